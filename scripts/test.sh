@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer and runs them.
+# Usage: scripts/test.sh [ctest arguments...]
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+"$ROOT/scripts/install-deps.sh"
+BUILD="${BUILD_DIR:-$ROOT/build/asan}"
+SAN="${VANTOR_SANITIZE:-address,undefined}"
+JOBS="${JOBS:-$(nproc)}"
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE="$SAN" -DVANTOR_BENCH=ON
+cmake --build "$BUILD" -j "$JOBS"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}"
+cd "$BUILD"
+ctest --output-on-failure -j "$JOBS" --timeout 300 "$@"

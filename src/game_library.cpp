@@ -1,0 +1,2 @@
+// Anchors the game library while subsystem folders fill in.
+namespace Vantor { int GameLibraryVersion() { return 1; } }
