@@ -1,0 +1,10 @@
+#include "net/msgpack/GeneratedResolver.h"
+
+namespace Vantor {
+
+// Every subsystem folder with registered types adds its row list function here.
+std::vector<FormatterRowList> GameFormatterRowLists() {
+    return {};
+}
+
+}  // namespace Vantor

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+
+#include "platform/engine/core/Object.h"
+
+namespace eng {
+
+namespace detail {
+// While an object tree is being cloned, each copied Ref reports itself here so that the cloner can
+// re-point references into the original tree at the copy. Null outside a clone.
+class CloneRecorder {
+ public:
+  virtual ~CloneRecorder() = default;
+  virtual void Record(const Object* target, std::function<void(Object*)> repoint) = 0;
+};
+CloneRecorder*& CurrentCloneRecorder();
+}  // namespace detail
+
+// Non-owning handle to an engine object; reads as absent when never set or once the object is destroyed.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+  Ref(T* target) : ptr_(target), token_(target ? target->lifeToken() : nullptr) {}  // NOLINT
+  Ref(T& target) : ptr_(&target), token_(target.lifeToken()) {}                      // NOLINT
+  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  Ref(const Ref<U>& other) : ptr_(other.get()), token_(other.get() ? other.get()->lifeToken() : nullptr) {  // NOLINT
+    RecordForClone();
+  }
+  Ref(const Ref& other) : ptr_(other.ptr_), token_(other.token_) { RecordForClone(); }
+  Ref(Ref&& other) noexcept = default;
+  Ref& operator=(const Ref& other) = default;
+  Ref& operator=(Ref&& other) noexcept = default;
+
+  explicit operator bool() const { return token_ && token_->alive; }
+  // Null when absent.
+  T* get() const { return token_ && token_->alive ? ptr_ : nullptr; }
+  // Throws std::logic_error on an absent target (the engine logs it as an exception of the hook).
+  T* operator->() const { return &Checked(); }
+  T& operator*() const { return Checked(); }
+  void Reset() {
+    ptr_ = nullptr;
+    token_.reset();
+  }
+
+  // Identity (the same object, alive or not); two unset Refs compare equal.
+  bool operator==(const Ref& other) const { return token_ == other.token_; }
+  bool operator==(std::nullptr_t) const { return get() == nullptr; }
+  bool operator==(const T* other) const { return get() == other; }
+
+ private:
+  T& Checked() const {
+    T* p = get();
+    if (!p) throw std::logic_error("The object of type " + std::string(typeid(T).name()) +
+                                   " has been destroyed or was never set");
+    return *p;
+  }
+  void RecordForClone() {
+    if (auto* rec = detail::CurrentCloneRecorder(); rec && ptr_) [[unlikely]] {
+      rec->Record(static_cast<const Object*>(ptr_), [this](Object* copy) {
+        ptr_ = dynamic_cast<T*>(copy);
+        token_ = ptr_ ? ptr_->lifeToken() : nullptr;
+      });
+    }
+  }
+
+  T* ptr_ = nullptr;
+  std::shared_ptr<LifeToken> token_;
+
+ public:
+  const LifeToken* identity() const { return token_.get(); }
+};
+
+}  // namespace eng
+
+template <class T>
+struct std::hash<eng::Ref<T>> {
+  size_t operator()(const eng::Ref<T>& r) const noexcept { return std::hash<const void*>()(r.identity()); }
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/engine/core/Math.h"
+
+namespace eng {
+
+// One engine's screen (Engine::screen()); the host or window sets it, game code reads it through eng::Screen.
+struct ScreenState {
+  int width = 720;
+  int height = 1280;
+  bool fullScreen = true;
+  float dpi = 320.0f;
+  Rect safeArea{0, 0, 720, 1280};
+  bool safeAreaSet = false;  // false: the safe area follows the full screen
+
+  // Sets the size; the safe area follows unless one was set.
+  void SetSize(int w, int h);
+  void SetSafeArea(Rect area);
+};
+
+class Screen {
+ public:
+  static int width();
+  static int height();
+  static bool fullScreen();
+  static float dpi();
+  static Rect safeArea();
+  static void SetResolution(int width, int height, bool fullScreen);
+};
+
+// The scene's ambient light, blended by the game's rendering manager.
+struct RenderSettingsState {
+  Color ambientLight{0.2f, 0.2f, 0.2f, 1.0f};
+  float ambientIntensity = 1.0f;
+};
+class RenderSettings {
+ public:
+  static Color ambientLight();
+  static void SetAmbientLight(Color c);
+  static float ambientIntensity();
+  static void SetAmbientIntensity(float v);
+};
+
+}  // namespace eng

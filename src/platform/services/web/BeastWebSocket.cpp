@@ -1,0 +1,356 @@
+#include "platform/services/web/BeastWebSocket.h"
+
+#include <openssl/ssl.h>
+
+#include <atomic>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <condition_variable>
+#include <deque>
+#include <optional>
+#include <thread>
+
+#include "platform/services/web/WebEncoding.h"
+
+namespace plat::web {
+
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+namespace net = boost::asio;
+namespace ssl = net::ssl;
+using tcp = net::ip::tcp;
+
+struct BeastWebSocket::Impl : std::enable_shared_from_this<Impl> {
+  using PlainStream = websocket::stream<beast::tcp_stream>;
+  using SecureStream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+
+  BeastWebSocket* owner;
+  WebSocketOptions options;
+  net::io_context ioc;
+  std::optional<net::executor_work_guard<net::io_context::executor_type>> work;
+  std::thread thread;
+  ssl::context sslContext{ssl::context::tls_client};
+  tcp::resolver resolver{ioc};
+  std::unique_ptr<PlainStream> plain;
+  std::unique_ptr<SecureStream> secure;
+  beast::flat_buffer buffer;
+  std::deque<std::shared_ptr<Bytes>> writes;  // I/O thread
+  bool writing = false;
+  bool closeEmitted = false;  // I/O thread
+  std::atomic<int> state{static_cast<int>(WebSocketState::Closed)};
+  std::atomic<int> tlsVersion{0};
+  std::uint16_t ownCloseCode = 0;
+  std::string ownCloseReason;
+  std::string host, port, target;
+  Headers headers;
+
+  std::mutex pingMutex;
+  std::condition_variable pingCv;
+  std::uint64_t pongs = 0;
+
+  template <class F>
+  void WithStream(F&& f) {
+    if (secure) f(*secure);
+    else if (plain) f(*plain);
+  }
+
+  void SetState(WebSocketState s) { state.store(static_cast<int>(s)); }
+  WebSocketState GetState() const { return static_cast<WebSocketState>(state.load()); }
+
+  void Fail(const std::string& message, std::uint16_t code = 1006) {
+    owner->EmitError(message);
+    Closed(code, {});
+  }
+
+  void Closed(std::uint16_t code, const std::string& reason) {
+    SetState(WebSocketState::Closed);
+    {
+      std::lock_guard lock(pingMutex);
+    }
+    pingCv.notify_all();
+    if (closeEmitted) return;
+    closeEmitted = true;
+    owner->EmitClose(code, reason);
+  }
+
+  void Start() {
+    auto self = shared_from_this();
+    resolver.async_resolve(host, port, [self](beast::error_code ec, tcp::resolver::results_type results) {
+      self->OnResolved(ec, std::move(results));
+    });
+  }
+
+  void OnResolved(beast::error_code ec, tcp::resolver::results_type results) {
+    if (GetState() != WebSocketState::Connecting) return;
+    if (ec) return Fail("Cannot resolve destination host");
+    std::vector<tcp::endpoint> endpoints;
+    for (const auto& r : results) {
+      // Plain ws may only reach loopback peers, whatever the name resolved to.
+      if (!secure && !r.endpoint().address().is_loopback()) continue;
+      endpoints.push_back(r.endpoint());
+    }
+    if (endpoints.empty()) return Fail("Plain ws is only allowed to loopback hosts");
+    auto self = shared_from_this();
+    WithStream([&](auto& ws) {
+      auto& tcpLayer = beast::get_lowest_layer(ws);
+      tcpLayer.expires_after(options.connectTimeout);
+      tcpLayer.async_connect(endpoints, [self](beast::error_code ec, const tcp::endpoint&) { self->OnConnected(ec); });
+    });
+  }
+
+  void OnConnected(beast::error_code ec) {
+    if (GetState() != WebSocketState::Connecting) return;
+    if (ec) return Fail("Cannot connect to destination host");
+    auto self = shared_from_this();
+    if (secure) {
+      auto& tls = secure->next_layer();
+      boost::system::error_code addrError;
+      net::ip::make_address(host, addrError);
+      if (addrError && !SSL_set_tlsext_host_name(tls.native_handle(), host.c_str()))
+        return Fail("Unable to complete SSL connection");
+      tls.set_verify_mode(ssl::verify_peer);
+      tls.set_verify_callback(ssl::host_name_verification(host));
+      tls.async_handshake(ssl::stream_base::client, [self](beast::error_code ec) {
+        if (self->GetState() != WebSocketState::Connecting) return;
+        if (ec) return self->Fail("Unable to complete SSL connection");
+        self->tlsVersion.store(SSL_version(self->secure->next_layer().native_handle()));
+        self->Handshake();
+      });
+    } else {
+      Handshake();
+    }
+  }
+
+  void Handshake() {
+    auto self = shared_from_this();
+    WithStream([&](auto& ws) {
+      beast::get_lowest_layer(ws).expires_never();
+      websocket::stream_base::timeout timeouts = websocket::stream_base::timeout::suggested(beast::role_type::client);
+      timeouts.handshake_timeout = options.connectTimeout;
+      ws.set_option(timeouts);
+      Headers extra = headers;
+      ws.set_option(websocket::stream_base::decorator([extra](websocket::request_type& req) {
+        for (const auto& [name, value] : extra) req.set(name, value);
+      }));
+      ws.read_message_max(options.maxMessageBytes);
+      ws.binary(true);
+      ws.auto_fragment(false);
+      // The stream belongs to this Impl: a raw pointer keeps it from owning itself.
+      ws.control_callback([self = this](websocket::frame_type kind, beast::string_view payload) {
+        if (kind == websocket::frame_type::ping) {
+          self->owner->EmitMessage(Bytes(payload.begin(), payload.end()), true);
+        } else if (kind == websocket::frame_type::pong) {
+          {
+            std::lock_guard lock(self->pingMutex);
+            ++self->pongs;
+          }
+          self->pingCv.notify_all();
+        }
+      });
+      ws.async_handshake(host + ":" + port, target, [self](beast::error_code ec) {
+        if (self->GetState() != WebSocketState::Connecting) return;
+        if (ec) return self->Fail("WebSocket handshake failed");
+        self->SetState(WebSocketState::Open);
+        self->owner->EmitOpen();
+        self->Read();
+      });
+    });
+  }
+
+  void Read() {
+    auto self = shared_from_this();
+    WithStream([&](auto& ws) {
+      ws.async_read(buffer, [self](beast::error_code ec, std::size_t) { self->OnRead(ec); });
+    });
+  }
+
+  void OnRead(beast::error_code ec) {
+    if (ec) {
+      std::uint16_t code = 1006;
+      std::string reason;
+      WithStream([&](auto& ws) {
+        if (ws.reason().code != websocket::close_code::none) {
+          code = static_cast<std::uint16_t>(ws.reason().code);
+          reason = std::string(ws.reason().reason.data(), ws.reason().reason.size());
+        }
+      });
+      if (ec == websocket::error::message_too_big) {
+        owner->EmitError("Message too big");
+        return Closed(1009, "Message too big");
+      }
+      if (ec == websocket::error::closed) return Closed(code, reason);
+      if (GetState() == WebSocketState::Closing) return;  // our close finishes it
+      if (ec == net::error::operation_aborted && closeEmitted) return;
+      return Fail(ec.message(), code);
+    }
+    const auto data = buffer.data();
+    Bytes message(static_cast<const std::uint8_t*>(data.data()),
+                  static_cast<const std::uint8_t*>(data.data()) + data.size());
+    buffer.consume(buffer.size());
+    owner->EmitMessage(message, false);
+    Read();
+  }
+
+  void Write() {
+    if (writing || writes.empty() || GetState() != WebSocketState::Open) return;
+    writing = true;
+    auto self = shared_from_this();
+    auto message = writes.front();
+    WithStream([&](auto& ws) {
+      ws.binary(true);
+      ws.async_write(net::buffer(*message), [self, message](beast::error_code ec, std::size_t) {
+        self->writing = false;
+        self->writes.pop_front();
+        if (ec) {
+          if (self->GetState() == WebSocketState::Open) self->owner->EmitError("Send failed: " + ec.message());
+          self->writes.clear();
+          return;
+        }
+        self->Write();
+      });
+    });
+  }
+
+  void DoClose(std::uint16_t code, std::string reason) {
+    WebSocketState s = GetState();
+    if (s == WebSocketState::Connecting) {
+      SetState(WebSocketState::Closing);
+      beast::error_code ignored;
+      resolver.cancel();
+      WithStream([&](auto& ws) { beast::get_lowest_layer(ws).socket().close(ignored); });
+      return Closed(code, reason);
+    }
+    if (s != WebSocketState::Open) return;
+    SetState(WebSocketState::Closing);
+    ownCloseCode = code;
+    ownCloseReason = reason;
+    auto self = shared_from_this();
+    WithStream([&](auto& ws) {
+      beast::get_lowest_layer(ws).expires_after(options.waitTime);
+      ws.async_close(websocket::close_reason(static_cast<websocket::close_code>(code), reason), [self](beast::error_code) {
+        std::uint16_t c = self->ownCloseCode;
+        std::string r = self->ownCloseReason;
+        self->WithStream([&](auto& w) {
+          if (w.reason().code != websocket::close_code::none) {
+            c = static_cast<std::uint16_t>(w.reason().code);
+            r = std::string(w.reason().reason.data(), w.reason().reason.size());
+          }
+          beast::error_code ignored;
+          beast::get_lowest_layer(w).socket().close(ignored);
+        });
+        self->Closed(c, r);
+      });
+    });
+  }
+};
+
+BeastWebSocket::BeastWebSocket(WebSocketOptions options) : impl_(std::make_shared<Impl>()) {
+  impl_->owner = this;
+  if (options.tlsMinVersion < TLS1_2_VERSION) options.tlsMinVersion = TLS1_2_VERSION;
+  impl_->options = std::move(options);
+  SSL_CTX* ctx = impl_->sslContext.native_handle();
+  SSL_CTX_set_min_proto_version(ctx, impl_->options.tlsMinVersion);
+  if (impl_->options.tlsMaxVersion) SSL_CTX_set_max_proto_version(ctx, impl_->options.tlsMaxVersion);
+  impl_->sslContext.set_verify_mode(ssl::verify_peer);
+  boost::system::error_code ignored;
+  impl_->sslContext.set_default_verify_paths(ignored);
+  if (!impl_->options.extraCaPem.empty())
+    impl_->sslContext.add_certificate_authority(net::buffer(impl_->options.extraCaPem), ignored);
+  impl_->work.emplace(net::make_work_guard(impl_->ioc));
+  impl_->thread = std::thread([impl = impl_.get()] { impl->ioc.run(); });
+}
+
+BeastWebSocket::~BeastWebSocket() {
+  DetachHandlers();
+  auto impl = impl_;
+  // Closing the socket ends every pending operation; the I/O thread then runs out of work and ends.
+  net::post(impl->ioc, [impl] {
+    impl->SetState(WebSocketState::Closed);
+    impl->closeEmitted = true;
+    beast::error_code ignored;
+    impl->resolver.cancel();
+    impl->WithStream([&](auto& ws) { beast::get_lowest_layer(ws).socket().close(ignored); });
+  });
+  impl.reset();
+  impl_->work.reset();
+  if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+void BeastWebSocket::Connect(std::string url, Headers headers) {
+  auto impl = impl_;
+  std::string refusal = CheckUrl(url, "wss", "ws");
+  for (const auto& [name, value] : headers)
+    if (name.empty() || name.find(':') != std::string::npos || HasLineBreakOrNul(name) || HasLineBreakOrNul(value))
+      refusal = "Request header holds a forbidden character";
+  if (impl->GetState() == WebSocketState::Connecting || impl->GetState() == WebSocketState::Open)
+    refusal = "Socket already connected";
+  impl->SetState(WebSocketState::Connecting);
+  net::post(impl->ioc, [impl, url = std::move(url), headers = std::move(headers), refusal]() mutable {
+    impl->closeEmitted = false;
+    if (!refusal.empty()) return impl->Fail(refusal);
+    UrlParts parts = *ParseUrl(url);
+    impl->host = parts.host;
+    impl->port = std::to_string(parts.port);
+    impl->target = parts.target;
+    impl->headers = std::move(headers);
+    impl->buffer.clear();
+    impl->writes.clear();
+    impl->writing = false;
+    impl->plain.reset();
+    impl->secure.reset();
+    if (parts.scheme == "wss")
+      impl->secure = std::make_unique<Impl::SecureStream>(impl->ioc, impl->sslContext);
+    else
+      impl->plain = std::make_unique<Impl::PlainStream>(impl->ioc);
+    impl->Start();
+  });
+}
+
+bool BeastWebSocket::SendBinary(Bytes data) {
+  if (State() != WebSocketState::Open) return false;
+  auto impl = impl_;
+  auto message = std::make_shared<Bytes>(std::move(data));
+  net::post(impl->ioc, [impl, message] {
+    impl->writes.push_back(message);
+    impl->Write();
+  });
+  return true;
+}
+
+void BeastWebSocket::Close(std::uint16_t code, std::string reason) {
+  auto impl = impl_;
+  net::post(impl->ioc, [impl, code, reason = std::move(reason)]() mutable { impl->DoClose(code, std::move(reason)); });
+}
+
+WebSocketState BeastWebSocket::State() const { return impl_->GetState(); }
+
+int BeastWebSocket::tlsVersion() const { return impl_->tlsVersion.load(); }
+
+std::chrono::milliseconds BeastWebSocket::waitTime() const { return impl_->options.waitTime; }
+
+bool BeastWebSocket::Ping(std::chrono::milliseconds wait) {
+  if (State() != WebSocketState::Open) return false;
+  if (std::this_thread::get_id() == impl_->thread.get_id()) return false;  // would wait on itself
+  auto impl = impl_;
+  std::uint64_t before;
+  {
+    std::lock_guard lock(impl->pingMutex);
+    before = impl->pongs;
+  }
+  net::post(impl->ioc, [impl] {
+    if (impl->GetState() != WebSocketState::Open) return;
+    impl->WithStream([&](auto& ws) { ws.async_ping({}, [](beast::error_code) {}); });
+  });
+  std::unique_lock lock(impl->pingMutex);
+  return impl->pingCv.wait_for(lock, wait, [&] {
+    return impl->pongs > before || impl->GetState() != WebSocketState::Open;
+  }) && impl->pongs > before;
+}
+
+}  // namespace plat::web

@@ -1,0 +1,67 @@
+#include "platform/services/web/WebSocket.h"
+
+#include <atomic>
+
+#include "platform/engine/core/Engine.h"
+#include "platform/services/web/BeastWebSocket.h"
+
+namespace plat::web {
+
+namespace {
+std::atomic<int> nextSocketId{1};
+}
+
+WebSocket::WebSocket() : id_(nextSocketId.fetch_add(1)) {}
+WebSocket::~WebSocket() = default;
+
+void WebSocket::OnOpen(OpenHandler h) {
+  std::lock_guard lock(handlerMutex_);
+  onOpen_ = std::move(h);
+}
+void WebSocket::OnMessage(MessageHandler h) {
+  std::lock_guard lock(handlerMutex_);
+  onMessage_ = std::move(h);
+}
+void WebSocket::OnError(ErrorHandler h) {
+  std::lock_guard lock(handlerMutex_);
+  onError_ = std::move(h);
+}
+void WebSocket::OnClose(CloseHandler h) {
+  std::lock_guard lock(handlerMutex_);
+  onClose_ = std::move(h);
+}
+
+void WebSocket::DetachHandlers() {
+  std::lock_guard lock(handlerMutex_);
+  onOpen_ = nullptr;
+  onMessage_ = nullptr;
+  onError_ = nullptr;
+  onClose_ = nullptr;
+}
+
+// Handlers run under the lock so that DetachHandlers waits for a running one.
+void WebSocket::EmitOpen() {
+  std::lock_guard lock(handlerMutex_);
+  if (onOpen_) onOpen_();
+}
+void WebSocket::EmitMessage(const Bytes& data, bool isPing) {
+  std::lock_guard lock(handlerMutex_);
+  if (onMessage_) onMessage_(data, isPing);
+}
+void WebSocket::EmitError(const std::string& message) {
+  std::lock_guard lock(handlerMutex_);
+  if (onError_) onError_(message);
+}
+void WebSocket::EmitClose(std::uint16_t code, const std::string& reason) {
+  std::lock_guard lock(handlerMutex_);
+  if (onClose_) onClose_(code, reason);
+}
+
+WebSocketFactory& WebSocketFactory::Current() { return eng::Engine::Current().Service<WebSocketFactory>(); }
+
+std::shared_ptr<WebSocket> WebSocketFactory::Create(const WebSocketOptions& options) {
+  if (maker_) return maker_(options);
+  return std::make_shared<BeastWebSocket>(options);
+}
+
+}  // namespace plat::web

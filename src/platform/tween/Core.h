@@ -1,0 +1,185 @@
+#pragma once
+// Internal: the tween objects behind the handles. Not for game code.
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "platform/tween/Tween.h"
+
+namespace tw {
+class Manager;
+}
+
+namespace tw::detail {
+
+class SequenceCore;
+
+class Core : public std::enable_shared_from_this<Core> {
+ public:
+  explicit Core(Manager& m) : manager(&m) {}
+  virtual ~Core() = default;
+  Core(const Core&) = delete;
+  Core& operator=(const Core&) = delete;
+
+  bool isSequence() const { return sequence; }
+  // Reads the start values (once, when the tween begins or when From is called).
+  virtual void Startup() {}
+  // Applies the state at (loop, pos); pos within [0, duration]. Targets are checked by the caller.
+  virtual void Render(int loop, float pos, bool callbacks) = 0;
+  // A new loop begins after a finished one (sequences rewind here).
+  virtual void OnLoopStart() {}
+  virtual void ApplyFrom(bool relative) {}
+  virtual void KillChildren() {}
+
+  // The target of an object tween is gone.
+  bool TargetGone() const { return alive && !alive(); }
+  Core& Root() {
+    Core* c = this;
+    while (c->parent) c = c->parent;
+    return *c;
+  }
+  bool RootKilled() { return parent ? Root().killed : killed; }
+  bool Endless() const { return loops < 0; }
+  int LoopCount() const { return loops < 0 ? 1 : (loops == 0 ? 1 : loops); }
+  // Delay plus every loop; what the tween covers inside a sequence.
+  float Span() const { return delay + duration * static_cast<float>(LoopCount()); }
+
+  // Read on every pass first, kept together.
+  bool killed = false;
+  bool playing = false;
+  bool complete = false;
+  bool delayDone = false;
+  bool startFired = false;
+  bool unscaled = false;
+  bool sequence = false;
+  bool startedUp = false;
+  Core* parent = nullptr;
+  int64_t playFrame = std::numeric_limits<int64_t>::min();
+  float pos = 0;
+  int loop = 0;
+  float duration = 0;
+  int loops = 1;
+  Ease ease = Ease::OutQuad;
+  LoopType loopType = LoopType::Restart;
+  float overshoot = kDefaultOvershoot;
+  std::function<bool()> alive;  // empty: no target to lose
+  std::function<void()> onUpdate;
+
+  Manager* manager;
+  float delay = 0;
+  float delayElapsed = 0;
+  bool autoKill = true;
+  bool relative = false;
+  bool advanced = false;  // stepped by the manager at least once (it can no longer join a sequence)
+  uint64_t id = 0;
+  // inside a sequence
+  bool touched = false;
+  float local = 0;
+
+  // Rarely set and fired once, so kept out of the way of the per-frame fields.
+  struct Callbacks {
+    std::function<void()> onStart, onStepComplete, onComplete, onKill;
+  };
+  std::unique_ptr<Callbacks> callbacks;
+  Callbacks& EnsureCallbacks() {
+    if (!callbacks) callbacks = std::make_unique<Callbacks>();
+    return *callbacks;
+  }
+  bool Has(std::function<void()> Callbacks::*which) const { return callbacks && static_cast<bool>((*callbacks).*which); }
+  // Called through a copy: a callback may replace itself.
+  void Fire(std::function<void()> Callbacks::*which) {
+    if (!Has(which)) return;
+    auto fn = (*callbacks).*which;
+    fn();
+  }
+};
+
+// A value tween over get and set; adjustEnd (rotations the shortest way) maps the end value at startup.
+template <class V>
+class ValueCore final : public Core {
+ public:
+  using Core::Core;
+
+  void Startup() override {
+    if (startedUp) return;
+    start = get ? get() : V{};
+    V end = relative ? start + param : param;
+    if (adjustEnd && !relative) end = adjustEnd(start, end);
+    change = end - start;
+    startedUp = true;
+  }
+  void ApplyFrom(bool fromRelative) override {
+    if (startedUp) return;
+    const V current = get ? get() : V{};
+    start = fromRelative ? current + param : param;
+    V end = current;
+    if (adjustEnd) end = adjustEnd(start, end);
+    change = end - start;
+    startedUp = true;
+    if (set && !TargetGone()) set(start);
+  }
+  void Render(int loopIndex, float position, bool) override {
+    if (!set) return;
+    float t = duration > 0 ? position / duration : 1.0f;
+    if (loopType == LoopType::Yoyo && (loopIndex & 1)) t = 1.0f - t;
+    const float e = Evaluate(ease, t, overshoot);
+    V value = start + change * e;
+    if (loopType == LoopType::Incremental && loopIndex > 0) value = value + change * static_cast<float>(loopIndex);
+    set(value);
+  }
+  std::function<void(V)> set;
+  V start{};
+  V change{};
+  std::function<V()> get;
+  std::function<V(V start, V end)> adjustEnd;
+  V param{};
+};
+
+// A tween whose value is computed from the start value and the eased progress (jump, shake, punch).
+class PathCore final : public Core {
+ public:
+  using Core::Core;
+  void Startup() override;
+  void Render(int loopIndex, float position, bool) override;
+  std::function<eng::Vector3()> get;
+  std::function<void(eng::Vector3)> set;
+  std::function<eng::Vector3(eng::Vector3 start, float progress)> eval;
+  eng::Vector3 start{};
+};
+
+class SequenceCore final : public Core {
+ public:
+  struct Item {
+    float start = 0;
+    std::shared_ptr<Core> tween;     // null for a callback
+    std::function<void()> callback;
+    bool fired = false;
+  };
+
+  explicit SequenceCore(Manager& m) : Core(m) { sequence = true; }
+  void Render(int loopIndex, float position, bool callbacks) override;
+  void OnLoopStart() override;
+  void KillChildren() override;
+
+  void Add(float at, std::shared_ptr<Core> tween);
+  void AddCallback(float at, std::function<void()> fn);
+  void Shift(float by);
+  // Moves the timeline; callbacks fire only when moving forward.
+  void MoveTimeline(float from, float to, bool callbacks);
+
+  std::vector<Item> items;
+  float lastAt = 0;     // where Join inserts
+  float timeline = 0;   // current position on the item timeline
+};
+
+// Moves a tween to (loop, pos), firing loop, update and completion callbacks when asked and moving forward.
+void SetState(Core& c, int loop, float pos, bool callbacks);
+// Reads start values and fires OnStart (once) when asked.
+void Begin(Core& c, bool callbacks);
+// A child of a sequence at local time L (delay included).
+void SeekLocal(Core& c, float L, bool callbacks);
+
+}  // namespace tw::detail

@@ -1,0 +1,214 @@
+#include "platform/tween/TransformTweens.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/core/Random.h"
+#include "platform/engine/core/RectTransform.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/tween/Core.h"
+#include "platform/tween/Manager.h"
+
+namespace tw {
+
+namespace {
+
+template <class T>
+std::function<bool()> AliveCheck(const eng::Ref<T>& target) {
+  return [target] { return static_cast<bool>(target); };
+}
+
+template <class V, class T>
+Tween MakeValue(const eng::Ref<T>& target, std::function<V()> get, std::function<void(V)> set, V end, float duration) {
+  Manager& m = Manager::Current();
+  auto core = m.MakeValue<V>();
+  core->get = std::move(get);
+  core->set = std::move(set);
+  core->alive = AliveCheck(target);
+  core->param = end;
+  core->duration = std::max(duration, 0.0f);
+  return m.Handle(core);
+}
+
+// Offsets along a broken line through `points` (progress 0..1 over equal segments).
+eng::Vector3 AlongPoints(const std::vector<eng::Vector3>& points, float progress) {
+  const int segments = static_cast<int>(points.size()) - 1;
+  if (segments <= 0) return points.empty() ? eng::Vector3{} : points.front();
+  const float s = std::clamp(progress, 0.0f, 1.0f) * static_cast<float>(segments);
+  const int i = std::min(static_cast<int>(s), segments - 1);
+  const float f = s - static_cast<float>(i);
+  return points[i] + (points[i + 1] - points[i]) * f;
+}
+
+Tween MakePath(const eng::Ref<eng::Transform>& target, bool local, float duration,
+               std::function<eng::Vector3(eng::Vector3, float)> eval, bool scale) {
+  Manager& m = Manager::Current();
+  auto core = m.MakePath();
+  if (scale) {
+    core->get = [target] { return target ? target->localScale() : eng::Vector3{}; };
+    core->set = [target](eng::Vector3 v) {
+      if (auto* t = target.get()) t->SetLocalScale(v);
+    };
+  } else if (local) {
+    core->get = [target] { return target ? target->localPosition() : eng::Vector3{}; };
+    core->set = [target](eng::Vector3 v) {
+      if (auto* t = target.get()) t->SetLocalPosition(v);
+    };
+  } else {
+    core->get = [target] { return target ? target->position() : eng::Vector3{}; };
+    core->set = [target](eng::Vector3 v) {
+      if (auto* t = target.get()) t->SetPosition(v);
+    };
+  }
+  core->alive = AliveCheck(target);
+  core->eval = std::move(eval);
+  core->duration = std::max(duration, 0.0f);
+  return m.Handle(core);
+}
+
+int Swings(int vibrato, float duration) { return std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration)); }
+
+}  // namespace
+
+Tween Move(eng::Ref<eng::Transform> target, eng::Vector3 to, float duration, bool local) {
+  if (local) {
+    return MakeValue<eng::Vector3>(
+        target, [target] { return target ? target->localPosition() : eng::Vector3{}; },
+        [target](eng::Vector3 v) {
+          if (auto* t = target.get()) t->SetLocalPosition(v);
+        },
+        to, duration);
+  }
+  return MakeValue<eng::Vector3>(
+      target, [target] { return target ? target->position() : eng::Vector3{}; },
+      [target](eng::Vector3 v) {
+        if (auto* t = target.get()) t->SetPosition(v);
+      },
+      to, duration);
+}
+
+namespace {
+Tween MoveAxis(eng::Ref<eng::Transform> target, int axis, float to, float duration, bool local) {
+  auto read = [target, local]() -> eng::Vector3 {
+    if (!target) return {};
+    return local ? target->localPosition() : target->position();
+  };
+  return MakeValue<float>(
+      target, [read, axis] { return axis == 0 ? read().x : read().y; },
+      [target, read, axis, local](float v) {
+        auto* t = target.get();
+        if (!t) return;
+        eng::Vector3 p = read();
+        (axis == 0 ? p.x : p.y) = v;
+        if (local) {
+          t->SetLocalPosition(p);
+        } else {
+          t->SetPosition(p);
+        }
+      },
+      to, duration);
+}
+}  // namespace
+
+Tween MoveX(eng::Ref<eng::Transform> target, float to, float duration, bool local) {
+  return MoveAxis(std::move(target), 0, to, duration, local);
+}
+
+Tween MoveY(eng::Ref<eng::Transform> target, float to, float duration, bool local) {
+  return MoveAxis(std::move(target), 1, to, duration, local);
+}
+
+Tween Rotate(eng::Ref<eng::Transform> target, eng::Vector3 euler, float duration, RotateMode mode, bool local) {
+  Manager& m = Manager::Current();
+  auto core = m.MakeValue<eng::Vector3>();
+  core->get = [target, local] {
+    if (!target) return eng::Vector3{};
+    return local ? target->localEulerAngles() : target->eulerAngles();
+  };
+  core->set = [target, local](eng::Vector3 v) {
+    auto* t = target.get();
+    if (!t) return;
+    if (local) {
+      t->SetLocalRotation(eng::Quaternion::Euler(v));
+    } else {
+      t->SetRotation(eng::Quaternion::Euler(v));
+    }
+  };
+  if (mode == RotateMode::Shortest) {
+    core->adjustEnd = [](eng::Vector3 s, eng::Vector3 e) {
+      return eng::Vector3{s.x + eng::Mathf::DeltaAngle(s.x, e.x), s.y + eng::Mathf::DeltaAngle(s.y, e.y),
+                          s.z + eng::Mathf::DeltaAngle(s.z, e.z)};
+    };
+  }
+  core->alive = AliveCheck(target);
+  core->param = euler;
+  core->duration = std::max(duration, 0.0f);
+  return m.Handle(core);
+}
+
+Tween Scale(eng::Ref<eng::Transform> target, eng::Vector3 to, float duration) {
+  return MakeValue<eng::Vector3>(
+      target, [target] { return target ? target->localScale() : eng::Vector3{}; },
+      [target](eng::Vector3 v) {
+        if (auto* t = target.get()) t->SetLocalScale(v);
+      },
+      to, duration);
+}
+
+Tween AnchorPos(eng::Ref<eng::RectTransform> target, eng::Vector2 to, float duration) {
+  return MakeValue<eng::Vector2>(
+      target, [target] { return target ? target->anchoredPosition() : eng::Vector2{}; },
+      [target](eng::Vector2 v) {
+        if (auto* t = target.get()) t->SetAnchoredPosition(v);
+      },
+      to, duration);
+}
+
+Tween Jump(eng::Ref<eng::Transform> target, eng::Vector3 to, float power, int jumps, float duration) {
+  const int n = std::max(jumps, 1);
+  return MakePath(
+      target, false, duration,
+      [to, power, n](eng::Vector3 start, float p) {
+        const float phase = p * static_cast<float>(n);
+        const float s = phase - std::floor(phase);
+        const float height = p >= 1.0f ? 0.0f : power * 4.0f * s * (1.0f - s);
+        return start + (to - start) * p + eng::Vector3{0, height, 0};
+      },
+      false);
+}
+
+Tween ShakePosition(eng::Ref<eng::Transform> target, float duration, float strength, int vibrato, float randomness,
+                    bool fadeOut) {
+  const int n = Swings(vibrato, duration);
+  randomness = std::clamp(randomness, 0.0f, 180.0f);
+  std::vector<eng::Vector3> points(n + 1);  // first and last stay at the start
+  float angle = eng::Random::Range(0.0f, 360.0f);
+  for (int i = 1; i < n; ++i) {
+    if (i > 1) angle += 180.0f + eng::Random::Range(-randomness, randomness);
+    const float decay = fadeOut ? static_cast<float>(n - i + 1) / static_cast<float>(n) : 1.0f;
+    const float rad = angle * eng::Mathf::Deg2Rad;
+    points[i] = eng::Vector3{std::cos(rad), std::sin(rad), 0} * (strength * decay);
+  }
+  Tween t = MakePath(
+      target, true, duration, [points](eng::Vector3 start, float p) { return start + AlongPoints(points, p); }, false);
+  t.SetEase(Ease::Linear);
+  return t;
+}
+
+Tween PunchScale(eng::Ref<eng::Transform> target, eng::Vector3 punch, float duration, int vibrato, float elasticity) {
+  const int n = Swings(vibrato, duration);
+  elasticity = std::clamp(elasticity, 0.0f, 1.0f);
+  std::vector<eng::Vector3> points(n + 1);
+  for (int i = 1; i < n; ++i) {
+    const float decay = static_cast<float>(n - i + 1) / static_cast<float>(n);
+    points[i] = (i % 2 == 1) ? punch * decay : punch * (-decay * elasticity);
+  }
+  Tween t = MakePath(
+      target, false, duration, [points](eng::Vector3 start, float p) { return start + AlongPoints(points, p); }, true);
+  t.SetEase(Ease::Linear);
+  return t;
+}
+
+}  // namespace tw

@@ -1,0 +1,125 @@
+#pragma once
+// A cpp-httplib server on 127.0.0.1 for the loopback tests, serving webscript::Serve.
+
+#include <httplib.h>
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "WebScript.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/testing/Host.h"
+
+namespace loopback {
+
+class HttpServer {
+ public:
+  HttpServer() {
+    auto answer = [](const webscript::Seen& seen, httplib::Response& res) {
+      webscript::Reply reply = webscript::Serve(seen);
+      res.status = reply.code;
+      for (const auto& [k, v] : reply.headers) res.set_header(k, v);
+      res.set_content(reply.body, "text/plain");
+    };
+    auto seenOf = [](const httplib::Request& req) {
+      webscript::Seen seen;
+      seen.method = req.method;
+      seen.path = req.path;
+      for (const auto& [k, v] : req.headers) seen.headers.Add(k, v);
+      return seen;
+    };
+    server_.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
+      std::unique_lock lock(mutex_);
+      cv_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
+      res.set_content("late", "text/plain");
+    });
+    server_.Get("/big", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(bigSize, 'z'), "application/octet-stream");
+    });
+    server_.Get(".*", [=](const httplib::Request& req, httplib::Response& res) { answer(seenOf(req), res); });
+    server_.Post(".*", [=](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+      webscript::Seen seen = seenOf(req);
+      if (req.is_multipart_form_data()) {
+        reader(
+            [&](const httplib::MultipartFormData& file) {
+              plat::web::MultipartSection s;
+              s.name = file.name;
+              s.fileName = file.filename;
+              s.contentType = file.content_type;
+              seen.sections.push_back(std::move(s));
+              return true;
+            },
+            [&](const char* data, size_t size) {
+              seen.sections.back().data.insert(seen.sections.back().data.end(), data, data + size);
+              return true;
+            });
+      } else {
+        std::string body;
+        reader([&](const char* data, size_t size) {
+          body.append(data, size);
+          return true;
+        });
+        seen.fields = plat::web::FormUrlDecode(body);
+      }
+      answer(seen, res);
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~HttpServer() {
+    {
+      std::lock_guard lock(mutex_);
+      released_ = true;
+    }
+    cv_.notify_all();
+    server_.stop();
+    thread_.join();
+  }
+  std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::size_t bigSize = 0;
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  bool released_ = false;
+};
+
+// A loopback port with nothing listening.
+inline std::string RefusedBase() {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  socklen_t len = sizeof addr;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  ::close(fd);
+  return "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port));
+}
+
+// Frames as long as real time passes (the manual clock follows the wall clock) until done or the limit.
+inline bool RunReal(eng::testing::Host& host, const std::function<bool()>& done, double limitSeconds = 10) {
+  auto start = std::chrono::steady_clock::now();
+  auto last = start;
+  while (!done()) {
+    auto now = std::chrono::steady_clock::now();
+    if (now - start > std::chrono::duration<double>(limitSeconds)) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    now = std::chrono::steady_clock::now();
+    host.Frame(std::chrono::duration<double>(now - last).count());
+    last = now;
+  }
+  return true;
+}
+
+}  // namespace loopback

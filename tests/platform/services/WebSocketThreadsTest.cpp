@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+#include <openssl/ssl.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "platform/engine/core/MainThreadQueue.h"
+#include "platform/services/web/BeastWebSocket.h"
+#include "platform/services/web/WebSocket.h"
+#include "platform/testing/FakeWebSocket.h"
+#include "platform/testing/Host.h"
+#include "platform/testing/LoopbackServer.h"
+
+using eng::testing::LoopbackWebSocketServer;
+using eng::testing::TestCertificates;
+using plat::web::BeastWebSocket;
+using plat::web::Bytes;
+using plat::web::WebSocketOptions;
+using plat::web::WebSocketState;
+
+namespace {
+
+// Records what a socket reports, from whatever thread it reports on.
+struct Events {
+  std::mutex mutex;
+  std::condition_variable cv;
+  bool opened = false;
+  std::vector<Bytes> messages;
+  std::vector<std::string> errors;
+  bool closed = false;
+  std::uint16_t closeCode = 0;
+  std::string closeReason;
+  std::vector<std::thread::id> threads;
+
+  void Attach(plat::web::WebSocket& s) {
+    s.OnOpen([this] { Note([&] { opened = true; }); });
+    s.OnMessage([this](const Bytes& b, bool ping) {
+      if (!ping) Note([&] { messages.push_back(b); });
+    });
+    s.OnError([this](const std::string& e) { Note([&] { errors.push_back(e); }); });
+    s.OnClose([this](std::uint16_t code, const std::string& reason) {
+      Note([&] {
+        closed = true;
+        closeCode = code;
+        closeReason = reason;
+      });
+    });
+  }
+  template <class F>
+  void Note(F f) {
+    // Notified under the lock: a waiter that returns and destroys this cannot race the notify.
+    std::lock_guard lock(mutex);
+    f();
+    threads.push_back(std::this_thread::get_id());
+    cv.notify_all();
+  }
+  template <class P>
+  bool Wait(P pred, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+    std::unique_lock lock(mutex);
+    return cv.wait_for(lock, limit, [&] { return pred(); });
+  }
+};
+
+Bytes Pattern(std::size_t n) {
+  Bytes b(n);
+  for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>(i * 7 + (n & 0xff));
+  return b;
+}
+
+}  // namespace
+
+TEST(BeastWebSocket, EchoesAtFrameLengthBoundaries) {
+  LoopbackWebSocketServer server;
+  BeastWebSocket socket;
+  Events ev;
+  ev.Attach(socket);
+  EXPECT_EQ(socket.ReadyState(), 3);
+  socket.Connect(server.url("/battle?token=t"), {{"X-Client", "1"}});
+  ASSERT_TRUE(ev.Wait([&] { return ev.opened || ev.closed; }));
+  ASSERT_TRUE(ev.opened);
+  EXPECT_EQ(socket.ReadyState(), 1);
+  const std::size_t sizes[] = {0, 125, 126, 65535, 65536, 1u << 20};
+  for (std::size_t n : sizes) ASSERT_TRUE(socket.SendBinary(Pattern(n)));
+  ASSERT_TRUE(ev.Wait([&] { return ev.messages.size() == std::size(sizes); }));
+  for (std::size_t i = 0; i < std::size(sizes); ++i) {
+    SCOPED_TRACE(sizes[i]);
+    EXPECT_EQ(ev.messages[i], Pattern(sizes[i]));
+  }
+  auto handshakes = server.handshakeHeaders();
+  ASSERT_EQ(handshakes.size(), 1u);
+  ASSERT_TRUE(handshakes[0].Has("x-client"));
+  EXPECT_EQ(*handshakes[0].Find("x-client"), "1");
+  EXPECT_TRUE(socket.Ping());
+  for (auto id : ev.threads) EXPECT_NE(id, std::this_thread::get_id());
+}
+
+TEST(BeastWebSocket, CloseCodesAreKept) {
+  {
+    LoopbackWebSocketServer server;
+    BeastWebSocket socket;
+    Events ev;
+    ev.Attach(socket);
+    socket.Connect(server.url());
+    ASSERT_TRUE(ev.Wait([&] { return ev.opened; }));
+    server.CloseAll(4001, "room gone");
+    ASSERT_TRUE(ev.Wait([&] { return ev.closed; }));
+    EXPECT_EQ(ev.closeCode, 4001);
+    EXPECT_EQ(ev.closeReason, "room gone");
+    EXPECT_EQ(socket.ReadyState(), 3);
+    EXPECT_FALSE(socket.SendBinary({1}));
+  }
+  {
+    LoopbackWebSocketServer server;
+    BeastWebSocket socket;
+    Events ev;
+    ev.Attach(socket);
+    socket.Connect(server.url());
+    ASSERT_TRUE(ev.Wait([&] { return ev.opened; }));
+    socket.Close(1000, "done");
+    ASSERT_TRUE(ev.Wait([&] { return ev.closed; }));
+    EXPECT_EQ(ev.closeCode, 1000);
+    ASSERT_TRUE(LoopbackWebSocketServer::WaitFor([&] { return !server.closeCodesReceived().empty(); }));
+    EXPECT_EQ(server.closeCodesReceived()[0], 1000);
+  }
+}
+
+TEST(BeastWebSocket, OversizedMessageClosesWith1009) {
+  LoopbackWebSocketServer server;
+  BeastWebSocket socket;
+  Events ev;
+  ev.Attach(socket);
+  socket.Connect(server.url());
+  ASSERT_TRUE(ev.Wait([&] { return ev.opened; }));
+  server.SendAll(Bytes((16u << 20) + 1, 0x5a));
+  ASSERT_TRUE(ev.Wait([&] { return ev.closed; }, std::chrono::seconds(10)));
+  EXPECT_EQ(ev.closeCode, 1009);
+  EXPECT_TRUE(ev.messages.empty());
+}
+
+TEST(BeastWebSocket, MutePeerFailsPing) {
+  LoopbackWebSocketServer::Options options;
+  options.mute = true;
+  LoopbackWebSocketServer server(options);
+  WebSocketOptions so;
+  so.waitTime = std::chrono::milliseconds(300);
+  BeastWebSocket socket(so);
+  Events ev;
+  ev.Attach(socket);
+  socket.Connect(server.url());
+  ASSERT_TRUE(ev.Wait([&] { return ev.opened; }));
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(socket.Ping());
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(290));
+}
+
+TEST(BeastWebSocket, TlsPeersAreVerified) {
+  TestCertificates ca = TestCertificates::Make(true);
+  struct Case {
+    const char* name;
+    TestCertificates serverCerts;
+    int serverMin, serverMax;
+    bool trustCa;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"self-signed peer", TestCertificates::Make(false), 0, 0, false, false},
+      {"test CA not trusted", ca, 0, 0, false, false},
+      {"test CA trusted, TLS 1.2 pinned", ca, 0, 0, true, true},
+      {"peer speaks only TLS 1.3", ca, TLS1_3_VERSION, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoopbackWebSocketServer::Options options;
+    options.tls = true;
+    options.certificates = c.serverCerts;
+    options.tlsMinVersion = c.serverMin;
+    options.tlsMaxVersion = c.serverMax;
+    LoopbackWebSocketServer server(options);
+    WebSocketOptions so;
+    so.tlsMinVersion = TLS1_2_VERSION;
+    so.tlsMaxVersion = TLS1_2_VERSION;
+    if (c.trustCa) so.extraCaPem = ca.caPem;
+    BeastWebSocket socket(so);
+    Events ev;
+    ev.Attach(socket);
+    socket.Connect(server.url("/s"));
+    ASSERT_TRUE(ev.Wait([&] { return ev.opened || ev.closed; }));
+    EXPECT_EQ(ev.opened, c.opens);
+    if (c.opens) {
+      EXPECT_EQ(socket.tlsVersion(), TLS1_2_VERSION);
+      ASSERT_TRUE(socket.SendBinary({1, 2, 3}));
+      ASSERT_TRUE(ev.Wait([&] { return !ev.messages.empty(); }));
+    } else {
+      EXPECT_FALSE(ev.errors.empty());
+      EXPECT_EQ(server.sessionCount(), 0);
+    }
+  }
+}
+
+TEST(BeastWebSocket, RefusedBeforeConnecting) {
+  const std::pair<const char*, plat::web::Headers> cases[] = {
+      {"ws://example.com/x", {}},
+      {"http://127.0.0.1/x", {}},
+      {"ws://127.0.0.1:1/x", {{"X-Token", "a\r\nb"}}},
+  };
+  for (const auto& [url, headers] : cases) {
+    SCOPED_TRACE(url);
+    BeastWebSocket socket;
+    Events ev;
+    ev.Attach(socket);
+    socket.Connect(url, headers);
+    ASSERT_TRUE(ev.Wait([&] { return ev.closed; }));
+    EXPECT_FALSE(ev.opened);
+    EXPECT_EQ(ev.closeCode, 1006);
+  }
+}
+
+TEST(BeastWebSocket, DetachedSocketReachesNobodyAndEventsReachTheMainThreadInOrder) {
+  eng::testing::Host host;
+  LoopbackWebSocketServer server;
+  auto socket = plat::web::WebSocketFactory::Current().Create();
+  std::vector<int> seenOnMain;
+  std::mutex mutex;
+  std::atomic<int> received{0};
+  socket->OnMessage([&](const Bytes& b, bool ping) {
+    if (ping) return;
+    int value = b.empty() ? -1 : b[0];
+    ++received;
+    eng::MainThreadQueue::Post([&seenOnMain, value] { seenOnMain.push_back(value); });
+  });
+  Events ev;
+  socket->OnOpen([&] { ev.Note([&] { ev.opened = true; }); });
+  socket->Connect(server.url());
+  ASSERT_TRUE(ev.Wait([&] { return ev.opened; }));
+  for (std::uint8_t i = 0; i < 50; ++i) socket->SendBinary({i});
+  ASSERT_TRUE(LoopbackWebSocketServer::WaitFor([&] { return received == 50; }));
+  host.Frame();
+  ASSERT_EQ(seenOnMain.size(), 50u);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(seenOnMain[i], i);
+
+  socket->DetachHandlers();
+  socket->SendBinary({9});
+  server.CloseAll(1000);
+  ASSERT_TRUE(LoopbackWebSocketServer::WaitFor([&] { return socket->ReadyState() == 3; }));
+  host.Frame();
+  EXPECT_EQ(received, 50);
+}
+
+TEST(FakeWebSocket, HostHubMakesFakesThatCallBackOnAnotherThread) {
+  eng::testing::Host host;
+  auto& hub = host.sockets();
+  hub.otherThread = true;
+  auto socket = plat::web::WebSocketFactory::Current().Create();
+  auto fake = hub.last();
+  ASSERT_EQ(fake.get(), socket.get());
+  Events ev;
+  ev.Attach(*socket);
+  socket->Connect("wss://battle.test/room?token=t", {{"X-A", "1"}});
+  EXPECT_EQ(socket->ReadyState(), 0);
+  fake->PeerOpen();
+  EXPECT_TRUE(ev.opened);
+  EXPECT_TRUE(socket->SendBinary({1, 2}));
+  fake->PeerSend({3});
+  fake->PeerPing({4});
+  fake->PeerClose(4001, "x");
+  EXPECT_EQ(fake->sent(), (std::vector<Bytes>{{1, 2}}));
+  EXPECT_EQ(ev.messages, (std::vector<Bytes>{{3}}));
+  EXPECT_EQ(ev.closeCode, 4001);
+  for (auto id : ev.threads) EXPECT_NE(id, std::this_thread::get_id());
+}
