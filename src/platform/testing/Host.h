@@ -59,8 +59,8 @@ class Host {
 
   // ---- Later layers: input injection (PointerDown, Tap, Drag, Key...), fake services (web, sockets, device,
   // activity, audio), Find / TextAt and Screenshot are declared below and defined in their own Host*.cpp files.
-  // Services (HostServices.cpp). Each installs its fake in this engine on first use and returns it;
-  // InstallServiceFakes() installs all three at once.
+  // Services (HostServices.cpp): the constructor installs the fakes in this engine; a test that wants a real
+  // backing sets it on the service itself.
   plat::web::FakeWebTransport& web();
   plat::web::FakeWebSocketHub& sockets();
   plat::device::FakeDevice& device();
@@ -92,6 +92,12 @@ class Host {
   eng::SceneObject* Find(std::string_view path);
   // The text of the first active UI text label on the object or below it; empty when none.
   std::string TextAt(std::string_view path);
+  // Resources (HostResources.cpp): asynchronous loads and bundle opens finish `frames` frames after they
+  // start (default 1); the next `count` loads of a path (a resource path, or a bundle file path as given)
+  // fail; test assets are found after every other provider.
+  void DelayLoads(int frames);
+  void FailNextLoads(const std::string& path, int count);
+  void AddTestAsset(const std::string& path, std::shared_ptr<eng::Object> asset);
   // ---- end of later layers
 
  private:

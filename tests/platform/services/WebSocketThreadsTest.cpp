@@ -217,9 +217,9 @@ TEST(BeastWebSocket, RefusedBeforeConnecting) {
 }
 
 TEST(BeastWebSocket, DetachedSocketReachesNobodyAndEventsReachTheMainThreadInOrder) {
-  eng::testing::Host host;
+  eng::testing::Host host;  // installs the fake socket hub, so the real socket is made directly
   LoopbackWebSocketServer server;
-  auto socket = plat::web::WebSocketFactory::Current().Create();
+  auto socket = std::make_shared<BeastWebSocket>();
   std::vector<int> seenOnMain;
   std::mutex mutex;
   std::atomic<int> received{0};
