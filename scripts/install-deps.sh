@@ -7,6 +7,7 @@ PACKAGES=(
   zlib1g-dev libssl-dev libsqlite3-dev libcurl4-openssl-dev
   libmsgpack-cxx-dev nlohmann-json3-dev liblua5.4-dev libstb-dev
   libcpp-httplib-dev libboost-dev fonts-dejavu-core
+  libsdl2-dev xvfb xauth
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

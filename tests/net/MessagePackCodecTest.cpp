@@ -12,28 +12,6 @@ namespace {
 
 using Kind = SerializationError::Kind;
 
-std::string Hex(const std::vector<uint8_t>& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (uint8_t b : bytes) {
-        if (!out.empty()) out += ' ';
-        out += digits[b >> 4];
-        out += digits[b & 15];
-    }
-    return out;
-}
-
-template <class F>
-Kind KindOfFailure(F&& f) {
-    try {
-        f();
-    } catch (const SerializationError& e) {
-        return e.kind();
-    }
-    ADD_FAILURE() << "no error";
-    return Kind::NoFormatter;
-}
-
 struct IntCase {
     int64_t value;
     std::vector<uint8_t> bytes;

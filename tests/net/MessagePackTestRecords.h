@@ -2,6 +2,8 @@
 
 // Records shaped like the game's, registered with the formatter registry by the test binaries.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -222,6 +224,35 @@ inline std::vector<uint8_t> Bytes(std::initializer_list<int> values) {
     std::vector<uint8_t> out;
     for (int v : values) out.push_back(static_cast<uint8_t>(v));
     return out;
+}
+
+// Bytes as lower-case hex pairs separated by spaces, for readable failures.
+inline std::string Hex(const std::vector<uint8_t>& bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (uint8_t b : bytes) {
+        if (!out.empty()) out += ' ';
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
+}
+
+inline std::vector<uint8_t> Concat(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The kind of the serialization error that f throws (a test failure when it throws none).
+template <class F>
+SerializationError::Kind KindOfFailure(F&& f) {
+    try {
+        f();
+    } catch (const SerializationError& e) {
+        return e.kind();
+    }
+    ADD_FAILURE() << "no error";
+    return SerializationError::Kind::NoFormatter;
 }
 
 }  // namespace Vantor::Tests

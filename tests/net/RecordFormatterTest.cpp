@@ -12,17 +12,6 @@ namespace {
 
 using Kind = SerializationError::Kind;
 
-std::string Hex(const std::vector<uint8_t>& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (uint8_t b : bytes) {
-        if (!out.empty()) out += ' ';
-        out += digits[b >> 4];
-        out += digits[b & 15];
-    }
-    return out;
-}
-
 // A map built key by key: Map({{"i", [](Writer& w) { w.WriteInt32(9); }}}).
 using Put = std::function<void(MessagePack::Writer&)>;
 std::vector<uint8_t> Map(const std::vector<std::pair<std::string, Put>>& entries) {
@@ -53,17 +42,6 @@ Put Raw(std::vector<uint8_t> bytes) {
 template <class T>
 T Read(const std::vector<uint8_t>& bytes) {
     return Serializer::Deserialize<T>(bytes);
-}
-
-template <class F>
-Kind KindOfFailure(F&& f) {
-    try {
-        f();
-    } catch (const SerializationError& e) {
-        return e.kind();
-    }
-    ADD_FAILURE() << "no error";
-    return Kind::NoFormatter;
 }
 
 Sample FullSample() {

@@ -10,22 +10,6 @@ namespace {
 
 using Kind = SerializationError::Kind;
 
-std::string Hex(const std::vector<uint8_t>& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (uint8_t b : bytes) {
-        if (!out.empty()) out += ' ';
-        out += digits[b >> 4];
-        out += digits[b & 15];
-    }
-    return out;
-}
-
-std::vector<uint8_t> Concat(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 std::shared_ptr<ConnectionBase> Match(int32_t deck) {
     auto match = std::make_shared<BattleFreeMatch>();
     match->deck_id = deck;

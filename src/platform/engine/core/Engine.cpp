@@ -14,13 +14,7 @@ Engine* g_current = nullptr;
 
 void LogSlotException(FrameSlot slot) {
   static const char* names[] = {"Input", "FixedStepEnd", "Tweens", "Animation", "Canvas", "Render", "Gui", "EndOfFrame"};
-  std::string what = "unknown exception";
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    what = e.what();
-  } catch (...) {
-  }
+  std::string what = CurrentExceptionMessage();
   Log::Write(LogType::Exception, std::string("Exception in the ") + names[static_cast<int>(slot)] + " step: " + what);
 }
 }  // namespace

@@ -17,6 +17,10 @@ enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 
 // "Error", "Assert", "Warning", "Log", "Exception".
 const char* ToString(LogType type);
 
+// The message of the exception being handled ("unknown exception" when it is no std::exception); call it only
+// inside a catch block.
+std::string CurrentExceptionMessage();
+
 struct LogLine {
   LogType type = LogType::Log;
   std::string message;

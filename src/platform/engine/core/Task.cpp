@@ -242,13 +242,7 @@ void CoroutineHandle::Stop() {
 namespace {
 
 void LogTaskException(const TaskRunner::State& st) {
-  std::string what = "unknown exception";
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    what = e.what();
-  } catch (...) {
-  }
+  std::string what = CurrentExceptionMessage();
   std::string where;
   if (st.owner) {
     where = TypeName(*st.owner) + ".task on \"" + st.owner->sceneObject().name() + "\"";

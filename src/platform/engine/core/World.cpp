@@ -43,13 +43,7 @@ World::World(Engine& engine, std::string startSceneName) : engine_(engine) {
 World::~World() { DestroyAll(); }
 
 void World::LogHookException(const Component* c, const char* hook) {
-  std::string what = "unknown exception";
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    what = e.what();
-  } catch (...) {
-  }
+  std::string what = CurrentExceptionMessage();
   std::string objectName = c && c->owner_ ? c->owner_->name() : std::string();
   Log::Write(LogType::Exception, "Exception in " + (c ? TypeName(*c) : std::string("?")) + "." + hook + " on \"" +
                                      objectName + "\": " + what);

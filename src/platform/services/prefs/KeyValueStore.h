@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/services/prefs/Store.h"
+
 namespace plat::prefs {
 
 namespace detail {
@@ -17,32 +19,30 @@ class Database;
 using Value = std::variant<std::int32_t, float, std::string>;
 }  // namespace detail
 
-class KeyValueStore {
+class KeyValueStore final : public Store {
  public:
   // ":memory:" keeps nothing between runs. A file is made 0600; its folder should be the 0700 data folder.
   explicit KeyValueStore(std::filesystem::path file);
-  ~KeyValueStore();
+  ~KeyValueStore() override;
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;
 
   // The engine's store: "prefs.db" in the persistent data folder.
   static KeyValueStore& Default();
 
-  void SetInt(const std::string& key, std::int32_t value);
-  std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0) const;
-  void SetFloat(const std::string& key, float value);
-  float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
-  void SetString(const std::string& key, std::string value);
-  std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
-  // Byte strings are kept as base64 texts (the store has no byte kind); absent or not base64: null.
-  void SetBytes(const std::string& key, const std::vector<std::uint8_t>& value);
-  std::unique_ptr<std::vector<std::uint8_t>> GetBytes(const std::string& key) const;
+  void SetInt(const std::string& key, std::int32_t value) override;
+  std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0) const override;
+  void SetFloat(const std::string& key, float value) override;
+  float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
+  void SetString(const std::string& key, std::string value) override;
+  std::string GetString(const std::string& key, const std::string& defaultValue = {}) const override;
+  void SetBytes(const std::string& key, const std::vector<std::uint8_t>& value) override;
+  std::unique_ptr<std::vector<std::uint8_t>> GetBytes(const std::string& key) const override;
 
-  bool HasKey(const std::string& key) const;
-  void DeleteKey(const std::string& key);
-  void DeleteAll();
-  // False (with a warning) when the file could not be written; the values stay in memory.
-  bool Save();
+  bool HasKey(const std::string& key) const override;
+  void DeleteKey(const std::string& key) override;
+  void DeleteAll() override;
+  bool Save() override;
 
   const std::filesystem::path& file() const { return file_; }
 

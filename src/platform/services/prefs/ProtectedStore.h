@@ -11,36 +11,38 @@
 #include <variant>
 #include <vector>
 
+#include "platform/services/prefs/Store.h"
+
 namespace plat::prefs {
 
 namespace detail {
 class Database;
 }
 
-class ProtectedStore {
+class ProtectedStore final : public Store {
  public:
   // keyFile is made with 32 random bytes when absent. ":memory:" as file keeps nothing.
   ProtectedStore(std::filesystem::path file, std::filesystem::path keyFile);
-  ~ProtectedStore();
+  ~ProtectedStore() override;
   ProtectedStore(const ProtectedStore&) = delete;
   ProtectedStore& operator=(const ProtectedStore&) = delete;
 
   // The engine's store: "protected.db" and "protected.key" in the persistent data folder.
   static ProtectedStore& Default();
 
-  void SetInt(const std::string& key, std::int32_t value);
-  std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0) const;
-  void SetFloat(const std::string& key, float value);
-  float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
-  void SetString(const std::string& key, std::string value);
-  std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
-  void SetBytes(const std::string& key, const std::vector<std::uint8_t>& value);
-  std::unique_ptr<std::vector<std::uint8_t>> GetBytes(const std::string& key) const;
+  void SetInt(const std::string& key, std::int32_t value) override;
+  std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0) const override;
+  void SetFloat(const std::string& key, float value) override;
+  float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
+  void SetString(const std::string& key, std::string value) override;
+  std::string GetString(const std::string& key, const std::string& defaultValue = {}) const override;
+  void SetBytes(const std::string& key, const std::vector<std::uint8_t>& value) override;
+  std::unique_ptr<std::vector<std::uint8_t>> GetBytes(const std::string& key) const override;
 
-  bool HasKey(const std::string& key) const;
-  void DeleteKey(const std::string& key);
-  void DeleteAll();
-  bool Save();
+  bool HasKey(const std::string& key) const override;
+  void DeleteKey(const std::string& key) override;
+  void DeleteAll() override;
+  bool Save() override;
 
  private:
   using Value = std::variant<std::int32_t, float, std::string>;
