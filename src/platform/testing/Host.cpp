@@ -1,5 +1,7 @@
 #include "platform/testing/Host.h"
 
+#include "platform/kits/skel/SkeletonData.h"
+
 #include <stdlib.h>
 
 #include <cmath>
@@ -41,6 +43,7 @@ Host::Host(HostOptions options) : options_(std::move(options)) {
   eo.builtinDir = options_.builtinDir;
   engine_ = std::make_unique<Engine>(eo);
   InstallServiceFakes();  // tests never reach the real network, files or browser by accident
+  kit::skel::RegisterSkeletonReaders(*engine_);
 }
 
 Host::~Host() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -15,10 +16,16 @@ namespace eng {
 namespace detail {
 // While an object tree is being cloned, each copied Ref reports itself here so that the cloner can
 // re-point references into the original tree at the copy. Null outside a clone.
+// Records are kept by the Ref's address: a Ref copied, moved or destroyed during the clone updates its record,
+// so a container that reallocates or a temporary never leaves a record pointing at freed memory.
 class CloneRecorder {
  public:
   virtual ~CloneRecorder() = default;
-  virtual void Record(const Object* target, std::function<void(Object*)> repoint) = 0;
+  // Replaces any record kept for this slot.
+  virtual void Record(const void* slot, const Object* target, std::function<void(Object*)> repoint) = 0;
+  // Moves the record of `from` (if any) to `to`, with `to`'s re-point function.
+  virtual void Move(const void* from, const void* to, std::function<void(Object*)> repoint) = 0;
+  virtual void Forget(const void* slot) = 0;
 };
 CloneRecorder*& CurrentCloneRecorder();
 }  // namespace detail
@@ -36,9 +43,28 @@ class Ref {
     RecordForClone();
   }
   Ref(const Ref& other) : ptr_(other.ptr_), token_(other.token_) { RecordForClone(); }
-  Ref(Ref&& other) noexcept = default;
-  Ref& operator=(const Ref& other) = default;
-  Ref& operator=(Ref&& other) noexcept = default;
+  Ref(Ref&& other) noexcept : ptr_(other.ptr_), token_(std::move(other.token_)) {
+    other.ptr_ = nullptr;
+    MoveRecordFrom(other);
+  }
+  Ref& operator=(const Ref& other) {
+    ptr_ = other.ptr_;
+    token_ = other.token_;
+    RecordForClone();
+    return *this;
+  }
+  Ref& operator=(Ref&& other) noexcept {
+    if (this != &other) {
+      ptr_ = std::exchange(other.ptr_, nullptr);
+      token_ = std::move(other.token_);
+      MoveRecordFrom(other);
+    }
+    return *this;
+  }
+  ~Ref() {
+    if (auto* rec = detail::CurrentCloneRecorder()) [[unlikely]]
+      rec->Forget(this);
+  }
 
   explicit operator bool() const { return token_ && token_->alive; }
   // Null when absent.
@@ -63,13 +89,23 @@ class Ref {
                                    " has been destroyed or was never set");
     return *p;
   }
+  std::function<void(Object*)> Repointer() {
+    return [this](Object* copy) {
+      ptr_ = dynamic_cast<T*>(copy);
+      token_ = ptr_ ? ptr_->lifeToken() : nullptr;
+    };
+  }
   void RecordForClone() {
-    if (auto* rec = detail::CurrentCloneRecorder(); rec && ptr_) [[unlikely]] {
-      rec->Record(static_cast<const Object*>(ptr_), [this](Object* copy) {
-        ptr_ = dynamic_cast<T*>(copy);
-        token_ = ptr_ ? ptr_->lifeToken() : nullptr;
-      });
+    if (auto* rec = detail::CurrentCloneRecorder()) [[unlikely]] {
+      if (ptr_)
+        rec->Record(this, static_cast<const Object*>(ptr_), Repointer());
+      else
+        rec->Forget(this);
     }
+  }
+  void MoveRecordFrom(const Ref& other) {
+    if (auto* rec = detail::CurrentCloneRecorder()) [[unlikely]]
+      rec->Move(&other, this, Repointer());
   }
 
   T* ptr_ = nullptr;
