@@ -146,6 +146,7 @@ TEST(Bundle, TemplateEntriesNameOnlyRegisteredBuilders) {
 
 TEST(Bundle, KindsOfOtherLayersNeedTheirReader) {
   eng::testing::Host host;
+  host.engine().Service<eng::BundleKindReaders>().readers.erase(eng::BundleKind::Skeleton);  // the host registers it
   eng::BundleWriter w;
   w.Add("hero.skel.json", eng::BundleKind::Skeleton, "{}");
   auto b = Open(w);
