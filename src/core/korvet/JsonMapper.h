@@ -1,0 +1,291 @@
+#pragma once
+// The game's JSON front over nlohmann's ordered_json (members keep their declaration order).
+//
+// A record is written as an object of its rows by key, from either table it declares:
+//   - its MessagePack field table (`static constexpr auto Fields()`, net/msgpack/FieldTable.h), or
+//   - a JSON-only table: `static auto JsonFields() { return std::tuple(Korvet::JsonField("keys", &D::keys)); }`
+//     for members of any supported type.
+// Reading keeps the record's defaults for absent keys and skips unknown ones. A record with
+// `OnBeforeSerialize()` has it called on a copy before writing, one with `OnAfterDeserialize()` after reading.
+// Numbers cross the boundary as the mapper fixes: a float is written as a double-precision number, a JSON
+// double read into a float is narrowed, any JSON integer read into a 64-bit field is widened.
+// Other supported types: bool, integers, float, double, enumerations (as their number), std::string,
+// std::optional, std::shared_ptr (null when empty), std::vector, JsonData itself, and types with nlohmann
+// conversions for ordered_json.
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "net/msgpack/FieldTable.h"
+
+namespace Korvet {
+
+// The generic node type.
+using JsonData = nlohmann::ordered_json;
+
+class JsonException : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+template <class C, class M>
+struct JsonFieldRow {
+  std::string_view key;
+  M C::*member;
+};
+
+template <class C, class M>
+constexpr JsonFieldRow<C, M> JsonField(std::string_view key, M C::*member) {
+  return {key, member};
+}
+
+namespace json_detail {
+
+namespace mp = Vantor::MessagePack;
+
+template <class T>
+concept HasJsonFields = requires { T::JsonFields(); };
+template <class T>
+concept HasBeforeSerialize = requires(T& t) { t.OnBeforeSerialize(); };
+template <class T>
+concept HasAfterDeserialize = requires(T& t) { t.OnAfterDeserialize(); };
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class X>
+struct IsOptional<std::optional<X>> : std::true_type {};
+template <class T>
+struct IsShared : std::false_type {};
+template <class X>
+struct IsShared<std::shared_ptr<X>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class X, class A>
+struct IsVector<std::vector<X, A>> : std::true_type {};
+
+inline std::string At(const std::string& path) { return path.empty() ? std::string("the top level") : "\"" + path + "\""; }
+inline std::string Join(const std::string& path, std::string_view key) {
+  return path.empty() ? std::string(key) : path + "." + std::string(key);
+}
+[[noreturn]] inline void Fail(const std::string& path, const std::string& what) {
+  throw JsonException("JSON: " + At(path) + " " + what);
+}
+
+template <class T>
+void Write(const T& value, JsonData& out);
+template <class T>
+void Read(const JsonData& j, T& out, const std::string& path);
+
+template <class T>
+void WriteRows(const T& record, JsonData& out) {
+  out = JsonData::object();
+  if constexpr (mp::HasFieldTable<T>) {
+    constexpr auto table = T::Fields();
+    std::apply([&](const auto&... row) { (Write(row.Get(record), out[std::string(row.key)]), ...); }, table.rows);
+  } else {
+    const auto table = T::JsonFields();
+    std::apply([&](const auto&... row) { (Write(record.*(row.member), out[std::string(row.key)]), ...); }, table);
+  }
+}
+
+template <class T>
+void ReadRows(const JsonData& j, T& record, const std::string& path) {
+  if (!j.is_object()) Fail(path, std::string("expects an object, got ") + j.type_name());
+  auto one = [&](std::string_view key, auto& member) {
+    auto it = j.find(std::string(key));
+    if (it != j.end()) Read(*it, member, Join(path, key));
+  };
+  if constexpr (mp::HasFieldTable<T>) {
+    constexpr auto table = T::Fields();
+    std::apply(
+        [&](const auto&... row) {
+          (
+              [&] {
+                using Row = std::remove_cvref_t<decltype(row)>;
+                if constexpr (Row::kAssigned) one(row.key, record.*(row.member));
+              }(),
+              ...);
+        },
+        table.rows);
+  } else {
+    const auto table = T::JsonFields();
+    std::apply([&](const auto&... row) { (one(row.key, record.*(row.member)), ...); }, table);
+  }
+  if constexpr (HasAfterDeserialize<T>) record.OnAfterDeserialize();
+}
+
+template <class T>
+void Write(const T& value, JsonData& out) {
+  if constexpr (std::is_same_v<T, JsonData>) {
+    out = value;
+  } else if constexpr (std::is_same_v<T, bool>) {
+    out = value;
+  } else if constexpr (std::is_same_v<T, float>) {
+    out = static_cast<double>(value);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    out = static_cast<double>(value);
+  } else if constexpr (std::is_integral_v<T>) {
+    if constexpr (std::is_signed_v<T>) {
+      out = static_cast<int64_t>(value);
+    } else {
+      out = static_cast<uint64_t>(value);
+    }
+  } else if constexpr (std::is_enum_v<T>) {
+    Write(static_cast<std::underlying_type_t<T>>(value), out);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    out = value;
+  } else if constexpr (std::is_same_v<T, mp::RawValue>) {
+    throw JsonException("JSON: a raw MessagePack value has no JSON form");
+  } else if constexpr (IsOptional<T>::value) {
+    if (value) {
+      Write(*value, out);
+    } else {
+      out = nullptr;
+    }
+  } else if constexpr (IsShared<T>::value) {
+    using X = typename T::element_type;
+    if constexpr (mp::UnionBase<X>) {
+      throw JsonException("JSON: a union value has no JSON form");
+    } else if (value) {
+      Write(*value, out);
+    } else {
+      out = nullptr;
+    }
+  } else if constexpr (IsVector<T>::value) {
+    out = JsonData::array();
+    for (const auto& item : value) {
+      JsonData node;
+      Write(item, node);
+      out.push_back(std::move(node));
+    }
+  } else if constexpr (mp::HasFieldTable<T> || HasJsonFields<T>) {
+    if constexpr (HasBeforeSerialize<T>) {
+      T copy = value;
+      copy.OnBeforeSerialize();
+      WriteRows(copy, out);
+    } else {
+      WriteRows(value, out);
+    }
+  } else {
+    out = value;  // the type's own nlohmann conversion
+  }
+}
+
+template <class I>
+I ReadInteger(const JsonData& j, const std::string& path) {
+  if (!j.is_number_integer()) Fail(path, std::string("expects an integer, got ") + j.type_name());
+  if (j.is_number_unsigned()) {
+    const auto v = j.get<uint64_t>();
+    if (v > static_cast<uint64_t>(std::numeric_limits<I>::max())) Fail(path, "is out of range");
+    return static_cast<I>(v);
+  }
+  const auto v = j.get<int64_t>();
+  if constexpr (std::is_unsigned_v<I>) {
+    if (v < 0 || static_cast<uint64_t>(v) > static_cast<uint64_t>(std::numeric_limits<I>::max()))
+      Fail(path, "is out of range");
+  } else {
+    if (v < static_cast<int64_t>(std::numeric_limits<I>::min()) || v > static_cast<int64_t>(std::numeric_limits<I>::max()))
+      Fail(path, "is out of range");
+  }
+  return static_cast<I>(v);
+}
+
+template <class T>
+void Read(const JsonData& j, T& out, const std::string& path) {
+  if constexpr (std::is_same_v<T, JsonData>) {
+    out = j;
+  } else if constexpr (std::is_same_v<T, bool>) {
+    if (!j.is_boolean()) Fail(path, std::string("expects a boolean, got ") + j.type_name());
+    out = j.get<bool>();
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (!j.is_number()) Fail(path, std::string("expects a number, got ") + j.type_name());
+    out = static_cast<T>(j.get<double>());  // narrowed for a float
+  } else if constexpr (std::is_integral_v<T>) {
+    out = ReadInteger<T>(j, path);
+  } else if constexpr (std::is_enum_v<T>) {
+    out = static_cast<T>(ReadInteger<std::underlying_type_t<T>>(j, path));
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (j.is_null()) {
+      out.clear();
+    } else {
+      if (!j.is_string()) Fail(path, std::string("expects a string, got ") + j.type_name());
+      out = j.get<std::string>();
+    }
+  } else if constexpr (std::is_same_v<T, mp::RawValue>) {
+    Fail(path, "is a raw MessagePack value, which has no JSON form");
+  } else if constexpr (IsOptional<T>::value) {
+    if (j.is_null()) {
+      out.reset();
+    } else {
+      typename T::value_type v = out ? *out : typename T::value_type{};
+      Read(j, v, path);
+      out = std::move(v);
+    }
+  } else if constexpr (IsShared<T>::value) {
+    using X = typename T::element_type;
+    if constexpr (mp::UnionBase<X>) {
+      Fail(path, "is a union value, which has no JSON form");
+    } else if (j.is_null()) {
+      out = nullptr;
+    } else {
+      auto v = std::make_shared<X>();
+      Read(j, *v, path);
+      out = std::move(v);
+    }
+  } else if constexpr (IsVector<T>::value) {
+    if (!j.is_array()) Fail(path, std::string("expects an array, got ") + j.type_name());
+    T result;
+    result.reserve(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+      typename T::value_type v{};
+      Read(j[i], v, Join(path, std::to_string(i)));
+      result.push_back(std::move(v));
+    }
+    out = std::move(result);
+  } else if constexpr (mp::HasFieldTable<T> || HasJsonFields<T>) {
+    ReadRows(j, out, path);
+  } else {
+    try {
+      j.get_to(out);  // the type's own nlohmann conversion
+    } catch (const nlohmann::json::exception& e) {
+      Fail(path, e.what());
+    }
+  }
+}
+
+}  // namespace json_detail
+
+class JsonMapper {
+ public:
+  // Compact JSON text; invalid UTF-8 in texts is written as U+FFFD.
+  template <class T>
+  static std::string ToJson(const T& obj) {
+    JsonData node;
+    json_detail::Write(obj, node);
+    return node.dump(-1, ' ', false, JsonData::error_handler_t::replace);
+  }
+
+  // Throws JsonException for text that is not JSON or does not fit T.
+  template <class T>
+  static T ToObject(std::string_view json) {
+    JsonData node = Parse(json);
+    T value{};
+    json_detail::Read(node, value, std::string());
+    return value;
+  }
+
+  static JsonData Parse(std::string_view json);
+};
+
+}  // namespace Korvet
