@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace Vantor {
+
+// The names under which the client asks for assets.
+class PathUtility {
+ public:
+  // The common item icon atlas.
+  static inline const std::string UIAtlasPartsItemPath = "atlas/uipartsitem/uipartsitem";
+};
+
+}  // namespace Vantor
