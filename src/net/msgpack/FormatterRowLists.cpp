@@ -1,11 +1,12 @@
 #include "data/master/MasterDataFormatterRows.h"
 #include "net/msgpack/GeneratedResolver.h"
+#include "net/WWWKitFormatters.h"
 
 namespace Vantor {
 
 // Every subsystem folder with registered types adds its row list function here.
 std::vector<FormatterRowList> GameFormatterRowLists() {
-    return {&MasterData::MasterDataFormatterRows};
+    return {&WWWKit::WWWKitFormatterRows, &MasterData::MasterDataFormatterRows};
 }
 
 }  // namespace Vantor
