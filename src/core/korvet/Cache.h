@@ -1,7 +1,8 @@
 #pragma once
 // A string-keyed store of shared, type-tagged values. A key of type KEY is stored under its text form (an
 // enumeration's member name), so the KEY and string forms address the same entries. Reads hand out the
-// stored object itself (never a copy); a value's type must match exactly. Main thread only.
+// stored object itself (never a copy); a value's type must match exactly. A string literal key takes the
+// string forms (an enumeration key never converts from text). Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -125,12 +126,7 @@ class Cache {
     return value;
   }
   virtual bool GetBool(KEY key, bool _default) const { return GetBool(cache_detail::KeyText(key), _default); }
-  virtual bool GetBool(const std::string& key, bool _default) const {
-    auto it = Caches.find(key);
-    if (it == Caches.end()) return _default;
-    if (auto v = it->second.template As<bool>()) return *v;
-    cache_detail::ThrowInvalidCast(key, it->second, "bool");
-  }
+  virtual bool GetBool(const std::string& key, bool _default) const { return ReadAs<bool>(key, _default, "bool"); }
 
   // The stored 32-bit integer, or _default; as GetBool otherwise.
   virtual int32_t GetIntOnce(KEY key, int32_t _default) {
@@ -140,10 +136,7 @@ class Cache {
   }
   virtual int32_t GetInt(KEY key, int32_t _default) const { return GetInt(cache_detail::KeyText(key), _default); }
   virtual int32_t GetInt(const std::string& key, int32_t _default) const {
-    auto it = Caches.find(key);
-    if (it == Caches.end()) return _default;
-    if (auto v = it->second.template As<int32_t>()) return *v;
-    cache_detail::ThrowInvalidCast(key, it->second, "int");
+    return ReadAs<int32_t>(key, _default, "int");
   }
 
   // The stored string (nullopt for a stored null), or _default without an entry; InvalidCastException for
@@ -163,21 +156,16 @@ class Cache {
   virtual void Remove(KEY key) { Remove(cache_detail::KeyText(key)); }
   virtual void Remove(const std::string& key) { Caches.erase(key); }
 
-  // Overloads for string literals, which would otherwise be ambiguous between a KEY and a string key.
-  void Set(const char* key, CacheValue value) { Set(std::string(key), std::move(value)); }
-  template <class T>
-  std::shared_ptr<T> Get(const char* key) const {
-    return Get<T>(std::string(key));
-  }
-  bool ContainsKey(const char* key) const { return ContainsKey(std::string(key)); }
-  bool GetBool(const char* key, bool _default) const { return GetBool(std::string(key), _default); }
-  int32_t GetInt(const char* key, int32_t _default) const { return GetInt(std::string(key), _default); }
-  std::optional<std::string> GetString(const char* key, std::optional<std::string> _default) const {
-    return GetString(std::string(key), std::move(_default));
-  }
-  void Remove(const char* key) { Remove(std::string(key)); }
-
   std::unordered_map<std::string, CacheValue> Caches;
+
+ private:
+  template <class V>
+  V ReadAs(const std::string& key, V _default, const char* wanted) const {
+    auto it = Caches.find(key);
+    if (it == Caches.end()) return _default;
+    if (auto v = it->second.template As<V>()) return *v;
+    cache_detail::ThrowInvalidCast(key, it->second, wanted);
+  }
 };
 
 }  // namespace Korvet

@@ -93,20 +93,6 @@ class CacheManager {
   void Remove(CacheKey key) { m_DefaultCache->Remove(key); }
   void Remove(const std::string& key) { m_DefaultCache->Remove(key); }
 
-  // String literals, which would otherwise be ambiguous between the two key forms.
-  void Set(const char* key, Value value) { Set(std::string(key), std::move(value)); }
-  template <class T>
-  std::shared_ptr<T> Get(const char* key) const {
-    return Get<T>(std::string(key));
-  }
-  bool ContainsKey(const char* key) const { return ContainsKey(std::string(key)); }
-  bool GetBool(const char* key, bool _default) const { return GetBool(std::string(key), _default); }
-  int32_t GetInt(const char* key, int32_t _default) const { return GetInt(std::string(key), _default); }
-  std::optional<std::string> GetString(const char* key, std::optional<std::string> _default) const {
-    return GetString(std::string(key), std::move(_default));
-  }
-  void Remove(const char* key) { Remove(std::string(key)); }
-
  private:
   std::unique_ptr<Korvet::Cache<CacheKey>> m_DefaultCache;
 };

@@ -61,14 +61,9 @@ concept HasBeforeSerialize = requires(T& t) { t.OnBeforeSerialize(); };
 template <class T>
 concept HasAfterDeserialize = requires(T& t) { t.OnAfterDeserialize(); };
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class X>
-struct IsOptional<std::optional<X>> : std::true_type {};
-template <class T>
-struct IsShared : std::false_type {};
-template <class X>
-struct IsShared<std::shared_ptr<X>> : std::true_type {};
+using mp::detail::IsOptional;
+using mp::detail::IsShared;
+// Unlike the field table's, any allocator counts.
 template <class T>
 struct IsVector : std::false_type {};
 template <class X, class A>

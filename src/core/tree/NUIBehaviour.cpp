@@ -78,26 +78,6 @@ void NUIBehaviour::OnBehaviourDestroy() {
 
 void NUIBehaviour::RemoveFromSequenceBlockers(IBehaviour* vm) {}
 
-ManagedResourceList& NUIBehaviour::managedResources() {
-  if (!m_ManagedResources) m_ManagedResources = std::make_unique<ManagedResourceList>();
-  return *m_ManagedResources;
-}
-
-void NUIBehaviour::Add(IManagedResource& resource) { managedResources().Add(resource); }
-
-void NUIBehaviour::Remove(IManagedResource& resource) { managedResources().Remove(resource); }
-
-bool NUIBehaviour::IsLoadingDoneAll() { return !m_ManagedResources || m_ManagedResources->IsLoadingDoneAll(); }
-
-void NUIBehaviour::RemoveAll() { ManagedResourceList::ReleaseAll(m_ManagedResources); }
-
-KeyedDisposables& NUIBehaviour::disposables() {
-  if (!m_Disposables) m_Disposables = std::make_unique<KeyedDisposables>();
-  return *m_Disposables;
-}
-
-void NUIBehaviour::DisposeAll() { KeyedDisposables::DisposeAll(m_Disposables); }
-
 std::string NUIBehaviour::ToString() const { return ClassNameOf(typeid(*this)); }
 
 }  // namespace Vantor

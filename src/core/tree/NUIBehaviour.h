@@ -9,17 +9,19 @@
 
 #include "core/tree/IBehaviour.h"
 #include "core/tree/IBehaviourExtension.h"
-#include "core/tree/IManagedResourceUser.h"
 #include "core/tree/KeyedDisposables.h"
+#include "core/tree/NodeMixins.h"
 #include "platform/engine/core/Ref.h"
 
 namespace Vantor {
 
+enum class NUIBaseFlag : uint32_t { None = 0, Killed = 1 };
+
 // A plain behaviour-tree node (managers, sequences, presenters, connection states). Make it with
 // MakeNode(parent, transform, ...), which gives the parent its ownership; keep NodeRefs to it.
-class NUIBehaviour : public IBehaviour, public IManagedResourceUser {
+class NUIBehaviour : public IBehaviour, public NodeResources, public BaseFlagSet<NUIBaseFlag> {
  public:
-  enum class BaseFlag : uint32_t { None = 0, Killed = 1 };
+  using BaseFlag = NUIBaseFlag;
 
   // Enabled, with `transform` as its reference transform, attached as the last child of `parent`.
   NUIBehaviour(IBehaviour* parent, eng::Transform* transform);
@@ -50,48 +52,28 @@ class NUIBehaviour : public IBehaviour, public IManagedResourceUser {
   void OnBehaviourApplicationPause(bool pause) override {}
   void OnBehaviourApplicationQuit() override {}
 
-  void AddBaseFlag(BaseFlag f) { m_Flag = static_cast<BaseFlag>(Bits(m_Flag) | Bits(f)); }
-  void DelBaseFlag(BaseFlag f) { m_Flag = static_cast<BaseFlag>(Bits(m_Flag) & ~Bits(f)); }
-  bool HasBaseFlag(BaseFlag f) const { return (Bits(m_Flag) & Bits(f)) != 0; }
-  void SetBaseFlag(BaseFlag f, bool on) { on ? AddBaseFlag(f) : DelBaseFlag(f); }
-  bool OneTimeFlag(BaseFlag f) {
-    bool had = HasBaseFlag(f);
-    DelBaseFlag(f);
-    return had;
-  }
+  // Base flags (Add/Del/Has/SetBaseFlag) and managed resources come from the mixins.
+  bool OneTimeFlag(BaseFlag f) { return TakeBaseFlag(f); }
 
-  // Managed resources (made on first use).
-  ManagedResourceList& managedResources();
-  void Add(IManagedResource& resource) override;
-  void Remove(IManagedResource& resource) override;
-  bool IsLoadingDoneAll();
-  void RemoveAll();
-
-  // Keyed disposables (made on first use). Using: a taken key's disposable is disposed and replaced (the
-  // last one wins); the returned reference is the stored one.
-  KeyedDisposables& disposables();
+  // Using: a taken key's disposable is disposed and replaced (the last one wins); the returned reference
+  // is the stored one.
   template <DisposableLike T>
   T& Using(std::string key, T disposable) {
     if (std::unique_ptr<KeyedDisposables::Holder> old = disposables().Take(key)) KeyedDisposables::DisposeLogged(*old);
     return disposables().Put(std::move(key), std::move(disposable));
   }
-  void DisposeAll();
 
   // The class name, e.g. "Vantor.HttpManager".
   virtual std::string ToString() const;
 
  private:
-  static constexpr uint32_t Bits(BaseFlag f) { return static_cast<uint32_t>(f); }
   // Where a destroyed node leaves the sequence manager's list of nodes that block sequence changes;
   // `vm` is the node's VM from before its detach. Filled in with the sequence manager.
   void RemoveFromSequenceBlockers(IBehaviour* vm);
   void TearDownLeftovers();
 
   eng::Ref<eng::Transform> m_RefTransform;
-  BaseFlag m_Flag = BaseFlag::None;
   bool m_Enable = false;
-  std::unique_ptr<ManagedResourceList> m_ManagedResources;
-  std::unique_ptr<KeyedDisposables> m_Disposables;
   NodeRef<IBehaviour> m_VmBeforeDetach;
 };
 

@@ -54,24 +54,4 @@ void UIBaseBehaviour::ExecKill() {
   eng::Destroy(sceneObject());
 }
 
-ManagedResourceList& UIBaseBehaviour::managedResources() {
-  if (!m_ManagedResources) m_ManagedResources = std::make_unique<ManagedResourceList>();
-  return *m_ManagedResources;
-}
-
-void UIBaseBehaviour::Add(IManagedResource& resource) { managedResources().Add(resource); }
-
-void UIBaseBehaviour::Remove(IManagedResource& resource) { managedResources().Remove(resource); }
-
-bool UIBaseBehaviour::IsLoadingDoneAll() { return !m_ManagedResources || m_ManagedResources->IsLoadingDoneAll(); }
-
-void UIBaseBehaviour::RemoveAll() { ManagedResourceList::ReleaseAll(m_ManagedResources); }
-
-KeyedDisposables& UIBaseBehaviour::disposables() {
-  if (!m_Disposables) m_Disposables = std::make_unique<KeyedDisposables>();
-  return *m_Disposables;
-}
-
-void UIBaseBehaviour::DisposeAll() { KeyedDisposables::DisposeAll(m_Disposables); }
-
 }  // namespace Vantor

@@ -9,8 +9,8 @@
 #include "core/korvet/BaseBehaviour.h"
 #include "core/tree/IBehaviour.h"
 #include "core/tree/IBehaviourExtension.h"
-#include "core/tree/IManagedResourceUser.h"
 #include "core/tree/KeyedDisposables.h"
+#include "core/tree/NodeMixins.h"
 
 namespace eng {
 class RectTransform;
@@ -18,15 +18,21 @@ class RectTransform;
 
 namespace Vantor {
 
+enum class UIBaseFlag : uint32_t { None = 0, Pause = 1 };
+
 // An engine-component node (views, controllers, the roots); its life is bound to its scene object.
 // Derive concrete nodes through eng::ComponentT<Derived, UIBaseBehaviour>.
-class UIBaseBehaviour : public Korvet::BaseBehaviour, public IBehaviour, public IManagedResourceUser {
+class UIBaseBehaviour : public Korvet::BaseBehaviour,
+                        public IBehaviour,
+                        public NodeResources,
+                        public BaseFlagSet<UIBaseFlag> {
  public:
-  enum class BaseFlag : uint32_t { None = 0, Pause = 1 };
+  using BaseFlag = UIBaseFlag;
 
   UIBaseBehaviour() = default;
-  // A clone copies the component's settings only; the copy is a new, unattached node.
-  UIBaseBehaviour(const UIBaseBehaviour& other) : Korvet::BaseBehaviour(other), IBehaviour(other) {}
+  // A clone copies the component's settings only; the copy is a new, unattached node with no flags set.
+  UIBaseBehaviour(const UIBaseBehaviour& other)
+      : Korvet::BaseBehaviour(other), IBehaviour(other), NodeResources(other), BaseFlagSet<UIBaseFlag>() {}
   ~UIBaseBehaviour() override;
 
   // Leaves the current parent first.
@@ -57,25 +63,11 @@ class UIBaseBehaviour : public Korvet::BaseBehaviour, public IBehaviour, public 
   // a walk or hook still running on the node stays valid).
   void ExecKill() override;
 
-  void AddBaseFlag(BaseFlag f) { m_Flag = static_cast<BaseFlag>(Bits(m_Flag) | Bits(f)); }
-  void DelBaseFlag(BaseFlag f) { m_Flag = static_cast<BaseFlag>(Bits(m_Flag) & ~Bits(f)); }
-  bool HasBaseFlag(BaseFlag f) const { return (Bits(m_Flag) & Bits(f)) != 0; }
-  void SetBaseFlag(BaseFlag f, bool on) { on ? AddBaseFlag(f) : DelBaseFlag(f); }
-  bool OneTimeBaseFlag(BaseFlag f) {
-    bool had = HasBaseFlag(f);
-    DelBaseFlag(f);
-    return had;
-  }
-
-  ManagedResourceList& managedResources();
-  void Add(IManagedResource& resource) override;
-  void Remove(IManagedResource& resource) override;
-  bool IsLoadingDoneAll();
-  void RemoveAll();
+  // Base flags (Add/Del/Has/SetBaseFlag) and managed resources come from the mixins.
+  bool OneTimeBaseFlag(BaseFlag f) { return TakeBaseFlag(f); }
 
   // Using: the first disposable stored under a key wins; a later one is disposed at once and the stored
   // one returned (std::bad_cast when that one is of another type).
-  KeyedDisposables& disposables();
   template <DisposableLike T>
   T& Using(std::string key, T disposable) {
     if (KeyedDisposables::Holder* stored = disposables().Find(key)) {
@@ -86,7 +78,6 @@ class UIBaseBehaviour : public Korvet::BaseBehaviour, public IBehaviour, public 
     }
     return disposables().Put(std::move(key), std::move(disposable));
   }
-  void DisposeAll();
 
  protected:
   // The engine's destroy callback (however the object was destroyed): destroys the children, detaches,
@@ -96,12 +87,7 @@ class UIBaseBehaviour : public Korvet::BaseBehaviour, public IBehaviour, public 
   bool IsRoot() const { return !parent() && !lostParent(); }
 
  private:
-  static constexpr uint32_t Bits(BaseFlag f) { return static_cast<uint32_t>(f); }
   void TearDown();
-
-  BaseFlag m_Flag = BaseFlag::None;
-  std::unique_ptr<ManagedResourceList> m_ManagedResources;
-  std::unique_ptr<KeyedDisposables> m_Disposables;
 };
 
 }  // namespace Vantor

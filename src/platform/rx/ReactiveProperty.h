@@ -14,7 +14,7 @@ namespace rx {
 enum class Notify { OnChange, Always };
 
 template <class T, Notify N = Notify::OnChange>
-class ReactiveProperty {
+class ReactiveProperty : public detail::SubscribeOnStream<ReactiveProperty<T, N>, T> {
  public:
   ReactiveProperty() : ReactiveProperty(T{}) {}
   explicit ReactiveProperty(T initial) : state_(std::make_shared<State>(std::move(initial))) {}
@@ -48,15 +48,6 @@ class ReactiveProperty {
       sink->Next(current);
       return d;
     });
-  }
-  Disposable Subscribe(std::function<void(const T&)> onNext, ErrorHandler onError = {},
-                       CompletedHandler onCompleted = {}) const {
-    return AsObservable().Subscribe(std::move(onNext), std::move(onError), std::move(onCompleted));
-  }
-  template <class F>
-    requires(std::is_same_v<T, Unit> && std::is_invocable_v<F &> && !std::is_invocable_v<F &, const Unit&>)
-  Disposable Subscribe(F onNext, ErrorHandler onError = {}, CompletedHandler onCompleted = {}) const {
-    return AsObservable().Subscribe(std::move(onNext), std::move(onError), std::move(onCompleted));
   }
 
  private:

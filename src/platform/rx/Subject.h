@@ -100,10 +100,28 @@ class Hub : public std::enable_shared_from_this<Hub<T>> {
   std::exception_ptr error_;
 };
 
+// Subscribe straight on a source, as a shorthand for Source.AsObservable().Subscribe.
+template <class Source, class T>
+class SubscribeOnStream {
+ public:
+  Disposable Subscribe(std::function<void(const T&)> onNext, ErrorHandler onError = {},
+                       CompletedHandler onCompleted = {}) const {
+    return Self().AsObservable().Subscribe(std::move(onNext), std::move(onError), std::move(onCompleted));
+  }
+  template <class F>
+    requires(std::is_same_v<T, Unit> && std::is_invocable_v<F &> && !std::is_invocable_v<F &, const Unit&>)
+  Disposable Subscribe(F onNext, ErrorHandler onError = {}, CompletedHandler onCompleted = {}) const {
+    return Self().AsObservable().Subscribe(std::move(onNext), std::move(onError), std::move(onCompleted));
+  }
+
+ private:
+  const Source& Self() const { return static_cast<const Source&>(*this); }
+};
+
 }  // namespace detail
 
 template <class T>
-class Subject {
+class Subject : public detail::SubscribeOnStream<Subject<T>, T> {
  public:
   Subject() : hub_(std::make_shared<detail::Hub<T>>()) {}
   Subject(const Subject&) = delete;
@@ -121,15 +139,6 @@ class Subject {
   Observable<T> AsObservable() const {
     auto hub = hub_;
     return Observable<T>([hub](detail::SinkPtr<T> sink) { return hub->Add(sink); });
-  }
-  Disposable Subscribe(std::function<void(const T&)> onNext, ErrorHandler onError = {},
-                       CompletedHandler onCompleted = {}) const {
-    return AsObservable().Subscribe(std::move(onNext), std::move(onError), std::move(onCompleted));
-  }
-  template <class F>
-    requires(std::is_same_v<T, Unit> && std::is_invocable_v<F &> && !std::is_invocable_v<F &, const Unit&>)
-  Disposable Subscribe(F onNext, ErrorHandler onError = {}, CompletedHandler onCompleted = {}) const {
-    return AsObservable().Subscribe(std::move(onNext), std::move(onError), std::move(onCompleted));
   }
 
  private:

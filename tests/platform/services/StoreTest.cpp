@@ -69,12 +69,15 @@ void FlipByte(const std::filesystem::path& db, const char* key, int index) {
 TEST(KeyValueStore, VisibleAtOnceDurableOnlyAfterSave) {
   TempDir dir;
   auto file = dir.path / "prefs.db";
-  {
-    KeyValueStore s(file);
+  auto fill = [](KeyValueStore& s) {
     s.SetInt("CARD_LIST_TYPE", 2);
     s.SetFloat("f", 0.5f);
     s.SetString("NOT_SHOW_PROMO_IMAGE_TODAY12'; DROP TABLE prefs; --", "x");
     s.SetBytes("b", {0, 255, 7});
+  };
+  {
+    KeyValueStore s(file);
+    fill(s);
     EXPECT_EQ(s.GetInt("CARD_LIST_TYPE", 1), 2);
     EXPECT_EQ(s.GetString("CARD_LIST_TYPE", "d"), "d");  // another kind reads the default
     EXPECT_TRUE(s.HasKey("f"));
@@ -83,10 +86,7 @@ TEST(KeyValueStore, VisibleAtOnceDurableOnlyAfterSave) {
     KeyValueStore s(file);  // never saved
     EXPECT_FALSE(s.HasKey("CARD_LIST_TYPE"));
     EXPECT_EQ(s.GetInt("CARD_LIST_TYPE", 1), 1);
-    s.SetInt("CARD_LIST_TYPE", 2);
-    s.SetFloat("f", 0.5f);
-    s.SetString("NOT_SHOW_PROMO_IMAGE_TODAY12'; DROP TABLE prefs; --", "x");
-    s.SetBytes("b", {0, 255, 7});
+    fill(s);
     s.SetString("gone", "y");
     s.DeleteKey("gone");
     ASSERT_TRUE(s.Save());

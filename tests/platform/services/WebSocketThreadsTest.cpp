@@ -47,6 +47,12 @@ struct Events {
       });
     });
   }
+  // Attaches, connects and waits for the open.
+  bool Open(plat::web::WebSocket& s, const std::string& url) {
+    Attach(s);
+    s.Connect(url);
+    return Wait([&] { return opened; });
+  }
   template <class F>
   void Note(F f) {
     // Notified under the lock: a waiter that returns and destroys this cannot race the notify.
@@ -100,9 +106,7 @@ TEST(BeastWebSocket, CloseCodesAreKept) {
     LoopbackWebSocketServer server;
     BeastWebSocket socket;
     Events ev;
-    ev.Attach(socket);
-    socket.Connect(server.url());
-    ASSERT_TRUE(ev.Wait([&] { return ev.opened; }));
+    ASSERT_TRUE(ev.Open(socket, server.url()));
     server.CloseAll(4001, "room gone");
     ASSERT_TRUE(ev.Wait([&] { return ev.closed; }));
     EXPECT_EQ(ev.closeCode, 4001);
@@ -114,9 +118,7 @@ TEST(BeastWebSocket, CloseCodesAreKept) {
     LoopbackWebSocketServer server;
     BeastWebSocket socket;
     Events ev;
-    ev.Attach(socket);
-    socket.Connect(server.url());
-    ASSERT_TRUE(ev.Wait([&] { return ev.opened; }));
+    ASSERT_TRUE(ev.Open(socket, server.url()));
     socket.Close(1000, "done");
     ASSERT_TRUE(ev.Wait([&] { return ev.closed; }));
     EXPECT_EQ(ev.closeCode, 1000);
@@ -129,9 +131,7 @@ TEST(BeastWebSocket, OversizedMessageClosesWith1009) {
   LoopbackWebSocketServer server;
   BeastWebSocket socket;
   Events ev;
-  ev.Attach(socket);
-  socket.Connect(server.url());
-  ASSERT_TRUE(ev.Wait([&] { return ev.opened; }));
+  ASSERT_TRUE(ev.Open(socket, server.url()));
   server.SendAll(Bytes((16u << 20) + 1, 0x5a));
   ASSERT_TRUE(ev.Wait([&] { return ev.closed; }, std::chrono::seconds(10)));
   EXPECT_EQ(ev.closeCode, 1009);
@@ -146,9 +146,7 @@ TEST(BeastWebSocket, MutePeerFailsPing) {
   so.waitTime = std::chrono::milliseconds(300);
   BeastWebSocket socket(so);
   Events ev;
-  ev.Attach(socket);
-  socket.Connect(server.url());
-  ASSERT_TRUE(ev.Wait([&] { return ev.opened; }));
+  ASSERT_TRUE(ev.Open(socket, server.url()));
   auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(socket.Ping());
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(290));

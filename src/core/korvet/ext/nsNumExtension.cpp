@@ -29,6 +29,18 @@ int64_t RoundHalfEvenToInt64(float v) {
   return static_cast<int64_t>(r);
 }
 
+// Square and multiply: one multiplication per bit of the power.
+template <class T>
+T PowBySquaring(T base, uint32_t power) {
+  T result = 1;
+  while (power != 0) {
+    if (power & 1u) result *= base;
+    power >>= 1;
+    base *= base;
+  }
+  return result;
+}
+
 }  // namespace
 
 int32_t nsNumExtension::CalPercentage(int32_t baseNum, int32_t percent) {
@@ -118,36 +130,14 @@ float nsNumExtension::CalAve(std::span<const float> _array) {
   return CalSum(_array) / static_cast<float>(_array.size());
 }
 
+// The integer form wraps in unsigned arithmetic, which has no undefined overflow.
 int32_t nsNumExtension::Pow(int32_t _val, uint32_t power) {
-  uint32_t result = 1;
-  uint32_t base = static_cast<uint32_t>(_val);
-  while (power != 0) {
-    if (power & 1u) result *= base;
-    power >>= 1;
-    base *= base;
-  }
-  return static_cast<int32_t>(result);
+  return static_cast<int32_t>(PowBySquaring(static_cast<uint32_t>(_val), power));
 }
 
-float nsNumExtension::Pow(float _val, uint32_t power) {
-  float result = 1.0f;
-  while (power != 0) {
-    if (power & 1u) result *= _val;
-    power >>= 1;
-    _val *= _val;
-  }
-  return result;
-}
+float nsNumExtension::Pow(float _val, uint32_t power) { return PowBySquaring(_val, power); }
 
-double nsNumExtension::Pow(double _val, uint32_t power) {
-  double result = 1.0;
-  while (power != 0) {
-    if (power & 1u) result *= _val;
-    power >>= 1;
-    _val *= _val;
-  }
-  return result;
-}
+double nsNumExtension::Pow(double _val, uint32_t power) { return PowBySquaring(_val, power); }
 
 std::string nsNumExtension::ToCode(bool _val) { return _val ? "true" : "false"; }
 

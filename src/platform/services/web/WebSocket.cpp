@@ -1,6 +1,8 @@
 #include "platform/services/web/WebSocket.h"
 
 #include <atomic>
+#include <mutex>
+#include <utility>
 
 #include "platform/engine/core/Engine.h"
 #include "platform/services/web/BeastWebSocket.h"
@@ -9,27 +11,27 @@ namespace plat::web {
 
 namespace {
 std::atomic<int> nextSocketId{1};
+
+template <class Mutex, class H>
+void Store(Mutex& mutex, H& slot, H h) {
+  std::lock_guard lock(mutex);
+  slot = std::move(h);
 }
+
+template <class Mutex, class H, class... Args>
+void Fire(Mutex& mutex, const H& slot, const Args&... args) {
+  std::lock_guard lock(mutex);
+  if (slot) slot(args...);
+}
+}  // namespace
 
 WebSocket::WebSocket() : id_(nextSocketId.fetch_add(1)) {}
 WebSocket::~WebSocket() = default;
 
-void WebSocket::OnOpen(OpenHandler h) {
-  std::lock_guard lock(handlerMutex_);
-  onOpen_ = std::move(h);
-}
-void WebSocket::OnMessage(MessageHandler h) {
-  std::lock_guard lock(handlerMutex_);
-  onMessage_ = std::move(h);
-}
-void WebSocket::OnError(ErrorHandler h) {
-  std::lock_guard lock(handlerMutex_);
-  onError_ = std::move(h);
-}
-void WebSocket::OnClose(CloseHandler h) {
-  std::lock_guard lock(handlerMutex_);
-  onClose_ = std::move(h);
-}
+void WebSocket::OnOpen(OpenHandler h) { Store(handlerMutex_, onOpen_, std::move(h)); }
+void WebSocket::OnMessage(MessageHandler h) { Store(handlerMutex_, onMessage_, std::move(h)); }
+void WebSocket::OnError(ErrorHandler h) { Store(handlerMutex_, onError_, std::move(h)); }
+void WebSocket::OnClose(CloseHandler h) { Store(handlerMutex_, onClose_, std::move(h)); }
 
 void WebSocket::DetachHandlers() {
   std::lock_guard lock(handlerMutex_);
@@ -40,21 +42,11 @@ void WebSocket::DetachHandlers() {
 }
 
 // Handlers run under the lock so that DetachHandlers waits for a running one.
-void WebSocket::EmitOpen() {
-  std::lock_guard lock(handlerMutex_);
-  if (onOpen_) onOpen_();
-}
-void WebSocket::EmitMessage(const Bytes& data, bool isPing) {
-  std::lock_guard lock(handlerMutex_);
-  if (onMessage_) onMessage_(data, isPing);
-}
-void WebSocket::EmitError(const std::string& message) {
-  std::lock_guard lock(handlerMutex_);
-  if (onError_) onError_(message);
-}
+void WebSocket::EmitOpen() { Fire(handlerMutex_, onOpen_); }
+void WebSocket::EmitMessage(const Bytes& data, bool isPing) { Fire(handlerMutex_, onMessage_, data, isPing); }
+void WebSocket::EmitError(const std::string& message) { Fire(handlerMutex_, onError_, message); }
 void WebSocket::EmitClose(std::uint16_t code, const std::string& reason) {
-  std::lock_guard lock(handlerMutex_);
-  if (onClose_) onClose_(code, reason);
+  Fire(handlerMutex_, onClose_, code, reason);
 }
 
 WebSocketFactory& WebSocketFactory::Current() { return eng::Engine::Current().Service<WebSocketFactory>(); }
