@@ -216,8 +216,14 @@ inline std::vector<FormatterRow> TestFormatterRows() {
     };
 }
 
+// A container row that another folder's list also names: listed twice, it stays one row.
+inline std::vector<FormatterRow> SharedContainerRows() {
+    return {ArrayRow<std::shared_ptr<MOrg>>(), ArrayRow<std::optional<std::vector<int32_t>>>()};
+}
+
 // Every binary that includes this adds the rows and sets up the serializer before main runs.
 inline const bool kTestRowsAdded = (GeneratedResolverGetFormatterHelper::AddRowList(&TestFormatterRows),
+                                    GeneratedResolverGetFormatterHelper::AddRowList(&SharedContainerRows),
                                     Serializer::RegistResolver(), true);
 
 inline std::vector<uint8_t> Bytes(std::initializer_list<int> values) {

@@ -38,7 +38,11 @@ void Build(Registry& registry) {
     for (FormatterRowList list : lists) {
         for (FormatterRow& row : list()) {
             const auto index = static_cast<int32_t>(lookup.rows.size());
-            if (!lookup.index.emplace(row.type, index).second) {
+            auto [at, added] = lookup.index.emplace(row.type, index);
+            if (!added) {
+                // Two folders may both need a common container row (an array of int lists, say): the same
+                // formatter maker is one row. A different maker for one type is a real conflict.
+                if (lookup.rows[static_cast<size_t>(at->second)].create == row.create) continue;
                 throw std::logic_error(std::string("formatter row listed twice: ") + row.type.name());
             }
             lookup.rows.push_back(std::move(row));

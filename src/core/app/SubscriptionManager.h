@@ -1,0 +1,250 @@
+#pragma once
+// The application-wide event hub: raisers call a Notify operation, listeners subscribe to the matching
+// observable stream. Nothing is stored but the handler lists, so a late listener sees only later raises.
+// Main thread only.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "battle/flow/MessageHandlerID.h"
+#include "battle/flow/WebSocketState.h"
+#include "core/korvet/Format.h"
+#include "data/player/NotificationSetting.h"
+#include "data/player/PlayerDataSet.h"
+#include "data/player/SoundConfig.h"
+#include "data/player/SystemConfig.h"
+#include "features/deck/CardDetailViewModel.h"
+#include "features/entry/InviteData.h"
+#include "features/entry/ReplayControllEventType.h"
+#include "features/story/MapControllData.h"
+#include "platform/rx/Disposable.h"
+#include "platform/rx/FromEvent.h"
+#include "platform/rx/Observable.h"
+#include "ui/animation/UITitleAnimation.h"
+
+namespace Subscription {
+
+// A deck row with the rows of its cards, in table order (empty when it has none).
+struct Deck {
+  std::shared_ptr<PlayerData::TDeck> deck;
+  std::vector<std::shared_ptr<PlayerData::TDeckCard>> cards;
+};
+
+}  // namespace Subscription
+
+namespace Vantor {
+
+class SubscriptionManager;
+
+template <class... P>
+struct HubPayload {
+  using type = rx::Unit;
+};
+template <class P>
+struct HubPayload<P> {
+  using type = P;
+};
+
+// One event of the hub: an ordered list of handlers. Add returns the token that Remove takes. The list
+// is replaced whole on every change, and a raise walks the list it read, so a handler added or removed
+// while a raise runs counts from the next raise.
+template <class... P>
+class HubEvent {
+ public:
+  using Handler = std::function<void(const P&...)>;
+  using Token = uint64_t;
+  // Payload-less events stream a unit value.
+  using Payload = typename HubPayload<P...>::type;
+
+  HubEvent() : state_(std::make_shared<State>()) {}
+  HubEvent(const HubEvent&) = delete;
+  HubEvent& operator=(const HubEvent&) = delete;
+
+  Token Add(Handler handler) { return Add(*state_, std::move(handler)); }
+  void Remove(Token token) { Remove(*state_, token); }
+  bool HasHandlers() const { return !state_->list.load()->empty(); }
+  int count() const { return static_cast<int>(state_->list.load()->size()); }
+
+  // Each subscription adds its own handler; disposing it removes exactly that one. Stays silent once the
+  // hub is gone.
+  rx::Observable<Payload> AsObservable() const {
+    std::weak_ptr<State> weak = state_;
+    auto add = [weak](Handler handler) -> Token {
+      if (auto s = weak.lock()) return Add(*s, std::move(handler));
+      return 0;
+    };
+    auto remove = [weak](Token token) {
+      if (auto s = weak.lock()) Remove(*s, token);
+    };
+    return rx::FromEvent<Payload>(std::move(add), std::move(remove));
+  }
+
+ private:
+  friend class SubscriptionManager;
+  struct Entry {
+    Token token;
+    Handler handler;
+  };
+  using List = std::vector<Entry>;
+  struct State {
+    std::atomic<std::shared_ptr<const List>> list{std::make_shared<const List>()};
+    std::atomic<Token> next{1};
+  };
+
+  template <class F>
+  static void Replace(State& s, F change) {
+    std::shared_ptr<const List> current = s.list.load();
+    for (;;) {
+      auto next = std::make_shared<const List>(change(*current));
+      if (s.list.compare_exchange_weak(current, next)) return;
+    }
+  }
+  static Token Add(State& s, Handler handler) {
+    if (!handler) return 0;
+    const Token token = s.next.fetch_add(1);
+    Replace(s, [&](const List& old) {
+      List out = old;
+      out.push_back(Entry{token, handler});
+      return out;
+    });
+    return token;
+  }
+  static void Remove(State& s, Token token) {
+    Replace(s, [&](const List& old) {
+      List out;
+      out.reserve(old.size());
+      for (const Entry& e : old)
+        if (e.token != token) out.push_back(e);
+      return out;
+    });
+  }
+
+  // A handler's exception goes to the raiser; the handlers after it are skipped.
+  void Raise(const P&... payload) const {
+    std::shared_ptr<const List> list = state_->list.load();
+    for (const Entry& e : *list) e.handler(payload...);
+  }
+  void Clear() { state_->list.store(std::make_shared<const List>()); }
+
+  std::shared_ptr<State> state_;
+};
+
+class SubscriptionManager : public rx::IDisposable {
+ public:
+  using TPlayer = std::shared_ptr<PlayerData::TPlayer>;
+  using TItem = std::shared_ptr<PlayerData::TItem>;
+  using Deck = std::shared_ptr<Subscription::Deck>;
+  using Decks = std::vector<Deck>;
+  using TStoryStatus = std::shared_ptr<PlayerData::TStoryStatus>;
+  using SystemConfig = std::shared_ptr<PlayerLocalData::SystemConfig>;
+  using SoundConfig = std::shared_ptr<PlayerLocalData::SoundConfig>;
+  using NotificationSetting = std::shared_ptr<PlayerLocalData::NotificationSetting>;
+  using CardDetail = std::shared_ptr<CardDetailViewModel>;
+  using MapState = std::shared_ptr<MapControllData>;
+  using Invites = std::vector<std::shared_ptr<InviteData>>;
+  using ConnectionState = std::shared_ptr<WebSocketState>;
+
+  // The system settings with whether the receivers apply the waiting settings at once.
+  struct NotifySystemConfig {
+    SystemConfig config;
+    bool isInstant = false;
+  };
+
+  struct NotifyAssetsDownloadInfo {
+    enum class State : int32_t { Begin = 0, CompleteChunk = 1, End = 2, TutorialSkip = 3 };
+    friend KORVET_ENUM_NAMES(State, {State::Begin, "Begin"}, {State::CompleteChunk, "CompleteChunk"},
+                             {State::End, "End"}, {State::TutorialSkip, "TutorialSkip"})
+    State state = State::Begin;
+    int32_t param = 0;  // 0 with Begin
+  };
+
+  SubscriptionManager() = default;
+  SubscriptionManager(const SubscriptionManager&) = delete;
+  SubscriptionManager& operator=(const SubscriptionManager&) = delete;
+
+  // The events, in this order. Feature code uses the Notify operations and the observable accessors.
+  HubEvent<TPlayer> onUpdatePlayer;
+  HubEvent<TItem> onUpdateItem;
+  HubEvent<Decks> onUpdateDecks;
+  HubEvent<Deck> onUpdateDeck;
+  HubEvent<CardDetail> onChangeCardDetail;
+  HubEvent<UITitleAnimation::BgType> onChangeTitleBg;
+  HubEvent<NotifySystemConfig> onChangeSystemConfig;
+  HubEvent<SoundConfig> onChangeSoundConfig;
+  HubEvent<NotificationSetting> onChangeNotificationSetting;
+  HubEvent<MapState> onChangeMapState;
+  HubEvent<TStoryStatus> onUpdateStoryStatus;
+  HubEvent<Invites> onUpdateInvites;
+  HubEvent<ConnectionState> onConnectionChanged;
+  HubEvent<> onUpdateNewbieMission;
+  HubEvent<MessageHandlerID> onConnectionOutOfSync;
+  HubEvent<ReplayControllEventType> onChangeReplayControll;
+  HubEvent<> onWaitMessage;
+  HubEvent<NotifyAssetsDownloadInfo> onUpdateAssetsDownload;
+
+  // ---- raise operations (each does nothing without handlers)
+  void Notify(const TPlayer& player) { onUpdatePlayer.Raise(player); }
+  void Notify(const TItem& item) { onUpdateItem.Raise(item); }
+  void Notify(const Decks& decks) { onUpdateDecks.Raise(decks); }
+  void Notify(const Deck& deck) { onUpdateDeck.Raise(deck); }
+  void Notify(const CardDetail& model) { onChangeCardDetail.Raise(model); }
+  void Notify(UITitleAnimation::BgType type) { onChangeTitleBg.Raise(type); }
+  // Builds the payload only when someone listens.
+  void Notify(const SystemConfig& config, bool isInstant);
+  void Notify(const SoundConfig& config) { onChangeSoundConfig.Raise(config); }
+  void Notify(const NotificationSetting& setting) { onChangeNotificationSetting.Raise(setting); }
+  void Notify(const MapState& data) { onChangeMapState.Raise(data); }
+  void Notify(const TStoryStatus& status) { onUpdateStoryStatus.Raise(status); }
+  void Notify(const Invites& invites) { onUpdateInvites.Raise(invites); }
+  void NotifyConnectionChanged(const ConnectionState& state) { onConnectionChanged.Raise(state); }
+  void NotifyUpdateNewbieMission() { onUpdateNewbieMission.Raise(); }
+  void NotifyConnectionOutOfSync(MessageHandlerID id) { onConnectionOutOfSync.Raise(id); }
+  void NotifyChangeReplayControllType(ReplayControllEventType type) { onChangeReplayControll.Raise(type); }
+  void NotifyOnMessageWait() { onWaitMessage.Raise(); }
+  void NotifyAssetsDownload(const NotifyAssetsDownloadInfo& info) { onUpdateAssetsDownload.Raise(info); }
+
+  // The whole set, in this order: player (even null), each item, the deck list, one deck event per deck,
+  // story status (even null). Deck records are new objects, distinct between the list and the deck events.
+  void Notify(const PlayerData::PlayerDataSet& set);
+
+  // ---- observable accessors
+  rx::Observable<TPlayer> OnUpdatePlayerAsObservable() const { return onUpdatePlayer.AsObservable(); }
+  rx::Observable<TItem> OnUpdateItemDataAsObservable() const { return onUpdateItem.AsObservable(); }
+  rx::Observable<Decks> OnUpdateDecksAsObservable() const { return onUpdateDecks.AsObservable(); }
+  rx::Observable<Deck> OnUpdateDeckAsObservable() const { return onUpdateDeck.AsObservable(); }
+  rx::Observable<CardDetail> OnChangeCardDetailAsObservable() const { return onChangeCardDetail.AsObservable(); }
+  rx::Observable<UITitleAnimation::BgType> OnChangeTitleBgAsObservable() const {
+    return onChangeTitleBg.AsObservable();
+  }
+  rx::Observable<NotifySystemConfig> OnChangeSystemConfigAsObservable() const {
+    return onChangeSystemConfig.AsObservable();
+  }
+  rx::Observable<SoundConfig> OnChangeSoundConfigAsObservable() const { return onChangeSoundConfig.AsObservable(); }
+  rx::Observable<NotificationSetting> OnChangeNotificationSettingAsObservable() const {
+    return onChangeNotificationSetting.AsObservable();
+  }
+  rx::Observable<MapState> OnChangeMapStateAsObservable() const { return onChangeMapState.AsObservable(); }
+  rx::Observable<TStoryStatus> OnUpdateStoryStatusAsObservable() const { return onUpdateStoryStatus.AsObservable(); }
+  rx::Observable<Invites> OnUpdateInvitesAsObservable() const { return onUpdateInvites.AsObservable(); }
+  rx::Observable<ConnectionState> OnConnectionChangedAsObservable() const { return onConnectionChanged.AsObservable(); }
+  rx::Observable<rx::Unit> OnUpdateNewbieMission() const { return onUpdateNewbieMission.AsObservable(); }
+  rx::Observable<MessageHandlerID> OnConnectionOutOfSyncAsObservable() const {
+    return onConnectionOutOfSync.AsObservable();
+  }
+  rx::Observable<ReplayControllEventType> OnChangeReplayControllTypeAsObservable() const {
+    return onChangeReplayControll.AsObservable();
+  }
+  rx::Observable<rx::Unit> OnWaitMessageAsObservable() const { return onWaitMessage.AsObservable(); }
+  rx::Observable<NotifyAssetsDownloadInfo> OnUpdateAssetsDownload() const {
+    return onUpdateAssetsDownload.AsObservable();
+  }
+
+  // Empties every handler list.
+  void Dispose() override;
+};
+
+}  // namespace Vantor

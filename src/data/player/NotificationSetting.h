@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Vantor::PlayerLocalData {
+
+// Which push notifications the player accepts.
+struct NotificationSetting {};
+
+}  // namespace Vantor::PlayerLocalData

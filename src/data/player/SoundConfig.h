@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Vantor::PlayerLocalData {
+
+// The device-side sound settings.
+struct SoundConfig {};
+
+}  // namespace Vantor::PlayerLocalData

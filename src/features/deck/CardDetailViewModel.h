@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Vantor {
+
+// The model of the card detail screen for one card.
+class CardDetailViewModel {};
+
+}  // namespace Vantor

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Vantor {
+
+// One room invitation held by the invitation manager.
+struct InviteData {};
+
+}  // namespace Vantor
