@@ -1,32 +1,64 @@
 // The client. For now: an engine, its start scene, and a frame loop.
-//   client --headless --frames N   runs N frames of 1/60 s without waiting, then exits 0.
+//   client --headless --frames N                 runs N frames of 1/60 s without waiting, then exits 0
+//   client --screenshot FILE --screenshot-frame N  writes a PNG of frame N (no display needed), then exits
+//   client --window                               shows the frames in a window (when built with SDL2)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/render/Png.h"
+#include "platform/kits/skel/SkeletonData.h"
+#include "platform/services/device/Device.h"
+#ifdef VANTOR_HAS_WINDOW
+#include "platform/engine/window/Window.h"
+#endif
+
+namespace {
+
+bool ReadCount(const char* text, long& out) {
+  char* end = nullptr;
+  out = std::strtol(text, &end, 10);
+  return end && *end == '\0' && out >= 0;
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: client [--headless] [--frames N] [--screenshot FILE [--screenshot-frame N]] [--window]\n");
+  return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   bool headless = false;
+  bool window = false;
   long frames = -1;
+  long screenshotFrame = 1;
+  std::string screenshot;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--headless") {
       headless = true;
+    } else if (arg == "--window") {
+      window = true;
     } else if (arg == "--frames" && i + 1 < argc) {
-      char* end = nullptr;
-      frames = std::strtol(argv[++i], &end, 10);
-      if (!end || *end != '\0' || frames < 0) {
-        std::fprintf(stderr, "--frames needs a count\n");
-        return 2;
-      }
+      if (!ReadCount(argv[++i], frames)) return Usage();
+    } else if (arg == "--screenshot" && i + 1 < argc) {
+      screenshot = argv[++i];
+    } else if (arg == "--screenshot-frame" && i + 1 < argc) {
+      if (!ReadCount(argv[++i], screenshotFrame) || screenshotFrame < 1) return Usage();
     } else {
-      std::fprintf(stderr, "usage: client [--headless] [--frames N]\n");
-      return 2;
+      return Usage();
     }
+  }
+  if (!screenshot.empty()) {
+    headless = true;
+    frames = screenshotFrame;
   }
 
   eng::Log::AddConsoleSink();
@@ -34,11 +66,33 @@ int main(int argc, char** argv) {
   eng::EngineOptions options;
   options.clock = &clock;
   eng::Engine engine(options);
+  engine.Service<plat::device::DeviceService>();  // routes Application::OpenURL to the browser service
+  kit::skel::RegisterSkeletonReaders(engine);
   eng::Log::Write(eng::LogType::Log, "start scene: " + engine.world().startScene().name());
 
   constexpr double kStep = 1.0 / 60.0;
+#ifdef VANTOR_HAS_WINDOW
+  std::unique_ptr<eng::render::Window> shown;
+  if (window) {
+    std::string error;
+    shown = eng::render::Window::Open(engine, {}, &error);
+    if (!shown) {
+      std::fprintf(stderr, "cannot open a window: %s\n", error.c_str());
+      return 1;
+    }
+  }
+#else
+  if (window) {
+    std::fprintf(stderr, "this build has no window support (SDL2 was not found)\n");
+    return 1;
+  }
+#endif
+
   double last = clock.RealtimeSinceStartup();
   for (long n = 0; (frames < 0 || n < frames) && !engine.hasQuit(); ++n) {
+#ifdef VANTOR_HAS_WINDOW
+    if (shown && !shown->PumpEvents()) break;
+#endif
     if (headless) {
       engine.Frame(kStep);
       continue;
@@ -49,6 +103,15 @@ int main(int argc, char** argv) {
     now = clock.RealtimeSinceStartup();
     engine.Frame(now - last);
     last = now;
+  }
+
+  if (!screenshot.empty()) {
+    std::string error;
+    if (!eng::render::WriteScreenshotPng(screenshot, &error)) {
+      std::fprintf(stderr, "screenshot failed: %s\n", error.c_str());
+      return 1;
+    }
+    eng::Log::Write(eng::LogType::Log, "screenshot written: " + screenshot);
   }
   return 0;
 }

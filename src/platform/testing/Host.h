@@ -98,6 +98,12 @@ class Host {
   void DelayLoads(int frames);
   void FailNextLoads(const std::string& path, int count);
   void AddTestAsset(const std::string& path, std::shared_ptr<eng::Object> asset);
+  // Pictures (HostRender.cpp): draws the world now (after a canvas update) and writes a PNG file; an Error
+  // log line when it cannot be written.
+  void Screenshot(const std::filesystem::path& file);
+  // Clicks the immediate-mode GUI button with this label: the next frame's GUI pass sees the click (the
+  // renderer is installed first if needed). True when a button of that label took it.
+  bool ClickGuiButton(std::string_view label);
   // ---- end of later layers
 
  private:

@@ -5,6 +5,10 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
+#include <deque>
+#include <optional>
+#include <utility>
+
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -153,6 +157,9 @@ struct Session : SessionBase, std::enable_shared_from_this<Session<Stream>> {
   std::deque<std::shared_ptr<Bytes>> writes;
   bool writing = false;
   bool open = false;
+  bool finished = false;  // closed, killed or failed: nothing more is sent
+  // A close asked for before the handshake ended (the client can see "open" first) is done right after it.
+  std::optional<std::pair<std::uint16_t, std::string>> pendingClose;
 
   template <class... Args>
   Session(Impl* s, Args&&... args) : server(s), ws(std::forward<Args>(args)...) {}
@@ -171,7 +178,10 @@ struct Session : SessionBase, std::enable_shared_from_this<Session<Stream>> {
   void ReadRequest() {
     auto self = this->shared_from_this();
     http::async_read(ws.next_layer(), buffer, request, [self](beast::error_code ec, std::size_t) {
-      if (ec || !websocket::is_upgrade(self->request)) return;
+      if (ec || !websocket::is_upgrade(self->request)) {
+        self->finished = true;
+        return;
+      }
       {
         std::lock_guard lock(self->server->mutex);
         plat::web::Headers seen;
@@ -181,9 +191,18 @@ struct Session : SessionBase, std::enable_shared_from_this<Session<Stream>> {
       }
       self->ws.read_message_max(self->server->options.maxMessageBytes);
       self->ws.async_accept(self->request, [self](beast::error_code ec) {
-        if (ec) return;
+        if (ec) {
+          self->finished = true;
+          return;
+        }
         self->open = true;
+        if (self->pendingClose) {
+          auto [code, reason] = *std::exchange(self->pendingClose, std::nullopt);
+          self->Close(code, std::move(reason));
+          return;
+        }
         if (!self->server->options.mute) self->Read();
+        self->Write();
       });
     });
   }
@@ -193,6 +212,7 @@ struct Session : SessionBase, std::enable_shared_from_this<Session<Stream>> {
     ws.async_read(buffer, [self](beast::error_code ec, std::size_t) {
       if (ec) {
         self->open = false;
+        self->finished = true;
         if (ec == websocket::error::closed) {
           std::lock_guard lock(self->server->mutex);
           self->server->closeCodes.push_back(static_cast<std::uint16_t>(self->ws.reason().code));
@@ -214,8 +234,8 @@ struct Session : SessionBase, std::enable_shared_from_this<Session<Stream>> {
   }
 
   void Send(std::shared_ptr<Bytes> data) override {
-    if (!open) return;
-    writes.push_back(std::move(data));
+    if (finished) return;
+    writes.push_back(std::move(data));  // sent once the handshake has ended
     Write();
   }
 
@@ -233,8 +253,13 @@ struct Session : SessionBase, std::enable_shared_from_this<Session<Stream>> {
   }
 
   void Close(std::uint16_t code, std::string reason) override {
-    if (!open) return;
+    if (finished) return;
+    if (!open) {
+      pendingClose.emplace(code, std::move(reason));
+      return;
+    }
     open = false;
+    finished = true;
     auto self = this->shared_from_this();
     ws.async_close(websocket::close_reason(static_cast<websocket::close_code>(code), reason),
                    [self](beast::error_code) {});
@@ -242,6 +267,7 @@ struct Session : SessionBase, std::enable_shared_from_this<Session<Stream>> {
 
   void Kill() override {
     open = false;
+    finished = true;
     beast::error_code ignored;
     beast::get_lowest_layer(ws).socket().close(ignored);
   }

@@ -1,0 +1,218 @@
+#include "platform/engine/render/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng::render {
+
+ClipRect ClipRect::Intersect(const ClipRect& o) const {
+  return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+namespace {
+constexpr double kLimit = 1 << 20;  // pixels; beyond this coordinates are clamped
+
+int ClampToInt(double v) {
+  if (!(v > -kLimit)) return static_cast<int>(-kLimit);
+  if (v > kLimit) return static_cast<int>(kLimit);
+  return static_cast<int>(v);
+}
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return -FloorDiv(-a, b); }
+
+std::int64_t Snap(float v) {
+  double d = static_cast<double>(v);
+  if (d < -kLimit) d = -kLimit;
+  if (d > kLimit) d = kLimit;
+  return std::llrint(d * 256.0);
+}
+
+bool Finite(const RasterVertex& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+enum TexMode { kNone, kRgba, kAlpha };
+
+struct Setup {
+  std::int64_t X[3], Y[3];
+  std::int64_t area;
+  const RasterVertex* v[3];
+};
+
+inline int TexelIndex(double f, int size) {
+  if (!(f > 0)) return 0;
+  if (f >= size) return size - 1;
+  return static_cast<int>(f);
+}
+
+template <int Mode, bool Gouraud>
+std::int64_t Fill(Framebuffer& fb, const Setup& s, const TextureView& tex, int px0, int py0, int px1, int py1) {
+  const RasterVertex& v0 = *s.v[0];
+  const RasterVertex& v1 = *s.v[1];
+  const RasterVertex& v2 = *s.v[2];
+  // Edge i is opposite vertex i: E_i(p) = (X_b - X_a)(py - Y_a) - (Y_b - Y_a)(px - X_a) for the edge a -> b.
+  const int ea[3] = {1, 2, 0}, eb[3] = {2, 0, 1};
+  std::int64_t A[3], B[3], Erow[3], bias[3];
+  std::int64_t cx = static_cast<std::int64_t>(px0) * 256 + 128, cy = static_cast<std::int64_t>(py0) * 256 + 128;
+  for (int i = 0; i < 3; ++i) {
+    std::int64_t dx = s.X[eb[i]] - s.X[ea[i]], dy = s.Y[eb[i]] - s.Y[ea[i]];
+    A[i] = -dy * 256;
+    B[i] = dx * 256;
+    Erow[i] = dx * (cy - s.Y[ea[i]]) - dy * (cx - s.X[ea[i]]);
+    // A centre on an edge belongs to the triangle for which the edge runs downwards (or rightwards when flat).
+    bias[i] = (dy < 0 || (dy == 0 && dx > 0)) ? 0 : 1;
+  }
+  const double inv = 1.0 / static_cast<double>(s.area);
+  const double du[3] = {v0.u, v1.u, v2.u}, dv[3] = {v0.v, v1.v, v2.v};
+  const double dudx = (A[0] * du[0] + A[1] * du[1] + A[2] * du[2]) * inv;
+  const double dvdx = (A[0] * dv[0] + A[1] * dv[1] + A[2] * dv[2]) * inv;
+  const Color32 flat = v0.color;
+  const bool white = flat.r == 255 && flat.g == 255 && flat.b == 255 && flat.a == 255;
+  const double tw = tex.width, th = tex.height;
+  std::int64_t covered = 0;
+
+  for (int y = py0; y < py1; ++y, Erow[0] += B[0], Erow[1] += B[1], Erow[2] += B[2]) {
+    // The span of this row where every edge holds: E + k * A >= bias.
+    std::int64_t k0 = 0, k1 = px1 - px0;  // [k0, k1)
+    for (int i = 0; i < 3 && k0 < k1; ++i) {
+      std::int64_t need = bias[i] - Erow[i];  // k * A >= need
+      if (A[i] == 0) {
+        if (need > 0) k1 = k0;
+      } else if (A[i] > 0) {
+        k0 = std::max(k0, CeilDiv(need, A[i]));
+      } else {
+        k1 = std::min(k1, FloorDiv(-need, -A[i]) + 1);
+      }
+    }
+    if (k0 >= k1) continue;
+    covered += k1 - k0;
+    Color32* row = fb.Row(y) + px0;
+    double uRow = 0, vRow = 0;
+    if constexpr (Mode != kNone) {
+      double e0 = static_cast<double>(Erow[0]), e1 = static_cast<double>(Erow[1]), e2 = static_cast<double>(Erow[2]);
+      uRow = (e0 * du[0] + e1 * du[1] + e2 * du[2]) * inv;
+      vRow = (e0 * dv[0] + e1 * dv[1] + e2 * dv[2]) * inv;
+    }
+    for (std::int64_t k = k0; k < k1; ++k) {
+      Color32 c = flat;
+      if constexpr (Gouraud) {
+        double l1 = static_cast<double>(Erow[1] + k * A[1]) * inv, l2 = static_cast<double>(Erow[2] + k * A[2]) * inv;
+        double l0 = 1.0 - l1 - l2;
+        auto ch = [&](std::uint8_t a, std::uint8_t b, std::uint8_t cc) {
+          double val = a * l0 + b * l1 + cc * l2;
+          long r = std::lrint(val);
+          return static_cast<std::uint8_t>(r < 0 ? 0 : (r > 255 ? 255 : r));
+        };
+        c = Color32(ch(v0.color.r, v1.color.r, v2.color.r), ch(v0.color.g, v1.color.g, v2.color.g),
+                    ch(v0.color.b, v1.color.b, v2.color.b), ch(v0.color.a, v1.color.a, v2.color.a));
+      }
+      Color32 src = c;
+      if constexpr (Mode != kNone) {
+        double kd = static_cast<double>(k);
+        int tx = TexelIndex((uRow + kd * dudx) * tw, tex.width);
+        int ty = TexelIndex((vRow + kd * dvdx) * th, tex.height);
+        size_t ti = static_cast<size_t>(ty) * static_cast<size_t>(tex.width) + static_cast<size_t>(tx);
+        if constexpr (Mode == kRgba) {
+          Color32 t = tex.rgba[ti];
+          if (Gouraud || !white) t = Color32(Mul8(t.r, c.r), Mul8(t.g, c.g), Mul8(t.b, c.b), Mul8(t.a, c.a));
+          src = t;
+        } else {
+          src.a = Mul8(c.a, tex.alpha[ti]);
+        }
+      }
+      BlendOver(row[k], src);
+    }
+  }
+  return covered;
+}
+
+}  // namespace
+
+ClipRect ClipRect::FromRect(Rect r) {
+  return {ClampToInt(std::ceil(static_cast<double>(r.xMin()) - 0.5)), ClampToInt(std::ceil(static_cast<double>(r.yMin()) - 0.5)),
+          ClampToInt(std::ceil(static_cast<double>(r.xMax()) - 0.5)), ClampToInt(std::ceil(static_cast<double>(r.yMax()) - 0.5))};
+}
+
+std::int64_t DrawTriangle(Framebuffer& fb, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                          const TextureView& texture, ClipRect clip) {
+  if (!Finite(a) || !Finite(b) || !Finite(c)) return 0;
+  clip = clip.Intersect(ClipRect::Of(fb));
+  if (clip.empty()) return 0;
+  Setup s;
+  s.v[0] = &a;
+  s.v[1] = &b;
+  s.v[2] = &c;
+  for (int i = 0; i < 3; ++i) {
+    s.X[i] = Snap(s.v[i]->x);
+    s.Y[i] = Snap(s.v[i]->y);
+  }
+  s.area = (s.X[1] - s.X[0]) * (s.Y[2] - s.Y[0]) - (s.Y[1] - s.Y[0]) * (s.X[2] - s.X[0]);
+  if (s.area == 0) return 0;
+  if (s.area < 0) {
+    std::swap(s.X[1], s.X[2]);
+    std::swap(s.Y[1], s.Y[2]);
+    std::swap(s.v[1], s.v[2]);
+    s.area = -s.area;
+  }
+  std::int64_t minX = std::min({s.X[0], s.X[1], s.X[2]}), maxX = std::max({s.X[0], s.X[1], s.X[2]});
+  std::int64_t minY = std::min({s.Y[0], s.Y[1], s.Y[2]}), maxY = std::max({s.Y[0], s.Y[1], s.Y[2]});
+  // Pixels whose centres (i * 256 + 128) can lie inside.
+  std::int64_t px0 = std::max<std::int64_t>(clip.x0, CeilDiv(minX - 128, 256));
+  std::int64_t px1 = std::min<std::int64_t>(clip.x1, FloorDiv(maxX - 128, 256) + 1);
+  std::int64_t py0 = std::max<std::int64_t>(clip.y0, CeilDiv(minY - 128, 256));
+  std::int64_t py1 = std::min<std::int64_t>(clip.y1, FloorDiv(maxY - 128, 256) + 1);
+  if (px0 >= px1 || py0 >= py1) return 0;
+  bool gouraud = !(a.color == b.color && b.color == c.color);
+  int x0 = static_cast<int>(px0), x1 = static_cast<int>(px1), y0 = static_cast<int>(py0), y1 = static_cast<int>(py1);
+  if (!texture.valid()) {
+    return gouraud ? Fill<kNone, true>(fb, s, texture, x0, y0, x1, y1) : Fill<kNone, false>(fb, s, texture, x0, y0, x1, y1);
+  }
+  if (texture.rgba) {
+    return gouraud ? Fill<kRgba, true>(fb, s, texture, x0, y0, x1, y1) : Fill<kRgba, false>(fb, s, texture, x0, y0, x1, y1);
+  }
+  return gouraud ? Fill<kAlpha, true>(fb, s, texture, x0, y0, x1, y1) : Fill<kAlpha, false>(fb, s, texture, x0, y0, x1, y1);
+}
+
+std::int64_t DrawTriangles(Framebuffer& fb, const RasterVertex* vertices, size_t count, const TextureView& texture,
+                           ClipRect clip) {
+  std::int64_t covered = 0;
+  for (size_t i = 0; i + 2 < count; i += 3) covered += DrawTriangle(fb, vertices[i], vertices[i + 1], vertices[i + 2], texture, clip);
+  return covered;
+}
+
+void FillRect(Framebuffer& fb, ClipRect r, Color32 color) {
+  r = r.Intersect(ClipRect::Of(fb));
+  for (int y = r.y0; y < r.y1; ++y) {
+    Color32* row = fb.Row(y);
+    for (int x = r.x0; x < r.x1; ++x) BlendOver(row[x], color);
+  }
+}
+
+void ClearRect(Framebuffer& fb, ClipRect r, Color32 color) {
+  r = r.Intersect(ClipRect::Of(fb));
+  for (int y = r.y0; y < r.y1; ++y) std::fill(fb.Row(y) + r.x0, fb.Row(y) + r.x1, color);
+}
+
+void OutlineRect(Framebuffer& fb, ClipRect r, Color32 color, ClipRect clip) {
+  if (r.empty()) return;
+  clip = clip.Intersect(ClipRect::Of(fb));
+  FillRect(fb, ClipRect{r.x0, r.y0, r.x1, r.y0 + 1}.Intersect(clip), color);
+  if (r.y1 - 1 > r.y0) FillRect(fb, ClipRect{r.x0, r.y1 - 1, r.x1, r.y1}.Intersect(clip), color);
+  FillRect(fb, ClipRect{r.x0, r.y0 + 1, r.x0 + 1, r.y1 - 1}.Intersect(clip), color);
+  if (r.x1 - 1 > r.x0) FillRect(fb, ClipRect{r.x1 - 1, r.y0 + 1, r.x1, r.y1 - 1}.Intersect(clip), color);
+}
+
+void DrawLine(Framebuffer& fb, Vector2 p0, Vector2 p1, float width, Color32 c0, Color32 c1, ClipRect clip) {
+  float dx = p1.x - p0.x, dy = p1.y - p0.y;
+  float len = std::sqrt(dx * dx + dy * dy);
+  if (!(len > 0) || !(width > 0)) return;
+  float nx = -dy / len * width * 0.5f, ny = dx / len * width * 0.5f;
+  RasterVertex a{p0.x + nx, p0.y + ny, c0}, b{p1.x + nx, p1.y + ny, c1}, c{p1.x - nx, p1.y - ny, c1},
+      d{p0.x - nx, p0.y - ny, c0};
+  TextureView none;
+  DrawTriangle(fb, a, b, c, none, clip);
+  DrawTriangle(fb, c, d, a, none, clip);
+}
+
+}  // namespace eng::render

@@ -1,0 +1,841 @@
+#include "platform/engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/engine/anim/ParticleSystem.h"
+#include "platform/engine/anim/Renderer.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/World.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/render/Light.h"
+#include "platform/engine/render/RenderTexture.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/TextLayout.h"
+#include "platform/kits/skel/SkeletonAnimation.h"
+
+namespace eng::render {
+
+namespace {
+
+using ui::Canvas;
+using ui::Graphic;
+
+Color32 Tinted(Color32 c, const Color& tint) {
+  if (tint.r == 1.0f && tint.g == 1.0f && tint.b == 1.0f && tint.a == 1.0f) return c;
+  return Color32(Color(c) * tint);
+}
+
+Color32 Opaque(Color c) {
+  Color32 k(c);
+  k.a = 255;
+  return k;
+}
+
+// How world points reach pixels of a target: through a camera into its viewport, or (no camera) the world
+// plane itself is the screen (overlay canvases).
+struct View {
+  Camera* cam = nullptr;
+  Rect vp;  // viewport in target pixels
+  Vector3 position;
+  Quaternion inverse;
+  Vector3 forward;
+  float aspect = 1;
+  float tanHalf = 1;
+
+  static View Screen() { return {}; }
+  static View Through(Camera& c, int targetW, int targetH) {
+    View v;
+    v.cam = &c;
+    v.vp = Rect(c.rect.x * targetW, c.rect.y * targetH, c.rect.width * targetW, c.rect.height * targetH);
+    v.position = c.transform().position();
+    v.inverse = Quaternion::Inverse(c.transform().rotation());
+    v.forward = c.transform().forward();
+    v.aspect = v.vp.height > 0 ? v.vp.width / v.vp.height : 1.0f;
+    v.tanHalf = Mathf::Tan(c.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    return v;
+  }
+  bool Project(Vector3 w, Vector2& out) const {
+    if (!cam) {
+      out = Vector2(w.x, w.y);
+      return true;
+    }
+    Vector3 local = inverse * (w - position);
+    float nx, ny;
+    if (cam->orthographic) {
+      float size = cam->orthographicSize;
+      if (size == 0) return false;
+      nx = local.x / (size * aspect);
+      ny = local.y / size;
+    } else {
+      if (local.z <= 1e-4f) return false;  // behind the camera: not drawn (no clipping against the near plane)
+      nx = local.x / (local.z * tanHalf * aspect);
+      ny = local.y / (local.z * tanHalf);
+    }
+    out = Vector2(vp.x + (nx * 0.5f + 0.5f) * vp.width, vp.y + (ny * 0.5f + 0.5f) * vp.height);
+    return true;
+  }
+  float PixelsPerUnit(Vector3 w) const {
+    if (!cam) return 1.0f;
+    if (cam->orthographic) return cam->orthographicSize > 0 ? vp.height / (2 * cam->orthographicSize) : 0.0f;
+    float z = Vector3::Dot(w - position, forward);
+    return z > 1e-4f ? vp.height / (2 * z * tanHalf) : 0.0f;
+  }
+  float Distance(Vector3 w) const { return cam ? Vector3::Dot(w - position, forward) : 0.0f; }
+  ClipRect Clip(const Framebuffer& fb) const {
+    return cam ? ClipRect::FromRect(vp).Intersect(ClipRect::Of(fb)) : ClipRect::Of(fb);
+  }
+};
+
+bool Culled(const Camera* cam, const SceneObject& o) {
+  if (!cam) return false;
+  if (o.layer < 0 || o.layer > 31) return true;
+  return (static_cast<unsigned>(cam->cullingMask) & (1u << o.layer)) == 0;
+}
+
+// A batch of graphics drawn together: a root canvas, or a nested canvas that overrides sorting.
+struct Batch {
+  Canvas* root = nullptr;
+  int layer = 0, order = 0, renderOrder = 0, seq = 0;
+  std::vector<Graphic*> graphics;
+};
+
+void CollectBatches(Canvas& root, std::vector<Batch>& out, int& seq) {
+  struct Walker {
+    std::vector<Batch>& out;
+    int& seq;
+    Canvas& root;
+    void Visit(const SceneObject& o, size_t batch) {
+      if (!o.activeInHierarchy()) return;
+      if (auto* c = o.GetComponent<Canvas>(); c && c != &root) {
+        if (!c->isActiveAndEnabled()) return;  // a disabled canvas hides everything below it
+        if (c->overrideSorting) {
+          Batch b;
+          b.root = &root;
+          b.layer = c->sortingLayerValue();
+          b.order = c->effectiveSortingOrder();
+          b.renderOrder = root.renderOrder();
+          b.seq = seq++;
+          out.push_back(std::move(b));
+          batch = out.size() - 1;
+        }
+      }
+      for (Graphic* g : o.GetComponents<Graphic>())
+        if (g->isActiveAndEnabled()) out[batch].graphics.push_back(g);
+      for (const auto& child : o.children()) Visit(*child, batch);
+    }
+  };
+  Batch b;
+  b.root = &root;
+  b.layer = root.sortingLayerValue();
+  b.order = root.sortingOrder;
+  b.renderOrder = root.renderOrder();
+  b.seq = seq++;
+  out.push_back(std::move(b));
+  Walker w{out, seq, root};
+  w.Visit(root.sceneObject(), out.size() - 1);
+}
+
+bool BatchLess(const Batch& a, const Batch& b) {
+  if (a.layer != b.layer) return a.layer < b.layer;
+  if (a.order != b.order) return a.order < b.order;
+  if (a.renderOrder != b.renderOrder) return a.renderOrder < b.renderOrder;
+  return a.seq < b.seq;
+}
+
+enum class RootPlace { Overlay, Camera, World };
+RootPlace PlaceOf(const Canvas& root) {
+  if (root.renderMode == ui::RenderMode::ScreenSpaceCamera && root.worldCamera) return RootPlace::Camera;
+  if (root.renderMode == ui::RenderMode::WorldSpace) return RootPlace::World;
+  return RootPlace::Overlay;
+}
+
+}  // namespace
+
+struct RenderSystem::Impl {
+  RenderSystem& rs;
+  Color light = Color::white;
+  bool lit = false;
+
+  explicit Impl(RenderSystem& r) : rs(r) {}
+
+  std::vector<Canvas*> RootCanvases() {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : rs.engine_.Service<ui::CanvasUpdateRegistry>().canvases())
+      if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+    return roots;
+  }
+
+  void ComputeLighting() {
+    auto lights = rs.engine_.world().FindObjectsOfType<Light>();
+    lit = false;
+    const RenderSettingsState& settings = rs.engine_.renderSettings();
+    Color sum = settings.ambientLight * settings.ambientIntensity;
+    for (Light* l : lights) {
+      if (!l->isActiveAndEnabled()) continue;
+      lit = true;
+      sum = sum + l->color * l->intensity;
+    }
+    light = lit ? Color(Mathf::Clamp01(sum.r), Mathf::Clamp01(sum.g), Mathf::Clamp01(sum.b), 1.0f) : Color::white;
+  }
+  Color Lit(Color c) const { return lit ? Color(c.r * light.r, c.g * light.g, c.b * light.b, c.a) : c; }
+
+  // ---- primitives ------------------------------------------------------------------------------------------
+
+  void Triangles(Framebuffer& fb, const std::vector<RasterVertex>& v, const TextureView& tex, ClipRect clip) {
+    rs.stats_.pixels += DrawTriangles(fb, v.data(), v.size(), tex, clip);
+    rs.stats_.triangles += static_cast<int>(v.size() / 3);
+  }
+
+  // A line of text from the top left corner (pixels, y up), at its own advances.
+  // Line breaks start a new line lineStep pixels lower (default 1.2 em).
+  void Label(Framebuffer& fb, std::string_view text, float left, float top, int px, Color32 color, ClipRect clip,
+             int lineStep = 0) {
+    clip = clip.Intersect(ClipRect::Of(fb));
+    if (clip.empty() || px < 1) return;
+    if (lineStep <= 0) lineStep = px + px / 5;
+    const int x0 = static_cast<int>(std::lround(left));
+    int x = x0;
+    int y1 = static_cast<int>(std::lround(top));  // exclusive top row
+    for (char32_t c : ui::DecodeUtf8(text)) {
+      if (c == U'\n') {
+        x = x0;
+        y1 -= lineStep;
+        continue;
+      }
+      if (c == U'\r' || x >= clip.x1) continue;
+      int adv = rs.fonts_->Advance(c, px);
+      if (c != U' ') {
+        const GlyphCell& cell = rs.fonts_->Cell(c, adv, px);
+        for (int cy = 0; cy < cell.height; ++cy) {
+          int py = y1 - cell.height + cy;
+          if (py < clip.y0 || py >= clip.y1) continue;
+          Color32* row = fb.Row(py);
+          for (int cx = 0; cx < cell.width; ++cx) {
+            int pxx = x + cx;
+            if (pxx < clip.x0 || pxx >= clip.x1) continue;
+            std::uint8_t cov = cell.alpha[static_cast<size_t>(cy) * cell.width + cx];
+            if (!cov) continue;
+            Color32 s = color;
+            s.a = Mul8(color.a, cov);
+            BlendOver(row[pxx], s);
+          }
+        }
+        ++rs.stats_.glyphs;
+      }
+      x += adv;
+    }
+  }
+
+  static Color32 Contrast(Color32 c) {
+    int lum = (299 * c.r + 587 * c.g + 114 * c.b) / 1000;
+    return lum > 140 ? Color32(0, 0, 0, 255) : Color32(255, 255, 255, 255);
+  }
+
+  // A stand-in for missing art: the box is already filled; a darker frame and the name go on top.
+  void NameBox(Framebuffer& fb, Rect box, const std::string& name, Color32 fill, ClipRect clip) {
+    ClipRect r = ClipRect::FromRect(box);
+    Color32 frame(static_cast<std::uint8_t>(fill.r / 2), static_cast<std::uint8_t>(fill.g / 2),
+                  static_cast<std::uint8_t>(fill.b / 2), std::max<std::uint8_t>(fill.a, 160));
+    OutlineRect(fb, r, frame, clip);
+    int px = std::clamp(static_cast<int>(box.height) - 4, 1, 14);
+    Color32 ink = Contrast(fill);
+    ink.a = std::max<std::uint8_t>(fill.a, 128);
+    Label(fb, name, box.xMin() + 2, box.yMax() - 2, px, ink, clip.Intersect(r));
+  }
+
+  static bool Bounds(const std::vector<RasterVertex>& v, Rect& out) {
+    if (v.empty()) return false;
+    float x0 = v[0].x, y0 = v[0].y, x1 = x0, y1 = y0;
+    for (auto& p : v) {
+      x0 = std::min(x0, p.x);
+      y0 = std::min(y0, p.y);
+      x1 = std::max(x1, p.x);
+      y1 = std::max(y1, p.y);
+    }
+    out = Rect::MinMaxRect(x0, y0, x1, y1);
+    return true;
+  }
+
+  // ---- canvases ---------------------------------------------------------------------------------------------
+
+  ClipRect MaskClip(const Graphic& g, const View& view, ClipRect clip) {
+    for (RectTransform* rt : g.clippingRects()) {
+      auto corners = rt->GetWorldCorners();
+      float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+      for (auto& c : corners) {
+        Vector2 p;
+        if (!view.Project(c, p)) return ClipRect{};
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+      }
+      clip = clip.Intersect(ClipRect::FromRect(Rect::MinMaxRect(x0, y0, x1, y1)));
+    }
+    return clip;
+  }
+
+  void DrawGraphic(Framebuffer& fb, Graphic& g, const View& view, ClipRect clip) {
+    if (auto* mask = g.GetComponent<ui::Mask>(); mask && mask->isActiveAndEnabled() && !mask->showMaskGraphic) return;
+    float alpha = ui::CanvasGroup::EffectiveAlpha(g.sceneObject());
+    if (alpha <= 0) return;
+    const auto& mesh = g.mesh();
+    if (mesh.empty()) return;
+    clip = MaskClip(g, view, clip);
+    if (clip.empty()) return;
+    Color tint = g.canvasRendererColor();
+    tint.a *= alpha;
+    const Matrix4x4& m = g.rectTransform().localToWorldMatrix();
+    std::vector<RasterVertex> v;
+    v.reserve(mesh.size());
+    for (const auto& u : mesh) {
+      Vector2 p;
+      if (!view.Project(m.MultiplyPoint3x4(u.position), p)) return;
+      v.push_back({p.x, p.y, Tinted(u.color, tint), u.uv0.x, u.uv0.y});
+    }
+
+    if (auto* text = dynamic_cast<ui::Text*>(&g)) {
+      DrawText(fb, *text, v, clip);
+      return;
+    }
+    if (auto* skel = dynamic_cast<kit::skel::SkeletonGraphic*>(&g)) {
+      DrawSkeletonBox(fb, v, skel->skeletonDataAsset ? skel->skeletonDataAsset->name() : std::string(),
+                      skel->state(), Tinted(Color32(255, 255, 255, 255), tint * g.color()), clip);
+      return;
+    }
+    TextureView tex;
+    std::string missing;
+    if (auto* img = dynamic_cast<ui::Image*>(&g); img && img->sprite()) {
+      Texture2D* t = img->sprite()->texture();
+      if (t && t->width() > 0 && t->height() > 0) {
+        tex.rgba = t->pixels().data();
+        tex.width = t->width();
+        tex.height = t->height();
+      } else {
+        missing = img->sprite()->name();
+      }
+    }
+    Triangles(fb, v, tex, clip);
+    if (!missing.empty()) {
+      Rect box;
+      if (Bounds(v, box)) NameBox(fb, box, missing, v[0].color, clip);
+    }
+  }
+
+  void DrawText(Framebuffer& fb, ui::Text& text, std::vector<RasterVertex>& v, ClipRect clip) {
+    // The n-th group of six vertices is the n-th laid-out character; modifiers that copy the mesh (outlines,
+    // shadows) repeat the groups.
+    std::vector<char32_t> quads;
+    for (const auto& ch : text.textInfo().characters) {
+      if (ch.vertexStart < 0) continue;
+      size_t q = static_cast<size_t>(ch.vertexStart) / 6;
+      if (q >= quads.size()) quads.resize(q + 1, 0);
+      quads[q] = ch.visible ? ch.character : 0;
+    }
+    if (quads.empty()) return;
+    std::string preferred = text.font() ? text.font()->path() : std::string();
+    auto len = [](const RasterVertex& a, const RasterVertex& b) {
+      float dx = a.x - b.x, dy = a.y - b.y;
+      return std::sqrt(dx * dx + dy * dy);
+    };
+    for (size_t q = 0; q + 1 <= v.size() / 6; ++q) {
+      char32_t c = quads[q % quads.size()];
+      if (c == 0) continue;
+      const RasterVertex* quad = &v[q * 6];
+      int w = static_cast<int>(std::lround(len(quad[0], quad[1])));
+      int h = static_cast<int>(std::lround(len(quad[0], quad[4])));
+      if (w < 1 || h < 1) continue;
+      const GlyphCell& cell = rs.fonts_->Cell(c, w, h, preferred);
+      TextureView tex;
+      tex.alpha = cell.alpha.data();
+      tex.width = cell.width;
+      tex.height = cell.height;
+      rs.stats_.pixels += DrawTriangle(fb, quad[0], quad[1], quad[2], tex, clip);
+      rs.stats_.pixels += DrawTriangle(fb, quad[3], quad[4], quad[5], tex, clip);
+      rs.stats_.triangles += 2;
+      ++rs.stats_.glyphs;
+    }
+  }
+
+  void DrawSkeletonBox(Framebuffer& fb, const std::vector<RasterVertex>& v, const std::string& dataName,
+                       kit::skel::AnimationState* state, Color32 color, ClipRect clip) {
+    Rect box;
+    if (!Bounds(v, box)) return;
+    Color32 fill = color;
+    fill.a = Mul8(color.a, 90);
+    FillRect(fb, ClipRect::FromRect(box).Intersect(clip), fill);
+    std::string label = dataName;
+    if (state) {
+      if (auto entry = state->GetCurrent(0)) label = entry->name;
+    }
+    if (label.empty()) label = "skeleton";
+    Color32 frame = color;
+    OutlineRect(fb, ClipRect::FromRect(box), frame, clip);
+    Label(fb, label, box.xMin() + 2, box.yMax() - 2, 14, Contrast(Color32(fill.r, fill.g, fill.b, 255)), clip.Intersect(ClipRect::FromRect(box)));
+  }
+
+  void DrawBatch(Framebuffer& fb, const Batch& b, const View& view) {
+    ClipRect clip = view.Clip(fb);
+    for (Graphic* g : b.graphics) DrawGraphic(fb, *g, view, clip);
+  }
+
+  // ---- world drawables --------------------------------------------------------------------------------------
+
+  struct Item {
+    int layer = 0, order = 0;
+    float distance = 0;
+    int seq = 0;
+    std::function<void()> draw;
+  };
+
+  static void SortingOf(const SceneObject& o, int& layer, int& order) {
+    layer = 0;
+    order = 0;
+    if (auto* r = o.GetComponent<anim::Renderer>()) {
+      layer = r->sortingLayerValue();
+      order = r->sortingOrder;
+    }
+  }
+
+  void DrawSprite(Framebuffer& fb, anim::SpriteRenderer& sr, const View& view, ClipRect clip) {
+    Sprite* s = sr.sprite.get();
+    if (!s) return;
+    float w = s->rect().width / s->pixelsPerUnit(), h = s->rect().height / s->pixelsPerUnit();
+    float x0 = -s->pivot().x * w, y0 = -s->pivot().y * h;
+    Vector3 local[4] = {{x0, y0, 0}, {x0, y0 + h, 0}, {x0 + w, y0 + h, 0}, {x0 + w, y0, 0}};
+    Rect uv = s->uvRect();
+    float u0 = uv.xMin(), u1 = uv.xMax(), v0 = uv.yMin(), v1 = uv.yMax();
+    if (sr.flipX) std::swap(u0, u1);
+    if (sr.flipY) std::swap(v0, v1);
+    float us[4] = {u0, u0, u1, u1}, vs[4] = {v0, v1, v1, v0};
+    Color32 col(Lit(sr.color));
+    const Matrix4x4& m = sr.transform().localToWorldMatrix();
+    RasterVertex q[4];
+    for (int i = 0; i < 4; ++i) {
+      Vector2 p;
+      if (!view.Project(m.MultiplyPoint3x4(local[i]), p)) return;
+      q[i] = {p.x, p.y, col, us[i], vs[i]};
+    }
+    std::vector<RasterVertex> v{q[0], q[1], q[2], q[2], q[3], q[0]};
+    TextureView tex;
+    Texture2D* t = s->texture();
+    if (t && t->width() > 0 && t->height() > 0) {
+      tex.rgba = t->pixels().data();
+      tex.width = t->width();
+      tex.height = t->height();
+    }
+    Triangles(fb, v, tex, clip);
+    if (!tex.valid()) {
+      Rect box;
+      if (Bounds(v, box)) NameBox(fb, box, s->name(), col, clip);
+    }
+  }
+
+  void DrawSkeleton(Framebuffer& fb, kit::skel::SkeletonAnimation& sk, const View& view, ClipRect clip) {
+    Rect b = sk.skeletonDataAsset ? sk.skeletonDataAsset->bounds : Rect();
+    if (b.width <= 0 || b.height <= 0) b = Rect(-0.5f, 0, 1, 1);
+    float sx = 1, sy = 1;
+    Color color = Color::white;
+    if (auto* skel = sk.skeleton()) {
+      sx = skel->scaleX;
+      sy = skel->scaleY;
+      color = skel->color;
+    }
+    Vector3 local[4] = {{b.xMin() * sx, b.yMin() * sy, 0}, {b.xMin() * sx, b.yMax() * sy, 0},
+                        {b.xMax() * sx, b.yMax() * sy, 0}, {b.xMax() * sx, b.yMin() * sy, 0}};
+    const Matrix4x4& m = sk.transform().localToWorldMatrix();
+    std::vector<RasterVertex> v;
+    for (auto& l : local) {
+      Vector2 p;
+      if (!view.Project(m.MultiplyPoint3x4(l), p)) return;
+      v.push_back({p.x, p.y});
+    }
+    DrawSkeletonBox(fb, v, sk.skeletonDataAsset ? sk.skeletonDataAsset->name() : std::string(), sk.state(),
+                    Color32(Lit(color)), clip);
+  }
+
+  void DrawParticles(Framebuffer& fb, anim::ParticleSystem& ps, const View& view, ClipRect clip) {
+    int n = std::min(ps.particleCount(), 64);
+    if (n <= 0) return;
+    Vector2 c;
+    if (!view.Project(ps.transform().position(), c)) return;
+    Color32 col(Lit(Color(1.0f, 0.94f, 0.63f, 0.86f)));
+    // A fixed spiral around the system's position: the count shows, no random numbers are drawn.
+    for (int i = 0; i < n; ++i) {
+      float angle = static_cast<float>(i) * 2.39996323f;
+      float radius = 4.0f * std::sqrt(static_cast<float>(i) + 1.0f);
+      int x = static_cast<int>(std::lround(c.x + radius * std::cos(angle)));
+      int y = static_cast<int>(std::lround(c.y + radius * std::sin(angle)));
+      FillRect(fb, ClipRect{x - 1, y - 1, x + 2, y + 2}.Intersect(clip), col);
+    }
+  }
+
+  void DrawLineRenderer(Framebuffer& fb, anim::LineRenderer& lr, const View& view, ClipRect clip) {
+    const auto& pts = lr.GetPositions();
+    int n = static_cast<int>(pts.size());
+    if (n < 2) return;
+    const Matrix4x4& m = lr.transform().localToWorldMatrix();
+    auto world = [&](int i) { return lr.useWorldSpace ? pts[static_cast<size_t>(i)] : m.MultiplyPoint3x4(pts[static_cast<size_t>(i)]); };
+    int segments = lr.loop ? n : n - 1;
+    for (int i = 0; i < segments; ++i) {
+      int j = (i + 1) % n;
+      float t0 = static_cast<float>(i) / static_cast<float>(n - 1), t1 = static_cast<float>(std::min(i + 1, n - 1)) / static_cast<float>(n - 1);
+      Vector3 a = world(i), b = world(j);
+      Vector2 pa, pb;
+      if (!view.Project(a, pa) || !view.Project(b, pb)) continue;
+      float width = Mathf::Lerp(lr.startWidth, lr.endWidth, (t0 + t1) * 0.5f) * view.PixelsPerUnit((a + b) * 0.5f);
+      width = std::max(width, 1.0f);
+      Color32 c0(Lit(Color::Lerp(lr.startColor, lr.endColor, t0))), c1(Lit(Color::Lerp(lr.startColor, lr.endColor, t1)));
+      DrawLine(fb, pa, pb, width, c0, c1, clip);
+    }
+  }
+
+  // Outlines of the colliders: solid ones green, triggers yellow; boxes by their corners, spheres and circles
+  // as circles of their world radius.
+  void DrawColliders(Framebuffer& fb, const View& view, ClipRect clip, Camera& cam) {
+    World& world = rs.engine_.world();
+    auto segment = [&](Vector3 a, Vector3 b, Color32 c) {
+      Vector2 pa, pb;
+      if (view.Project(a, pa) && view.Project(b, pb)) DrawLine(fb, pa, pb, 1.0f, c, c, clip);
+    };
+    auto circle = [&](Vector3 centre, float radius, Color32 c) {
+      Vector2 p;
+      if (!view.Project(centre, p)) return;
+      float r = radius * view.PixelsPerUnit(centre);
+      const int n = 24;
+      for (int i = 0; i < n; ++i) {
+        float a0 = 6.2831853f * static_cast<float>(i) / n, a1 = 6.2831853f * static_cast<float>(i + 1) / n;
+        DrawLine(fb, Vector2(p.x + r * std::cos(a0), p.y + r * std::sin(a0)), Vector2(p.x + r * std::cos(a1), p.y + r * std::sin(a1)),
+                 1.0f, c, c, clip);
+      }
+    };
+    const Color32 solid(0, 255, 0, 255), trigger(255, 230, 0, 255);
+    for (auto* c : world.FindObjectsOfType<physics::Collider>()) {
+      if (!c->isActiveAndEnabled() || Culled(&cam, c->sceneObject())) continue;
+      Color32 ink = c->isTrigger ? trigger : solid;
+      const Matrix4x4& m = c->transform().localToWorldMatrix();
+      if (auto* box = dynamic_cast<physics::BoxCollider*>(c)) {
+        Vector3 h = box->size * 0.5f, o = c->offset, k[8];
+        for (int i = 0; i < 8; ++i)
+          k[i] = m.MultiplyPoint3x4(o + Vector3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z));
+        for (int i = 0; i < 8; ++i)
+          for (int bit : {1, 2, 4})
+            if (!(i & bit)) segment(k[i], k[i | bit], ink);
+      } else {
+        circle(m.MultiplyPoint3x4(c->offset), c->bounds().extents.x, ink);
+      }
+    }
+    for (auto* c : world.FindObjectsOfType<physics::Collider2D>()) {
+      if (!c->isActiveAndEnabled() || Culled(&cam, c->sceneObject())) continue;
+      Color32 ink = c->isTrigger ? trigger : solid;
+      const Matrix4x4& m = c->transform().localToWorldMatrix();
+      if (auto* box = dynamic_cast<physics::BoxCollider2D*>(c)) {
+        Vector2 h = box->size * 0.5f, o = c->offset;
+        Vector3 k[4] = {m.MultiplyPoint3x4(Vector3(o.x - h.x, o.y - h.y, 0)), m.MultiplyPoint3x4(Vector3(o.x - h.x, o.y + h.y, 0)),
+                        m.MultiplyPoint3x4(Vector3(o.x + h.x, o.y + h.y, 0)), m.MultiplyPoint3x4(Vector3(o.x + h.x, o.y - h.y, 0))};
+        for (int i = 0; i < 4; ++i) segment(k[i], k[(i + 1) % 4], ink);
+      } else {
+        circle(m.MultiplyPoint3x4(Vector3(c->offset.x, c->offset.y, 0)), c->bounds().extents.x, ink);
+      }
+    }
+  }
+
+  // ---- cameras -----------------------------------------------------------------------------------------------
+
+  void DrawCamera(Framebuffer& fb, Camera& cam, bool toScreen) {
+    View view = View::Through(cam, fb.width, fb.height);
+    ClipRect clip = view.Clip(fb);
+    if (cam.clearFlags == CameraClearFlags::Skybox || cam.clearFlags == CameraClearFlags::SolidColor) {
+      ClearRect(fb, clip, toScreen ? Opaque(cam.backgroundColor) : Color32(cam.backgroundColor));
+    }
+    std::vector<Item> items;
+    int seq = 0;
+    World& world = rs.engine_.world();
+    for (auto* sr : world.FindObjectsOfType<anim::SpriteRenderer>()) {
+      if (!sr->isActiveAndEnabled() || !sr->sprite || Culled(&cam, sr->sceneObject())) continue;
+      items.push_back({sr->sortingLayerValue(), sr->sortingOrder, view.Distance(sr->transform().position()), seq++,
+                       [this, &fb, sr, &view, clip] { DrawSprite(fb, *sr, view, clip); }});
+    }
+    for (auto* sk : world.FindObjectsOfType<kit::skel::SkeletonAnimation>()) {
+      if (!sk->isActiveAndEnabled() || Culled(&cam, sk->sceneObject())) continue;
+      auto* mr = sk->GetComponent<anim::MeshRenderer>();
+      if (mr && !mr->enabled()) continue;
+      int layer, order;
+      SortingOf(sk->sceneObject(), layer, order);
+      items.push_back({layer, order, view.Distance(sk->transform().position()), seq++,
+                       [this, &fb, sk, &view, clip] { DrawSkeleton(fb, *sk, view, clip); }});
+    }
+    for (auto* ps : world.FindObjectsOfType<anim::ParticleSystem>()) {
+      if (!ps->isActiveAndEnabled() || Culled(&cam, ps->sceneObject())) continue;
+      auto* r = ps->GetComponent<anim::Renderer>();
+      if (r && !r->enabled()) continue;
+      int layer, order;
+      SortingOf(ps->sceneObject(), layer, order);
+      items.push_back({layer, order, view.Distance(ps->transform().position()), seq++,
+                       [this, &fb, ps, &view, clip] { DrawParticles(fb, *ps, view, clip); }});
+    }
+    for (auto* lr : world.FindObjectsOfType<anim::LineRenderer>()) {
+      if (!lr->isActiveAndEnabled() || Culled(&cam, lr->sceneObject())) continue;
+      items.push_back({lr->sortingLayerValue(), lr->sortingOrder, view.Distance(lr->transform().position()), seq++,
+                       [this, &fb, lr, &view, clip] { DrawLineRenderer(fb, *lr, view, clip); }});
+    }
+    // Canvases seen through this camera.
+    std::vector<Batch> batches;
+    int bseq = 0;
+    for (Canvas* root : RootCanvases()) {
+      RootPlace place = PlaceOf(*root);
+      if (place == RootPlace::Overlay) continue;
+      if (place == RootPlace::Camera && root->worldCamera.get() != &cam) continue;
+      if (Culled(&cam, root->sceneObject())) continue;
+      size_t first = batches.size();
+      CollectBatches(*root, batches, bseq);
+      float distance = place == RootPlace::Camera ? root->planeDistance : view.Distance(root->transform().position());
+      for (size_t i = first; i < batches.size(); ++i) {
+        items.push_back({batches[i].layer, batches[i].order, distance, seq++, {}});
+        items.back().draw = [this, &fb, &batches, i, &view] { DrawBatch(fb, batches[i], view); };
+      }
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+      if (a.layer != b.layer) return a.layer < b.layer;
+      if (a.order != b.order) return a.order < b.order;
+      if (a.distance != b.distance) return a.distance > b.distance;
+      return a.seq < b.seq;
+    });
+    for (auto& it : items) it.draw();
+    if (rs.options.colliderOutlines) DrawColliders(fb, view, clip, cam);
+  }
+
+  void DrawIntoTexture(Camera& cam, Texture2D& target) {
+    Framebuffer fb;
+    fb.width = target.width();
+    fb.height = target.height();
+    fb.pixels = target.pixels();
+    DrawCamera(fb, cam, false);
+    target.SetPixels(std::move(fb.pixels));
+  }
+
+  void DrawOverlays(Framebuffer& fb) {
+    std::vector<Batch> batches;
+    int seq = 0;
+    for (Canvas* root : RootCanvases())
+      if (PlaceOf(*root) == RootPlace::Overlay) CollectBatches(*root, batches, seq);
+    std::stable_sort(batches.begin(), batches.end(), BatchLess);
+    View screen = View::Screen();
+    for (auto& b : batches) DrawBatch(fb, b, screen);
+  }
+
+  void DrawDebugOutlines(Framebuffer& fb) {
+    const Color32 ink(255, 0, 255, 255);
+    for (Canvas* root : RootCanvases()) {
+      View view;
+      RootPlace place = PlaceOf(*root);
+      if (place != RootPlace::Overlay) {
+        Camera* cam = root->eventCamera();
+        if (!cam) continue;
+        view = View::Through(*cam, fb.width, fb.height);
+      }
+      std::vector<const SceneObject*> stack{&root->sceneObject()};
+      while (!stack.empty()) {
+        const SceneObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy()) continue;
+        if (RectTransform* rt = o->rectTransform()) {
+          float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+          bool ok = true;
+          for (auto& c : rt->GetWorldCorners()) {
+            Vector2 p;
+            if (!view.Project(c, p)) ok = false;
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+          }
+          if (ok) {
+            ClipRect r = ClipRect::FromRect(Rect::MinMaxRect(x0, y0, x1, y1));
+            OutlineRect(fb, r, ink, ClipRect::Of(fb));
+            Label(fb, o->name(), x0 + 2, y1 - 1, 10, ink, ClipRect::Of(fb));
+          }
+        }
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
+      }
+    }
+  }
+};
+
+// ---- RenderSystem ------------------------------------------------------------------------------------------
+
+RenderSystem::RenderSystem(Engine& engine)
+    : engine_(engine), fonts_(std::make_unique<FontLibrary>()), gui_(engine.Service<imgui::GuiState>()),
+      impl_(std::make_unique<Impl>(*this)) {
+  renderSlot_ = engine.AddSlot(FrameSlot::Render, [this] { OnRender(); });
+  guiSlot_ = engine.AddSlot(FrameSlot::Gui, [this] { OnGui(); });
+}
+
+RenderSystem::~RenderSystem() {
+  engine_.RemoveSlot(renderSlot_);
+  engine_.RemoveSlot(guiSlot_);
+}
+
+RenderSystem& RenderSystem::current() { return Engine::Current().Service<RenderSystem>(); }
+
+void RenderSystem::OnRender() {
+  bool wanted = requested_ || options.renderEveryFrame || !listeners_.empty();
+  requested_ = false;
+  if (!wanted) return;
+  DrawWorld(screen_);
+  worldFrame_ = engine_.time().frameCount;
+}
+
+void RenderSystem::OnGui() {
+  gui_.RunPass(engine_);
+  if (worldFrame_ != engine_.time().frameCount) return;
+  DrawGui(screen_);
+  renderedFrame_ = engine_.time().frameCount;
+  auto listeners = listeners_;
+  for (auto& [id, fn] : listeners) fn(screen_);
+}
+
+const Framebuffer& RenderSystem::RenderScreen() {
+  DrawWorld(screen_);
+  DrawGui(screen_);
+  worldFrame_ = renderedFrame_ = engine_.time().frameCount;
+  return screen_;
+}
+
+const Framebuffer& RenderSystem::ScreenForRead() {
+  if (renderedFrame_ != engine_.time().frameCount) return RenderScreen();
+  return screen_;
+}
+
+void RenderSystem::RenderCamera(Camera& camera) {
+  impl_->ComputeLighting();
+  if (Texture2D* target = camera.targetTexture.get()) {
+    impl_->DrawIntoTexture(camera, *target);
+    return;
+  }
+  if (screen_.width != engine_.screen().width || screen_.height != engine_.screen().height)
+    screen_.Resize(engine_.screen().width, engine_.screen().height);
+  impl_->DrawCamera(screen_, camera, true);
+}
+
+int RenderSystem::AddFrameListener(std::function<void(const Framebuffer&)> listener) {
+  int id = nextListener_++;
+  listeners_.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void RenderSystem::RemoveFrameListener(int id) {
+  listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [id](auto& p) { return p.first == id; }),
+                   listeners_.end());
+}
+
+void RenderSystem::DrawWorld(Framebuffer& fb) {
+  stats_ = {};
+  fb.Resize(engine_.screen().width, engine_.screen().height, Color32(0, 0, 0, 255));
+  impl_->ComputeLighting();
+  std::vector<Camera*> cameras = Camera::allCameras();
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  for (Camera* c : cameras)
+    if (Texture2D* target = c->targetTexture.get()) impl_->DrawIntoTexture(*c, *target);
+  for (Camera* c : cameras)
+    if (!c->targetTexture) impl_->DrawCamera(fb, *c, true);
+  impl_->DrawOverlays(fb);
+  if (options.debugOutlines) impl_->DrawDebugOutlines(fb);
+}
+
+void RenderSystem::DrawGui(Framebuffer& fb) {
+  const int H = fb.height;
+  // GUI rects are top-down; the framebuffer is bottom-up.
+  auto toPixels = [H](Rect r) { return Rect(r.x, static_cast<float>(H) - r.y - r.height, r.width, r.height); };
+  for (const imgui::Widget& w : gui_.widgets()) {
+    ClipRect clip = ClipRect::FromRect(toPixels(w.clip)).Intersect(ClipRect::Of(fb));
+    Rect r = toPixels(w.rect);
+    ClipRect box = ClipRect::FromRect(r);
+    switch (w.kind) {
+      case imgui::WidgetKind::Area:
+        break;
+      case imgui::WidgetKind::Group:
+        FillRect(fb, box.Intersect(clip), Color32(0, 0, 0, 140));
+        OutlineRect(fb, box, Color32(140, 140, 140, 255), clip);
+        break;
+      case imgui::WidgetKind::ScrollView:
+        OutlineRect(fb, box, Color32(90, 90, 90, 255), clip);
+        break;
+      case imgui::WidgetKind::Label:
+        impl_->Label(fb, w.text, r.xMin(), r.yMax() - 3, static_cast<int>(imgui::kFontSize), Color32(255, 255, 255, 255),
+                     clip.Intersect(box), static_cast<int>(imgui::kLabelHeight));
+        break;
+      case imgui::WidgetKind::Button: {
+        FillRect(fb, box.Intersect(clip), Color32(70, 70, 70, 230));
+        OutlineRect(fb, box, Color32(170, 170, 170, 255), clip);
+        float textW = 0;
+        for (char32_t c : ui::DecodeUtf8(w.text)) textW += static_cast<float>(fonts_->Advance(c, static_cast<int>(imgui::kFontSize)));
+        impl_->Label(fb, w.text, r.xMin() + std::max(2.0f, (r.width - textW) * 0.5f), r.yMax() - 5,
+                     static_cast<int>(imgui::kFontSize), Color32(255, 255, 255, 255), clip.Intersect(box));
+        break;
+      }
+    }
+  }
+}
+
+RenderSystem& Install(Engine& engine) { return engine.Service<RenderSystem>(); }
+RenderSystem& Install() { return Install(Engine::Current()); }
+
+// ---- render textures and read-back -------------------------------------------------------------------------
+
+}  // namespace eng::render
+
+namespace eng {
+
+RenderTexture* RenderTexture::active() {
+  if (!Engine::HasCurrent()) return nullptr;
+  auto* rs = Engine::Current().FindService<render::RenderSystem>();
+  return rs ? dynamic_cast<RenderTexture*>(rs->activeTexture.get()) : nullptr;
+}
+
+void RenderTexture::SetActive(RenderTexture* texture) { render::Install().activeTexture = texture; }
+
+}  // namespace eng
+
+namespace eng::render {
+
+void Render(Camera& camera) { Install().RenderCamera(camera); }
+
+void ReadPixels(Texture2D& texture, Rect source, int destX, int destY) {
+  RenderSystem& rs = Install();
+  const Color32* src = nullptr;
+  int sw = 0, sh = 0;
+  if (RenderTexture* rt = RenderTexture::active()) {
+    src = rt->pixels().data();
+    sw = rt->width();
+    sh = rt->height();
+  } else {
+    const Framebuffer& fb = rs.ScreenForRead();
+    src = fb.pixels.data();
+    sw = fb.width;
+    sh = fb.height;
+  }
+  auto whole = [](float f) {
+    if (!std::isfinite(f)) return 0LL;
+    return static_cast<long long>(std::clamp(f, -1e9f, 1e9f));
+  };
+  long long sx = whole(source.x), sy = whole(source.y), w = whole(source.width), h = whole(source.height);
+  std::vector<Color32> px = texture.pixels();
+  long long tw = texture.width(), th = texture.height();
+  long long y0 = std::max({0LL, -sy, -static_cast<long long>(destY)});
+  long long y1 = std::min({h, sh - sy, th - destY});
+  long long x0 = std::max({0LL, -sx, -static_cast<long long>(destX)});
+  long long x1 = std::min({w, sw - sx, tw - destX});
+  for (long long y = y0; y < y1; ++y)
+    for (long long x = x0; x < x1; ++x)
+      px[static_cast<size_t>((destY + y) * tw + destX + x)] = src[static_cast<size_t>((sy + y) * sw + sx + x)];
+  texture.SetPixels(std::move(px));
+}
+
+}  // namespace eng::render

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/engine/render/Raster.h"
+
+namespace {
+
+using namespace eng;
+using namespace eng::render;
+
+TEST(Raster, ByteArithmeticRoundsExactly) {
+  for (unsigned a = 0; a < 256; ++a)
+    for (unsigned b = 0; b < 256; ++b) {
+      ASSERT_EQ(Mul8(a, b), static_cast<unsigned>(std::lround(a * b / 255.0))) << a << "*" << b;
+    }
+  Color32 d(255, 255, 255, 255);
+  BlendOver(d, Color32(255, 0, 0, 128));
+  EXPECT_EQ(d, Color32(255, 127, 127, 255));
+  Color32 clear(0, 0, 0, 0);
+  BlendOver(clear, Color32(10, 20, 30, 100));
+  EXPECT_EQ(clear, Color32(4, 8, 12, 100));  // over nothing: colour scaled, alpha kept
+}
+
+// Triangles sharing edges and vertices (a fan around an off-grid centre, and a grid of quads) cover every
+// pixel inside exactly once: a translucent fill over black shows one blend everywhere, never two.
+TEST(Raster, SharedEdgesAreCoveredExactlyOnce) {
+  const Color32 once = [] {
+    Color32 d(0, 0, 0, 255);
+    BlendOver(d, Color32(255, 255, 255, 100));
+    return d;
+  }();
+  Framebuffer fb(64, 64, Color32(0, 0, 0, 255));
+  TextureView none;
+  RasterVertex centre{31.3f, 32.7f, Color32(255, 255, 255, 100)};
+  const int n = 37;
+  for (int i = 0; i < n; ++i) {
+    float a0 = 6.2831853f * static_cast<float>(i) / n, a1 = 6.2831853f * static_cast<float>(i + 1) / n;
+    RasterVertex p{31.3f + 25 * std::cos(a0), 32.7f + 25 * std::sin(a0), centre.color};
+    RasterVertex q{31.3f + 25 * std::cos(a1), 32.7f + 25 * std::sin(a1), centre.color};
+    DrawTriangle(fb, centre, i % 2 ? p : q, i % 2 ? q : p, none, ClipRect::Of(fb));  // both windings
+  }
+  int doubled = 0, covered = 0;
+  for (const Color32& c : fb.pixels) {
+    covered += c == once;
+    doubled += c != once && c != Color32(0, 0, 0, 255);
+  }
+  EXPECT_EQ(doubled, 0);
+  EXPECT_GT(covered, 1800);  // about pi * 25^2
+
+  Framebuffer grid(40, 40, Color32(0, 0, 0, 255));
+  for (int gy = 0; gy < 4; ++gy)
+    for (int gx = 0; gx < 4; ++gx) {
+      float x0 = 0.37f + 9.71f * gx, y0 = 0.61f + 9.29f * gy, x1 = x0 + 9.71f, y1 = y0 + 9.29f;
+      RasterVertex bl{x0, y0, centre.color}, tl{x0, y1, centre.color}, tr{x1, y1, centre.color}, br{x1, y0, centre.color};
+      DrawTriangle(grid, bl, tl, tr, none, ClipRect::Of(grid));
+      DrawTriangle(grid, tr, br, bl, none, ClipRect::Of(grid));
+    }
+  for (int y = 1; y < 37; ++y)
+    for (int x = 1; x < 38; ++x) ASSERT_EQ(grid.At(x, y), once) << x << "," << y;
+}
+
+TEST(Raster, ClipAndDegenerateInputAreSafe) {
+  Framebuffer fb(16, 16, Color32(0, 0, 0, 255));
+  TextureView none;
+  RasterVertex a{-1e30f, -1e30f}, b{1e30f, -1e30f}, c{0, 1e30f};
+  DrawTriangle(fb, a, b, c, none, ClipRect{4, 4, 8, 8});
+  int white = 0;
+  for (const Color32& p : fb.pixels) white += p == Color32(255, 255, 255, 255);
+  EXPECT_EQ(white, 16);  // only the clip rectangle
+  RasterVertex nan{NAN, 0};
+  EXPECT_EQ(DrawTriangle(fb, nan, b, c, none, ClipRect::Of(fb)), 0);
+  EXPECT_EQ(DrawTriangle(fb, RasterVertex{1, 1}, RasterVertex{5, 5}, RasterVertex{9, 9}, none, ClipRect::Of(fb)), 0);
+  // A texture of one texel tints by the vertex colour.
+  Color32 texel(200, 100, 50, 255);
+  TextureView one;
+  one.rgba = &texel;
+  one.width = one.height = 1;
+  Framebuffer t(4, 4, Color32(0, 0, 0, 255));
+  RasterVertex p{0, 0, Color32(255, 128, 255, 255)}, q{4, 0, p.color}, r{0, 4, p.color}, s{4, 4, p.color};
+  DrawTriangle(t, p, q, s, one, ClipRect::Of(t));
+  DrawTriangle(t, s, r, p, one, ClipRect::Of(t));
+  EXPECT_EQ(t.At(2, 2), Color32(200, 50, 50, 255));
+}
+
+}  // namespace
