@@ -1,3 +1,4 @@
+#include "battle/flow/BattleFormatterRows.h"
 #include "data/master/MasterDataFormatterRows.h"
 #include "net/msgpack/GeneratedResolver.h"
 #include "net/WWWKitFormatters.h"
@@ -6,7 +7,7 @@ namespace Vantor {
 
 // Every subsystem folder with registered types adds its row list function here.
 std::vector<FormatterRowList> GameFormatterRowLists() {
-    return {&WWWKit::WWWKitFormatterRows, &MasterData::MasterDataFormatterRows};
+    return {&WWWKit::WWWKitFormatterRows, &MasterData::MasterDataFormatterRows, &BattleFormatterRows};
 }
 
 }  // namespace Vantor

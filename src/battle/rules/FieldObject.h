@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "battle/flow/AffectedSkill.h"
+#include "battle/flow/BattleRecord.h"
+#include "battle/flow/FieldObjectSkill.h"
+
+namespace Vantor {
+
+// One object on the battle field as the battle server sends it.
+struct FieldObject {
+    int32_t UID = 0;
+    int32_t CardUid = 0;
+    int32_t CardId = 0;
+    int32_t Power = 0;
+    int32_t NormalAttackRange = 0;
+    int32_t Life = 0;
+    int32_t MaxLife = 0;
+    int32_t Cost = 0;
+    int32_t XPos = 0;
+    int32_t YPos = 0;
+    int32_t PlayerID = 0;
+    int32_t CanAttack = 0;
+    bool CanUseSkill = false;
+    BattleIntArray ObjStates;
+    BattleIntArray Sids;
+    BattleIntArray Eids;
+    BattleRecordArray<FieldObjectSkill> Skills;
+    BattleIntArray AppendedSkillIds;
+    BattleRecordArray<AffectedSkill> AffectedSkills;
+
+    static constexpr auto Fields() {
+        using namespace MessagePack;
+        using F = FieldObject;
+        return FieldTable<F>(Field("u", &F::UID), Field("c", &F::CardUid), Field("r", &F::CardId),
+                             Field("o", &F::Power), Field("v", &F::NormalAttackRange), Field("l", &F::Life),
+                             Field("m", &F::MaxLife), Field("t", &F::Cost), Field("x", &F::XPos),
+                             Field("y", &F::YPos), Field("p", &F::PlayerID), Field("a", &F::CanAttack),
+                             Field("n", &F::CanUseSkill), Field("s", &F::ObjStates), Field("i", &F::Sids),
+                             Field("e", &F::Eids), Field("k", &F::Skills), Field("as", &F::AppendedSkillIds),
+                             Field("f", &F::AffectedSkills));
+    }
+};
+
+}  // namespace Vantor
