@@ -1,0 +1,18 @@
+#pragma once
+// The library's languages and their display and folder names.
+
+#include <string>
+
+namespace Korvet {
+
+enum class nsLanguageType { NONE = 0, JAPANESE = 1, ENGLISH = 2 };
+
+class nsLanguageTypeExtension {
+ public:
+  // "None", "Japanese", "English"; any other value its number.
+  static std::string GetLocalizeName(nsLanguageType value);
+  // "ja" for NONE and JAPANESE, "en" for ENGLISH; any other value its number.
+  static std::string GetLocalizeDirName(nsLanguageType value);
+};
+
+}  // namespace Korvet
