@@ -4,6 +4,7 @@
 
 #include "data/master/CardCatalogue.h"
 #include "data/master/DeckBuildRecords.h"
+#include "data/master/EventStoryRecords.h"
 #include "data/master/GachaRecords.h"
 #include "data/master/HomeRecords.h"
 #include "data/master/LoginBonusRecords.h"
@@ -19,9 +20,12 @@
 #include "data/master/MissionRecords.h"
 #include "data/master/OneTimeShopRecords.h"
 #include "data/master/PassportRecords.h"
+#include "data/master/PracticeRecords.h"
 #include "data/master/ProfileRecords.h"
 #include "data/master/PurchaseRecords.h"
+#include "data/master/StoryRecords.h"
 #include "data/master/SupplyRecords.h"
+#include "data/master/WecRecords.h"
 #include "net/msgpack/Formatters.h"
 
 namespace MasterData {
@@ -106,6 +110,47 @@ std::vector<Vantor::FormatterRow> MasterDataFormatterRows() {
   AddTable<MGachaReward>(rows);
   AddTable<MRoulette>(rows);
   AddTable<MRouletteItem>(rows);
+  // Story.
+  AddTable<MWorld>(rows);
+  AddTable<MArea>(rows);
+  AddTable<MWorldUnlockKey>(rows);
+  AddTable<MStage>(rows);
+  AddTable<MStageNaviCharacter>(rows);
+  AddTable<MStageBattle>(rows);
+  AddTable<MStageBattleEvent>(rows);
+  AddTable<MStageBannedCard>(rows);
+  AddTable<MSpecialRule>(rows);
+  AddTable<MVictoryCondition>(rows);
+  AddTable<MDefeatCondition>(rows);
+  AddTable<MScenario>(rows);
+  AddTable<MStageBannedCardGroup>(rows);
+  AddTable<MStageBannedCardInGroup>(rows);
+  AddTable<MBattleResource>(rows);
+  // Event stories.
+  AddTable<MEvent>(rows);
+  AddTable<MEventArea>(rows);
+  AddTable<MEventScenario>(rows);
+  AddTable<MEventStage>(rows);
+  AddTable<MEventBattle>(rows);
+  AddTable<MEventStageBattleEvent>(rows);
+  AddTable<MEventStageNaviCharacter>(rows);
+  AddTable<MEventWorld>(rows);
+  AddTable<MEventStageBannedCard>(rows);
+  AddTable<MEventStageBannedCardGroup>(rows);
+  AddTable<MEventStageBannedCardInGroup>(rows);
+  // Weekend challenge and first-match campaign.
+  AddTable<MWec>(rows);
+  AddTable<MWecReward>(rows);
+  AddTable<MWecRule>(rows);
+  AddTable<MWecBannedCard>(rows);
+  AddTable<MFirstMatchCampaign>(rows);
+  AddTable<MFirstMatchCampaignReward>(rows);
+  // Practice, puzzles and tutorials.
+  AddTable<MPractice>(rows);
+  AddTable<MPuzzle>(rows);
+  AddTable<MPuzzleDifficultyLevel>(rows);
+  AddTable<MSubTutorial>(rows);
+  AddTable<MTutorialMessage>(rows);
   return rows;
 }
 
