@@ -69,9 +69,9 @@ TEST(SubscriptionManagerTest, PlayerDataSetIsRaisedInTableOrderWithFreshDeckReco
   PlayerDataSet set;
   set.t_player = Row(TPlayer{});
   set.t_item_list = {{Row(TItem{1001, 50}), Row(TItem{2001, 7})}};
-  set.t_deck_list = {{Row(TDeck{5}), Row(TDeck{7})}};
+  set.t_deck_list = {{Row(TDeck{.id = 5}), Row(TDeck{.id = 7})}};
   // Cards of deck 7 only, with a stray row of a deck that is not in the set between them.
-  set.t_deck_card_list = {{Row(TDeckCard{7}), Row(TDeckCard{9}), Row(TDeckCard{7})}};
+  set.t_deck_card_list = {{Row(TDeckCard{.t_deck_id = 7}), Row(TDeckCard{.t_deck_id = 9}), Row(TDeckCard{.t_deck_id = 7})}};
   set.t_story_status = Row(TStoryStatus{12});
 
   hub.Notify(set);
@@ -120,8 +120,8 @@ TEST(SubscriptionManagerTest, BadDeckRowsAreLeftOutInsteadOfCrashing) {
   SetListener listener(hub);
   PlayerDataSet set;
   // A null row and a repeated id, which the server never sends.
-  set.t_deck_list = {{Row(TDeck{3}), nullptr, Row(TDeck{3})}};
-  set.t_deck_card_list = {{nullptr, Row(TDeckCard{3})}};
+  set.t_deck_list = {{Row(TDeck{.id = 3}), nullptr, Row(TDeck{.id = 3})}};
+  set.t_deck_card_list = {{nullptr, Row(TDeckCard{.t_deck_id = 3})}};
   hub.Notify(set);
   EXPECT_EQ(listener.trace, (std::vector<std::string>{"player:null", "decks:[3/1,3/1]", "deck:3/1", "story:null"}));
   EXPECT_EQ(listener.decks[0]->deck, (*set.t_deck_list)[0]);  // the first row with that id

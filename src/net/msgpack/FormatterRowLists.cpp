@@ -1,5 +1,6 @@
 #include "battle/flow/BattleFormatterRows.h"
 #include "data/master/MasterDataFormatterRows.h"
+#include "data/player/PlayerDataFormatterRows.h"
 #include "net/msgpack/GeneratedResolver.h"
 #include "net/WWWKitFormatters.h"
 
@@ -7,7 +8,8 @@ namespace Vantor {
 
 // Every subsystem folder with registered types adds its row list function here.
 std::vector<FormatterRowList> GameFormatterRowLists() {
-    return {&WWWKit::WWWKitFormatterRows, &MasterData::MasterDataFormatterRows, &BattleFormatterRows};
+    return {&WWWKit::WWWKitFormatterRows, &MasterData::MasterDataFormatterRows, &BattleFormatterRows,
+            &PlayerData::PlayerDataFormatterRows};
 }
 
 }  // namespace Vantor
