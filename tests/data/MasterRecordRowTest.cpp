@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/RecordFixture.h"
+#include "data/MasterTableCheck.h"
 #include "data/master/CardCatalogue.h"
 #include "data/master/MCard.h"
 #include "data/master/MCardSkill.h"
@@ -170,18 +170,6 @@ TEST(MasterRecordRowTest, ProfileRecords) {
   sleeve.Field("i", &MSleeve::id).Field("n", &MSleeve::name).Field("ne", &MSleeve::name_en);
   sleeve.Field("s", &MSleeve::sort).Field("a", &MSleeve::asset_id);
   sleeve.ExpectComplete();
-}
-
-// A table arrives as an array whose rows may be nil; every record type has both registry rows.
-template <class R>
-void ExpectTableReads(const char* name) {
-  Json table = Json::array({LoadRecordRow(name), nullptr});
-  std::vector<std::shared_ptr<R>> rows;
-  ASSERT_NO_THROW(rows = ReadRow<std::vector<std::shared_ptr<R>>>(table)) << name;
-  ASSERT_EQ(rows.size(), 2u) << name;
-  EXPECT_NE(rows[0], nullptr) << name;
-  EXPECT_EQ(rows[1], nullptr) << name;
-  EXPECT_EQ(HexBytes(Serializer::Serialize(rows)), HexBytes(PackRow(table))) << name;
 }
 
 TEST(MasterRecordRowTest, EveryTableReadsAsAnArrayWithNilRows) {

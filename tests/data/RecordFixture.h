@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/HexText.h"
 #include "net/Serializer.h"
 
 namespace Vantor::Tests {
@@ -64,16 +65,6 @@ T ReadRow(const Json& row) {
   return Serializer::Deserialize<T>(PackRow(row));
 }
 
-inline std::string HexBytes(const std::vector<uint8_t>& bytes) {
-  static const char* digits = "0123456789abcdef";
-  std::string out;
-  for (uint8_t b : bytes) {
-    if (!out.empty()) out += ' ';
-    out += digits[b >> 4];
-    out += digits[b & 15];
-  }
-  return out;
-}
 
 // Checks one record type against its sample row:
 //   RecordRowCheck<MOrg> check("MOrg");

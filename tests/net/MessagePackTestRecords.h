@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/HexText.h"
 #include "net/Serializer.h"
 
 namespace Vantor::Tests {
@@ -232,17 +233,7 @@ inline std::vector<uint8_t> Bytes(std::initializer_list<int> values) {
     return out;
 }
 
-// Bytes as lower-case hex pairs separated by spaces, for readable failures.
-inline std::string Hex(const std::vector<uint8_t>& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (uint8_t b : bytes) {
-        if (!out.empty()) out += ' ';
-        out += digits[b >> 4];
-        out += digits[b & 15];
-    }
-    return out;
-}
+inline std::string Hex(const std::vector<uint8_t>& bytes) { return HexBytes(bytes); }
 
 inline std::vector<uint8_t> Concat(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
     a.insert(a.end(), b.begin(), b.end());
