@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <stdexcept>
 
 #include "Tracer.h"
@@ -63,8 +65,10 @@ TEST(Task, FrameBoundWaits) {
   auto op = std::make_shared<eng::AsyncOperation>();
   int next = 0, until = 0, whileF = 0, custom = 0, asks = 0, async = 0, eof = 0, fixed = 0;
   r.StartCoroutine(WaitThenRecord(eng::NextFrame{}, &next));
-  r.StartCoroutine(WaitThenRecord(eng::Until{[] { return eng::Time::frameCount() >= 3; }}, &until));
-  r.StartCoroutine(WaitThenRecord(eng::While{[] { return eng::Time::frameCount() < 3; }}, &whileF));
+  auto third = [] { return eng::Time::frameCount() >= 3; };
+  auto beforeThird = [] { return eng::Time::frameCount() < 3; };
+  r.StartCoroutine(WaitThenRecord(eng::Until{third}, &until));
+  r.StartCoroutine(WaitThenRecord(eng::While{beforeThird}, &whileF));
   r.StartCoroutine(CustomThenRecord(&asks, &custom));
   r.StartCoroutine(WaitThenRecord(op, &async));
   r.StartCoroutine(WaitThenRecord(eng::EndOfFrame{}, &eof));
@@ -244,3 +248,24 @@ TEST(Task, SteppedByHand) {
 }
 
 }  // namespace
+
+// A condition that captures owned state keeps it alive for the wait and releases it once.
+eng::Task WaitOnShared(std::shared_ptr<int> value, int* seen) {
+  auto ready = [value] { return *value > 0; };
+  co_await eng::Until{ready};
+  *seen = *value;
+}
+
+TEST(Task, CapturingConditionIsReleasedOnce) {
+  eng::testing::Host host;
+  auto& r = eng::CreateObject("R").AddComponent<Runner>();
+  auto value = std::make_shared<int>(0);
+  int seen = 0;
+  r.StartCoroutine(WaitOnShared(value, &seen));
+  host.Frames(2);
+  EXPECT_EQ(seen, 0);
+  *value = 7;
+  host.Frames(2);
+  EXPECT_EQ(seen, 7);
+  EXPECT_EQ(value.use_count(), 1);
+}

@@ -27,10 +27,23 @@ struct Seconds {          // game time (scaled)
 struct RealSeconds {  // real time, ignores the time scale
   float s;
 };
+// The condition of Until and While is taken from a named callable, never from a temporary: GCC 12 destroys a
+// lambda temporary with captures twice when it stands inside a co_await expression, so
+// `co_await Until{[p] {...}}` would corrupt memory. Write `auto ready = [p] {...}; co_await Until{ready};`.
+template <class F>
+concept NamedCondition = std::is_lvalue_reference_v<F>;
 struct Until {
+  template <class F>
+  Until(F&& done) : done(done) {  // NOLINT(google-explicit-constructor)
+    static_assert(NamedCondition<F>, "pass a named callable to Until (see the note above)");
+  }
   std::function<bool()> done;
 };
 struct While {
+  template <class F>
+  While(F&& busy) : busy(busy) {  // NOLINT(google-explicit-constructor)
+    static_assert(NamedCondition<F>, "pass a named callable to While (see the note above)");
+  }
   std::function<bool()> busy;
 };
 // Asked once per frame whether to keep waiting; the object must outlive the wait (a temporary in the
