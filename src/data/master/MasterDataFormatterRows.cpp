@@ -13,6 +13,7 @@
 #include "data/master/MCondition.h"
 #include "data/master/MEffect.h"
 #include "data/master/MItem.h"
+#include "data/master/MasterDataSetFormatter.h"
 #include "data/master/MMessage.h"
 #include "data/master/MRange.h"
 #include "data/master/MSpecial.h"
@@ -151,6 +152,8 @@ std::vector<Vantor::FormatterRow> MasterDataFormatterRows() {
   AddTable<MPuzzleDifficultyLevel>(rows);
   AddTable<MSubTutorial>(rows);
   AddTable<MTutorialMessage>(rows);
+  // The whole set, as downloaded.
+  rows.push_back(Vantor::MessagePack::RecordRow<MasterDataSet>());
   return rows;
 }
 
