@@ -1,0 +1,390 @@
+#include "BattlePeer.h"
+
+#include <openssl/rand.h>
+
+#include <atomic>
+#include <deque>
+#include <list>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <nlohmann/json.hpp>
+
+#include "battle/flow/BattleBodyReader.h"
+#include "battle/flow/BattleFrameCipher.h"
+#include "net/Serializer.h"
+
+namespace BattlePeer {
+
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+namespace ssl = net::ssl;
+using tcp = net::ip::tcp;
+using net::use_awaitable;
+
+namespace {
+
+std::vector<uint8_t> FromHex(const std::string& hex) {
+    auto digit = [&hex](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        throw std::runtime_error("not a hexadecimal digit in \"" + hex + "\"");
+    };
+    if (hex.size() % 2) throw std::runtime_error("odd number of hexadecimal digits");
+    std::vector<uint8_t> out;
+    for (size_t i = 0; i < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(digit(hex[i]) * 16 + digit(hex[i + 1])));
+    return out;
+}
+
+Step StepFromJson(const nlohmann::json& j) {
+    if (!j.is_object() || j.size() != 1) throw std::runtime_error("a step is an object with one key");
+    const auto& [name, v] = *j.items().begin();
+    if (name == "send") {
+        Vantor::ResponseMessage m;
+        m.HandlerID = v.value("HandlerID", 0);
+        m.EventType = v.value("EventType", 0);
+        m.CastType = v.value("CastType", 0);
+        if (v.contains("SenderID")) m.SenderID = v["SenderID"].get<std::string>();
+        if (v.contains("CastFor")) {
+            std::vector<Vantor::BattleString> castFor;
+            for (const auto& c : v["CastFor"]) castFor.push_back(c.get<std::string>());
+            m.CastFor = castFor;
+        }
+        // An empty body is the encoding of an empty byte array, as on the wire.
+        m.Body = v.contains("Body") ? FromHex(v["Body"].get<std::string>()) : std::vector<uint8_t>{0xC4, 0x00};
+        return Step::Send(std::move(m));
+    }
+    if (name == "echo") return Step::Echo();
+    if (name == "raw") return Step::Raw(FromHex(v.get<std::string>()));
+    if (name == "random") return Step::Random(v.get<int>());
+    if (name == "junk") return Step::Junk(v.get<int>());
+    if (name == "ping") return Step::Ping();
+    if (name == "delayMs") return Step::Delay(v.get<int>());
+    if (name == "close") return Step::Close(v.get<int>());
+    if (name == "mute") return Step::Mute();
+    throw std::runtime_error("unknown step \"" + name + "\"");
+}
+
+std::vector<Step> StepsFromJson(const nlohmann::json& j) {
+    std::vector<Step> steps;
+    if (!j.is_array()) throw std::runtime_error("steps are an array");
+    for (const auto& s : j) steps.push_back(StepFromJson(s));
+    return steps;
+}
+
+bool IsBattlePath(const std::string& target) {
+    const std::string path = target.substr(0, target.find('?'));
+    return path == "/matching" || path == "/reconnection" || path == "/reversion" || path == "/join";
+}
+
+}  // namespace
+
+Script Script::FromJson(const std::string& text) {
+    try {
+        const nlohmann::json j = nlohmann::json::parse(text);
+        Script script;
+        if (j.contains("onOpen")) script.onOpen = StepsFromJson(j["onOpen"]);
+        if (j.contains("rules")) {
+            for (const auto& r : j["rules"]) {
+                Rule rule;
+                if (r.contains("handlerId")) rule.handlerId = r["handlerId"].get<int32_t>();
+                rule.frame = r.value("frame", 0);
+                rule.steps = StepsFromJson(r.at("steps"));
+                script.rules.push_back(std::move(rule));
+            }
+        }
+        return script;
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error(std::string("script: ") + e.what());
+    }
+}
+
+// One session's work list: the reader and Inject add step lists, one writer runs them in order, so only
+// one write is outstanding at a time.
+struct SessionBase {
+    explicit SessionBase(net::io_context& io) : wake(io) { wake.expires_at(net::steady_timer::time_point::max()); }
+    std::deque<std::pair<std::vector<Step>, std::optional<Vantor::RequestMessage>>> work;
+    net::steady_timer wake;
+    bool closed = false;
+    bool muted = false;
+    void Add(std::vector<Step> steps, std::optional<Vantor::RequestMessage> request = std::nullopt) {
+        work.emplace_back(std::move(steps), std::move(request));
+        wake.cancel();
+    }
+};
+
+struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
+    explicit Impl(Options o) : options(std::move(o)), acceptor(io), tlsContext(ssl::context::tls_server) {}
+
+    Options options;
+    net::io_context io;
+    tcp::acceptor acceptor;
+    ssl::context tlsContext;
+    std::thread thread;
+    std::list<std::shared_ptr<SessionBase>> live;  // io thread only
+
+    mutable std::mutex mutex;
+    std::vector<Received> received;
+    std::vector<std::string> paths;
+    int undecodable = 0;
+    std::atomic<int> openSessions{0};
+
+    std::vector<uint8_t> Frame(std::span<const uint8_t> plain) const {
+        return Vantor::BattleFrameCipher::EncipherFrame(options.key, plain);
+    }
+
+    net::awaitable<void> Accept() {
+        for (;;) {
+            beast::error_code ec;
+            tcp::socket socket = co_await acceptor.async_accept(net::redirect_error(use_awaitable, ec));
+            if (ec) co_return;
+            if (options.tls) {
+                auto stream = std::make_shared<websocket::stream<beast::ssl_stream<beast::tcp_stream>>>(
+                    beast::tcp_stream(std::move(socket)), tlsContext);
+                net::co_spawn(io, RunTls(stream), net::detached);
+            } else {
+                auto stream = std::make_shared<websocket::stream<beast::tcp_stream>>(beast::tcp_stream(std::move(socket)));
+                net::co_spawn(io, Run(stream), net::detached);
+            }
+        }
+    }
+
+    template <class WS>
+    net::awaitable<void> RunTls(std::shared_ptr<WS> ws) {
+        beast::error_code ec;
+        co_await ws->next_layer().async_handshake(ssl::stream_base::server, net::redirect_error(use_awaitable, ec));
+        if (ec) co_return;
+        co_await Run(ws);
+    }
+
+    template <class WS>
+    net::awaitable<void> Run(std::shared_ptr<WS> ws) {
+        beast::error_code ec;
+        beast::flat_buffer buffer;
+        http::request<http::string_body> req;
+        co_await http::async_read(ws->next_layer(), buffer, req, net::redirect_error(use_awaitable, ec));
+        if (ec) co_return;
+        const std::string target(req.target());
+        if (!websocket::is_upgrade(req) || !IsBattlePath(target)) {
+            http::response<http::string_body> res{http::status::not_found, req.version()};
+            res.set(http::field::content_type, "text/plain");
+            res.body() = "not a battle path";
+            res.prepare_payload();
+            co_await http::async_write(ws->next_layer(), res, net::redirect_error(use_awaitable, ec));
+            co_return;
+        }
+        ws->read_message_max(options.maxMessageBytes);
+        ws->binary(true);
+        co_await ws->async_accept(req, net::redirect_error(use_awaitable, ec));
+        if (ec) co_return;
+        {
+            std::lock_guard lock(mutex);
+            paths.push_back(target.substr(0, target.find('?')));
+        }
+        auto session = std::make_shared<SessionBase>(io);
+        live.push_back(session);
+        ++openSessions;
+        if (!options.script.onOpen.empty() && options.script.onOpen.front().kind == Step::Kind::Mute) session->muted = true;
+        if (!options.script.onOpen.empty()) session->Add(options.script.onOpen);
+        net::co_spawn(io, Write(ws, session), net::detached);
+        co_await Read(ws, session, target.substr(0, target.find('?')));
+        --openSessions;
+        session->closed = true;
+        session->wake.cancel();
+        live.remove(session);
+    }
+
+    template <class WS>
+    net::awaitable<void> Read(std::shared_ptr<WS> ws, std::shared_ptr<SessionBase> session, std::string path) {
+        int frames = 0;
+        for (;;) {
+            beast::flat_buffer buffer;
+            beast::error_code ec;
+            if (session->muted) {
+                // Nothing is read from now on, so pings go unanswered; the connection stays up.
+                net::steady_timer forever(io, net::steady_timer::time_point::max());
+                co_await forever.async_wait(net::redirect_error(use_awaitable, ec));
+                co_return;
+            }
+            co_await ws->async_read(buffer, net::redirect_error(use_awaitable, ec));
+            if (ec) co_return;
+            const auto data = buffer.cdata();
+            const std::vector<uint8_t> bytes(static_cast<const uint8_t*>(data.data()),
+                                             static_cast<const uint8_t*>(data.data()) + data.size());
+            std::optional<Vantor::RequestMessage> request;
+            std::vector<uint8_t> plain;
+            try {
+                plain = Vantor::BattleFrameCipher::DecipherFrame(options.key, bytes);
+                request = Vantor::BattleBodyReader::Deserialize<Vantor::RequestMessage>(plain);
+            } catch (const std::exception&) {
+                std::lock_guard lock(mutex);
+                ++undecodable;
+            }
+            if (request) {
+                ++frames;
+                {
+                    std::lock_guard lock(mutex);
+                    received.push_back({path, plain, bytes.size(), *request});
+                }
+                for (const Rule& rule : options.script.rules) {
+                    if (rule.handlerId && *rule.handlerId != request->HandlerID) continue;
+                    if (rule.frame > 0 && rule.frame != frames) continue;
+                    session->Add(rule.steps, request);
+                }
+            }
+        }
+    }
+
+    template <class WS>
+    net::awaitable<void> Write(std::shared_ptr<WS> ws, std::shared_ptr<SessionBase> session) {
+        beast::error_code ec;
+        while (!session->closed) {
+            if (session->work.empty()) {
+                session->wake.expires_at(net::steady_timer::time_point::max());
+                co_await session->wake.async_wait(net::redirect_error(use_awaitable, ec));
+                continue;
+            }
+            auto [steps, request] = std::move(session->work.front());
+            session->work.pop_front();
+            for (const Step& step : steps) {
+                if (session->closed) co_return;
+                std::vector<uint8_t> out;
+                switch (step.kind) {
+                    case Step::Kind::Send:
+                        out = Frame(Vantor::Serializer::Serialize(step.message));
+                        break;
+                    case Step::Kind::Echo: {
+                        Vantor::ResponseMessage m;
+                        if (request) {
+                            m.HandlerID = request->HandlerID;
+                            m.Body = request->Body;
+                        }
+                        out = Frame(Vantor::Serializer::Serialize(m));
+                        break;
+                    }
+                    case Step::Kind::Raw:
+                        out = step.bytes;
+                        break;
+                    case Step::Kind::Random:
+                        out.resize(static_cast<size_t>(std::max(step.value, 0)));
+                        if (!out.empty()) RAND_bytes(out.data(), static_cast<int>(out.size()));
+                        break;
+                    case Step::Kind::Junk: {
+                        // C1 is the one byte MessagePack never uses.
+                        std::vector<uint8_t> plain(static_cast<size_t>(std::max(step.value, 1)), 0xC1);
+                        out = Frame(plain);
+                        break;
+                    }
+                    case Step::Kind::Ping:
+                        co_await ws->async_ping({}, net::redirect_error(use_awaitable, ec));
+                        break;
+                    case Step::Kind::Delay: {
+                        net::steady_timer t(io, std::chrono::milliseconds(step.value));
+                        co_await t.async_wait(net::redirect_error(use_awaitable, ec));
+                        break;
+                    }
+                    case Step::Kind::Close:
+                        co_await ws->async_close(websocket::close_reason(static_cast<uint16_t>(step.value)),
+                                                 net::redirect_error(use_awaitable, ec));
+                        break;
+                    case Step::Kind::Mute:
+                        // Takes effect once the read under way has finished (at once as the first step on open).
+                        session->muted = true;
+                        co_return;
+                }
+                if (!out.empty() || step.kind == Step::Kind::Raw) {
+                    co_await ws->async_write(net::buffer(out), net::redirect_error(use_awaitable, ec));
+                }
+                if (ec) co_return;
+            }
+        }
+    }
+};
+
+Server::Server(Options options) : impl_(std::make_shared<Impl>(std::move(options))) {
+    Vantor::Serializer::RegistResolver();
+    auto& o = impl_->options;
+    const auto address = net::ip::make_address(o.host);
+    if (!address.is_loopback()) throw std::runtime_error("the battle peer only listens on loopback addresses");
+    if (o.tls) {
+        impl_->tlsContext.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3);
+        impl_->tlsContext.use_certificate_chain(net::buffer(o.certPem));
+        impl_->tlsContext.use_private_key(net::buffer(o.keyPem), ssl::context::pem);
+    }
+    const tcp::endpoint endpoint(address, o.port);
+    impl_->acceptor.open(endpoint.protocol());
+    impl_->acceptor.set_option(net::socket_base::reuse_address(true));
+    impl_->acceptor.bind(endpoint);
+    impl_->acceptor.listen();
+    auto impl = impl_;
+    net::co_spawn(impl->io, impl->Accept(), net::detached);
+    impl->thread = std::thread([impl] { impl->io.run(); });
+}
+
+Server::~Server() {
+    impl_->io.stop();
+    if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+uint16_t Server::port() const { return impl_->acceptor.local_endpoint().port(); }
+
+std::string Server::endpoint() const {
+    const std::string host = impl_->options.tls ? "localhost" : impl_->options.host;
+    return std::string(impl_->options.tls ? "wss://" : "ws://") + host + ":" + std::to_string(port()) + "/";
+}
+
+void Server::Inject(std::vector<Step> steps) {
+    auto impl = impl_;
+    net::post(impl->io, [impl, steps = std::move(steps)] {
+        for (auto& session : impl->live) session->Add(steps);
+    });
+}
+
+std::vector<Received> Server::received() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->received;
+}
+
+std::vector<std::string> Server::paths() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->paths;
+}
+
+int Server::undecodable() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->undecodable;
+}
+
+int Server::sessions() const {
+    std::lock_guard lock(impl_->mutex);
+    return static_cast<int>(impl_->paths.size());
+}
+
+int Server::openSessions() const { return impl_->openSessions.load(); }
+
+bool Server::WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+}  // namespace BattlePeer

@@ -1,0 +1,111 @@
+#pragma once
+// A local battle server for tests and the run command: a loopback WebSocket server (ws, or wss with a given
+// certificate) on the battle paths "matching", "reconnection", "reversion" and "join", speaking the battle
+// frame (16-byte IV + AES-128-CTR of one MessagePack envelope). It answers from a script, records what it
+// received, and can inject close codes, delays, bursts, pings and garbage frames.
+//
+// Script (JSON for the command line; the same shape in C++):
+//   { "onOpen": [steps],
+//     "rules": [ { "handlerId": 29, "frame": 0, "steps": [steps] } ] }
+// A rule fires for each received request with that HandlerID (absent: any), and when "frame" is N > 0 only
+// on the N-th request of the session. Every matching rule runs, in order. Steps:
+//   {"send": {"HandlerID": 4, "EventType": 0, "CastType": 0, "SenderID": "s", "CastFor": [], "Body": "hex"}}
+//   {"echo": true}          the request's HandlerID and Body sent back as a response
+//   {"raw": "hex"}          bytes sent as they are (e.g. 15 or 16 bytes)
+//   {"random": n}           n random bytes, not enciphered
+//   {"junk": n}             an enciphered frame whose n plain bytes are not MessagePack
+//   {"ping": true}          {"delayMs": n}          {"close": code}          {"mute": true}
+// "mute" stops reading once the read under way ends (at once when it is the first step of onOpen):
+// pings go unanswered from then on and the connection stays up. It ends its step list.
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/flow/RequestMessage.h"
+
+namespace BattlePeer {
+
+struct Step {
+    enum class Kind { Send, Echo, Raw, Random, Junk, Ping, Delay, Close, Mute };
+    Kind kind = Kind::Send;
+    Vantor::ResponseMessage message;  // Send
+    std::vector<uint8_t> bytes;       // Raw
+    int value = 0;                    // Random/Junk length, Delay ms, Close code
+
+    static Step Send(Vantor::ResponseMessage m) { Step s; s.kind = Kind::Send; s.message = std::move(m); return s; }
+    static Step Echo() { Step s; s.kind = Kind::Echo; return s; }
+    static Step Raw(std::vector<uint8_t> b) { Step s; s.kind = Kind::Raw; s.bytes = std::move(b); return s; }
+    static Step Random(int n) { Step s; s.kind = Kind::Random; s.value = n; return s; }
+    static Step Junk(int n) { Step s; s.kind = Kind::Junk; s.value = n; return s; }
+    static Step Ping() { Step s; s.kind = Kind::Ping; return s; }
+    static Step Delay(int ms) { Step s; s.kind = Kind::Delay; s.value = ms; return s; }
+    static Step Close(int code) { Step s; s.kind = Kind::Close; s.value = code; return s; }
+    static Step Mute() { Step s; s.kind = Kind::Mute; return s; }
+};
+
+struct Rule {
+    std::optional<int32_t> handlerId;
+    int frame = 0;
+    std::vector<Step> steps;
+};
+
+struct Script {
+    std::vector<Step> onOpen;
+    std::vector<Rule> rules;
+    // Throws std::runtime_error naming what is wrong.
+    static Script FromJson(const std::string& text);
+};
+
+struct Received {
+    std::string path;
+    std::vector<uint8_t> plain;  // the deciphered envelope
+    size_t frameBytes = 0;       // the frame as received
+    Vantor::RequestMessage request;
+};
+
+class Server {
+public:
+    struct Options {
+        std::string host = "127.0.0.1";
+        uint16_t port = 0;  // 0: any free port
+        bool tls = false;
+        std::string certPem, keyPem;
+        std::array<uint8_t, 16> key{};
+        Script script;
+        size_t maxMessageBytes = 4u << 20;
+    };
+
+    // Listens at once; throws when the address is not loopback or cannot be bound.
+    explicit Server(Options options);
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    uint16_t port() const;
+    // "ws://127.0.0.1:port/" (or "wss://localhost:port/" with tls): a battle endpoint base.
+    std::string endpoint() const;
+
+    // Runs steps on every open session, after what each is already doing.
+    void Inject(std::vector<Step> steps);
+
+    std::vector<Received> received() const;
+    std::vector<std::string> paths() const;  // one per accepted session
+    int undecodable() const;                 // frames that were not one enciphered envelope
+    int sessions() const;
+    int openSessions() const;
+
+    static bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5));
+
+    struct Impl;
+
+private:
+    std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace BattlePeer

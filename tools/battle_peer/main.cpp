@@ -1,0 +1,91 @@
+// peer_battle: the local battle server for the run command.
+//   peer_battle --host 127.0.0.1 [--port 8090] [--settings res/Settings/BattleConnection.json]
+//               [--script script.json] [--cert cert.pem --key key.pem]
+// Without a script it answers every HeartBeat with a HeartBeat and echoes nothing else.
+
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "BattlePeer.h"
+#include "battle/flow/BattleConnectionSettings.h"
+#include "battle/flow/MessageHandlerID.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_Stop = 0;
+void OnSignal(int) { g_Stop = 1; }
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string host = "127.0.0.1", settingsPath, scriptPath, certPath, keyPath;
+#ifdef VANTOR_RES_DIR
+    settingsPath = std::string(VANTOR_RES_DIR) + "/Settings/BattleConnection.json";
+#endif
+    int port = 8090;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto next = [&]() -> std::string {
+            if (i + 1 >= argc) throw std::runtime_error(a + " needs a value");
+            return argv[++i];
+        };
+        try {
+            if (a == "--host") host = next();
+            else if (a == "--port") port = std::stoi(next());
+            else if (a == "--settings") settingsPath = next();
+            else if (a == "--script") scriptPath = next();
+            else if (a == "--cert") certPath = next();
+            else if (a == "--key") keyPath = next();
+            else throw std::runtime_error("unknown option " + a);
+        } catch (const std::exception& e) {
+            std::cerr << "peer_battle: " << e.what() << "\n";
+            return 2;
+        }
+    }
+    try {
+        const auto settings =
+            eng::ReadSettings<Vantor::BattleConnectionSettings>(ReadFile(settingsPath), settingsPath);
+        const auto key = settings.Key();
+        if (!key) throw std::runtime_error(settingsPath + ": BattleCipherKey is not 32 hexadecimal digits");
+
+        BattlePeer::Server::Options options;
+        options.host = host;
+        options.port = static_cast<uint16_t>(port);
+        options.key = *key;
+        options.maxMessageBytes = settings.MaxMessageBytes + 16;
+        if (!scriptPath.empty()) {
+            options.script = BattlePeer::Script::FromJson(ReadFile(scriptPath));
+        } else {
+            BattlePeer::Rule heartbeat;
+            heartbeat.handlerId = static_cast<int32_t>(Vantor::MessageHandlerID::HeartBeat);
+            heartbeat.steps.push_back(BattlePeer::Step::Echo());
+            options.script.rules.push_back(heartbeat);
+        }
+        if (!certPath.empty() || !keyPath.empty()) {
+            options.tls = true;
+            options.certPem = ReadFile(certPath);
+            options.keyPem = ReadFile(keyPath);
+        }
+        BattlePeer::Server server(options);
+        std::signal(SIGINT, OnSignal);
+        std::signal(SIGTERM, OnSignal);
+        std::cout << "peer_battle listening on " << server.endpoint() << std::endl;
+        while (!g_Stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    } catch (const std::exception& e) {
+        std::cerr << "peer_battle: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
