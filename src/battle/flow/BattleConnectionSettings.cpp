@@ -1,9 +1,12 @@
 #include "battle/flow/BattleConnectionSettings.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 #include <mutex>
 
 #include "core/korvet/Debug.h"
+#include "core/korvet/HarwickConvert.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/Engine.h"
 
@@ -15,24 +18,18 @@ std::mutex g_Mutex;
 std::unique_ptr<BattleConnectionSettings> g_Loaded;
 std::unique_ptr<BattleConnectionSettings> g_Override;
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 }  // namespace
 
 std::optional<std::array<uint8_t, 16>> ParseCipherKey(std::string_view hex) {
     if (hex.size() != 32) return std::nullopt;
-    std::array<uint8_t, 16> key{};
-    for (size_t i = 0; i < 16; ++i) {
-        const int hi = HexDigit(hex[2 * i]);
-        const int lo = HexDigit(hex[2 * i + 1]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        key[i] = static_cast<uint8_t>(hi * 16 + lo);
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = Harwick::Convert::HexStringToBytes(hex);
+    } catch (const Harwick::Convert::FormatError&) {
+        return std::nullopt;
     }
+    std::array<uint8_t, 16> key{};
+    std::copy(bytes.begin(), bytes.end(), key.begin());
     return key;
 }
 
