@@ -95,22 +95,22 @@ inline Bounds SphereBounds(const Sphere& s) {
   return out;
 }
 
-// The ray's entry into the box within [0, maxDistance]; `direction` is unit. A ray starting strictly inside
-// misses (as it never enters).
-inline bool RayBox(const Box& b, Vector3 origin, Vector3 direction, float maxDistance, float& distance, Vector3& normal) {
-  float tEnter = -Mathf::Infinity, tExit = Mathf::Infinity;
-  Vector3 enterNormal;
-  Vector3 rel = origin - b.center;
-  for (int i = 0; i < 3; ++i) {
-    float s = Vector3::Dot(b.normal[i], rel);
-    float q = Vector3::Dot(b.normal[i], direction);
+namespace detail {
+// Clips a ray against the N slabs of an oriented box, narrowing [tEnter, tExit] and keeping the normal of the
+// face it enters last; false when the ray misses a slab.
+template <class V, int N, class B>
+bool ClipSlabs(const B& b, V origin, V direction, float& tEnter, float& tExit, V& enterNormal) {
+  V rel = origin - b.center;
+  for (int i = 0; i < N; ++i) {
+    float s = V::Dot(b.normal[i], rel);
+    float q = V::Dot(b.normal[i], direction);
     float w = b.halfWidth[i];
     if (std::fabs(q) < 1e-12f) {
       if (std::fabs(s) > w) return false;
       continue;
     }
     float t1 = (-w - s) / q, t2 = (w - s) / q;
-    Vector3 n1 = q > 0 ? -b.normal[i] : b.normal[i];
+    V n1 = q > 0 ? -b.normal[i] : b.normal[i];
     if (t1 > t2) std::swap(t1, t2);
     if (t1 > tEnter) {
       tEnter = t1;
@@ -119,6 +119,16 @@ inline bool RayBox(const Box& b, Vector3 origin, Vector3 direction, float maxDis
     tExit = std::min(tExit, t2);
     if (tEnter > tExit) return false;
   }
+  return true;
+}
+}  // namespace detail
+
+// The ray's entry into the box within [0, maxDistance]; `direction` is unit. A ray starting strictly inside
+// misses (as it never enters).
+inline bool RayBox(const Box& b, Vector3 origin, Vector3 direction, float maxDistance, float& distance, Vector3& normal) {
+  float tEnter = -Mathf::Infinity, tExit = Mathf::Infinity;
+  Vector3 enterNormal;
+  if (!detail::ClipSlabs<Vector3, 3>(b, origin, direction, tEnter, tExit, enterNormal)) return false;
   if (tEnter < 0 || !(tEnter <= maxDistance)) return false;
   distance = tEnter;
   normal = enterNormal.normalized();
@@ -259,25 +269,7 @@ inline bool Contains(const Circle& c, Vector2 p) { return (p - c.center).sqrMagn
 inline bool RayBox2(const Box2& b, Vector2 origin, Vector2 direction, float maxDistance, float& distance, Vector2& normal) {
   float tEnter = -Mathf::Infinity, tExit = Mathf::Infinity;
   Vector2 enterNormal = -direction;
-  Vector2 rel = origin - b.center;
-  for (int i = 0; i < 2; ++i) {
-    float s = Vector2::Dot(b.normal[i], rel);
-    float q = Vector2::Dot(b.normal[i], direction);
-    float w = b.halfWidth[i];
-    if (std::fabs(q) < 1e-12f) {
-      if (std::fabs(s) > w) return false;
-      continue;
-    }
-    float t1 = (-w - s) / q, t2 = (w - s) / q;
-    Vector2 n1 = q > 0 ? -b.normal[i] : b.normal[i];
-    if (t1 > t2) std::swap(t1, t2);
-    if (t1 > tEnter) {
-      tEnter = t1;
-      enterNormal = n1;
-    }
-    tExit = std::min(tExit, t2);
-    if (tEnter > tExit) return false;
-  }
+  if (!detail::ClipSlabs<Vector2, 2>(b, origin, direction, tEnter, tExit, enterNormal)) return false;
   if (tExit < 0) return false;
   if (tEnter <= 0) {
     distance = 0;
