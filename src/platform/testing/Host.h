@@ -15,6 +15,12 @@ namespace plat::web {
 class FakeWebTransport;
 class FakeWebSocketHub;
 }  // namespace plat::web
+namespace plat::audio {
+class Middleware;
+}  // namespace plat::audio
+namespace plat::android {
+class FakeActivity;
+}  // namespace plat::android
 namespace plat::device {
 class FakeDevice;
 }  // namespace plat::device
@@ -64,6 +70,10 @@ class Host {
   plat::web::FakeWebTransport& web();
   plat::web::FakeWebSocketHub& sockets();
   plat::device::FakeDevice& device();
+  // The audio stand-in is already a fake: nothing is heard, everything is readable.
+  plat::audio::Middleware& audio();
+  // Installs a fake current activity on first use.
+  plat::android::FakeActivity& activity();
   void InstallServiceFakes();
   // UI input (HostInput.cpp): each call queues its events for the engine's input step and runs one frame,
   // unless it says otherwise.

@@ -1,5 +1,7 @@
 #include <memory>
 
+#include "platform/services/android/ScriptedActivity.h"
+#include "platform/services/audio/Middleware.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/web/WebService.h"
 #include "platform/services/web/WebSocket.h"
@@ -46,6 +48,10 @@ plat::device::FakeDevice& Host::device() {
   service.SetBackend(fake);
   return *fake;
 }
+
+plat::audio::Middleware& Host::audio() { return engine().Service<plat::audio::Middleware>(); }
+
+plat::android::FakeActivity& Host::activity() { return plat::android::FakeActivity::Install(engine()); }
 
 void Host::InstallServiceFakes() {
   web();

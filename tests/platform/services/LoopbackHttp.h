@@ -18,7 +18,51 @@
 
 namespace loopback {
 
-class HttpServer {
+// A cpp-httplib server on a loopback port with its listening thread; handlers that stall wait on `Wait`,
+// which ends when the server goes down.
+class ServerThread {
+ public:
+  ServerThread() = default;
+  ServerThread(const ServerThread&) = delete;
+  ServerThread& operator=(const ServerThread&) = delete;
+  ~ServerThread() { Stop(); }
+  std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+ protected:
+  // Derived destructors call it first, so no handler runs on their members once they are gone.
+  void Stop() {
+    {
+      std::lock_guard lock(mutex_);
+      released_ = true;
+    }
+    cv_.notify_all();
+    server_.stop();
+    if (thread_.joinable()) thread_.join();
+  }
+  // Called by the derived constructor once its handlers are set.
+  void Start() {
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  // True once the server is going down.
+  template <class D>
+  bool Wait(D d) {
+    std::unique_lock lock(mutex_);
+    return cv_.wait_for(lock, d, [this] { return released_; });
+  }
+
+  httplib::Server server_;
+
+ private:
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  bool released_ = false;
+};
+
+class HttpServer : public ServerThread {
  public:
   HttpServer() {
     auto answer = [](const webscript::Seen& seen, httplib::Response& res) {
@@ -35,8 +79,7 @@ class HttpServer {
       return seen;
     };
     server_.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
-      std::unique_lock lock(mutex_);
-      cv_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
+      Wait(std::chrono::seconds(10));
       res.set_content("late", "text/plain");
     });
     server_.Get("/big", [this](const httplib::Request&, httplib::Response& res) {
@@ -69,29 +112,10 @@ class HttpServer {
       }
       answer(seen, res);
     });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Start();
   }
-  ~HttpServer() {
-    {
-      std::lock_guard lock(mutex_);
-      released_ = true;
-    }
-    cv_.notify_all();
-    server_.stop();
-    thread_.join();
-  }
-  std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  ~HttpServer() { Stop(); }
   std::size_t bigSize = 0;
-
- private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  bool released_ = false;
 };
 
 // A loopback port with nothing listening.

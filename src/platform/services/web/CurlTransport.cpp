@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -36,6 +37,7 @@ struct CurlTransport::Job final : WebTransfer, std::enable_shared_from_this<Job>
   Completion done;
   std::atomic<bool> cancelled{false};
   std::atomic<std::uint64_t> received{0};
+  std::atomic<std::int64_t> announced{-1};
   // Worker thread.
   TransportRequest request;
   TransportResponse response;
@@ -44,10 +46,13 @@ struct CurlTransport::Job final : WebTransfer, std::enable_shared_from_this<Job>
   std::string statusLine;
   bool tooLarge = false;
   bool plainRefused = false;
+  bool sinkFailed = false;
+  bool sinkOutOfMemory = false;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
   void Cancel() override;
   std::uint64_t receivedBytes() const override { return received.load(std::memory_order_relaxed); }
+  std::int64_t contentLength() const override { return announced.load(std::memory_order_relaxed); }
   ~Job() override {
     if (easy) curl_easy_cleanup(easy);
     if (headerList) curl_slist_free_all(headerList);
@@ -86,8 +91,33 @@ namespace {
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto* job = static_cast<CurlTransport::Job*>(user);
   size_t length = size * count;
-  Bytes& body = job->response.body;
   std::uint64_t limit = job->request.maxResponseBytes;
+  if (job->announced.load(std::memory_order_relaxed) < 0) {
+    curl_off_t expected = -1;
+    if (curl_easy_getinfo(job->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected) == CURLE_OK && expected >= 0)
+      job->announced.store(static_cast<std::int64_t>(expected), std::memory_order_relaxed);
+  }
+  if (job->request.sink) {
+    std::uint64_t so_far = job->received.load(std::memory_order_relaxed);
+    if (limit && so_far + length > limit) {
+      job->tooLarge = true;
+      return 0;
+    }
+    bool ok = false;
+    try {
+      ok = job->request.sink->Write(reinterpret_cast<const std::uint8_t*>(data), length);
+    } catch (const std::bad_alloc&) {
+      job->sinkOutOfMemory = true;
+    } catch (...) {
+    }
+    if (!ok) {
+      job->sinkFailed = true;
+      return 0;
+    }
+    job->received.store(so_far + length, std::memory_order_relaxed);
+    return length;
+  }
+  Bytes& body = job->response.body;
   if (limit && body.size() + length > limit) {
     job->tooLarge = true;
     return 0;  // fails the transfer with a write error
@@ -163,6 +193,11 @@ bool CurlTransport::Core::Setup(Job& job) {
   curl_easy_setopt(e, CURLOPT_PREREQDATA, &job);
   curl_easy_setopt(e, CURLOPT_PRIVATE, &job);
   if (r.timeoutSeconds > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(r.timeoutSeconds));
+  if (r.inactivitySeconds > 0) {
+    // Under one byte a second for that long counts as no progress.
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(r.inactivitySeconds));
+  }
   if (r.maxResponseBytes)
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxResponseBytes));
 
@@ -193,6 +228,9 @@ void CurlTransport::Core::Finish(const std::shared_ptr<Job>& job, CURLcode code)
   TransportResponse& resp = job->response;
   long status = 0;
   curl_easy_getinfo(job->easy, CURLINFO_RESPONSE_CODE, &status);
+  curl_off_t announced = -1;
+  if (curl_easy_getinfo(job->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK && announced >= 0)
+    resp.contentLength = static_cast<std::int64_t>(announced);
   if (code == CURLE_OK) {
     resp.code = status;
     resp.result = status >= 400 ? WebResult::ProtocolError : WebResult::Success;
@@ -203,21 +241,33 @@ void CurlTransport::Core::Finish(const std::shared_ptr<Job>& job, CURLcode code)
     resp.result = WebResult::ConnectionError;
     resp.code = status;
     resp.body.clear();
+    resp.failure = TransportFailure::Other;
     if (code == CURLE_OPERATION_TIMEDOUT) {
       resp.timedOut = true;
+      resp.failure = TransportFailure::Timeout;
       resp.code = 0;
       resp.error = "Request timeout";
+    } else if (job->sinkFailed) {
+      resp.failure = job->sinkOutOfMemory ? TransportFailure::Memory : TransportFailure::Write;
+      resp.error = "Response body could not be stored";
+    } else if (code == CURLE_OUT_OF_MEMORY) {
+      resp.failure = TransportFailure::Memory;
+      resp.error = curl_easy_strerror(code);
     } else if (job->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
       resp.error = "Response body too large";
     } else if (job->plainRefused) {
+      resp.failure = TransportFailure::Connect;
       resp.code = 0;
       resp.error = "Plain http is only allowed to loopback hosts";
-    } else if (code == CURLE_COULDNT_RESOLVE_HOST) {
+    } else if (code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY) {
+      resp.failure = TransportFailure::Resolve;
       resp.error = "Cannot resolve destination host";
     } else if (code == CURLE_COULDNT_CONNECT) {
+      resp.failure = TransportFailure::Connect;
       resp.error = "Cannot connect to destination host";
     } else if (code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CONNECT_ERROR ||
                code == CURLE_SSL_CACERT_BADFILE || code == CURLE_SSL_CERTPROBLEM) {
+      resp.failure = TransportFailure::Tls;
       resp.error = "Unable to complete SSL connection";
     } else if (code == CURLE_TOO_MANY_REDIRECTS) {
       resp.error = "Redirect limit exceeded";

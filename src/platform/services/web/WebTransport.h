@@ -17,6 +17,8 @@ class WebTransfer {
   virtual void Cancel() = 0;
   // Bytes of the body received so far (any thread may update it).
   virtual std::uint64_t receivedBytes() const { return 0; }
+  // The body length the server announced, once known; -1 before or without one.
+  virtual std::int64_t contentLength() const { return -1; }
 };
 
 class WebTransport {

@@ -1,8 +1,10 @@
 #pragma once
 // Plain data shared by web requests, their transports and the fakes.
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,6 +56,18 @@ struct MultipartSection {
   static MultipartSection File(std::string name, Bytes data, std::string fileName, std::string contentType = {});
 };
 
+// Takes the response body as it arrives instead of the response keeping it. Called on the transport's
+// own thread, in order; returning false ends the transfer with TransportFailure::Write. A transport that
+// cannot stream (the fake) leaves it unused and hands the body over in the response as usual.
+class BodySink {
+ public:
+  virtual ~BodySink() = default;
+  virtual bool Write(const std::uint8_t* data, std::size_t size) = 0;
+};
+
+// Why a transfer ended without a response, for callers that tell failures apart.
+enum class TransportFailure { None = 0, Resolve, Connect, Tls, Timeout, Write, Memory, Other };
+
 // What a transport is asked to send. The body is already encoded.
 struct TransportRequest {
   std::string method = "GET";
@@ -63,6 +77,8 @@ struct TransportRequest {
   bool hasBody = false;
   int timeoutSeconds = 0;  // 0: none
   std::uint64_t maxResponseBytes = 0;  // 0: no limit
+  std::shared_ptr<BodySink> sink;      // null: the body is kept in the response
+  int inactivitySeconds = 0;           // give up after this long without a received byte; 0: never
 };
 
 struct TransportResponse {
@@ -72,6 +88,8 @@ struct TransportResponse {
   Headers headers;
   Bytes body;
   bool timedOut = false;  // the transport gave up waiting
+  TransportFailure failure = TransportFailure::None;  // set by transports that know it
+  std::int64_t contentLength = -1;                    // as announced by the server; -1 when unknown
 };
 
 }  // namespace plat::web
