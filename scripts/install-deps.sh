@@ -8,6 +8,7 @@ PACKAGES=(
   libmsgpack-cxx-dev nlohmann-json3-dev liblua5.4-dev libstb-dev
   libcpp-httplib-dev libboost-dev fonts-dejavu-core
   libsdl2-dev xvfb xauth
+  clang libclang-rt-14-dev llvm
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

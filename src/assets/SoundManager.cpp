@@ -4,13 +4,6 @@
 
 namespace Vantor {
 
-namespace {
-constexpr const char* kCommonSheet = "common_se";
-constexpr const char* kBattleSheet = "battle_se";
-constexpr const char* kSpecialSheet = "special_se";
-constexpr const char* kStorySheet = "story_se";
-}  // namespace
-
 void SoundManager::Initialize() {
   initialized = true;
   requests.push_back("Initialize");
@@ -27,6 +20,11 @@ void SoundManager::UpdateVolume(const std::shared_ptr<PlayerLocalData::SoundConf
 void SoundManager::PlaySe(const std::string& cue) { PlaySe(kCommonSheet, cue); }
 
 void SoundManager::PlaySe(const std::string& sheet, const std::string& cue) {
+  // The player keeps one sheet selected; switching costs a reload, so it happens only on a change.
+  if (m_SeCueSheet != sheet) {
+    m_SeCueSheet = sheet;
+    requests.push_back("SelectSheet:" + sheet);
+  }
   Debug::Log(Korvet::Format("[Sound] PlaySE:{0}", cue));
   requests.push_back("PlaySe:" + sheet + ":" + cue);
 }

@@ -25,9 +25,20 @@ class SoundManager : public NUIBehaviour {
   virtual void PlaySpecialSE(const std::string& cue);
   virtual void PlayStorySE(const std::string& cue);
 
+  // The cue sheet that the sound-effect player has selected (none before the first effect).
+  const std::string& seCueSheet() const { return m_SeCueSheet; }
+
+  static constexpr const char* kCommonSheet = "common_se";
+  static constexpr const char* kBattleSheet = "battle_se";
+  static constexpr const char* kSpecialSheet = "special_se";
+  static constexpr const char* kStorySheet = "story_se";
+
   bool initialized = false;
-  std::vector<std::string> requests;  // "PlayBgm:name", "PlaySe:sheet:cue", ...
+  std::vector<std::string> requests;  // "PlayBgm:name", "SelectSheet:sheet", "PlaySe:sheet:cue", ...
   std::vector<std::shared_ptr<PlayerLocalData::SoundConfig>> volumeUpdates;
+
+ private:
+  std::string m_SeCueSheet;
 };
 
 }  // namespace Vantor

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/app/ConstDefines.h"
+
 namespace Vantor {
 
 HttpManager::HttpManager(IBehaviour* parent, eng::Transform* transform, Korvet::nsLanguageType language)
@@ -11,7 +13,7 @@ void HttpManager::Init(Korvet::nsLanguageType language) { language_ = language; 
 
 void HttpManager::WWW(std::shared_ptr<Parameter> parameter) {
   if (!parameter) return;
-  if (!parameter->needsAuth()) {
+  if (!parameter->AuthenticationRequired()) {
     NoAuthWWW(std::move(parameter), std::nullopt);
     return;
   }
@@ -21,12 +23,16 @@ void HttpManager::WWW(std::shared_ptr<Parameter> parameter) {
 
 void HttpManager::NoAuthWWW(std::shared_ptr<Parameter> parameter, std::optional<Headers> headers) {
   if (!parameter) return;
-  if (parameter->needsAuth()) {
+  if (parameter->AuthenticationRequired()) {
     WWW(std::move(parameter));
     return;
   }
   outbox.push_back(Sent{std::move(parameter), false, std::move(headers)});
 }
+
+std::string HttpManager::HostUrl() { return hostUrl_ ? *hostUrl_ : ConstDefines::GameUrl(); }
+
+void HttpManager::ErrorUnpack(WWWKit::HKWWW&, const std::exception&) {}
 
 void HttpManager::AllCancel() { outbox.clear(); }
 

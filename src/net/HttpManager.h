@@ -2,6 +2,7 @@
 // The HTTP facade of the client: feature code hands it request records and never waits. Until the
 // transport is wired in, each request is kept in `outbox` in the order it was sent.
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,34 +12,11 @@
 
 #include "core/korvet/nsLanguageType.h"
 #include "core/tree/NUIBehaviour.h"
+#include "net/HKWWW.h"
+#include "net/Parameter.h"
 #include "net/ResponseStatus.h"
 
 namespace Vantor {
-
-class Parameter;
-
-// One server reply.
-class HKWWW {
- public:
-  std::shared_ptr<Parameter> parameter;
-};
-
-// A request record: the server method, whether it needs authentication, and a callback per status.
-class Parameter {
- public:
-  using Callback = std::function<void(HKWWW&, ResponseStatus)>;
-
-  virtual ~Parameter() = default;
-  virtual std::string method() const = 0;
-  virtual bool needsAuth() const { return true; }
-
-  bool IsResponseStatus(ResponseStatus status) const { return callbacks_.count(status) != 0; }
-  void SetCallbackResult(ResponseStatus status, Callback callback) { callbacks_[status] = std::move(callback); }
-  const std::map<ResponseStatus, Callback>& callbacks() const { return callbacks_; }
-
- private:
-  std::map<ResponseStatus, Callback> callbacks_;
-};
 
 // Fills the status callbacks that a record left open (the current sequence's defaults).
 class IHttpConnectionErrorHandler {
@@ -77,12 +55,21 @@ class HttpManager : public NUIBehaviour {
   IHttpConnectionErrorHandler* errorHandler() const;
   void SetErrorHandler(IHttpConnectionErrorHandler* handler);
 
+  // The API base URL that every record base builds its URL from; read at each call. Until the HTTP
+  // client holds it, it is the build's game URL unless set here.
+  static std::string HostUrl();
+  static void SetHostUrl(std::optional<std::string> url) { hostUrl_ = std::move(url); }
+
+  // Told of every reply body that could not be decoded; does nothing.
+  virtual void ErrorUnpack(WWWKit::HKWWW& reply, const std::exception& error);
+
   std::vector<Sent> outbox;
 
  private:
   Korvet::nsLanguageType language_;
   IHttpConnectionErrorHandler* errorHandler_ = nullptr;
   NodeRef<IBehaviour> errorHandlerNode_;
+  static inline std::optional<std::string> hostUrl_;
 };
 
 }  // namespace Vantor

@@ -85,7 +85,7 @@ TEST(CoreTest, AccessorsReadTheFirstVMsManagers) {
   EXPECT_EQ(Core::cache(), vm.cache.get());
   EXPECT_EQ(Core::subscription(), vm.subscription.get());
   EXPECT_EQ(Core::uiController(), nullptr);  // set once the screen controller starts
-  EXPECT_FALSE(Core::sequence());
+  EXPECT_EQ(Core::sequence(), vm.sequence);
 
   // Once the VM is gone the accessors say so instead of reading it.
   eng::Destroy(vm.sceneObject());

@@ -140,7 +140,8 @@ TEST(VMTest, TreeShapeAndUpdateOrder) {
   Vantor::VM& vm = *h.vm;
   EXPECT_EQ(ChildNames(vm), (std::vector<std::string>{
                                 "Vantor.HttpManager", "Vantor.LocalizeManager", "Vantor.InviteManager",
-                                "Vantor.NotificationManager", "Vantor.PersistentManager", "Vantor.BattlePreloader",
+                                "Vantor.NotificationManager", "Vantor.SequenceManager", "Vantor.PersistentManager",
+                                "Vantor.BattlePreloader",
                                 "Vantor.SoundManager", "RenderingManager", "Vantor.TutorialManager",
                                 "Vantor.BackKeyManager", "Vantor.DataCollector"}));
   Vantor::UIRootFixedBehaviour* fixed = vm.fixedUpdater.get();
@@ -299,7 +300,7 @@ TEST(VMTest, ResetPersistentManagerAppendsNewNodesLast) {
   ASSERT_GE(names.size(), 2u);
   EXPECT_EQ(names[names.size() - 2], "Vantor.PersistentManager");
   EXPECT_EQ(names.back(), "Vantor.BattlePreloader");
-  EXPECT_EQ(names.size(), 11u);
+  EXPECT_EQ(names.size(), 12u);
 }
 
 TEST(VMTest, LowMemoryNoticeUntilTheVMIsDestroyedAndKeptAcrossLoads) {

@@ -21,6 +21,7 @@
 #include "core/korvet/CoroutineObject.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/nsLanguageType.h"
+#include "core/sequence/SequenceManager.h"
 #include "core/tree/UIRootFixedBehaviour.h"
 #include "data/master/MasterDataManager.h"
 #include "data/player/PlayerDataManager.h"
@@ -149,6 +150,8 @@ void VM::SetupAfterLocalize() {
   notificationManager->Setup();
   LogStep("VM NotificationManager: {0}");
 
+  sequence = MakeNode<SequenceManager>(*this, &own);
+
   assetBundles = MakeNode<AssetBundleManager>(fixed);
   LogStep("VM AssetBundleManager: {0}");
 
@@ -233,6 +236,11 @@ void VM::OnChangeSystemConfig(const SubscriptionManager::NotifySystemConfig& not
   const float height = (h - 960.0f) * static_cast<float>(dpi) * 0.01f + 960.0f;
   const float width = w / h * height;
   eng::Screen::SetResolution(static_cast<int>(width), static_cast<int>(height), true);
+}
+
+void VM::Begin() {
+  if (SequenceManager* manager = sequence.get())
+    manager->ChangeSequence(SequenceType::Startup, ScreenEffectType::None, false);
 }
 
 void VM::ResetPersistentManager() {

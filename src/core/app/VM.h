@@ -51,6 +51,8 @@ class VM : public eng::ComponentT<VM, UIRootBehaviour> {
 
   // Creates the managers, waiting for the localisation to load; `finished` runs at the end.
   eng::Task Setup(std::function<void()> finished);
+  // Starts the first sequence: a change to Startup without an effect.
+  void Begin();
 
   // A new PersistentManager and a new BattlePreloader, appended to the VM's children; the old ones are
   // killed. Used when the asset cache is cleared.

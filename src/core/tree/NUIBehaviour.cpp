@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "core/app/VM.h"
+#include "core/sequence/SequenceManager.h"
 #include "platform/engine/core/Transform.h"
 
 namespace Vantor {
@@ -76,7 +78,10 @@ void NUIBehaviour::OnBehaviourDestroy() {
   if (IBehaviour* vm = m_VmBeforeDetach.get()) RemoveFromSequenceBlockers(vm);
 }
 
-void NUIBehaviour::RemoveFromSequenceBlockers(IBehaviour* vm) {}
+void NUIBehaviour::RemoveFromSequenceBlockers(IBehaviour* vm) {
+  auto* owner = dynamic_cast<VM*>(vm);
+  if (SequenceManager* manager = owner ? owner->sequence.get() : nullptr) manager->GetSequenceChangeState().SetEnable(*this);
+}
 
 std::string NUIBehaviour::ToString() const { return ClassNameOf(typeid(*this)); }
 

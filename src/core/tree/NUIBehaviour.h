@@ -68,7 +68,7 @@ class NUIBehaviour : public IBehaviour, public NodeResources, public BaseFlagSet
 
  private:
   // Where a destroyed node leaves the sequence manager's list of nodes that block sequence changes;
-  // `vm` is the node's VM from before its detach. Filled in with the sequence manager.
+  // `vm` is the node's VM from before its detach.
   void RemoveFromSequenceBlockers(IBehaviour* vm);
   void TearDownLeftovers();
 

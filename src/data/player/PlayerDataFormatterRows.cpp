@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "data/player/PlayerDataSet.h"
+
 namespace PlayerData {
 
 namespace {
@@ -25,6 +27,7 @@ void AddRecord(std::vector<FormatterRow>& rows) {
 
 std::vector<FormatterRow> PlayerDataFormatterRows() {
   std::vector<FormatterRow> rows;
+  AddRecord<PlayerDataSet>(rows);
   // Account records.
   AddRecord<TPlayer>(rows);
   AddRecord<TPlayerStatus>(rows);

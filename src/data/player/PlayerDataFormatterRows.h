@@ -4,6 +4,7 @@
 
 #include "data/player/AccountRecords.h"
 #include "data/player/CollectionRecords.h"
+#include "data/player/PlayerDataSet.h"
 #include "data/player/ProgressRecords.h"
 #include "data/player/ShopRecords.h"
 #include "data/player/TPlayer.h"
@@ -19,6 +20,7 @@ std::vector<Vantor::FormatterRow> PlayerDataFormatterRows();
 // One formatter per record, all the shared field-table formatter.
 template <class T>
 using PlayerRecordFormatter = Vantor::MessagePack::RecordFormatter<T>;
+using PlayerDataSetFormatter = PlayerRecordFormatter<PlayerDataSet>;
 using TPlayerFormatter = PlayerRecordFormatter<TPlayer>;
 using TPlayerStatusFormatter = PlayerRecordFormatter<TPlayerStatus>;
 using PlayerInfoFormatter = PlayerRecordFormatter<PlayerInfo>;

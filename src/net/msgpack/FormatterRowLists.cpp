@@ -1,6 +1,8 @@
+#include "api/BattleFreeMatch.h"
 #include "battle/flow/BattleFormatterRows.h"
 #include "data/master/MasterDataFormatterRows.h"
 #include "data/player/PlayerDataFormatterRows.h"
+#include "net/ConnectionDataFormatterRows.h"
 #include "net/msgpack/GeneratedResolver.h"
 #include "net/WWWKitFormatters.h"
 
@@ -9,7 +11,8 @@ namespace Vantor {
 // Every subsystem folder with registered types adds its row list function here.
 std::vector<FormatterRowList> GameFormatterRowLists() {
     return {&WWWKit::WWWKitFormatterRows, &MasterData::MasterDataFormatterRows, &BattleFormatterRows,
-            &PlayerData::PlayerDataFormatterRows};
+            &PlayerData::PlayerDataFormatterRows, &ConnectionDatas::ConnectionDataFormatterRows,
+            &ConnectionDatas::BattleFreeMatchFormatterRows};
 }
 
 }  // namespace Vantor

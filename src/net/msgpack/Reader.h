@@ -187,8 +187,10 @@ public:
     // One nesting level for as long as it lives.
     class Level {
     public:
+        // Counted only once the check passed: a throwing constructor runs no destructor to give it back.
         explicit Level(Reader& reader) : reader_(reader) {
-            if (++reader_.depth_ > kMaxDepth) ThrowDepth();
+            if (reader_.depth_ >= kMaxDepth) ThrowDepth();
+            ++reader_.depth_;
         }
         ~Level() { --reader_.depth_; }
         Level(const Level&) = delete;

@@ -138,6 +138,17 @@ DeviceBackend& DeviceService::backend() {
 
 DeviceService& DeviceService::Current() { return eng::Engine::Current().Service<DeviceService>(); }
 
+void ActivityIndicator::SetStyle(ActivityIndicatorStyle style) { DeviceService::Current().activityIndicator.style = style; }
+ActivityIndicatorStyle ActivityIndicator::style() { return DeviceService::Current().activityIndicator.style; }
+void ActivityIndicator::Start() {
+  ActivityIndicatorState& state = DeviceService::Current().activityIndicator;
+  state.running = true;
+  ++state.startCount;
+}
+void ActivityIndicator::Stop() { DeviceService::Current().activityIndicator.running = false; }
+bool ActivityIndicator::isRunning() { return DeviceService::Current().activityIndicator.running; }
+int ActivityIndicator::startCount() { return DeviceService::Current().activityIndicator.startCount; }
+
 void Clipboard::SetText(const std::string& text) { DeviceService::Current().backend().SetClipboardText(text); }
 std::string Clipboard::GetText() { return DeviceService::Current().backend().ClipboardText(); }
 

@@ -16,6 +16,16 @@ namespace plat::device {
 
 enum class BatteryStatus { Unknown = 0, Charging = 1, Discharging = 2, NotCharging = 3, Full = 4 };
 
+// The platform's spinning activity indicator.
+enum class ActivityIndicatorStyle { DontShow = -1, Large = 0, InversedLarge = 1, Small = 2, InversedSmall = 3 };
+
+// What the indicator shows; kept per engine (a desktop build has no native spinner to drive).
+struct ActivityIndicatorState {
+  ActivityIndicatorStyle style = ActivityIndicatorStyle::DontShow;
+  bool running = false;
+  int startCount = 0;
+};
+
 struct BrowserSettings {
   // Off: Open only records the URL. On: the program is started with the URL as its one argument
   // (an argument vector, no shell).
@@ -69,6 +79,8 @@ class DeviceService {
   DeviceBackend* installed() const { return backend_.get(); }
   static DeviceService& Current();
 
+  ActivityIndicatorState activityIndicator;
+
  private:
   std::shared_ptr<DeviceBackend> backend_;
 };
@@ -95,6 +107,17 @@ class DeviceInfo {
   static std::string operatingSystem();
   static std::string systemLanguage();
   static std::string deviceUniqueIdentifier();
+};
+
+class ActivityIndicator {
+ public:
+  static void SetStyle(ActivityIndicatorStyle style);
+  static ActivityIndicatorStyle style();
+  static void Start();
+  static void Stop();
+  static bool isRunning();
+  // How often it was started, for the start-up checks.
+  static int startCount();
 };
 
 class Battery {

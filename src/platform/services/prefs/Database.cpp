@@ -83,8 +83,9 @@ std::vector<Row> Database::ReadAll() {
   if (!s) return rows;
   while (sqlite3_step(s.stmt) == SQLITE_ROW) {
     Row r;
+    // Taken with its byte count: a key text may hold NUL, and must read back whole.
     const unsigned char* key = sqlite3_column_text(s.stmt, 0);
-    r.key = key ? reinterpret_cast<const char*>(key) : "";
+    if (key) r.key.assign(reinterpret_cast<const char*>(key), static_cast<size_t>(sqlite3_column_bytes(s.stmt, 0)));
     int kind = sqlite3_column_int(s.stmt, 1);
     if (kind < 0 || kind > static_cast<int>(Kind::Sealed)) continue;
     r.kind = static_cast<Kind>(kind);

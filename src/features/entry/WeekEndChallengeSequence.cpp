@@ -1,0 +1,7 @@
+#include "features/entry/WeekEndChallengeSequence.h"
+
+namespace Vantor {
+
+WeekEndChallengeSequence::WeekEndChallengeSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+
+}  // namespace Vantor

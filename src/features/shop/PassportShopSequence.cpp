@@ -1,0 +1,7 @@
+#include "features/shop/PassportShopSequence.h"
+
+namespace Vantor {
+
+PassportShopSequence::PassportShopSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+
+}  // namespace Vantor

@@ -1,0 +1,7 @@
+#include "features/story/StorySequence.h"
+
+namespace Vantor {
+
+StorySequence::StorySequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+
+}  // namespace Vantor

@@ -1,0 +1,7 @@
+#include "features/title/TitleSequence.h"
+
+namespace Vantor {
+
+TitleSequence::TitleSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+
+}  // namespace Vantor

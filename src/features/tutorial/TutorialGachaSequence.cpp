@@ -1,0 +1,7 @@
+#include "features/tutorial/TutorialGachaSequence.h"
+
+namespace Vantor {
+
+TutorialGachaSequence::TutorialGachaSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+
+}  // namespace Vantor

@@ -1,0 +1,14 @@
+#include "net/ConnectionDataFormatterRows.h"
+
+// The union writes and reads its case through the case's own formatter.
+#include "api/BattleFreeMatch.h"
+
+namespace Vantor::ConnectionDatas {
+
+std::vector<FormatterRow> ConnectionDataFormatterRows() {
+  using namespace MessagePack;
+  return {RowOf<ConnectionBaseFormatter>(), RowOf<ParameterFormatter>(), RowOf<RPCParameter_ResponseDataFormatter>(),
+          RowOf<RPCParameter_ModifiablePlayerResultFormatter>()};
+}
+
+}  // namespace Vantor::ConnectionDatas

@@ -1,0 +1,9 @@
+#include "ui/presenter/UIContext.h"
+
+#include "ui/screens/UIController.h"
+
+namespace Vantor {
+
+UIContext::UIContext(UIController& uiController) : m_UIController(&uiController) {}
+
+}  // namespace Vantor

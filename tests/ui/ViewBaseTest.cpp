@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/assets/Instantiate.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/World.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/rx/MainThreadRunner.h"
+#include "ui/PresenterHarness.h"
+#include "ui/layouts/WindowLayouts.h"
+#include "ui/view/AnimatorView.h"
+
+namespace presenter_test {
+namespace {
+
+using test_support::FrameAnimation;
+
+// Steps a routine on the per-frame runner and reports how many frames it took to end.
+struct RoutineProbe {
+  bool ended = false;
+  int endFrame = -1;
+  rx::Disposable Run(eng::Task task, TraceRecorder& trace) {
+    return rx::MainThreadRunner::Instance().Run(std::move(task), [this, &trace](std::exception_ptr) {
+      ended = true;
+      endFrame = trace.Frame();
+    });
+  }
+};
+
+struct ViewTest : ::testing::Test {
+  Harness h;
+  eng::SceneObject& object = eng::CreateObject("View");
+  eng::ui::CanvasGroup& group = object.AddComponent<eng::ui::CanvasGroup>();
+  FixtureView& view = object.AddComponent<FixtureView>();
+
+  FrameAnimation& AddAnimation(int frames) {
+    auto& anim = object.AddComponent<FrameAnimation>();
+    anim.inFrames = anim.outFrames = anim.hideFrames = anim.showFrames = frames;
+    anim.trace = &h.trace;
+    return anim;
+  }
+};
+
+TEST_F(ViewTest, InitializeTakesOwnAnimationsInOrderAndResetsThem) {
+  auto& first = AddAnimation(1);
+  auto& second = AddAnimation(1);
+  auto& child = eng::CreateObject("Child", &object.transform()).AddComponent<FrameAnimation>();
+  view.Initialize();
+  ASSERT_EQ(view.PrefabAnimation().anims.size(), 2u);
+  EXPECT_EQ(view.PrefabAnimation().anims[0].get(), &first);
+  EXPECT_EQ(view.PrefabAnimation().anims[1].get(), &second);
+  EXPECT_EQ(first.resets, 1);
+  EXPECT_EQ(child.resets, 0);
+  view.Initialize();  // again: the list is rebuilt, not appended
+  EXPECT_EQ(view.PrefabAnimation().anims.size(), 2u);
+}
+
+// An animation that reports animating while a flag says so.
+class FlagAnimation : public eng::ComponentT<FlagAnimation, Vantor::AnimationBase> {
+ public:
+  void Set(bool v) { SetIsAnimation(v); }
+};
+
+TEST_F(ViewTest, AnAnimatingAnimationBlocksTouchesUntilItStops) {
+  auto& a = object.AddComponent<FlagAnimation>();
+  auto& b = object.AddComponent<FlagAnimation>();
+  group.blocksRaycasts = false;
+  view.Initialize();
+  EXPECT_TRUE(view.IsEnableButton()) << "the current false value enables the buttons at once";
+  a.Set(true);
+  EXPECT_FALSE(view.IsEnableButton());
+  b.Set(true);
+  a.Set(false);
+  EXPECT_TRUE(view.IsEnableButton()) << "the latest change wins";
+  b.Set(false);
+  EXPECT_TRUE(view.IsEnableButton());
+}
+
+TEST(ViewRoutines, OpenWaitsForTheAnimations) {
+  struct Case {
+    const char* name;
+    int frames;
+    bool withAnimation;
+    int expectEndFrame;
+  };
+  // The first step of a routine runs at once (frame 0); the animation starts its entry in frame 1, which
+  // ends in the tween pass of frame 1 + k, and the routine sees that in its next step.
+  const Case cases[] = {
+      {"no animation", 0, false, 0},
+      {"one-frame animation", 1, true, 3},
+      {"three-frame animation", 3, true, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness local;
+    auto& obj = eng::CreateObject("V");
+    auto& v = obj.AddComponent<FixtureView>();
+    if (c.withAnimation) {
+      auto& anim = obj.AddComponent<FrameAnimation>();
+      anim.inFrames = c.frames;
+    }
+    v.Initialize();
+    local.trace.Start();
+    RoutineProbe probe;
+    probe.Run(v.Open(), local.trace);
+    for (int i = 0; i < 10 && !probe.ended; ++i) local.host.Frame();
+    EXPECT_TRUE(probe.ended);
+    EXPECT_EQ(probe.endFrame, c.expectEndFrame);
+    EXPECT_TRUE(v.IsOpened());
+  }
+}
+
+TEST_F(ViewTest, HideAndShowLeaveIsOpenedAlone) {
+  AddAnimation(1);
+  view.Initialize();
+  h.trace.Start();
+  RoutineProbe hide;
+  hide.Run(view.Hide(), h.trace);
+  h.Frames(4);
+  EXPECT_TRUE(hide.ended);
+  EXPECT_FALSE(view.IsOpened());
+  RoutineProbe show;
+  show.Run(view.Show(), h.trace);
+  h.Frames(4);
+  EXPECT_TRUE(show.ended);
+  EXPECT_FALSE(view.IsOpened());
+}
+
+TEST_F(ViewTest, CloseEndsAtOnceOnAnInactiveObject) {
+  auto& anim = AddAnimation(5);
+  view.Initialize();
+  object.SetActive(false);
+  h.trace.Start();
+  RoutineProbe probe;
+  probe.Run(view.Close(), h.trace);
+  EXPECT_TRUE(probe.ended);
+  EXPECT_TRUE(anim.IsPlaying()) << "the queued Out entry is still waiting";
+}
+
+TEST_F(ViewTest, CloseStopsWaitingEntriesBeforeItsOut) {
+  auto& anim = AddAnimation(2);
+  view.Initialize();
+  anim.Hide([&] { h.trace.Mark("hide callback"); });
+  h.trace.Start();
+  RoutineProbe probe;
+  probe.Run(view.Close(), h.trace);
+  h.Frames(6);
+  EXPECT_TRUE(probe.ended);
+  EXPECT_FALSE(h.trace.Has("2:hide callback"));
+  EXPECT_TRUE(h.trace.Has("3:out done")) << ::testing::PrintToString(h.trace.lines());
+}
+
+TEST_F(ViewTest, SoundShortcutsReachTheVMsSoundManager) {
+  view.Attach(h.vm);
+  h.sound->requests.clear();
+  view.PlayBasicSE(Vantor::PlayBasicSEType::PopupClose);
+  view.PlaySE("se_ok");
+  view.PlayBattleSE("atk");
+  view.PlaySpecialSE("sp");
+  view.PlayStorySE("st");
+  EXPECT_EQ(h.sound->requests,
+            (std::vector<std::string>{"SelectSheet:common_se", "PlaySe:common_se:PopupClose", "PlaySe:common_se:se_ok",
+                                      "SelectSheet:battle_se", "PlaySe:battle_se:atk", "SelectSheet:special_se",
+                                      "PlaySe:special_se:sp", "SelectSheet:story_se", "PlaySe:story_se:st"}));
+}
+
+TEST_F(ViewTest, SoundShortcutsOfAViewOutsideAnyVMDoNothing) {
+  h.sound->requests.clear();
+  view.PlaySE("se_ok");
+  EXPECT_TRUE(h.sound->requests.empty());
+}
+
+TEST(PlayBasicSETypeExtension, GetNameIsTheMemberNameOrEmpty) {
+  using Vantor::PlayBasicSEType;
+  const std::pair<PlayBasicSEType, const char*> cases[] = {
+      {PlayBasicSEType::Back, "Back"},
+      {PlayBasicSEType::Sequence, "Sequence"},
+      {PlayBasicSEType::CzuzAdainGrab, "CzuzAdainGrab"},
+      {PlayBasicSEType::ItemDrop, "ItemDrop"},
+      {static_cast<PlayBasicSEType>(101), ""},
+      {static_cast<PlayBasicSEType>(-1), ""},
+  };
+  for (const auto& [type, name] : cases) EXPECT_EQ(Vantor::PlayBasicSETypeExtension::GetName(type), name);
+}
+
+struct AnimatorViewTest : ::testing::Test {
+  Harness h;
+  eng::SceneObject& object = eng::CreateObject("AnimatorView");
+  eng::anim::Animator& animator = object.AddComponent<eng::anim::Animator>();
+  Vantor::AnimatorView* view = nullptr;
+
+  void SetUp() override {
+    object.AddComponent<eng::ui::CanvasGroup>();
+    animator.SetController(Vantor::layouts::StandardWindowAnimator());
+    view = &object.AddComponent<Vantor::AnimatorView>();
+    view->Initialize();
+    h.trace.Start();
+  }
+};
+
+TEST_F(AnimatorViewTest, OpenTakesOneFrameAndTheStatesAnswerTheQueries) {
+  EXPECT_TRUE(view->IsOpen());
+  EXPECT_FALSE(view->IsOpened());
+  RoutineProbe probe;
+  probe.Run(view->Open(), h.trace);
+  EXPECT_FALSE(probe.ended);
+  h.Frames(1);
+  EXPECT_TRUE(probe.ended);
+  h.host.Seconds(Vantor::layouts::kWindowOpenSeconds + 0.05);
+  EXPECT_TRUE(view->IsIdle());
+  EXPECT_TRUE(view->IsOpened());
+}
+
+TEST_F(AnimatorViewTest, CloseWaitsForTheCloseClipsTerm) {
+  int ends = 0;
+  view->onCloseAnimationEnd().AddListener([&] { ++ends; });
+  view->SetCloseAnimeType(3);
+  RoutineProbe probe;
+  probe.Run(view->Close(), h.trace);
+  EXPECT_EQ(animator.GetInteger("Type"), 3);
+  h.Frames(3);
+  EXPECT_FALSE(probe.ended);
+  EXPECT_TRUE(view->GetTerm());
+  h.host.Seconds(Vantor::layouts::kWindowCloseSeconds + 0.05);
+  EXPECT_TRUE(probe.ended);
+  EXPECT_FALSE(view->GetTerm());
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(AnimatorViewTest, ACloneAnswersItsOwnClipEvents) {
+  auto& copy = eng::Instantiate(object);
+  auto* copied = copy.GetComponent<Vantor::AnimatorView>();
+  ASSERT_NE(copied, nullptr);
+  copy.SendMessage("Term");
+  EXPECT_FALSE(copied->GetTerm());
+  EXPECT_TRUE(view->GetTerm());
+}
+
+}  // namespace
+}  // namespace presenter_test
