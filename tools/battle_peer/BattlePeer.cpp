@@ -88,8 +88,15 @@ std::vector<Step> StepsFromJson(const nlohmann::json& j) {
     return steps;
 }
 
+// "/matching", "/reconnection", "/reversion" or "/join", alone or followed by one segment (the client's
+// "/join/<session id>").
 bool IsBattlePath(const std::string& target) {
-    const std::string path = target.substr(0, target.find('?'));
+    std::string path = target.substr(0, target.find('?'));
+    if (const size_t slash = path.find('/', 1); slash != std::string::npos) {
+        const std::string segment = path.substr(slash + 1);
+        if (segment.empty() || segment.find('/') != std::string::npos) return false;
+        path.resize(slash);
+    }
     return path == "/matching" || path == "/reconnection" || path == "/reversion" || path == "/join";
 }
 

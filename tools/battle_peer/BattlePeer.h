@@ -1,6 +1,7 @@
 #pragma once
 // A local battle server for tests and the run command: a loopback WebSocket server (ws, or wss with a given
-// certificate) on the battle paths "matching", "reconnection", "reversion" and "join", speaking the battle
+// certificate) on the battle paths "matching", "reconnection", "reversion" and "join" (each alone or followed by
+// one segment, the token or session id), speaking the battle
 // frame (16-byte IV + AES-128-CTR of one MessagePack envelope). It answers from a script, records what it
 // received, and can inject close codes, delays, bursts, pings and garbage frames.
 //

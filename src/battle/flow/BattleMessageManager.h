@@ -1,13 +1,141 @@
 #pragma once
+// The battle connection of one battle as the rest of the client sees it: it opens the connection, queues
+// the client's requests (one leaves per frame), queues the server's battle messages for the battle state
+// machines with their sequence checks, and on the real battle server keeps a heartbeat.
+//
+// Everything runs on the main thread except the executor's timer, whose callback only hands the tick over.
 
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/flow/BattleEndpoint.h"
+#include "battle/flow/BattleMessageData.h"
+#include "battle/flow/BattleMessageEventHandler.h"
+#include "battle/flow/BattleServerType.h"
+#include "battle/flow/IBattleServerConnection.h"
+#include "battle/flow/MessageHandlerID.h"
+#include "battle/flow/RequestMessage.h"
+#include "battle/flow/WebSocketState.h"
+#include "battle/rules/BattleDataManager.h"
+#include "core/korvet/Debug.h"
+#include "core/korvet/IDelayedExecutor.h"
 #include "core/tree/NUIBehaviour.h"
+#include "net/Serializer.h"
 
 namespace Vantor {
 
-// The battle connection of the running battle; the VM kills it when another one replaces it.
 class BattleMessageManager : public NUIBehaviour {
  public:
-  BattleMessageManager(IBehaviour* parent, eng::Transform* transform) : NUIBehaviour(parent, transform) {}
+  // What the manager last connected for.
+  enum class State : int32_t { Unknown = 0, Match = 1, Recon = 2, Rever = 3, Join = 4 };
+  friend KORVET_ENUM_NAMES(State, {State::Unknown, "Unknown"}, {State::Match, "Match"}, {State::Recon, "Recon"},
+                           {State::Rever, "Rever"}, {State::Join, "Join"})
+
+  explicit BattleMessageManager(IBehaviour* parent);
+  BattleMessageManager(IBehaviour* parent, eng::Transform* transform);
+  ~BattleMessageManager() override;
+
+  void SetupDefault(int32_t tPlayerId);
+  void Setup(BattleServerType serverType, std::shared_ptr<IBattleServerManagerBuilder> builder, int32_t tPlayerId);
+
+  void ConnectToMatching(const std::string& endpoint, const std::string& token);
+  void Reversion(const std::string& endpoint, const std::string& sessionId);
+  void Reconnection();
+
+  // Queues a request; it leaves in a later frame, one per frame. Body: the record, or an empty byte
+  // array for a message without content.
+  template <class T>
+  void Send(RequestMessage request, const T& body) {
+    lastSendHandlerId = static_cast<MessageHandlerID>(request.HandlerID);
+    Debug::NsLogFormat("Message Send Start : {0}", lastSendHandlerId);
+    request.Body = Serializer::Serialize(body);
+    requestMessageQueue.push_back(std::move(request));
+  }
+  // Send that leaves lastSendHandlerId as it is and writes no log (HeartBeat, SyncError).
+  template <class T>
+  void SendSystem(RequestMessage request, const T& body) {
+    request.Body = Serializer::Serialize(body);
+    requestMessageQueue.push_back(std::move(request));
+  }
+  void ExitGame();
+  // A close from now on is an expected one.
+  void Clean() { lastSendHandlerId = MessageHandlerID::Result; }
+
+  // The next battle message for the battle state machines, or (None, none); consumes at most one message.
+  std::pair<MessageHandlerID, std::optional<BattleMessageData>> Dequeue();
+
+  bool IsEnableHeartbeat() const;
+  bool IsBattleSequence() const;
+
+  void OnUpdateState() override;
+  void OnKill() override;
+  void OnBehaviourDestroy() override;
+
+  // The debug summary; the node keeps its class name as its name.
+  std::string ToString() const override;
+  std::string name() const override;
+
+  // Replaces the executor (before the first heartbeat is scheduled).
+  void SetDelayedExecutor(std::unique_ptr<Korvet::IDelayedExecutor> executor);
+
+  // Read access.
+  MessageHandlerID lastSendHandlerId = MessageHandlerID::None;
+  int32_t sequenceId = -1;
+  State latestState = State::Unknown;
+  std::deque<RequestMessage> requestMessageQueue;
+  std::deque<ResponseMessage> responseMessageQueue;
+  const std::optional<BattleEndpoint>& endpoint() const { return m_Endpoint; }
+  BattleServerType serverType() const { return m_ServerType; }
+  const std::shared_ptr<IBattleServerManagerBuilder>& serverBuilder() const { return m_ServerBuilder; }
+  const NodeRef<IBattleServerConnection>& battleServer() const { return m_BattleServer; }
+  BattleDataManager* battleDataManager() const { return m_BattleDataManager.get(); }
+  BattleMessageEventHandler* battleMessageEventHandler() const { return m_BattleMessageEventHandler.get(); }
+  Korvet::IDelayedExecutor* delayedExecutor() const { return m_DelayedExecutor.get(); }
+  uint32_t heartbeatAction() const { return m_HeartbeatAction; }
+  bool sendHeartBeat() const { return m_SendHeartBeat; }
+  bool lockedQue() const { return m_LockedQue; }
+
+ private:
+  // What the timer thread hands over: each entry is the cell holding the id the tick was scheduled under
+  // (written by the main thread right after scheduling, read by it when the tick is taken).
+  struct HeartbeatInbox {
+    std::mutex mutex;
+    std::vector<std::shared_ptr<std::atomic<uint32_t>>> ticks;
+  };
+
+  void SubscribeConnection();
+  void OnConnectionState(WebSocketState state);
+  void OnConnectionToBattleServer(const BattleServerEndpoint& message);
+  void OnReceiveBattleMessage(const ResponseMessage& message);
+  void OnReceiveHeartBeat(const BattleMessageData& data);
+  void OnReceivedSyncData(const BattleMessageData& data);
+  void PublishClose();
+  void RunHandedOverTicks();
+  void HeartbeatTick();
+  void ScheduleHeartbeat();
+  void StopHeartbeat();
+  bool BeingDestroyed() const;
+  void TearDown();
+
+  std::optional<BattleEndpoint> m_Endpoint;
+  BattleServerType m_ServerType = BattleServerType::Default;
+  std::shared_ptr<IBattleServerManagerBuilder> m_ServerBuilder;
+  NodeRef<IBattleServerConnection> m_BattleServer;
+  std::unique_ptr<BattleDataManager> m_BattleDataManager;
+  std::unique_ptr<BattleMessageEventHandler> m_BattleMessageEventHandler;
+  std::unique_ptr<Korvet::IDelayedExecutor> m_DelayedExecutor;
+  std::shared_ptr<HeartbeatInbox> m_HeartbeatInbox = std::make_shared<HeartbeatInbox>();
+  uint32_t m_HeartbeatAction = 0;
+  bool m_SendHeartBeat = false;
+  bool m_LockedQue = false;
+  bool m_TornDown = false;
 };
 
 }  // namespace Vantor
