@@ -8,44 +8,24 @@ void UIRootBehaviour::OnWake() {
   if (parent()) Detach();
 }
 
-void UIRootBehaviour::OnFrameUpdate() {
-  if (!IsRoot()) return;
-  IBehaviourExtension::ExecStateUpdate(*this);
-  IBehaviourExtension::ExecBehaviourUpdate(*this);
-}
+void UIRootBehaviour::OnFrameUpdate() { RootFrameUpdate(); }
 
-void UIRootBehaviour::OnLatePass() {
-  if (IsRoot()) IBehaviourExtension::ExecBehaviourPostUpdate(*this);
-}
+void UIRootBehaviour::OnLatePass() { RootLatePass(); }
 
-void UIRootBehaviour::OnAppPause(bool paused) {
-  if (IsRoot()) IBehaviourExtension::ExecBehaviourApplicationPause(*this, paused);
-}
+void UIRootBehaviour::OnAppPause(bool paused) { RootAppPause(paused); }
 
-void UIRootBehaviour::OnAppQuit() {
-  if (IsRoot()) IBehaviourExtension::ExecBehaviourApplicationQuit(*this);
-}
+void UIRootBehaviour::OnAppQuit() { RootAppQuit(); }
 
 void UIRootFixedBehaviour::OnWake() {
   if (parent()) Detach();
 }
 
-void UIRootFixedBehaviour::OnFixedStep() {
-  if (!IsRoot()) return;
-  IBehaviourExtension::ExecStateUpdate(*this);
-  IBehaviourExtension::ExecBehaviourUpdate(*this);
-}
+void UIRootFixedBehaviour::OnFixedStep() { RootFrameUpdate(); }
 
-void UIRootFixedBehaviour::OnLatePass() {
-  if (IsRoot()) IBehaviourExtension::ExecBehaviourPostUpdate(*this);
-}
+void UIRootFixedBehaviour::OnLatePass() { RootLatePass(); }
 
-void UIRootFixedBehaviour::OnAppPause(bool paused) {
-  if (IsRoot()) IBehaviourExtension::ExecBehaviourApplicationPause(*this, paused);
-}
+void UIRootFixedBehaviour::OnAppPause(bool paused) { RootAppPause(paused); }
 
-void UIRootFixedBehaviour::OnAppQuit() {
-  if (IsRoot()) IBehaviourExtension::ExecBehaviourApplicationQuit(*this);
-}
+void UIRootFixedBehaviour::OnAppQuit() { RootAppQuit(); }
 
 }  // namespace Vantor
