@@ -9,6 +9,11 @@ void MasterDataManager::Create() {
   eng::CreateObject("MasterDataManager").AddComponent<MasterDataManager>();
 }
 
+std::string MasterDataManager::GetVersion() {
+  const MasterDataManager* manager = Instance();
+  return manager ? manager->version_ : std::string();
+}
+
 void MasterDataManager::Awake() {
   if (CheckInstance()) DontDestroyOnLoad();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/korvet/SingletonComponent.h"
 
 namespace Vantor {
@@ -11,8 +13,15 @@ class MasterDataManager : public SingletonComponent<MasterDataManager> {
   // whole process.
   static void Create();
 
+  // The installed master data version; "" while no manager exists or none is installed.
+  static std::string GetVersion();
+  void SetVersion(std::string version) { version_ = std::move(version); }
+
  protected:
   void Awake() override;
+
+ private:
+  std::string version_;
 };
 
 }  // namespace Vantor

@@ -1,0 +1,205 @@
+#include "ApiPeer.h"
+
+#include <chrono>
+#include <cctype>
+#include <stdexcept>
+
+#include <httplib.h>
+#include <openssl/sha.h>
+
+namespace api_peer {
+
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The JSON-RPC method of a form: its "method" field, or that of the first batch entry.
+std::string MethodOf(const httplib::Request& req, std::string& id) {
+  id = req.has_param("id") ? req.get_param_value("id") : "1";
+  if (req.has_param("method")) return req.get_param_value("method");
+  if (req.has_param("_json[]")) {
+    const auto entry = nlohmann::json::parse(req.get_param_value("_json[]", 0), nullptr, false);
+    if (entry.is_object() && entry.contains("method") && entry["method"].is_string()) {
+      if (entry.contains("id") && entry["id"].is_string()) id = entry["id"].get<std::string>();
+      return entry["method"].get<std::string>();
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+ApiPeer::ApiPeer() : server_(std::make_unique<httplib::Server>()) {
+  // One request per connection: Stop need not wait for idle keep-alive connections to time out.
+  server_->set_keep_alive_max_count(1);
+  Route();
+}
+
+ApiPeer::~ApiPeer() { Stop(); }
+
+int ApiPeer::Start(const std::string& host, int port) {
+  if (!IsLoopbackHost(host)) throw std::runtime_error("the API peer serves loopback hosts only: " + host);
+  host_ = host;
+  port_ = port == 0 ? server_->bind_to_any_port(host) : (server_->bind_to_port(host, port) ? port : -1);
+  if (port_ <= 0) throw std::runtime_error("the API peer cannot bind " + host + ":" + std::to_string(port));
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // Bound already, so connections queue up until the loop runs; wait for it anyway so Stop finds it.
+  for (int i = 0; i < 2000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return port_;
+}
+
+void ApiPeer::Listen(const std::string& host, int port) {
+  if (!IsLoopbackHost(host)) throw std::runtime_error("the API peer serves loopback hosts only: " + host);
+  host_ = host;
+  port_ = port;
+  if (!server_->listen(host, port)) throw std::runtime_error("the API peer cannot bind " + host + ":" + std::to_string(port));
+}
+
+void ApiPeer::Stop() {
+  if (server_) server_->stop();
+  if (thread_.joinable()) thread_.join();
+}
+
+std::string ApiPeer::BaseUrl() const { return "http://" + host_ + ":" + std::to_string(port_) + "/"; }
+
+void ApiPeer::SetResult(const std::string& method, nlohmann::json result) {
+  std::lock_guard lock(mutex_);
+  results_[method] = std::move(result);
+}
+
+void ApiPeer::InjectFor(const std::string& method, Injection injection) {
+  std::lock_guard lock(mutex_);
+  perMethod_[method] = std::move(injection);
+}
+
+void ApiPeer::ClearInjections() {
+  std::lock_guard lock(mutex_);
+  perMethod_.clear();
+  next_.clear();
+}
+
+void ApiPeer::InjectNext(int count, Injection injection) {
+  std::lock_guard lock(mutex_);
+  if (count > 0) next_.emplace_back(count, std::move(injection));
+}
+
+void ApiPeer::SetTimestamp(std::optional<int64_t> unixSeconds) {
+  std::lock_guard lock(mutex_);
+  timestamp_ = unixSeconds;
+}
+
+std::vector<LoggedRequest> ApiPeer::Requests() const {
+  std::lock_guard lock(mutex_);
+  return log_;
+}
+
+size_t ApiPeer::RequestCount() const {
+  std::lock_guard lock(mutex_);
+  return log_.size();
+}
+
+std::string ApiPeer::Envelope(const std::string& id, const nlohmann::json& result) {
+  const nlohmann::json envelope = {{"jsonrpc", "2.0"}, {"id", id}, {"result", result}};
+  const std::vector<uint8_t> bytes = nlohmann::json::to_msgpack(envelope);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+bool ApiPeer::IsLoopbackHost(const std::string& host) {
+  return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
+}
+
+std::string ApiPeer::Sha256Hex(const std::string& bytes) {
+  unsigned char digest[SHA256_DIGEST_LENGTH];
+  SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
+  static const char* hex = "0123456789abcdef";
+  std::string out;
+  for (unsigned char b : digest) {
+    out += hex[b >> 4];
+    out += hex[b & 15];
+  }
+  return out;
+}
+
+Injection ApiPeer::Take(const std::string& method) {
+  std::lock_guard lock(mutex_);
+  if (!next_.empty()) {
+    Injection injection = next_.front().second;
+    if (--next_.front().first == 0) next_.erase(next_.begin());
+    return injection;
+  }
+  auto it = perMethod_.find(method);
+  return it != perMethod_.end() ? it->second : Injection{};
+}
+
+void ApiPeer::Route() {
+  auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+    std::string id;
+    const std::string method = MethodOf(req, id);
+    LoggedRequest logged;
+    logged.path = req.path;
+    logged.method = method;
+    for (const auto& [name, value] : req.headers) logged.headers[Lower(name)] = value;
+    for (const auto& [name, value] : req.params) logged.form.emplace_back(name, value);
+    nlohmann::json result;
+    {
+      std::lock_guard lock(mutex_);
+      log_.push_back(std::move(logged));
+      auto it = results_.find(method);
+      if (it != results_.end()) result = it->second;
+    }
+    const Injection injection = Take(method);
+    if (injection.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(injection.delayMs));
+
+    std::string body;
+    switch (injection.body) {
+      case Injection::Body::Envelope: body = Envelope(id, result); break;
+      case Injection::Body::Truncated: body = Envelope(id, result); body.resize(body.size() / 2); break;
+      case Injection::Body::Foreign: body = "<html><body>502 Bad Gateway</body></html>"; break;
+    }
+    res.status = injection.httpCode.value_or(200);
+    const std::string status = injection.status.value_or("10000");
+    if (!status.empty()) res.set_header("X-APP-STATUS", status);
+    switch (injection.hash) {
+      case Injection::Hash::Right: res.set_header("X-APP-HASH", Sha256Hex(body)); break;
+      case Injection::Hash::Wrong: res.set_header("X-APP-HASH", Sha256Hex(body + "x")); break;
+      case Injection::Hash::Upper: res.set_header("X-APP-HASH", Upper(Sha256Hex(body))); break;
+      case Injection::Hash::Missing: break;
+    }
+    std::string timestamp;
+    if (injection.timestamp) {
+      timestamp = *injection.timestamp;
+    } else {
+      std::lock_guard lock(mutex_);
+      timestamp = std::to_string(timestamp_.value_or(std::chrono::duration_cast<std::chrono::seconds>(
+                                                         std::chrono::system_clock::now().time_since_epoch())
+                                                         .count()));
+    }
+    res.set_header("X-TIMESTAMP", timestamp);
+    if (injection.err) res.set_header("X-ERR", *injection.err);
+
+    if (injection.drop) {
+      // Promise the whole body, send a part, then fail the write: the client sees a broken transfer.
+      const std::string part = body.substr(0, body.size() / 2);
+      res.set_content_provider(body.size() + 16, "application/x-msgpack",
+                               [part, sent = false](size_t, size_t, httplib::DataSink& sink) mutable {
+                                 if (sent) return false;
+                                 sent = true;
+                                 sink.write(part.data(), part.size());
+                                 return true;
+                               });
+      return;
+    }
+    res.set_content(body, "application/x-msgpack");
+  };
+  for (const char* path : {"/rpc", "/no_auth_rpc", "/purchase/android", "/debug_rpc"}) server_->Post(path, handler);
+}
+
+}  // namespace api_peer
