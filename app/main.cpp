@@ -1,4 +1,4 @@
-// The client. For now: an engine, its start scene, and a frame loop.
+// The client: an engine, the built-in templates, the start scene (whose entry boots the game) and a frame loop.
 //   client --headless --frames N                 runs N frames of 1/60 s without waiting, then exits 0
 //   client --screenshot FILE --screenshot-frame N  writes a PNG of frame N (no display needed), then exits
 //   client --window                               shows the frames in a window (when built with SDL2)
@@ -9,11 +9,20 @@
 #include <string>
 #include <thread>
 
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/assets/SceneManager.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/render/Png.h"
 #include "platform/kits/skel/SkeletonData.h"
 #include "platform/services/device/Device.h"
+#include "features/sdk/SdkLayouts.h"
+#include "features/sdk/ShippedActivity.h"
+#include "ui/layouts/DialogLayouts.h"
+#include "ui/layouts/ScreenLayouts.h"
+#include "ui/layouts/StartupLayouts.h"
+#include "ui/layouts/WindowLayouts.h"
+#include "ui/screens/UIPresenterFactory.h"
 #ifdef VANTOR_HAS_WINDOW
 #include "platform/engine/window/Window.h"
 #endif
@@ -68,7 +77,18 @@ int main(int argc, char** argv) {
   eng::Engine engine(options);
   engine.Service<plat::device::DeviceService>();  // routes Application::OpenURL to the browser service
   kit::skel::RegisterSkeletonReaders(engine);
+  auto& templates = engine.Service<eng::PrefabRegistry>();
+  Vantor::layouts::RegisterScreenLayouts(templates);
+  Vantor::layouts::RegisterStartupLayouts(templates);
+  Vantor::layouts::RegisterUILayouts(templates);
+  Vantor::layouts::RegisterDialogLayouts(templates);
+  Vantor::layouts::RegisterSdkLayouts(templates);
+  Vantor::RegisterUIFrameworkPresenters();
+  // Before anything reaches the SDK door: the bridge takes the current activity when it is made.
+  Vantor::InstallShippedActivity(engine);
+  Vantor::layouts::RegisterStartScene(engine.Service<eng::SceneManager>());
   eng::Log::Write(eng::LogType::Log, "start scene: " + engine.world().startScene().name());
+  Vantor::layouts::BuildStartScene(engine.world().startScene());
 
   constexpr double kStep = 1.0 / 60.0;
 #ifdef VANTOR_HAS_WINDOW

@@ -156,7 +156,7 @@ void VM::SetupAfterLocalize() {
   LogStep("VM AssetBundleManager: {0}");
 
   resources = MakeNode<ResourceManager>(fixed, &own);
-  resources->assetBundleManager = assetBundles;
+  resources->Setup(assetBundles.get());
   LogStep("VM ResourceManager: {0}");
 
   persistent = MakeNode<PersistentManager>(*this, &own);

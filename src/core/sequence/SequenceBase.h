@@ -3,6 +3,8 @@
 // states around the sequence's own steps, and the abort that closes the sequence's screens.
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/sequence/SequenceType.h"
@@ -62,12 +64,20 @@ class SequenceBase : public NUIBehaviour, public IHttpConnectionErrorHandler {
 
   void OnUpdateState() override;
 
+  // Shows the failure toast with the title and body text keys; `answered` runs once the player answers it.
+  // No toast screen exists yet, so the base answers at once; screens override it.
+  virtual void OpenFailedAssetLoadToast(const std::string& titleKey, const std::string& mainKey,
+                                        std::function<void()> answered);
+
   SequenceType sequenceType = SequenceType::Startup;
   const std::vector<UIPresenterRef>& waitUIs() const { return m_WaitUIs; }
 
  private:
   uint32_t m_Flag = 0;
+  void UpdateFailedAssetsLoad(SubState& state);
+
   std::vector<UIPresenterRef> m_WaitUIs;
+  bool m_AssetErrorAnswered = false;
 };
 
 }  // namespace Vantor

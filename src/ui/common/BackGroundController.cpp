@@ -1,8 +1,11 @@
 #include "ui/common/BackGroundController.h"
 
 #include "core/app/Core.h"
+#include "core/app/SharedObject.h"
 #include "core/app/VM.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Canvas.h"
+#include "ui/common/BackGroundCamera.h"
 
 namespace Vantor {
 
@@ -16,6 +19,9 @@ void BackGroundController::Init(VM& vm) {
   SetVm(&vm);
   m_Vm = &vm;
   vm.backGroundController = this;
+  m_BackGroundCamera = SharedObject::backGroundCamera;
+  if (auto* canvas = GetComponent<eng::ui::Canvas>(); canvas && m_BackGroundCamera)
+    canvas->SetWorldCamera(m_BackGroundCamera->camera());
 }
 
 void BackGroundController::SetEnableCamera(bool enable) {

@@ -3,6 +3,7 @@
 #include "core/tree/UIRootBehaviour.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
+#include "ui/common/BackGroundCamera.h"
 
 namespace eng {
 class Transform;
@@ -16,7 +17,8 @@ class VM;
 // `m_BackGroundTransform`, drawn by the background camera.
 class BackGroundController : public eng::ComponentT<BackGroundController, UIRootBehaviour> {
  public:
-  // Links the controller to the VM (its node link and `vm.backGroundController`). Again sets the same.
+  // Links the controller to the VM (its node link and `vm.backGroundController`) and takes the background
+  // camera of "SharedObject", which then draws the display's canvas when it has one. Again sets the same.
   virtual void Init(VM& vm);
   // Switches the background camera on or off when it is not already so.
   virtual void SetEnableCamera(bool enable);
@@ -30,6 +32,8 @@ class BackGroundController : public eng::ComponentT<BackGroundController, UIRoot
 
   // Where background content is placed (set in the layout; the controller's own transform when unset).
   eng::Ref<eng::Transform> m_BackGroundTransform;
+  // The background camera, set by Init.
+  eng::Ref<BackGroundCamera> m_BackGroundCamera;
 
  protected:
   // Created while a VM exists: links itself to it.

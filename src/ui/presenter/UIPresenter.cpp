@@ -29,9 +29,10 @@ void LogRoutineError(const std::exception_ptr& error) {
   }
 }
 
-// The screen in front of `presenter` among the controller's stacked screens. The controller keeps no
-// stack yet, so no screen stands in front.
-IUIPresenter* FrontUIPresenterOf(UIController* /*controller*/, IUIPresenter& /*presenter*/) { return nullptr; }
+// The screen in front of `presenter` among the controller's stacked screens.
+IUIPresenter* FrontUIPresenterOf(UIController* controller, IUIPresenter& presenter) {
+  return controller ? controller->GetFrontUIPresenter(presenter) : nullptr;
+}
 
 }  // namespace
 

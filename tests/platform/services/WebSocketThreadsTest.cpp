@@ -1,5 +1,9 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -65,6 +69,26 @@ struct Events {
   bool Wait(P pred, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
     std::unique_lock lock(mutex);
     return cv.wait_for(lock, limit, [&] { return pred(); });
+  }
+};
+
+// A loopback port that takes TCP connections (the kernel completes them) but never answers a byte.
+struct SilentListener {
+  int fd = -1;
+  std::uint16_t port = 0;
+  SilentListener() {
+    fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0 || ::listen(fd, 8) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+      return;
+    port = ntohs(addr.sin_port);
+  }
+  ~SilentListener() {
+    if (fd >= 0) ::close(fd);
   }
 };
 
@@ -266,4 +290,102 @@ TEST(FakeWebSocket, HostHubMakesFakesThatCallBackOnAnotherThread) {
   EXPECT_EQ(ev.messages, (std::vector<Bytes>{{3}}));
   EXPECT_EQ(ev.closeCode, 4001);
   for (auto id : ev.threads) EXPECT_NE(id, std::this_thread::get_id());
+}
+
+// Tearing a socket down must not wait for any of its connect or handshake timers: the game replaces
+// battle sockets on the main thread.
+TEST(BeastWebSocket, DestroyingReturnsAtOnceInEveryState) {
+  TestCertificates ca = TestCertificates::Make(true);
+  struct Case {
+    const char* name;
+    bool tls;
+    bool silent;        // the peer never answers the TLS hello or the upgrade: the socket stays connecting
+    bool closeFirst;    // a finished Close before the socket goes
+    bool closeAndDrop;  // Close and destroy at once, the close still in flight
+  };
+  const Case cases[] = {
+      {"ws open", false, false, false, false},
+      {"wss open", true, false, false, false},
+      {"ws closed", false, false, true, false},
+      {"wss closed", true, false, true, false},
+      {"ws closing", false, false, false, true},
+      {"ws upgrade unanswered", false, true, false, false},
+      {"wss TLS hello unanswered", true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoopbackWebSocketServer::Options options;
+    options.tls = c.tls;
+    options.certificates = ca;
+    LoopbackWebSocketServer server(options);
+    SilentListener silent;
+    ASSERT_NE(silent.port, 0);
+    WebSocketOptions so;
+    so.extraCaPem = ca.caPem;
+    auto socket = std::make_unique<BeastWebSocket>(so);
+    Events ev;
+    ev.Attach(*socket);
+    if (c.silent)
+      socket->Connect((c.tls ? "wss://127.0.0.1:" : "ws://127.0.0.1:") + std::to_string(silent.port) + "/room");
+    else
+      socket->Connect(server.url("/room"));
+    if (c.silent) {
+      // Long enough for the TCP connect; the handshake then waits on the peer.
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      EXPECT_EQ(socket->State(), WebSocketState::Connecting);
+    } else {
+      ASSERT_TRUE(ev.Wait([&] { return ev.opened || ev.closed; }));
+      ASSERT_TRUE(ev.opened);
+      ASSERT_TRUE(socket->SendBinary({1, 2, 3}));
+      ASSERT_TRUE(ev.Wait([&] { return !ev.messages.empty(); }));
+    }
+    if (c.closeFirst) {
+      socket->Close(1000, "bye");
+      ASSERT_TRUE(ev.Wait([&] { return ev.closed; }));
+      EXPECT_EQ(ev.closeCode, 1000);
+    }
+    if (c.closeAndDrop) socket->Close(1000, "bye");
+    const auto start = std::chrono::steady_clock::now();
+    socket.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  }
+}
+
+// A socket that has been opened and closed can open again, and its teardown is still quick.
+TEST(BeastWebSocket, ReopensAfterCloseAndStillTearsDownAtOnce) {
+  LoopbackWebSocketServer server;
+  auto socket = std::make_unique<BeastWebSocket>();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Events ev;
+    ASSERT_TRUE(ev.Open(*socket, server.url()));
+    ASSERT_TRUE(socket->SendBinary({static_cast<std::uint8_t>(round)}));
+    ASSERT_TRUE(ev.Wait([&] { return !ev.messages.empty(); }));
+    EXPECT_EQ(ev.messages[0], Bytes{static_cast<std::uint8_t>(round)});
+    socket->Close(4000 + round, "next");
+    ASSERT_TRUE(ev.Wait([&] { return ev.closed; }));
+    EXPECT_EQ(ev.closeCode, 4000 + round);
+    socket->DetachHandlers();
+  }
+  const auto start = std::chrono::steady_clock::now();
+  socket.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+// A peer that never answers our close frame is dropped after the wait time, with our own code.
+TEST(BeastWebSocket, CloseToAMutePeerEndsAfterTheWaitTime) {
+  LoopbackWebSocketServer::Options options;
+  options.mute = true;
+  LoopbackWebSocketServer server(options);
+  WebSocketOptions so;
+  so.waitTime = std::chrono::milliseconds(300);
+  BeastWebSocket socket(so);
+  Events ev;
+  ASSERT_TRUE(ev.Open(socket, server.url()));
+  const auto start = std::chrono::steady_clock::now();
+  socket.Close(4002, "leaving");
+  ASSERT_TRUE(ev.Wait([&] { return ev.closed; }, std::chrono::seconds(3)));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+  EXPECT_EQ(ev.closeCode, 4002);
+  EXPECT_EQ(socket.State(), WebSocketState::Closed);
 }

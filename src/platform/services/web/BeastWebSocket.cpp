@@ -6,6 +6,7 @@
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/ssl.hpp>
@@ -37,6 +38,9 @@ struct BeastWebSocket::Impl : std::enable_shared_from_this<Impl> {
   std::thread thread;
   ssl::context sslContext{ssl::context::tls_client};
   tcp::resolver resolver{ioc};
+  // Bounds our close by the wait time.
+  net::steady_timer deadline{ioc};
+  std::uint64_t deadlineRound = 0;  // I/O thread; a stale expiry sees another round
   std::unique_ptr<PlainStream> plain;
   std::unique_ptr<SecureStream> secure;
   beast::flat_buffer buffer;
@@ -68,8 +72,30 @@ struct BeastWebSocket::Impl : std::enable_shared_from_this<Impl> {
     Closed(code, {});
   }
 
+  // On expiry while still in `phase`, closes the socket so the pending operation ends with an error.
+  void ArmDeadline(std::chrono::milliseconds after, WebSocketState phase) {
+    const std::uint64_t round = ++deadlineRound;
+    deadline.expires_after(after);
+    auto self = shared_from_this();
+    deadline.async_wait([self, round, phase](beast::error_code ec) {
+      if (ec || round != self->deadlineRound || self->GetState() != phase) return;
+      self->CloseSocket();
+    });
+  }
+
+  void CancelDeadline() {
+    ++deadlineRound;
+    deadline.cancel();
+  }
+
+  void CloseSocket() {
+    beast::error_code ignored;
+    WithStream([&](auto& ws) { beast::get_lowest_layer(ws).socket().close(ignored); });
+  }
+
   void Closed(std::uint16_t code, const std::string& reason) {
     SetState(WebSocketState::Closed);
+    CancelDeadline();
     {
       std::lock_guard lock(pingMutex);
     }
@@ -80,9 +106,10 @@ struct BeastWebSocket::Impl : std::enable_shared_from_this<Impl> {
   }
 
   void Start() {
-    auto self = shared_from_this();
-    resolver.async_resolve(host, port, [self](beast::error_code ec, tcp::resolver::results_type results) {
-      self->OnResolved(ec, std::move(results));
+    // A slow name look-up must not keep a torn-down socket alive: the loop may be stopped before it ends.
+    std::weak_ptr<Impl> weak = weak_from_this();
+    resolver.async_resolve(host, port, [weak](beast::error_code ec, tcp::resolver::results_type results) {
+      if (auto self = weak.lock()) self->OnResolved(ec, std::move(results));
     });
   }
 
@@ -221,9 +248,8 @@ struct BeastWebSocket::Impl : std::enable_shared_from_this<Impl> {
     WebSocketState s = GetState();
     if (s == WebSocketState::Connecting) {
       SetState(WebSocketState::Closing);
-      beast::error_code ignored;
       resolver.cancel();
-      WithStream([&](auto& ws) { beast::get_lowest_layer(ws).socket().close(ignored); });
+      CloseSocket();
       return Closed(code, reason);
     }
     if (s != WebSocketState::Open) return;
@@ -231,6 +257,8 @@ struct BeastWebSocket::Impl : std::enable_shared_from_this<Impl> {
     ownCloseCode = code;
     ownCloseReason = reason;
     auto self = shared_from_this();
+    // A peer that never answers the close frame is dropped after the wait time.
+    ArmDeadline(options.waitTime, WebSocketState::Closing);
     WithStream([&](auto& ws) {
       beast::get_lowest_layer(ws).expires_after(options.waitTime);
       ws.async_close(websocket::close_reason(static_cast<websocket::close_code>(code), reason), [self](beast::error_code) {
@@ -263,19 +291,27 @@ BeastWebSocket::BeastWebSocket(WebSocketOptions options) : impl_(std::make_share
   if (!impl_->options.extraCaPem.empty())
     impl_->sslContext.add_certificate_authority(net::buffer(impl_->options.extraCaPem), ignored);
   impl_->work.emplace(net::make_work_guard(impl_->ioc));
-  impl_->thread = std::thread([impl = impl_.get()] { impl->ioc.run(); });
+  impl_->thread = std::thread([impl = impl_.get()] {
+    impl->ioc.run();
+    // Only after a stop: the aborted operations still hold this Impl, so they are run out here.
+    impl->ioc.restart();
+    impl->ioc.poll();
+  });
 }
 
 BeastWebSocket::~BeastWebSocket() {
   DetachHandlers();
   auto impl = impl_;
-  // Closing the socket ends every pending operation; the I/O thread then runs out of work and ends.
+  // Closing the socket ends every pending operation. Beast's stream timer is not cancelled by that
+  // and would hold the loop until it fires (up to the connect timeout), so the loop is stopped and the
+  // I/O thread finishes the handlers that are already due.
   net::post(impl->ioc, [impl] {
     impl->SetState(WebSocketState::Closed);
     impl->closeEmitted = true;
-    beast::error_code ignored;
+    impl->CancelDeadline();
     impl->resolver.cancel();
-    impl->WithStream([&](auto& ws) { beast::get_lowest_layer(ws).socket().close(ignored); });
+    impl->CloseSocket();
+    impl->ioc.stop();
   });
   impl.reset();
   impl_->work.reset();

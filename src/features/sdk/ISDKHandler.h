@@ -1,0 +1,61 @@
+#pragma once
+// The channel adapter interface and the optional analytics interface of an adapter.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "features/sdk/SDKRecords.h"
+#include "features/sdk/SDKType.h"
+
+namespace Vantor {
+
+class ISDKHandler {
+ public:
+  using BoolCallback = std::function<void(bool)>;
+  using VoidCallback = std::function<void()>;
+  using PayCallback = std::function<void(bool, std::string)>;
+  using Headers = std::map<std::string, std::string>;
+
+  virtual ~ISDKHandler() = default;
+
+  virtual void Init(BoolCallback InitCallback, VoidCallback logoutCallback) = 0;
+  virtual void Login(BoolCallback loginCallback) = 0;
+  virtual void Logout(VoidCallback logoutCallback) = 0;
+  virtual Headers PortwellLoginRequestHeaders() = 0;
+  virtual void PortwellLoginRequestCallback(bool success) = 0;
+  virtual void AntiAddiction(BoolCallback callback) = 0;
+  virtual void CreateRole(SDK::PlayerData data) = 0;
+  virtual void NotifyPlayerInGame(SDK::PlayerData data) = 0;
+  virtual void Pay(SDK::PayData payData, PayCallback callback) = 0;
+  virtual bool IsOrderLocalNotice() = 0;
+  virtual void VersionUpdate() = 0;
+  virtual void Privacy() = 0;
+  virtual bool Exit(VoidCallback callback) = 0;
+  virtual void AccountCancel() = 0;
+  virtual bool ShowAccountCancelButton() = 0;
+};
+
+// One loosely typed analytics property.
+using SDKEventValue = std::variant<int64_t, double, std::string>;
+
+class ISDKEventTracker {
+ public:
+  virtual ~ISDKEventTracker() = default;
+  virtual void TrackEvent(DataEventType dataEventType, const std::vector<SDKEventValue>& properties) = 0;
+  virtual void UserUpdate(DataEventType dataEventType, const std::vector<SDKEventValue>& properties) = 0;
+  virtual void UserAdd(DataEventType dataEventType, const std::vector<SDKEventValue>& properties) = 0;
+};
+
+// The SDK layer's log lines: "<color=" + colour + ">==========" + message + "==========</color>".
+class SDKDebug {
+ public:
+  static void DebugLog(const std::string& message, const std::string& colour);
+  static void DebugError(const std::string& message, const std::string& colour = "#ffffff");
+  static std::string Decorate(const std::string& message, const std::string& colour);
+};
+
+}  // namespace Vantor

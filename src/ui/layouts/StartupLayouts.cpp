@@ -1,0 +1,83 @@
+#include "ui/layouts/StartupLayouts.h"
+
+#include <string>
+
+#include "core/app/ClearFrameBuffer.h"
+#include "core/app/Main.h"
+#include "core/app/SystemCamera.h"
+#include "core/app/VM.h"
+#include "platform/engine/assets/SceneManager.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/World.h"
+#include "platform/engine/ui/Camera.h"
+#include "platform/engine/ui/Canvas.h"
+#include "ui/common/BackGroundCamera.h"
+#include "ui/common/BackGroundController.h"
+#include "ui/common/CanvasBase.h"
+
+namespace Vantor::layouts {
+
+namespace {
+
+void BackGroundDisplay(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = b.Root("BackGroundDisplay");
+  auto& controller = root.Add<BackGroundController>();
+  eng::PrefabNode content = root.Child("BackGround");
+  controller.m_BackGroundTransform = &content.transform();
+}
+
+void TapEffect(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = b.Root("TapEffect");
+  root.Rect(eng::Anchor::StretchAll);
+}
+
+void CameraLayout(eng::PrefabBuilder& b, std::string name, eng::CameraClearFlags flags, float depth) {
+  eng::PrefabNode root = b.Root(std::move(name));
+  auto& camera = root.Add<eng::Camera>();
+  camera.orthographic = true;
+  camera.clearFlags = flags;
+  camera.depth = depth;
+}
+
+// Drawing order: the clear first, the background behind the UI (depth 10), the system layer in front.
+void ClearFrameBufferLayout(eng::PrefabBuilder& b) {
+  CameraLayout(b, "ClearFrameBuffer", eng::CameraClearFlags::SolidColor, -100.0f);
+  b.root()->AddComponent<ClearFrameBuffer>();
+}
+
+void SystemCameraLayout(eng::PrefabBuilder& b) {
+  CameraLayout(b, "SystemCamera", eng::CameraClearFlags::Depth, 20.0f);
+  b.root()->AddComponent<SystemCamera>();
+}
+
+void BackGroundCameraLayout(eng::PrefabBuilder& b) {
+  CameraLayout(b, "BackGroundCamera", eng::CameraClearFlags::Depth, 0.0f);
+  b.root()->AddComponent<BackGroundCamera>();
+}
+
+}  // namespace
+
+void RegisterStartupLayouts(eng::PrefabRegistry& registry) {
+  registry.Add("System/BackGroundDisplay", BackGroundDisplay);
+  registry.Add("Effect/Prefab/TapEffect", TapEffect);
+  registry.Add(std::string(ClearFrameBuffer::resourcePath), ClearFrameBufferLayout);
+  registry.Add(std::string(SystemCamera::resourcePath), SystemCameraLayout);
+  registry.Add(std::string(BackGroundCamera::resourcePath), BackGroundCameraLayout);
+}
+
+void BuildStartScene(eng::Scene& /*scene*/) {
+  // The canvas first, so the entry finds it bound when it starts.
+  eng::SceneObject& canvasObject = eng::CreateObject("BaseBgCanvas", nullptr, true);
+  canvasObject.AddComponent<eng::ui::Canvas>();
+  canvasObject.AddComponent<eng::ui::CanvasScaler>();
+  canvasObject.AddComponent<eng::ui::GraphicRaycaster>();
+  auto& canvas = canvasObject.AddComponent<BaseBgCanvas>();
+  eng::SceneObject& mainObject = eng::CreateObject("Main");
+  mainObject.AddComponent<Main>().baseBgCanvas = &canvas;
+}
+
+void RegisterStartScene(eng::SceneManager& scenes) {
+  scenes.Register(std::string(kStartSceneName), kStartSceneIndex, BuildStartScene);
+}
+
+}  // namespace Vantor::layouts

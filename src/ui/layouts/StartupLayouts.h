@@ -1,0 +1,25 @@
+#pragma once
+// The start-up templates (background display, tap effect, the clear, system and background cameras)
+// and the start scene with its entry and start background canvas.
+
+#include <string_view>
+
+#include "platform/engine/assets/Prefab.h"
+
+namespace eng {
+class Scene;
+class SceneManager;
+}  // namespace eng
+
+namespace Vantor::layouts {
+
+inline constexpr std::string_view kStartSceneName = "Main";
+inline constexpr int kStartSceneIndex = 0;
+
+void RegisterStartupLayouts(eng::PrefabRegistry& registry);
+// Fills the start scene: "Main" with its entry and the start background canvas.
+void BuildStartScene(eng::Scene& scene);
+// The start scene, so that loading it again builds it again.
+void RegisterStartScene(eng::SceneManager& scenes);
+
+}  // namespace Vantor::layouts
