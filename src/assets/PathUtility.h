@@ -26,6 +26,27 @@ class PathUtility {
     return "appinterface/prefab/" + lower;
   }
 
+  // Icons and pictures of players and rewards.
+  static std::string GetUserIconPrefabPath(int32_t id) { return Korvet::Format("character/icon/prefab/usericon{0}", id); }
+  static std::string GetRankImagePath(int32_t rank) { return Korvet::Format("interface/textures/item_icon_rank_{0}", rank); }
+  static std::string GetTitlePrefabPath(int32_t title) {
+    std::string path = Korvet::Format("interface/prefab/ItemTitleName{0}", title);
+    for (char& c : path)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return path;
+  }
+  static std::string GetItemIconPath(int32_t imageId) { return Korvet::Format("item_icon_{0:D4}", imageId); }
+  // Every sleeve and every title share one picture.
+  static std::string GetSleeveIconPath(int32_t) { return "item_icon_6999"; }
+  static std::string GetTitleIconPath(int32_t) { return "item_icon_1999001"; }
+  static std::string GetUIPrefabSleevePath(int32_t a) { return Korvet::Format("interface/prefab/itemsleeve{0:D4}", a); }
+  static std::string GetUIPrefabSpecialIconPath(int32_t id) {
+    return Korvet::Format("interface/prefab/itemiconsp{0:D4}", id);
+  }
+  static std::string GetCharaStandPrefabPath(int32_t imageId) {
+    return Korvet::Format("character/stand/prefab/charstand{0}", imageId);
+  }
+
   // The background object a sequence shows.
   enum class BackgroundPrefabType : int32_t {
     Default = 0,

@@ -19,17 +19,16 @@ std::optional<std::string> Lookup(const std::string& key) {
 
 }  // namespace
 
-// Without a running localisation, or for a key it has no text for, the key stands for its text.
+// Without a running localisation, or for a key it has no text for, there is no text.
 std::string T::_(std::string_view key) {
-  std::string k(key);
-  if (std::optional<std::string> text = Lookup(k)) return *text;
-  return k;
+  if (std::optional<std::string> text = Lookup(std::string(key))) return *text;
+  return {};
 }
 
 std::string T::_(std::string_view key, std::span<const Korvet::FormatArg> args) {
   std::string k(key);
   std::optional<std::string> text = Lookup(k);
-  if (!text) return k;
+  if (!text) return {};
   int bad = 0;
   std::string out = FormatKeepingBadItems(*text, args, &bad);
   // One line per text; the arguments may be player data, so only the key is named.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/KeyTexts.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -80,6 +82,7 @@ TEST(MCardTest, KeysOfNoFieldAreSkippedWhole) {
 }
 
 TEST(MCardTest, CardTypePredicates) {
+  Vantor::testkit::KeyTexts texts;
   struct Case {
     int32_t type;
     bool minion, spell, relic, permanent;

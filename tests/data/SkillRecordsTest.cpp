@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/KeyTexts.h"
+
 #include <string>
 #include <vector>
 
@@ -148,6 +150,7 @@ TEST(SkillRecordsTest, TargetAndConditionKinds) {
 }
 
 TEST(SkillRecordsTest, SkillTypeText) {
+  Vantor::testkit::KeyTexts texts;
   struct Case {
     SkillType type;
     std::string text;

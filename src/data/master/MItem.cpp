@@ -34,10 +34,30 @@ bool IsNullOrWhiteSpace(const std::optional<std::string>& text) {
   return true;
 }
 
+// A relative name inside the asset catalogue: letters, digits, ' ', '_', '-', '.' and '/' between non-empty parts,
+// with no ".." part. Downloaded data must not reach files outside the catalogue.
+bool IsCataloguePath(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.back() == '/') return false;
+  size_t partStart = 0;
+  for (size_t i = 0; i <= path.size(); ++i) {
+    if (i == path.size() || path[i] == '/') {
+      const std::string_view part = path.substr(partStart, i - partStart);
+      if (part.empty() || part == "." || part == "..") return false;
+      partStart = i + 1;
+      continue;
+    }
+    const char c = path[i];
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                    c == '-' || c == '.' || c == ' ';
+    if (!ok) return false;
+  }
+  return path.find("..") == std::string_view::npos;
+}
+
 }  // namespace
 
 std::string MItem::GetAtlasPath() const {
-  if (IsNullOrWhiteSpace(atlas_path)) return Vantor::PathUtility::UIAtlasPartsItemPath;
+  if (IsNullOrWhiteSpace(atlas_path) || !IsCataloguePath(*atlas_path)) return Vantor::PathUtility::UIAtlasPartsItemPath;
   return *atlas_path;
 }
 

@@ -44,7 +44,8 @@ struct MItem {
   }
 
   int32_t Id() const { return id; }
-  // The item's atlas, or the common item atlas when the path is absent, empty or only white space.
+  // The item's atlas, or the common item atlas when the path is absent, blank, or not a relative name inside
+  // the asset catalogue (absolute, with "..", or with characters outside letters, digits and " _-./").
   std::string GetAtlasPath() const;
   // "ID:[{0}] name:[{1}] description:[{2}]"
   std::string ToString() const;

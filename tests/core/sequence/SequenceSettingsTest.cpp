@@ -74,7 +74,7 @@ TEST(SequenceTypeExtension, NextSequenceText) {
   } rows[] = {
       {SequenceType::Home, "ホーム"},
       {SequenceType::WeekEndChallenge, "ウィークエンドチャレンジ"},
-      {SequenceType::Deck, "Common_NextSequenceDeck"},  // a listed key without a text shows the key
+      {SequenceType::Deck, ""},  // a listed key without a text has no text
       {SequenceType::TutorialStory, "TutorialStory"},   // not listed: the member name
       {SequenceType::BattleMatch, "BattleMatch"},
       {static_cast<SequenceType>(999), "999"},

@@ -26,8 +26,9 @@ TEST(TextLookup, KeyWithAndWithoutArguments) {
       {"Common_Yes", {}, "はい"},
       {"Greeting", {"ハル", 3}, "ハルさん、3勝"},
       {"Plain", {"x"}, "{0} はそのまま"},
-      // No text for the key: nothing is formatted, the key stands for itself.
-      {"Missing_{0}", {"x"}, "Missing_{0}"},
+      // No text for the key: no text, nothing formatted.
+      {"Missing", {}, ""},
+      {"Missing_{0}", {"x"}, ""},
   };
   for (const Case& c : cases) {
     eng::testing::LogCapture log;

@@ -1,0 +1,19 @@
+#pragma once
+// The data sets the common view items read: the installed master data set.
+
+#include <memory>
+
+namespace MasterData {
+class MasterDataSet;
+}
+
+namespace Vantor {
+
+class ViewItemData {
+ public:
+  // Null while no set is installed; the items then show their parts empty.
+  static std::shared_ptr<const MasterData::MasterDataSet> Master();
+  static void SetMaster(std::shared_ptr<const MasterData::MasterDataSet> set);
+};
+
+}  // namespace Vantor
