@@ -1,7 +1,8 @@
 #pragma once
-// A VM and Core whose localisation answers every key with the key itself, for tests that check which text
-// key a record or an enumeration asks for.
+// Localisation stand-ins for tests: a table of texts, and a VM and Core whose localisation answers every
+// key with the key itself (for tests that check which text key a record or an enumeration asks for).
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,18 @@
 #include "platform/testing/Host.h"
 
 namespace Vantor::testkit {
+
+// Texts by key; a key not in the table has none.
+class TextTable : public LocalizeManager {
+ public:
+  using LocalizeManager::LocalizeManager;
+  std::optional<std::string> GetText(const std::string& key) const override {
+    auto it = texts.find(key);
+    if (it == texts.end()) return std::nullopt;
+    return it->second;
+  }
+  std::map<std::string, std::string> texts;
+};
 
 class EchoTexts : public LocalizeManager {
  public:

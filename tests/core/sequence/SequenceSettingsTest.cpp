@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "support/KeyTexts.h"
 #include "assets/LocalizeManager.h"
 #include "core/sequence/SequenceFixture.h"
 #include "core/sequence/SequenceSetting.h"
@@ -55,19 +56,12 @@ TEST(SequenceSettings, ChangeEffectOfAType) {
   EXPECT_EQ(w.manager->GetSequenceChangeScreenEffectType(static_cast<SequenceType>(5)), ScreenEffectType::None);
 }
 
-class TextTable : public Vantor::LocalizeManager {
- public:
-  using LocalizeManager::LocalizeManager;
-  std::optional<std::string> GetText(const std::string& key) const override {
-    if (key == "Common_NextSequenceHome") return "ホーム";
-    if (key == "Common_NextSequenceWeekEndChallenge") return "ウィークエンドチャレンジ";
-    return std::nullopt;
-  }
-};
 
 TEST(SequenceTypeExtension, NextSequenceText) {
   SequenceWorld w;
-  w.vm->localizeManager = Vantor::MakeNode<TextTable>(*w.vm, &w.vm->transform());
+  auto texts = Vantor::MakeNode<Vantor::testkit::TextTable>(*w.vm, &w.vm->transform());
+  texts->texts = {{"Common_NextSequenceHome", "ホーム"}, {"Common_NextSequenceWeekEndChallenge", "ウィークエンドチャレンジ"}};
+  w.vm->localizeManager = texts;
   struct Row {
     SequenceType type;
     const char* text;

@@ -17,6 +17,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/World.h"
 #include "platform/testing/Host.h"
+#include "support/KeyTexts.h"
 #include "platform/tween/Tween.h"
 #include "ui/dialog/MessageScreens.h"
 #include "ui/layouts/DialogLayouts.h"
@@ -27,16 +28,7 @@
 
 namespace dialog_test {
 
-class TextTable : public Vantor::LocalizeManager {
- public:
-  using LocalizeManager::LocalizeManager;
-  std::optional<std::string> GetText(const std::string& key) const override {
-    auto it = texts.find(key);
-    if (it == texts.end()) return std::nullopt;
-    return it->second;
-  }
-  std::map<std::string, std::string> texts = {{"Common_Yes", "はい"}, {"Common_No", "いいえ"}};
-};
+using TextTable = Vantor::testkit::TextTable;
 
 // Writes the two settings files under a fresh folder that the host reads its built-in assets from.
 inline std::filesystem::path SettingsDir(const std::string& dialogJson, const std::string& toastJson) {
@@ -77,6 +69,7 @@ struct DialogWorld {
     sound = Vantor::MakeNode<Vantor::SoundManager>(*vm, &vm->transform());
     vm->soundManager = sound;
     texts = Vantor::MakeNode<TextTable>(*vm, &vm->transform());
+    texts->texts = {{"Common_Yes", "はい"}, {"Common_No", "いいえ"}};
     vm->localizeManager = texts;
 
     eng::SceneObject& display = eng::CreateObject("SingleDisplay");

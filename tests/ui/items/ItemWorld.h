@@ -19,21 +19,13 @@
 #include "platform/engine/core/World.h"
 #include "platform/engine/ui/Assets.h"
 #include "platform/testing/Host.h"
+#include "support/KeyTexts.h"
 #include "platform/tween/Tween.h"
 #include "ui/widgets/ViewItemData.h"
 
 namespace items_test {
 
-class TextTable : public Vantor::LocalizeManager {
- public:
-  using LocalizeManager::LocalizeManager;
-  std::optional<std::string> GetText(const std::string& key) const override {
-    auto it = texts.find(key);
-    if (it == texts.end()) return std::nullopt;
-    return it->second;
-  }
-  std::map<std::string, std::string> texts;
-};
+using TextTable = Vantor::testkit::TextTable;
 
 class OwnerNode : public Vantor::NUIBehaviour {
  public:
