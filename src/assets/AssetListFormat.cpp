@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "core/korvet/nsGZipUtility.h"
 
@@ -97,6 +98,13 @@ const nlohmann::json& Objects(const nlohmann::json& object, std::string_view key
   for (const nlohmann::json& item : *v)
     if (!item.is_object()) Fail(key, "holds a value that is not an object");
   return *v;
+}
+
+std::string DumpList(uint32_t buildId, nlohmann::ordered_json bundles) {
+  nlohmann::ordered_json root;
+  root["buildId"] = buildId;
+  root["bundles"] = std::move(bundles);
+  return root.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace Vantor::AssetListFormat

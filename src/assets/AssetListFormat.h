@@ -36,6 +36,10 @@ std::vector<std::string> Strings(const nlohmann::json& object, std::string_view 
 // The array under key (empty when missing), each element an object.
 const nlohmann::json& Objects(const nlohmann::json& object, std::string_view key);
 
+// The text of a list file: {"buildId": ..., "bundles": [...]} with keys in that order. Names are bundle
+// paths; bytes that are no UTF-8 are replaced rather than failing the whole list.
+std::string DumpList(uint32_t buildId, nlohmann::ordered_json bundles);
+
 }  // namespace AssetListFormat
 
 }  // namespace Vantor

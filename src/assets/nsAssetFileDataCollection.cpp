@@ -29,8 +29,6 @@ nsAssetFileDataCollection nsAssetFileDataCollection::FromGzip(std::span<const ui
 }
 
 std::string nsAssetFileDataCollection::ToJson() const {
-  nlohmann::ordered_json root;
-  root["buildId"] = buildId;
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const nsAssetFileData& d : bundles) {
     nlohmann::ordered_json item;
@@ -42,9 +40,7 @@ std::string nsAssetFileDataCollection::ToJson() const {
     item["c"] = d.c;
     list.push_back(std::move(item));
   }
-  root["bundles"] = std::move(list);
-  // Names are bundle paths; bytes that are no UTF-8 are replaced rather than failing the whole list.
-  return root.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  return AssetListFormat::DumpList(buildId, std::move(list));
 }
 
 std::vector<uint8_t> nsAssetFileDataCollection::ToGzip() const { return AssetListFormat::Deflate(ToJson()); }

@@ -29,8 +29,6 @@ nsAssetFileDependencyDataCollection nsAssetFileDependencyDataCollection::FromGzi
 }
 
 std::string nsAssetFileDependencyDataCollection::ToJson() const {
-  nlohmann::ordered_json root;
-  root["buildId"] = buildId;
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const nsAssetFileDependencyData& e : bundles) {
     nlohmann::ordered_json item;
@@ -42,8 +40,7 @@ std::string nsAssetFileDependencyDataCollection::ToJson() const {
     item["d"] = e.d;
     list.push_back(std::move(item));
   }
-  root["bundles"] = std::move(list);
-  return root.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  return AssetListFormat::DumpList(buildId, std::move(list));
 }
 
 std::vector<uint8_t> nsAssetFileDependencyDataCollection::ToGzip() const {
