@@ -42,6 +42,7 @@ dict_of() {
     bundle_index) echo bundle ;;
     local_file) echo json ;;
     prefs_record) echo prefs ;;
+    asset_list|asset_dependency_list) echo assetlist ;;
     *) echo "$1" ;;
   esac
 }
@@ -85,7 +86,7 @@ done
 wait || true
 
 failed=0
-printf '%-16s %10s %10s %8s %8s  %s\n' target runs exec/s cov ft result
+printf '%-22s %10s %10s %8s %8s  %s\n' target runs exec/s cov ft result
 for n in "${names[@]}"; do
   log="$LOGS/$n.log"
   rc="$(cat "$LOGS/$n.rc" 2>/dev/null || echo 1)"
@@ -100,7 +101,7 @@ for n in "${names[@]}"; do
   elif [ -n "$speed" ] && [ "$speed" -lt 1000 ]; then
     result="ok, under 1000 exec/s"
   fi
-  printf '%-16s %10s %10s %8s %8s  %s\n' "$n" "${runs:-?}" "${speed:-?}" "${cov:-?}" "${ft:-?}" "$result"
+  printf '%-22s %10s %10s %8s %8s  %s\n' "$n" "${runs:-?}" "${speed:-?}" "${cov:-?}" "${ft:-?}" "$result"
 done
 
 if [ "$failed" != 0 ]; then
