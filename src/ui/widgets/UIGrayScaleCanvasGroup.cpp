@@ -1,8 +1,10 @@
 #include "ui/widgets/UIGrayScaleCanvasGroup.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
+
+#include "core/korvet/ext/nsNumExtension.h"
+#include "platform/engine/core/SceneObject.h"
+#include "ui/effects/UIGrayScale.h"
 
 namespace Vantor {
 
@@ -19,9 +21,13 @@ void UIGrayScaleCanvasGroup::OnStart() {
 void UIGrayScaleCanvasGroup::OnFrameUpdate() { TestRate(); }
 
 void UIGrayScaleCanvasGroup::TestRate() {
-  if (std::fabs(m_PreRate - m_Rate) < std::numeric_limits<float>::epsilon()) return;
+  if (Korvet::nsNumExtension::IsEqual(m_PreRate, m_Rate)) return;
   m_PreRate = m_Rate;
   OnUpdateGrayScaleRate();
+}
+
+void UIGrayScaleCanvasGroup::OnUpdateGrayScaleRate() {
+  for (UIGrayScale* effect : sceneObject().GetComponentsInChildren<UIGrayScale>(true)) effect->SetRate(m_Rate);
 }
 
 }  // namespace Vantor

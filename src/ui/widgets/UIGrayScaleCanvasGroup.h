@@ -19,8 +19,8 @@ class UIGrayScaleCanvasGroup : public eng::ComponentT<UIGrayScaleCanvasGroup, en
   // Full colour when `b`, grey otherwise.
   void SetDisable(bool b) { SetGrayScaleRate(b ? 0.0f : 1.0f); }
 
-  // Hands the rate to the grey-scaled graphics below; they come with the grey-scale effect.
-  virtual void OnUpdateGrayScaleRate() {}
+  // Hands the rate to every grey-scale effect on the object and below it, inactive ones included.
+  virtual void OnUpdateGrayScaleRate();
 
   float m_Rate = 0.0f;
 

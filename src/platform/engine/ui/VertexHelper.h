@@ -11,6 +11,7 @@ struct UIVertex {
   Vector3 position;
   Color32 color{255, 255, 255, 255};
   Vector2 uv0;
+  Vector2 uv1{};  // second texture-coordinate channel; effect shaders read their parameters from it
 };
 
 class VertexHelper {

@@ -82,7 +82,7 @@ void SkeletonGraphic::Update(float deltaTime) {
 }
 
 void SkeletonGraphic::AnimationStep(float deltaTime, float unscaledDeltaTime) {
-  if (!isActiveAndEnabled()) return;
+  if (!isActiveAndEnabled() || freeze) return;
   Update(unscaledTime ? unscaledDeltaTime : deltaTime);
 }
 

@@ -103,6 +103,8 @@ class SkeletonGraphic : public eng::ComponentT<SkeletonGraphic, eng::ui::Graphic
   bool startingLoop = false;
   float timeScale = 1;
   bool unscaledTime = false;
+  // While set, the animation pass leaves the state and pose as they are.
+  bool freeze = false;
 
   void Initialize(bool overwrite = false);
   bool IsValid() const { return runtime_->valid(); }
