@@ -18,6 +18,8 @@
 #include "platform/services/device/Device.h"
 #include "features/sdk/SdkLayouts.h"
 #include "features/sdk/ShippedActivity.h"
+#include "ui/bars/BarPresenters.h"
+#include "ui/layouts/BarLayouts.h"
 #include "ui/layouts/DialogLayouts.h"
 #include "ui/layouts/ScreenLayouts.h"
 #include "ui/layouts/StartupLayouts.h"
@@ -83,7 +85,9 @@ int main(int argc, char** argv) {
   Vantor::layouts::RegisterUILayouts(templates);
   Vantor::layouts::RegisterDialogLayouts(templates);
   Vantor::layouts::RegisterSdkLayouts(templates);
+  Vantor::layouts::RegisterBarLayouts(templates);
   Vantor::RegisterUIFrameworkPresenters();
+  Vantor::RegisterBarPresenters();
   // Before anything reaches the SDK door: the bridge takes the current activity when it is made.
   Vantor::InstallShippedActivity(engine);
   Vantor::layouts::RegisterStartScene(engine.Service<eng::SceneManager>());

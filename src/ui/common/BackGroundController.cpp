@@ -3,6 +3,9 @@
 #include "core/app/Core.h"
 #include "core/app/SharedObject.h"
 #include "core/app/VM.h"
+#include "core/korvet/ext/nsNumExtension.h"
+#include "features/story/MapImageEffectGaussianController.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Canvas.h"
 #include "ui/common/BackGroundCamera.h"
@@ -24,9 +27,51 @@ void BackGroundController::Init(VM& vm) {
     canvas->SetWorldCamera(m_BackGroundCamera->camera());
 }
 
+MapImageEffectGaussianController* BackGroundController::gaussController() const {
+  BackGroundCamera* camera = m_BackGroundCamera.get();
+  return camera ? camera->gaussController() : nullptr;
+}
+
+void BackGroundController::KillGauss() {
+  tw::Sequence& running = *m_GaussSequence;
+  if (running.IsActive()) running.Kill(false);
+  running = tw::Sequence();
+}
+
+void BackGroundController::SetEnableBlur(bool enable, bool anim) {
+  KillGauss();
+  MapImageEffectGaussianController* gauss = gaussController();
+  if (!gauss) return;  // no camera or no effect: nothing to blur
+  const float target = enable ? m_Deviation : 0.0f;
+  if (Korvet::nsNumExtension::IsEqual(gauss->deviation(), target)) return;
+  if (!anim) {
+    gauss->SetDeviation(target);
+    return;
+  }
+  eng::Ref<MapImageEffectGaussianController> effect(gauss);
+  tw::Tween fade = tw::To<float>(
+      [effect]() { return effect ? effect->deviation() : 0.0f; },
+      [effect](float v) {
+        if (effect) effect->SetDeviation(v);
+      },
+      target, m_Duration);
+  tw::Sequence sequence = tw::NewSequence();
+  sequence.AppendInterval(kBlurDelaySeconds).Append(fade);
+  *m_GaussSequence = sequence;
+  m_GaussSequence->Play();
+}
+
 void BackGroundController::SetEnableCamera(bool enable) {
-  if (m_CameraEnabled == enable) return;
   m_CameraEnabled = enable;
+  if (BackGroundCamera* camera = m_BackGroundCamera.get()) {
+    eng::SceneObject& object = camera->sceneObject();
+    if (object.activeSelf() != enable) object.SetActive(enable);
+  }
+}
+
+bool BackGroundController::IsEnableCamera() const {
+  if (BackGroundCamera* camera = m_BackGroundCamera.get()) return camera->sceneObject().activeSelf();
+  return m_CameraEnabled;
 }
 
 eng::Transform* BackGroundController::backGroundTransform() const {
@@ -35,6 +80,7 @@ eng::Transform* BackGroundController::backGroundTransform() const {
 }
 
 void BackGroundController::OnBehaviourDestroy() {
+  KillGauss();
   UIRootBehaviour::OnBehaviourDestroy();
   if (VM* vm = m_Vm.get(); vm && vm->backGroundController.get() == this) vm->backGroundController = nullptr;
   m_Vm = nullptr;

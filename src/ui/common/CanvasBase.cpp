@@ -2,6 +2,7 @@
 
 #include "core/app/SharedObject.h"
 #include "core/korvet/Debug.h"
+#include "ui/common/UISortingOrderList.h"
 #include "ui/screens/UICamera.h"
 
 namespace Vantor {
@@ -42,7 +43,7 @@ void CanvasBase::SetSortingOrder(int order) {
 void BaseBgCanvas::OnStart() {
   SetPlaneDistance(10.0f);
   SetSortingLayer("Default");
-  SetSortingOrder(0);  // the background's sorting order
+  SetSortingOrder(UISortingOrderList::BACKGROUND);
 }
 
 }  // namespace Vantor

@@ -6,6 +6,7 @@
 #include "core/app/Main.h"
 #include "core/app/SystemCamera.h"
 #include "core/app/VM.h"
+#include "features/story/MapImageEffectGaussianController.h"
 #include "platform/engine/assets/SceneManager.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
@@ -14,6 +15,7 @@
 #include "ui/common/BackGroundCamera.h"
 #include "ui/common/BackGroundController.h"
 #include "ui/common/CanvasBase.h"
+#include "ui/common/UISortingOrderList.h"
 
 namespace Vantor::layouts {
 
@@ -21,6 +23,10 @@ namespace {
 
 void BackGroundDisplay(eng::PrefabBuilder& b) {
   eng::PrefabNode root = b.Root("BackGroundDisplay");
+  // Drawn by the background camera, which Init sets as this canvas's camera.
+  auto& canvas = root.Add<eng::ui::Canvas>();
+  canvas.renderMode = eng::ui::RenderMode::ScreenSpaceCamera;
+  canvas.sortingOrder = UISortingOrderList::BACKGROUND;
   auto& controller = root.Add<BackGroundController>();
   eng::PrefabNode content = root.Child("BackGround");
   controller.m_BackGroundTransform = &content.transform();
@@ -52,6 +58,9 @@ void SystemCameraLayout(eng::PrefabBuilder& b) {
 
 void BackGroundCameraLayout(eng::PrefabBuilder& b) {
   CameraLayout(b, "BackGroundCamera", eng::CameraClearFlags::Depth, 0.0f);
+  // The blur the screens in front ask for; off until then.
+  auto& gauss = b.root()->AddComponent<MapImageEffectGaussianController>();
+  gauss.m_Material = eng::Material::Create("ImageEffect/Gaussian", "BackGroundGaussian");
   b.root()->AddComponent<BackGroundCamera>();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// Keeps the shared bars and the background in line with the screen in front. One per screen controller.
-// The bar updates arrive with the bars; the hooks are the points where the presenter base calls in.
+// Keeps the shared bars and the background in line with the screen in front. One per screen controller;
+// told when a presenter is created, when its view has loaded and when it closes.
 
 #include "platform/engine/core/Ref.h"
+#include "ui/presenter/UISetting.h"
 
 namespace Vantor {
 
@@ -17,14 +18,23 @@ class UIContext {
 
   UIController* uiController() const { return m_UIController.get(); }
 
-  virtual void OnCreatePresenter(IUIPresenter& presenter) {}
-  // When the presenter's view has loaded, before the view is initialised.
-  // `view` is null when the load gave no view.
-  virtual void OnCreateView(IUIPresenter& presenter, ViewBase* view) {}
-  // At the presenter's first close, after it has left the controller's stack.
-  virtual void OnClosePresenter(IUIPresenter& presenter) {}
+  // Before the presenter is stacked: brings the bars and the background to its settings, creating the
+  // missing bars that it wants (nothing for the bars themselves).
+  virtual void OnCreatePresenter(IUIPresenter& presenter);
+  // When the presenter's view has loaded, before the view is initialised: the bars that follow the screens
+  // are drawn on top (`view` may be null; only the bars' current flags decide).
+  virtual void OnCreateView(IUIPresenter& presenter, ViewBase* view);
+  // At the presenter's first close, after it has left the controller's stack: the governing screen's
+  // settings are applied again and the bars moved below or above its view.
+  virtual void OnClosePresenter(IUIPresenter& presenter);
 
  private:
+  void Apply(const UISetting& setting);
+  void UpdateFooter(FooterFlag flag);
+  void UpdateHeader(HeaderFlag flag);
+  void UpdateHeaderItem(HeaderFlag flag);
+  void UpdateBackGround(BackGroundFlag flag);
+
   eng::Ref<UIController> m_UIController;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,13 +46,13 @@ using Vantor::SharedObject;
 
 // Active objects of that name in the loaded scenes (the kept-alive ones included; the inactive template
 // store is not counted).
-int CountNamed(const std::string& name) {
+int CountNamed(const std::string& name, bool includeInactive = false) {
   int n = 0;
   eng::CurrentWorld().ForEachComponent(
       [&](eng::Component& c) {
         if (dynamic_cast<eng::Transform*>(&c) && c.sceneObject().name() == name) ++n;
       },
-      false);
+      includeInactive);
   return n;
 }
 
@@ -174,14 +175,22 @@ TEST_F(MainTest, SecondStartOfTheStartSceneBuildsNothingTwice) {
   Vantor::layouts::BuildStartScene(host.engine().world().startScene());
   ASSERT_TRUE(host.RunUntil([&] { return SetupFinished(); }, 120));
   Vantor::Core* first = Main::core.get();
+  // Counted with inactive objects too: the background camera is off while a screen without background is
+  // in front.
+  const std::vector<std::string> names = {"SharedObject", "Systems", "Games", "VM1", "CoroutineObject",
+                                          "MasterDataManager", "PlayerDataManager", "ApplicationManager", "Http",
+                                          "UICamera", "BackGroundCamera"};
+  std::map<std::string, int> before;
+  for (const std::string& name : names) before[name] = CountNamed(name, true);
 
   eng::SceneManager::Current().LoadSceneAsync(Vantor::layouts::kStartSceneIndex);
   host.Frames(5);
   EXPECT_EQ(host.log().Count("VM Start: "), 2u);
   EXPECT_EQ(Main::core.get(), first);
-  for (const char* name : {"SharedObject", "Systems", "Games", "VM1", "CoroutineObject", "MasterDataManager",
-                           "PlayerDataManager", "ApplicationManager", "Http", "UICamera", "BackGroundCamera"})
-    EXPECT_EQ(CountNamed(name), 1) << name;
+  for (const std::string& name : names) {
+    EXPECT_GE(before[name], 1) << name;
+    EXPECT_EQ(CountNamed(name, true), before[name]) << name;
+  }
   EXPECT_EQ(host.log().Count("Instantiate Systems."), 1u);
   EXPECT_EQ(LoadFinishedReports(*vm()), 1);
 }
