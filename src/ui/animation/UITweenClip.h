@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/korvet/MaskFlag.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/ui/Event.h"
@@ -18,22 +19,7 @@ class UITweenClip : public eng::ComponentT<UITweenClip, eng::Behaviour> {
   enum class Flag : int32_t { None = 0, Next = 1 };
 
   // A word of Flag bits.
-  class UITweenClipFlag {
-   public:
-    void ResetFlag() { flag = 0; }
-    bool HasFlag(Flag f) const { return (flag & static_cast<int32_t>(f)) > 0; }
-    void AddFlag(Flag f) { flag |= static_cast<int32_t>(f); }
-    void DelFlag(Flag f) { flag &= ~static_cast<int32_t>(f); }
-    void SetFlag(Flag f, bool on) { on ? AddFlag(f) : DelFlag(f); }
-    bool OneTimeFlag(Flag f) {
-      const bool had = HasFlag(f);
-      DelFlag(f);
-      return had;
-    }
-    void ToggleFlag(Flag f) { flag = static_cast<int32_t>(f); }
-
-    int32_t flag = 0;
-  };
+  using UITweenClipFlag = Korvet::MaskFlag<Flag>;
 
   UITweenClip() = default;
   UITweenClip(const UITweenClip& other);

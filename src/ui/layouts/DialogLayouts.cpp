@@ -1,9 +1,12 @@
 #include "ui/layouts/DialogLayouts.h"
 
 #include "assets/PathUtility.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/animation/UIModalAnimation.h"
+#include "ui/animation/UISystemDialogAnimation.h"
 #include "ui/dialog/SystemDialogView.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/toast/ToastView.h"
@@ -59,6 +62,12 @@ void BuildSystemDialog(eng::PrefabBuilder& b) {
   eng::PrefabNode cancelArea = window.Child("CancelButtonArea");
   cancelArea.Rect(eng::Anchor::MiddleCenter, {150, -150}, {240, 72});
   CommonButtonViewItem& cancel = LabelledButton(cancelArea, "CancelButton", {0, 0});
+  // The click area fades in first, then the window grows into place.
+  auto& animation = root.Add<UISystemDialogAnimation>();
+  animation.m_Modal = window.object().rectTransform();
+  animation.m_ClickAreaCanvasGroup = &click.Add<eng::ui::CanvasGroup>();
+  animation.m_ModalCanvasGroup = &window.Add<eng::ui::CanvasGroup>();
+
   view.m_select01Button = &select01;
   view.m_select02Button = &select02;
   view.m_cancelButton = &cancel;
@@ -88,6 +97,11 @@ void BuildToast(eng::PrefabBuilder& b) {
   view.m_toastIconImage = &icon.Add<eng::ui::Image>();
   view.m_titleText = &TextChild(panel, "Title", {40, 24}, {460, 48});
   view.m_subText = &TextChild(panel, "SubText", {40, -28}, {460, 40});
+
+  // The panel rises from its anchor as a snack bar while the window fades.
+  auto& animation = root.Add<UITopSnackBarAnimation>();
+  animation.BaseCanvasGroup = root.object().GetComponent<eng::ui::CanvasGroup>();
+  animation.m_Modal = panel.object().rectTransform();
 }
 
 }  // namespace

@@ -100,7 +100,8 @@ struct DialogWorld {
   }
 
   // Steps frames until the screen is interactive; false when it never gets there.
-  bool UntilSelect(Vantor::UIPresenterBase& presenter, int maxFrames = 30) {
+  // The system dialog opens over 0.7 s.
+  bool UntilSelect(Vantor::UIPresenterBase& presenter, int maxFrames = 90) {
     Vantor::NodeRef<Vantor::UIPresenterBase> p(&presenter);
     return host.RunUntil([p] { return p && p->uiState() == Vantor::UIPresenterState::SELECT; }, maxFrames);
   }

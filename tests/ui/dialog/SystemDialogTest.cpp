@@ -145,7 +145,7 @@ TEST(SystemDialog, ButtonsFollowTheRowAndAnswerTheirPress) {
     EXPECT_FALSE(p->killed()) << c.name;
     EXPECT_TRUE(p->HasUIFlag(Vantor::UIPresenterFlag::Close)) << c.name;
     Vantor::NodeRef<Vantor::IBehaviour> node(&p->node());
-    EXPECT_TRUE(w.host.RunUntil([&] { return !node; }, 30)) << c.name;
+    EXPECT_TRUE(w.host.RunUntil([&] { return !node; }, 90)) << c.name;  // the dialog closes over 0.7 s
     EXPECT_EQ(answers.size(), 1u) << c.name;
   }
 }

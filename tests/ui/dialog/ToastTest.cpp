@@ -130,6 +130,8 @@ TEST(ToastPresenter, ClosesInTheFrameAfterMoreThanOneSecond) {
   ASSERT_TRUE(w.UntilSelect(*p));
   EXPECT_EQ(p->view()->sceneObject().transform().parent(), w.ui);
   Vantor::NodeRef<Vantor::ToastPresenter> node(p);
+  // The select sub-state is made in the update after the opening animation reports its end.
+  ASSERT_TRUE(w.host.RunUntil([&] { return node && node->selectState() != nullptr; }, 5));
   auto closing = [&] { return !node || node->HasUIFlag(Vantor::UIPresenterFlag::Close); };
   // Times seen in the first sub-state, and the frames from the last of them to the close.
   std::vector<float> waited;

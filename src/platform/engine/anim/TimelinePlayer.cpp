@@ -28,6 +28,25 @@ Object* TimelinePlayer::GetGenericBinding(const Track& track) const {
   return nullptr;
 }
 
+void TimelinePlayer::SetReferenceValue(std::string id, Object* value) {
+  for (auto& r : references_)
+    if (r.first == id) {
+      r.second = value;
+      return;
+    }
+  references_.emplace_back(std::move(id), Ref<Object>(value));
+}
+
+Object* TimelinePlayer::GetReferenceValue(std::string_view id) const {
+  for (const auto& r : references_)
+    if (r.first == id) return r.second.get();
+  return nullptr;
+}
+
+void TimelinePlayer::ClearReferenceValue(std::string_view id) {
+  std::erase_if(references_, [id](const auto& r) { return r.first == id; });
+}
+
 void TimelinePlayer::SetTime(double time) { time_->time = std::isfinite(time) ? std::max(0.0, time) : 0.0; }
 
 void TimelinePlayer::BuildGraph() {

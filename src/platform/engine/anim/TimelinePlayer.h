@@ -7,6 +7,8 @@
 // advancing (building the graph when there is none).
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,12 @@ class TimelinePlayer : public ComponentT<TimelinePlayer, Behaviour>, public Anim
   // Per-player bindings of the asset's tracks (a scene object or a component).
   void SetGenericBinding(const Track& track, Object* target);
   Object* GetGenericBinding(const Track& track) const;
+
+  // Per-player values of the scene references that clip assets name (ExposedReference).
+  void SetReferenceValue(std::string id, Object* value);
+  // Null when the id is unknown or its object is gone.
+  Object* GetReferenceValue(std::string_view id) const;
+  void ClearReferenceValue(std::string_view id);
 
   DirectorWrapMode wrapMode = DirectorWrapMode::Hold;
   DirectorUpdateMode timeUpdateMode = DirectorUpdateMode::GameTime;
@@ -84,6 +92,7 @@ class TimelinePlayer : public ComponentT<TimelinePlayer, Behaviour>, public Anim
 
   std::shared_ptr<TimelineAsset> asset_;
   std::vector<std::pair<const Track*, Ref<Object>>> bindings_;
+  std::vector<std::pair<std::string, Ref<Object>>> references_;
   Transient<TimeState> time_;
   Transient<std::vector<std::unique_ptr<TrackRuntime>>> graph_;
   Transient<std::vector<std::shared_ptr<Track>>> graphTracks_;  // keeps the tracks alive with the graph
@@ -92,6 +101,20 @@ class TimelinePlayer : public ComponentT<TimelinePlayer, Behaviour>, public Anim
   Transient<std::vector<std::unique_ptr<TrackRuntime>>> retired_;
   Transient<std::vector<std::shared_ptr<Track>>> retiredTracks_;
   Transient<AnimationSystem*> system_;
+};
+
+// A clip asset's reference to a scene object: resolved through the playing player's reference values when
+// the clip's behaviour is made; an empty name or an unknown id gives the default value.
+template <class T>
+struct ExposedReference {
+  std::string exposedName;
+  Ref<T> defaultValue;
+
+  T* Resolve(const TimelinePlayer& resolver) const {
+    if (!exposedName.empty())
+      if (T* value = dynamic_cast<T*>(resolver.GetReferenceValue(exposedName))) return value;
+    return defaultValue.get();
+  }
 };
 
 }  // namespace eng::anim
