@@ -16,15 +16,20 @@
 #include "platform/engine/render/Png.h"
 #include "platform/kits/skel/SkeletonData.h"
 #include "platform/services/device/Device.h"
+#include "features/entry/CommonRoomInvitedPresenter.h"
 #include "features/sdk/SdkLayouts.h"
 #include "features/sdk/ShippedActivity.h"
+#include "net/AuthClient.h"
+#include "net/HttpManager.h"
 #include "ui/bars/BarPresenters.h"
 #include "ui/layouts/BarLayouts.h"
 #include "ui/layouts/DialogLayouts.h"
 #include "ui/layouts/ScreenLayouts.h"
 #include "ui/layouts/StartupLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
+#include "ui/loading/LoadingScreens.h"
 #include "ui/screens/UIPresenterFactory.h"
+#include "ui/startup/StartupScreens.h"
 #ifdef VANTOR_HAS_WINDOW
 #include "platform/engine/window/Window.h"
 #endif
@@ -86,8 +91,15 @@ int main(int argc, char** argv) {
   Vantor::layouts::RegisterDialogLayouts(templates);
   Vantor::layouts::RegisterSdkLayouts(templates);
   Vantor::layouts::RegisterBarLayouts(templates);
+  Vantor::layouts::RegisterLoadingLayouts(templates);
+  Vantor::RegisterSplashLayout(templates);
   Vantor::RegisterUIFrameworkPresenters();
   Vantor::RegisterBarPresenters();
+  Vantor::RegisterLoadingScreens();
+  Vantor::RegisterStartupScreens();
+  Vantor::RegisterInviteScreens();
+  // Every HTTP engine logs in through the authentication endpoints.
+  Vantor::HttpManager::SetAuthClientFactory(WWWKit::AuthClient::Factory());
   // Before anything reaches the SDK door: the bridge takes the current activity when it is made.
   Vantor::InstallShippedActivity(engine);
   Vantor::layouts::RegisterStartScene(engine.Service<eng::SceneManager>());

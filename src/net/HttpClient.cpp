@@ -31,8 +31,9 @@ class NoAuthClient final : public IAuthClient {
  public:
   const std::optional<Vantor::AuthData>& authData() const override { return data_; }
   void Setup(std::optional<Vantor::AuthData> data) override {
+    // A token never travels with another account's id.
+    if (!data || data != data_) token_.reset();
     data_ = std::move(data);
-    if (!data_) token_.reset();
   }
   const std::optional<std::string>& token() const override { return token_; }
   void SetAuthVersion(std::string) override {}
@@ -150,6 +151,17 @@ void HttpClient::ReLogin(IAuthClient::TokenCallback callback) { authClient().Ref
 void HttpClient::FirebaseReLogin(std::function<void()> callback) { authClient().RefreshFirebaseUser(std::move(callback)); }
 void HttpClient::FetchOpenIdAssociation(std::function<void()> callback) {
   authClient().FetchOpenIdAssociation(std::move(callback));
+}
+
+void HttpClient::HarwickIdAccountSwitch(const std::string& token, IAuthClient::AccountCallback callback) {
+  authClient().LoginWithHarwickIdCustomToken(token, std::move(callback));
+}
+void HttpClient::TakeOverIDPWAccountSwitch(const std::string& id, const std::string& pw,
+                                           IAuthClient::AccountCallback callback) {
+  authClient().LoginWithTakeOverIDPW(id, pw, std::move(callback));
+}
+void HttpClient::CustomTokenAccountSwitch(const std::string& token, IAuthClient::AccountCallback callback) {
+  authClient().LoginWithCustomToken(token, std::move(callback));
 }
 
 void HttpClient::AllCancel() {

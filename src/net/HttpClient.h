@@ -94,6 +94,10 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
   void AssociateWithTwitter(const std::string&, const std::string&, std::function<void()>) {}
   void RemoveTwitterAssociation(std::function<void()>) {}
   void TwitterAccountSwitch(const std::string&, const std::string&, std::function<void()>) {}
+  // Account switches by an external token, forwarded to the auth client.
+  void HarwickIdAccountSwitch(const std::string& token, IAuthClient::AccountCallback callback);
+  void TakeOverIDPWAccountSwitch(const std::string& id, const std::string& pw, IAuthClient::AccountCallback callback);
+  void CustomTokenAccountSwitch(const std::string& token, IAuthClient::AccountCallback callback);
 
   // ---- request kinds
   eng::Task WWW(Record record, Priority priority);

@@ -1,6 +1,8 @@
 #pragma once
 // Header names and fixed settings of the server connection.
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace WWWKit {
@@ -54,6 +56,54 @@ class HttpDefine {
     static constexpr std::string_view HTTP_HEADER_PURCHASE_AMOUNT = "X-ORDER-MNY";
     static constexpr std::string_view HTTP_HEADER_OLDUSER = "X-OLD-USER";
     static constexpr std::string_view HTTP_HEADER_USER_AGE = "X-AGE";
+  };
+
+  // The result handed to the callbacks of the external-account operations.
+  enum class AccountAuthorizationConnectionResult : int32_t {
+    Success = 0,
+    Timeout = 1,
+    FirebaseError = 2,
+    PortwellAuthorizationError = 3,
+    APIServerError = 4,
+    AlreadyUse = 5,
+    ItsMe = 6,
+  };
+
+  class FirebaseProviderId {
+   public:
+    // The identity service's id of its Twitter sign-in provider.
+    static constexpr std::string_view Twitter = "twitter.com";
+  };
+
+  // The authentication endpoints. Read at each call from the API base URL of the running facade (the
+  // build's game URL unless overridden) and the developer-ID service URL.
+  class AuthUrl {
+   public:
+    static std::string SignUp() { return Game("signup"); }
+    static std::string Login() { return Game("login"); }
+    static std::string CustomToken() { return Game("custom_token"); }
+    static std::string Associate() { return Game("associate"); }
+    static std::string IdTokenProfile() { return Game("profile/id_token"); }
+    static std::string TakeOverIdCreate() { return Game("create_take_over_id"); }
+    static std::string TakeOverIdCustomToken() { return Game("custom_token_take_over_id"); }
+    static std::string TakeOverIdProfile() { return Game("profile/take_over_id"); }
+    static std::string HarwickIdAssociate() { return Game("associate_harwick_id"); }
+    static std::string HarwickIdRemoveAssociation() { return Game("remove_associate_harwick_id"); }
+    static std::string HarwickIdProfile() { return Game("profile/harwick_id"); }
+    static std::string HarwickIdCustomToken() { return Game("custom_token_harwick_id"); }
+    static std::string HarwickIdAuthToken() { return HarwickId("login"); }
+    static std::string TwitterAuthorizeToken() { return Game("twitter_authorize_url"); }
+    static std::string LineAuthorizeToken() { return Game("line_authorize_url"); }
+    static std::string LineRemoveAssociation() { return Game("remove_associate_line"); }
+    static std::string Trade() { return Game("purchase/trade_order_gen"); }
+    static std::string Order() { return Game("purchase/order"); }
+    static std::string Register() { return Game("reg_user"); }
+    static std::string NewLogin() { return Game("login"); }
+    static std::string HeartBeat() { return Game("heartbeat"); }
+
+   private:
+    static std::string Game(std::string_view path);
+    static std::string HarwickId(std::string_view path);
   };
 
   class Setting {

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "net/AuthData.h"
+#include "net/HttpDefine.h"
+#include "net/RegisterData.h"
 
 namespace WWWKit {
 
@@ -44,12 +46,8 @@ class IAuthClient {
   };
 
   // The simple-registration input; `realName` is kept already encoded.
-  struct RegisterData {
-    std::string account;
-    std::string password;
-    std::string realName;
-    std::string IDNumber;
-  };
+  using RegisterData = WWWKit::RegisterData;
+  using AccountCallback = std::function<void(HttpDefine::AccountAuthorizationConnectionResult result)>;
 
   using Headers = std::map<std::string, std::string>;
   using TokenCallback = std::function<void(const std::optional<std::string>& token)>;
@@ -83,6 +81,12 @@ class IAuthClient {
   // The external identity service is not available: both throw a not-implemented error.
   virtual void RefreshFirebaseUser(std::function<void()> callback) = 0;
   virtual void FetchOpenIdAssociation(std::function<void()> callback) = 0;
+
+  // Account switches by an external token; the default does nothing and never calls back.
+  virtual void LoginWithHarwickIdCustomToken(const std::string& /*token*/, AccountCallback /*callback*/) {}
+  virtual void LoginWithTakeOverIDPW(const std::string& /*id*/, const std::string& /*password*/,
+                                     AccountCallback /*callback*/) {}
+  virtual void LoginWithCustomToken(const std::string& /*token*/, AccountCallback /*callback*/) {}
 };
 
 // Makes the auth client of an HTTP engine, with that engine's queue and auth version.

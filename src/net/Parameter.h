@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/korvet/JsonMapper.h"
+#include "net/HttpClientQueue.h"
 #include "net/ResponseStatus.h"
 #include "net/WWWClient.h"
 #include "net/msgpack/FieldTable.h"
@@ -143,10 +144,23 @@ class Parameter {
   // only Request, RequestList and EncryptFlg.
   static constexpr auto Fields();
 
+  // How the record was last handed to the HTTP engine, so that a re-send takes the same road.
+  enum class SendKind : int32_t { None = 0, WWW = 1, NoAuthWWW = 2, InitializeWWW = 3, AuthWWW = 4 };
+  struct SentAs {
+    SendKind kind = SendKind::None;
+    std::optional<std::map<std::string, std::string>> headers;
+    WWWKit::HttpClientQueue::QueuePriority priority = WWWKit::HttpClientQueue::QueuePriority::Normal;
+  };
+  const SentAs& sentAs() const { return sentAs_; }
+  void SetSentAs(SentAs value) { sentAs_ = std::move(value); }
+
   CallbackTable Callbacks;
   std::shared_ptr<RequestData> Request;
   std::optional<std::vector<std::optional<std::string>>> RequestList;
   bool EncryptFlg = true;
+
+ private:
+  SentAs sentAs_;
 };
 
 template <class Self>

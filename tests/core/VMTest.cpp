@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "VMFixture.h"
-#include "api/PlayerNotifyActionNoAuth.h"
 #include "assets/AssetBundleManager.h"
 #include "assets/LocalizeManager.h"
 #include "assets/PersistentManager.h"
@@ -23,6 +25,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Screen.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/testing/FakeWebTransport.h"
 #include "ui/common/LocalizeLoadingCanvas.h"
 #include "ui/widgets/CommonCardSizeDataAsset.h"
 
@@ -53,7 +56,7 @@ TEST(VMTest, SetupLogsEveryStepInOrderAndWaitsForTheLocalisation) {
   ASSERT_EQ(h.finished, 1);
 
   const std::vector<std::string> expected = {
-      "VM HttpManager", "VM Load Settings", "VM LocalizeManager", "VM globalTimer", "VM InviteManager",
+      "VM HttpManager", "VM Load Settings", "VM Locolization Start", "VM Locolization End", "VM LocalizeManager", "VM globalTimer", "VM InviteManager",
       "VM NotificationManager", "VM AssetBundleManager", "VM ResourceManager", "VM PersistentManager",
       "VM CardPoolManager", "VM SoundManager", "VM CacheManager", "VM SubscriptionManager",
       "VM RenderingManager", "VM TutorialManager", "VM BackKeyManager", "VM DataCollector",
@@ -62,12 +65,13 @@ TEST(VMTest, SetupLogsEveryStepInOrderAndWaitsForTheLocalisation) {
   for (const auto& line : h.lines) labels.push_back(Label(line.text));
   ASSERT_EQ(labels, expected);
 
-  // The first two in the frame Setup started in; the rest together, once the localisation had ended.
-  EXPECT_EQ(h.lines[0].frame, start);
-  EXPECT_EQ(h.lines[1].frame, start);
+  // The first three in the frame Setup started in; the end of the localisation in the frame it ended; the
+  // rest together after it.
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(h.lines[i].frame, start) << h.lines[i].text;
   ASSERT_GE(localizedFrame, start + 2);
-  EXPECT_GE(h.lines[2].frame, localizedFrame);
-  for (size_t i = 2; i < h.lines.size(); ++i) EXPECT_EQ(h.lines[i].frame, h.lines[2].frame) << h.lines[i].text;
+  EXPECT_EQ(h.lines[3].frame, localizedFrame);
+  EXPECT_GE(h.lines[4].frame, localizedFrame);
+  for (size_t i = 4; i < h.lines.size(); ++i) EXPECT_EQ(h.lines[i].frame, h.lines[4].frame) << h.lines[i].text;
 
   // Each carries the real time since start, which never goes back.
   double previous = -1;
@@ -117,19 +121,22 @@ TEST(VMTest, LoadingTextIsThePercentageInItsShortestForm) {
 
 TEST(VMTest, StartLoadGoesOutWithoutAuthenticationAndUnawaited) {
   VMHarness h;
+  h.host.web().Route("POST", "http://127.0.0.1:8080/*", plat::web::FakeReply::Text(200, ""));
   h.StartSetup();
-  // Sent in the first step, before the localisation.
+  // Handed over in the first step, before the localisation; the runner sends it from the next frame on.
   ASSERT_TRUE(h.vm->httpManager);
-  ASSERT_EQ(h.vm->httpManager->outbox.size(), 1u);
-  const auto& sent = h.vm->httpManager->outbox[0];
-  EXPECT_FALSE(sent.authenticated);
-  EXPECT_FALSE(sent.headers.has_value());
-  auto* notify = dynamic_cast<Vantor::PlayerNotifyActionNoAuth*>(sent.parameter.get());
-  ASSERT_NE(notify, nullptr);
-  EXPECT_EQ(notify->method(), "player/notify_action_no_auth");
-  EXPECT_EQ(notify->action_type, 0);
-  EXPECT_EQ(notify->extra, "");
   EXPECT_TRUE(h.host.log().Contains("Notify Player Action: StartLoad"));
+  EXPECT_TRUE(h.host.web().requests().empty());
+  ASSERT_TRUE(h.host.RunUntil([&] { return !h.host.web().requests().empty(); }, 5));
+  const plat::web::FakeRequest& sent = h.host.web().requests()[0];
+  EXPECT_EQ(sent.url, "http://127.0.0.1:8080/no_auth_rpc");
+  EXPECT_FALSE(sent.headers.Has("X-TOKEN"));
+  EXPECT_FALSE(sent.headers.Has("X-UUID"));
+  const auto fields = sent.FormFields();
+  std::map<std::string, std::string> form(fields.begin(), fields.end());
+  EXPECT_EQ(form["method"], "player/notify_action_no_auth");
+  const auto params = nlohmann::json::parse(form["params"]);
+  EXPECT_EQ(params, (nlohmann::json{{"action_type", 0}, {"extra", ""}}));
   EXPECT_EQ(h.vm->httpManager->language(), Korvet::nsLanguageType::JAPANESE);
   EXPECT_EQ(h.vm->vm(), h.vm);
 }
@@ -324,7 +331,7 @@ TEST(VMTest, AVMDestroyedWhileTheLocalisationLoadsEndsSetupQuietly) {
   eng::Destroy(h.vm->sceneObject());
   h.host.Frames(6);
   EXPECT_EQ(h.finished, 0);
-  EXPECT_EQ(h.lines.size(), 2u);
+  EXPECT_EQ(h.lines.size(), 3u);  // up to the start of the localisation
   EXPECT_EQ(h.host.log().Count("", eng::LogType::Exception), 0u);
 }
 

@@ -341,6 +341,22 @@ TEST(PlayerPrefsControllerTest, CredentialsLiveOnlyInTheProtectedStore) {
   }
 }
 
+TEST(PlayerPrefsControllerTest, TheAuthVersionIsAPlainKeyAndReadsEmptyOnceDeleted) {
+  eng::testing::Host host;
+  PlayerPrefsController::SaveAuthData(AuthData("u", "p"));
+  PlayerPrefsController::SaveAuthVersion("v3");
+  EXPECT_EQ(PlayerPrefsController::LoadAuthVersion(), "v3");
+  EXPECT_TRUE(Plain().HasKey("AUTH_VERSION"));
+  EXPECT_FALSE(Protected().HasKey("AUTH_VERSION"));
+  // Deleting one leaves the other.
+  PlayerPrefsController::DeleteAuthVersion();
+  EXPECT_EQ(PlayerPrefsController::LoadAuthVersion(), "");
+  EXPECT_TRUE(PlayerPrefsController::LoadAuthData().has_value());
+  PlayerPrefsController::SaveAuthVersion("v4");
+  PlayerPrefsController::DeleteAuthData();
+  EXPECT_EQ(PlayerPrefsController::LoadAuthVersion(), "v4");
+}
+
 TEST(PlayerPrefsControllerTest, UnreadableCredentialsReadAsNull) {
   eng::testing::Host host;
   Protected().SetBytes("AUTH_DATA", Map(1).Text("user", "x").Take());

@@ -20,6 +20,7 @@
 #include "platform/services/web/CurlTransport.h"
 #include "platform/services/web/WebService.h"
 #include "platform/testing/Host.h"
+#include "support/RealTime.h"
 #include "support/ScriptedAuthClient.h"
 
 namespace Vantor {
@@ -100,16 +101,7 @@ class ApiPeerTest : public ::testing::Test {
   }
 
   bool RunReal(const std::function<bool()>& done, double limitSeconds = 10) {
-    auto start = std::chrono::steady_clock::now();
-    auto last = start;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(limitSeconds)) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      const auto now = std::chrono::steady_clock::now();
-      host.Frame(std::chrono::duration<double>(now - last).count());
-      last = now;
-    }
-    return true;
+    return testkit::RunReal(host, done, limitSeconds);
   }
   bool Ended(const std::shared_ptr<Outcome>& o) {
     return RunReal([&] { return o->status.has_value() && client->queue().IsNone(); });

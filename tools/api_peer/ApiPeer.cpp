@@ -41,6 +41,7 @@ ApiPeer::ApiPeer() : server_(std::make_unique<httplib::Server>()) {
   // One request per connection: Stop need not wait for idle keep-alive connections to time out.
   server_->set_keep_alive_max_count(1);
   Route();
+  RouteAuth();
 }
 
 ApiPeer::~ApiPeer() { Stop(); }
@@ -94,6 +95,26 @@ void ApiPeer::InjectNext(int count, Injection injection) {
 void ApiPeer::SetTimestamp(std::optional<int64_t> unixSeconds) {
   std::lock_guard lock(mutex_);
   timestamp_ = unixSeconds;
+}
+
+void ApiPeer::AddAccount(const std::string& uuid, const std::string& password) {
+  std::lock_guard lock(mutex_);
+  accounts_[uuid] = password;
+}
+
+bool ApiPeer::HasAccount(const std::string& uuid) const {
+  std::lock_guard lock(mutex_);
+  return accounts_.count(uuid) != 0;
+}
+
+void ApiPeer::SetAuthVersion(std::string version) {
+  std::lock_guard lock(mutex_);
+  authVersion_ = std::move(version);
+}
+
+std::string ApiPeer::LastToken() const {
+  std::lock_guard lock(mutex_);
+  return lastToken_;
 }
 
 std::vector<LoggedRequest> ApiPeer::Requests() const {
@@ -200,6 +221,81 @@ void ApiPeer::Route() {
     res.set_content(body, "application/x-msgpack");
   };
   for (const char* path : {"/rpc", "/no_auth_rpc", "/purchase/android", "/debug_rpc"}) server_->Post(path, handler);
+}
+
+void ApiPeer::RouteAuth() {
+  auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+    const std::string endpoint = req.path.substr(1);
+    LoggedRequest logged;
+    logged.path = req.path;
+    for (const auto& [name, value] : req.headers) logged.headers[Lower(name)] = value;
+    for (const auto& [name, value] : req.params) logged.form.emplace_back(name, value);
+    Injection injection;
+    {
+      std::lock_guard lock(mutex_);
+      log_.push_back(logged);
+      auto it = perMethod_.find(endpoint);
+      if (it != perMethod_.end()) injection = it->second;
+    }
+    if (injection.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(injection.delayMs));
+    const auto& headers = logged.headers;
+    auto header = [&](const char* name) {
+      auto it = headers.find(Lower(name));
+      return it != headers.end() ? std::optional<std::string>(it->second) : std::nullopt;
+    };
+    auto fail = [&](int code, const std::string& text) {
+      res.status = code;
+      res.set_content(text, "text/plain");
+    };
+
+    // "X-AUTH-VERSION" is empty until a server has given one, and an empty header does not reach the
+    // handler, so it is not required.
+    std::vector<const char*> required = {"X-REQUEST-ID", "X-OS-TYPE", "X-APP-VERSION"};
+    const bool sdkLogin = endpoint == "login" && !header("X-UUID") && header("X-SDK-TOKEN");
+    if (endpoint == "signup") required.insert(required.begin(), {"X-UUID", "X-PASSWORD"});
+    if (endpoint == "reg_user") required.insert(required.begin(), "X-REG-INFO");
+    if (endpoint == "login" && !sdkLogin) required.insert(required.begin(), {"X-UUID", "X-PASSWORD", "X-SDK-UID"});
+    for (const char* name : required) {
+      if (!header(name)) return fail(400, std::string("missing header: ") + name);
+    }
+    if (header("X-OS-TYPE") != std::optional<std::string>("2")) return fail(400, "bad X-OS-TYPE");
+
+    std::string accountId;
+    {
+      std::lock_guard lock(mutex_);
+      if (endpoint == "signup") {
+        accountId = *header("X-UUID");
+        if (accounts_.count(accountId)) return fail(409, "account exists");
+        accounts_[accountId] = *header("X-PASSWORD");
+      } else if (endpoint == "reg_user") {
+        const auto info = nlohmann::json::parse(*header("X-REG-INFO"), nullptr, false);
+        if (!info.is_object() || !info.contains("LoginName") || !info["LoginName"].is_string() ||
+            !info.contains("Pwd") || !info["Pwd"].is_string())
+          return fail(400, "bad X-REG-INFO");
+        accountId = info["LoginName"].get<std::string>();
+        if (accounts_.count(accountId)) return fail(409, "account exists");
+        accounts_[accountId] = info["Pwd"].get<std::string>();
+      } else if (sdkLogin) {
+        accountId = "sdk-" + header("X-SDK-UID").value_or("");
+        accounts_.emplace(accountId, "");
+      } else {
+        accountId = *header("X-UUID");
+        auto it = accounts_.find(accountId);
+        if (it == accounts_.end() || it->second != *header("X-PASSWORD")) return fail(403, "unknown account");
+        if (*header("X-SDK-UID") != accountId) return fail(400, "X-SDK-UID differs from X-UUID");
+      }
+      res.set_header("X-AUTH-VERSION", authVersion_);
+      if (endpoint == "login") {
+        lastToken_ = "tok-" + std::to_string(++tokens_);
+        if (!injection.withoutToken) res.set_header("X-TOKEN", lastToken_);
+        if (sdkLogin) res.set_header("X-UUID", accountId);
+      }
+    }
+    if (injection.err) res.set_header("X-ERR", *injection.err);
+    res.status = injection.httpCode.value_or(200);
+    res.set_content("", "text/plain");
+  };
+  for (const char* path : {"/signup", "/login", "/reg_user"}) server_->Post(path, handler);
 }
 
 }  // namespace api_peer

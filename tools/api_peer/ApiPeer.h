@@ -2,7 +2,13 @@
 // A local stand-in of the game's API server. It reads JSON-RPC form posts to "rpc", "no_auth_rpc",
 // "purchase/android" and "debug_rpc", answers each by its method with a scripted JSON result inside a
 // MessagePack envelope, and sets the status, digest and clock headers. Faults can be injected per method or
-// for the next calls. It encodes with nlohmann's MessagePack writer and digests with OpenSSL, so it shares
+// for the next calls.
+//
+// It also serves the authentication endpoints "signup", "login" and "reg_user": each checks its request
+// headers (400 naming the first one missing), keeps the accounts it signed up or registered, and answers
+// "X-AUTH-VERSION"; a login answers a new "X-TOKEN", and an SDK login (SDK headers, no "X-UUID") also the
+// account id in "X-UUID". Their faults are injected with InjectFor("signup" | "login" | "reg_user"); the
+// next-call injections reach the RPC paths only. It encodes with nlohmann's MessagePack writer and digests with OpenSSL, so it shares
 // nothing with the client it serves. Loopback only.
 
 #include <cstdint>
@@ -34,6 +40,7 @@ struct Injection {
   std::optional<std::string> timestamp;  // "X-TIMESTAMP" text instead of the peer's clock
   Body body = Body::Envelope;
   bool drop = false;                     // the connection breaks off in the middle of the body
+  bool withoutToken = false;             // "login": the reply carries no "X-TOKEN"
 };
 
 struct LoggedRequest {
@@ -68,6 +75,14 @@ class ApiPeer {
   // The clock sent as "X-TIMESTAMP"; the system clock when unset.
   void SetTimestamp(std::optional<int64_t> unixSeconds);
 
+  // An account the login accepts (the password is compared as sent).
+  void AddAccount(const std::string& uuid, const std::string& password);
+  bool HasAccount(const std::string& uuid) const;
+  // The "X-AUTH-VERSION" every authentication reply carries; "1" unless set.
+  void SetAuthVersion(std::string version);
+  // The token of the last login answered; empty before one.
+  std::string LastToken() const;
+
   std::vector<LoggedRequest> Requests() const;
   size_t RequestCount() const;
 
@@ -79,6 +94,7 @@ class ApiPeer {
 
  private:
   void Route();
+  void RouteAuth();
   Injection Take(const std::string& method);
 
   std::unique_ptr<httplib::Server> server_;
@@ -91,6 +107,10 @@ class ApiPeer {
   std::vector<std::pair<int, Injection>> next_;
   std::optional<int64_t> timestamp_;
   std::vector<LoggedRequest> log_;
+  std::map<std::string, std::string> accounts_;
+  std::string authVersion_ = "1";
+  std::string lastToken_;
+  int tokens_ = 0;
 };
 
 }  // namespace api_peer

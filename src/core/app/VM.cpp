@@ -39,6 +39,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/kits/loc/SourceLoader.h"
 #include "ui/common/BackGroundController.h"
 #include "ui/common/BackKeyManager.h"
 #include "ui/common/LocalizeLoadingCanvas.h"
@@ -128,6 +129,9 @@ void VM::SetupBeforeLocalize() {
 
   localizeLoadingCanvas = &LocalizeLoadingCanvas::Create(sceneObject());
 
+  // The localisation package's object belongs to the start scene; a start without one gets it here.
+  if (!eng::FindObject(kit::loc::kPackageObjectName))
+    sceneObject().world().DontDestroyOnLoad(kit::loc::CreatePackageObject().sceneObject());
   localizeManager = MakeNode<LocalizeManager>(*this, &own);
 }
 

@@ -3,9 +3,13 @@
 
 #include <string>
 
+#include "core/korvet/Format.h"
+
 namespace Korvet {
 
 enum class nsLanguageType { NONE = 0, JAPANESE = 1, ENGLISH = 2 };
+KORVET_ENUM_NAMES(nsLanguageType, {nsLanguageType::NONE, "NONE"}, {nsLanguageType::JAPANESE, "JAPANESE"},
+                  {nsLanguageType::ENGLISH, "ENGLISH"})
 
 class nsLanguageTypeExtension {
  public:

@@ -1,18 +1,29 @@
 #pragma once
 // The base of the one top-level sequence per type: the flag word the sequence manager reads, the base
-// states around the sequence's own steps, and the abort that closes the sequence's screens.
+// states around the sequence's own steps (the fatal-status dialogs, the failed asset load), the default
+// handlers of server statuses, the master data re-fetch, the invitation prompt and the bars.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/sequence/SequenceType.h"
 #include "core/tree/NUIBehaviour.h"
+#include "net/HKWWW.h"
 #include "net/HttpManager.h"
+#include "net/Parameter.h"
+#include "net/ResponseStatus.h"
+#include "ui/dialog/SystemDialogViewModel.h"
+#include "ui/presenter/UISetting.h"
 #include "ui/screens/UIController.h"
 
 namespace Vantor {
+
+class FetchMasterData;
+struct InviteData;
+class VM;
 
 enum class SequenceFlag : uint32_t {
   None = 0,
@@ -31,9 +42,60 @@ constexpr SequenceFlag operator|(SequenceFlag a, SequenceFlag b) {
 class SequenceBase : public NUIBehaviour, public IHttpConnectionErrorHandler {
  public:
   enum class State : int32_t { Update = 0, ToStartup = 1, ToTitle = 2, UpdateApplication = 3, FailedAssetsLoad = 4 };
+  enum class ErrorHandle : int32_t {
+    Error = 0,
+    Timeout = 1,
+    VersionUp = 2,
+    DataVersionUp = 3,
+    AssetBundleVersionUp = 4,
+    UUIDReset = 5,
+    OTHER_CLIENT_PLAYING = 6,
+    Maintenance = 7,
+    UndefinedSuccessStatus = 8,
+    UndefinedErrorStatus = 9,
+    UserBanned = 10,
+  };
+
+  // One row of the status table: the statuses one handler answers.
+  struct ErrorHandleSetupData {
+    ErrorHandle errorHandle;
+    std::vector<ResponseStatus> statusList;
+  };
+
+  // The running master data download, and the request it sends again once the data has arrived.
+  class ReFetchMasterData {
+   public:
+    ReFetchMasterData(SequenceBase& parent, std::shared_ptr<Parameter> request, const std::string& version,
+                      const std::string& url);
+    ~ReFetchMasterData();
+    ReFetchMasterData(const ReFetchMasterData&) = delete;
+    ReFetchMasterData& operator=(const ReFetchMasterData&) = delete;
+
+    bool IsFailed() const;
+    // True once the request went out again, or when the fetch node is gone.
+    bool Update();
+
+    VM* vm = nullptr;
+    NodeRef<FetchMasterData> state;
+    std::shared_ptr<Parameter> reconnection;
+  };
+
+  // The direct-invitation prompt on screen.
+  class InviteRoom {
+   public:
+    InviteRoom(SequenceBase& parent, std::shared_ptr<InviteData> invite);
+    // Closes the prompt with force while it is up.
+    void Kill();
+    // The prompt has closed (or never opened).
+    bool IsComplete() const { return !presenter; }
+
+    VM* vm = nullptr;
+    UIPresenterRef presenter;
+  };
 
   // The sequence manager is the parent.
   SequenceBase(IBehaviour* parent, eng::Transform* transform);
+  ~SequenceBase() override;
 
   void AddSequenceFlag(SequenceFlag f) { m_Flag |= static_cast<uint32_t>(f); }
   void DelSequenceFlag(SequenceFlag f) { m_Flag &= ~static_cast<uint32_t>(f); }
@@ -46,13 +108,14 @@ class SequenceBase : public NUIBehaviour, public IHttpConnectionErrorHandler {
     return had;
   }
 
-  // Marks the abort and closes every screen through the UI controller, keeping those it closed.
+  // Marks the abort, closes the invitation prompt with force and every screen through the UI controller,
+  // keeping those it closed.
   virtual void AbortRequest();
   // Not before `EnableAbort`; then once every screen the abort closed is destroyed (with `WaitUIClosed`)
   // or at least closing (without).
   virtual bool IsEnableAbort();
 
-  // Lets the sequence set its own status callbacks on a request first.
+  // The subclass's own callbacks first, then the table's handler for each status still without one.
   void SetUndefinedCallback(Parameter& parameter) override;
   // Called by the manager right after the sequence is made; a sequence that needs time clears `Ready`.
   virtual void OnCreate() {}
@@ -62,22 +125,64 @@ class SequenceBase : public NUIBehaviour, public IHttpConnectionErrorHandler {
   // The back key, when no screen took it.
   virtual void OnPressBackKey() {}
 
+  // The status handlers, in table order.
+  virtual void Error(HKWWW& reply, ResponseStatus status);
+  virtual void Timeout(HKWWW& reply, ResponseStatus status);
+  virtual void VersionUp(HKWWW& reply, ResponseStatus status);
+  virtual void DataVersionUp(HKWWW& reply, ResponseStatus status);
+  virtual void AssetBundleVersionUp(HKWWW& reply, ResponseStatus status);
+  virtual void UUIDReset(HKWWW& reply, ResponseStatus status);
+  virtual void OtherClientPlaying(HKWWW& reply, ResponseStatus status);
+  virtual void Maintenance(HKWWW& reply, ResponseStatus status);
+  virtual void UndefinedSuccessStatus(HKWWW& reply, ResponseStatus status);
+  virtual void UndefinedErrorStatus(HKWWW& reply, ResponseStatus status);
+  virtual void UserBanned(HKWWW& reply, ResponseStatus status);
+
   void OnUpdateState() override;
 
-  // Shows the failure toast with the title and body text keys; `answered` runs once the player answers it.
-  // No toast screen exists yet, so the base answers at once; screens override it.
-  virtual void OpenFailedAssetLoadToast(const std::string& titleKey, const std::string& mainKey,
-                                        std::function<void()> answered);
+  static const std::vector<ErrorHandleSetupData>& errorHandleSetupDatas();
+  // A callback running this sequence's handler of the row (overrides included); empty for other values.
+  // It does nothing once the sequence is gone.
+  Parameter::Callback GetCallback(ErrorHandle errorHandle);
+
+  // Keeps the dialog, sets `Ready` and shows the dialog on the way to Title.
+  void ToTitle(std::shared_ptr<SystemDialogViewModel> dialog);
+  void OnLoginError();
+  // Called when the stored account is no longer valid: cancels every request, forgets the user and
+  // shows the fixed reset dialog on the way to Title.
+  void UserReset();
+
+  // Updates the bar the controller holds, or creates it unless the flags say Disable or Ignore.
+  void UpdateHeader(HeaderFlag flags);
+  void UpdateHeaderItem(HeaderFlag flags);
+  void UpdateFooter(FooterFlag flags);
 
   SequenceType sequenceType = SequenceType::Startup;
+  std::shared_ptr<SystemDialogViewModel> systemDialogData;
+  std::unique_ptr<ReFetchMasterData> refetchMasterData;
+  std::unique_ptr<InviteRoom> inviteRoom;
   const std::vector<UIPresenterRef>& waitUIs() const { return m_WaitUIs; }
 
+ protected:
+  // The error dialog of a table row: an empty title and the key's text.
+  static std::shared_ptr<SystemDialogViewModel> ErrorDialogOf(const std::string& key);
+
  private:
+  using Handler = void (SequenceBase::*)(HKWWW&, ResponseStatus);
+  static Handler HandlerOf(ErrorHandle errorHandle);
+
   uint32_t m_Flag = 0;
-  void UpdateFailedAssetsLoad(SubState& state);
+  void UpdateMain(SubState& state);
+  void UpdateDialogState(State state, SubState& child);
+  void UpdateFailedAssetsLoad(SubState& child);
+  void UpdateInviteRoom();
+  void RequestChange(SequenceType type, bool force);
 
   std::vector<UIPresenterRef> m_WaitUIs;
-  bool m_AssetErrorAnswered = false;
+  UIPresenterRef m_Dialog;
+  bool m_DialogClosed = false;
+  UIPresenterRef m_Toast;
+  bool m_ToastClosed = false;
 };
 
 }  // namespace Vantor

@@ -1,6 +1,7 @@
 #include "api/BattleFreeMatch.h"
 #include "battle/flow/BattleFormatterRows.h"
 #include "data/master/MasterDataFormatterRows.h"
+#include "data/master/ServerConstDefine.h"
 #include "data/player/PlayerDataFormatterRows.h"
 #include "net/ConnectionDataFormatterRows.h"
 #include "net/msgpack/GeneratedResolver.h"
@@ -12,7 +13,7 @@ namespace Vantor {
 std::vector<FormatterRowList> GameFormatterRowLists() {
     return {&WWWKit::WWWKitFormatterRows, &MasterData::MasterDataFormatterRows, &BattleFormatterRows,
             &PlayerData::PlayerDataFormatterRows, &ConnectionDatas::ConnectionDataFormatterRows,
-            &ConnectionDatas::BattleFreeMatchFormatterRows};
+            &ConnectionDatas::BattleFreeMatchFormatterRows, &ServerConstDefineFormatterRows};
 }
 
 }  // namespace Vantor

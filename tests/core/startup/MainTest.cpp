@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "api/PlayerNotifyActionNoAuth.h"
 #include "assets/PathUtility.h"
 #include "core/app/ApplicationManager.h"
@@ -29,6 +31,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
+#include "platform/testing/FakeWebTransport.h"
 #include "platform/testing/Host.h"
 #include "ui/common/BackGroundCamera.h"
 #include "ui/common/BackGroundController.h"
@@ -62,17 +65,20 @@ std::vector<std::string> ChildNames(const eng::SceneObject& object) {
   return out;
 }
 
-int LoadFinishedReports(Vantor::VM& vm) {
-  if (!vm.httpManager) return 0;
+// The start-up reports of "loading finished" that reached the transport: each without the token.
+int LoadFinishedReports(eng::testing::Host& host) {
   int n = 0;
-  for (const auto& sent : vm.httpManager->outbox) {
-    auto* notify = dynamic_cast<const Vantor::PlayerNotifyActionNoAuth*>(sent.parameter.get());
-    if (notify && notify->action_type == static_cast<int>(Vantor::PlayerActionType::LoadFinished)) {
-      EXPECT_FALSE(sent.authenticated);
-      EXPECT_FALSE(sent.headers.has_value());
-      EXPECT_EQ(notify->extra, "");
-      ++n;
-    }
+  for (const auto& sent : host.web().requests()) {
+    const auto fields = sent.FormFields();
+    std::map<std::string, std::string> form(fields.begin(), fields.end());
+    if (form["method"] != "player/notify_action_no_auth") continue;
+    const auto params = nlohmann::json::parse(form["params"], nullptr, false);
+    const int loadFinished = static_cast<int>(Vantor::PlayerActionType::LoadFinished);
+    if (params.is_discarded() || params.value("action_type", -1) != loadFinished) continue;
+    EXPECT_EQ(sent.url, "http://127.0.0.1:8080/no_auth_rpc");
+    EXPECT_FALSE(sent.headers.Has("X-TOKEN"));
+    EXPECT_EQ(params.value("extra", "?"), "");
+    ++n;
   }
   return n;
 }
@@ -148,13 +154,14 @@ TEST_F(MainTest, StartBackgroundStaysUntilBothDisplaysExistThenLoadFinishedOnce)
     if (!SetupFinished()) {
       EXPECT_TRUE(canvas->enabled()) << "frame " << frames;
       if (vm()) {
-        EXPECT_EQ(LoadFinishedReports(*vm()), 0);
+        EXPECT_EQ(LoadFinishedReports(host), 0);
       }
     }
   }
   ASSERT_TRUE(SetupFinished());
   EXPECT_FALSE(canvas->enabled());
-  EXPECT_EQ(LoadFinishedReports(*vm()), 1);
+  // Handed to the facade as setup ends; the transport sees it from the next frame on.
+  EXPECT_TRUE(host.RunUntil([&] { return LoadFinishedReports(host) == 1; }, 5));
   EXPECT_EQ(vm()->backGroundController->m_BackGroundCamera.get(), SharedObject::backGroundCamera.get());
   eng::Transform* system = vm()->uiController->systemTransform();
   ASSERT_NE(system, nullptr);
@@ -168,7 +175,7 @@ TEST_F(MainTest, StartBackgroundStaysUntilBothDisplaysExistThenLoadFinishedOnce)
   };
   EXPECT_TRUE(host.RunUntil(atTitle, 300));
   host.Frames(5);
-  EXPECT_EQ(LoadFinishedReports(*vm()), 1);
+  EXPECT_EQ(LoadFinishedReports(host), 1);
 }
 
 TEST_F(MainTest, SecondStartOfTheStartSceneBuildsNothingTwice) {
@@ -192,7 +199,7 @@ TEST_F(MainTest, SecondStartOfTheStartSceneBuildsNothingTwice) {
     EXPECT_EQ(CountNamed(name, true), before[name]) << name;
   }
   EXPECT_EQ(host.log().Count("Instantiate Systems."), 1u);
-  EXPECT_EQ(LoadFinishedReports(*vm()), 1);
+  EXPECT_EQ(LoadFinishedReports(host), 1);
 }
 
 TEST_F(MainTest, ExistingSharedObjectIsKeptAndNothingSharedIsBuilt) {

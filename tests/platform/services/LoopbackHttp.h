@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "WebScript.h"
+#include "support/RealTime.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/testing/Host.h"
 
@@ -131,19 +132,6 @@ inline std::string RefusedBase() {
   return "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port));
 }
 
-// Frames as long as real time passes (the manual clock follows the wall clock) until done or the limit.
-inline bool RunReal(eng::testing::Host& host, const std::function<bool()>& done, double limitSeconds = 10) {
-  auto start = std::chrono::steady_clock::now();
-  auto last = start;
-  while (!done()) {
-    auto now = std::chrono::steady_clock::now();
-    if (now - start > std::chrono::duration<double>(limitSeconds)) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    now = std::chrono::steady_clock::now();
-    host.Frame(std::chrono::duration<double>(now - last).count());
-    last = now;
-  }
-  return true;
-}
+using Vantor::testkit::RunReal;
 
 }  // namespace loopback

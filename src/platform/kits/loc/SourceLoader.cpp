@@ -147,7 +147,7 @@ std::vector<std::pair<std::string, Phrase>> ParseSource(std::string_view text, s
 
 int SourceLoader::LoadInto(Package& package) const {
   if (!source) return 0;
-  auto phrases = ParseSource(source->text(), source->name());
+  auto phrases = ParseSource(source->text(), sourceName.empty() ? source->name() : sourceName);
   for (auto& [name, phrase] : phrases) package.Set(languageName, std::move(name), std::move(phrase));
   return static_cast<int>(phrases.size());
 }

@@ -32,6 +32,8 @@ class SourceLoader : public eng::ComponentT<SourceLoader> {
  public:
   std::shared_ptr<const eng::TextAsset> source;
   std::string languageName;
+  // The file that problem reports name; the source's own name when empty.
+  std::string sourceName;
 
   // Reads `source` into the package under `languageName`; returns the number of phrases read (0 without a
   // source).

@@ -1,0 +1,7 @@
+#include "data/master/ServerConstDefine.h"
+
+namespace Vantor {
+
+std::vector<FormatterRow> ServerConstDefineFormatterRows() { return {MessagePack::RecordRow<ServerConstDefine>()}; }
+
+}  // namespace Vantor

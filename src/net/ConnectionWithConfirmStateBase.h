@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "net/ConnectionStateBase.h"
+#include "ui/dialog/SystemDialogViewModel.h"
+
+namespace Vantor {
+
+// Asks a system dialog before sending: OK sends, Cancel ends in Canceled; any other close leaves the
+// state in Confirm until its owner kills it.
+class ConnectionWithConfirmStateBase : public ConnectionStateBase {
+ public:
+  ConnectionWithConfirmStateBase(IBehaviour* parent, std::shared_ptr<ConnectionBase> record, bool dispLoading);
+
+  ConfirmResult ConfirmAction(SubState& child) override;
+  // The question.
+  virtual std::shared_ptr<SystemDialogViewModel> GetConfirmDialogData() = 0;
+
+ private:
+  void OnConfirmClosed(const UIAnswerPtr& answer);
+};
+
+}  // namespace Vantor
