@@ -17,11 +17,13 @@
 #include "platform/kits/skel/SkeletonData.h"
 #include "platform/services/device/Device.h"
 #include "features/entry/CommonRoomInvitedPresenter.h"
+#include "features/home/MenuProfilePresenter.h"
 #include "features/sdk/SdkLayouts.h"
 #include "features/sdk/ShippedActivity.h"
 #include "net/AuthClient.h"
 #include "net/HttpManager.h"
 #include "ui/bars/BarPresenters.h"
+#include "ui/download/DownloadPresenters.h"
 #include "ui/layouts/BarLayouts.h"
 #include "ui/layouts/DialogLayouts.h"
 #include "ui/layouts/ScreenLayouts.h"
@@ -93,11 +95,14 @@ int main(int argc, char** argv) {
   Vantor::layouts::RegisterBarLayouts(templates);
   Vantor::layouts::RegisterLoadingLayouts(templates);
   Vantor::RegisterSplashLayout(templates);
+  Vantor::RegisterDownloadLayouts(templates);
   Vantor::RegisterUIFrameworkPresenters();
   Vantor::RegisterBarPresenters();
   Vantor::RegisterLoadingScreens();
   Vantor::RegisterStartupScreens();
   Vantor::RegisterInviteScreens();
+  Vantor::RegisterDownloadScreens();
+  Vantor::RegisterMenuProfileScreen();
   // Every HTTP engine logs in through the authentication endpoints.
   Vantor::HttpManager::SetAuthClientFactory(WWWKit::AuthClient::Factory());
   // Before anything reaches the SDK door: the bridge takes the current activity when it is made.

@@ -7,6 +7,9 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/anim/Curve.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Controls.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 #include "ui/bars/FooterPresenter.h"
 #include "ui/bars/HeaderItemPresenter.h"
 #include "ui/bars/HeaderPresenter.h"
@@ -49,30 +52,113 @@ std::shared_ptr<eng::anim::AnimatorController> BarAnimator() {
   return controller;
 }
 
+
 namespace {
 
 // A bar's root: its strip of the screen, with the canvas group its animations fade and its animator.
 template <class View>
-void BarLayout(eng::PrefabBuilder& b, const char* name, eng::Anchor anchor, float height) {
-  eng::PrefabNode root = b.Root(name);
+View& BarLayout(eng::PrefabNode root, eng::Anchor anchor, float height) {
   root.Rect(anchor, {0, 0}, {0, height});
   root.Add<eng::ui::Canvas>();
   root.Add<eng::ui::CanvasGroup>();
   auto& animator = root.Add<eng::anim::Animator>();
   animator.SetController(BarAnimator());
-  root.Add<View>().m_Animator = &animator;
+  View& view = root.Add<View>();
+  view.m_Animator = &animator;
+  return view;
+}
+
+eng::ui::Text& BarText(eng::PrefabNode parent, const char* name, eng::Anchor anchor, eng::Vector2 position,
+                       eng::Vector2 size) {
+  eng::PrefabNode node = parent.Child(name);
+  node.Rect(anchor, position, size);
+  return node.Add<eng::ui::Text>();
+}
+
+// Avatar on the left (its anchor takes the tap), then name and points, the rank emblem on the right.
+void BuildHeader(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = b.Root(HeaderPresenter::kViewName);
+  HeaderView& view = BarLayout<HeaderView>(root, eng::Anchor::StretchTop, 120);
+  eng::PrefabNode avatar = root.Child("AvatarAnchor");
+  avatar.Rect(eng::Anchor::MiddleLeft, {70, 0}, {100, 100});
+  avatar.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 0));
+  avatar.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &HeaderView::OnPressAvatarIcon);
+  view.m_AvatarAnchor = &avatar.transform();
+  view.m_UserName = &BarText(root, "UserName", eng::Anchor::MiddleLeft, {300, 20}, {320, 44});
+  view.m_PlayerPoint = &BarText(root, "PlayerPoint", eng::Anchor::MiddleLeft, {300, -24}, {320, 36});
+  eng::PrefabNode rank = root.Child("RankImage");
+  rank.Rect(eng::Anchor::MiddleRight, {-70, 0}, {96, 96});
+  view.m_RankImage.m_Image = &rank.Add<eng::ui::Image>();
+}
+
+// Three counts, the stamina and the crystal buy button.
+void BuildHeaderItem(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = b.Root(HeaderItemPresenter::kViewName);
+  HeaderItemView& view = BarLayout<HeaderItemView>(root, eng::Anchor::StretchTop, 80);
+  view.m_DustAmount = &BarText(root, "DustAmount", eng::Anchor::MiddleLeft, {110, 0}, {200, 48});
+  view.m_GoldAmount = &BarText(root, "GoldAmount", eng::Anchor::MiddleLeft, {330, 0}, {200, 48});
+  view.m_CrystalAmount = &BarText(root, "CrystalAmount", eng::Anchor::MiddleLeft, {550, 0}, {200, 48});
+  view.m_StaminaPoint = &BarText(root, "StaminaPoint", eng::Anchor::MiddleLeft, {760, 0}, {160, 48});
+  eng::PrefabNode buy = root.Child("BuyCrystalButton");
+  buy.Rect(eng::Anchor::MiddleRight, {-60, 0}, {72, 72});
+  buy.Add<eng::ui::Image>();
+  buy.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &HeaderItemView::OnPressBuyCrystal);
+}
+
+// Six tabs in one toggle group (the group switches the others off), the invitation badge on the battle tab.
+void BuildFooter(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = b.Root(FooterPresenter::kViewName);
+  FooterView& view = BarLayout<FooterView>(root, eng::Anchor::StretchBottom, 160);
+  auto& group = root.Add<eng::ui::ToggleGroup>();
+  struct Tab {
+    const char* name;
+    eng::Ref<CommonToggleViewItem> FooterView::*slot;
+    void (FooterView::*handler)(bool);
+  };
+  const Tab tabs[] = {
+      {"HomeToggle", &FooterView::m_HomeToggle, &FooterView::OnHomeValueChanged},
+      {"SingleToggle", &FooterView::m_SingleToggle, &FooterView::OnSingleValueChanged},
+      {"BattleToggle", &FooterView::m_BattleToggle, &FooterView::OnBattleValueChanged},
+      {"DeckToggle", &FooterView::m_DeckToggle, &FooterView::OnDeckValueChanged},
+      {"ShopToggle", &FooterView::m_ShopToggle, &FooterView::OnShopValueChanged},
+      {"OtherToggle", &FooterView::m_OtherToggle, &FooterView::OnOtherValueChanged},
+  };
+  constexpr float kTabWidth = 180;
+  float x = kTabWidth / 2;
+  eng::PrefabNode battle = root;
+  for (const Tab& tab : tabs) {
+    eng::PrefabNode node = root.Child(tab.name);
+    node.Rect(eng::Anchor::MiddleLeft, {x, 0}, {kTabWidth, 150});
+    x += kTabWidth;
+    node.Add<eng::ui::Image>();
+    auto& toggle = node.Add<eng::ui::Toggle>();
+    toggle.SetIsOnWithoutNotify(false);
+    toggle.SetGroup(&group);
+    eng::PrefabNode active = node.Child("Active");
+    active.Rect(eng::Anchor::StretchAll).Active(false);
+    active.Add<eng::ui::Image>();
+    auto& item = node.Add<CommonToggleViewItem>();
+    item.m_Toggle = &toggle;
+    item.m_Label = &BarText(node, "Label", eng::Anchor::StretchBottom, {0, 20}, {0, 40});
+    item.m_ActiveObject = &active.object();
+    toggle.onValueChanged.AddPersistentListener(view, tab.handler);
+    view.*tab.slot = &item;
+    if (tab.slot == &FooterView::m_BattleToggle) battle = node;
+  }
+  eng::PrefabNode badge = battle.Child("InviteBadge");
+  badge.Rect(eng::Anchor::TopRight, {-24, -24}, {40, 40}).Active(false);
+  badge.Add<eng::ui::Image>();
+  auto& icon = badge.Add<CommonBadgeIcon>();
+  icon.Text = &BarText(badge, "Text", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  view.m_InviteBadge = &icon;
 }
 
 }  // namespace
 
 void RegisterBarLayouts(eng::PrefabRegistry& registry) {
-  registry.Add(PathUtility::GetLocalUIPrefabPath(HeaderPresenter::kViewName),
-               [](eng::PrefabBuilder& b) { BarLayout<HeaderView>(b, HeaderPresenter::kViewName, eng::Anchor::StretchTop, 120); });
-  registry.Add(PathUtility::GetLocalUIPrefabPath(HeaderItemPresenter::kViewName), [](eng::PrefabBuilder& b) {
-    BarLayout<HeaderItemView>(b, HeaderItemPresenter::kViewName, eng::Anchor::StretchTop, 80);
-  });
-  registry.Add(PathUtility::GetLocalUIPrefabPath(FooterPresenter::kViewName),
-               [](eng::PrefabBuilder& b) { BarLayout<FooterView>(b, FooterPresenter::kViewName, eng::Anchor::StretchBottom, 160); });
+  registry.Add(PathUtility::GetLocalUIPrefabPath(HeaderPresenter::kViewName), BuildHeader);
+  registry.Add(PathUtility::GetLocalUIPrefabPath(HeaderItemPresenter::kViewName), BuildHeaderItem);
+  registry.Add(PathUtility::GetLocalUIPrefabPath(FooterPresenter::kViewName), BuildFooter);
 }
 
 }  // namespace Vantor::layouts

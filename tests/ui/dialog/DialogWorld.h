@@ -18,6 +18,7 @@
 #include "platform/engine/core/World.h"
 #include "platform/testing/Host.h"
 #include "support/KeyTexts.h"
+#include "support/SingleDisplay.h"
 #include "platform/tween/Tween.h"
 #include "ui/dialog/MessageScreens.h"
 #include "ui/layouts/DialogLayouts.h"
@@ -72,19 +73,11 @@ struct DialogWorld {
     texts->texts = {{"Common_Yes", "はい"}, {"Common_No", "いいえ"}};
     vm->localizeManager = texts;
 
-    eng::SceneObject& display = eng::CreateObject("SingleDisplay");
-    ui = &eng::CreateObject("UI").transform();
-    system = &eng::CreateObject("System").transform();
-    effects = &eng::CreateObject("ScreenEffect").transform();
-    for (eng::Transform* layer : {ui, system, effects}) layer->SetParent(&display.transform(), false);
-    controller = &display.AddComponent<Vantor::UIController>();
-    controller->m_UITransform = ui;
-    controller->m_SystemTransform = system;
-    controller->m_ScreenEffectTransform = effects;
-    auto screens = std::make_shared<Vantor::UISettingDataAsset>();
-    screens->Setup();
-    controller->SetData(screens);
-    controller->Init(*vm);
+    const Vantor::testkit::SingleDisplay display = Vantor::testkit::MakeSingleDisplay(*vm);
+    ui = display.ui;
+    system = display.system;
+    effects = display.effects;
+    controller = display.controller;
     core = std::make_unique<Vantor::Core>(*vm);
 
     Vantor::layouts::RegisterDialogLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());

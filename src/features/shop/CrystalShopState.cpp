@@ -1,0 +1,56 @@
+#include "features/shop/CrystalShopState.h"
+
+#include <exception>
+
+#include "core/app/VM.h"
+#include "core/korvet/Debug.h"
+#include "ui/screens/UIController.h"
+
+namespace Vantor {
+
+void CrystalShopState::OnUpdateState() {
+  SubState& s = state();
+  switch (static_cast<State>(s.GetState())) {
+    case State::Open: {
+      if (!s.IsOnEnter()) break;
+      VM* owner = vm();
+      UIController* controller = owner ? owner->uiController.get() : nullptr;
+      IUIPresenter* screen = nullptr;
+      try {
+        if (controller) screen = controller->Create(UIType::Shop_CrystalStore);
+      } catch (const std::exception& e) {
+        Debug::LogException(e);
+      }
+      // Without a screen there is nothing to wait for: the opener must not be left waiting.
+      if (!screen) {
+        End();
+        break;
+      }
+      m_Screen = NodeRef<IBehaviour>(&screen->node());
+      NodeRef<CrystalShopState> self(this);
+      screen->onClose().AddListener([self](const UIAnswerPtr&) {
+        if (self) self->End();
+      });
+      screen->onKill().AddListener([self](const UIAnswerPtr&) {
+        if (self) self->End();
+      });
+      s.SetState(static_cast<int>(State::Wait));
+      break;
+    }
+    case State::Wait:
+      // A screen gone without its events still ends the shop.
+      if (!m_Screen || m_Screen.killed()) End();
+      break;
+    case State::End:
+      break;
+  }
+}
+
+void CrystalShopState::End() {
+  if (m_Ended) return;
+  m_Ended = true;
+  state().SetState(static_cast<int>(State::End));
+  m_OnEnd.Invoke();
+}
+
+}  // namespace Vantor
