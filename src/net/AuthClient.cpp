@@ -20,6 +20,7 @@
 #include "net/HttpManager.h"
 #include "net/HttpStatusCode.h"
 #include "net/HttpUtility.h"
+#include "net/TakeOverProfileConnectionBase.h"
 #include "net/WWWClient.h"
 #include "net/WWWClientResponse.h"
 #include "platform/engine/assets/Resources.h"
@@ -137,7 +138,7 @@ std::vector<uint16_t> Utf16Units(const std::string& text) {
 
 std::string HttpDefine::AuthUrl::Game(std::string_view path) { return Vantor::HttpManager::HostUrl() + std::string(path); }
 std::string HttpDefine::AuthUrl::HarwickId(std::string_view path) {
-  return Vantor::ConstDefines::HarwickIdUrl() + std::string(path);
+  return harwickIdBaseUrl_.value_or(Vantor::ConstDefines::HarwickIdUrl()) + std::string(path);
 }
 
 std::shared_ptr<eng::Settings<AuthSettings>> AuthSettings::Load() {
@@ -375,6 +376,29 @@ void AuthClient::SetAuthHeaders(WWWClient& client, const std::optional<Headers>&
 }
 
 void AuthClient::SetHeaders(WWWClient& client, const std::optional<Headers>& extra) { AddExtraHeaders(client, extra); }
+
+void AuthClient::SetAuthHeaders(WWWClient& client, const Vantor::ConnectionDatas::TakeOverProfileConnectionBase& record) {
+  SetAuthHeaders(client, std::nullopt);
+  SetCredentialHeaders(client, record);
+}
+
+void AuthClient::SetCredentialHeaders(WWWClient& client,
+                                      const Vantor::ConnectionDatas::TakeOverProfileConnectionBase& record) {
+  using Type = HttpDefine::TakeOverConnectionType;
+  switch (record.ConnectionType) {
+    case Type::TWITTER:
+    case Type::LINE:
+      client.AddHeader(std::string(H::HTTP_HEADER_ID_TOKEN), record.IdToken);
+      break;
+    case Type::TAKE_OVER_ID:
+      client.AddHeader(std::string(H::HTTP_HEADER_TAKE_OVER_ID), record.EmailOrId);
+      client.AddHeader(std::string(H::HTTP_HEADER_TAKE_OVER_PW), record.Password);
+      break;
+    case Type::HARWICK_ID:
+      client.AddHeader(std::string(H::HTTP_HEADER_HARWICK_ID_TOKEN), record.HarwickIdToken);
+      break;
+  }
+}
 
 IAuthClient::Headers AuthClient::HarwickIdAssociationHeader(const std::string& token) {
   return Headers{{std::string(H::HTTP_HEADER_HARWICK_ID_TOKEN), token}};

@@ -28,6 +28,10 @@
 #include "platform/engine/assets/Settings.h"
 #include "platform/engine/core/Task.h"
 
+namespace Vantor::ConnectionDatas {
+class TakeOverProfileConnectionBase;
+}
+
 namespace WWWKit {
 
 class WWWClient;
@@ -110,6 +114,12 @@ class AuthClient final : public IAuthClient {
   void SetAuthHeaders(WWWClient& client, const std::optional<Headers>& extra) override;
   void SetHeaders(WWWClient& client, const std::optional<Headers>& extra) override;
   static Headers HarwickIdAssociationHeader(const std::string& token);
+  // A profile lookup: the account headers, then the record's credential headers.
+  void SetAuthHeaders(WWWClient& client, const Vantor::ConnectionDatas::TakeOverProfileConnectionBase& record);
+  // The credential headers of the record's kind alone. A value with a control character raises
+  // std::invalid_argument naming the header only.
+  static void SetCredentialHeaders(WWWClient& client,
+                                   const Vantor::ConnectionDatas::TakeOverProfileConnectionBase& record);
 
   // Without an account: a sign-up (the state then follows it). With one: NotImplementedError; the state
   // stays CustomTokenLogin until the account is replaced. The callback never runs.

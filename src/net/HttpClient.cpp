@@ -10,10 +10,12 @@
 #include "core/korvet/TimeData.h"
 #include "core/app/ConstDefines.h"
 #include "data/master/MasterDataManager.h"
+#include "net/AuthClient.h"
 #include "net/HKWWW.h"
 #include "net/HttpDefine.h"
 #include "net/HttpStatusCode.h"
 #include "net/HttpUtility.h"
+#include "net/TakeOverProfileConnectionBase.h"
 #include "net/WWWClientResponse.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/web/WebEncoding.h"
@@ -110,6 +112,22 @@ HttpClient::HttpClient(AuthClientFactory authFactory)
 
 HttpClient::~HttpClient() = default;
 
+void HttpClient::Init() {
+  EncryptScript = std::make_unique<Encrypt>();
+  DecryptScript = std::make_unique<Encrypt>();
+  // Without the setting the objects keep keys of their own; nothing reads them.
+  if (const std::string key = HttpDefine::Setting::AesKey(); !key.empty()) {
+    try {
+      EncryptScript->SetAesKey(key);
+      DecryptScript->SetAesKey(key);
+    } catch (const std::invalid_argument&) {
+      // The key itself is never told.
+      Debug::LogError(" [HttpClient] the cipher key setting is not 16, 24 or 32 bytes long");
+    }
+  }
+  Packer = ObjectPacker();
+}
+
 void HttpClient::SetUserResetHandler(std::function<void()> handler) { UserResetHandler() = std::move(handler); }
 
 IAuthClient& HttpClient::authClient() {
@@ -191,6 +209,11 @@ eng::Task HttpClient::AuthWWW(Record record, std::optional<Headers> headers) {
                     generation_, 0.0f, false);
 }
 
+eng::Task HttpClient::AuthWWW(std::shared_ptr<Vantor::ConnectionDatas::TakeOverProfileConnectionBase> record) {
+  return RecordTask(shared_from_this(), RecordKind::TakeOver, std::move(record), Priority::Normal, std::nullopt,
+                    generation_, 0.0f, false);
+}
+
 eng::Task HttpClient::NoAuthWWW(Record record, std::optional<Headers> headers, Priority priority) {
   return RecordTask(shared_from_this(), RecordKind::NoAuth, std::move(record), priority, std::move(headers),
                     generation_, 0.0f, false);
@@ -221,10 +244,19 @@ eng::Task HttpClient::CrossOriginWWW(std::string url, std::optional<FormFields> 
 eng::Task HttpClient::RecordTask(std::shared_ptr<HttpClient> self, RecordKind kind, Record record, Priority priority,
                                  std::optional<Headers> headers, uint64_t generation, float poll, bool resend) {
   if (!record || !self->Current(generation)) co_return;
-  const char* label = kind == RecordKind::Initialize ? "InitializeWWW"
-                      : kind == RecordKind::Auth     ? "AuthWWW"
-                      : kind == RecordKind::NoAuth   ? "NoAuthWWW"
-                                                     : "WWW";
+  const char* label = kind == RecordKind::Initialize                            ? "InitializeWWW"
+                      : kind == RecordKind::Auth || kind == RecordKind::TakeOver ? "AuthWWW"
+                      : kind == RecordKind::NoAuth                              ? "NoAuthWWW"
+                                                                                : "WWW";
+  std::shared_ptr<Vantor::ConnectionDatas::TakeOverProfileConnectionBase> takeOver;
+  if (kind == RecordKind::TakeOver) {
+    takeOver = std::dynamic_pointer_cast<Vantor::ConnectionDatas::TakeOverProfileConnectionBase>(record);
+    if (!takeOver) co_return;
+    if (takeOver->NeedHarwickIdTokenConnection()) {
+      Debug::LogError(" [AuthWWW] a developer-ID profile request without its token is not sent");
+      co_return;
+    }
+  }
   const std::string url = record->Uri();
   const bool needsToken = kind != RecordKind::NoAuth;
   // The wait for login data; false once the auth client reports an error.
@@ -265,7 +297,7 @@ eng::Task HttpClient::RecordTask(std::shared_ptr<HttpClient> self, RecordKind ki
   }
 
   if (!loggedIn) {
-    Debug::LogError(std::string(" [") + (kind == RecordKind::Auth ? "AuthWWW" : "WWW") + "] no login");
+    Debug::LogError(std::string(" [") + (kind == RecordKind::WWW ? "WWW" : label) + "] no login");
     HKWWW reply(nullptr, self, record);
     Call(record, reply, ResponseStatus::ERROR_AUTH, ResponseStatus::ERROR_UNHANDLE);
     co_return;
@@ -323,7 +355,8 @@ eng::Task HttpClient::RecordTask(std::shared_ptr<HttpClient> self, RecordKind ki
   self->SetDefaultWWWCallbacks(label, client, record, std::move(resendTask), generation);
 
   try {
-    self->AddRecordHeaders(kind, *client, headers);
+    if (takeOver) self->AddTakeOverHeaders(*client, *takeOver);
+    else self->AddRecordHeaders(kind, *client, headers);
   } catch (const std::invalid_argument& error) {
     // The text names the header, never its value.
     Debug::LogErrorFormat(" [{0}] {1}: {2}", label, url, error.what());
@@ -444,10 +477,21 @@ void HttpClient::AddRecordHeaders(RecordKind kind, WWWClient& client, const std:
       authClient().SetHeaders(client, extra);
       break;
     case RecordKind::NoAuth:
+    case RecordKind::TakeOver:
       AddCommonHeaders(client, false);
       authClient().SetHeaders(client, extra);
       break;
   }
+}
+
+void HttpClient::AddTakeOverHeaders(WWWClient& client, const Vantor::ConnectionDatas::TakeOverProfileConnectionBase& record) {
+  AddCommonHeaders(client, false);
+  if (auto* auth = dynamic_cast<AuthClient*>(&authClient())) {
+    auth->SetAuthHeaders(client, record);
+    return;
+  }
+  authClient().SetAuthHeaders(client, std::nullopt);
+  AuthClient::SetCredentialHeaders(client, record);
 }
 
 void HttpClient::AddUrlHeaders(WWWClient& client) {

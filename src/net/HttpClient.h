@@ -18,6 +18,7 @@
 #include "core/korvet/Format.h"
 #include "core/korvet/nsLanguageType.h"
 #include "net/AuthData.h"
+#include "net/Encrypt.h"
 #include "net/HttpClientQueue.h"
 #include "net/IAuthClient.h"
 #include "net/Parameter.h"
@@ -25,6 +26,10 @@
 #include "net/Serializer.h"
 #include "net/WWWClient.h"
 #include "platform/engine/core/Task.h"
+
+namespace Vantor::ConnectionDatas {
+class TakeOverProfileConnectionBase;
+}
 
 namespace WWWKit {
 
@@ -63,7 +68,8 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  void Init() {}
+  // Makes the two cipher objects with the key of the settings; nothing on a request path uses them.
+  void Init();
 
   IAuthClient& authClient();
   const std::optional<Vantor::AuthData>& authData();
@@ -103,6 +109,9 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
   eng::Task WWW(Record record, Priority priority);
   eng::Task InitializeWWW(Record record);
   eng::Task AuthWWW(Record record, std::optional<Headers> headers);
+  // A profile lookup on the authentication server: the record's credential headers, no re-login on an
+  // authentication failure. A developer-ID record without its token is dropped with an error log.
+  eng::Task AuthWWW(std::shared_ptr<Vantor::ConnectionDatas::TakeOverProfileConnectionBase> record);
   eng::Task NoAuthWWW(Record record, std::optional<Headers> headers, Priority priority);
   eng::Task AuthWWW(std::string url, std::optional<Headers> headers, UrlCallback callback);
   eng::Task NoAuthWWW(std::string url, std::optional<Headers> headers, Priority priority, UrlCallback callback);
@@ -126,13 +135,14 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
   static T Unpack(const std::vector<uint8_t>& bytes) {
     return Vantor::Serializer::Deserialize<T>(bytes);
   }
+  // The object packer's MessagePack of the value.
   template <class T>
-  static std::vector<uint8_t> Pack(const T& value) {
-    return Vantor::Serializer::Serialize(value);
+  std::vector<uint8_t> Pack(const T& value) const {
+    return Packer.Pack(value);
   }
   // The decimal length of the encoding, ':', then the encoding.
   template <class T>
-  static std::vector<uint8_t> PackToAddSize(const T& value) {
+  std::vector<uint8_t> PackToAddSize(const T& value) const {
     std::vector<uint8_t> packed = Pack(value);
     const std::string size = std::to_string(packed.size()) + ":";
     packed.insert(packed.begin(), size.begin(), size.end());
@@ -142,11 +152,15 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
   HttpClientQueue& queue() { return mHttpClientQueue; }
   int RetryCount = 0;
 
+  std::unique_ptr<Encrypt> EncryptScript;
+  std::unique_ptr<Encrypt> DecryptScript;
+  ObjectPacker Packer;
+
   // What a server's upgrade demand (HTTP 426) runs; by default the current sequence's user reset.
   static void SetUserResetHandler(std::function<void()> handler);
 
  private:
-  enum class RecordKind { WWW, Initialize, Auth, NoAuth };
+  enum class RecordKind { WWW, Initialize, Auth, NoAuth, TakeOver };
   enum class UrlKind { Auth, NoAuth, Texture, CrossOrigin };
   using ResendFactory = std::function<eng::Task()>;
 
@@ -164,6 +178,8 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
   // The record's headers of the kind, in order; std::invalid_argument for a value that cannot be sent.
   void AddRecordHeaders(RecordKind kind, WWWClient& client, const std::optional<Headers>& extra);
   void AddCommonHeaders(WWWClient& client, bool withTokenAndUuid);
+  // The headers without token and account id, then the auth client's account and credential headers.
+  void AddTakeOverHeaders(WWWClient& client, const Vantor::ConnectionDatas::TakeOverProfileConnectionBase& record);
   void AddUrlHeaders(WWWClient& client);
   bool Current(uint64_t generation) const { return !retired_ && generation_ == generation; }
   void UserReset();

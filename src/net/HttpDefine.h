@@ -2,8 +2,12 @@
 // Header names and fixed settings of the server connection.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "core/korvet/Format.h"
 
 namespace WWWKit {
 
@@ -69,6 +73,13 @@ class HttpDefine {
     ItsMe = 6,
   };
 
+  // Which credential a take-over profile lookup carries.
+  enum class TakeOverConnectionType : int32_t { TWITTER = 0, LINE = 1, TAKE_OVER_ID = 2, HARWICK_ID = 3 };
+  friend KORVET_ENUM_NAMES(TakeOverConnectionType, {TakeOverConnectionType::TWITTER, "TWITTER"},
+                           {TakeOverConnectionType::LINE, "LINE"},
+                           {TakeOverConnectionType::TAKE_OVER_ID, "TAKE_OVER_ID"},
+                           {TakeOverConnectionType::HARWICK_ID, "HARWICK_ID"})
+
   class FirebaseProviderId {
    public:
     // The identity service's id of its Twitter sign-in provider.
@@ -101,9 +112,13 @@ class HttpDefine {
     static std::string NewLogin() { return Game("login"); }
     static std::string HeartBeat() { return Game("heartbeat"); }
 
+    // Overrides the developer-ID service base URL of the build (which names none); none goes back to it.
+    static void SetHarwickIdBaseUrl(std::optional<std::string> url) { harwickIdBaseUrl_ = std::move(url); }
+
    private:
     static std::string Game(std::string_view path);
     static std::string HarwickId(std::string_view path);
+    static inline std::optional<std::string> harwickIdBaseUrl_;
   };
 
   class Setting {
@@ -112,6 +127,9 @@ class HttpDefine {
     static constexpr int TakeOverIdLength = 10;
     static constexpr int TakeOverPwLength = 6;
     static constexpr int CreateTakeOverIdMaxRetryCount = 5;
+    // The key of the HTTP client's cipher objects, from "Settings/CipherSettings"; empty without it.
+    // Never logged or shown.
+    static std::string AesKey();
   };
 };
 

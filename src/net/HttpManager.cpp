@@ -9,6 +9,11 @@
 #include "core/korvet/Debug.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerPrefsController.h"
+#include "net/HarwickIdLoginResponse.h"
+#include "net/HttpDefine.h"
+#include "net/WWWClientResponse.h"
+
+#include <nlohmann/json.hpp>
 #include "platform/rx/MainThreadRunner.h"
 
 namespace Vantor {
@@ -238,6 +243,64 @@ void HttpManager::AuthWWW(Record parameter, std::optional<Headers> headers) {
   Run(HttpClientScript_->AuthWWW(std::move(parameter), std::move(headers)));
 }
 
+std::string HttpManager::HarwickIdLoginPayload(const std::string& email, const std::string& password) {
+  nlohmann::ordered_json payload;
+  payload["email"] = email;
+  payload["password"] = password;
+  // Invalid UTF-8 is replaced rather than thrown at the caller.
+  return payload.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void HttpManager::AuthWWW(std::shared_ptr<ConnectionDatas::TakeOverProfileConnectionBase> parameter) {
+  if (!parameter) return;
+  SetDefaultCallback(*parameter);
+  const auto url = UrlOf("AuthWWW", *parameter);
+  if (!url) return;
+  LogUrl("AuthWWW", *url);
+  if (!parameter->NeedHarwickIdTokenConnection()) {
+    Run(HttpClientScript_->AuthWWW(std::move(parameter)));
+    return;
+  }
+
+  FormFields form{{"payload", HarwickIdLoginPayload(parameter->EmailOrId, parameter->Password)}};
+  NodeRef<HttpManager> self(this);
+  // Runs only while the engine that sent the call is the current one.
+  auto onToken = [self, parameter](WWWKit::HKWWW* reply, ResponseStatus status) {
+    HttpManager* owner = self.get();
+    if (!owner) return;
+    auto fail = [&](ResponseStatus reported) {
+      const auto& table = parameter->GetCallback();
+      const auto it = table.find(ResponseStatus::ERROR_UNHANDLE);
+      if (it == table.end()) return;
+      WWWKit::HKWWW failure(reply ? reply->Data() : nullptr, owner->HttpClientScript_, parameter);
+      const Parameter::CallbackList callbacks = it->second;
+      for (const auto& callback : callbacks)
+        if (callback) callback(failure, reported);
+    };
+    if (status == ResponseStatus::ERROR_TIMEOUT) {
+      Debug::LogError("[HttpManager] the developer-ID login timed out");
+      fail(ResponseStatus::ERROR_TIMEOUT);
+      return;
+    }
+    if (status != ResponseStatus::SUCCESS || !reply || !reply->Data()) {
+      Debug::LogError("[HttpManager] the developer-ID login failed");
+      fail(ResponseStatus::ERROR_UNHANDLE);
+      return;
+    }
+    const auto response = HarwickIdLoginResponse::FromJson(reply->Data()->GetResponseText());
+    if (!response || !response->token || response->token->empty()) {
+      Debug::LogError("通信に成功しましたが、トークンを取得できませんでした.");
+      fail(ResponseStatus::ERROR_UNHANDLE);
+      return;
+    }
+    parameter->SetHarwickIdToken(*response->token);
+    owner->Run(owner->HttpClientScript_->AuthWWW(parameter));
+  };
+  LogUrl("CrossOriginWWW", WWWKit::HttpDefine::AuthUrl::HarwickIdAuthToken());
+  Run(HttpClientScript_->CrossOriginWWW(WWWKit::HttpDefine::AuthUrl::HarwickIdAuthToken(), std::move(form),
+                                        Priority::Normal, std::move(onToken)));
+}
+
 void HttpManager::TextureWWW(std::string url, UrlCallback callback) {
   LogUrl("TextureWWW", url);
   Run(HttpClientScript_->TextureWWW(std::move(url), Priority::Normal, std::move(callback)));
@@ -251,6 +314,11 @@ void HttpManager::CrossOriginWWW(std::string url, std::optional<FormFields> fiel
 
 void HttpManager::Resend(Record parameter) {
   if (!parameter) return;
+  // A profile lookup keeps its own road (and its developer-ID token once it has one).
+  if (auto takeOver = std::dynamic_pointer_cast<ConnectionDatas::TakeOverProfileConnectionBase>(parameter)) {
+    AuthWWW(std::move(takeOver));
+    return;
+  }
   const Parameter::SentAs sent = parameter->sentAs();
   if (sent.kind == SendKind::None) {
     WWW(std::move(parameter));

@@ -21,6 +21,7 @@
 #include "net/IAuthClient.h"
 #include "net/Parameter.h"
 #include "net/ResponseStatus.h"
+#include "net/TakeOverProfileConnectionBase.h"
 
 namespace Vantor {
 
@@ -110,6 +111,12 @@ class HttpManager : public NUIBehaviour {
   void InitializeWWW(Record parameter);
   void AuthWWW(std::string url, std::optional<Headers> headers, UrlCallback callback);
   void AuthWWW(Record parameter, std::optional<Headers> headers);
+  // A profile lookup. A developer-ID record without a token first logs in to the developer-ID service with
+  // its e-mail and password; when that call fails, times out, or answers without a token, only the
+  // record's ERROR_UNHANDLE callback runs (with ERROR_TIMEOUT after a time-out, else ERROR_UNHANDLE).
+  void AuthWWW(std::shared_ptr<ConnectionDatas::TakeOverProfileConnectionBase> parameter);
+  // The "payload" form value of the developer-ID login: {"email": ..., "password": ...} as JSON text.
+  static std::string HarwickIdLoginPayload(const std::string& email, const std::string& password);
   void TextureWWW(std::string url, UrlCallback callback);
   // `headers` is not used.
   void CrossOriginWWW(std::string url, std::optional<FormFields> fields, UrlCallback callback,

@@ -12,6 +12,7 @@
 #include "ui/effects/Fader.h"
 #include "ui/effects/ScreenEffectType.h"
 #include "ui/effects/TransitionEffect.h"
+#include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/UICamera.h"
 #include "ui/screens/UIController.h"
@@ -35,7 +36,7 @@ void SingleDisplay(eng::PrefabBuilder& b) {
   system.Rect(eng::Anchor::StretchAll);
   eng::PrefabNode statusBar = root.Child("StatusBar");
   statusBar.Rect(eng::Anchor::StretchTop, {0, 0}, {0, 40});
-  auto& statusBarView = statusBar.Add<CommonStatusBarView>();
+  CommonStatusBarView& statusBarView = BuildStatusBarView(statusBar);
   controller.m_UITransform = &ui.transform();
   controller.m_ScreenEffectTransform = &effect.transform();
   controller.m_SystemTransform = &system.transform();

@@ -16,6 +16,7 @@
 #include "ui/common/BackGroundController.h"
 #include "ui/common/CanvasBase.h"
 #include "ui/common/UISortingOrderList.h"
+#include "ui/layouts/WidgetLayouts.h"
 
 namespace Vantor::layouts {
 
@@ -32,10 +33,7 @@ void BackGroundDisplay(eng::PrefabBuilder& b) {
   controller.m_BackGroundTransform = &content.transform();
 }
 
-void TapEffect(eng::PrefabBuilder& b) {
-  eng::PrefabNode root = b.Root("TapEffect");
-  root.Rect(eng::Anchor::StretchAll);
-}
+void TapEffect(eng::PrefabBuilder& b) { BuildTapEffect(b); }
 
 void CameraLayout(eng::PrefabBuilder& b, std::string name, eng::CameraClearFlags flags, float depth) {
   eng::PrefabNode root = b.Root(std::move(name));

@@ -1,6 +1,8 @@
 #include "ui/loading/LoadingScreens.h"
 
 #include "assets/PathUtility.h"
+#include "ui/common/LocalizeLoadingCanvas.h"
+#include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/loading/SimpleNowloadingPresenter.h"
 #include "ui/screens/UIPresenterFactory.h"
@@ -23,6 +25,7 @@ void BuildSimpleNowloading(eng::PrefabBuilder& b) {
 
 void RegisterLoadingLayouts(eng::PrefabRegistry& registry) {
   registry.Add(PathUtility::GetLocalUIPrefabPath("UILoading_Simple"), BuildSimpleNowloading);
+  registry.Add(PathUtility::GetLocalUIPrefabPath(LocalizeLoadingCanvas::kViewName), BuildLocalizeLoadingCanvas);
 }
 
 }  // namespace layouts

@@ -10,7 +10,7 @@ void RegisterLoadingScreens();
 
 namespace layouts {
 
-// Registers "UILoading_Simple" under the local UI asset path.
+// Registers "UILoading_Simple" and "UILocalizeLoadingCanvas" under the local UI asset path.
 void RegisterLoadingLayouts(eng::PrefabRegistry& registry);
 
 }  // namespace layouts
