@@ -5,15 +5,14 @@
 
 #include "core/korvet/Debug.h"
 
-namespace Vantor {
+namespace Vantor::ConnectionDatas {
 
-PlayerNotifyActionNoAuth::PlayerNotifyActionNoAuth(PlayerActionType actionType, std::string extra)
-    : action_type(static_cast<int32_t>(actionType)), extra(std::move(extra)) {
-  auto request = std::make_shared<RequestData>();
-  request->action_type = action_type;
-  request->extra = this->extra;
-  Request = std::move(request);
+PlayerNotifyActionNoAuth::PlayerNotifyActionNoAuth(PlayerActionType actionType, std::string extra) {
   Debug::Log(Korvet::Format("Notify Player Action: {0}", actionType));
+  auto request = std::make_shared<RequestData>();
+  request->action_type = static_cast<int32_t>(actionType);
+  request->extra = std::move(extra);
+  Request = std::move(request);
 }
 
-}  // namespace Vantor
+}  // namespace Vantor::ConnectionDatas

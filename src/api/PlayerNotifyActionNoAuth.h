@@ -1,23 +1,20 @@
 #pragma once
+// "player/notify_action_no_auth": tells the server how far start-up and the title have come; sent without
+// the token, fire-and-forget.
 
 #include <cstdint>
 #include <string>
 
-#include "core/korvet/Format.h"
+#include "api/PlayerActionType.h"
 #include "net/HKWWW.h"
 #include "net/NoAuthConnectionBase.h"
+#include "net/msgpack/Formatters.h"
 
-namespace Vantor {
+namespace Vantor::ConnectionDatas {
 
-enum class PlayerActionType : int32_t { StartLoad = 0, LoadFinished = 1 };
-KORVET_ENUM_NAMES(PlayerActionType, {PlayerActionType::StartLoad, "StartLoad"},
-                  {PlayerActionType::LoadFinished, "LoadFinished"})
-
-// "player/notify_action_no_auth": tells the server how far the client has come; sent without
-// authentication.
-class PlayerNotifyActionNoAuth : public ConnectionDatas::NoAuthConnectionBase {
+class PlayerNotifyActionNoAuth : public NoAuthConnectionBase {
  public:
-  struct RequestData : ConnectionDatas::RequestRecord<RequestData> {
+  struct RequestData : RequestRecord<RequestData> {
     int32_t action_type = 0;
     std::string extra;
     static constexpr auto Fields() {
@@ -26,18 +23,19 @@ class PlayerNotifyActionNoAuth : public ConnectionDatas::NoAuthConnectionBase {
                                      Field("extra", &RequestData::extra));
     }
   };
+  using ResponseData = RPCParameter::ResponseData;
 
+  // Logs the action and stores the params as Request.
   PlayerNotifyActionNoAuth(PlayerActionType actionType, std::string extra);
 
   std::string Method() const override { return "player/notify_action_no_auth"; }
-  std::string method() const override { return Method(); }
-  ConnectionDatas::ReplyObject GetData(WWWKit::HKWWW& reply) const override {
-    return ConnectionDatas::ReplyObject::From(reply.GetData<ResponseData>());
-  }
-
-  // As built; the params sent are the Request made from them.
-  int32_t action_type = 0;
-  std::string extra;
+  ReplyObject GetData(WWWKit::HKWWW& reply) const override { return ReplyObject::From(reply.GetData<ResponseData>()); }
 };
 
-}  // namespace Vantor
+using PlayerNotifyActionNoAuth_ResponseDataFormatter = MessagePack::RecordFormatter<PlayerNotifyActionNoAuth::ResponseData>;
+
+}  // namespace Vantor::ConnectionDatas
+
+namespace Vantor {
+using ConnectionDatas::PlayerNotifyActionNoAuth;
+}

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "api/MaintenanceWindowType.h"
 #include "core/app/ConstDefines.h"
 #include "core/korvet/Format.h"
 #include "core/korvet/nsLanguageType.h"
@@ -37,11 +38,6 @@ KORVET_ENUM_NAMES(RankingType, {RankingType::None, "None"}, {RankingType::RankPo
                   {RankingType::PlayerPoint, "PlayerPoint"}, {RankingType::CardUseRate, "CardUseRate"},
                   {RankingType::DeckShareNum, "DeckShareNum"}, {RankingType::OrgWinRate, "OrgWinRate"},
                   {RankingType::Max, "Max"})
-
-// Which maintenance window the title shows.
-enum class MaintenanceWindowType : int32_t { NORMAL = 0, OBT = 1 };
-KORVET_ENUM_NAMES(MaintenanceWindowType, {MaintenanceWindowType::NORMAL, "NORMAL"},
-                  {MaintenanceWindowType::OBT, "OBT"})
 
 // The kinds of rows of the card list.
 enum class CardListScrollViewItemDataType : int32_t { Card = 0, Legend = 1, Rare = 2, Uncommon = 3, Common = 4 };

@@ -95,6 +95,19 @@ class RPCParameter : public Parameter {
   void Rebind(const RPCParameter* from);
 };
 
+// The reply of a call whose "result" is one record: "result" first, then the envelope's four.
+template <class R>
+class RPCResultResponse : public ReplyMembers<RPCResultResponse<R>, RPCParameter::ResponseData> {
+ public:
+  std::shared_ptr<R> result;
+
+  static constexpr auto Fields() {
+    using namespace MessagePack;
+    return FieldTable<RPCResultResponse>(Field("result", &RPCResultResponse::result),
+                                         RPCParameter::ResponseData::Fields());
+  }
+};
+
 }  // namespace Vantor::ConnectionDatas
 
 namespace Vantor {

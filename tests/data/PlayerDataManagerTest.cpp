@@ -108,7 +108,9 @@ TEST_F(PlayerDataManagerTest, WithoutASetAnUpdateMakesOneHoldingOnlyTheChanges) 
   manager().UpdatePlayerData(changes);
   ASSERT_NE(PlayerDataManager::GetPlayerDataSet(), nullptr);
   EXPECT_EQ(RowsOf(PlayerDataManager::GetPlayerDataSet()), (Rows{{5, 1}}));
-  EXPECT_FALSE(PlayerDataManager::GetPlayerDataSet()->t_deck_list.has_value());
+  // The other tables as in a newly made set: present and empty.
+  ASSERT_TRUE(PlayerDataManager::GetPlayerDataSet()->t_deck_list.has_value());
+  EXPECT_TRUE(PlayerDataManager::GetPlayerDataSet()->t_deck_list->empty());
 }
 
 TEST_F(PlayerDataManagerTest, DeletionRemovesOneHeldRowPerListedId) {

@@ -63,7 +63,9 @@ TEST_F(ConnectionDataFormatterTest, ADiffReadsItsPlayerDataSetsAndMissions) {
   EXPECT_EQ(ItemsOf(read.result->updated), (std::vector<std::pair<int32_t, int32_t>>{{1001, 20}}));
   ASSERT_NE(read.result->deleted, nullptr);
   EXPECT_TRUE(read.result->deleted->t_item_list.has_value());
-  EXPECT_FALSE(read.result->deleted->t_deck_list.has_value());
+  // A new set holds every list, empty.
+  ASSERT_TRUE(read.result->deleted->t_deck_list.has_value());
+  EXPECT_TRUE(read.result->deleted->t_deck_list->empty());
   ASSERT_TRUE(read.result->updated_missions.has_value());
   EXPECT_EQ(read.result->updated_missions->at(0)->dest, 4);
 }

@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include <httplib.h>
@@ -42,6 +45,18 @@ ApiPeer::ApiPeer() : server_(std::make_unique<httplib::Server>()) {
   server_->set_keep_alive_max_count(1);
   Route();
   RouteAuth();
+  results_["player/data_set"] = PlayerDataSetFixture();
+}
+
+nlohmann::json ApiPeer::PlayerDataSetFixture() {
+  const std::filesystem::path path = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+                                     "tests" / "data" / "fixtures" / "player_data_set.json";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return nullptr;
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::json set = nlohmann::json::parse(text.str(), nullptr, false);
+  return set.is_discarded() ? nlohmann::json() : set;
 }
 
 ApiPeer::~ApiPeer() { Stop(); }
@@ -97,6 +112,13 @@ void ApiPeer::SetTimestamp(std::optional<int64_t> unixSeconds) {
   timestamp_ = unixSeconds;
 }
 
+void ApiPeer::SetDataVersion(std::optional<std::string> version, std::string url, bool oneString) {
+  std::lock_guard lock(mutex_);
+  dataVersion_ = std::move(version);
+  dataUrl_ = std::move(url);
+  dataOneString_ = oneString;
+}
+
 void ApiPeer::AddAccount(const std::string& uuid, const std::string& password) {
   std::lock_guard lock(mutex_);
   accounts_[uuid] = password;
@@ -115,6 +137,60 @@ void ApiPeer::SetAuthVersion(std::string version) {
 std::string ApiPeer::LastToken() const {
   std::lock_guard lock(mutex_);
   return lastToken_;
+}
+
+void ApiPeer::SetTitleLoginState(TitleLoginState state) {
+  std::lock_guard lock(mutex_);
+  titleLogin_ = std::move(state);
+}
+
+TitleLoginState ApiPeer::titleLoginState() const {
+  std::lock_guard lock(mutex_);
+  return titleLogin_;
+}
+
+std::vector<ReceivedReport> ApiPeer::Reports() const {
+  std::lock_guard lock(mutex_);
+  return reports_;
+}
+
+std::vector<nlohmann::ordered_json> ApiPeer::Contacts() const {
+  std::lock_guard lock(mutex_);
+  return contacts_;
+}
+
+nlohmann::json ApiPeer::StateResult(const std::string& method, const std::string& path, const std::string& params) {
+  const TitleLoginState& s = titleLogin_;
+  if (method == "title/screen") return s.screen;
+  if (method == "title/maintenance") return s.maintenance;
+  if (method == "title/inquire") return s.inquire;
+  if (method == "title/asset_size") return {{"size", s.assetSize}};
+  if (method == "player/login" || method == "player/add") {
+    nlohmann::json result = {{"server_const", s.serverConst}};
+    if (method == "player/login") result["reversion"] = s.reversion;
+    result["updated"] = s.playerStore;
+    result["deleted"] = nullptr;
+    result["updated_missions"] = nlohmann::json::array();
+    return result;
+  }
+  if (method == "title/request_contact") {
+    contacts_.push_back(nlohmann::ordered_json::parse(params, nullptr, false));
+    return nullptr;
+  }
+  if (method == "player/notify_action" || method == "player/notify_action_no_auth") {
+    ReceivedReport report;
+    report.method = method;
+    report.path = path;
+    const auto parsed = nlohmann::json::parse(params, nullptr, false);
+    if (parsed.is_object()) {
+      if (parsed.contains("action_type") && parsed["action_type"].is_number_integer())
+        report.action_type = parsed["action_type"].get<int64_t>();
+      if (parsed.contains("extra") && parsed["extra"].is_string()) report.extra = parsed["extra"].get<std::string>();
+    }
+    reports_.push_back(std::move(report));
+    return nullptr;
+  }
+  return nullptr;
 }
 
 std::vector<LoggedRequest> ApiPeer::Requests() const {
@@ -170,20 +246,36 @@ void ApiPeer::Route() {
     for (const auto& [name, value] : req.headers) logged.headers[Lower(name)] = value;
     for (const auto& [name, value] : req.params) logged.form.emplace_back(name, value);
     nlohmann::json result;
+    // A stale "X-DATA-VERSION" is answered before the call does anything, as the game server does.
+    std::optional<std::string> versionUp;
     {
       std::lock_guard lock(mutex_);
       log_.push_back(std::move(logged));
       auto it = results_.find(method);
-      if (it != results_.end()) result = it->second;
+      if (dataVersion_ && req.get_header_value("X-DATA-VERSION") != *dataVersion_) {
+        const nlohmann::json items =
+            dataOneString_ ? nlohmann::json::array({*dataVersion_}) : nlohmann::json::array({*dataVersion_, dataUrl_});
+        const std::vector<uint8_t> bytes = nlohmann::json::to_msgpack(items);
+        versionUp = std::string(bytes.begin(), bytes.end());
+      } else if (it != results_.end()) {
+        result = it->second;
+      } else {
+        result = StateResult(method, req.path, req.has_param("params") ? req.get_param_value("params") : "");
+      }
     }
-    const Injection injection = Take(method);
+    Injection injection = versionUp ? Injection{} : Take(method);
+    if (versionUp) injection.status = "90001";
     if (injection.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(injection.delayMs));
 
     std::string body;
-    switch (injection.body) {
-      case Injection::Body::Envelope: body = Envelope(id, result); break;
-      case Injection::Body::Truncated: body = Envelope(id, result); body.resize(body.size() / 2); break;
-      case Injection::Body::Foreign: body = "<html><body>502 Bad Gateway</body></html>"; break;
+    if (versionUp) {
+      body = *versionUp;
+    } else {
+      switch (injection.body) {
+        case Injection::Body::Envelope: body = Envelope(id, result); break;
+        case Injection::Body::Truncated: body = Envelope(id, result); body.resize(body.size() / 2); break;
+        case Injection::Body::Foreign: body = "<html><body>502 Bad Gateway</body></html>"; break;
+      }
     }
     res.status = injection.httpCode.value_or(200);
     const std::string status = injection.status.value_or("10000");

@@ -2,7 +2,8 @@
 // A local stand-in of the game's API server. It reads JSON-RPC form posts to "rpc", "no_auth_rpc",
 // "purchase/android" and "debug_rpc", answers each by its method with a scripted JSON result inside a
 // MessagePack envelope, and sets the status, digest and clock headers. Faults can be injected per method or
-// for the next calls.
+// for the next calls. The title, login and report methods that have no scripted result answer from a
+// TitleLoginState, and the reports and contact forms received are kept for the test to read.
 //
 // It also serves the authentication endpoints "signup", "login" and "reg_user": each checks its request
 // headers (400 naming the first one missing), keeps the accounts it signed up or registered, and answers
@@ -43,6 +44,33 @@ struct Injection {
   bool withoutToken = false;             // "login": the reply carries no "X-TOKEN"
 };
 
+// What the title, login and report methods answer when no result is set for them; each peer (each test)
+// has its own. "player/login" and "player/add" send `serverConst` as "server_const" and the player store as
+// "updated"; the login also sends `reversion` (null: no battle to return to).
+struct TitleLoginState {
+  nlohmann::json screen = {{"title_type", 1}, {"anim_ids", nullptr}, {"asset_path", nullptr}};
+  nlohmann::json maintenance;  // null: no maintenance under way (a nil result)
+  nlohmann::json inquire = {{"app_ver", "1.0.0"}, {"inquire_word_limit", 400}};
+  int64_t assetSize = 0;
+  nlohmann::json serverConst = {
+      {"max_deck_card", 40},      {"max_same_card", 3},        {"deck_extra_upper_limit", 10},
+      {"max_card_possessed", 99}, {"max_received_gift", 500},  {"max_deck_name", 20},
+      {"min_deck_name", 1},       {"max_deck_shared", 10},     {"max_deck", 30},
+      {"max_deck_build_card", 60}, {"friend_limt", 100},       {"friend_request_limt", 50},
+      {"friend_receive_limt", 50}, {"friend_battle_history", 20}, {"max_player_name", 12},
+      {"information_version", 1}, {"battle_version", 1}};
+  nlohmann::json reversion;
+  nlohmann::json playerStore = nlohmann::json::object();
+};
+
+// One action report as received: "player/notify_action" or "player/notify_action_no_auth".
+struct ReceivedReport {
+  std::string method;
+  std::string path;
+  int64_t action_type = -1;  // -1 when the params held none
+  std::string extra;
+};
+
 struct LoggedRequest {
   std::string path;    // "/rpc"
   std::string method;  // the JSON-RPC method; the first one of a batch
@@ -72,6 +100,10 @@ class ApiPeer {
   void ClearInjections();
   // Applies to the next `count` calls, whatever their method, before any per-method injection.
   void InjectNext(int count, Injection injection);
+  // The data-version rule: while a version is set, an RPC call whose "X-DATA-VERSION" differs from it is
+  // answered with status 90001 and the body [version, url] (only [version] with `oneString`); such a call
+  // uses no injection. None turns the rule off.
+  void SetDataVersion(std::optional<std::string> version, std::string url = "", bool oneString = false);
   // The clock sent as "X-TIMESTAMP"; the system clock when unset.
   void SetTimestamp(std::optional<int64_t> unixSeconds);
 
@@ -83,8 +115,18 @@ class ApiPeer {
   // The token of the last login answered; empty before one.
   std::string LastToken() const;
 
+  void SetTitleLoginState(TitleLoginState state);
+  TitleLoginState titleLoginState() const;
+  std::vector<ReceivedReport> Reports() const;
+  // The params of each "title/request_contact", members in the order sent.
+  std::vector<nlohmann::ordered_json> Contacts() const;
+
   std::vector<LoggedRequest> Requests() const;
   size_t RequestCount() const;
+
+  // The login set that "player/data_set" answers unless SetResult gives another: the fixture shipped with the
+  // tests (tests/data/fixtures/player_data_set.json); null when that file cannot be read.
+  static nlohmann::json PlayerDataSetFixture();
 
   // The body the peer sends for a result: {"jsonrpc": "2.0", "id": id, "result": result} as MessagePack.
   static std::string Envelope(const std::string& id, const nlohmann::json& result);
@@ -96,6 +138,8 @@ class ApiPeer {
   void Route();
   void RouteAuth();
   Injection Take(const std::string& method);
+  // The state's answer to a method; null for the others. Called with the lock held.
+  nlohmann::json StateResult(const std::string& method, const std::string& path, const std::string& params);
 
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
@@ -106,7 +150,13 @@ class ApiPeer {
   std::map<std::string, Injection> perMethod_;
   std::vector<std::pair<int, Injection>> next_;
   std::optional<int64_t> timestamp_;
+  std::optional<std::string> dataVersion_;
+  std::string dataUrl_;
+  bool dataOneString_ = false;
   std::vector<LoggedRequest> log_;
+  TitleLoginState titleLogin_;
+  std::vector<ReceivedReport> reports_;
+  std::vector<nlohmann::ordered_json> contacts_;
   std::map<std::string, std::string> accounts_;
   std::string authVersion_ = "1";
   std::string lastToken_;

@@ -8,9 +8,13 @@
 #include "assets/LocalizeManager.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
+#include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"
+#include "core/korvet/TimeData.h"
 #include "core/sequence/SequenceManager.h"
 #include "data/master/FetchMasterData.h"
+#include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "data/player/PlayerPrefsController.h"
@@ -358,7 +362,17 @@ void SequenceBase::DataVersionUp(HKWWW& reply, ResponseStatus status) {
   const std::string& url = *(*data)[1];
   Debug::HushfinLog("Master Data Url: " + url);
   if (request) Refetched().push_back(request);
-  refetchMasterData = std::make_unique<ReFetchMasterData>(*this, request, version, url);
+  // One download per version: a request answered while that version is on its way waits for it.
+  if (refetchMasterData && refetchMasterData->version == version && !refetchMasterData->IsFailed()) {
+    refetchMasterData->Add(request);
+    return;
+  }
+  // A newer version replaces the running download, but the requests it kept still go out after it.
+  std::vector<std::shared_ptr<Parameter>> waiting;
+  if (refetchMasterData) waiting = std::move(refetchMasterData->reconnections);
+  refetchMasterData = std::make_unique<ReFetchMasterData>(*this, nullptr, version, url);
+  for (auto& kept : waiting) refetchMasterData->Add(std::move(kept));
+  refetchMasterData->Add(request);
 }
 
 void SequenceBase::AssetBundleVersionUp(HKWWW&, ResponseStatus) {
@@ -466,14 +480,20 @@ void SequenceBase::UpdateFooter(FooterFlag flags) {
 // ---- re-fetch
 
 SequenceBase::ReFetchMasterData::ReFetchMasterData(SequenceBase& parent, std::shared_ptr<Parameter> request,
-                                                   const std::string& version, const std::string& url)
-    : vm(parent.vm()), reconnection(std::move(request)) {
+                                                   const std::string& version_, const std::string& url)
+    : vm(parent.vm()), version(version_) {
   state = MakeNode<FetchMasterData>(parent, version, url, false);
+  Add(std::move(request));
   Debug::Log("正在重新获取MasterData");
 }
 
 SequenceBase::ReFetchMasterData::~ReFetchMasterData() {
   if (FetchMasterData* fetch = state.get(); fetch && !fetch->IsKilled()) fetch->Kill();
+}
+
+void SequenceBase::ReFetchMasterData::Add(std::shared_ptr<Parameter> request) {
+  if (!request || std::find(reconnections.begin(), reconnections.end(), request) != reconnections.end()) return;
+  reconnections.push_back(std::move(request));
 }
 
 bool SequenceBase::ReFetchMasterData::IsFailed() const {
@@ -486,7 +506,10 @@ bool SequenceBase::ReFetchMasterData::Update() {
   if (fetch && fetch->IsSucceed()) {
     Debug::Log("MasterData的重新获取已经完成，所以再次发送通信");
     NodeRef<HttpManager> http = Core::IsEnable() ? Core::httpManager() : NodeRef<HttpManager>();
-    if (http && reconnection) http->Resend(reconnection);
+    // Each request goes out as it was first sent (its kind, extra headers and priority).
+    if (http)
+      for (const auto& request : reconnections) http->Resend(request);
+    reconnections.clear();
     return true;
   }
   return !fetch || fetch->IsKilled();
@@ -511,6 +534,26 @@ SequenceBase::InviteRoom::InviteRoom(SequenceBase& parent, std::shared_ptr<Invit
 void SequenceBase::InviteRoom::Kill() {
   if (IUIPresenter* screen = presenter.get()) screen->Close(true);
   presenter.Reset();
+}
+
+bool SequenceBaseUtility::CheckAndCacheEventFirstStory(VM* vm) {
+  const std::shared_ptr<MasterData::MasterDataSet> master = MasterDataManager::MasterDataSet();
+  const std::shared_ptr<PlayerData::PlayerDataSet> players = PlayerDataManager::GetPlayerDataSet();
+  if (!vm || !vm->cache || !master || !players) return false;
+
+  // Of events that started at the same moment the first listed wins.
+  std::shared_ptr<MasterData::MEvent> latest;
+  for (const auto& event : master->GetEventList(TimeData::CreateTimeDataFromNow()))
+    if (event && (!latest || event->show_start_at > latest->show_start_at)) latest = event;
+  if (!latest) return false;
+
+  const std::shared_ptr<PlayerData::TEventStoryProgress> progress = players->GetEventStoryProgress(latest->id, 1);
+  if (progress->stage_progress != 0 || progress->area_progress != 0) return false;
+
+  const std::optional<EventFirstStage> first = findEventFirstStage ? findEventFirstStage(latest->id) : std::nullopt;
+  if (!first || first->stageType != UI::StageType::Story || first->stamina != 0 || !first->BuildScenario) return false;
+  vm->cache->Set(CacheKey::Story, first->BuildScenario());
+  return true;
 }
 
 }  // namespace Vantor

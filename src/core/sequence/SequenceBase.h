@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/korvet/Cache.h"
 #include "core/sequence/SequenceType.h"
+#include "data/master/StageType.h"
 #include "core/tree/NUIBehaviour.h"
 #include "net/HKWWW.h"
 #include "net/HttpManager.h"
@@ -62,7 +65,8 @@ class SequenceBase : public NUIBehaviour, public IHttpConnectionErrorHandler {
     std::vector<ResponseStatus> statusList;
   };
 
-  // The running master data download, and the request it sends again once the data has arrived.
+  // The running master data download of one version, and every request answered DATA_VERSION_UP while
+  // it runs: each goes out again, the way it was first sent, once the data has arrived.
   class ReFetchMasterData {
    public:
     ReFetchMasterData(SequenceBase& parent, std::shared_ptr<Parameter> request, const std::string& version,
@@ -72,12 +76,15 @@ class SequenceBase : public NUIBehaviour, public IHttpConnectionErrorHandler {
     ReFetchMasterData& operator=(const ReFetchMasterData&) = delete;
 
     bool IsFailed() const;
-    // True once the request went out again, or when the fetch node is gone.
+    // True once the requests went out again, or when the fetch node is gone (nothing is sent then).
     bool Update();
+    // Keeps one more request to send again; a request already kept is kept once.
+    void Add(std::shared_ptr<Parameter> request);
 
     VM* vm = nullptr;
+    std::string version;
     NodeRef<FetchMasterData> state;
-    std::shared_ptr<Parameter> reconnection;
+    std::vector<std::shared_ptr<Parameter>> reconnections;
   };
 
   // The direct-invitation prompt on screen.
@@ -183,6 +190,27 @@ class SequenceBase : public NUIBehaviour, public IHttpConnectionErrorHandler {
   bool m_DialogClosed = false;
   UIPresenterRef m_Toast;
   bool m_ToastClosed = false;
+};
+
+// The first stage of an event's map as the story mode's map models give it
+// (MapViewModel.CreateEvent(id).FindFirstStage()); BuildScenario makes the StoryCache that opens it.
+struct EventFirstStage {
+  UI::StageType stageType = UI::StageType::Battle;
+  int32_t stamina = 0;
+  std::function<Korvet::CacheValue()> BuildScenario;
+};
+
+class SequenceBaseUtility {
+ public:
+  using FindEventFirstStage = std::function<std::optional<EventFirstStage>(int32_t eventId)>;
+
+  // For the latest-starting open event whose world 1 the player has not begun: when its map opens with a
+  // story stage that costs no stamina, stores that story under CacheKey::Story in the VM's cache and
+  // answers true. False otherwise, also without a VM, master data or player data.
+  static bool CheckAndCacheEventFirstStory(VM* vm);
+
+  // The story mode's event maps; while unset no event has a first stage and the check answers false.
+  static inline FindEventFirstStage findEventFirstStage;
 };
 
 }  // namespace Vantor

@@ -1,44 +1,35 @@
 #pragma once
-// The connection state that downloads the master data of one version. For now it only fetches the URL
-// and ends succeeded when the request does; checking and installing the data comes with the master data
-// loader.
+// The connection state that downloads the master data of one version: a GET of the URL the server named,
+// gzip decompression, the SHA-256 check of the document against the version, decoding, and installation
+// of set and version together. Any fault leaves the installed set and version as they were and ends in
+// the error dialog, then Failed.
 
-#include <memory>
+#include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
-#include "core/tree/NUIBehaviour.h"
-
-namespace plat::web {
-class WebRequest;
-}
+#include "net/FetchDataState.h"
 
 namespace Vantor {
 
-class FetchMasterData : public NUIBehaviour {
+class FetchMasterData : public FetchDataState {
  public:
-  // A child of `parent`; the request starts on the node's first update.
+  // A child of `parent`; the download starts on the node's first update.
   FetchMasterData(IBehaviour* parent, std::string version, std::string url, bool dispLoading);
-  ~FetchMasterData() override;
 
-  bool IsSucceed() const { return m_Result == Result::Succeeded; }
-  bool IsFailed() const { return m_Result == Result::Failed; }
+  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
+  bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
+  std::string GetErrorText(ResponseStatus status) override;
 
-  const std::string& version() const { return m_Version; }
-  const std::string& url() const { return m_Url; }
-  bool dispLoading() const { return m_DispLoading; }
+  // The gzip stream's bytes, inflated in reads of 4096 bytes; Korvet::nsGZipUtility::Error for a stream that
+  // is not gzip, corrupt or cut short.
+  static std::vector<uint8_t> DecompressGzip(std::span<const uint8_t> bytes);
+  // SHA-256 as 64 lower-case hex digits.
+  static std::string CalcSHA256(std::span<const uint8_t> bytes);
 
-  void OnUpdateState() override;
-  void OnKill() override;
-
- private:
-  enum class Result { Running, Succeeded, Failed };
-  void Fail(const std::string& why);
-
-  std::string m_Version;
-  std::string m_Url;
-  bool m_DispLoading;
-  Result m_Result = Result::Running;
-  std::shared_ptr<plat::web::WebRequest> m_Request;
+  std::string version;
+  bool hasError = false;
 };
 
 }  // namespace Vantor

@@ -1,7 +1,9 @@
 #include "data/player/PlayerDataFormatterRows.h"
 
 #include <memory>
+#include <utility>
 
+#include "api/PlayerDataSetLoad.h"
 #include "data/player/PlayerDataSet.h"
 
 namespace PlayerData {
@@ -72,6 +74,8 @@ std::vector<FormatterRow> PlayerDataFormatterRows() {
   AddTable<TFirstPurchaseStatus>(rows);
   AddTable<TCampaignPurchaseBonus>(rows);
   AddTable<TGift>(rows);  // the list of the gift replies
+  // The login reply that carries the whole set.
+  for (FormatterRow& row : Vantor::ConnectionDatas::PlayerDataSetLoadFormatterRows()) rows.push_back(std::move(row));
   return rows;
 }
 

@@ -1,4 +1,5 @@
 #include "api/BattleFreeMatch.h"
+#include "api/PlayerTitleFormatterRows.h"
 #include "battle/flow/BattleFormatterRows.h"
 #include "data/master/MasterDataFormatterRows.h"
 #include "data/master/ServerConstDefine.h"
@@ -13,7 +14,8 @@ namespace Vantor {
 std::vector<FormatterRowList> GameFormatterRowLists() {
     return {&WWWKit::WWWKitFormatterRows, &MasterData::MasterDataFormatterRows, &BattleFormatterRows,
             &PlayerData::PlayerDataFormatterRows, &ConnectionDatas::ConnectionDataFormatterRows,
-            &ConnectionDatas::BattleFreeMatchFormatterRows, &ServerConstDefineFormatterRows};
+            &ConnectionDatas::BattleFreeMatchFormatterRows, &ConnectionDatas::PlayerTitleFormatterRows,
+            &ServerConstDefineFormatterRows};
 }
 
 }  // namespace Vantor

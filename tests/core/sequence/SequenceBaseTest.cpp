@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/korvet/nsGZipUtility.h"
 #include "core/sequence/SequenceBaseWorld.h"
+#include "data/master/FetchMasterData.h"
 #include "features/entry/InviteData.h"
 #include "features/sdk/SDKManager.h"
 #include "features/sdk/SdkFixture.h"
@@ -372,7 +374,27 @@ std::string Pack(const std::vector<std::optional<std::string>>& texts) {
   return std::string(bytes.begin(), bytes.end());
 }
 
+// The smallest master data download: an empty map of tables, its gzip, and its version.
+struct TinyDownload {
+  TinyDownload() {
+    Vantor::Serializer::RegistResolver();
+    const std::string document("\x80", 1);
+    gzip = Korvet::nsGZipUtility::ComporessGZIP(document);
+    version = Vantor::FetchMasterData::CalcSHA256(std::vector<uint8_t>(document.begin(), document.end()));
+  }
+  FakeReply Reply() const { return FakeReply::Text(200, std::string(gzip.begin(), gzip.end())); }
+  std::vector<uint8_t> gzip;
+  std::string version;
+};
+
 struct Refetch : BaseWorld {
+  // Answers the download's failure dialog, as the player would.
+  bool CloseFailureDialog() {
+    PromptScreen* dialog = ui->Last(UIType::SystemDialog);
+    if (!dialog || dialog->closed) return false;
+    dialog->Close(false);
+    return true;
+  }
   // Answers the request with each reply in turn (the last one again when they run out).
   void Script(std::vector<FakeReply> replies) {
     auto list = std::make_shared<std::vector<FakeReply>>(std::move(replies));
@@ -409,8 +431,9 @@ TEST(SequenceBaseRefetch, NewDataThenTheRequestIsSentOnceMore) {
   Probe& seq = w.Make();
   w.http->SetErrorHandler(&seq);
   const std::string url = "https://127.0.0.1/master/7.bin";
-  w.host.web().Route("GET", url, FakeReply::Text(200, "data").After(3));
-  w.Script({Refetch::Status("90001", Pack({"7", url})), Refetch::Status("10000")});
+  const TinyDownload download;
+  w.host.web().Route("GET", url, download.Reply().After(3));
+  w.Script({Refetch::Status("90001", Pack({download.version, url})), Refetch::Status("10000")});
   w.Send();
 
   ASSERT_TRUE(w.host.RunUntil([&] { return seq.refetchMasterData != nullptr; }, 60));
@@ -449,6 +472,8 @@ TEST(SequenceBaseRefetch, AFailedDownloadReturnsToTitle) {
   w.Script({Refetch::Status("90001", Pack({"7", url}))});
   w.Send();
 
+  // The download's failure is told in a dialog first; Title follows its answer.
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.CloseFailureDialog(); }, 120));
   ASSERT_TRUE(w.host.RunUntil([&] { return w.Requested().has_value(); }, 120));
   EXPECT_EQ(w.Requested()->nextSequenceType, SequenceType::Title);
   EXPECT_TRUE(w.Requested()->force);
@@ -460,6 +485,7 @@ TEST(SequenceBaseRefetch, AFailedDownloadReturnsToTitle) {
 
 TEST(SequenceBaseRefetch, BadRepliesTakeTheFailurePathWithoutASecondDownload) {
   const std::string url = "https://127.0.0.1/master/7.bin";
+  const TinyDownload download;
   std::string truncated = Pack({"7", url});
   truncated.resize(truncated.size() / 2);
   const std::string number = [] {
@@ -473,7 +499,7 @@ TEST(SequenceBaseRefetch, BadRepliesTakeTheFailurePathWithoutASecondDownload) {
     bool dialog;  // the undefined-failure dialog, or the download's failure (Title without a dialog)
   };
   const std::vector<Case> cases = {
-      {"a second 90001", {Refetch::Status("90001", Pack({"7", url}))}, 1, true},
+      {"a second 90001", {Refetch::Status("90001", Pack({download.version, url}))}, 1, true},
       {"one text", {Refetch::Status("90001", Pack({"7"}))}, 0, true},
       {"three texts", {Refetch::Status("90001", Pack({"7", url, "x"}))}, 0, true},
       {"a nil", {Refetch::Status("90001", Pack({"7", std::nullopt}))}, 0, true},
@@ -489,10 +515,16 @@ TEST(SequenceBaseRefetch, BadRepliesTakeTheFailurePathWithoutASecondDownload) {
     w.texts->texts["Common_Connection_UndefinedFailed"] = "不明なエラー";
     Probe& seq = w.Make();
     w.http->SetErrorHandler(&seq);
-    w.host.web().Route("GET", url, FakeReply::Text(200, "data"));
+    w.host.web().Route("GET", url, download.Reply());
     w.Script(c.replies);
     w.Send();
-    ASSERT_TRUE(w.host.RunUntil([&] { return BaseWorld::StateOf(seq) != State::Update; }, 200));
+    // A refused download ends in its failure dialog; the player answers it.
+    ASSERT_TRUE(w.host.RunUntil(
+        [&] {
+          if (!c.dialog) w.CloseFailureDialog();
+          return BaseWorld::StateOf(seq) != State::Update;
+        },
+        200));
     const auto requested = w.Requested();
     w.host.Frames(5);
     EXPECT_EQ(w.Gets(), c.gets);
@@ -509,7 +541,7 @@ TEST(SequenceBaseRefetch, BadRepliesTakeTheFailurePathWithoutASecondDownload) {
       ASSERT_TRUE(requested);
       EXPECT_EQ(requested->nextSequenceType, SequenceType::Title);
       EXPECT_TRUE(requested->force);
-      EXPECT_TRUE(w.host.log().Contains("MasterData fetch failed"));
+      EXPECT_EQ(w.ui->Count(UIType::SystemDialog), 1);
     }
   }
 }

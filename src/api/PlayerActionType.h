@@ -1,0 +1,76 @@
+#pragma once
+// The numbered steps of start-up, title and tutorial that the client reports to the server.
+
+#include <cstdint>
+
+#include "core/korvet/Format.h"
+
+namespace Vantor {
+
+enum class PlayerActionType : int32_t {
+  StartLoad = 0,
+  LoadFinished = 1,
+  SDKLogin = 2,
+  AntiAddiction = 3,
+  ChangeUser = 4,
+  PlayerName = 5,
+  Prologue = 6,
+  SkipPrologue = 7,
+  SkipTutorial = 8,
+  SecondPrologue = 9,
+  FirstTutorial = 10,
+  FirstTutorialUseCard = 11,
+  FirstTutorialMinionAttack = 12,
+  FirstTutorialFinish = 13,
+  SecondTutorialSkip = 14,
+  SecondTutorial = 15,
+  SecondTutorialAlliance = 16,
+  SecondTutorialMinionArcherAttack = 17,
+  SecondTutorialSpell = 18,
+  SecondTutorialAttackOpponentPlayer = 19,
+  ThirdTutorialSkip = 20,
+  ThirdTutorial = 21,
+  ThirdTutorialFirstPinch = 22,
+  ThirdTutorialSecondPinch = 23,
+  ThirdTutorialThirdPinch = 24,
+  FourthTutorialSkip = 25,
+  FourthTutorial = 26,
+  FourthTutorialManaPetals = 27,
+  FourthTutorialFireBall = 28,
+  TutorialGacha = 29,
+  TutorialGachaSkip = 30,
+  TutorialGachaRedraw = 31,
+  RankMatch = 32,
+  CancelMatch = 33,
+};
+KORVET_ENUM_NAMES(PlayerActionType, {PlayerActionType::StartLoad, "StartLoad"},
+                  {PlayerActionType::LoadFinished, "LoadFinished"}, {PlayerActionType::SDKLogin, "SDKLogin"},
+                  {PlayerActionType::AntiAddiction, "AntiAddiction"}, {PlayerActionType::ChangeUser, "ChangeUser"},
+                  {PlayerActionType::PlayerName, "PlayerName"}, {PlayerActionType::Prologue, "Prologue"},
+                  {PlayerActionType::SkipPrologue, "SkipPrologue"}, {PlayerActionType::SkipTutorial, "SkipTutorial"},
+                  {PlayerActionType::SecondPrologue, "SecondPrologue"},
+                  {PlayerActionType::FirstTutorial, "FirstTutorial"},
+                  {PlayerActionType::FirstTutorialUseCard, "FirstTutorialUseCard"},
+                  {PlayerActionType::FirstTutorialMinionAttack, "FirstTutorialMinionAttack"},
+                  {PlayerActionType::FirstTutorialFinish, "FirstTutorialFinish"},
+                  {PlayerActionType::SecondTutorialSkip, "SecondTutorialSkip"},
+                  {PlayerActionType::SecondTutorial, "SecondTutorial"},
+                  {PlayerActionType::SecondTutorialAlliance, "SecondTutorialAlliance"},
+                  {PlayerActionType::SecondTutorialMinionArcherAttack, "SecondTutorialMinionArcherAttack"},
+                  {PlayerActionType::SecondTutorialSpell, "SecondTutorialSpell"},
+                  {PlayerActionType::SecondTutorialAttackOpponentPlayer, "SecondTutorialAttackOpponentPlayer"},
+                  {PlayerActionType::ThirdTutorialSkip, "ThirdTutorialSkip"},
+                  {PlayerActionType::ThirdTutorial, "ThirdTutorial"},
+                  {PlayerActionType::ThirdTutorialFirstPinch, "ThirdTutorialFirstPinch"},
+                  {PlayerActionType::ThirdTutorialSecondPinch, "ThirdTutorialSecondPinch"},
+                  {PlayerActionType::ThirdTutorialThirdPinch, "ThirdTutorialThirdPinch"},
+                  {PlayerActionType::FourthTutorialSkip, "FourthTutorialSkip"},
+                  {PlayerActionType::FourthTutorial, "FourthTutorial"},
+                  {PlayerActionType::FourthTutorialManaPetals, "FourthTutorialManaPetals"},
+                  {PlayerActionType::FourthTutorialFireBall, "FourthTutorialFireBall"},
+                  {PlayerActionType::TutorialGacha, "TutorialGacha"},
+                  {PlayerActionType::TutorialGachaSkip, "TutorialGachaSkip"},
+                  {PlayerActionType::TutorialGachaRedraw, "TutorialGachaRedraw"},
+                  {PlayerActionType::RankMatch, "RankMatch"}, {PlayerActionType::CancelMatch, "CancelMatch"})
+
+}  // namespace Vantor

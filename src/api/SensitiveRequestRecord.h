@@ -1,0 +1,30 @@
+#pragma once
+// Params that carry credentials or personal data. They are sent as JSON like any params; the record's
+// MessagePack form, the only other view of a request, keeps the keys and masks every value, so a dump of
+// the record shows what was asked without what was typed.
+
+#include <string>
+#include <tuple>
+
+#include "net/Parameter.h"
+#include "net/msgpack/Writer.h"
+
+namespace Vantor::ConnectionDatas {
+
+inline constexpr std::string_view kRedactedValue = "***";
+
+template <class Self>
+class SensitiveRequestRecord : public RequestRecord<Self> {
+ public:
+  MessagePack::RawValue ToMessagePack() const override {
+    constexpr auto table = Self::Fields();
+    MessagePack::Writer writer;
+    writer.WriteMapHeader(static_cast<uint32_t>(std::tuple_size_v<decltype(table.rows)>));
+    std::apply(
+        [&](const auto&... row) { ((writer.WriteString(row.key), writer.WriteString(kRedactedValue)), ...); },
+        table.rows);
+    return MessagePack::RawValue{writer.Take()};
+  }
+};
+
+}  // namespace Vantor::ConnectionDatas

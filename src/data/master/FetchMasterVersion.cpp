@@ -1,0 +1,28 @@
+#include "data/master/FetchMasterVersion.h"
+
+#include <exception>
+
+#include "core/korvet/Debug.h"
+#include "ui/T.h"
+
+namespace Vantor {
+
+FetchMasterVersion::FetchMasterVersion(IBehaviour* parent, bool dispLoading)
+    : FetchDataState(parent, std::make_shared<MasterVersion>(), dispLoading, true, SystemDialogType::SubmitOK) {}
+
+void FetchMasterVersion::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
+  try {
+    std::shared_ptr<MasterVersion::ResponseData> response = reply.GetData<MasterVersion::ResponseData>();
+    data_ = response ? response->result : nullptr;
+  } catch (const std::exception& error) {
+    Debug::LogError(std::string("master/version reply not readable: ") + error.what());
+    data_.reset();
+  }
+}
+
+std::string FetchMasterVersion::GetErrorText(ResponseStatus status) {
+  return UI::T::_(status == ResponseStatus::ERROR_TIMEOUT ? "Download_GetMasterDataFailedTimeout"
+                                                          : "Download_GetMasterDataFailed");
+}
+
+}  // namespace Vantor

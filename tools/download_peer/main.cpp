@@ -1,0 +1,45 @@
+// peer_download: the local master data download server for the run command.
+//   peer_download --host 127.0.0.1 [--port 8083] [--fixture mini_master.json]
+// Serves the packed fixture and prints its version and URL, the pair the API peer names with 90001.
+
+#include <iostream>
+#include <string>
+
+#include "DownloadPeer.h"
+
+int main(int argc, char** argv) {
+  std::string host = "127.0.0.1", fixture;
+  int port = 8083;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (i + 1 >= argc) {
+      std::cerr << "peer_download: " << a << " needs a value\n";
+      return 2;
+    }
+    const std::string value = argv[++i];
+    try {
+      if (a == "--host") host = value;
+      else if (a == "--port") port = std::stoi(value);
+      else if (a == "--fixture") fixture = value;
+      else throw std::runtime_error("unknown option " + a);
+    } catch (const std::exception& e) {
+      std::cerr << "peer_download: " << e.what() << "\n";
+      return 2;
+    }
+  }
+  try {
+    if (!download_peer::DownloadPeer::IsLoopbackHost(host))
+      throw std::runtime_error("serves loopback hosts only: " + host);
+    download_peer::DownloadPeer peer(fixture);
+    const std::string base = "http://" + host + ":" + std::to_string(port) + "/";
+    // Prepare builds the URL from the bound address; before Listen it is only needed for its table entry.
+    peer.Prepare();
+    std::cout << "peer_download: serving " << base << "master/" << peer.version() << std::endl;
+    std::cout << "version " << peer.version() << std::endl;
+    peer.Listen(host, port);
+  } catch (const std::exception& e) {
+    std::cerr << "peer_download: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
