@@ -358,13 +358,15 @@ void AuthClient::DoRegister(const RegisterData& data) {
 
 void AuthClient::AddExtraHeaders(WWWClient& client, const std::optional<Headers>& extra) {
   if (!extra) return;
-  for (const auto& [name, value] : *extra) {
+  for (const auto& header : *extra) {
+    // Not a structured binding: clang 14 cannot capture one in the lambda.
+    const std::string& name = header.first;
     const auto& set = client.Headers();
     if (std::any_of(set.begin(), set.end(), [&](const auto& h) { return h.first == name; })) {
       Debug::LogError(" [AuthClient] header already set: " + name);
       continue;
     }
-    client.AddHeader(name, value);
+    client.AddHeader(name, header.second);
   }
 }
 
