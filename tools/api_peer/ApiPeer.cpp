@@ -91,6 +91,11 @@ void ApiPeer::SetResult(const std::string& method, nlohmann::json result) {
   results_[method] = std::move(result);
 }
 
+void ApiPeer::SetResolver(Resolver resolver) {
+  std::lock_guard lock(mutex_);
+  resolver_ = std::move(resolver);
+}
+
 void ApiPeer::InjectFor(const std::string& method, Injection injection) {
   std::lock_guard lock(mutex_);
   perMethod_[method] = std::move(injection);
@@ -248,16 +253,26 @@ void ApiPeer::Route() {
     nlohmann::json result;
     // A stale "X-DATA-VERSION" is answered before the call does anything, as the game server does.
     std::optional<std::string> versionUp;
+    Resolver resolver;
     {
       std::lock_guard lock(mutex_);
-      log_.push_back(std::move(logged));
-      auto it = results_.find(method);
+      log_.push_back(logged);
       if (dataVersion_ && req.get_header_value("X-DATA-VERSION") != *dataVersion_) {
         const nlohmann::json items =
             dataOneString_ ? nlohmann::json::array({*dataVersion_}) : nlohmann::json::array({*dataVersion_, dataUrl_});
         const std::vector<uint8_t> bytes = nlohmann::json::to_msgpack(items);
         versionUp = std::string(bytes.begin(), bytes.end());
-      } else if (it != results_.end()) {
+      }
+      resolver = resolver_;
+    }
+    std::optional<nlohmann::json> resolved;
+    if (!versionUp && resolver) resolved = resolver(logged);
+    if (resolved) {
+      result = std::move(*resolved);
+    } else if (!versionUp) {
+      std::lock_guard lock(mutex_);
+      auto it = results_.find(method);
+      if (it != results_.end()) {
         result = it->second;
       } else {
         result = StateResult(method, req.path, req.has_param("params") ? req.get_param_value("params") : "");

@@ -13,6 +13,7 @@
 // nothing with the client it serves. Loopback only.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -95,6 +96,10 @@ class ApiPeer {
 
   // The "result" of every call of the method; null when none is set.
   void SetResult(const std::string& method, nlohmann::json result);
+  // Asked first for every RPC call not answered 90001 (called without the peer's lock, on the server thread): a value answers the
+  // call as its result, none lets SetResult and the state answer. Lets a launcher keep per-account worlds.
+  using Resolver = std::function<std::optional<nlohmann::json>(const LoggedRequest& request)>;
+  void SetResolver(Resolver resolver);
   // Applies to every call of the method until cleared.
   void InjectFor(const std::string& method, Injection injection);
   void ClearInjections();
@@ -147,6 +152,7 @@ class ApiPeer {
   int port_ = 0;
   mutable std::mutex mutex_;
   std::map<std::string, nlohmann::json> results_;
+  Resolver resolver_;
   std::map<std::string, Injection> perMethod_;
   std::vector<std::pair<int, Injection>> next_;
   std::optional<int64_t> timestamp_;
