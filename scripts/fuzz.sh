@@ -43,6 +43,7 @@ dict_of() {
     local_file) echo json ;;
     prefs_record) echo prefs ;;
     asset_list|asset_dependency_list) echo assetlist ;;
+    login_reply|player_data_merge) echo player ;;
     *) echo "$1" ;;
   esac
 }
