@@ -2,6 +2,12 @@
 //   client --headless --frames N                 runs N frames of 1/60 s without waiting, then exits 0
 //   client --screenshot FILE --screenshot-frame N  writes a PNG of frame N (no display needed), then exits
 //   client --window                               shows the frames in a window (when built with SDL2)
+// A scripted run against servers of one's choosing (the launcher's):
+//   client --scenario DIR [--goal home|name] [--budget SECONDS] [--label NAME]
+//          [--data DIR] [--deployment FILE] [--bridge FILE] [--window]
+// paces frames at 60 per second on the steady clock, lets the scenario driver tap the title, writes its
+// screenshots and summary.txt into DIR, prints the summary and exits 0 only when the goal was met. With
+// --window and no window to be had, one line says so and the run goes on headless.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +20,8 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/render/Png.h"
+#include "platform/services/android/Java.h"
+#include "platform/services/android/ScriptedActivity.h"
 #include "platform/kits/skel/SkeletonData.h"
 #include "platform/services/device/Device.h"
 #include "features/entry/CommonRoomInvitedPresenter.h"
@@ -32,6 +40,16 @@
 #include "ui/loading/LoadingScreens.h"
 #include "ui/screens/UIPresenterFactory.h"
 #include "ui/startup/StartupScreens.h"
+#include "debug/ScenarioDriver.h"
+#include "DeploymentFile.h"
+#if __has_include("features/title/TitleScreens.h")
+#include "features/title/TitleScreens.h"
+#define VANTOR_HAS_TITLE_SCREENS 1
+#endif
+#if __has_include("features/home/HomeScreens.h")
+#include "features/home/HomeScreens.h"
+#define VANTOR_HAS_HOME_SCREENS 1
+#endif
 #ifdef VANTOR_HAS_WINDOW
 #include "platform/engine/window/Window.h"
 #endif
@@ -44,9 +62,17 @@ bool ReadCount(const char* text, long& out) {
   return end && *end == '\0' && out >= 0;
 }
 
+bool ReadSeconds(const char* text, double& out) {
+  char* end = nullptr;
+  out = std::strtod(text, &end);
+  return end && *end == '\0' && out > 0;
+}
+
 int Usage() {
   std::fprintf(stderr,
-               "usage: client [--headless] [--frames N] [--screenshot FILE [--screenshot-frame N]] [--window]\n");
+               "usage: client [--headless] [--frames N] [--screenshot FILE [--screenshot-frame N]] [--window]\n"
+               "       client --scenario DIR [--goal home|name] [--budget SECONDS] [--label NAME] [--data DIR]\n"
+               "              [--deployment FILE] [--bridge FILE] [--window]\n");
   return 2;
 }
 
@@ -58,9 +84,29 @@ int main(int argc, char** argv) {
   long frames = -1;
   long screenshotFrame = 1;
   std::string screenshot;
+  std::string scenarioDir, dataDir, deploymentFile, bridgeFile, label = "run";
+  Vantor::ScenarioGoal goal = Vantor::ScenarioGoal::Home;
+  double budget = 60;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if (arg == "--headless") {
+    if (arg == "--scenario" && i + 1 < argc) {
+      scenarioDir = argv[++i];
+    } else if (arg == "--goal" && i + 1 < argc) {
+      const std::string value = argv[++i];
+      if (value == "home") goal = Vantor::ScenarioGoal::Home;
+      else if (value == "name") goal = Vantor::ScenarioGoal::NameEntry;
+      else return Usage();
+    } else if (arg == "--budget" && i + 1 < argc) {
+      if (!ReadSeconds(argv[++i], budget)) return Usage();
+    } else if (arg == "--label" && i + 1 < argc) {
+      label = argv[++i];
+    } else if (arg == "--data" && i + 1 < argc) {
+      dataDir = argv[++i];
+    } else if (arg == "--deployment" && i + 1 < argc) {
+      deploymentFile = argv[++i];
+    } else if (arg == "--bridge" && i + 1 < argc) {
+      bridgeFile = argv[++i];
+    } else if (arg == "--headless") {
       headless = true;
     } else if (arg == "--window") {
       window = true;
@@ -83,7 +129,25 @@ int main(int argc, char** argv) {
   eng::SteadyClock clock;
   eng::EngineOptions options;
   options.clock = &clock;
+  if (!dataDir.empty()) options.dataDir = dataDir;
   eng::Engine engine(options);
+  const bool scenario = !scenarioDir.empty();
+  if (!deploymentFile.empty()) {
+    std::string error;
+    if (!app::InstallDeploymentFile(engine, deploymentFile, &error)) {
+      std::fprintf(stderr, "deployment settings: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  std::unique_ptr<Vantor::ScenarioDriver> driver;
+  if (scenario) {
+    Vantor::ScenarioOptions scenarioOptions;
+    scenarioOptions.outDir = scenarioDir;
+    scenarioOptions.label = label;
+    scenarioOptions.goal = goal;
+    scenarioOptions.budgetSeconds = budget;
+    driver = std::make_unique<Vantor::ScenarioDriver>(engine, scenarioOptions);
+  }
   engine.Service<plat::device::DeviceService>();  // routes Application::OpenURL to the browser service
   kit::skel::RegisterSkeletonReaders(engine);
   auto& templates = engine.Service<eng::PrefabRegistry>();
@@ -103,10 +167,26 @@ int main(int argc, char** argv) {
   Vantor::RegisterInviteScreens();
   Vantor::RegisterDownloadScreens();
   Vantor::RegisterMenuProfileScreen();
+#ifdef VANTOR_HAS_TITLE_SCREENS
+  Vantor::RegisterTitleLayouts(templates);
+  Vantor::RegisterTitleScreens();
+#endif
+#ifdef VANTOR_HAS_HOME_SCREENS
+  Vantor::RegisterHomeScreens();
+#endif
   // Every HTTP engine logs in through the authentication endpoints.
   Vantor::HttpManager::SetAuthClientFactory(WWWKit::AuthClient::Factory());
   // Before anything reaches the SDK door: the bridge takes the current activity when it is made.
-  Vantor::InstallShippedActivity(engine);
+  if (bridgeFile.empty()) {
+    Vantor::InstallShippedActivity(engine);
+  } else {
+    try {
+      engine.Service<plat::android::Runtime>().SetCurrentActivity(plat::android::ScriptedActivity::FromFile(bridgeFile));
+    } catch (const plat::android::ScriptError& e) {
+      std::fprintf(stderr, "bridge script: %s\n", e.what());
+      return 2;
+    }
+  }
   Vantor::layouts::RegisterStartScene(engine.Service<eng::SceneManager>());
   eng::Log::Write(eng::LogType::Log, "start scene: " + engine.world().startScene().name());
   Vantor::layouts::BuildStartScene(engine.world().startScene());
@@ -118,16 +198,24 @@ int main(int argc, char** argv) {
     std::string error;
     shown = eng::render::Window::Open(engine, {}, &error);
     if (!shown) {
-      std::fprintf(stderr, "cannot open a window: %s\n", error.c_str());
-      return 1;
+      if (!scenario) {
+        std::fprintf(stderr, "cannot open a window: %s\n", error.c_str());
+        return 1;
+      }
+      eng::Log::Write(eng::LogType::Log, "no window (" + error + "): the run goes on headless");
     }
   }
 #else
   if (window) {
-    std::fprintf(stderr, "this build has no window support (SDL2 was not found)\n");
-    return 1;
+    if (!scenario) {
+      std::fprintf(stderr, "this build has no window support (SDL2 was not found)\n");
+      return 1;
+    }
+    eng::Log::Write(eng::LogType::Log, "this build has no window support (SDL2 was not found): the run goes on headless");
   }
 #endif
+  // A scripted run plays in real time, whether shown or not.
+  if (scenario) headless = false;
 
   double last = clock.RealtimeSinceStartup();
   for (long n = 0; (frames < 0 || n < frames) && !engine.hasQuit(); ++n) {
@@ -136,6 +224,7 @@ int main(int argc, char** argv) {
 #endif
     if (headless) {
       engine.Frame(kStep);
+      if (driver && driver->AfterFrame()) break;
       continue;
     }
     double next = last + kStep;
@@ -144,6 +233,7 @@ int main(int argc, char** argv) {
     now = clock.RealtimeSinceStartup();
     engine.Frame(now - last);
     last = now;
+    if (driver && driver->AfterFrame()) break;
   }
 
   if (!screenshot.empty()) {
@@ -153,6 +243,15 @@ int main(int argc, char** argv) {
       return 1;
     }
     eng::Log::Write(eng::LogType::Log, "screenshot written: " + screenshot);
+  }
+  if (driver) {
+    std::string error;
+    if (!driver->done()) driver->AfterFrame();
+    const bool written = driver->WriteSummary(&error);
+    std::fputs(driver->Summary().c_str(), stdout);
+    std::fflush(stdout);
+    if (!written) std::fprintf(stderr, "%s\n", error.c_str());
+    return driver->succeeded() && written ? 0 : 1;
   }
   return 0;
 }

@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
-# Builds the client and the local peers, starts the peers on loopback and runs the client.
-# Usage: scripts/run.sh [client arguments...]   (e.g. --headless --frames 600)
+# Builds the client and the launcher, then runs the demo: the launcher starts the API, download and battle
+# peers on 127.0.0.1 with free ports, runs the client for a returning and a new player and prints the summary.
+# Usage: scripts/run.sh [--window] [launcher arguments...]   (see tools/launcher/main.cpp)
+#        scripts/run.sh --client [client arguments...]        runs the bare client against the built-in settings
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 "$ROOT/scripts/install-deps.sh"
 BUILD="${BUILD_DIR:-$ROOT/build/release}"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_TESTS=OFF -DVANTOR_BENCH=OFF
-cmake --build "$BUILD" -j "$(nproc)"
-PIDS=()
-cleanup() { for p in "${PIDS[@]:-}"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done; }
-trap cleanup EXIT
-for peer in "$BUILD"/tools/*/peer_*; do
-  [ -x "$peer" ] || continue
-  "$peer" --host 127.0.0.1 &
-  PIDS+=("$!")
-done
-"$BUILD/app/client" "$@"
+if [ "${1:-}" = "--client" ]; then
+  shift
+  cmake --build "$BUILD" --target client -j "$(nproc)"
+  exec "$BUILD/app/client" "$@"
+fi
+cmake --build "$BUILD" --target launcher -j "$(nproc)"
+exec "$BUILD/tools/launcher/launcher" --out "${RUN_DIR:-$BUILD/demo-run}" "$@"

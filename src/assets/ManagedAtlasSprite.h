@@ -1,39 +1,47 @@
 #pragma once
-// A handle that loads an atlas once and shows one of its sprites on a UI image.
+// A handle that loads every sprite of an atlas and shows the named one on a UI image. Another sprite of
+// the same atlas is a lookup in its cache, not a new load.
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include "assets/ManagedImage.h"
 
 namespace eng {
-class SpriteAtlas;
+class Sprite;
 }
 
 namespace Vantor {
 
-class ResourceManager;
-
-class ManagedAtlasSprite : public ManagedSpriteBase {
+class ManagedAtlasSprite : public ManagedImageBase {
  public:
-  // The same atlas again only changes the sprite; sprite names are compared lower-cased.
+  ManagedAtlasSprite() = default;
+  ManagedAtlasSprite(const ManagedAtlasSprite& other) : ManagedImageBase(other) {}
+
+  // `defaultImage` false hides the image until the sprite is shown. Sprite names are compared lower-cased.
   void LoadAsync(IManagedResourceUser& user, const std::string& atlasPath, const std::string& spriteName,
                  bool defaultImage);
+  // The same, at once (built-in resources only).
+  void Load(IManagedResourceUser& user, const std::string& atlasPath, const std::string& spriteName,
+            bool defaultImage);
+  // Empties the cache.
   void Release() override;
 
-  const std::string& atlasPath() const { return key_; }
-  const std::string& spriteName() const { return spriteName_; }
-  const std::shared_ptr<eng::SpriteAtlas>& atlas() const { return atlas_; }
-
-  ResourceManager* resourceManager = nullptr;  // set by the owner
+  // The held atlas path, empty when none is held.
+  const std::string& atlasPath() const;
+  const std::string& spriteName() const { return m_SpriteName; }
+  const std::map<std::string, std::shared_ptr<eng::Sprite>>& cache() const { return m_Cache; }
 
  protected:
-  void OnLoaded(eng::ResourceRequest& request) override;
+  void OnLoad(Resource& resource) override;
+  void OnReload(Resource& resource) override;
 
  private:
-  void ShowNamed();
-  std::string spriteName_;
-  std::shared_ptr<eng::SpriteAtlas> atlas_;
+  void Prepare(const std::string& spriteName, bool defaultImage);
+
+  std::string m_SpriteName;
+  std::map<std::string, std::shared_ptr<eng::Sprite>> m_Cache;
 };
 
 struct ManagedAtlasSpriteExtension {

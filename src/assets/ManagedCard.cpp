@@ -1,54 +1,174 @@
 #include "assets/ManagedCard.h"
 
+#include <exception>
+#include <stdexcept>
 #include <utility>
 
-#include "core/tree/IBehaviour.h"
+#include "assets/ManagedPrefab.h"
+#include "core/app/Core.h"
+#include "core/app/VM.h"
+#include "core/korvet/Debug.h"
 #include "core/tree/IManagedResourceUser.h"
 #include "data/master/ICard.h"
+#include "features/deck/CardPoolManager.h"
 #include "features/deck/CardView.h"
+#include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
 
 namespace Vantor {
 
-ManagedCard::ManagedCard(IBehaviour* parent, bool dummy, eng::Transform* overwriteTrans)
-    : parent_(parent), dummy_(dummy), overwriteTrans_(overwriteTrans) {}
+namespace {
+CardPoolManager* CorePool() {
+  if (!Core::IsEnable()) return nullptr;
+  VM* vm = Core::vm();
+  return vm ? vm->cardPoolManager.get() : nullptr;
+}
+}  // namespace
+
+ManagedCard::ManagedCard() : poolManager(CorePool()) {}
+
+ManagedCard::ManagedCard(IBehaviour* parent, bool, eng::Transform* overwriteTrans)
+    : poolManager(CorePool()), m_Behaviour(parent), m_OverwriteTrans(overwriteTrans) {}
 
 ManagedCard::~ManagedCard() {
-  // The user's list drops expired entries itself; only the face is ours to destroy.
-  if (entity_) eng::Destroy(entity_->sceneObject());
+  // The owner's list drops the expired entry itself.
+  if (eng::SceneObject* face = m_Go.get()) eng::Destroy(*face);
+  m_OnLoad.clear();
+  DropResource();
 }
 
-void ManagedCard::LoadAsync(IManagedResourceUser& user, std::shared_ptr<const ICard> card,
-                            std::function<void()> onLoad) {
-  if (entity_ && card_ && card && card_->GetId() == card->GetId()) {
-    card_ = std::move(card);
+eng::Transform* ManagedCard::Under() const {
+  if (eng::Transform* t = m_OverwriteTrans.get()) return t;
+  IBehaviour* parent = m_Behaviour.get();
+  return parent ? parent->refTransform() : nullptr;
+}
+
+void ManagedCard::LoadAsync(IManagedResourceUser& owner, std::shared_ptr<const ICard> card, Callback onLoad) {
+  CardPoolManager* pool = poolManager.get();
+  if (!pool) {
+    // No pool: a bare face of the card, made at once.
+    if (m_Go && m_Card && card && m_Card->GetId() == card->GetId()) {
+      m_Card = std::move(card);
+      if (onLoad) onLoad();
+      return;
+    }
+    Release();
+    m_Card = std::move(card);
+    if (!m_Card) return;
+    eng::SceneObject& face = eng::CreateObject("CardView", Under(), true);
+    m_Go = &face;
+    m_Entity = &face.AddComponent<CardView>();
+    Register(owner);
     if (onLoad) onLoad();
     return;
   }
-  Release();
-  card_ = std::move(card);
-  user_ = &user;
-  user.Add(*this);
-  eng::Transform* under = overwriteTrans_ ? overwriteTrans_.get() : (parent_ ? parent_->refTransform() : nullptr);
-  eng::SceneObject& face = eng::CreateObject(dummy_ ? "DummyCardView" : "CardView", under, true);
-  entity_ = &face.AddComponent<CardView>();
-  if (onLoad) onLoad();
+  std::shared_ptr<CardResource> resource = pool->LoadAsync(card);
+  if (resource && resource == m_Resource) {
+    m_Card = std::move(card);
+    if (!m_Resource->IsLoadingDone()) return;
+    try {
+      OnLoad(m_Resource.get());
+    } catch (const std::exception& e) {
+      Debug::LogException(e);
+      return;
+    }
+    if (onLoad) onLoad();
+    return;
+  }
+  SetResource(std::move(resource));
+  m_Card = std::move(card);
+  if (onLoad) m_OnLoad.push_back(std::move(onLoad));
+  if (m_Resource) {
+    if (m_Resource->IsLoadingDone()) {
+      Deliver();
+    } else {
+      std::weak_ptr<const void> life = lifetime();
+      CardResource* held = m_Resource.get();
+      m_Listener = m_Resource->AddOnLoad([this, life, held](CardResource&) {
+        if (life.expired() || m_Resource.get() != held) return;
+        m_Resource->RemoveOnLoad(std::exchange(m_Listener, 0));
+        Deliver();
+      });
+    }
+  }
+  Register(owner);
 }
 
-bool ManagedCard::IsLoadingDone() { return static_cast<bool>(entity_); }
+void ManagedCard::SetResource(std::shared_ptr<CardResource> value) {
+  if (value == m_Resource) return;
+  // The new one is counted before the old one goes, so a card shared by both never drops to 0.
+  if (value) value->setReference(value->reference() + 1);
+  std::shared_ptr<CardResource> keep = value;
+  if (m_Resource || m_Go) Release();
+  m_Resource = std::move(keep);
+}
 
-CardView* ManagedCard::entity() const { return entity_.get(); }
+void ManagedCard::OnLoad(CardResource* resource) {
+  if (!resource) throw std::invalid_argument("リソースが見つかりません");
+  ManagedPrefab<CardView>* entity = resource->cardEntity();
+  std::shared_ptr<eng::Prefab> prefab = entity ? entity->prefab() : nullptr;
+  if (!prefab || !prefab->root()) throw std::invalid_argument("アセットの読み込みが完了していません " + resource->name());
+  if (m_Go) return;
+  eng::SceneObject& face = managed_detail::InstantiateUnder(*prefab, Under(), false);
+  m_Go = &face;
+  m_Entity = face.GetComponent<CardView>();
+  // The premium material goes on the face's illustration once the face carries one.
+}
+
+void ManagedCard::Deliver() {
+  std::weak_ptr<const void> life = lifetime();
+  try {
+    OnLoad(m_Resource.get());
+  } catch (const std::exception& e) {
+    Debug::LogException(e);
+    return;
+  }
+  std::vector<Callback> listeners = m_OnLoad;
+  for (auto& l : listeners) {
+    if (life.expired()) return;
+    l();
+  }
+}
+
+void ManagedCard::Register(IManagedResourceUser& owner) {
+  if (user == &owner) return;
+  if (user) std::exchange(user, nullptr)->Remove(*this);
+  user = &owner;
+  owner.Add(*this);
+}
+
+bool ManagedCard::IsLoaded(const ICard& card) const {
+  CardPoolManager* pool = poolManager.get();
+  return pool && pool->IsLoaded(card);
+}
+
+bool ManagedCard::IsLoadingDone() {
+  if (!poolManager) return static_cast<bool>(m_Go);
+  return m_Resource && m_Resource->IsLoadingDone();
+}
+
+CardView* ManagedCard::entity() const { return m_Go ? m_Entity.get() : nullptr; }
 
 void ManagedCard::Release() {
-  if (entity_) eng::Destroy(entity_->sceneObject());
-  entity_ = {};
-  if (user_) {
-    IManagedResourceUser* user = std::exchange(user_, nullptr);
-    user->Remove(*this);
-  }
-  card_.reset();
+  if (eng::SceneObject* face = m_Go.get()) eng::Destroy(*face);
+  m_Go = {};
+  m_Entity = {};
+  if (user) std::exchange(user, nullptr)->Remove(*this);
+  m_OnLoad.clear();
+  DropResource();
+  m_Card.reset();
+}
+
+void ManagedCard::DropResource() {
+  std::shared_ptr<CardResource> held = std::move(m_Resource);
+  m_Resource.reset();
+  if (!held) return;
+  if (m_Listener) held->RemoveOnLoad(std::exchange(m_Listener, 0));
+  held->setReference(held->reference() - 1);
+  if (held->reference() > 0) return;
+  if (CardPoolManager* pool = poolManager.get()) pool->Unload(held);
 }
 
 }  // namespace Vantor

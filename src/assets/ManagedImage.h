@@ -1,60 +1,57 @@
 #pragma once
-// Handles that load a sprite (alone, or out of an atlas) and show it on a UI image; released with their user.
+// Handles that put a loaded sprite or material on a UI image. Views keep them as fields with `m_Image`
+// filled from their layout; without an image a handle only holds its asset.
 
 #include <memory>
 #include <string>
 
-#include "assets/IManagedResource.h"
+#include "assets/ManagedResource.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Image.h"
 
 namespace eng {
-class ResourceRequest;
-class SpriteAtlas;
-}  // namespace eng
+class Sprite;
+}
 
 namespace Vantor {
 
-class IManagedResourceUser;
-
-// Shared by the sprite handles: the user registration and the single request in flight.
-class ManagedSpriteBase : public IManagedResource {
+// Shared by the image handles: the target image. A copy has the same target and holds nothing.
+class ManagedImageBase : public ManagedResource {
  public:
-  ManagedSpriteBase() = default;
-  ManagedSpriteBase(const ManagedSpriteBase& other) : IManagedResource(other), m_Image(other.m_Image) {}
-  ~ManagedSpriteBase() override;
+  ManagedImageBase() = default;
+  ManagedImageBase(const ManagedImageBase& other) : ManagedResource(other), m_Image(other.m_Image) {}
 
-  bool IsLoadingDone() override { return request_ && loaded_; }
-  void Release() override;
+  eng::ui::Image* image() const { return m_Image.get(); }
+  void SetImage(eng::ui::Image* value) { m_Image = value; }
 
   eng::Ref<eng::ui::Image> m_Image;
 
  protected:
-  // `defaultImage` false clears the image until the new sprite arrives.
-  void Begin(IManagedResourceUser& user, const std::string& key, bool defaultImage,
-             std::shared_ptr<eng::ResourceRequest> request);
-  virtual void OnLoaded(eng::ResourceRequest& request) = 0;
-  void Show(eng::Sprite* sprite);
-
-  std::string key_;
-  bool loaded_ = false;
-  std::shared_ptr<eng::ResourceRequest> request_;
-
- private:
-  IManagedResourceUser* user_ = nullptr;
+  void Show(bool on) {
+    if (eng::ui::Image* i = m_Image.get()) i->SetEnabled(on);
+  }
 };
 
-class ManagedImage : public ManagedSpriteBase {
+class ManagedImage : public ManagedImageBase {
  public:
+  // `defaultImage` false hides the image until the sprite arrives; true leaves it as it is meanwhile.
   void LoadAsync(IManagedResourceUser& user, const std::string& path, bool defaultImage);
+  // Clears the image's sprite.
   void Release() override;
-  const std::shared_ptr<eng::Sprite>& sprite() const { return sprite_; }
+  std::shared_ptr<eng::Sprite> sprite() const;
 
  protected:
-  void OnLoaded(eng::ResourceRequest& request) override;
+  void OnLoad(Resource& resource) override { OnReload(resource); }
+  void OnReload(Resource& resource) override;
 
  private:
-  std::shared_ptr<eng::Sprite> sprite_;
+  // Set while a load of another path releases the old one: a shown sprite stays until the new one.
+  bool m_KeepSprite = false;
+};
+
+struct ManagedImageExtension {
+  // The handle or its image is missing.
+  static bool IsNullOrEmpty(const ManagedImage* handle) { return !handle || !handle->m_Image; }
 };
 
 }  // namespace Vantor

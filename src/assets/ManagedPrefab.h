@@ -1,101 +1,146 @@
 #pragma once
-// A handle on one asset instance owned by a behaviour-tree node: it loads a template asynchronously,
-// instantiates it under a transform and is released with its user.
+// Handles on an object template: they load it (Single), create an instance under a transform and destroy
+// it again on release. ManagedPrefab<> (over eng::SceneObject) is the plain form; ManagedPrefab<T> over a
+// component class keeps the instance's T.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
-#include "assets/IManagedResource.h"
+#include "assets/ManagedResource.h"
+#include "core/tree/IBehaviour.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace eng {
 class Prefab;
-class ResourceRequest;
-class SceneObject;
 class Transform;
 }  // namespace eng
 
 namespace Vantor {
 
-class IBehaviour;
-class IManagedResourceUser;
-
-class ManagedPrefabBase : public IManagedResource {
+class ManagedPrefabBase : public ManagedResource {
  public:
-  // `overwriteTrans`: where the instance goes; the owner's reference transform when null.
+  // `overwriteTrans`: where instances go; the reference transform of `parent` when null.
   ManagedPrefabBase(IBehaviour* parent, bool isCache, eng::Transform* overwriteTrans);
+  explicit ManagedPrefabBase(eng::Transform* overwriteTrans) : ManagedPrefabBase(nullptr, false, overwriteTrans) {}
   ManagedPrefabBase(const ManagedPrefabBase&) = delete;
   ManagedPrefabBase& operator=(const ManagedPrefabBase&) = delete;
-  ~ManagedPrefabBase() override;
 
-  // Holding `path` already: `onLoad` at once when that load has finished, nothing while it runs.
-  // Otherwise releases what it held and loads; `user` releases this handle when it is destroyed.
-  // A missing asset is logged as an exception line ("找不到资源") and `onLoad` is not called.
-  void LoadAsync(IManagedResourceUser& user, const std::string& path, std::function<void()> onLoad);
-  // A resource is held and has finished loading.
-  bool IsLoadingDone() override;
-  // Destroys the instance, unregisters from the user and drops the resource.
-  void Release() override;
+  void LoadAsync(IManagedResourceUser& user, const std::string& path, Callback onLoad);
 
-  // Set before the load completes: nothing is instantiated.
-  bool isKill = false;
+  IBehaviour* behaviour() const { return m_Behaviour.get(); }
+  void SetBehaviour(IBehaviour* parent) { m_Behaviour = parent; }
+  eng::Transform* overwriteTrans() const { return m_OverwriteTrans.get(); }
+  void SetOverwriteTrans(eng::Transform* t) { m_OverwriteTrans = t; }
+  // The path of the held template, empty when none is held.
+  const std::string& path() const;
+  // The loaded template; none before the load ends or when the path had none.
+  std::shared_ptr<eng::Prefab> prefab() const;
+
   bool isCache = false;
 
-  const std::string& path() const { return path_; }
-  // The instantiated object, absent before the load completes (or when nothing was instantiated).
-  eng::SceneObject* instance() const;
-  const std::shared_ptr<eng::Prefab>& resource() const { return resource_; }
-
  protected:
-  // Takes the instance's component; false when it has none of the wanted class.
-  virtual bool TakeEntity(eng::SceneObject& instance) = 0;
-  virtual void DropEntity() = 0;
+  // Where instances are attached: `overwriteTrans`, else the reference transform of `behaviour`.
+  eng::Transform* Under() const;
+  // Destroys an instance made by this handle.
+  static void DestroyInstance(eng::Ref<eng::SceneObject>& instance);
 
  private:
-  void OnLoaded(std::shared_ptr<eng::ResourceRequest> request, std::function<void()> onLoad);
-
-  IBehaviour* parent_;
-  eng::Ref<eng::Transform> overwriteTrans_;
-  IManagedResourceUser* user_ = nullptr;
-  std::string path_;
-  std::shared_ptr<eng::ResourceRequest> request_;
-  std::shared_ptr<eng::Prefab> resource_;
-  eng::Ref<eng::SceneObject> instance_;
-  bool loaded_ = false;
+  NodeRef<IBehaviour> m_Behaviour;
+  eng::Ref<eng::Transform> m_OverwriteTrans;
 };
 
-// Over a component class: `entity` is the instance's T.
-template <class T>
+// Over a component class: `entity` is the T of the instance `go`. Loading the same path again makes a
+// new instance; the earlier one is destroyed so that no instance outlives its handle.
+template <class T = eng::SceneObject>
 class ManagedPrefab : public ManagedPrefabBase {
  public:
   using ManagedPrefabBase::ManagedPrefabBase;
-  T* entity() const { return entity_.get(); }
+  ~ManagedPrefab() override { DestroyInstance(m_Go); }
+
+  // A finished load that could not be instantiated (no template) does not count as done.
+  bool IsLoadingDone() override { return ManagedResource::IsLoadingDone() && !m_Failed; }
+  void Release() override {
+    DestroyInstance(m_Go);
+    m_Entity = {};
+    m_Failed = false;
+    ManagedResource::Release();
+  }
+
+  // Set before the load completes: nothing is instantiated.
+  bool isKill = false;
+
+  eng::SceneObject* go() const { return m_Go.get(); }
+  eng::SceneObject* instance() const { return m_Go.get(); }
+  T* entity() const { return m_Go ? m_Entity.get() : nullptr; }
+  std::string ToString() const {
+    return std::string("go: ") + (m_Go ? m_Go->name() : std::string("none")) + "\nentity: " +
+           (entity() ? "present" : "none");
+  }
 
  protected:
-  bool TakeEntity(eng::SceneObject& instance) override;
-  void DropEntity() override { entity_ = {}; }
+  void OnLoad(Resource& resource) override { OnReload(resource); }
+  void OnReload(Resource& resource) override;
 
  private:
-  eng::Ref<T> entity_;
+  eng::Ref<eng::SceneObject> m_Go;
+  eng::Ref<T> m_Entity;
+  bool m_Failed = false;
 };
 
-}  // namespace Vantor
+// The plain form: `entity` is the instance; a second load of the same path makes none.
+template <>
+class ManagedPrefab<eng::SceneObject> : public ManagedPrefabBase {
+ public:
+  ManagedPrefab(IBehaviour* parent, bool isCache, eng::Transform* overwriteTrans)
+      : ManagedPrefabBase(parent, isCache, overwriteTrans) {}
+  // `useOriginalTrans`: attach keeping the instance's world placement.
+  ManagedPrefab(bool useOriginalTrans, IBehaviour* parent, bool isCache, eng::Transform* overwriteTrans)
+      : ManagedPrefabBase(parent, isCache, overwriteTrans), useOriginalTrans(useOriginalTrans) {}
+  explicit ManagedPrefab(eng::Transform* overwriteTrans) : ManagedPrefabBase(overwriteTrans) {}
+  ~ManagedPrefab() override;
 
-#include "platform/engine/core/SceneObject.h"
+  // A finished load without a template does not count as done, as with the typed form.
+  bool IsLoadingDone() override { return ManagedResource::IsLoadingDone() && !m_Missing; }
+  void Release() override;
 
-namespace Vantor {
+  eng::SceneObject* entity() const { return m_Entity.get(); }
+  eng::SceneObject* instance() const { return m_Entity.get(); }
+
+  bool useOriginalTrans = false;
+
+ protected:
+  void OnLoad(Resource& resource) override;
+
+ private:
+  eng::Ref<eng::SceneObject> m_Entity;
+  bool m_Missing = false;
+};
+
+namespace managed_detail {
+// The loaded template of `resource`; throws the argument errors "找不到资源" (no asset) and
+// "资源导入未完成 <name>" (a template without content).
+const eng::Prefab& RequireTemplate(Resource& resource);
+// An instance attached under `under`, in local placement or keeping its world placement.
+eng::SceneObject& InstantiateUnder(const eng::Prefab& prefab, eng::Transform* under, bool keepWorld);
+// Hides and detaches an instance that is about to be destroyed.
+void Retire(eng::SceneObject& instance);
+}  // namespace managed_detail
 
 template <class T>
-bool ManagedPrefab<T>::TakeEntity(eng::SceneObject& instance) {
-  if constexpr (std::is_same_v<T, eng::SceneObject>) {
-    entity_ = eng::Ref<T>(&instance);
-    return true;
-  } else {
-    T* component = instance.GetComponent<T>();
-    entity_ = eng::Ref<T>(component);
-    return component != nullptr;
-  }
+void ManagedPrefab<T>::OnReload(Resource& resource) {
+  m_Failed = true;
+  const eng::Prefab& asset = managed_detail::RequireTemplate(resource);
+  m_Failed = false;
+  if (isKill || isCache) return;
+  eng::SceneObject& made = managed_detail::InstantiateUnder(asset, Under(), false);
+  // The earlier instance leaves its parent at once; its destruction follows at the end of the frame.
+  if (eng::SceneObject* earlier = m_Go.get()) managed_detail::Retire(*earlier);
+  DestroyInstance(m_Go);
+  m_Go = &made;
+  m_Entity = eng::Ref<T>(made.GetComponent<T>());
 }
 
 }  // namespace Vantor

@@ -162,9 +162,8 @@ TEST_F(ViewTest, SoundShortcutsReachTheVMsSoundManager) {
   view.PlaySpecialSE("sp");
   view.PlayStorySE("st");
   EXPECT_EQ(h.sound->requests,
-            (std::vector<std::string>{"SelectSheet:common_se", "PlaySe:common_se:PopupClose", "PlaySe:common_se:se_ok",
-                                      "SelectSheet:battle_se", "PlaySe:battle_se:atk", "SelectSheet:special_se",
-                                      "PlaySe:special_se:sp", "SelectSheet:story_se", "PlaySe:story_se:st"}));
+            (std::vector<std::string>{"PlaySe:SE:PopupClose", "PlaySe:SE:se_ok", "PlaySe:BATTLE:atk",
+                                      "PlaySe:SPECIAL:sp", "PlaySe:STORY:st"}));
 }
 
 TEST_F(ViewTest, SoundShortcutsOfAViewOutsideAnyVMDoNothing) {

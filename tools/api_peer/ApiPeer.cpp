@@ -38,6 +38,24 @@ std::string MethodOf(const httplib::Request& req, std::string& id) {
   return "";
 }
 
+// The elements of a JSON-RPC batch form: (id, method) of each "_json[]" field, in order. Empty for a form
+// with "method" (a single call) or without "_json[]".
+std::vector<std::pair<std::string, std::string>> BatchOf(const httplib::Request& req) {
+  std::vector<std::pair<std::string, std::string>> out;
+  if (req.has_param("method")) return out;
+  const size_t count = req.get_param_value_count("_json[]");
+  for (size_t i = 0; i < count; ++i) {
+    const auto entry = nlohmann::json::parse(req.get_param_value("_json[]", i), nullptr, false);
+    std::string id, method;
+    if (entry.is_object()) {
+      if (entry.contains("id") && entry["id"].is_string()) id = entry["id"].get<std::string>();
+      if (entry.contains("method") && entry["method"].is_string()) method = entry["method"].get<std::string>();
+    }
+    out.emplace_back(id, method);
+  }
+  return out;
+}
+
 }  // namespace
 
 ApiPeer::ApiPeer() : server_(std::make_unique<httplib::Server>()) {
@@ -178,6 +196,19 @@ nlohmann::json ApiPeer::StateResult(const std::string& method, const std::string
     result["updated_missions"] = nlohmann::json::array();
     return result;
   }
+  // The home methods. An empty invitation list is what a player without invitations gets.
+  if (method == "player/login_bonus")
+    return {{"received_bonus_list", nlohmann::json::array()}, {"exist_login_bonus", false},
+            {"urgent_information_list", nlohmann::json::array()}};
+  if (method == "one_time_shop/new")
+    return {{"display_review", false}, {"android_url", ""}, {"new_m_one_time_shop_ids", nlohmann::json::array()}};
+  if (method == "battle/invite_list") return {{"invite_list", nlohmann::json::array()}};
+  if (method == "mission/newbie_list")
+    return {{"recieved_ids", nlohmann::json::array()}, {"cleared_ids", nlohmann::json::array()},
+            {"completed_sheet_no", 0}, {"complete_sheet_no_list", nlohmann::json::array()}};
+  if (method == "info/new") return false;
+  if (method == "mission/new" || method == "gift/new" || method == "friend/new" || method == "mission/new_newbie")
+    return 0;
   if (method == "title/request_contact") {
     contacts_.push_back(nlohmann::ordered_json::parse(params, nullptr, false));
     return nullptr;
@@ -211,6 +242,11 @@ size_t ApiPeer::RequestCount() const {
 std::string ApiPeer::Envelope(const std::string& id, const nlohmann::json& result) {
   const nlohmann::json envelope = {{"jsonrpc", "2.0"}, {"id", id}, {"result", result}};
   const std::vector<uint8_t> bytes = nlohmann::json::to_msgpack(envelope);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+std::string ApiPeer::Raw(const nlohmann::json& value) {
+  const std::vector<uint8_t> bytes = nlohmann::json::to_msgpack(value);
   return std::string(bytes.begin(), bytes.end());
 }
 
@@ -267,7 +303,23 @@ void ApiPeer::Route() {
     }
     std::optional<nlohmann::json> resolved;
     if (!versionUp && resolver) resolved = resolver(logged);
-    if (resolved) {
+    const auto batch = BatchOf(req);
+    if (!versionUp && !batch.empty()) {
+      // One map for the whole batch: each element's answer under its id, then the envelope.
+      nlohmann::json map = nlohmann::json::object();
+      {
+        std::lock_guard lock(mutex_);
+        for (const auto& [elementId, elementMethod] : batch) {
+          auto it = results_.find(elementMethod);
+          map[elementId] = it != results_.end() ? it->second : StateResult(elementMethod, req.path, "");
+        }
+      }
+      if (resolved && resolved->is_object())
+        for (const auto& [key, value] : resolved->items()) map[key] = value;
+      map["jsonrpc"] = "2.0";
+      map["id"] = id;
+      result = std::move(map);
+    } else if (resolved) {
       result = std::move(*resolved);
     } else if (!versionUp) {
       std::lock_guard lock(mutex_);
@@ -287,8 +339,11 @@ void ApiPeer::Route() {
       body = *versionUp;
     } else {
       switch (injection.body) {
-        case Injection::Body::Envelope: body = Envelope(id, result); break;
-        case Injection::Body::Truncated: body = Envelope(id, result); body.resize(body.size() / 2); break;
+        case Injection::Body::Envelope: body = batch.empty() ? Envelope(id, result) : Raw(result); break;
+        case Injection::Body::Truncated:
+          body = batch.empty() ? Envelope(id, result) : Raw(result);
+          body.resize(body.size() / 2);
+          break;
         case Injection::Body::Foreign: body = "<html><body>502 Bad Gateway</body></html>"; break;
       }
     }

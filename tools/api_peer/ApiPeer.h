@@ -5,6 +5,12 @@
 // for the next calls. The title, login and report methods that have no scripted result answer from a
 // TitleLoginState, and the reports and contact forms received are kept for the test to read.
 //
+// A JSON-RPC batch form (one "_json[]" per call, no "method") is answered with one map: each element's
+// answer (its SetResult, else the default of its method) under the element's id, then "jsonrpc" and "id";
+// a resolver's object answer is merged over it. Injections reach a batch through its first method.
+// The home methods ("player/login_bonus", "one_time_shop/new", "battle/invite_list", "mission/newbie_list",
+// "info/read" and the five badge methods) answer empty defaults unless set.
+//
 // It also serves the authentication endpoints "signup", "login" and "reg_user": each checks its request
 // headers (400 naming the first one missing), keeps the accounts it signed up or registered, and answers
 // "X-AUTH-VERSION"; a login answers a new "X-TOKEN", and an SDK login (SDK headers, no "X-UUID") also the
@@ -135,6 +141,8 @@ class ApiPeer {
 
   // The body the peer sends for a result: {"jsonrpc": "2.0", "id": id, "result": result} as MessagePack.
   static std::string Envelope(const std::string& id, const nlohmann::json& result);
+  // The MessagePack bytes of a value as it is (the body of a batch reply).
+  static std::string Raw(const nlohmann::json& value);
   static std::string Sha256Hex(const std::string& bytes);
   // "localhost", 127.x.x.x and ::1.
   static bool IsLoopbackHost(const std::string& host);

@@ -1,8 +1,11 @@
 #include "DownloadPeer.h"
 
+#include "AssetListWriter.h"
+
 #include <openssl/sha.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <fstream>
@@ -42,6 +45,7 @@ DownloadPeer::DownloadPeer(const std::string& fixturePath) : server_(std::make_u
   version_ = Sha256Hex(document_);
   server_->set_keep_alive_max_count(1);
   Route();
+  RouteAssets();
 }
 
 DownloadPeer::~DownloadPeer() { Stop(); }
@@ -172,6 +176,150 @@ std::string DownloadPeer::Sha256Hex(const std::vector<uint8_t>& data) {
     out += hex[b & 15];
   }
   return out;
+}
+
+AssetServed DownloadPeer::AssetsOf(const std::string& tag, const std::string& bundleList, uint32_t buildId) const {
+  return AssetServed{BaseUrl() + "assets/" + tag, asset_lists::Sha256Hex(bundleList), "1.0." + std::to_string(buildId)};
+}
+
+AssetServed DownloadPeer::ServeAssets(const AssetSet& set, const std::string& tag) {
+  std::vector<asset_lists::Entry> entries;
+  for (const AssetBundleFile& b : set.bundles)
+    entries.push_back({b.name, b.file, b.bytes, b.buildId, b.chunk, b.deps, b.contentCrc});
+  const asset_lists::Lists lists = asset_lists::Write(set.buildId, entries);
+  std::lock_guard lock(mutex_);
+  const std::string prefix = tag + "/";
+  for (auto it = assets_.begin(); it != assets_.end();) it = it->first.rfind(prefix, 0) == 0 ? assets_.erase(it) : ++it;
+  assets_[prefix + asset_lists::kBundleListName] = lists.bundleList;
+  assets_[prefix + asset_lists::kDependencyListName] = lists.dependencyList;
+  for (const AssetBundleFile& b : set.bundles) assets_[prefix + b.file] = b.bytes;
+  return AssetsOf(tag, lists.bundleList, set.buildId);
+}
+
+AssetServed DownloadPeer::ServeAssetFolder(const std::filesystem::path& root, const std::string& tag) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> files;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (!it->is_regular_file() || it->is_symlink()) continue;
+    std::ifstream in(it->path(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    files[fs::relative(it->path(), root).generic_string()] = bytes.str();
+  }
+  if (ec) throw std::runtime_error("the download peer cannot read " + root.string() + ": " + ec.message());
+  auto list = files.find(asset_lists::kBundleListName);
+  if (list == files.end()) throw std::runtime_error(root.string() + " has no " + asset_lists::kBundleListName);
+  // The build id is only shown in the version; a list that does not parse still serves.
+  uint32_t buildId = 0;
+  try {
+    std::string json;
+    z_stream zs{};
+    if (inflateInit2(&zs, 15 + 16) == Z_OK) {
+      zs.next_in = reinterpret_cast<Bytef*>(list->second.data());
+      zs.avail_in = static_cast<uInt>(list->second.size());
+      char buffer[4096];
+      int rc = Z_OK;
+      while (rc == Z_OK) {
+        zs.next_out = reinterpret_cast<Bytef*>(buffer);
+        zs.avail_out = sizeof buffer;
+        rc = inflate(&zs, Z_NO_FLUSH);
+        json.append(buffer, sizeof buffer - zs.avail_out);
+      }
+      inflateEnd(&zs);
+    }
+    const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+    if (parsed.is_object()) buildId = parsed.value("buildId", 0u);
+  } catch (const std::exception&) {
+  }
+  const AssetServed served = AssetsOf(tag, list->second, buildId);
+  std::lock_guard lock(mutex_);
+  const std::string prefix = tag + "/";
+  for (auto it = assets_.begin(); it != assets_.end();) it = it->first.rfind(prefix, 0) == 0 ? assets_.erase(it) : ++it;
+  for (auto& [path, bytes] : files) assets_[prefix + path] = std::move(bytes);
+  return served;
+}
+
+void DownloadPeer::InjectAsset(const std::string& tag, const std::string& path, AssetFault fault) {
+  std::lock_guard lock(mutex_);
+  assetFaults_[tag + "/" + path] = fault;
+}
+
+void DownloadPeer::ClearAssetFaults() {
+  std::lock_guard lock(mutex_);
+  assetFaults_.clear();
+}
+
+size_t DownloadPeer::AssetRequestCount(const std::string& tag, const std::string& path) const {
+  const std::string wanted = "/assets/" + tag + "/" + path;
+  std::lock_guard lock(mutex_);
+  size_t n = 0;
+  for (const LoggedRequest& r : log_)
+    if (r.path == wanted) ++n;
+  return n;
+}
+
+void DownloadPeer::RouteAssets() {
+  server_->Get(R"(/assets/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+    LoggedRequest logged;
+    logged.method = req.method;
+    logged.path = req.path;
+    for (const auto& [name, value] : req.headers) logged.headers[Lower(name)] = value;
+    const std::string key = req.matches.size() > 1 ? std::string(req.matches[1]) : std::string();
+    std::string body;
+    bool found = false;
+    AssetFault fault;
+    {
+      std::lock_guard lock(mutex_);
+      log_.push_back(std::move(logged));
+      if (auto it = assets_.find(key); it != assets_.end()) {
+        body = it->second;
+        found = true;
+      }
+      if (auto it = assetFaults_.find(key); it != assetFaults_.end() && it->second.times != 0) {
+        fault = it->second;
+        if (it->second.times > 0) --it->second.times;
+      }
+    }
+    if (!found || fault.kind == AssetFault::Kind::Http404) {
+      res.status = 404;
+      res.set_content("not found", "text/plain");
+      return;
+    }
+    switch (fault.kind) {
+      case AssetFault::Kind::Truncated: body.resize(body.size() / 2); break;
+      case AssetFault::Kind::WrongBytes:
+        if (body.empty()) body = "x";
+        else body[body.size() / 2] = static_cast<char>(body[body.size() / 2] ^ 0x5A);
+        break;
+      case AssetFault::Kind::Slow: {
+        const int pause = fault.delayMs / 4;
+        auto shared = std::make_shared<std::string>(std::move(body));
+        res.set_content_provider(shared->size(), "application/octet-stream",
+                                 [shared, pause](size_t offset, size_t, httplib::DataSink& sink) {
+                                   const size_t piece = std::max<size_t>(1, (shared->size() + 3) / 4);
+                                   if (offset > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+                                   const size_t n = std::min(piece, shared->size() - offset);
+                                   return sink.write(shared->data() + offset, n);
+                                 });
+        return;
+      }
+      case AssetFault::Kind::Drop: {
+        auto shared = std::make_shared<std::string>(std::move(body));
+        res.set_content_provider(shared->size(), "application/octet-stream",
+                                 [shared](size_t offset, size_t, httplib::DataSink& sink) {
+                                   const size_t half = shared->size() / 2;
+                                   if (offset >= half) return false;  // breaks the connection off
+                                   return sink.write(shared->data() + offset, half - offset);
+                                 });
+        return;
+      }
+      default: break;
+    }
+    res.status = 200;
+    res.set_content(body, "application/octet-stream");
+  });
 }
 
 bool DownloadPeer::IsLoopbackHost(const std::string& host) {

@@ -1,11 +1,16 @@
 #pragma once
-// A local stand-in of the master data download server. It serves GET /master/{version}: the gzip of the
-// MessagePack document packed from a JSON fixture the way tools/masterpack packs it (tables in file order,
-// nlohmann's MessagePack writer), whose version is the lower-case hex SHA-256 of the document bytes.
-// Faults are injected for the following downloads. Loopback only; it shares no code with the client.
+// A local stand-in of the master data download server and of the asset download server.
+// Master data: GET /master/{version}: the gzip of the MessagePack document packed from a JSON fixture the
+// way tools/masterpack packs it (tables in file order, nlohmann's MessagePack writer), whose version is the
+// lower-case hex SHA-256 of the document bytes. Faults are injected for the following downloads.
+// Assets: GET /assets/{tag}/a00/w_eqowu, /assets/{tag}/a00/w_wiqoe and /assets/{tag}/{t}: asset sets
+// with the two lists written by the asset list writer (tools/packbundle), faults injected per file.
+// Loopback only; it shares no code with the client.
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -31,6 +36,43 @@ enum class Fault {
   Http404,
   Http500,
   Delay,             // the right body after `delayMs`
+};
+
+// One bundle of an asset set; CRC-32 and size are computed from `bytes`.
+struct AssetBundleFile {
+  std::string name;               // bundle name
+  std::string file;               // stored file name ("t")
+  std::string bytes;              // the file as served
+  uint32_t buildId = 1;
+  std::optional<int32_t> chunk;   // none: the entry has no "c" (chunk 4)
+  std::vector<std::string> deps;
+  uint32_t contentCrc = 0;        // the bundle's open check
+};
+
+struct AssetSet {
+  uint32_t buildId = 1;
+  std::vector<AssetBundleFile> bundles;
+};
+
+// What the asset master ("master/ab") names for a served set.
+struct AssetServed {
+  std::string url;   // "http://127.0.0.1:port/assets/{tag}"
+  std::string hash;  // SHA-256 hex of the bundle list file
+  std::string version;  // "1.0.{buildId}"
+};
+
+struct AssetFault {
+  enum class Kind {
+    None,
+    Http404,
+    Truncated,   // the first half of the file, as a complete shorter reply
+    WrongBytes,  // the right length, one byte changed
+    Slow,        // the right body in four pieces, `delayMs` in all between them
+    Drop,        // the connection breaks off after half of the announced body
+  };
+  Kind kind = Kind::None;
+  int delayMs = 0;
+  int times = -1;  // the number of requests it applies to; -1: all
 };
 
 struct Download {
@@ -71,6 +113,18 @@ class DownloadPeer {
   std::vector<LoggedRequest> Requests() const;
   size_t RequestCount() const;
 
+  // Serves the set under /assets/{tag}/ (replacing an earlier set of that tag) with its two lists.
+  // std::invalid_argument for a file name that is not a plain relative path.
+  AssetServed ServeAssets(const AssetSet& set, const std::string& tag = "v1");
+  // Serves every regular file under `root` as /assets/{tag}/{relative path}; the lists are expected
+  // among them (packbundle --lists). std::runtime_error without a bundle list.
+  AssetServed ServeAssetFolder(const std::filesystem::path& root, const std::string& tag = "v1");
+  // `path` is relative to the set's URL: "a00/w_eqowu" or a stored file name.
+  void InjectAsset(const std::string& tag, const std::string& path, AssetFault fault);
+  void ClearAssetFaults();
+  // GET requests of /assets/{tag}/{path} so far.
+  size_t AssetRequestCount(const std::string& tag, const std::string& path) const;
+
   static std::vector<uint8_t> Gzip(const std::vector<uint8_t>& data);
   static std::string Sha256Hex(const std::vector<uint8_t>& data);
   static bool IsLoopbackHost(const std::string& host);
@@ -82,6 +136,8 @@ class DownloadPeer {
     int delayMs = 0;
   };
   void Route();
+  void RouteAssets();
+  AssetServed AssetsOf(const std::string& tag, const std::string& bundleList, uint32_t buildId) const;
 
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
@@ -92,6 +148,8 @@ class DownloadPeer {
   std::string version_;
   mutable std::mutex mutex_;
   std::map<std::string, Served> served_;  // by version
+  std::map<std::string, std::string> assets_;     // "{tag}/{path}" -> bytes
+  std::map<std::string, AssetFault> assetFaults_;  // "{tag}/{path}"
   std::vector<LoggedRequest> log_;
   int prepared_ = 0;
 };

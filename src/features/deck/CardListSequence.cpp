@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-CardListSequence::CardListSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+CardListSequence::CardListSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

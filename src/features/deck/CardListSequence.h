@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type CardList.
-class CardListSequence : public SequenceBase {
+class CardListSequence : public PendingSequence {
  public:
   CardListSequence(IBehaviour* parent, eng::Transform* transform);
 };

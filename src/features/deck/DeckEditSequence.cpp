@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-DeckEditSequence::DeckEditSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+DeckEditSequence::DeckEditSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

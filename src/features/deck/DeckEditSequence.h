@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type DeckEdit.
-class DeckEditSequence : public SequenceBase {
+class DeckEditSequence : public PendingSequence {
  public:
   DeckEditSequence(IBehaviour* parent, eng::Transform* transform);
 };

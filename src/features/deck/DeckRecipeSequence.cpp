@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-DeckRecipeSequence::DeckRecipeSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+DeckRecipeSequence::DeckRecipeSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type DeckRecipe.
-class DeckRecipeSequence : public SequenceBase {
+class DeckRecipeSequence : public PendingSequence {
  public:
   DeckRecipeSequence(IBehaviour* parent, eng::Transform* transform);
 };

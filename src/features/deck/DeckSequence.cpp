@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-DeckSequence::DeckSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+DeckSequence::DeckSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type Deck.
-class DeckSequence : public SequenceBase {
+class DeckSequence : public PendingSequence {
  public:
   DeckSequence(IBehaviour* parent, eng::Transform* transform);
 };

@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-BattleMatchSequence::BattleMatchSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+BattleMatchSequence::BattleMatchSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

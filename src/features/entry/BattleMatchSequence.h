@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type BattleMatch.
-class BattleMatchSequence : public SequenceBase {
+class BattleMatchSequence : public PendingSequence {
  public:
   BattleMatchSequence(IBehaviour* parent, eng::Transform* transform);
 };

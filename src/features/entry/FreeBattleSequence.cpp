@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-FreeBattleSequence::FreeBattleSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+FreeBattleSequence::FreeBattleSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

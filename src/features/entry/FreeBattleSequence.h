@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type FreeBattle.
-class FreeBattleSequence : public SequenceBase {
+class FreeBattleSequence : public PendingSequence {
  public:
   FreeBattleSequence(IBehaviour* parent, eng::Transform* transform);
 };

@@ -1,27 +1,51 @@
 #pragma once
+// Holds the room invitations the player has received: one per inviting player (keyed by public id), and
+// the direct ones waiting for their prompt, oldest first. Every change publishes the held list through the
+// hub's invitation event. Main thread only.
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/tree/NUIBehaviour.h"
 #include "features/entry/InviteData.h"
 
 namespace Vantor {
 
-// Holds the room invitations the player has received.
 class InviteManager : public NUIBehaviour {
  public:
   InviteManager(IBehaviour* parent, eng::Transform* transform) : NUIBehaviour(parent, transform) {}
 
-  virtual bool HasInvite() const { return static_cast<bool>(m_DirectInvite); }
-  virtual bool HasDirectInvite() const { return static_cast<bool>(m_DirectInvite); }
-  // The most recent direct invitation, or null. It is handed over once, so that one invitation is
-  // prompted once.
-  virtual std::shared_ptr<InviteData> GetDirectInvite() { return std::move(m_DirectInvite); }
-  // A direct invitation has arrived; it replaces one not yet prompted.
-  void AddDirectInvite(std::shared_ptr<InviteData> invite) { m_DirectInvite = std::move(invite); }
+  // Stores the invitation under its display id (replacing one from the same player), queues it when
+  // direct, and publishes the list.
+  void OnMessageReceived(std::shared_ptr<InviteData> data);
+  // An invitation as a key-value message; std::invalid_argument naming the first key missing or not
+  // parsing (nothing is stored then; the local number is used up all the same).
+  void OnMessageReceived(const std::map<std::string, std::string>& message);
+
+  virtual bool HasInvite() const { return !list.empty(); }
+  virtual bool HasDirectInvite() const { return !directList.empty(); }
+  // The newest direct invitation, or null.
+  virtual std::shared_ptr<InviteData> GetDirectInvite();
+  // Drops the queued direct invitation with data's local number from both tables and publishes; nothing
+  // when none is queued.
+  void RemoveDirectInvite(const InviteData& data);
+  // A direct invitation has arrived (the key-value road's last step).
+  void AddDirectInvite(std::shared_ptr<InviteData> invite);
+  // Empties both tables and publishes the empty list.
+  void ClearInvite();
+
+  // The held invitations in key order.
+  std::vector<std::shared_ptr<InviteData>> Invites() const;
+
+  int64_t id = 0;
+  std::map<std::string, std::shared_ptr<InviteData>> list;
+  std::vector<std::shared_ptr<InviteData>> directList;
 
  private:
-  std::shared_ptr<InviteData> m_DirectInvite;
+  void Publish() const;
 };
 
 }  // namespace Vantor

@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-LobbySequence::LobbySequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+LobbySequence::LobbySequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type Lobby.
-class LobbySequence : public SequenceBase {
+class LobbySequence : public PendingSequence {
  public:
   LobbySequence(IBehaviour* parent, eng::Transform* transform);
 };

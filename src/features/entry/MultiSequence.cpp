@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-MultiSequence::MultiSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+MultiSequence::MultiSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

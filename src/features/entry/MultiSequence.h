@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type Multi.
-class MultiSequence : public SequenceBase {
+class MultiSequence : public PendingSequence {
  public:
   MultiSequence(IBehaviour* parent, eng::Transform* transform);
 };

@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-RankBattleSequence::RankBattleSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+RankBattleSequence::RankBattleSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type RankBattle.
-class RankBattleSequence : public SequenceBase {
+class RankBattleSequence : public PendingSequence {
  public:
   RankBattleSequence(IBehaviour* parent, eng::Transform* transform);
 };

@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-ReplaySequence::ReplaySequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+ReplaySequence::ReplaySequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

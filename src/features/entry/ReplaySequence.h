@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type Replay.
-class ReplaySequence : public SequenceBase {
+class ReplaySequence : public PendingSequence {
  public:
   ReplaySequence(IBehaviour* parent, eng::Transform* transform);
 };

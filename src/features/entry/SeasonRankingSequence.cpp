@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-SeasonRankingSequence::SeasonRankingSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+SeasonRankingSequence::SeasonRankingSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type SeasonRanking.
-class SeasonRankingSequence : public SequenceBase {
+class SeasonRankingSequence : public PendingSequence {
  public:
   SeasonRankingSequence(IBehaviour* parent, eng::Transform* transform);
 };

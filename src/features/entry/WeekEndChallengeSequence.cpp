@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-WeekEndChallengeSequence::WeekEndChallengeSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+WeekEndChallengeSequence::WeekEndChallengeSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type WeekEndChallenge.
-class WeekEndChallengeSequence : public SequenceBase {
+class WeekEndChallengeSequence : public PendingSequence {
  public:
   WeekEndChallengeSequence(IBehaviour* parent, eng::Transform* transform);
 };

@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-CardShopSequence::CardShopSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+CardShopSequence::CardShopSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

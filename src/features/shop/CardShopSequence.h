@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type CardShop.
-class CardShopSequence : public SequenceBase {
+class CardShopSequence : public PendingSequence {
  public:
   CardShopSequence(IBehaviour* parent, eng::Transform* transform);
 };

@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-DeckBuildShopSequence::DeckBuildShopSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+DeckBuildShopSequence::DeckBuildShopSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

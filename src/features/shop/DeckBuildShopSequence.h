@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type DeckBuildShop.
-class DeckBuildShopSequence : public SequenceBase {
+class DeckBuildShopSequence : public PendingSequence {
  public:
   DeckBuildShopSequence(IBehaviour* parent, eng::Transform* transform);
 };

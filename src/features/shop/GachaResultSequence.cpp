@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-GachaResultSequence::GachaResultSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+GachaResultSequence::GachaResultSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type GachaResult.
-class GachaResultSequence : public SequenceBase {
+class GachaResultSequence : public PendingSequence {
  public:
   GachaResultSequence(IBehaviour* parent, eng::Transform* transform);
 };

@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-GachaSequence::GachaSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+GachaSequence::GachaSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type Gacha.
-class GachaSequence : public SequenceBase {
+class GachaSequence : public PendingSequence {
  public:
   GachaSequence(IBehaviour* parent, eng::Transform* transform);
 };

@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-OneTimeShopSequence::OneTimeShopSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+OneTimeShopSequence::OneTimeShopSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

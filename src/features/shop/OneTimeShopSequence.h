@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type OneTimeShop.
-class OneTimeShopSequence : public SequenceBase {
+class OneTimeShopSequence : public PendingSequence {
  public:
   OneTimeShopSequence(IBehaviour* parent, eng::Transform* transform);
 };

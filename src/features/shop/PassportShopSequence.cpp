@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-PassportShopSequence::PassportShopSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+PassportShopSequence::PassportShopSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

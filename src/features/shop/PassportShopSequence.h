@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type PassportShop.
-class PassportShopSequence : public SequenceBase {
+class PassportShopSequence : public PendingSequence {
  public:
   PassportShopSequence(IBehaviour* parent, eng::Transform* transform);
 };

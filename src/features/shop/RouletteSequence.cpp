@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-RouletteSequence::RouletteSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+RouletteSequence::RouletteSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

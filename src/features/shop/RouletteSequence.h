@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type Roulette.
-class RouletteSequence : public SequenceBase {
+class RouletteSequence : public PendingSequence {
  public:
   RouletteSequence(IBehaviour* parent, eng::Transform* transform);
 };

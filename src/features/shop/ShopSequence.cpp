@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-ShopSequence::ShopSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+ShopSequence::ShopSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

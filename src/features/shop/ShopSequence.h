@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type Shop.
-class ShopSequence : public SequenceBase {
+class ShopSequence : public PendingSequence {
  public:
   ShopSequence(IBehaviour* parent, eng::Transform* transform);
 };

@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-SlotSequence::SlotSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+SlotSequence::SlotSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

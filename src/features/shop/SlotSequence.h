@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type SupplyGacha.
-class SlotSequence : public SequenceBase {
+class SlotSequence : public PendingSequence {
  public:
   SlotSequence(IBehaviour* parent, eng::Transform* transform);
 };

@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-SupplyShopSequence::SupplyShopSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+SupplyShopSequence::SupplyShopSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type SupplyShop.
-class SupplyShopSequence : public SequenceBase {
+class SupplyShopSequence : public PendingSequence {
  public:
   SupplyShopSequence(IBehaviour* parent, eng::Transform* transform);
 };

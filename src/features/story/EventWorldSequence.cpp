@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-EventWorldSequence::EventWorldSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+EventWorldSequence::EventWorldSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

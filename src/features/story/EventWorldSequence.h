@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type EventWorld.
-class EventWorldSequence : public SequenceBase {
+class EventWorldSequence : public PendingSequence {
  public:
   EventWorldSequence(IBehaviour* parent, eng::Transform* transform);
 };

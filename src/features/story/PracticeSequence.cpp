@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-PracticeSequence::PracticeSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+PracticeSequence::PracticeSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

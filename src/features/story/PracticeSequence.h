@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type Practice.
-class PracticeSequence : public SequenceBase {
+class PracticeSequence : public PendingSequence {
  public:
   PracticeSequence(IBehaviour* parent, eng::Transform* transform);
 };

@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-PuzzleSequence::PuzzleSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+PuzzleSequence::PuzzleSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

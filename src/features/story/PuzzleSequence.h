@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type Puzzle.
-class PuzzleSequence : public SequenceBase {
+class PuzzleSequence : public PendingSequence {
  public:
   PuzzleSequence(IBehaviour* parent, eng::Transform* transform);
 };

@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-SingleSequence::SingleSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+SingleSequence::SingleSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type Single.
-class SingleSequence : public SequenceBase {
+class SingleSequence : public PendingSequence {
  public:
   SingleSequence(IBehaviour* parent, eng::Transform* transform);
 };

@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-StorySequence::StorySequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+StorySequence::StorySequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type Story.
-class StorySequence : public SequenceBase {
+class StorySequence : public PendingSequence {
  public:
   StorySequence(IBehaviour* parent, eng::Transform* transform);
 };

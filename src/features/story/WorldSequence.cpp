@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-WorldSequence::WorldSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+WorldSequence::WorldSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

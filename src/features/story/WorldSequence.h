@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type World.
-class WorldSequence : public SequenceBase {
+class WorldSequence : public PendingSequence {
  public:
   WorldSequence(IBehaviour* parent, eng::Transform* transform);
 };

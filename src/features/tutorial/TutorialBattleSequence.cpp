@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-TutorialBattleSequence::TutorialBattleSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+TutorialBattleSequence::TutorialBattleSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type TutorialBattle.
-class TutorialBattleSequence : public SequenceBase {
+class TutorialBattleSequence : public PendingSequence {
  public:
   TutorialBattleSequence(IBehaviour* parent, eng::Transform* transform);
 };

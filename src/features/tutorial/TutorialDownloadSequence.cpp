@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-TutorialDownloadSequence::TutorialDownloadSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+TutorialDownloadSequence::TutorialDownloadSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

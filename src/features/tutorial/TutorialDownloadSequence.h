@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type TutorialDownload.
-class TutorialDownloadSequence : public SequenceBase {
+class TutorialDownloadSequence : public PendingSequence {
  public:
   TutorialDownloadSequence(IBehaviour* parent, eng::Transform* transform);
 };

@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-TutorialGachaResultSequence::TutorialGachaResultSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+TutorialGachaResultSequence::TutorialGachaResultSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

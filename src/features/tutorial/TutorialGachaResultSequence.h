@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type TutorialGachaResult.
-class TutorialGachaResultSequence : public SequenceBase {
+class TutorialGachaResultSequence : public PendingSequence {
  public:
   TutorialGachaResultSequence(IBehaviour* parent, eng::Transform* transform);
 };

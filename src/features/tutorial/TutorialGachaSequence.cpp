@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-TutorialGachaSequence::TutorialGachaSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+TutorialGachaSequence::TutorialGachaSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

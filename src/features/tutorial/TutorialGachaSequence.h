@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type TutorialGacha.
-class TutorialGachaSequence : public SequenceBase {
+class TutorialGachaSequence : public PendingSequence {
  public:
   TutorialGachaSequence(IBehaviour* parent, eng::Transform* transform);
 };

@@ -2,6 +2,6 @@
 
 namespace Vantor {
 
-TutorialStorySequence::TutorialStorySequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+TutorialStorySequence::TutorialStorySequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
 
 }  // namespace Vantor

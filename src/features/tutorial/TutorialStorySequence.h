@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/PendingSequence.h"
 
 namespace Vantor {
 
 // The sequence of type TutorialStory.
-class TutorialStorySequence : public SequenceBase {
+class TutorialStorySequence : public PendingSequence {
  public:
   TutorialStorySequence(IBehaviour* parent, eng::Transform* transform);
 };

@@ -1,4 +1,6 @@
 #include "api/BattleFreeMatch.h"
+#include "api/HomeFormatterRows.h"
+#include "api/MasterAssetBundle.h"
 #include "api/PlayerTitleFormatterRows.h"
 #include "battle/flow/BattleFormatterRows.h"
 #include "data/master/MasterDataFormatterRows.h"
@@ -15,7 +17,9 @@ std::vector<FormatterRowList> GameFormatterRowLists() {
     return {&WWWKit::WWWKitFormatterRows, &MasterData::MasterDataFormatterRows, &BattleFormatterRows,
             &PlayerData::PlayerDataFormatterRows, &ConnectionDatas::ConnectionDataFormatterRows,
             &ConnectionDatas::BattleFreeMatchFormatterRows, &ConnectionDatas::PlayerTitleFormatterRows,
-            &ServerConstDefineFormatterRows};
+            &ServerConstDefineFormatterRows,
+            &ConnectionDatas::MasterAssetBundleFormatterRows,
+            &ConnectionDatas::HomeFormatterRows};
 }
 
 }  // namespace Vantor

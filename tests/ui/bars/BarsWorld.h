@@ -76,7 +76,11 @@ struct BarsWorld {
                     {"Footer_ButtonHome", "ホーム"},          {"Footer_ButtonSingle", "シングル"},
                     {"Footer_ButtonBattle", "バトル"},        {"Footer_ButtonDeck", "デッキ"},
                     {"Footer_ButtonShop", "ショップ"},        {"Footer_ButtonMenu", "メニュー"}};
+    // Voices play only in Japanese, from the sound object Initialize makes.
+    texts->currentLanguage = Korvet::nsLanguageType::JAPANESE;
     vm->localizeManager = texts;
+    sound->Initialize();
+    sound->requests.clear();
     vm->subscription = std::make_shared<Vantor::SubscriptionManager>();
     invites = Vantor::MakeNode<test_support::FakeInviteManager>(*vm, &vm->transform());
     vm->inviteManager = invites;

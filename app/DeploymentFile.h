@@ -1,0 +1,20 @@
+#pragma once
+// The deployment settings file of a run: the API, web, public and download bases of the servers, read in
+// place of the built-in "Settings/Deployment" and "Settings/MasterDataDownload" assets.
+//   {"GameUrl": "...", "PublicUrl": "...", "OBTQuestionnaireUrl": "...", "DownloadHostUrl": "..."}
+
+#include <filesystem>
+#include <string>
+
+namespace eng {
+class Engine;
+}
+
+namespace app {
+
+// Reads the file and makes the engine's resource store answer both settings assets from it. False with the
+// reason when the file cannot be read, is not one JSON object of the four strings, or names a base that is
+// neither https nor plain http on a loopback host.
+bool InstallDeploymentFile(eng::Engine& engine, const std::filesystem::path& file, std::string* error);
+
+}  // namespace app

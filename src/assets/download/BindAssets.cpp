@@ -1,0 +1,133 @@
+#include "assets/download/BindAssets.h"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "assets/download/AssetRelativeName.h"
+#include "core/korvet/CoroutineObject.h"
+#include "core/korvet/Debug.h"
+#include "data/player/PlayerPrefsController.h"
+
+namespace Vantor {
+
+namespace {
+
+template <class E>
+int S(E state) {
+  return static_cast<int>(state);
+}
+
+}  // namespace
+
+// ---- the shipped bundles
+
+BindStreamingAssets::BindStreamingAssets(IBehaviour* parent, std::shared_ptr<IDownloadRepository> repository_,
+                                         std::shared_ptr<AssetBundleBinder> binder_)
+    : IDownloadAssets(parent, nullptr), repository(std::move(repository_)), binder(std::move(binder_)) {}
+
+void BindStreamingAssets::OnUpdateState() {
+  switch (static_cast<State>(state().GetState())) {
+    case State::Init:
+      if (state().IsOnEnter()) {
+        Debug::Log("ストリーミングアセットをバインドします/绑定流传送资产");
+        state().SetState(S(State::FetchAssetDependency), true);
+      }
+      break;
+    case State::FetchAssetDependency:
+      if (state().IsOnEnter()) {
+        if (!repository || !binder) {
+          state().SetState(S(State::Failed), true);
+          break;
+        }
+        NodeRef<BindStreamingAssets> self(this);
+        auto loaded = [self](bool success, std::optional<nsAssetFileDependencyDataCollection> list) {
+          if (BindStreamingAssets* node = self.get(); node && !node->IsKilled()) node->OnLoaded(success, std::move(list));
+        };
+        CoroutineObject::Create();
+        m_Load = CoroutineObject::Instance()->StartCoroutine(repository->DownloadPreAssetFileDependencyDataCollection(loaded));
+      }
+      break;
+    case State::Complete:
+      if (state().IsOnEnter()) Debug::Log("Bind完了");
+      break;
+    case State::Failed:
+      if (state().IsOnEnter()) Debug::Log("Bind失敗");
+      break;
+  }
+}
+
+void BindStreamingAssets::OnLoaded(bool success, std::optional<nsAssetFileDependencyDataCollection> list) {
+  if (!success || !list) {
+    state().SetState(S(State::Failed));
+    return;
+  }
+  assetBundles = AssetBundleDataUtility::Generate(*list);
+  binder->Bind(assetBundles, true);
+  state().SetState(S(State::Complete));
+}
+
+void BindStreamingAssets::OnKill() {
+  m_Load.Stop();
+  IDownloadAssets::OnKill();
+}
+
+// ---- the downloaded bundles
+
+BindRemoteAssets::BindRemoteAssets(IBehaviour* parent, std::shared_ptr<IDownloadRepository> repository_,
+                                   std::shared_ptr<AssetBundleBinder> binder_)
+    : IDownloadAssets(parent, nullptr), repository(std::move(repository_)), binder(std::move(binder_)) {}
+
+void BindRemoteAssets::OnUpdateState() {
+  switch (static_cast<State>(state().GetState())) {
+    case State::Init:
+      if (state().IsOnEnter()) {
+        Debug::Log("リモートから取得したアセットをバインドします/");
+        state().SetState(S(State::FetchAssetList), true);
+      }
+      break;
+    case State::FetchAssetList:
+      if (state().IsOnEnter()) {
+        std::optional<nsAssetFileDataCollection> progress = PlayerPrefsController::LoadAssetBundleDownloadProgress();
+        if (!progress || progress->bundles.empty() || !repository || !binder) {
+          state().SetState(S(State::Failed), true);
+          break;
+        }
+        assetFiles.clear();
+        for (nsAssetFileData& file : progress->bundles) assetFiles[file.n] = std::move(file);
+        state().SetState(S(State::FetchAssetDependency), true);
+      }
+      break;
+    case State::FetchAssetDependency:
+      if (state().IsOnEnter()) {
+        std::optional<nsAssetFileDependencyDataCollection> list = repository->TryGetPreAssetFileDependencyDataCollection();
+        if (!list) {
+          state().SetState(S(State::Failed), true);
+          break;
+        }
+        const std::string root = repository->dataPath();
+        assetBundles.clear();
+        for (AssetBundleData& data : AssetBundleDataUtility::Generate(*list)) {
+          auto saved = assetFiles.find(data.name);
+          if (saved == assetFiles.end() || saved->second.crc != data.download_crc) continue;
+          std::optional<std::string> file = AssetRelativeName::Resolve(root, data.tiny);
+          std::error_code ec;
+          if (!file || !std::filesystem::exists(*file, ec)) continue;
+          assetBundles.push_back(std::move(data));
+        }
+        state().SetState(S(State::Complete), true);
+      }
+      break;
+    case State::Complete:
+      if (state().IsOnEnter()) {
+        Debug::Log("Bind完了");
+        binder->Bind(assetBundles, false);
+      }
+      break;
+    case State::Failed:
+      if (state().IsOnEnter()) Debug::Log("Bind失敗");
+      break;
+  }
+}
+
+}  // namespace Vantor

@@ -1,0 +1,469 @@
+#include "debug/ScenarioDriver.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "core/app/Core.h"
+#include "core/korvet/Format.h"
+#include "core/sequence/SequenceBase.h"
+#include "core/sequence/SequenceManager.h"
+#include "core/sequence/SequenceType.h"
+#include "features/title/TitlePresenter.h"
+#include "features/title/TitleView.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Screen.h"
+#include "platform/engine/ui/Camera.h"
+#include "platform/engine/core/RectTransform.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/render/Png.h"
+#include "platform/engine/render/RenderSystem.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/services/web/CurlTransport.h"
+#include "platform/services/web/WebEncoding.h"
+#include "platform/services/web/WebService.h"
+#include "ui/presenter/IUIPresenter.h"
+#include "ui/presenter/UIPresenter.h"
+#include "ui/presenter/UIType.h"
+#include "ui/screens/UIController.h"
+
+namespace Vantor {
+
+struct ScenarioDriver::Shared {
+  std::mutex mutex;
+  std::vector<ScenarioRequest> requests;
+  std::vector<int64_t> actionTypes;  // of each request; -1 when it carried none
+  int warnings = 0;
+  int errors = 0;
+  int exceptions = 0;
+  std::string firstException;
+};
+
+namespace {
+
+constexpr int kTitleWaitTap = 3;
+constexpr int kTitleEnd = 25;
+constexpr int kTitleTerm = 99999;
+// The states of the SDK route to Home; Init and the pass-on states (0, 4, 12 to 15) may be left within the
+// frame they are entered, so they are not required to be seen.
+const std::set<int> kHomeRouteRequired = {1, 2, 3, 5, 8, 9, 10, 11, 16, 25};
+const std::set<int> kHomeRouteAllowed = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 25};
+constexpr int64_t kPlayerNameAction = 5;
+
+std::string SequenceName(int type) {
+  std::string_view name = Korvet::EnumMemberName(static_cast<SequenceType>(type));
+  return name.empty() ? std::to_string(type) : std::string(name);
+}
+
+std::string LastSegment(const std::string& url) {
+  std::string path = url.substr(0, url.find_first_of("?#"));
+  const size_t scheme = path.find("://");
+  const size_t start = path.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+  path = start == std::string::npos ? "" : path.substr(start + 1);
+  // The download's version is no secret, but the folder name tells more than the hash does.
+  const size_t slash = path.find('/');
+  return slash == std::string::npos ? path : path.substr(0, slash);
+}
+
+// The JSON-RPC method of a form body ("method", or the first entry of a "_json[]" batch) and its action type.
+std::string MethodOf(const plat::web::TransportRequest& request, int64_t& actionType) {
+  actionType = -1;
+  const std::string* type = request.headers.Find("Content-Type");
+  if (request.hasBody && type && type->find("application/x-www-form-urlencoded") != std::string::npos) {
+    const std::string_view body(reinterpret_cast<const char*>(request.body.data()), request.body.size());
+    std::string method, params;
+    for (auto& [name, value] : plat::web::FormUrlDecode(body)) {
+      if (name == "method" && method.empty()) method = value;
+      if (name == "params" && params.empty()) params = value;
+      if (name == "_json[]" && method.empty()) {
+        const auto entry = nlohmann::json::parse(value, nullptr, false);
+        if (entry.is_object() && entry.contains("method") && entry["method"].is_string())
+          method = entry["method"].get<std::string>();
+        if (entry.is_object() && entry.contains("params")) params = entry["params"].dump();
+      }
+    }
+    if (!params.empty()) {
+      const auto parsed = nlohmann::json::parse(params, nullptr, false);
+      if (parsed.is_object() && parsed.contains("action_type") && parsed["action_type"].is_number_integer())
+        actionType = parsed["action_type"].get<int64_t>();
+    }
+    if (!method.empty()) return method;
+  }
+  return LastSegment(request.url);
+}
+
+// Hands every transfer to the real transport and notes its method and status when it completes.
+class RecordingTransport final : public plat::web::WebTransport {
+ public:
+  RecordingTransport(std::shared_ptr<plat::web::WebTransport> inner, std::weak_ptr<ScenarioDriver::Shared> shared)
+      : inner_(std::move(inner)), shared_(std::move(shared)) {}
+
+  std::shared_ptr<plat::web::WebTransfer> Start(plat::web::TransportRequest request, Completion done) override {
+    int64_t actionType = -1;
+    std::string method = MethodOf(request, actionType);
+    auto shared = shared_;
+    return inner_->Start(std::move(request), [shared, method, actionType, done = std::move(done)](
+                                                 plat::web::TransportResponse response) {
+      if (auto s = shared.lock()) {
+        ScenarioRequest r;
+        r.method = method;
+        r.httpCode = response.code;
+        if (const std::string* status = response.headers.Find("X-APP-STATUS")) r.appStatus = *status;
+        std::lock_guard lock(s->mutex);
+        s->requests.push_back(std::move(r));
+        s->actionTypes.push_back(actionType);
+      }
+      if (done) done(std::move(response));
+    });
+  }
+
+ private:
+  std::shared_ptr<plat::web::WebTransport> inner_;
+  std::weak_ptr<ScenarioDriver::Shared> shared_;
+};
+
+bool IsBlank(const eng::render::Framebuffer& fb) {
+  if (fb.pixels.empty()) return true;
+  const auto first = fb.pixels.front();
+  return std::all_of(fb.pixels.begin(), fb.pixels.end(), [&](const auto& p) {
+    return p.r == first.r && p.g == first.g && p.b == first.b;
+  });
+}
+
+std::string Join(const std::vector<std::string>& items, const char* separator) {
+  std::string out;
+  for (const auto& item : items) {
+    if (!out.empty()) out += separator;
+    out += item;
+  }
+  return out;
+}
+
+}  // namespace
+
+ScenarioDriver::ScenarioDriver(eng::Engine& engine, ScenarioOptions options)
+    : engine_(engine), options_(std::move(options)), shared_(std::make_shared<Shared>()) {
+  std::error_code ec;
+  std::filesystem::create_directories(options_.outDir, ec);
+  auto& web = engine_.Service<plat::web::WebService>();
+  // The service holds the only owner of an installed transport, so one is never wrapped in place.
+  std::shared_ptr<plat::web::WebTransport> inner = options_.transport;
+  if (!inner) inner = std::make_shared<plat::web::CurlTransport>(web.curlSettings);
+  web.SetTransport(std::make_shared<RecordingTransport>(std::move(inner), shared_));
+  std::weak_ptr<Shared> weak = shared_;
+  sinkId_ = eng::Log::AddSink([weak](const eng::LogLine& line) {
+    auto s = weak.lock();
+    if (!s) return;
+    std::lock_guard lock(s->mutex);
+    switch (line.type) {
+      case eng::LogType::Warning: ++s->warnings; break;
+      case eng::LogType::Error:
+      case eng::LogType::Assert: ++s->errors; break;
+      case eng::LogType::Exception:
+        if (s->exceptions++ == 0) s->firstException = Redact(line.message);
+        break;
+      default: break;
+    }
+  });
+}
+
+ScenarioDriver::~ScenarioDriver() { eng::Log::RemoveSink(sinkId_); }
+
+std::vector<ScenarioRequest> ScenarioDriver::requests() const {
+  std::lock_guard lock(shared_->mutex);
+  return shared_->requests;
+}
+
+bool ScenarioDriver::AfterFrame() {
+  if (done_) return true;
+  ++frame_;
+  const double now = engine_.realtimeSinceStartup();
+  if (startedAt_ < 0) startedAt_ = now;
+  ObserveSequence();
+  ObserveScreens();
+  CheckGoal();
+  if (done_) return true;
+  int exceptions = 0;
+  std::string first;
+  {
+    std::lock_guard lock(shared_->mutex);
+    exceptions = shared_->exceptions;
+    first = shared_->firstException;
+  }
+  if (exceptions > 0) {
+    Finish(false, "an exception line: " + first + "; last screen: " + LastScreen());
+    return true;
+  }
+  if (now - startedAt_ > options_.budgetSeconds) {
+    char budget[32];
+    std::snprintf(budget, sizeof budget, "%.0f", options_.budgetSeconds);
+    Finish(false, std::string("the goal was not met within ") + budget + " s; last screen: " + LastScreen());
+  }
+  return done_;
+}
+
+void ScenarioDriver::ObserveSequence() {
+  if (!Core::IsEnable()) return;
+  NodeRef<SequenceManager> manager = Core::sequence();
+  if (!manager) return;
+  SequenceBase* sequence = manager->currentSequence().get();
+  if (!sequence) return;
+  const int type = static_cast<int>(sequence->sequenceType);
+  if (type != lastSequenceType_) {
+    // The title instance that handed over is the one whose route counts.
+    if (lastSequenceType_ == static_cast<int>(SequenceType::Title) && instanceStates_.count(kTitleEnd))
+      routeStates_ = instanceStates_;
+    lastSequenceType_ = type;
+    sequences_.push_back(SequenceName(type));
+  }
+  if (sequence->sequenceType != SequenceType::Title) return;
+  const int state = sequence->state().GetChild().GetState();
+  // A restarted title begins at Init again, possibly at the address of the one it replaced.
+  if (sequence != titleInstance_ || (state == 0 && lastTitleState_ > 0)) {
+    titleInstance_ = sequence;
+    instanceStates_.clear();
+    lastTitleState_ = -1;
+    titleEnded_ = false;
+  }
+  if (state == lastTitleState_) return;
+  lastTitleState_ = state;
+  if (state == kTitleTerm) {
+    // The state before the end names where the title went.
+    if (!instanceStates_.empty() && instanceStates_.count(kTitleEnd)) routeStates_ = instanceStates_;
+    titleEnded_ = true;
+    return;
+  }
+  titleStates_.push_back(state);
+  instanceStates_.insert(state);
+}
+
+void ScenarioDriver::ObserveScreens() {
+  UIController* ui = Core::IsEnable() ? Core::uiController() : nullptr;
+  if (!ui) return;
+  std::map<const void*, bool> seen;
+  for (const UIPresenterRef& ref : ui->presenters()) {
+    IUIPresenter* presenter = ref.get();
+    if (!presenter || ref.killed()) continue;
+    const void* key = presenter;
+    auto it = live_.find(key);
+    bool shot = it != live_.end() && it->second;
+    if (it == live_.end()) {
+      screens_.push_back(UITypeExtension::GetName(presenter->uiType()));
+      screenTypesSeen_.insert(static_cast<int>(presenter->uiType()));
+    }
+    const bool selecting = presenter->node().state().GetState() == static_cast<int>(UIPresenterState::SELECT);
+    if (selecting && !shot && presenter->uiType() != UIType::NowLoading_Simple) {
+      Screenshot(*presenter);
+      shot = true;
+    }
+    seen[key] = shot;
+    if (selecting && presenter->uiType() == UIType::Title) DriveTitle(*presenter);
+  }
+  live_ = std::move(seen);
+  if (tapReleaseFrame_ >= 0 && frame_ >= tapReleaseFrame_) {
+    eng::InputEvent up;
+    up.type = eng::InputEvent::Type::PointerUp;
+    up.position = tapAt_;
+    engine_.Service<eng::InputState>().Enqueue(up);
+    tapReleaseFrame_ = -1;
+  }
+}
+
+void ScenarioDriver::DriveTitle(IUIPresenter& title) {
+  if (taps_ >= 2 || tapReleaseFrame_ >= 0 || lastTitleState_ != kTitleWaitTap) return;
+  auto* view = dynamic_cast<TitleView*>(title.viewBase());
+  if (auto* presenter = dynamic_cast<TitlePresenter*>(&title))
+    titleScreenState_ = Korvet::Format("select state {0}, flags {1}, view {2}, opening {3}", presenter->selectStateValue(),
+                                       static_cast<uint32_t>(presenter->stateFlag()), view ? "loaded" : "absent",
+                                       view && view->IsTransitionAnim() ? "running" : "at rest");
+  if (!view) return;
+  const bool inTransition = view->IsTransitionAnim();
+  // Where the view's full-screen button is, through its canvas camera; the screen's centre without one.
+  tapAt_ = eng::Vector2(eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f);
+  if (eng::Transform* button = view->sceneObject().transform().Find("ScreenButton")) {
+    if (eng::RectTransform* rt = button->sceneObject().rectTransform()) {
+      auto corners = rt->GetWorldCorners();
+      eng::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+      tapAt_ = eng::Vector2(centre);
+      if (eng::ui::Canvas* canvas = eng::ui::FindCanvas(button->sceneObject()))
+        if (eng::Camera* camera = canvas->eventCamera()) tapAt_ = eng::Vector2(camera->WorldToScreenPoint(centre));
+    }
+  }
+  if (taps_ == 0) {
+    firstTapInTransition_ = inTransition;
+    Tap();
+    return;
+  }
+  // The second tap once the opening has come to rest, a few frames after the first one let go.
+  if (!inTransition && frame_ > lastTapFrame_ + 3) Tap();
+}
+
+void ScenarioDriver::Tap() {
+  engine_.Service<eng::ui::EventSystem>();
+  eng::InputEvent down;
+  down.type = eng::InputEvent::Type::PointerDown;
+  down.position = tapAt_;
+  engine_.Service<eng::InputState>().Enqueue(down);
+  tapReleaseFrame_ = static_cast<int>(frame_ + 1);
+  lastTapFrame_ = frame_ + 1;
+  ++taps_;
+}
+
+void ScenarioDriver::Screenshot(IUIPresenter& presenter) {
+  char prefix[16];
+  std::snprintf(prefix, sizeof prefix, "%02d-", static_cast<int>(screenshots_.size() + 1));
+  const std::string name = prefix + UITypeExtension::GetName(presenter.uiType()) + ".png";
+  eng::ui::Canvas::ForceUpdateCanvases();
+  const eng::render::Framebuffer& fb = eng::render::Install(engine_).RenderScreen();
+  std::string error;
+  if (!eng::render::WritePng(fb, options_.outDir / name, &error)) {
+    eng::Log::Warning("ScenarioDriver: " + name + " not written: " + error);
+    return;
+  }
+  screenshots_.push_back(name);
+  if (IsBlank(fb)) blankShots_.push_back(name);
+}
+
+void ScenarioDriver::CheckGoal() {
+  if (done_ || !Core::IsEnable()) return;
+  NodeRef<SequenceManager> manager = Core::sequence();
+  SequenceBase* sequence = manager ? manager->currentSequence().get() : nullptr;
+  if (!sequence) return;
+  if (options_.goal == ScenarioGoal::Home) {
+    if (sequence->sequenceType != SequenceType::Home || !sequence->HasSequenceFlag(SequenceFlag::SetupDone)) return;
+    for (int login : {static_cast<int>(UIType::SimpleLogin), static_cast<int>(UIType::SimpleRegister)}) {
+      if (screenTypesSeen_.count(login)) {
+        Finish(false, "Home was reached through the login screen " +
+                          UITypeExtension::GetName(static_cast<UIType>(login)));
+        return;
+      }
+    }
+    std::vector<std::string> missing, stray;
+    for (int s : kHomeRouteRequired)
+      if (!routeStates_.count(s)) missing.push_back(std::to_string(s));
+    for (int s : routeStates_)
+      if (!kHomeRouteAllowed.count(s)) stray.push_back(std::to_string(s));
+    if (!missing.empty() || !stray.empty()) {
+      Finish(false, "Home was set up, but the title's route missed states [" + Join(missing, ",") +
+                        "] or went through [" + Join(stray, ",") + "]");
+      return;
+    }
+    Finish(true, "Home's setup is done");
+    return;
+  }
+  // A new player: the hand-off to a tutorial sequence, or the name screen up after the PlayerName report.
+  switch (sequence->sequenceType) {
+    case SequenceType::TutorialStory:
+    case SequenceType::TutorialGacha:
+    case SequenceType::TutorialBattle:
+    case SequenceType::TutorialDownload:
+      Finish(true, "the title handed the new player to " + SequenceName(static_cast<int>(sequence->sequenceType)));
+      return;
+    case SequenceType::Home:
+      Finish(false, "a new player was sent to Home");
+      return;
+    default:
+      break;
+  }
+  bool reported = false;
+  {
+    std::lock_guard lock(shared_->mutex);
+    for (size_t i = 0; i < shared_->requests.size(); ++i)
+      if (shared_->requests[i].method == "player/notify_action" && shared_->actionTypes[i] == kPlayerNameAction)
+        reported = true;
+  }
+  if (!reported) return;
+  for (const auto& [key, shot] : live_) {
+    const auto* presenter = static_cast<const IUIPresenter*>(key);
+    if (shot && presenter->uiType() == UIType::UserNameRegister) {
+      Finish(true, "the user name screen is up after the PlayerName report");
+      return;
+    }
+  }
+}
+
+void ScenarioDriver::Finish(bool success, std::string reason) {
+  if (done_) return;
+  done_ = true;
+  succeeded_ = success;
+  reason_ = std::move(reason);
+  if (success) {
+    goalFrame_ = frame_;
+    goalSeconds_ = engine_.realtimeSinceStartup() - startedAt_;
+  }
+}
+
+std::string ScenarioDriver::LastScreen() const { return screens_.empty() ? "none" : screens_.back(); }
+
+std::string ScenarioDriver::Summary() const {
+  std::ostringstream out;
+  out << "run: " << options_.label << "\n";
+  out << "path: " << Join(sequences_, " -> ") << "\n";
+  std::vector<std::string> states;
+  for (int s : titleStates_) states.push_back(std::to_string(s));
+  out << "title states: " << Join(states, " ") << "\n";
+  out << "screens: " << Join(screens_, ", ") << "\n";
+  {
+    std::lock_guard lock(shared_->mutex);
+    out << "requests (" << shared_->requests.size() << "):\n";
+    for (const ScenarioRequest& r : shared_->requests) {
+      out << "  " << Redact(r.method) << " " << r.httpCode;
+      if (!r.appStatus.empty()) out << " " << r.appStatus;
+      out << "\n";
+    }
+    out << "screenshots: " << Join(screenshots_, ", ") << "\n";
+    if (!blankShots_.empty()) out << "blank screenshots: " << Join(blankShots_, ", ") << "\n";
+    out << "lines: " << shared_->warnings << " warnings, " << shared_->errors << " errors, " << shared_->exceptions
+        << " exceptions\n";
+  }
+  if (!titleScreenState_.empty()) out << "title screen: " << titleScreenState_ << "\n";
+  out << "taps: " << taps_ << (taps_ > 0 ? (firstTapInTransition_ ? " (first in the opening)" : " (first at rest)") : "")
+      << "\n";
+  out << "goal: " << (options_.goal == ScenarioGoal::Home ? "home" : "name") << ": "
+      << (succeeded_ ? "met" : (done_ ? "failed" : "not reached")) << " (" << Redact(reason_) << ")\n";
+  if (goalFrame_) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, " (%.1f s)", goalSeconds_);
+    out << "frame: " << *goalFrame_ << seconds << "\n";
+  }
+  else out << "frame: " << frame_ << "\n";
+  return out.str();
+}
+
+bool ScenarioDriver::WriteSummary(std::string* error) const {
+  std::ofstream file(options_.outDir / "summary.txt", std::ios::trunc);
+  file << Summary();
+  if (!file) {
+    if (error) *error = "cannot write " + (options_.outDir / "summary.txt").string();
+    return false;
+  }
+  return true;
+}
+
+std::string ScenarioDriver::Redact(std::string text) {
+  for (const char* name : {"X-TOKEN", "X-PASSWORD", "X-SDK-TOKEN", "x-token", "x-password", "x-sdk-token"}) {
+    size_t at = 0;
+    const std::string key = name;
+    while ((at = text.find(key, at)) != std::string::npos) {
+      size_t value = at + key.size();
+      while (value < text.size() && (text[value] == ':' || text[value] == '=' || text[value] == ' ')) ++value;
+      size_t end = value;
+      while (end < text.size() && text[end] != '\n' && text[end] != ',' && text[end] != ';' && text[end] != ' ' &&
+             text[end] != '&')
+        ++end;
+      if (end > value) text.replace(value, end - value, "<redacted>");
+      at = value;
+    }
+  }
+  return text;
+}
+
+}  // namespace Vantor

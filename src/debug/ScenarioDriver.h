@@ -1,0 +1,129 @@
+#pragma once
+// A scripted player for the demo runs: after each frame it looks at the live sequence, the title's state and
+// the stacked screens, taps the title screen once during its opening transition and once when it is idle,
+// and answers nothing else. It records the sequences, title states, screens (by UIType) and the requests
+// (method and status), writes a PNG of every screen that reaches its select phase, counts the warning,
+// error and exception lines, and decides when the run is over: its goal met, an exception line, or its
+// time budget spent.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/engine/core/Math.h"
+
+namespace eng {
+class Engine;
+}
+namespace plat::web {
+class WebTransport;
+}
+
+namespace Vantor {
+
+class IUIPresenter;
+
+enum class ScenarioGoal {
+  Home,       // Home's setup done after the SDK route through the title, no login screen
+  NameEntry,  // a new player: the user name screen after the PlayerName report (or a tutorial sequence)
+};
+
+struct ScenarioOptions {
+  std::filesystem::path outDir;  // summary.txt and the screenshots; made when missing
+  std::string label = "run";
+  ScenarioGoal goal = ScenarioGoal::Home;
+  double budgetSeconds = 60;  // steady-clock seconds from the first frame
+  // The transport the recorder hands the transfers to; null: the real one made from the service's settings.
+  std::shared_ptr<plat::web::WebTransport> transport;
+};
+
+struct ScenarioRequest {
+  std::string method;  // the JSON-RPC method, else the last path segment of the URL
+  int64_t httpCode = 0;
+  std::string appStatus;  // "X-APP-STATUS"; empty when the reply had none
+};
+
+class ScenarioDriver {
+ public:
+  // Installs the recording web transport and the log counter on the engine; call before the first frame.
+  ScenarioDriver(eng::Engine& engine, ScenarioOptions options);
+  ~ScenarioDriver();
+  ScenarioDriver(const ScenarioDriver&) = delete;
+  ScenarioDriver& operator=(const ScenarioDriver&) = delete;
+
+  // Observes the frame just run; true once the run is over.
+  bool AfterFrame();
+  bool done() const { return done_; }
+  bool succeeded() const { return succeeded_; }
+  // Why the run ended (or that it is still running).
+  const std::string& reason() const { return reason_; }
+
+  // The run's report: path, title states, requests, screenshots, line counts, goal and frame.
+  std::string Summary() const;
+  // Writes summary.txt into the output folder; false with the reason when it cannot.
+  bool WriteSummary(std::string* error = nullptr) const;
+
+  const std::vector<std::string>& sequences() const { return sequences_; }
+  const std::vector<int>& titleStates() const { return titleStates_; }
+  const std::vector<std::string>& screens() const { return screens_; }
+  std::vector<ScenarioRequest> requests() const;
+  const std::vector<std::string>& screenshots() const { return screenshots_; }
+
+  // Lines that must not appear in a report: the values of the account headers are cut out.
+  static std::string Redact(std::string text);
+
+  struct Shared;
+
+ private:
+  void ObserveSequence();
+  void ObserveScreens();
+  void DriveTitle(IUIPresenter& title);
+  void Tap();
+  void Screenshot(IUIPresenter& presenter);
+  void CheckGoal();
+  void Finish(bool success, std::string reason);
+  std::string LastScreen() const;
+
+  eng::Engine& engine_;
+  ScenarioOptions options_;
+  std::shared_ptr<Shared> shared_;
+  int sinkId_ = 0;
+  double startedAt_ = -1;
+  int64_t frame_ = 0;
+
+  std::vector<std::string> sequences_;
+  int lastSequenceType_ = -1;
+  const void* titleInstance_ = nullptr;
+  std::vector<int> titleStates_;    // every change, across title instances
+  std::set<int> instanceStates_;    // the states of the current title instance
+  std::set<int> routeStates_;       // the states of the title instance that handed over to Home
+  int lastTitleState_ = -1;
+  bool titleEnded_ = false;
+
+  std::vector<std::string> screens_;
+  std::set<int> screenTypesSeen_;
+  std::map<const void*, bool> live_;  // stacked presenters seen, and whether they were photographed
+  std::vector<std::string> screenshots_;
+  std::vector<std::string> blankShots_;
+
+  std::string titleScreenState_;  // the title presenter as last seen, for the report
+  int taps_ = 0;
+  eng::Vector2 tapAt_;
+  int tapReleaseFrame_ = -1;  // the frame in which the pointer goes up again
+  int64_t lastTapFrame_ = -1;
+  bool firstTapInTransition_ = false;
+
+  bool done_ = false;
+  bool succeeded_ = false;
+  std::string reason_ = "running";
+  std::optional<int64_t> goalFrame_;
+  double goalSeconds_ = 0;
+};
+
+}  // namespace Vantor

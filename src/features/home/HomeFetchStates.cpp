@@ -1,0 +1,153 @@
+#include "features/home/HomeFetchStates.h"
+
+#include <exception>
+#include <string>
+
+#include "core/app/VM.h"
+#include "core/korvet/CacheManager.h"
+#include "core/korvet/Debug.h"
+#include "core/korvet/Format.h"
+#include "core/korvet/TimeData.h"
+#include "ui/T.h"
+
+namespace Vantor {
+
+namespace {
+
+// The decoded reply, or null (with an error line) when the body cannot be read.
+template <class T>
+std::shared_ptr<T> Read(WWWKit::HKWWW& reply, const char* method) {
+  try {
+    return reply.GetData<T>();
+  } catch (const std::exception& error) {
+    Debug::LogError(std::string(method) + " reply not readable: " + error.what());
+    return nullptr;
+  }
+}
+
+template <class T>
+size_t CountOf(const std::optional<std::vector<T>>& list) {
+  return list ? list->size() : 0;
+}
+
+std::string Join(const std::optional<std::vector<int32_t>>& ids) {
+  std::string out;
+  if (!ids) return out;
+  for (size_t i = 0; i < ids->size(); ++i) {
+    if (i) out += ",";
+    out += std::to_string((*ids)[i]);
+  }
+  return out;
+}
+
+std::string HomeDataErrorText(ResponseStatus status) {
+  return UI::T::_(status == ResponseStatus::ERROR_TIMEOUT ? "Download_GetHomeDataFailedTimeout"
+                                                          : "Download_GetHomeDataFailed");
+}
+
+}  // namespace
+
+// ---- login bonus
+
+FetchLoginBonusData::FetchLoginBonusData(IBehaviour* parent)
+    : FetchDataState(parent, std::make_shared<LoginBonus>(), true, true, SystemDialogType::SubmitOK) {}
+
+void FetchLoginBonusData::ModifyParameter(ConnectionBase& record) {
+  // Only the empty request: no status is claimed here.
+  record.Request = std::make_shared<LoginBonus::RequestData>();
+}
+
+void FetchLoginBonusData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
+  Debug::Log("ログインボーナス取得");
+  if (VM* owner = vm(); owner && owner->cache) {
+    auto cache = owner->cache->Get<LoginBonusCache>(CacheKey::LoginBonus);
+    if (!cache) cache = std::make_shared<LoginBonusCache>();
+    cache->checked_at_unix = TimeData::NowTimestamp();
+    owner->cache->Set(CacheKey::LoginBonus, cache);
+  }
+  auto response = Read<LoginBonus::ResponseData>(reply, "player/login_bonus");
+  data = response ? response->result : nullptr;
+  if (!data) {
+    Debug::Log("ログインボーナスはありません");
+    return;
+  }
+  Debug::Log(Korvet::Format("ログインボーナス数:{0}, 緊急お知らせ:{1}", static_cast<int64_t>(CountOf(data->received_bonus_list)),
+                            static_cast<int64_t>(CountOf(data->urgent_information_list))));
+}
+
+std::string FetchLoginBonusData::GetErrorText(ResponseStatus) { return UI::T::_("Download_GetLoginBonusFailed"); }
+
+// ---- one-time shop news
+
+FetchShopOneTimeNewData::FetchShopOneTimeNewData(IBehaviour* parent)
+    : FetchDataState(parent, std::make_shared<OneTimeShopNew>(), true, true, SystemDialogType::SubmitOK) {}
+
+void FetchShopOneTimeNewData::ModifyParameter(ConnectionBase& record) {
+  record.Request = std::make_shared<OneTimeShopNew::RequestData>();
+  FetchDataState::ModifyParameter(record);
+}
+
+void FetchShopOneTimeNewData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
+  data = Read<OneTimeShopNew::ResponseData>(reply, "one_time_shop/new");
+  if (data && !data->result) data->result = std::make_shared<OneTimeShopNew::Result>();
+}
+
+std::string FetchShopOneTimeNewData::GetErrorText(ResponseStatus) { return UI::T::_("Download_GetOneTimeNewFailed"); }
+
+// ---- badge batch
+
+FetchHomeData::FetchHomeData(IBehaviour* parent)
+    : FetchDataState(parent, std::make_shared<HomeGet>(), true, true, SystemDialogType::SubmitOK) {}
+
+void FetchHomeData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
+  data = Read<HomeGet::ResponseData>(reply, "home batch");
+  if (!data) return;
+  Debug::Log(Korvet::Format("お知らせ:{0} ギフト:{1} フレンド:{2} ミッション:{3}", data->info_new, data->gift_new,
+                            data->friend_new, data->mission_new));
+}
+
+std::string FetchHomeData::GetErrorText(ResponseStatus status) { return HomeDataErrorText(status); }
+
+// ---- invitations
+
+FetchInviteData::FetchInviteData(IBehaviour* parent, bool dispLoading, bool dispErrorDialog)
+    : FetchDataState(parent, std::make_shared<BattleInviteList>(), dispLoading, dispErrorDialog,
+                     SystemDialogType::Close) {}
+
+void FetchInviteData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
+  m_Replied = true;
+  auto response = Read<BattleInviteList::ResponseData>(reply, "battle/invite_list");
+  data = response ? response->result : nullptr;
+}
+
+bool FetchInviteData::HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) {
+  return !data || !data->invite_list || data->invite_list->empty();
+}
+
+std::string FetchInviteData::GetErrorText(ResponseStatus) {
+  return UI::T::_(m_Replied ? "BattleRoom_NotHaveInvite" : "BattleRoom_GetInviteFailed");
+}
+
+// ---- beginner missions
+
+FetchMissionNewBieData::FetchMissionNewBieData(IBehaviour* parent)
+    : FetchDataState(parent, std::make_shared<MissionNewbieList>(), true, true, SystemDialogType::SubmitOK) {}
+
+void FetchMissionNewBieData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
+  data = Read<MissionNewbieList::ResponseData>(reply, "mission/newbie_list");
+  if (!data) return;
+  if (!data->result) data->result = std::make_shared<MissionNewbieList::Result>();
+  const auto& r = *data->result;
+  Debug::Log(Korvet::Format("初心者ミッション: 今回達成ミッションID:{0} 達成済みミッションID:{1} 今回コンプシートNo:{2} コンプ済シートNo:{3}",
+                            Join(r.recieved_ids), Join(r.cleared_ids), r.completed_sheet_no,
+                            Join(r.complete_sheet_no_list)));
+}
+
+std::string FetchMissionNewBieData::GetErrorText(ResponseStatus status) { return HomeDataErrorText(status); }
+
+// ---- information read
+
+InformationReadState::InformationReadState(IBehaviour* parent)
+    : FetchDataState(parent, std::make_shared<InfoRead>(), false, false, SystemDialogType::SubmitOK) {}
+
+}  // namespace Vantor

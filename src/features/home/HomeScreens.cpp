@@ -1,0 +1,166 @@
+#include "features/home/HomeScreens.h"
+
+#include <string>
+
+#include "assets/PathUtility.h"
+#include "features/home/HomePresenter.h"
+#include "features/home/HomeView.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Controls.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "ui/layouts/WindowLayouts.h"
+#include "ui/screens/PendingPresenter.h"
+#include "ui/screens/UIPresenterFactory.h"
+#include "ui/widgets/UIGrayScaleCanvasGroup.h"
+
+namespace Vantor {
+
+namespace {
+
+using Handler = void (HomeView::*)();
+
+eng::PrefabNode ButtonNode(eng::PrefabNode parent, const std::string& name, eng::Vector2 position, eng::Vector2 size,
+                           HomeView& view, Handler handler, eng::ui::Button** out = nullptr) {
+  eng::PrefabNode node = parent.Child(name);
+  node.Rect(eng::Anchor::MiddleCenter, position, size);
+  node.Add<eng::ui::Image>();
+  auto& button = node.Add<eng::ui::Button>();
+  button.onClick.AddPersistentListener(view, handler);
+  if (out) *out = &button;
+  return node;
+}
+
+eng::ui::Text& Label(eng::PrefabNode parent, const std::string& text = "") {
+  eng::PrefabNode node = parent.Child("Label");
+  node.Rect(eng::Anchor::StretchAll);
+  auto& label = node.Add<eng::ui::Text>();
+  if (!text.empty()) label.SetText(text);
+  return label;
+}
+
+CommonBadgeIcon& Badge(eng::PrefabNode parent) {
+  eng::PrefabNode node = parent.Child("Badge");
+  node.Rect(eng::Anchor::TopRight, {-12, -12}, {40, 40}).Active(false);
+  node.Add<eng::ui::Image>();
+  auto& icon = node.Add<CommonBadgeIcon>();
+  eng::PrefabNode text = node.Child("Text");
+  text.Rect(eng::Anchor::StretchAll);
+  icon.Text = &text.Add<eng::ui::Text>();
+  return icon;
+}
+
+// A badge button: label, badge and its action-limit overlay.
+HomeButtonViewItem& BadgeButton(eng::PrefabNode parent, const std::string& name, eng::Vector2 position, HomeView& view,
+                                Handler handler) {
+  eng::ui::Button* button = nullptr;
+  eng::PrefabNode node = ButtonNode(parent, name, position, {150, 150}, view, handler, &button);
+  auto& item = node.Add<HomeButtonViewItem>();
+  item.m_Button = button;
+  item.m_Label = &Label(node);
+  item.m_BadgeIcon = &Badge(node);
+  auto& limit = node.Add<CommonActionLimitViewItem>();
+  limit.m_Button = button;
+  limit.m_GrayScaleGroup = &node.Add<UIGrayScaleCanvasGroup>();
+  eng::PrefabNode limitText = node.Child("LimitText");
+  limitText.Rect(eng::Anchor::BottomCenter, {0, 20}, {150, 36}).Active(false);
+  limit.m_Text = &limitText.Add<eng::ui::Text>();
+  item.m_ActionLimit = &limit;
+  return item;
+}
+
+// A feature button with its action-limit overlay.
+CommonActionLimitViewItem& LimitButton(eng::PrefabNode parent, const std::string& name, eng::Vector2 position,
+                                       eng::Vector2 size, HomeView& view, Handler handler, const std::string& text) {
+  eng::ui::Button* button = nullptr;
+  eng::PrefabNode node = ButtonNode(parent, name, position, size, view, handler, &button);
+  Label(node, text);
+  auto& limit = node.Add<CommonActionLimitViewItem>();
+  limit.m_Button = button;
+  limit.m_GrayScaleGroup = &node.Add<UIGrayScaleCanvasGroup>();
+  eng::PrefabNode limitText = node.Child("LimitText");
+  limitText.Rect(eng::Anchor::BottomCenter, {0, 16}, {size.x, 36}).Active(false);
+  limit.m_Text = &limitText.Add<eng::ui::Text>();
+  return limit;
+}
+
+void BuildHome(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = layouts::WindowRoot(b, "UIHome");
+  auto& view = root.Add<HomeView>();
+
+  // The four badge buttons down the right edge.
+  eng::PrefabNode side = root.Child("BadgeButtons");
+  side.Rect(eng::Anchor::MiddleRight, {-100, 200}, {180, 700});
+  view.m_GiftViewItem = &BadgeButton(side, "GiftButton", {0, 240}, view, &HomeView::OnPressGiftButton);
+  view.m_InformationViewItem =
+      &BadgeButton(side, "InformationButton", {0, 80}, view, &HomeView::OnPressInformationButton);
+  view.m_FriendViewItem = &BadgeButton(side, "FriendButton", {0, -80}, view, &HomeView::OnPressFriendButton);
+  view.m_MissionViewItem = &BadgeButton(side, "MissionButton", {0, -240}, view, &HomeView::OnPressMissionButton);
+
+  // The main buttons in the lower half.
+  eng::PrefabNode main = root.Child("MainButtons");
+  main.Rect(eng::Anchor::MiddleCenter, {0, -260}, {680, 520});
+  view.m_StoryButton = &LimitButton(main, "StoryButton", {-170, 150}, {320, 180}, view, &HomeView::OnPressStoryButton, "Story");
+  view.m_RankBattleButton =
+      &LimitButton(main, "RankBattleButton", {170, 150}, {320, 180}, view, &HomeView::OnPressRankMatchButton, "Rank Match");
+  view.m_WeekEndChallengeMainButton = &LimitButton(main, "WeekEndChallengeButton", {170, 150}, {320, 180}, view,
+                                                   &HomeView::OnPressWeekEndChallengeButton, "Weekend Challenge");
+  view.m_RankingButton =
+      &LimitButton(main, "RankingButton", {-170, -40}, {320, 140}, view, &HomeView::OnPressRankingButton, "Ranking");
+  ButtonNode(main, "SeasonRankingButton", {170, -40}, {320, 140}, view, &HomeView::OnPressSeasonRankingButton);
+  ButtonNode(main, "PassportButton", {-170, -200}, {320, 120}, view, &HomeView::OnPressPassportButton);
+
+  view.m_MirrativBtnObj =
+      &ButtonNode(main, "MirrativButton", {170, -200}, {150, 120}, view, &HomeView::OnPressMirrativ).object();
+  view.m_RouletteBtnObj =
+      &ButtonNode(main, "RouletteButton", {280, -200}, {100, 120}, view, &HomeView::OnPressRoulette).object();
+  view.m_NewbieMissionObj =
+      &ButtonNode(root, "NewbieMissionButton", {0, 0}, {120, 120}, view, &HomeView::OnPressNewbieMission).object();
+  view.m_BattleRecordBtnObj =
+      &ButtonNode(root, "BattleRecordButton", {0, 0}, {120, 120}, view, &HomeView::OnPressBattleRecord).object();
+  view.m_RuziPassOfferBtnObj =
+      &ButtonNode(root, "RuziPassOfferButton", {0, 0}, {120, 120}, view, &HomeView::OnPressRuziPassOffer).object();
+
+  eng::PrefabNode firstPurchase =
+      ButtonNode(root, "FirstPurchaseButton", {-280, 300}, {120, 120}, view, &HomeView::OnPressFirstPurchase);
+  auto& firstItem = firstPurchase.Add<HomeFirstPurchaseViewItem>();
+  firstItem.m_BadgeIcon = &Badge(firstPurchase);
+  view.m_HomeFirstPurchase = &firstItem;
+  eng::PrefabNode loginBonus =
+      ButtonNode(root, "LoginBonusButton", {-280, 160}, {120, 120}, view, &HomeView::OnPressLoginBonus);
+  auto& loginItem = loginBonus.Add<HomeLoginBonusViewItem>();
+  loginItem.m_BadgeIcon = &Badge(loginBonus);
+  view.m_HomeLoginBonus = &loginItem;
+
+  eng::PrefabNode rating = root.Child("RatingPoint");
+  rating.Rect(eng::Anchor::TopLeft, {200, -160}, {360, 48});
+  view.m_RatingPoint = &rating.Add<eng::ui::Text>();
+
+  eng::PrefabNode timer = main.Child("PenaltyTimer");
+  timer.Rect(eng::Anchor::MiddleCenter, {170, 80}, {320, 40}).Active(false);
+  auto& penalty = timer.Add<PenaltyTimer>();
+  penalty.m_Text = &timer.Add<eng::ui::Text>();
+  view.m_PaneltyTimer = &penalty;
+}
+
+}  // namespace
+
+void RegisterHomeLayouts(eng::PrefabRegistry& registry) {
+  registry.Add(PathUtility::GetUIPrefabPath("UIHome"), BuildHome);
+}
+
+void RegisterHomeScreens() {
+  UIPresenterFactory::Register<HomePresenter>(UIType::Home_Top);
+  RegisterPendingPresenters({UIType::Home_Gift, UIType::WebView, UIType::Home_Friend, UIType::Home_Mission,
+                             UIType::Home_BannerOpenPrefab, UIType::PromoImage, UIType::Home_NewbieMission,
+                             UIType::Home_ToSequence, UIType::RouletteDetail, UIType::FirstPurchase,
+                             UIType::Shop_OneTimeInformation, UIType::Home_LoginBonus});
+  if (eng::Engine::HasCurrent()) {
+    auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
+    if (!registry.Contains(PathUtility::GetUIPrefabPath("UIHome"))) RegisterHomeLayouts(registry);
+  }
+}
+
+}  // namespace Vantor

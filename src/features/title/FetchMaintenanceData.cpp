@@ -1,0 +1,57 @@
+#include "features/title/FetchMaintenanceData.h"
+
+#include <exception>
+
+#include "core/app/VM.h"
+#include "core/korvet/Debug.h"
+#include "ui/T.h"
+#include "ui/screens/UIController.h"
+
+namespace Vantor {
+
+FetchMaintenanceData::FetchMaintenanceData(IBehaviour* parent, bool dispLoading)
+    : FetchDataState(parent, std::make_shared<TitleMaintenance>(), dispLoading, true, SystemDialogType::SubmitOK) {}
+
+void FetchMaintenanceData::ModifyParameter(ConnectionBase& record) {
+  FetchDataState::ModifyParameter(record);
+  SetErrorAction(record, ResponseStatus::MAINTENANCE);
+}
+
+bool FetchMaintenanceData::HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
+  try {
+    auto response = reply.GetData<TitleMaintenance::ResponseData>();
+    data_ = response ? response->result : nullptr;
+  } catch (const std::exception& error) {
+    // Unreadable is not maintenance; the login goes on and later calls meet the real state.
+    Debug::LogError(std::string("title/maintenance reply not readable: ") + error.what());
+    data_.reset();
+  }
+  return data_ != nullptr;
+}
+
+bool FetchMaintenanceData::ErrorAction(SubState& child, ResponseStatus status) {
+  if (!data_) return FetchDataState::ErrorAction(child, status);
+  if (child.IsState(1)) return true;
+  if (!child.IsState(0) || !child.IsOnEnter()) return false;
+
+  VM* owner = vm();
+  UIController* controller = owner ? owner->uiController.get() : nullptr;
+  IUIPresenter* screen = controller ? controller->Create(UIType::Maintenance, false) : nullptr;
+  if (!screen) {
+    // Nobody could close it: end as maintenance at once rather than wait for ever.
+    Debug::LogWarning("FetchMaintenanceData: the maintenance screen could not be opened");
+    return true;
+  }
+  NodeRef<FetchMaintenanceData> self(this);
+  screen->onClose().AddListener([self](const UIAnswerPtr&) {
+    if (FetchMaintenanceData* node = self.get()) node->state().GetChild().SetState(1);
+  });
+  return false;
+}
+
+std::string FetchMaintenanceData::GetErrorText(ResponseStatus status) {
+  return UI::T::_(status == ResponseStatus::ERROR_TIMEOUT ? "Download_GetMaintenanceDataFailedTimeout"
+                                                          : "Download_GetMaintenanceDataFailed");
+}
+
+}  // namespace Vantor

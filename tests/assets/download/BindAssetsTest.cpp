@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assets/AssetBundleData.h"
+#include "assets/download/AssetListFixture.h"
+#include "assets/download/BindAssets.h"
+#include "assets/download/LocalDownloadRepository.h"
+#include "assets/download/RemoteDownloadRepository.h"
+#include "core/tree/UIRootBehaviour.h"
+#include "data/player/PlayerPrefsController.h"
+#include "platform/engine/core/World.h"
+#include "platform/testing/Host.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using assetlist_test::TempDir;
+using Vantor::AssetBundleBinder;
+using Vantor::AssetBundleFrom;
+using Vantor::BindRemoteAssets;
+using Vantor::BindStreamingAssets;
+using Vantor::MakeNode;
+using Vantor::NodeRef;
+using Vantor::nsAssetFileDataCollection;
+using Vantor::nsAssetFileDependencyDataCollection;
+using Vantor::PlayerPrefsController;
+
+class Root : public eng::ComponentT<Root, Vantor::UIRootBehaviour> {};
+
+struct BindWorld {
+  BindWorld() : data("data"), shipped("shipped"), host(assetlist_test::Roots(data, shipped)) {
+    root = &eng::CreateObject("Root").AddComponent<Root>();
+  }
+  template <class N>
+  bool RunToEnd(const NodeRef<N>& node) {
+    return host.RunUntil([node] { return !node || node->IsComplete() || node->IsFailed(); }, 30);
+  }
+  TempDir data, shipped;
+  eng::testing::Host host;
+  Root* root = nullptr;
+  std::shared_ptr<AssetBundleBinder> binder = std::make_shared<AssetBundleBinder>();
+};
+
+const nsAssetFileDependencyDataCollection kShipped =
+    assetlist_test::DependencyList({{"b/a", "fa", 2, 5, 6, {"b/c"}}, {"b/c", "fc", 1, 7, 8, {}}});
+
+TEST(BindStreamingAssets, BindsTheShippedListAsLocal) {
+  BindWorld w;
+  auto repository = std::make_shared<Vantor::LocalDownloadRepository>();
+  assetlist_test::WriteBytes(fs::path(repository->dataPath()) / "a00/w_wiqoe", kShipped.ToGzip());
+  auto bind = MakeNode<BindStreamingAssets>(*w.root, repository, w.binder);
+  ASSERT_TRUE(w.RunToEnd(bind));
+  EXPECT_TRUE(bind->IsComplete());
+  EXPECT_FALSE(bind->IsCanceled());
+  EXPECT_EQ(bind->assetBundles, Vantor::AssetBundleDataUtility::Generate(kShipped));
+  ASSERT_EQ(w.binder->dataBase.size(), 2u);
+  for (const auto& [name, entry] : w.binder->dataBase) EXPECT_EQ(entry.from, AssetBundleFrom::Local) << name;
+  EXPECT_EQ(w.binder->Get("b/a")->data.dependencies, std::vector<std::string>{"b/c"});
+  EXPECT_TRUE(w.host.log().Contains("ストリーミングアセットをバインドします/绑定流传送资产"));
+  w.host.Frame();
+  EXPECT_EQ(w.host.log().Count("Bind完了"), 1u);
+  EXPECT_FALSE(w.host.log().Contains("Bind失敗"));
+}
+
+TEST(BindStreamingAssets, AShippedListThatCannotBeLoadedFailsWithAnEmptyBinder) {
+  struct Case {
+    const char* what;
+    std::optional<std::vector<uint8_t>> file;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"missing", std::nullopt, "Error:"},
+      {"not gzip", assetlist_test::Bytes(kShipped.ToJson()), "GZip圧縮されていないデータです"},
+      {"gzip of no JSON", assetlist_test::Gzip("[1,"), "シリアライズ失敗"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BindWorld w;
+    auto repository = std::make_shared<Vantor::LocalDownloadRepository>();
+    if (c.file) assetlist_test::WriteBytes(fs::path(repository->dataPath()) / "a00/w_wiqoe", *c.file);
+    auto bind = MakeNode<BindStreamingAssets>(*w.root, repository, w.binder);
+    ASSERT_TRUE(w.RunToEnd(bind));
+    EXPECT_TRUE(bind->IsFailed());
+    EXPECT_FALSE(bind->IsCanceled());
+    EXPECT_TRUE(w.binder->dataBase.empty());
+    w.host.Frame();
+    EXPECT_TRUE(w.host.log().Contains(c.line));
+    EXPECT_EQ(w.host.log().Count("Bind失敗"), 1u);
+    EXPECT_FALSE(w.host.log().Contains("Bind完了"));
+  }
+}
+
+// The owner may kill the bind while the list is still loading: nothing is bound afterwards.
+TEST(BindStreamingAssets, AKillWhileLoadingBindsNothing) {
+  BindWorld w;
+  auto repository = std::make_shared<Vantor::LocalDownloadRepository>();
+  assetlist_test::WriteBytes(fs::path(repository->dataPath()) / "a00/w_wiqoe", kShipped.ToGzip());
+  auto bind = MakeNode<BindStreamingAssets>(*w.root, repository, w.binder);
+  w.host.Frame();
+  ASSERT_TRUE(w.host.log().Contains("依存性ファイルリストを取得する:"));
+  bind->Kill();
+  w.host.Frames(3);
+  EXPECT_FALSE(bind);
+  EXPECT_TRUE(w.binder->dataBase.empty());
+  EXPECT_FALSE(w.host.log().Contains("Bind完了"));
+}
+
+class BindRemoteAssetsTest : public ::testing::Test {
+ protected:
+  BindRemoteAssetsTest() { repository = std::make_shared<Vantor::RemoteDownloadRepository>(); }
+
+  void StoreDependencyList(const nsAssetFileDependencyDataCollection& list) {
+    assetlist_test::WriteBytes(fs::path(repository->dataPath()) / "a00/w_wiqoe", list.ToGzip());
+  }
+  void Touch(const std::string& tiny) {
+    assetlist_test::WriteBytes(fs::path(repository->dataPath()) / tiny, assetlist_test::Bytes("bundle"));
+  }
+  NodeRef<BindRemoteAssets> Run() {
+    auto bind = MakeNode<BindRemoteAssets>(*w.root, repository, w.binder);
+    EXPECT_TRUE(w.RunToEnd(bind));
+    EXPECT_FALSE(bind->IsCanceled());
+    return bind;
+  }
+
+  BindWorld w;
+  std::shared_ptr<Vantor::RemoteDownloadRepository> repository;
+};
+
+TEST_F(BindRemoteAssetsTest, BindsWhatTheProgressVouchesForAndWhoseFileIsThere) {
+  StoreDependencyList(assetlist_test::DependencyList({
+      {"b/ok", "f/ok", 3, 10, 1, {}},
+      {"b/crc", "f/crc", 3, 20, 2, {}},
+      {"b/nofile", "f/nofile", 3, 30, 3, {}},
+      {"b/noprogress", "f/noprogress", 3, 40, 4, {}},
+      {"b/ok2", "f/ok2", 3, 50, 5, {"b/ok"}},
+  }));
+  for (const char* tiny : {"f/ok", "f/crc", "f/noprogress", "f/ok2"}) Touch(tiny);
+  PlayerPrefsController::SaveAssetBundleDownloadProgress(nsAssetFileDataCollection{
+      0, {{"b/ok", "f/ok", 3, 10}, {"b/crc", "f/crc", 3, 21}, {"b/nofile", "f/nofile", 3, 30}, {"b/ok2", "f/ok2", 3, 50}}});
+
+  NodeRef<BindRemoteAssets> bind = Run();
+  ASSERT_TRUE(bind->IsComplete());
+  EXPECT_EQ(bind->assetFiles.size(), 4u);
+  std::vector<std::string> bound;
+  for (const auto& data : bind->assetBundles) bound.push_back(data.name);
+  EXPECT_EQ(bound, (std::vector<std::string>{"b/ok", "b/ok2"}));
+  EXPECT_EQ(w.binder->GetBindAssets(), (std::vector<std::string>{"b/ok", "b/ok2"}));
+  for (const auto& [name, entry] : w.binder->dataBase) EXPECT_EQ(entry.from, AssetBundleFrom::Remote) << name;
+  EXPECT_TRUE(w.host.log().Contains("リモートから取得したアセットをバインドします/"));
+  EXPECT_TRUE(w.host.log().Contains("Bind完了"));
+}
+
+TEST_F(BindRemoteAssetsTest, FailsWithoutProgressOrDependencyList) {
+  struct Case {
+    const char* what;
+    std::optional<nsAssetFileDataCollection> progress;
+    bool dependencyList;
+  };
+  const Case cases[] = {
+      {"no saved progress", std::nullopt, true},
+      {"empty saved progress", nsAssetFileDataCollection{}, true},
+      {"no stored dependency list", nsAssetFileDataCollection{0, {{"b/ok", "f/ok", 3, 10}}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    w.binder->Clear();
+    w.host.log().Clear();
+    PlayerPrefsController::ClearAssetBundleDownloadProgress();
+    fs::remove_all(repository->dataPath());
+    if (c.progress) PlayerPrefsController::SaveAssetBundleDownloadProgress(*c.progress);
+    if (c.dependencyList) StoreDependencyList(assetlist_test::DependencyList({{"b/ok", "f/ok", 3, 10, 1, {}}}));
+    Touch("f/ok");
+    NodeRef<BindRemoteAssets> bind = Run();
+    EXPECT_TRUE(bind->IsFailed());
+    EXPECT_TRUE(w.binder->dataBase.empty());
+    w.host.Frame();
+    EXPECT_TRUE(w.host.log().Contains("Bind失敗"));
+    bind->Kill();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,428 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AssetListWriter.h"
+#include "DownloadAssetsWorld.h"
+#include "platform/services/web/Installer.h"
+
+namespace {
+
+using namespace dlflow_test;
+using Confirm = DownloadAssetsSettings::ConfirmUIType;
+using Progress = DownloadAssetsSettings::ProgressUIType;
+using Vantor::PlayerPrefsController;
+using Kind = download_peer::AssetFault::Kind;
+
+// Chunks 1, none (4) and 9 are wanted by default; chunk 2 is not.
+download_peer::AssetSet ThreeWantedOneNot() {
+  download_peer::AssetSet set;
+  set.buildId = 7;
+  set.bundles = {Bundle("ui_title", 1, 3000), Bundle("card_a", std::nullopt, 2000, {"ui_title"}),
+                 Bundle("story_9", 9, 1000), Bundle("event_2", 2, 500)};
+  return set;
+}
+
+TEST(DownloadAssetsFlow, AFreshDownloadBindsStoresAndSendsTheAssetVersion) {
+  FlowWorld w;
+  const auto served = w.Serve(ThreeWantedOneNot());
+  w.Start(FlowWorld::Settings());
+  ASSERT_TRUE(w.RunUntilEnd()) << w.Trace();
+  ASSERT_TRUE(w.flow->IsComplete());
+
+  // The three files of the wanted chunks, each once and intact; the unwanted chunk never asked for.
+  for (const char* name : {"ui_title", "card_a", "story_9"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(w.Fetched(std::string("b/") + name + ".ab"), 1u);
+    const auto file = w.DataPath() / "b" / (std::string(name) + ".ab");
+    ASSERT_TRUE(std::filesystem::exists(file));
+  }
+  EXPECT_EQ(FileCrc(w.DataPath() / "b" / "ui_title.ab"), asset_lists::Crc32(Bundle("ui_title", 1, 3000).bytes));
+  EXPECT_EQ(w.Fetched("b/event_2.ab"), 0u);
+
+  // Every bundle of the dependency list is bound as downloaded.
+  const Vantor::AssetBundleBinder& binder = w.vm->assetBundles->binder();
+  for (const char* name : {"ui_title", "card_a", "story_9", "event_2"}) {
+    SCOPED_TRACE(name);
+    const Vantor::AssetBundleBindData* bound = binder.Get(name);
+    ASSERT_NE(bound, nullptr);
+    EXPECT_EQ(bound->from, Vantor::AssetBundleFrom::Remote);
+  }
+  EXPECT_EQ(binder.Get("card_a")->data.dependencies, std::vector<std::string>{"ui_title"});
+  EXPECT_EQ(w.vm->assetBundles->hash, served.hash);
+  EXPECT_EQ(w.vm->assetBundles->url, served.url);
+
+  EXPECT_EQ(PlayerPrefsController::LoadAssetBundleHash(), served.hash);
+  EXPECT_EQ(PlayerPrefsController::LoadAssetBundleVersion(), "1.0.7");
+  EXPECT_EQ(PlayerPrefsController::LoadAssetBundleDownloadAbnormalTermFlag(), PlayerPrefsController::AbnormalTerm::No);
+  std::vector<std::string> saved = FlowWorld::SavedNames();
+  std::sort(saved.begin(), saved.end());
+  EXPECT_EQ(saved, (std::vector<std::string>{"card_a", "story_9", "ui_title"}));
+
+  // Later API requests carry the asset version.
+  auto record = std::make_shared<Vantor::MasterAssetBundle>();
+  w.vm->httpManager->WWW(record);
+  ASSERT_TRUE(w.RunReal([&] { return w.api.RequestCount() >= 2; }));
+  const auto calls = w.api.Requests();
+  ASSERT_EQ(calls.back().method, "master/ab");
+  ASSERT_EQ(calls.back().headers.count("x-asset-version"), 1u);
+  EXPECT_EQ(calls.back().headers.at("x-asset-version"), "1.0.7");
+  EXPECT_NE(calls.front().headers.count("x-asset-version") ? calls.front().headers.at("x-asset-version") : "", "1.0.7");
+  EXPECT_TRUE(w.host.log().Contains("ダウンロード完了"));
+}
+
+TEST(DownloadAssetsFlow, TheSameHashWithCurrentStoredListsCompletesInTheFrameOfTheReply) {
+  FlowWorld w;
+  w.Serve(ThreeWantedOneNot());
+  w.Start(FlowWorld::Settings());
+  ASSERT_TRUE(w.RunUntilEnd()) << w.Trace();
+  ASSERT_TRUE(w.flow->IsComplete());
+  w.flow->Kill();
+  w.host.Frame();
+  const size_t lists = w.Fetched("a00/w_eqowu") + w.Fetched("a00/w_wiqoe");
+  const size_t files = w.BundleRequests().size();
+
+  // A second flow: same hash, no abnormal flag, the stored lists bound and current.
+  w.Start(FlowWorld::Settings(Confirm::Default, Progress::Default));
+  std::vector<State> seen;
+  ASSERT_TRUE(w.RunReal([&] {
+    if (seen.empty() || seen.back() != w.flow->GetState()) seen.push_back(w.flow->GetState());
+    return w.flow->IsComplete() || w.flow->IsFailed() || w.flow->IsCanceled();
+  }));
+  ASSERT_TRUE(w.flow->IsComplete());
+  // No frame ever showed a state between the asset master and Complete.
+  for (State s : seen) EXPECT_TRUE(s == State::Init || s == State::FetchAssetMaster || s == State::Complete);
+  EXPECT_EQ(w.Fetched("a00/w_eqowu") + w.Fetched("a00/w_wiqoe"), lists);
+  EXPECT_EQ(w.BundleRequests().size(), files);
+  EXPECT_EQ(w.Screens(), 0);
+  EXPECT_TRUE(w.host.log().Contains("ハッシュ更新なし[" + w.served.hash + "]"));
+}
+
+TEST(DownloadAssetsFlow, AnAbnormalFlagOrHashCheckSkipFetchesBothListsAgain) {
+  struct Case {
+    const char* name;
+    bool abnormal;
+    bool hashCheckSkip;
+  };
+  for (const Case& c : {Case{"abnormal flag from a killed flow", true, false}, Case{"hashCheckSkip", false, true}}) {
+    SCOPED_TRACE(c.name);
+    FlowWorld w;
+    w.Serve(ThreeWantedOneNot());
+    w.Start(FlowWorld::Settings());
+    ASSERT_TRUE(w.RunUntilEnd()) << w.Trace();
+    w.flow->Kill();
+    w.host.Frame();
+    // What a flow killed before Complete leaves behind (the kill itself: the pause test).
+    if (c.abnormal) PlayerPrefsController::SaveAssetBundleDownloadAbnormalTermFlag(true);
+    ASSERT_EQ(PlayerPrefsController::LoadAssetBundleHash(), w.served.hash);
+    PlayerPrefsController::SaveAssetBundleVersion("9.9.9");
+    const size_t before = w.Fetched("a00/w_eqowu");
+    const size_t depsBefore = w.Fetched("a00/w_wiqoe");
+
+    auto settings = FlowWorld::Settings();
+    settings->hashCheckSkip = c.hashCheckSkip;
+    w.Start(settings);
+    ASSERT_TRUE(w.RunUntilEnd()) << w.Trace();
+    ASSERT_TRUE(w.flow->IsComplete());
+    EXPECT_EQ(w.Fetched("a00/w_eqowu"), before + 1);
+    EXPECT_EQ(w.Fetched("a00/w_wiqoe"), depsBefore + 1);
+    // hashCheckSkip leaves the stored version as it was; a normal completion stores the served one.
+    EXPECT_EQ(PlayerPrefsController::LoadAssetBundleVersion(), c.hashCheckSkip ? "9.9.9" : "1.0.7");
+    EXPECT_EQ(PlayerPrefsController::LoadAssetBundleHash(), w.served.hash);
+    EXPECT_EQ(PlayerPrefsController::LoadAssetBundleDownloadAbnormalTermFlag(), PlayerPrefsController::AbnormalTerm::No);
+  }
+}
+
+TEST(DownloadAssetsFlow, HashCheckSkipNeverStoresHashOrVersion) {
+  FlowWorld w;
+  w.Serve(ThreeWantedOneNot());
+  auto settings = FlowWorld::Settings();
+  settings->hashCheckSkip = true;
+  w.Start(settings);
+  ASSERT_TRUE(w.RunUntilEnd()) << w.Trace();
+  ASSERT_TRUE(w.flow->IsComplete());
+  EXPECT_EQ(PlayerPrefsController::LoadAssetBundleHash(), "");
+  EXPECT_EQ(PlayerPrefsController::LoadAssetBundleVersion(), "");
+  EXPECT_EQ(PlayerPrefsController::LoadAssetBundleDownloadAbnormalTermFlag(), PlayerPrefsController::AbnormalTerm::No);
+}
+
+TEST(DownloadAssetsFlow, NothingToDownloadWithoutTheTutorialDialogCompletesWithoutAScreen) {
+  for (Confirm confirm : {Confirm::Default, Confirm::None}) {
+    SCOPED_TRACE(static_cast<int>(confirm));
+    FlowWorld w;
+    w.Serve(ThreeWantedOneNot());
+    auto settings = FlowWorld::Settings(confirm, Progress::Default);
+    settings->chunks = {5};  // no bundle of this chunk
+    w.Start(settings);
+    ASSERT_TRUE(w.RunUntilEnd()) << w.Trace();
+    EXPECT_TRUE(w.flow->IsComplete());
+    EXPECT_EQ(w.Screens(), 0);
+    EXPECT_TRUE(w.BundleRequests().empty());
+    EXPECT_TRUE(w.host.log().Contains("今回ダウンロードするファイルがありません"));
+  }
+}
+
+TEST(DownloadAssetsFlow, TheTutorialDialogAsksEvenForNothingAndOpensACompleteProgress) {
+  FlowWorld w;
+  w.Serve(ThreeWantedOneNot());
+  auto settings = FlowWorld::Settings(Confirm::Tutorial, Progress::Sub);
+  settings->chunks = {5};
+  w.Start(settings);
+  Vantor::IUIPresenter* dialog = nullptr;
+  ASSERT_TRUE(w.RunReal([&] { return (dialog = w.Front(UIType::SystemDialog)) != nullptr; }));
+  auto* presenter = dynamic_cast<Vantor::SystemDialogPresenter*>(dialog);
+  ASSERT_NE(presenter, nullptr);
+  ASSERT_TRUE(presenter->model);
+  EXPECT_EQ(presenter->model->dialogType, Vantor::SystemDialogType::Tutorial_Skip);
+  EXPECT_EQ(presenter->model->titleLabel, "チュートリアル");
+  EXPECT_EQ(presenter->model->messageLabel, "0MB");
+  EXPECT_EQ(presenter->model->selectButtonLabel, "DLする");
+  EXPECT_EQ(presenter->model->select2ButtonLabel, "DLだけ");
+  EXPECT_EQ(presenter->model->cancelButtonLabel, "しない");
+  EXPECT_FALSE(presenter->model->enableClickArea);
+  EXPECT_NE(presenter->model->uiPath.find("UITutorial_Dialog"), std::string::npos);
+  EXPECT_EQ(w.flow->GetState(), State::Confirm);
+
+  FlowWorld::AnswerWith(*dialog, Answer::Select01);
+  ASSERT_TRUE(w.RunUntilEnd()) << w.Trace();
+  EXPECT_TRUE(w.flow->IsComplete());
+  auto* bar = dynamic_cast<Vantor::SubDownLoadPresenter*>(w.flow->progressPresenter.get());
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->downloadProgress);
+  EXPECT_EQ(bar->downloadProgress->GetValue(), 1u);
+  EXPECT_EQ(bar->downloadProgress->GetMax(), 1u);
+  EXPECT_FLOAT_EQ(bar->downloadProgress->progress(), 1.0f);
+}
+
+TEST(DownloadAssetsFlow, TheConfirmAnswersDecideTheNextState) {
+  struct Case {
+    const char* name;
+    Confirm confirm;
+    Answer answer;
+    State expected;
+    int onlyDownload;  // -1: untouched, 0 cleared, 1 set
+  };
+  const std::vector<Case> cases = {
+      {"Default Select01 downloads", Confirm::Default, Answer::Select01, State::Complete, -1},
+      {"Default Cancel cancels", Confirm::Default, Answer::Cancel, State::Cancel, -1},
+      {"Default Select02 waits", Confirm::Default, Answer::Select02, State::Confirm, -1},
+      {"Tutorial Select02 clears OnlyDownload", Confirm::Tutorial, Answer::Select02, State::Cancel, 0},
+      {"Tutorial Cancel sets OnlyDownload", Confirm::Tutorial, Answer::Cancel, State::Cancel, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FlowWorld w;
+    w.Serve(ThreeWantedOneNot());
+    // Start from the opposite of what the answer should leave.
+    w.vm->tutorialManager->flag.SetFlag(Vantor::TutorialManager::Flag::OnlyDownload, c.onlyDownload == 0);
+    w.Start(FlowWorld::Settings(c.confirm));
+    const UIType type = c.confirm == Confirm::Default ? UIType::Download_Confirm : UIType::SystemDialog;
+    Vantor::IUIPresenter* screen = nullptr;
+    ASSERT_TRUE(w.RunReal([&] { return (screen = w.Front(type)) != nullptr; }));
+    if (c.confirm == Confirm::Default) {
+      auto* confirm = dynamic_cast<Vantor::DownloadConfirmPresenter*>(screen);
+      ASSERT_NE(confirm, nullptr);
+      EXPECT_EQ(confirm->model.subText, "1MB");  // 6000 bytes, rounded up
+    }
+    FlowWorld::AnswerWith(*screen, c.answer);
+    if (c.expected == State::Confirm) {
+      w.RunReal([] { return false; }, 0.3);
+      EXPECT_EQ(w.flow->GetState(), State::Confirm);
+      EXPECT_FALSE(w.flow->IsConfirmed());
+      continue;
+    }
+    ASSERT_TRUE(w.RunUntilEnd()) << w.Trace();
+    EXPECT_EQ(w.flow->GetState(), c.expected);
+    EXPECT_TRUE(w.flow->IsConfirmed());
+    if (c.onlyDownload >= 0) {
+      EXPECT_EQ(w.vm->tutorialManager->flag.HasFlag(Vantor::TutorialManager::Flag::OnlyDownload), c.onlyDownload == 1);
+    }
+    EXPECT_EQ(w.BundleRequests().size(), c.expected == State::Complete ? 3u : 0u);
+  }
+}
+
+TEST(DownloadAssetsFlow, AFailedFileIsRetriedByItselfLastAndFinishedOnesAreNotFetchedAgain) {
+  struct Case {
+    const char* name;
+    Kind kind;
+  };
+  for (const Case& c : {Case{"404", Kind::Http404}, Case{"wrong bytes", Kind::WrongBytes},
+                        Case{"truncated", Kind::Truncated}, Case{"dropped", Kind::Drop}}) {
+    SCOPED_TRACE(c.name);
+    FlowWorld w;
+    w.Serve(ThreeWantedOneNot());
+    w.peer.InjectAsset("v1", "b/ui_title.ab", {c.kind, 0, 1});
+    auto settings = FlowWorld::Settings();
+    settings->autoRetry = true;
+    w.Start(settings);
+    ASSERT_TRUE(w.RunUntilState(State::AutoRetry));
+    const auto stopped = std::chrono::steady_clock::now();
+    ASSERT_TRUE(w.RunUntilEnd(20));
+    EXPECT_TRUE(w.flow->IsComplete());
+    EXPECT_GT(std::chrono::duration<double>(std::chrono::steady_clock::now() - stopped).count(), 3.0);
+    const std::vector<std::string> requests = w.BundleRequests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests.back(), "ui_title.ab");
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "card_a.ab"), 1);
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "story_9.ab"), 1);
+    EXPECT_EQ(FileCrc(w.DataPath() / "b" / "ui_title.ab"), asset_lists::Crc32(Bundle("ui_title", 1, 3000).bytes));
+  }
+}
+
+TEST(DownloadAssetsFlow, WithoutAutoRetryTheErrorDialogCarriesTheCodeAndItsAnswerDecides) {
+  struct Case {
+    const char* name;
+    Kind kind;
+    std::string message;
+    Answer answer;
+    State expected;
+  };
+  const std::vector<Case> cases = {
+      {"404 then retry", Kind::Http404, "接続エラー3003", Answer::Select01, State::Complete},
+      {"wrong CRC then retry", Kind::WrongBytes, "エラー8000", Answer::Select01, State::Complete},
+      {"404 then cancel", Kind::Http404, "接続エラー3003", Answer::Cancel, State::Cancel},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FlowWorld w;
+    w.Serve(ThreeWantedOneNot());
+    w.peer.InjectAsset("v1", "b/card_a.ab", {c.kind, 0, 1});
+    w.Start(FlowWorld::Settings());
+    Vantor::IUIPresenter* dialog = nullptr;
+    ASSERT_TRUE(w.RunReal([&] { return (dialog = w.Front(UIType::SystemDialog)) != nullptr; }));
+    EXPECT_EQ(w.flow->GetState(), State::FailedAndRetry);
+    auto* presenter = dynamic_cast<Vantor::SystemDialogPresenter*>(dialog);
+    ASSERT_NE(presenter, nullptr);
+    EXPECT_EQ(presenter->model->titleLabel, "エラー");
+    EXPECT_EQ(presenter->model->messageLabel, c.message);
+    EXPECT_EQ(presenter->model->selectButtonLabel, "再試行");
+    EXPECT_EQ(presenter->model->cancelButtonLabel, "キャンセル");
+    EXPECT_TRUE(presenter->model->isErrorDialog);
+    FlowWorld::AnswerWith(*dialog, c.answer);
+    ASSERT_TRUE(w.RunUntilEnd()) << w.Trace();
+    EXPECT_EQ(w.flow->GetState(), c.expected);
+    EXPECT_EQ(w.Fetched("b/card_a.ab"), c.expected == State::Complete ? 2u : 1u);
+  }
+}
+
+TEST(DownloadAssetsFlow, AFailedListFetchGoesBackToThatFetch) {
+  FlowWorld w;
+  w.Serve(ThreeWantedOneNot());
+  w.peer.InjectAsset("v1", "a00/w_wiqoe", {Kind::Http404, 0, 1});
+  w.Start(FlowWorld::Settings());
+  Vantor::IUIPresenter* dialog = nullptr;
+  ASSERT_TRUE(w.RunReal([&] { return (dialog = w.Front(UIType::SystemDialog)) != nullptr; }));
+  EXPECT_EQ(w.flow->errorState, State::FetchAssetDependencyList);
+  EXPECT_EQ(w.flow->error, Vantor::DownloadAssetsError::HTTP);
+  FlowWorld::AnswerWith(*dialog, Answer::Select01);
+  ASSERT_TRUE(w.RunUntilEnd()) << w.Trace();
+  EXPECT_TRUE(w.flow->IsComplete());
+  EXPECT_EQ(w.Fetched("a00/w_eqowu"), 1u);
+  EXPECT_EQ(w.Fetched("a00/w_wiqoe"), 2u);
+}
+
+TEST(DownloadAssetsFlow, PausesSaveOnceUntilAResumeAndTheProgressNamesTheFinishedBundles) {
+  FlowWorld w;
+  // A bundle of an earlier save stays in the progress.
+  Vantor::nsAssetFileDataCollection earlier;
+  earlier.bundles.push_back(Vantor::nsAssetFileData{"old_one", "b/old_one.ab", 1, 5, 10, 1});
+  PlayerPrefsController::SaveAssetBundleDownloadProgress(earlier);
+  w.Serve(ThreeWantedOneNot());
+  w.peer.InjectAsset("v1", "b/story_9.ab", {Kind::Slow, 4000, -1});
+  w.Start(FlowWorld::Settings());
+  ASSERT_TRUE(w.RunReal([&] { return w.flow->batchDownloader && w.flow->batchDownloader->successes().size() == 2; }));
+
+  const auto saves = [&] { return w.host.log().Count("AppendDownloadedData"); };
+  const size_t before = saves();
+  w.host.Pause(true);
+  w.host.Pause(true);
+  EXPECT_EQ(saves(), before + 1);
+  std::vector<std::string> names = FlowWorld::SavedNames();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"card_a", "old_one", "ui_title"}));
+  w.host.Pause(false);
+  w.host.Pause(true);
+  EXPECT_EQ(saves(), before + 2);
+  w.host.Pause(false);
+
+  // Killed in the middle: the progress is saved, the module finalised, the flag kept.
+  w.flow->Kill();
+  EXPECT_EQ(saves(), before + 3);
+  EXPECT_FALSE(plat::web::Installer::IsModuleInitialized());
+  EXPECT_TRUE(w.host.log().Contains("OnKill:DownloadAssets"));
+  EXPECT_EQ(PlayerPrefsController::LoadAssetBundleDownloadAbnormalTermFlag(),
+            PlayerPrefsController::AbnormalTerm::Abnormal);
+  w.host.Frame();
+}
+
+TEST(DownloadAssetsFlow, AnAssetMasterTimeOutShowsItsDialogThenFails) {
+  FlowWorld w;
+  w.Serve(ThreeWantedOneNot());
+  api_peer::Injection slow;
+  slow.delayMs = 1500;
+  w.api.InjectFor("master/ab", slow);
+  w.Start(FlowWorld::Settings());
+  Vantor::IUIPresenter* dialog = nullptr;
+  // Frames of one second each let the 20 s request time-out pass while the peer holds its answer.
+  for (int i = 0; i < 60 && !(dialog = w.Front(UIType::SystemDialog)); ++i) w.host.Frame(1.0);
+  ASSERT_NE(dialog, nullptr);
+  auto* presenter = dynamic_cast<Vantor::SystemDialogPresenter*>(dialog);
+  ASSERT_NE(presenter, nullptr);
+  EXPECT_EQ(presenter->model->dialogType, Vantor::SystemDialogType::SubmitOK);
+  EXPECT_EQ(presenter->model->titleLabel, "");
+  EXPECT_EQ(presenter->model->messageLabel, "アセット情報の取得に失敗");
+  EXPECT_EQ(presenter->model->cancelButtonLabel, "閉じる");
+  EXPECT_EQ(w.flow->GetState(), State::FetchAssetMaster);
+  FlowWorld::AnswerWith(*dialog, Answer::OK);
+  ASSERT_TRUE(w.RunUntilEnd()) << w.Trace();
+  EXPECT_TRUE(w.flow->IsFailed());
+  EXPECT_EQ(w.flow->errorState, State::FetchAssetMaster);
+  EXPECT_EQ(w.flow->error, Vantor::DownloadAssetsError::Timeout);
+  EXPECT_EQ(w.Fetched("a00/w_eqowu"), 0u);
+}
+
+TEST(DownloadAssetsFlow, AnUnusableAssetMasterFailsWithoutFetchingAnything) {
+  struct Case {
+    const char* name;
+    std::string version;
+    std::string url;  // empty: the served one
+  };
+  const std::vector<Case> cases = {
+      {"one number", "1", ""},
+      {"a letter", "1.x.3", ""},
+      {"five parts", "1.2.3.4.5", ""},
+      {"beyond 32 bits", "1.99999999999", ""},
+      {"empty", "", ""},
+      {"a negative part", "1.-2.3", ""},
+      {"plain http to another host", "1.0.0", "http://example.com/assets"},
+      {"another scheme", "1.0.0", "ftp://127.0.0.1/assets"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FlowWorld w;
+    const auto served = w.Serve(ThreeWantedOneNot());
+    w.api.SetResult("master/ab", {{"version", c.version}, {"hash", served.hash}, {"url", c.url.empty() ? served.url : c.url}});
+    w.Start(FlowWorld::Settings());
+    ASSERT_TRUE(w.RunUntilEnd()) << w.Trace();
+    EXPECT_TRUE(w.flow->IsFailed());
+    EXPECT_EQ(w.flow->error, Vantor::DownloadAssetsError::Unknown);
+    EXPECT_EQ(w.peer.RequestCount(), 0u);
+    EXPECT_EQ(w.Screens(), 0);
+  }
+}
+
+TEST(DownloadAssetsFlow, PlainHttpIsRefusedEvenToLoopbackUnlessAllowed) {
+  FlowWorld w;
+  w.Serve(ThreeWantedOneNot());
+  DownloadAssetsSettings::allowPlainLoopback = false;
+  w.Start(FlowWorld::Settings());
+  ASSERT_TRUE(w.RunUntilEnd()) << w.Trace();
+  EXPECT_TRUE(w.flow->IsFailed());
+  EXPECT_EQ(w.peer.RequestCount(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "debug/ScenarioDriver.h"
+#include "platform/engine/core/Log.h"
+#include "platform/services/web/WebRequest.h"
+#include "platform/testing/FakeWebTransport.h"
+#include "platform/testing/Host.h"
+
+namespace {
+
+using Vantor::ScenarioDriver;
+using Vantor::ScenarioOptions;
+
+std::filesystem::path FreshDir(const std::string& name) {
+  auto dir = std::filesystem::temp_directory_path() / ("scenario-driver-" + name + "-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  return dir;
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(ScenarioDriverTest, RecordsEachRequestByMethodAndStatus) {
+  eng::testing::Host host;
+  auto fake = std::make_shared<plat::web::FakeWebTransport>();
+  auto& web = *fake;
+  web.Route("POST", "http://127.0.0.1:9/rpc", [](const plat::web::FakeRequest&) {
+    return plat::web::FakeReply::Text(200, "x", {{"X-APP-STATUS", "90001"}});
+  });
+  web.Route("POST", "http://127.0.0.1:9/login", plat::web::FakeReply::Text(403, "no"));
+  web.Route("GET", "http://127.0.0.1:9/master/*", plat::web::FakeReply::Text(200, "gz"));
+  ScenarioOptions options;
+  options.outDir = FreshDir("requests");
+  options.transport = fake;
+  ScenarioDriver driver(host.engine(), options);
+
+  struct Case {
+    std::shared_ptr<plat::web::WebRequest> request;
+    std::string method;
+    int64_t code;
+    std::string status;
+  };
+  plat::web::Form single;
+  single.AddField("jsonrpc", "2.0");
+  single.AddField("method", "player/notify_action");
+  single.AddField("params", R"({"action_type":5,"extra":""})");
+  plat::web::Form batch;
+  batch.AddField("_json[]", R"({"jsonrpc":"2.0","method":"mission/new","id":"1"})");
+  batch.AddField("_json[]", R"({"jsonrpc":"2.0","method":"info/new","id":"2"})");
+  std::vector<Case> cases = {
+      {plat::web::WebRequest::PostForm("http://127.0.0.1:9/rpc", single), "player/notify_action", 200, "90001"},
+      {plat::web::WebRequest::PostForm("http://127.0.0.1:9/rpc", batch), "mission/new", 200, "90001"},
+      {plat::web::WebRequest::Create("POST", "http://127.0.0.1:9/login"), "login", 403, ""},
+      {plat::web::WebRequest::Get("http://127.0.0.1:9/master/0123abcd?x=1"), "master", 200, ""},
+  };
+  for (auto& c : cases) c.request->SendWebRequest();
+  ASSERT_TRUE(host.RunUntil([&] { return driver.requests().size() == cases.size(); }, 60));
+
+  const auto recorded = driver.requests();
+  for (const Case& c : cases) {
+    auto it = std::find_if(recorded.begin(), recorded.end(), [&](const auto& r) { return r.method == c.method; });
+    ASSERT_NE(it, recorded.end()) << c.method;
+    EXPECT_EQ(it->httpCode, c.code) << c.method;
+    EXPECT_EQ(it->appStatus, c.status) << c.method;
+  }
+  const std::string summary = driver.Summary();
+  EXPECT_NE(summary.find("player/notify_action 200 90001"), std::string::npos) << summary;
+}
+
+TEST(ScenarioDriverTest, ARunWithoutItsGoalEndsWhenTheBudgetIsSpentAndNamesTheLastScreen) {
+  eng::testing::Host host;
+  ScenarioOptions options;
+  options.outDir = FreshDir("budget");
+  options.budgetSeconds = 0.5;
+  options.label = "budget";
+  ScenarioDriver driver(host.engine(), options);
+  int frames = 0;
+  while (!driver.AfterFrame() && frames < 200) {
+    host.Frame();
+    ++frames;
+  }
+  ASSERT_TRUE(driver.done());
+  EXPECT_FALSE(driver.succeeded());
+  EXPECT_GE(frames, 25);  // half a second of 1/60 s frames, not the first one
+  EXPECT_NE(driver.reason().find("last screen: none"), std::string::npos) << driver.reason();
+  ASSERT_TRUE(driver.WriteSummary());
+  const std::string summary = ReadText(options.outDir / "summary.txt");
+  EXPECT_NE(summary.find("goal: home: failed"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("run: budget"), std::string::npos) << summary;
+  std::filesystem::remove_all(options.outDir);
+}
+
+TEST(ScenarioDriverTest, AnExceptionLineFailsTheRunAtOnceWithoutItsSecrets) {
+  eng::testing::Host host;
+  ScenarioOptions options;
+  options.outDir = FreshDir("exception");
+  ScenarioDriver driver(host.engine(), options);
+  host.Frame();
+  EXPECT_FALSE(driver.AfterFrame());
+  eng::Log::Warning("slow");
+  eng::Log::Error("refused");
+  eng::Log::Exception("login broke: X-TOKEN: tok-42");
+  host.Frame();
+  EXPECT_TRUE(driver.AfterFrame());
+  EXPECT_FALSE(driver.succeeded());
+  EXPECT_NE(driver.reason().find("exception"), std::string::npos);
+  const std::string summary = driver.Summary();
+  EXPECT_EQ(summary.find("tok-42"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("1 warnings, 1 errors, 1 exceptions"), std::string::npos) << summary;
+  std::filesystem::remove_all(options.outDir);
+}
+
+TEST(ScenarioDriverTest, RedactCutsTheAccountHeaderValuesOnly) {
+  const struct {
+    std::string in, out;
+  } cases[] = {
+      {"X-TOKEN: tok-1", "X-TOKEN: <redacted>"},
+      {"x-password=s3cret&x=1", "x-password=<redacted>&x=1"},
+      {"X-SDK-TOKEN: demo-channel, X-APP-STATUS: 10000", "X-SDK-TOKEN: <redacted>, X-APP-STATUS: 10000"},
+      {"a X-TOKEN: one\nb X-TOKEN: two", "a X-TOKEN: <redacted>\nb X-TOKEN: <redacted>"},
+      {"player/login 200 10000", "player/login 200 10000"},
+      {"X-TOKEN:", "X-TOKEN:"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ScenarioDriver::Redact(c.in), c.out) << c.in;
+}
+
+}  // namespace

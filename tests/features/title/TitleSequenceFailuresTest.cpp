@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "features/title/TitleWorld.h"
+#include "platform/engine/core/Application.h"
+
+namespace title_test {
+namespace {
+
+// From a stored account, tapped, until the title has asked for its next sequence.
+struct TappedTitle {
+  TappedTitle() {
+    TitleWorld::StoreCredentials();
+    TitleWorld::Player();
+  }
+  bool StartAndTap() {
+    w.Start();
+    return w.RunToState(TS::WaitTap) && w.Tap();
+  }
+  TitleWorld w;
+};
+
+TEST(TitleSequenceFailures, AMaintenanceFetchThatFailsShowsItsTextOnceThenRestarts) {
+  struct Case {
+    const char* name;
+    Reply reply;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"time-out", Envelope(ResponseStatus::ERROR_TIMEOUT), "メンテ情報タイムアウト"},
+      {"maintenance status", Envelope(ResponseStatus::MAINTENANCE), "メンテ情報失敗"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TappedTitle t;
+    t.w.Answer("title/maintenance", c.reply);
+    ASSERT_TRUE(t.StartAndTap());
+    ASSERT_TRUE(t.w.RunTo([&] { return t.w.Dialog() != nullptr; }));
+    EXPECT_EQ(t.w.Dialog()->model->messageLabel, c.text);
+    EXPECT_EQ(t.w.Open(UIType::SystemDialog).size(), 1u) << "the sequence's own handler stays out";
+    EXPECT_FALSE(t.w.Change());
+    ASSERT_TRUE(t.w.AnswerDialog(Answer::OK));
+    ASSERT_TRUE(t.w.RunToEnd());
+    EXPECT_TRUE(t.w.WentTo(SequenceType::Title, true));
+    EXPECT_EQ(t.w.Count("player/login"), 0u);
+  }
+}
+
+TEST(TitleSequenceFailures, APlayerLoginWithoutItsConstantsRestartsAfterTheLoginDialog) {
+  TappedTitle t;
+  t.w.Answer("player/login", LoginReply(nullptr, false));
+  ASSERT_TRUE(t.StartAndTap());
+  ASSERT_TRUE(t.w.RunTo([&] { return t.w.Dialog() != nullptr; }));
+  EXPECT_EQ(t.w.Dialog()->model->messageLabel, "ログイン失敗");
+  EXPECT_EQ(t.w.http->serverConstDefine(), nullptr);
+  ASSERT_TRUE(t.w.AnswerDialog(Answer::OK));
+  ASSERT_TRUE(t.w.RunToEnd());
+  EXPECT_TRUE(t.w.WentTo(SequenceType::Title, true));
+}
+
+TEST(TitleSequenceFailures, APlayerLoginTransportErrorIsTheSequencesToReport) {
+  TappedTitle t;
+  t.w.Answer("player/login", Reply{ResponseStatus::SUCCESS, {}, true});
+  ASSERT_TRUE(t.StartAndTap());
+  ASSERT_TRUE(t.w.RunTo([&] { return t.w.Dialog() != nullptr; }));
+  EXPECT_GE(t.w.Count("player/login"), 1u);
+  ASSERT_TRUE(t.w.AnswerDialog(Answer::OK));
+  ASSERT_TRUE(t.w.RunTo([&] { return t.w.WentTo(SequenceType::Title, true); }));
+}
+
+TEST(TitleSequenceFailures, ALoginRefusedWithAMessageShowsItOnceThenRestarts) {
+  TappedTitle t;
+  t.w.auth->autoToken.reset();
+  ASSERT_TRUE(t.StartAndTap());
+  ASSERT_TRUE(t.w.RunToState(TS::Login));
+  t.w.host.Frames(2);
+  t.w.auth->Fail("パスワードが違います");
+  ASSERT_TRUE(t.w.RunTo([&] { return t.w.Dialog() != nullptr; }));
+  EXPECT_EQ(t.w.Dialog()->model->messageLabel, "パスワードが違います");
+  t.w.host.Frames(5);
+  EXPECT_EQ(t.w.Open(UIType::SystemDialog).size(), 1u);
+  ASSERT_TRUE(t.w.AnswerDialog(Answer::OK));
+  ASSERT_TRUE(t.w.RunToEnd());
+  EXPECT_TRUE(t.w.WentTo(SequenceType::Title, true));
+  EXPECT_EQ(t.w.Count("title/maintenance"), 0u);
+}
+
+}  // namespace
+}  // namespace title_test

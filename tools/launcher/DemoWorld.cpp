@@ -1,0 +1,145 @@
+#include "DemoWorld.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace launcher {
+
+namespace {
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string Header(const api_peer::LoggedRequest& r, const char* name) {
+  auto it = r.headers.find(name);
+  return it == r.headers.end() ? std::string() : it->second;
+}
+
+bool Secret(const std::string& lowerName) {
+  return lowerName == "x-token" || lowerName == "x-password" || lowerName == "x-sdk-token" || lowerName == "x-uuid" ||
+         lowerName == "x-sdk-uid" || lowerName == "x-reg-info";
+}
+
+}  // namespace
+
+DemoWorld::DemoWorld(DemoWorld&& other) noexcept {
+  std::lock_guard lock(other.mutex_);
+  accounts_ = std::move(other.accounts_);
+  template_ = std::move(other.template_);
+  sessions_ = std::move(other.sessions_);
+  made_ = other.made_;
+}
+
+DemoWorld DemoWorld::Load(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + file);
+  const auto doc = nlohmann::json::parse(in, nullptr, false);
+  if (doc.is_discarded()) throw std::runtime_error(file + " is not JSON");
+  return FromJson(doc);
+}
+
+DemoWorld DemoWorld::FromJson(const nlohmann::json& doc) {
+  DemoWorld world;
+  const auto need = [&](const nlohmann::json& j, const char* key, bool object) -> const nlohmann::json& {
+    if (!j.is_object() || !j.contains(key) || (object ? !j[key].is_object() : !j[key].is_string()))
+      throw std::runtime_error(std::string("the demo players have no ") + (object ? "object " : "string ") + key);
+    return j[key];
+  };
+  const auto& returning = need(doc, "returning", true);
+  world.accounts_[need(returning, "channelToken", false).get<std::string>()] = need(returning, "playerDataSet", true);
+  world.template_ = need(need(doc, "newPlayerTemplate", true), "playerDataSet", true);
+  return world;
+}
+
+void DemoWorld::Attach(api_peer::ApiPeer& api) {
+  api.SetResolver([this, &api](const api_peer::LoggedRequest& request) -> std::optional<nlohmann::json> {
+    if (request.method != "player/login" && request.method != "player/add" && request.method != "player/data_set")
+      return std::nullopt;
+    const std::string token = SessionToken(request, api.Requests());
+    return Answer(request.method, token, api.titleLoginState().serverConst);
+  });
+}
+
+std::string DemoWorld::SessionToken(const api_peer::LoggedRequest& request,
+                                    const std::vector<api_peer::LoggedRequest>& log) {
+  const std::string session = Header(request, "x-token");
+  std::lock_guard lock(mutex_);
+  if (!session.empty()) {
+    if (auto it = sessions_.find(session); it != sessions_.end()) return it->second;
+  }
+  std::string channel;
+  for (auto it = log.rbegin(); it != log.rend(); ++it) {
+    if (it->path != "/login") continue;
+    channel = Header(*it, "x-sdk-token");
+    break;
+  }
+  if (!session.empty() && !channel.empty()) sessions_[session] = channel;
+  return channel;
+}
+
+std::optional<nlohmann::json> DemoWorld::Answer(const std::string& method, const std::string& sdkToken,
+                                                const nlohmann::json& serverConst) {
+  nlohmann::json set;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = accounts_.find(sdkToken);
+    if (it == accounts_.end()) {
+      // A channel account the demo does not know: the first login signs it up as a new player.
+      it = accounts_.emplace(sdkToken, template_).first;
+      ++made_;
+    }
+    set = it->second;
+  }
+  if (method == "player/data_set") return set;
+  nlohmann::json result = {{"server_const", serverConst}};
+  if (method == "player/login") result["reversion"] = nullptr;
+  result["updated"] = std::move(set);
+  result["deleted"] = nullptr;
+  result["updated_missions"] = nlohmann::json::array();
+  return result;
+}
+
+size_t DemoWorld::AccountsMade() const {
+  std::lock_guard lock(mutex_);
+  return made_;
+}
+
+std::string DemoWorld::DescribeRequests(const std::vector<api_peer::LoggedRequest>& log, size_t from) {
+  std::ostringstream out;
+  for (size_t i = from; i < log.size(); ++i) {
+    const auto& r = log[i];
+    out << r.path;
+    if (!r.method.empty()) out << " " << r.method;
+    for (const auto& [name, value] : r.headers) {
+      if (Lower(name).rfind("x-", 0) != 0) continue;
+      out << " " << name << "=" << (Secret(Lower(name)) ? "<redacted>" : value);
+    }
+    out << "\n";
+  }
+  return out.str();
+}
+
+std::string DemoWorld::Redact(std::string text) {
+  for (const char* name : {"X-TOKEN", "X-PASSWORD", "X-SDK-TOKEN", "X-UUID", "x-token", "x-password", "x-sdk-token",
+                           "x-uuid"}) {
+    const std::string key = name;
+    size_t at = 0;
+    while ((at = text.find(key, at)) != std::string::npos) {
+      size_t value = at + key.size();
+      while (value < text.size() && (text[value] == ':' || text[value] == '=' || text[value] == ' ')) ++value;
+      size_t end = value;
+      while (end < text.size() && text[end] != '\n' && text[end] != ',' && text[end] != ';' && text[end] != ' ' &&
+             text[end] != '&')
+        ++end;
+      if (end > value && text.compare(value, end - value, "<redacted>") != 0)
+        text.replace(value, end - value, "<redacted>");
+      at = value;
+    }
+  }
+  return text;
+}
+
+}  // namespace launcher

@@ -1,0 +1,279 @@
+// launcher: the demo run. Starts the API, download and battle peers on 127.0.0.1 with free ports, writes the
+// client's deployment settings, runs the client for each player of the demo (a fresh data folder and a bridge
+// script each), stops the peers, prints the summaries and exits 0 only when every run met its goal.
+//   launcher [--out DIR] [--client PATH] [--demo DIR] [--budget SECONDS] [--window]
+//            [--runs returning,new,again] [--fault maintenance|master-hash|sdk-refused|nil-server-const]
+// "again" runs the returning player once more on the data folder of its first run (stored credentials) and
+// also requires that no account was signed up during it. A fault run is one run of the returning player against
+// a peer with the fault switched on; it exits 1 with the reason the run gave.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ApiPeer.h"
+#include "BattlePeer.h"
+#include "DownloadPeer.h"
+#include "DemoWorld.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+  fs::path out = "e2e-run";
+  fs::path client = LAUNCHER_CLIENT_PATH;
+  fs::path demo = LAUNCHER_DEMO_DIR;
+  double budget = 60;
+  bool window = false;
+  std::vector<std::string> runs = {"returning", "new"};
+  std::string fault;
+};
+
+struct RunResult {
+  std::string name;
+  int exitCode = -1;
+  std::string summary;
+  std::string note;  // the launcher's own finding, when it overrides the client's
+  bool ok() const { return exitCode == 0 && note.empty(); }
+};
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> out;
+  std::stringstream in(text);
+  std::string item;
+  while (std::getline(in, item, separator))
+    if (!item.empty()) out.push_back(item);
+  return out;
+}
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+void WriteText(const fs::path& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text;
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+// Runs the client with its output in `log`; killed when it outlives `limitSeconds`.
+int RunClient(const fs::path& client, const std::vector<std::string>& args, const fs::path& log, double limitSeconds,
+              bool& killed) {
+  killed = false;
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("cannot start the client");
+  if (pid == 0) {
+    const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd >= 0) {
+      dup2(fd, STDOUT_FILENO);
+      dup2(fd, STDERR_FILENO);
+      close(fd);
+    }
+    std::vector<char*> argv;
+    const std::string path = client.string();
+    argv.push_back(const_cast<char*>(path.c_str()));
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(path.c_str(), argv.data());
+    _exit(127);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+  int status = 0;
+  for (;;) {
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) break;
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      killed = true;
+      return 1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+int Usage() {
+  std::cerr << "usage: launcher [--out DIR] [--client PATH] [--demo DIR] [--budget SECONDS] [--window]\n"
+               "                [--runs returning,new,again] [--fault maintenance|master-hash|sdk-refused|"
+               "nil-server-const]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (a == "--window") o.window = true;
+    else if (a == "--out" && hasValue) o.out = argv[++i];
+    else if (a == "--client" && hasValue) o.client = argv[++i];
+    else if (a == "--demo" && hasValue) o.demo = argv[++i];
+    else if (a == "--budget" && hasValue) {
+      char* end = nullptr;
+      o.budget = std::strtod(argv[++i], &end);
+      if (!end || *end || o.budget <= 0) return Usage();
+    } else if (a == "--runs" && hasValue) o.runs = Split(argv[++i], ',');
+    else if (a == "--fault" && hasValue) o.fault = argv[++i];
+    else return Usage();
+  }
+  for (const auto& r : o.runs)
+    if (r != "returning" && r != "new" && r != "again") return Usage();
+  if (!o.fault.empty() && o.fault != "maintenance" && o.fault != "master-hash" && o.fault != "sdk-refused" &&
+      o.fault != "nil-server-const")
+    return Usage();
+  if (!o.fault.empty()) o.runs = {"returning"};
+
+  std::vector<RunResult> results;
+  try {
+    std::error_code ec;
+    fs::remove_all(o.out, ec);
+    fs::create_directories(o.out);
+    launcher::DemoWorld world = launcher::DemoWorld::Load(o.demo / "players.json");
+
+    download_peer::DownloadPeer download((o.demo / "master.json").string());
+    download.Start("127.0.0.1", 0);
+    api_peer::ApiPeer api;
+    api.Start("127.0.0.1", 0);
+    BattlePeer::Server battle(BattlePeer::Server::Options{});
+
+    // The master data: the first authenticated call is answered 90001 with this version and URL.
+    const download_peer::Download master =
+        download.Prepare(o.fault == "master-hash" ? download_peer::Fault::DigestOverGzip : download_peer::Fault::None);
+    // The peer's version rule covers every RPC path, the unauthenticated ones too, and a client cannot fetch
+    // master data before it has logged in: the rule is switched on once the first login has been received.
+    std::atomic<bool> stopWatch{false};
+    std::thread watch([&] {
+      size_t seen = 0;
+      while (!stopWatch) {
+        const size_t count = api.RequestCount();
+        if (count != seen) {
+          const auto log = api.Requests();
+          for (size_t i = seen; i < log.size(); ++i) {
+            if (log[i].path == "/login") {
+              api.SetDataVersion(master.version, master.url);
+              return;
+            }
+          }
+          seen = count;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    });
+    struct Join {
+      std::atomic<bool>& stop;
+      std::thread& thread;
+      ~Join() {
+        stop = true;
+        if (thread.joinable()) thread.join();
+      }
+    } joinWatch{stopWatch, watch};
+    // No downloadable bundles in the demo: an empty set, named by the asset master.
+    const download_peer::AssetServed assets = download.ServeAssets(download_peer::AssetSet{}, "demo");
+    api.SetResult("master/ab", {{"version", assets.version}, {"hash", assets.hash}, {"url", assets.url}});
+
+    api_peer::TitleLoginState state = api.titleLoginState();
+    if (o.fault == "maintenance")
+      state.maintenance = {{"notice_text", "メンテナンス中です"}, {"start_text", "12:00"}, {"end_text", "15:00"},
+                           {"period_text", "12:00 - 15:00"}, {"window_type", 0}};
+    if (o.fault == "nil-server-const") state.serverConst = nullptr;
+    api.SetTitleLoginState(state);
+    if (o.fault == "sdk-refused") {
+      api_peer::Injection refused;
+      refused.httpCode = 403;
+      refused.err = "the channel account is not accepted";
+      api.InjectFor("login", refused);
+    }
+    world.Attach(api);
+
+    const double budget = o.fault.empty() ? o.budget : std::min(o.budget, 12.0);
+    std::map<std::string, fs::path> dataOf;
+    for (const std::string& run : o.runs) {
+      RunResult result;
+      result.name = o.fault.empty() ? run : "fault-" + o.fault;
+      const fs::path dir = o.out / result.name;
+      fs::create_directories(dir);
+      const bool again = run == "again";
+      const std::string player = run == "new" ? "new" : "returning";
+      fs::path data = again && dataOf.count("returning") ? dataOf["returning"] : dir / "data";
+      fs::create_directories(data);
+      fs::permissions(data, fs::perms::owner_all, fs::perm_options::replace, ec);
+      dataOf[run] = data;
+      const fs::path deployment = dir / "deployment.json";
+      WriteText(deployment, nlohmann::json{{"GameUrl", api.BaseUrl()},
+                                           {"PublicUrl", api.BaseUrl()},
+                                           {"OBTQuestionnaireUrl", api.BaseUrl()},
+                                           {"DownloadHostUrl", download.BaseUrl()}}
+                                .dump(2));
+      std::vector<std::string> args = {"--scenario",   dir.string(),
+                                       "--label",      result.name,
+                                       "--goal",       player == "new" ? "name" : "home",
+                                       "--budget",     std::to_string(budget),
+                                       "--data",       data.string(),
+                                       "--deployment", deployment.string(),
+                                       "--bridge",     (o.demo / "bridge" / (player + ".json")).string()};
+      if (o.window) args.push_back("--window");
+      const size_t accountsBefore = world.AccountsMade();
+      const size_t requestsBefore = api.RequestCount();
+      bool killed = false;
+      result.exitCode = RunClient(o.client, args, dir / "stdout.txt", budget + 30, killed);
+      result.summary = ReadText(dir / "summary.txt");
+      if (killed) result.note = "the client did not end within its budget and was stopped";
+      if (result.summary.empty() && result.note.empty())
+        result.note = "the client wrote no summary (exit " + std::to_string(result.exitCode) + ")";
+      if (again) {
+        size_t signups = 0;
+        const auto log = api.Requests();
+        for (size_t i = requestsBefore; i < log.size(); ++i)
+          if (log[i].path == "/signup" || log[i].path == "/reg_user") ++signups;
+        if (signups > 0 || world.AccountsMade() != accountsBefore)
+          result.note = "a new account was signed up on the stored credentials";
+      }
+      WriteText(dir / "peer-requests.txt", launcher::DemoWorld::DescribeRequests(api.Requests(), requestsBefore));
+      results.push_back(std::move(result));
+    }
+    download.Stop();
+    api.Stop();
+  } catch (const std::exception& e) {
+    std::cerr << "launcher: " << launcher::DemoWorld::Redact(e.what()) << "\n";
+    return 1;
+  }
+
+  bool all = true;
+  for (const RunResult& r : results) {
+    std::cout << "==== " << r.name << " (exit " << r.exitCode << ")\n" << launcher::DemoWorld::Redact(r.summary);
+    if (!r.note.empty()) std::cout << "launcher: " << r.note << "\n";
+    all = all && r.ok();
+  }
+  std::cout << "==== result:";
+  for (const RunResult& r : results) std::cout << " " << r.name << " " << (r.ok() ? "met" : "FAILED");
+  std::cout << "\n";
+  return all ? 0 : 1;
+}
