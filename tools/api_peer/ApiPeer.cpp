@@ -135,11 +135,13 @@ void ApiPeer::SetTimestamp(std::optional<int64_t> unixSeconds) {
   timestamp_ = unixSeconds;
 }
 
-void ApiPeer::SetDataVersion(std::optional<std::string> version, std::string url, bool oneString) {
+void ApiPeer::SetDataVersion(std::optional<std::string> version, std::string url, bool oneString,
+                             bool authenticatedOnly) {
   std::lock_guard lock(mutex_);
   dataVersion_ = std::move(version);
   dataUrl_ = std::move(url);
   dataOneString_ = oneString;
+  dataAuthOnly_ = authenticatedOnly;
 }
 
 void ApiPeer::AddAccount(const std::string& uuid, const std::string& password) {
@@ -293,7 +295,8 @@ void ApiPeer::Route() {
     {
       std::lock_guard lock(mutex_);
       log_.push_back(logged);
-      if (dataVersion_ && req.get_header_value("X-DATA-VERSION") != *dataVersion_) {
+      if (dataVersion_ && (!dataAuthOnly_ || req.path == "/rpc") &&
+          req.get_header_value("X-DATA-VERSION") != *dataVersion_) {
         const nlohmann::json items =
             dataOneString_ ? nlohmann::json::array({*dataVersion_}) : nlohmann::json::array({*dataVersion_, dataUrl_});
         const std::vector<uint8_t> bytes = nlohmann::json::to_msgpack(items);

@@ -113,8 +113,10 @@ class ApiPeer {
   void InjectNext(int count, Injection injection);
   // The data-version rule: while a version is set, an RPC call whose "X-DATA-VERSION" differs from it is
   // answered with status 90001 and the body [version, url] (only [version] with `oneString`); such a call
-  // uses no injection. None turns the rule off.
-  void SetDataVersion(std::optional<std::string> version, std::string url = "", bool oneString = false);
+  // uses no injection. With `authenticatedOnly` only calls to "rpc" are checked, as a client cannot fetch
+  // master data before it has logged in. None turns the rule off.
+  void SetDataVersion(std::optional<std::string> version, std::string url = "", bool oneString = false,
+                      bool authenticatedOnly = false);
   // The clock sent as "X-TIMESTAMP"; the system clock when unset.
   void SetTimestamp(std::optional<int64_t> unixSeconds);
 
@@ -167,6 +169,7 @@ class ApiPeer {
   std::optional<std::string> dataVersion_;
   std::string dataUrl_;
   bool dataOneString_ = false;
+  bool dataAuthOnly_ = false;
   std::vector<LoggedRequest> log_;
   TitleLoginState titleLogin_;
   std::vector<ReceivedReport> reports_;

@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -167,34 +166,8 @@ int main(int argc, char** argv) {
     // The master data: the first authenticated call is answered 90001 with this version and URL.
     const download_peer::Download master =
         download.Prepare(o.fault == "master-hash" ? download_peer::Fault::DigestOverGzip : download_peer::Fault::None);
-    // The peer's version rule covers every RPC path, the unauthenticated ones too, and a client cannot fetch
-    // master data before it has logged in: the rule is switched on once the first login has been received.
-    std::atomic<bool> stopWatch{false};
-    std::thread watch([&] {
-      size_t seen = 0;
-      while (!stopWatch) {
-        const size_t count = api.RequestCount();
-        if (count != seen) {
-          const auto log = api.Requests();
-          for (size_t i = seen; i < log.size(); ++i) {
-            if (log[i].path == "/login") {
-              api.SetDataVersion(master.version, master.url);
-              return;
-            }
-          }
-          seen = count;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
-    });
-    struct Join {
-      std::atomic<bool>& stop;
-      std::thread& thread;
-      ~Join() {
-        stop = true;
-        if (thread.joinable()) thread.join();
-      }
-    } joinWatch{stopWatch, watch};
+    // Only authenticated calls are checked: a client cannot fetch master data before it has logged in.
+    api.SetDataVersion(master.version, master.url, false, true);
     // No downloadable bundles in the demo: an empty set, named by the asset master.
     const download_peer::AssetServed assets = download.ServeAssets(download_peer::AssetSet{}, "demo");
     api.SetResult("master/ab", {{"version", assets.version}, {"hash", assets.hash}, {"url", assets.url}});

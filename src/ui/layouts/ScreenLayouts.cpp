@@ -26,6 +26,8 @@ void SingleDisplay(eng::PrefabBuilder& b) {
   root.Rect(eng::Anchor::StretchAll);
   auto& canvas = root.Add<eng::ui::Canvas>();
   canvas.renderMode = eng::ui::RenderMode::ScreenSpaceCamera;
+  // Taps reach the screens, effects and system screens through the display's canvas.
+  root.Add<eng::ui::GraphicRaycaster>();
   auto& controller = root.Add<UIController>();
   // Sibling order is drawing order: screens, then screen effects, then system screens.
   eng::PrefabNode ui = root.Child("UI");
