@@ -24,6 +24,7 @@
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/download/DownloadPresenters.h"
 #include "ui/presenter/UIAnswer.h"
+#include "ui/screens/CreateScreen.h"
 
 namespace Vantor {
 
@@ -466,14 +467,7 @@ void DownloadAssets::UpdateConfirm(bool enter) {
 }
 
 void DownloadAssets::AskDefault(int64_t megabytes) {
-  VM* owner = vm();
-  UIController* controller = owner ? owner->uiController.get() : nullptr;
-  IUIPresenter* screen = nullptr;
-  try {
-    screen = controller ? controller->Create(UIType::Download_Confirm) : nullptr;
-  } catch (const std::exception& e) {
-    Debug::LogException(e);
-  }
+  IUIPresenter* screen = CreateScreen(vm(), UIType::Download_Confirm);
   if (!screen) {
     // Nobody could answer: fail rather than wait for ever.
     Debug::LogWarning("DownloadAssets: no confirmation screen");
@@ -486,14 +480,7 @@ void DownloadAssets::AskDefault(int64_t megabytes) {
 }
 
 void DownloadAssets::AskTutorial(int64_t megabytes) {
-  VM* owner = vm();
-  UIController* controller = owner ? owner->uiController.get() : nullptr;
-  IUIPresenter* screen = nullptr;
-  try {
-    screen = controller ? controller->Create(UIType::SystemDialog) : nullptr;
-  } catch (const std::exception& e) {
-    Debug::LogException(e);
-  }
+  IUIPresenter* screen = CreateScreen(vm(), UIType::SystemDialog);
   if (!screen) {
     Debug::LogWarning("DownloadAssets: no tutorial dialog");
     GoTo(State::Failed);
@@ -653,14 +640,7 @@ void DownloadAssets::UpdateFailedAndRetry(bool enter) {
     }
     m_Answer.reset();
     ++m_AnswerSerial;
-    VM* owner = vm();
-    UIController* controller = owner ? owner->uiController.get() : nullptr;
-    IUIPresenter* screen = nullptr;
-    try {
-      screen = controller ? controller->Create(UIType::SystemDialog) : nullptr;
-    } catch (const std::exception& e) {
-      Debug::LogException(e);
-    }
+    IUIPresenter* screen = CreateScreen(vm(), UIType::SystemDialog);
     if (!screen) {
       Debug::LogWarning("DownloadAssets: no error dialog");
       GoTo(State::Cancel);

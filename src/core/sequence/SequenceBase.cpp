@@ -26,6 +26,7 @@
 #include "ui/bars/HeaderItemPresenter.h"
 #include "ui/bars/HeaderPresenter.h"
 #include "ui/dialog/SystemDialogPresenter.h"
+#include "ui/screens/CreateScreen.h"
 #include "ui/toast/ToastData.h"
 #include "ui/toast/ToastPresenter.h"
 
@@ -54,18 +55,6 @@ std::string GetErrorLog() { return ""; }
 Korvet::nsLanguageType CurrentLanguage(VM* vm) {
   LocalizeManager* texts = vm ? vm->localizeManager.get() : nullptr;
   return texts ? texts->currentLanguage : Korvet::nsLanguageType::JAPANESE;
-}
-
-// A screen of `type` from the controller; null when there is no controller or the type has no class.
-IUIPresenter* CreateScreen(VM* vm, UIType type) {
-  UIController* ui = vm ? vm->uiController.get() : nullptr;
-  if (!ui) return nullptr;
-  try {
-    return ui->Create(type);
-  } catch (const std::invalid_argument& e) {
-    Debug::LogError(std::string("Screen not available: ") + e.what());
-    return nullptr;
-  }
 }
 
 }  // namespace

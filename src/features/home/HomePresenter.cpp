@@ -20,6 +20,7 @@
 #include "ui/T.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"
+#include "ui/screens/CreateScreen.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
 
@@ -179,14 +180,7 @@ void HomePresenter::OpenChild(UIType type, const std::function<void(IUIPresenter
 }
 
 void HomePresenter::OpenChild(UIType type, const std::function<void(IUIPresenter&)>& setup, Decide decide) {
-  VM* owner = vm();
-  UIController* controller = owner ? owner->uiController.get() : nullptr;
-  IUIPresenter* screen = nullptr;
-  try {
-    screen = controller ? controller->Create(type, false) : nullptr;
-  } catch (const std::exception& error) {
-    Debug::LogError(Korvet::Format("Home: the screen {0} cannot be opened: {1}", type, std::string(error.what())));
-  }
+  IUIPresenter* screen = CreateScreen(vm(), type);
   if (!screen) {
     const State next = decide(nullptr);
     if (SubState* s = selectState()) s->SetState(static_cast<int>(next), true);

@@ -4,6 +4,7 @@
 
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
+#include "ui/screens/CreateScreen.h"
 
 namespace Vantor {
 
@@ -29,14 +30,7 @@ void LoginBonusState::OnUpdateState() {
     return;
   }
   ++index;
-  VM* owner = vm();
-  UIController* controller = owner ? owner->uiController.get() : nullptr;
-  IUIPresenter* screen = nullptr;
-  try {
-    screen = controller ? controller->Create(UIType::Home_LoginBonus, false) : nullptr;
-  } catch (const std::exception& error) {
-    Debug::LogError(std::string("login bonus screen: ") + error.what());
-  }
+  IUIPresenter* screen = CreateScreen(vm(), UIType::Home_LoginBonus);
   if (!screen) return;
   m_Screen = screen;
   m_Waiting = true;
