@@ -7,8 +7,10 @@ ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="${BUILD_DIR:-$ROOT/build/asan}"
 SAN="${VANTOR_SANITIZE:-address,undefined}"
 JOBS="${JOBS:-$(nproc)}"
-# Line tables only: stack traces keep file and line, and the links of the test binaries stay small.
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="${DEBUG_FLAGS:--g1}" -DVANTOR_SANITIZE="$SAN" -DVANTOR_BENCH=ON
+# Line tables only: stack traces keep file and line, and the build stays small. Shared libraries and batched
+# library sources keep a fresh build short.
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="${DEBUG_FLAGS:--g1}" \
+  -DVANTOR_SANITIZE="$SAN" -DVANTOR_BENCH=ON -DVANTOR_SHARED_LIBS=ON -DVANTOR_UNITY=ON
 cmake --build "$BUILD" -j "$JOBS"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

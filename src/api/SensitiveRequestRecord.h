@@ -20,7 +20,7 @@ class SensitiveRequestRecord : public RequestRecord<Self> {
     constexpr auto table = Self::Fields();
     MessagePack::Writer writer;
     writer.WriteMapHeader(static_cast<uint32_t>(std::tuple_size_v<decltype(table.rows)>));
-    std::apply(
+    MessagePack::FlatApply(
         [&](const auto&... row) { ((writer.WriteString(row.key), writer.WriteString(kRedactedValue)), ...); },
         table.rows);
     return MessagePack::RawValue{writer.Take()};

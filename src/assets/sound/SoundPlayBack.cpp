@@ -4,16 +4,8 @@
 
 namespace Vantor {
 
-namespace {
-
-plat::audio::Middleware* Audio() {
-  return eng::Engine::HasCurrent() ? &plat::audio::Middleware::Current() : nullptr;
-}
-
-}  // namespace
-
 PlayBackStatus SoundPlayBack::GetStatus() const {
-  plat::audio::Middleware* audio = Audio();
+  plat::audio::Middleware* audio = plat::audio::Middleware::TryCurrent();
   if (!audio) return PlayBackStatus::Removed;
   switch (audio->GetStatus(playBack)) {
     case plat::audio::PlaybackStatus::Prep: return PlayBackStatus::Prep;
@@ -28,15 +20,15 @@ bool SoundPlayBack::IsPlaying() const {
 }
 
 void SoundPlayBack::Stop() {
-  if (plat::audio::Middleware* audio = Audio()) audio->Stop(playBack);
+  if (plat::audio::Middleware* audio = plat::audio::Middleware::TryCurrent()) audio->Stop(playBack);
 }
 
 void SoundPlayBack::Pause() {
-  if (plat::audio::Middleware* audio = Audio()) audio->Pause(playBack);
+  if (plat::audio::Middleware* audio = plat::audio::Middleware::TryCurrent()) audio->Pause(playBack);
 }
 
 void SoundPlayBack::Resume() {
-  if (plat::audio::Middleware* audio = Audio()) audio->Resume(playBack);
+  if (plat::audio::Middleware* audio = plat::audio::Middleware::TryCurrent()) audio->Resume(playBack);
 }
 
 }  // namespace Vantor

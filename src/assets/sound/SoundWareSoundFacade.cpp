@@ -17,10 +17,6 @@ namespace {
 
 constexpr const char* kBoundFolder = "sounds";
 
-plat::audio::Middleware* Audio() {
-  return eng::Engine::HasCurrent() ? &plat::audio::Middleware::Current() : nullptr;
-}
-
 // The entries by cue sheet name, in the collection's order; a repeated name keeps its first entry.
 std::vector<const SoundData*> Entries(const SoundDataAsset& setting) {
   std::vector<const SoundData*> out;
@@ -68,7 +64,7 @@ void SoundWareSoundFacade::RegisterTemplate(eng::PrefabRegistry& registry) {
 void SoundWareSoundFacade::Initialize(const std::string& dir, std::shared_ptr<const SoundDataAsset> setting) {
   localSettings = std::move(setting);
   if (initializer) initializer->Initialize();
-  plat::audio::Middleware* audio = Audio();
+  plat::audio::Middleware* audio = plat::audio::Middleware::TryCurrent();
   if (!audio || !localSettings) return;
 
   audio->UnregisterAcf();
@@ -102,7 +98,7 @@ void SoundWareSoundFacade::Initialize(const std::string& dir, std::shared_ptr<co
 void SoundWareSoundFacade::Overlay(const AssetBundleManager& assetBundleManager,
                                    std::shared_ptr<const SoundDataAsset> setting) {
   remoteSettings = std::move(setting);
-  plat::audio::Middleware* audio = Audio();
+  plat::audio::Middleware* audio = plat::audio::Middleware::TryCurrent();
   if (!audio || !remoteSettings) return;
   const SoundDataAsset& remote = *remoteSettings;
 

@@ -74,7 +74,7 @@ class Writer {
   template <class R>
   void Rows(const R& record) {
     constexpr auto table = R::Fields();
-    std::apply(
+    mp::FlatApply(
         [&](const auto&... row) {
           (
               [&] {
@@ -225,7 +225,7 @@ class Reader {
   template <class R>
   void Rows(R& record) {
     constexpr auto table = R::Fields();
-    std::apply(
+    mp::FlatApply(
         [&](const auto&... row) {
           (
               [&] {

@@ -87,7 +87,7 @@ void WriteRows(const T& record, JsonData& out) {
   out = JsonData::object();
   if constexpr (mp::HasFieldTable<T>) {
     constexpr auto table = T::Fields();
-    std::apply([&](const auto&... row) { (Write(row.Get(record), out[std::string(row.key)]), ...); }, table.rows);
+    mp::FlatApply([&](const auto&... row) { (Write(row.Get(record), out[std::string(row.key)]), ...); }, table.rows);
   } else {
     const auto table = T::JsonFields();
     std::apply([&](const auto&... row) { (Write(record.*(row.member), out[std::string(row.key)]), ...); }, table);
@@ -103,7 +103,7 @@ void ReadRows(const JsonData& j, T& record, const std::string& path) {
   };
   if constexpr (mp::HasFieldTable<T>) {
     constexpr auto table = T::Fields();
-    std::apply(
+    mp::FlatApply(
         [&](const auto&... row) {
           (
               [&] {

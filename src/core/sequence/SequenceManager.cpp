@@ -116,11 +116,6 @@ const SequenceClassRow* FindClass(SequenceType type) {
   return it == kSequenceClasses.end() ? nullptr : &*it;
 }
 
-std::string TypeName(SequenceType type) {
-  std::string_view name = Korvet::EnumMemberName(type);
-  return name.empty() ? std::to_string(static_cast<int32_t>(type)) : std::string(name);
-}
-
 enum Step { EffectIn = 0, Abort = 1, Background = 2, Create = 3, EffectOut = 4 };
 
 }  // namespace
@@ -191,7 +186,7 @@ void SequenceManager::UpdateWait() {
   // Checked before anything is torn down: a type that cannot be made must not cost the current sequence.
   if (!HasSequenceClass(request.nextSequenceType) || !data || !data->Find(request.nextSequenceType)) {
     Debug::LogError(Korvet::Format("Sequence change to {0} dropped: it has no sequence class or no settings row",
-                                   TypeName(request.nextSequenceType)));
+                                   SequenceTypeExtension::GetName(request.nextSequenceType)));
     m_ReserveChangeSequence.reset();
     return;
   }
@@ -221,7 +216,7 @@ void SequenceManager::UpdateChangeSequence() {
       state().SetState(static_cast<int>(State::Wait));
       return;
     }
-    eng::Log::Info(Korvet::Format("シーケンス切り替え序列切换{0}", TypeName(m_ProgressChangeSequence->nextSequenceType)));
+    eng::Log::Info(Korvet::Format("シーケンス切り替え序列切换{0}", SequenceTypeExtension::GetName(m_ProgressChangeSequence->nextSequenceType)));
   }
   const SequenceChangeInfo& change = *m_ProgressChangeSequence;
   SubState& step = state().GetChild();

@@ -8,25 +8,16 @@
 
 namespace Vantor {
 
-namespace {
-
-std::string TypeName(SequenceType type) {
-  std::string_view name = Korvet::EnumMemberName(type);
-  return name.empty() ? std::to_string(static_cast<int32_t>(type)) : std::string(name);
-}
-
-}  // namespace
-
 void SequenceSettingDataAsset::Setup() {
   cache.clear();
   for (const SequenceSetting& row : settings) {
     if (!cache.emplace(row.sequenceType, row).second)
       Debug::LogError(Korvet::Format("SequenceSettings: {0} has more than one row; the first is kept",
-                                     TypeName(row.sequenceType)));
+                                     SequenceTypeExtension::GetName(row.sequenceType)));
   }
   for (const auto& entry : NameTable(SequenceType{}))
     if (!cache.count(entry.value))
-      Debug::LogError(Korvet::Format("SequenceSettings: {0} has no row", TypeName(entry.value)));
+      Debug::LogError(Korvet::Format("SequenceSettings: {0} has no row", SequenceTypeExtension::GetName(entry.value)));
 }
 
 const SequenceSetting* SequenceSettingDataAsset::Find(SequenceType type) const {
@@ -36,7 +27,7 @@ const SequenceSetting* SequenceSettingDataAsset::Find(SequenceType type) const {
 
 const SequenceSetting& SequenceSettingDataAsset::GetData(SequenceType type) const {
   if (const SequenceSetting* setting = Find(type)) return *setting;
-  throw std::out_of_range("忘记添加序列数据SequenceSettingDataAsset: " + TypeName(type));
+  throw std::out_of_range("忘记添加序列数据SequenceSettingDataAsset: " + SequenceTypeExtension::GetName(type));
 }
 
 std::shared_ptr<SequenceSettingDataAsset> SequenceSettingDataAsset::Load() {

@@ -24,6 +24,11 @@ static_assert(kNamedTypes.size() == 29);
 
 }  // namespace
 
+std::string SequenceTypeExtension::GetName(SequenceType type) {
+  std::string_view name = Korvet::EnumMemberName(type);
+  return name.empty() ? std::to_string(static_cast<int32_t>(type)) : std::string(name);
+}
+
 // Looked up on each call rather than kept, so a change of language shows at once.
 std::string SequenceTypeExtension::GetNextSequenceText(SequenceType type) {
   std::string name(Korvet::EnumMemberName(type));

@@ -135,6 +135,8 @@ struct SequenceTypeExtension {
   // The localised "Common_NextSequence<member>" text for the 29 types that have one, else the member's name
   // (a value outside the enumeration gives its digits).
   static std::string GetNextSequenceText(SequenceType type);
+  // The member name, or the number for a value without one.
+  static std::string GetName(SequenceType type);
 };
 
 }  // namespace Vantor

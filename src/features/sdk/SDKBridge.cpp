@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* kLoginFailed = "登录失败";
 
-void Log(const std::string& message) { SDKDebug::DebugLog(message, SDKBridge::kColour); }
+void BridgeLog(const std::string& message) { SDKDebug::DebugLog(message, SDKBridge::kColour); }
 void Error(const std::string& message) { SDKDebug::DebugError(message); }
 
 // The message's text is never logged: it may carry the channel token.
@@ -174,7 +174,7 @@ void SDKBridge::Pay(const PayInfo& info, std::function<void(bool, std::string)> 
       if (cb) cb(false, std::string());
       return;
     }
-    Log(Korvet::Format("Bridge pay result code: {0} message: {1}", *code, *text));
+    BridgeLog(Korvet::Format("Bridge pay result code: {0} message: {1}", *code, *text));
     if (cb) cb(*code == 0, std::move(*text));
   };
   Guarded<void>("Pay", ToJson(info));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -214,38 +215,130 @@ constexpr WriteOnlyRow<C, M> WriteOnly(std::string_view key, M C::*member) {
     return {key, member};
 }
 
+// A tuple whose elements sit side by side as bases. std::tuple nests one level per element, and its
+// constructors' checks then grow with the square of the count; the largest records have about a hundred rows.
+template <size_t I, class E>
+struct FlatSlot {
+    E value{};
+};
+
+template <class Seq, class... E>
+struct FlatTupleImpl;
+
+template <size_t... I, class... E>
+struct FlatTupleImpl<std::index_sequence<I...>, E...> : FlatSlot<I, E>... {
+    constexpr FlatTupleImpl() = default;
+    constexpr explicit FlatTupleImpl(const E&... values)
+        requires(sizeof...(E) > 0)
+        : FlatSlot<I, E>{values}... {}
+};
+
+template <class... E>
+using FlatTuple = FlatTupleImpl<std::index_sequence_for<E...>, E...>;
+
+template <size_t I, class E>
+constexpr const E& FlatGet(const FlatSlot<I, E>& slot) {
+    return slot.value;
+}
+template <size_t I, class E>
+constexpr E& FlatGet(FlatSlot<I, E>& slot) {
+    return slot.value;
+}
+
+// Calls f with every element, in order.
+template <class F, size_t... I, class... E>
+constexpr decltype(auto) FlatApply(F&& f, const FlatTupleImpl<std::index_sequence<I...>, E...>& t) {
+    return std::forward<F>(f)(static_cast<const FlatSlot<I, E>&>(t).value...);
+}
+
+}  // namespace Vantor::MessagePack
+
+template <size_t... I, class... E>
+struct std::tuple_size<Vantor::MessagePack::FlatTupleImpl<std::index_sequence<I...>, E...>>
+    : std::integral_constant<size_t, sizeof...(E)> {};
+
+template <size_t K, size_t... I, class... E>
+struct std::tuple_element<K, Vantor::MessagePack::FlatTupleImpl<std::index_sequence<I...>, E...>> {
+    using type = std::remove_cvref_t<decltype(Vantor::MessagePack::FlatGet<K>(
+        std::declval<const Vantor::MessagePack::FlatTupleImpl<std::index_sequence<I...>, E...>&>()))>;
+};
+
+namespace Vantor::MessagePack {
+
 // The rows of record T in member order.
 template <class T, class... Rows>
 struct FieldTableOf {
     using Record = T;
     static constexpr size_t kSize = sizeof...(Rows);
-    std::tuple<Rows...> rows;
+    FlatTuple<Rows...> rows;
 };
 
 namespace detail {
 
 template <class Row>
-constexpr std::tuple<Row> RowsOf(const Row& row) {
-    return std::tuple<Row>(row);
+constexpr FlatTuple<Row> RowsOf(const Row& row) {
+    return FlatTuple<Row>(row);
 }
 
 template <class B, class... Rows>
-constexpr std::tuple<Rows...> RowsOf(const FieldTableOf<B, Rows...>& table) {
+constexpr FlatTuple<Rows...> RowsOf(const FieldTableOf<B, Rows...>& table) {
     return table.rows;
 }
 
-template <class T, class... Rows>
-constexpr FieldTableOf<T, Rows...> MakeTable(std::tuple<Rows...> rows) {
+template <class T, size_t... I, class... Rows>
+constexpr FieldTableOf<T, Rows...> MakeTable(FlatTupleImpl<std::index_sequence<I...>, Rows...> rows) {
     static_assert((std::is_base_of_v<typename Rows::Class, T> && ...),
                   "a row names a member of a class that is neither the record nor one of its bases");
     return {std::move(rows)};
+}
+
+// Joins the row types of the parts (a left fold over plain type lists, cheap to instantiate).
+template <class... E>
+struct RowTypes {};
+template <class... A, class... B>
+RowTypes<A..., B...> operator+(RowTypes<A...>, RowTypes<B...>);
+template <size_t... I, class... E>
+RowTypes<E...> RowTypesOf(const FlatTupleImpl<std::index_sequence<I...>, E...>&);
+template <class... E>
+FlatTuple<E...> FlatOf(RowTypes<E...>);
+
+template <class... Lists>
+using ConcatRows = decltype(FlatOf((RowTypes<>{} + ... + decltype(RowTypesOf(std::declval<const Lists&>())){})));
+
+// For each row of the joined list, the part it comes from and its place there.
+template <size_t... Sizes>
+struct RowPlaces {
+    static constexpr size_t kCount = (Sizes + ... + 0);
+    struct Place {
+        size_t part;
+        size_t index;
+    };
+    static constexpr std::array<Place, kCount> Make() {
+        std::array<Place, kCount> places{};
+        constexpr size_t sizes[] = {Sizes..., 0};
+        size_t at = 0;
+        for (size_t part = 0; part < sizeof...(Sizes); ++part) {
+            for (size_t index = 0; index < sizes[part]; ++index) places[at++] = {part, index};
+        }
+        return places;
+    }
+    static constexpr std::array<Place, kCount> kPlaces = Make();
+};
+
+template <class Joined, class Places, class Lists, size_t... I>
+constexpr Joined JoinRows(const Lists& lists, std::index_sequence<I...>) {
+    return Joined(FlatGet<Places::kPlaces[I].index>(FlatGet<Places::kPlaces[I].part>(lists))...);
 }
 
 }  // namespace detail
 
 template <class T, class... Parts>
 constexpr auto FieldTable(const Parts&... parts) {
-    return detail::MakeTable<T>(std::tuple_cat(detail::RowsOf(parts)...));
+    using Joined = detail::ConcatRows<decltype(detail::RowsOf(parts))...>;
+    using Places = detail::RowPlaces<std::tuple_size_v<decltype(detail::RowsOf(parts))>...>;
+    const FlatTuple<decltype(detail::RowsOf(parts))...> lists(detail::RowsOf(parts)...);
+    return detail::MakeTable<T>(
+        detail::JoinRows<Joined, Places>(lists, std::make_index_sequence<std::tuple_size_v<Joined>>{}));
 }
 
 // Calls visit(row) for each row of T's table, in member order (row.key, row.Get(record), Row::kKind).
@@ -254,7 +347,7 @@ constexpr void VisitFields(Visit&& visit) {
     constexpr auto table = T::Fields();
     static_assert(std::is_same_v<typename decltype(table)::Record, T>,
                   "the field table belongs to another record (a derived record needs a table of its own)");
-    std::apply([&](const auto&... row) { (visit(row), ...); }, table.rows);
+    FlatApply([&](const auto&... row) { (visit(row), ...); }, table.rows);
 }
 
 }  // namespace Vantor::MessagePack

@@ -234,7 +234,7 @@ class RecordFormatter final : public IMessagePackFormatter<T> {
     struct LocalsOf;
     template <size_t... I>
     struct LocalsOf<std::index_sequence<I...>> {
-        using Type = std::tuple<typename std::tuple_element_t<I, Rows>::Value...>;
+        using Type = FlatTuple<typename std::tuple_element_t<I, Rows>::Value...>;
     };
     using Locals = typename LocalsOf<std::make_index_sequence<N>>::Type;
     using ReadRowFn = void (*)(Reader&, Locals&);
@@ -243,7 +243,7 @@ public:
     RecordFormatter() {
         Writer encoder;
         std::array<size_t, N + 1> starts{};
-        std::apply(
+        FlatApply(
             [&](const auto&... row) {
                 [[maybe_unused]] size_t i = 0;
                 ((starts[i++] = encoder.Bytes().size(), encoder.WriteString(row.key)), ...);
@@ -252,7 +252,7 @@ public:
         starts[N] = encoder.Bytes().size();
         stringByteKeys_ = encoder.Take();
         size_t i = 0;
-        std::apply(
+        FlatApply(
             [&](const auto&... row) {
                 ((keys_[i] = Key{starts[i], starts[i + 1] - starts[i], row.key},
                   AddKey(row.key, static_cast<uint32_t>(i)), ++i),
@@ -314,7 +314,7 @@ private:
 
     template <size_t... I>
     void WriteRows(Writer& writer, const T& value, std::index_sequence<I...>) const {
-        ((writer.WriteRaw(EncodedKey(I)), CompositeResolver::Serialize(writer, std::get<I>(kTable.rows).Get(value))),
+        ((writer.WriteRaw(EncodedKey(I)), CompositeResolver::Serialize(writer, FlatGet<I>(kTable.rows).Get(value))),
          ...);
     }
 
@@ -322,7 +322,7 @@ private:
     static void ReadRow(Reader& reader, Locals& locals) {
         using Row = std::tuple_element_t<I, Rows>;
         if constexpr (Row::kAssigned) {
-            std::get<I>(locals) = CompositeResolver::Deserialize<typename Row::Value>(reader);
+            FlatGet<I>(locals) = CompositeResolver::Deserialize<typename Row::Value>(reader);
         } else {
             (void)CompositeResolver::Deserialize<typename Row::Value>(reader);
         }
@@ -342,7 +342,7 @@ private:
     template <size_t I>
     static void AssignRow(T& record, Locals& locals) {
         using Row = std::tuple_element_t<I, Rows>;
-        if constexpr (Row::kAssigned) std::get<I>(kTable.rows).Set(record, std::move(std::get<I>(locals)));
+        if constexpr (Row::kAssigned) FlatGet<I>(kTable.rows).Set(record, std::move(FlatGet<I>(locals)));
     }
 
     std::vector<uint8_t> stringByteKeys_;

@@ -17,11 +17,6 @@ namespace Vantor {
 
 namespace {
 
-VM* OwnerVM(const IBehaviour& node) {
-  VM* vm = node.vm();
-  return vm ? vm : Core::vm();
-}
-
 UIEvent::FooterSelectType ToTab(FooterSelectType select) { return static_cast<UIEvent::FooterSelectType>(select); }
 
 }  // namespace
@@ -47,7 +42,7 @@ void FooterPresenter::Setup(FooterFlag value, FooterSelectType select) {
   m_FooterFlag = value;
   m_SelectType = select;
   LoadViewAsync(PathUtility::GetLocalUIPrefabPath(kViewName));
-  VM* vm = OwnerVM(*this);
+  VM* vm = BarOwnerVM(*this);
   if (SubscriptionManager* hub = vm ? vm->subscription.get() : nullptr) {
     NodeRef<FooterPresenter> self(this);
     // The payload is not read: the invitation manager is asked instead.
@@ -69,7 +64,7 @@ void FooterPresenter::Update(FooterSelectType select) {
 }
 
 bool FooterPresenter::HasInvite() const {
-  VM* vm = OwnerVM(*this);
+  VM* vm = BarOwnerVM(*this);
   InviteManager* invites = vm ? vm->inviteManager.get() : nullptr;
   return invites && invites->HasInvite();
 }
@@ -119,7 +114,7 @@ void FooterPresenter::RemoveCancelCallback(FooterCancelObserver& observer) {
 }
 
 void FooterPresenter::OnSelectFooterMenu(UIEvent::FooterSelectType select) {
-  VM* vm = OwnerVM(*this);
+  VM* vm = BarOwnerVM(*this);
   SequenceManager* sequence = vm ? vm->sequence.get() : nullptr;
   if (sequence && !sequence->GetSequenceChangeState().CanChangeSequence()) {
     Update(m_SelectType);

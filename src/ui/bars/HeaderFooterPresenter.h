@@ -8,6 +8,11 @@
 
 namespace Vantor {
 
+class VM;
+
+// The bar's own VM, else the running one.
+VM* BarOwnerVM(const IBehaviour& node);
+
 template <class T>
 class HeaderFooterPresenter : public UIPresenter<T> {
  public:

@@ -23,11 +23,6 @@ namespace Vantor {
 
 namespace {
 
-VM* OwnerVM(const IBehaviour& node) {
-  VM* vm = node.vm();
-  return vm ? vm : Core::vm();
-}
-
 constexpr int32_t kCrystalId = 1001;
 constexpr int32_t kGoldId = 2001;
 constexpr int32_t kDustId = 3001;
@@ -57,7 +52,7 @@ void HeaderItemPresenter::Setup(const std::vector<std::shared_ptr<PlayerData::TI
 }
 
 void HeaderItemPresenter::Subscribe() {
-  VM* vm = OwnerVM(*this);
+  VM* vm = BarOwnerVM(*this);
   SubscriptionManager* hub = vm ? vm->subscription.get() : nullptr;
   if (!hub) return;
   NodeRef<HeaderItemPresenter> self(this);
@@ -116,7 +111,7 @@ void HeaderItemPresenter::OnLoaded(HeaderItemView& itemView) {
 
 ManagedVoice& HeaderItemPresenter::VareridVoice() {
   if (!m_VareridVoice) {
-    VM* vm = OwnerVM(*this);
+    VM* vm = BarOwnerVM(*this);
     m_VareridVoice = std::make_unique<ManagedVoice>(vm ? vm->soundManager.get() : nullptr);
   }
   return *m_VareridVoice;

@@ -18,11 +18,6 @@ namespace Vantor {
 
 namespace {
 
-VM* OwnerVM(const IBehaviour& node) {
-  VM* vm = node.vm();
-  return vm ? vm : Core::vm();
-}
-
 // The first row of the table whose id matches; tables are read in their order, not through an index.
 template <class R>
 std::shared_ptr<R> FirstRow(const MasterData::MasterTable<R>& table, int32_t id) {
@@ -67,7 +62,7 @@ void HeaderPresenter::Setup() {
 }
 
 void HeaderPresenter::Subscribe() {
-  VM* vm = OwnerVM(*this);
+  VM* vm = BarOwnerVM(*this);
   SubscriptionManager* hub = vm ? vm->subscription.get() : nullptr;
   if (!hub) return;
   NodeRef<HeaderPresenter> self(this);
@@ -117,7 +112,7 @@ void HeaderPresenter::OnUpdateSelect(SubState& s) {
 }
 
 void HeaderPresenter::OpenProfile() {
-  VM* vm = OwnerVM(*this);
+  VM* vm = BarOwnerVM(*this);
   UIController* controller = vm ? vm->uiController.get() : nullptr;
   if (!controller) return;
   MenuProfilePresenter* profile = nullptr;
@@ -137,7 +132,7 @@ void HeaderPresenter::OpenProfile() {
     if (!header) return;
     auto switched = std::dynamic_pointer_cast<UIAnswer::ProfileSwitched>(answer);
     if (switched && switched->isSwitched) {
-      VM* owner = OwnerVM(*header);
+      VM* owner = BarOwnerVM(*header);
       if (SubscriptionManager* hub = owner ? owner->subscription.get() : nullptr) hub->NotifyUpdateNewbieMission();
     }
     header->BackToMain();

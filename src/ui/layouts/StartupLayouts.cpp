@@ -33,8 +33,6 @@ void BackGroundDisplay(eng::PrefabBuilder& b) {
   controller.m_BackGroundTransform = &content.transform();
 }
 
-void TapEffect(eng::PrefabBuilder& b) { BuildTapEffect(b); }
-
 void CameraLayout(eng::PrefabBuilder& b, std::string name, eng::CameraClearFlags flags, float depth) {
   eng::PrefabNode root = b.Root(std::move(name));
   auto& camera = root.Add<eng::Camera>();
@@ -66,7 +64,7 @@ void BackGroundCameraLayout(eng::PrefabBuilder& b) {
 
 void RegisterStartupLayouts(eng::PrefabRegistry& registry) {
   registry.Add("System/BackGroundDisplay", BackGroundDisplay);
-  registry.Add("Effect/Prefab/TapEffect", TapEffect);
+  registry.Add("Effect/Prefab/TapEffect", BuildTapEffect);
   registry.Add(std::string(ClearFrameBuffer::resourcePath), ClearFrameBufferLayout);
   registry.Add(std::string(SystemCamera::resourcePath), SystemCameraLayout);
   registry.Add(std::string(BackGroundCamera::resourcePath), BackGroundCameraLayout);

@@ -1,5 +1,7 @@
 #include "platform/engine/assets/AssetBundle.h"
 
+#include "platform/engine/assets/ErrorOut.h"
+
 #include <zlib.h>
 
 #include <cstdio>
@@ -34,15 +36,10 @@ uint32_t GetU32(const uint8_t* p) {
          (static_cast<uint32_t>(p[3]) << 24);
 }
 
-bool Fail(std::string* error, std::string text) {
-  if (error) *error = std::move(text);
-  return false;
-}
-
 bool ValidName(std::string_view name, std::string* why) {
-  if (name.empty()) return Fail(why, "an empty asset name");
-  if (name.size() > BundleLimits::kMaxNameBytes) return Fail(why, "an asset name over 1024 bytes");
-  if (name.find('\0') != std::string_view::npos) return Fail(why, "NUL in an asset name");
+  if (name.empty()) return FailWith(why, "an empty asset name");
+  if (name.size() > BundleLimits::kMaxNameBytes) return FailWith(why, "an asset name over 1024 bytes");
+  if (name.find('\0') != std::string_view::npos) return FailWith(why, "NUL in an asset name");
   return true;
 }
 
@@ -68,45 +65,45 @@ bool ParseIndex(const uint8_t* index, size_t indexSize, uint64_t payloadSize, st
     msgpack::unpack_limit limit(/*array*/ 0, /*map*/ BundleLimits::kMaxEntries, /*str*/ BundleLimits::kMaxNameBytes,
                                 /*bin*/ 0, /*ext*/ 0, /*depth*/ BundleLimits::kMaxIndexDepth);
     handle = msgpack::unpack(reinterpret_cast<const char*>(index), indexSize, offset, nullptr, nullptr, limit);
-    if (offset != indexSize) return Fail(error, "bytes left over after the index");
+    if (offset != indexSize) return FailWith(error, "bytes left over after the index");
   } catch (const std::exception& e) {
-    return Fail(error, std::string("damaged index: ") + e.what());
+    return FailWith(error, std::string("damaged index: ") + e.what());
   }
   const msgpack::object& root = handle.get();
-  if (root.type != msgpack::type::MAP) return Fail(error, "the index is not a map");
+  if (root.type != msgpack::type::MAP) return FailWith(error, "the index is not a map");
   std::set<std::string, std::less<>> names;
   for (uint32_t i = 0; i < root.via.map.size; ++i) {
     const auto& kv = root.via.map.ptr[i];
-    if (kv.key.type != msgpack::type::STR) return Fail(error, "an index key is not a string");
+    if (kv.key.type != msgpack::type::STR) return FailWith(error, "an index key is not a string");
     BundleEntry e;
     std::string raw(kv.key.via.str.ptr, kv.key.via.str.size);
     std::string why;
-    if (!ValidName(raw, &why)) return Fail(error, "index entry " + std::to_string(i) + ": " + why);
+    if (!ValidName(raw, &why)) return FailWith(error, "index entry " + std::to_string(i) + ": " + why);
     e.name = ToLowerAscii(raw);
-    if (!names.insert(e.name).second) return Fail(error, "the asset name \"" + Printable(e.name) + "\" appears twice");
+    if (!names.insert(e.name).second) return FailWith(error, "the asset name \"" + Printable(e.name) + "\" appears twice");
     std::string at = "index entry \"" + Printable(e.name) + "\": ";
-    if (kv.val.type != msgpack::type::MAP) return Fail(error, at + "not a map");
+    if (kv.val.type != msgpack::type::MAP) return FailWith(error, at + "not a map");
     bool haveKind = false, haveOffset = false, haveLength = false;
     for (uint32_t k = 0; k < kv.val.via.map.size; ++k) {
       const auto& f = kv.val.via.map.ptr[k];
-      if (f.key.type != msgpack::type::STR) return Fail(error, at + "a field name is not a string");
+      if (f.key.type != msgpack::type::STR) return FailWith(error, at + "a field name is not a string");
       std::string_view field(f.key.via.str.ptr, f.key.via.str.size);
       if (field == "kind") {
-        if (f.val.type != msgpack::type::STR) return Fail(error, at + "the kind is not a string");
+        if (f.val.type != msgpack::type::STR) return FailWith(error, at + "the kind is not a string");
         std::string_view kind(f.val.via.str.ptr, f.val.via.str.size);
-        if (!ParseBundleKind(kind, e.kind)) return Fail(error, at + "unknown kind \"" + Printable(kind) + "\"");
+        if (!ParseBundleKind(kind, e.kind)) return FailWith(error, at + "unknown kind \"" + Printable(kind) + "\"");
         haveKind = true;
       } else if (field == "offset" || field == "length") {
-        if (f.val.type != msgpack::type::POSITIVE_INTEGER) return Fail(error, at + std::string(field) + " is not an unsigned integer");
+        if (f.val.type != msgpack::type::POSITIVE_INTEGER) return FailWith(error, at + std::string(field) + " is not an unsigned integer");
         (field == "offset" ? e.offset : e.length) = f.val.via.u64;
         (field == "offset" ? haveOffset : haveLength) = true;
       } else {
-        return Fail(error, at + "unknown field \"" + Printable(field) + "\"");
+        return FailWith(error, at + "unknown field \"" + Printable(field) + "\"");
       }
     }
-    if (!haveKind || !haveOffset || !haveLength) return Fail(error, at + "needs kind, offset and length");
+    if (!haveKind || !haveOffset || !haveLength) return FailWith(error, at + "needs kind, offset and length");
     if (e.offset > payloadSize || e.length > payloadSize - e.offset)
-      return Fail(error, at + "offset " + std::to_string(e.offset) + " + length " + std::to_string(e.length) +
+      return FailWith(error, at + "offset " + std::to_string(e.offset) + " + length " + std::to_string(e.length) +
                              " lies past the end of the file");
     out.push_back(std::move(e));
   }
@@ -116,21 +113,21 @@ bool ParseIndex(const uint8_t* index, size_t indexSize, uint64_t payloadSize, st
 std::shared_ptr<AssetBundle> Open(std::unique_ptr<uint8_t[]> bytes, size_t size, uint32_t crc, std::string name,
                                   std::string* error) {
   const uint8_t* p = bytes.get();
-  if (size < BundleLimits::kHeaderSize) return Fail(error, "truncated file: no header"), nullptr;
-  if (std::memcmp(p, kMagic, 4) != 0) return Fail(error, "not a bundle file (bad magic)"), nullptr;
+  if (size < BundleLimits::kHeaderSize) return FailWith(error, "truncated file: no header"), nullptr;
+  if (std::memcmp(p, kMagic, 4) != 0) return FailWith(error, "not a bundle file (bad magic)"), nullptr;
   uint16_t version = GetU16(p + 4);
   if (version != BundleLimits::kVersion)
-    return Fail(error, "unsupported bundle version " + std::to_string(version)), nullptr;
+    return FailWith(error, "unsupported bundle version " + std::to_string(version)), nullptr;
   uint32_t indexSize = GetU32(p + 8);
   if (indexSize > BundleLimits::kMaxIndexBytes)
-    return Fail(error, "index of " + std::to_string(indexSize) + " bytes is over the limit"), nullptr;
-  if (indexSize > size - BundleLimits::kHeaderSize) return Fail(error, "truncated file: the index runs past the end"), nullptr;
+    return FailWith(error, "index of " + std::to_string(indexSize) + " bytes is over the limit"), nullptr;
+  if (indexSize > size - BundleLimits::kHeaderSize) return FailWith(error, "truncated file: the index runs past the end"), nullptr;
   if (crc != 0) {
     uint32_t actual = BundleCrc(p, size);
     if (actual != crc) {
       char buf[64];
       std::snprintf(buf, sizeof buf, "CRC mismatch (expected %08X, file has %08X)", crc, actual);
-      return Fail(error, buf), nullptr;
+      return FailWith(error, buf), nullptr;
     }
   }
   size_t payloadStart = BundleLimits::kHeaderSize + indexSize;
@@ -180,8 +177,8 @@ bool BundleWriter::Add(std::string_view name, BundleKind kind, std::string paylo
   if (!ValidName(name, error)) return false;
   std::string lower = ToLowerAscii(name);
   for (const auto& e : entries_)
-    if (e.name == lower) return Fail(error, "the asset name \"" + lower + "\" is already in the bundle");
-  if (entries_.size() >= BundleLimits::kMaxEntries) return Fail(error, "too many assets for one bundle");
+    if (e.name == lower) return FailWith(error, "the asset name \"" + lower + "\" is already in the bundle");
+  if (entries_.size() >= BundleLimits::kMaxEntries) return FailWith(error, "too many assets for one bundle");
   entries_.push_back(Item{std::move(lower), kind, std::move(payload)});
   return true;
 }
@@ -231,10 +228,10 @@ std::vector<uint8_t> BundleWriter::Finish(uint32_t* crc) const {
 bool BundleWriter::WriteFile(const std::filesystem::path& file, uint32_t* crc, std::string* error) const {
   std::vector<uint8_t> bytes = Finish(crc);
   std::FILE* f = std::fopen(file.c_str(), "wb");
-  if (!f) return Fail(error, "cannot write " + file.string());
+  if (!f) return FailWith(error, "cannot write " + file.string());
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   ok = (std::fclose(f) == 0) && ok;
-  if (!ok) return Fail(error, "cannot write " + file.string());
+  if (!ok) return FailWith(error, "cannot write " + file.string());
   return true;
 }
 
@@ -243,22 +240,22 @@ bool BundleWriter::WriteFile(const std::filesystem::path& file, uint32_t* crc, s
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file, uint32_t crc,
                                                        std::string* error) {
   std::string why;
-  if (AllowedRootFor(file, &why).empty()) return Fail(error, "refused " + Printable(file.string()) + ": " + why), nullptr;
+  if (AllowedRootFor(file, &why).empty()) return FailWith(error, "refused " + Printable(file.string()) + ": " + why), nullptr;
   std::FILE* f = std::fopen(file.c_str(), "rb");
-  if (!f) return Fail(error, "cannot open " + file.string()), nullptr;
+  if (!f) return FailWith(error, "cannot open " + file.string()), nullptr;
   std::error_code ec;
   uint64_t size = std::filesystem::file_size(file, ec);
   if (ec || size > BundleLimits::kMaxFileBytes) {
     std::fclose(f);
-    return Fail(error, ec ? "cannot read " + file.string() : file.string() + " is too large"), nullptr;
+    return FailWith(error, ec ? "cannot read " + file.string() : file.string() + " is too large"), nullptr;
   }
   std::unique_ptr<uint8_t[]> bytes(new uint8_t[size ? size : 1]);
   size_t got = size ? std::fread(bytes.get(), 1, size, f) : 0;
   std::fclose(f);
-  if (got != size) return Fail(error, "short read of " + file.string()), nullptr;
+  if (got != size) return FailWith(error, "short read of " + file.string()), nullptr;
   std::string err;
   auto bundle = Open(std::move(bytes), size, crc, file.filename().string(), &err);
-  if (!bundle) Fail(error, file.string() + ": " + err);
+  if (!bundle) FailWith(error, file.string() + ": " + err);
   return bundle;
 }
 
@@ -345,7 +342,7 @@ LoadedAsset AssetBundle::Decode(const BundleEntry& e, const AssetWant& want, std
     case BundleKind::Texture: {
       if (want.type == typeid(Sprite)) {
         auto tex = std::dynamic_pointer_cast<Texture2D>(LoadRaw(e.name, AssetWant::Of<Texture2D>()).main);
-        if (!tex) return Fail(error, "its texture could not be read"), LoadedAsset{};
+        if (!tex) return FailWith(error, "its texture could not be read"), LoadedAsset{};
         auto sprite = Sprite::Create(tex);
         sprite->SetName(name);
         return LoadedAsset{sprite, {}};
@@ -376,18 +373,18 @@ LoadedAsset AssetBundle::Decode(const BundleEntry& e, const AssetWant& want, std
         try {
           return LoadedAsset{want.fromJson(data, this->name() + "/" + e.name, name), {}};
         } catch (const SettingsError& ex) {
-          return Fail(error, ex.what()), LoadedAsset{};
+          return FailWith(error, ex.what()), LoadedAsset{};
         }
       }
       return LoadedAsset{std::make_shared<TextAsset>(name, std::string(data)), {}};
     case BundleKind::Template: {
       nlohmann::json j = nlohmann::json::parse(data.begin(), data.end(), nullptr, false);
-      if (j.is_discarded() || !j.is_object()) return Fail(error, "the template entry is not a JSON object"), LoadedAsset{};
+      if (j.is_discarded() || !j.is_object()) return FailWith(error, "the template entry is not a JSON object"), LoadedAsset{};
       auto b = j.find("builder");
-      if (b == j.end() || !b->is_string()) return Fail(error, "the template entry names no builder"), LoadedAsset{};
+      if (b == j.end() || !b->is_string()) return FailWith(error, "the template entry names no builder"), LoadedAsset{};
       nlohmann::json params = nlohmann::json::object();
       if (auto p = j.find("params"); p != j.end()) {
-        if (!p->is_object()) return Fail(error, "the template parameters are not an object"), LoadedAsset{};
+        if (!p->is_object()) return FailWith(error, "the template parameters are not an object"), LoadedAsset{};
         params = *p;
       }
       auto& registry = Engine::Current().Service<PrefabRegistry>();
@@ -399,7 +396,7 @@ LoadedAsset AssetBundle::Decode(const BundleEntry& e, const AssetWant& want, std
       auto& readers = Engine::Current().Service<BundleKindReaders>().readers;
       auto r = readers.find(e.kind);
       if (r == readers.end() || !r->second)
-        return Fail(error, std::string("no reader for ") + ToString(e.kind) + " entries"), LoadedAsset{};
+        return FailWith(error, std::string("no reader for ") + ToString(e.kind) + " entries"), LoadedAsset{};
       return r->second(name, data, want, error);
     }
   }

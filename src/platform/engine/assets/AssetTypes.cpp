@@ -1,5 +1,7 @@
 #include "platform/engine/assets/AssetTypes.h"
 
+#include "platform/engine/assets/ErrorOut.h"
+
 #include <cstring>
 
 #include <nlohmann/json.hpp>
@@ -32,11 +34,6 @@ bool IsPng(const uint8_t* d, size_t n) {
 }
 bool IsJpeg(const uint8_t* d, size_t n) { return n >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF; }
 
-bool Fail(std::string* error, std::string text) {
-  if (error) *error = std::move(text);
-  return false;
-}
-
 template <class T>
 bool ReadNumbers(const nlohmann::json& j, T* out, size_t count) {
   if (!j.is_array() || j.size() != count) return false;
@@ -49,24 +46,24 @@ bool ReadNumbers(const nlohmann::json& j, T* out, size_t count) {
 }  // namespace
 
 std::shared_ptr<Texture2D> DecodeImage(const uint8_t* data, size_t size, std::string name, std::string* error) {
-  if (!data || size == 0) return Fail(error, "empty image"), nullptr;
-  if (size > kMaxImageBytes) return Fail(error, "image file over 64 MiB"), nullptr;
-  if (!IsPng(data, size) && !IsJpeg(data, size)) return Fail(error, "not a PNG or JPEG image"), nullptr;
+  if (!data || size == 0) return FailWith(error, "empty image"), nullptr;
+  if (size > kMaxImageBytes) return FailWith(error, "image file over 64 MiB"), nullptr;
+  if (!IsPng(data, size) && !IsJpeg(data, size)) return FailWith(error, "not a PNG or JPEG image"), nullptr;
   int w = 0, h = 0, comp = 0;
   if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &comp))
-    return Fail(error, std::string("unreadable image header: ") + stbi_failure_reason()), nullptr;
+    return FailWith(error, std::string("unreadable image header: ") + stbi_failure_reason()), nullptr;
   if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide)
-    return Fail(error, "image of " + std::to_string(w) + "x" + std::to_string(h) + " px is over 8192 px a side"),
+    return FailWith(error, "image of " + std::to_string(w) + "x" + std::to_string(h) + " px is over 8192 px a side"),
            nullptr;
   if (static_cast<size_t>(w) * static_cast<size_t>(h) * 4 > kMaxImageBytes)
-    return Fail(error, "image of " + std::to_string(w) + "x" + std::to_string(h) + " px is over 64 MiB decoded"),
+    return FailWith(error, "image of " + std::to_string(w) + "x" + std::to_string(h) + " px is over 64 MiB decoded"),
            nullptr;
   int dw = 0, dh = 0, dc = 0;
   stbi_uc* px = stbi_load_from_memory(data, static_cast<int>(size), &dw, &dh, &dc, 4);
-  if (!px) return Fail(error, std::string("cannot decode image: ") + stbi_failure_reason()), nullptr;
+  if (!px) return FailWith(error, std::string("cannot decode image: ") + stbi_failure_reason()), nullptr;
   if (dw != w || dh != h) {
     stbi_image_free(px);
-    return Fail(error, "image size changed while decoding"), nullptr;
+    return FailWith(error, "image size changed while decoding"), nullptr;
   }
   auto tex = std::make_shared<Texture2D>(w, h, std::move(name));
   std::vector<Color32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
@@ -93,38 +90,38 @@ bool IsPlaceholder(const Texture2D& texture) { return texture.name().rfind(kPlac
 
 bool ParseAtlasDescription(std::string_view text, AtlasDescription& out, std::string* error) {
   nlohmann::json j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return Fail(error, "atlas description is not a JSON object");
+  if (j.is_discarded() || !j.is_object()) return FailWith(error, "atlas description is not a JSON object");
   auto tex = j.find("texture");
-  if (tex == j.end() || !tex->is_string()) return Fail(error, "atlas description has no \"texture\" string");
+  if (tex == j.end() || !tex->is_string()) return FailWith(error, "atlas description has no \"texture\" string");
   out.texture = tex->get<std::string>();
   out.sprites.clear();
   auto sprites = j.find("sprites");
   if (sprites == j.end()) return true;
-  if (!sprites->is_array()) return Fail(error, "atlas \"sprites\" is not an array");
+  if (!sprites->is_array()) return FailWith(error, "atlas \"sprites\" is not an array");
   for (size_t i = 0; i < sprites->size(); ++i) {
     const auto& s = (*sprites)[i];
     std::string at = "atlas sprite " + std::to_string(i) + ": ";
-    if (!s.is_object()) return Fail(error, at + "not an object");
+    if (!s.is_object()) return FailWith(error, at + "not an object");
     AtlasDescription::Entry e;
     auto name = s.find("name");
-    if (name == s.end() || !name->is_string()) return Fail(error, at + "no \"name\" string");
+    if (name == s.end() || !name->is_string()) return FailWith(error, at + "no \"name\" string");
     e.name = name->get<std::string>();
     float r[4];
     auto rect = s.find("rect");
-    if (rect == s.end() || !ReadNumbers(*rect, r, 4)) return Fail(error, at + "\"rect\" must be [x, y, w, h]");
+    if (rect == s.end() || !ReadNumbers(*rect, r, 4)) return FailWith(error, at + "\"rect\" must be [x, y, w, h]");
     e.rect = Rect(r[0], r[1], r[2], r[3]);
     if (auto p = s.find("pivot"); p != s.end()) {
       float v[2];
-      if (!ReadNumbers(*p, v, 2)) return Fail(error, at + "\"pivot\" must be [x, y]");
+      if (!ReadNumbers(*p, v, 2)) return FailWith(error, at + "\"pivot\" must be [x, y]");
       e.pivot = Vector2(v[0], v[1]);
     }
     if (auto b = s.find("border"); b != s.end()) {
       float v[4];
-      if (!ReadNumbers(*b, v, 4)) return Fail(error, at + "\"border\" must be [left, bottom, right, top]");
+      if (!ReadNumbers(*b, v, 4)) return FailWith(error, at + "\"border\" must be [left, bottom, right, top]");
       e.border = Vector4(v[0], v[1], v[2], v[3]);
     }
     if (auto p = s.find("pixelsPerUnit"); p != s.end()) {
-      if (!p->is_number()) return Fail(error, at + "\"pixelsPerUnit\" must be a number");
+      if (!p->is_number()) return FailWith(error, at + "\"pixelsPerUnit\" must be a number");
       e.pixelsPerUnit = p->get<float>();
     }
     out.sprites.push_back(std::move(e));

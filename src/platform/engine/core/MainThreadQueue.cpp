@@ -18,25 +18,25 @@ struct QueueState {
   std::atomic<std::thread::id> mainThread{std::this_thread::get_id()};
 };
 
-QueueState& State() {
+QueueState& Queue() {
   static QueueState state;
   return state;
 }
 
 // Made during static initialisation, so the loading thread is the main thread by default.
-[[maybe_unused]] QueueState& g_early = State();
+[[maybe_unused]] QueueState& g_early = Queue();
 
 }  // namespace
 
 void MainThreadQueue::Post(std::function<void()> action) {
   if (!action) return;
-  QueueState& s = State();
+  QueueState& s = Queue();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.actions.push_back(std::move(action));
 }
 
 std::size_t MainThreadQueue::Drain() {
-  QueueState& s = State();
+  QueueState& s = Queue();
   std::vector<std::function<void()>> batch;
   {
     std::lock_guard<std::mutex> lock(s.mutex);
@@ -55,19 +55,19 @@ std::size_t MainThreadQueue::Drain() {
 }
 
 std::size_t MainThreadQueue::pending() {
-  QueueState& s = State();
+  QueueState& s = Queue();
   std::lock_guard<std::mutex> lock(s.mutex);
   return s.actions.size();
 }
 
-void MainThreadQueue::SetMainThread() { State().mainThread.store(std::this_thread::get_id()); }
+void MainThreadQueue::SetMainThread() { Queue().mainThread.store(std::this_thread::get_id()); }
 
-bool MainThreadQueue::IsMainThread() { return State().mainThread.load() == std::this_thread::get_id(); }
+bool MainThreadQueue::IsMainThread() { return Queue().mainThread.load() == std::this_thread::get_id(); }
 
-std::thread::id MainThreadQueue::mainThreadId() { return State().mainThread.load(); }
+std::thread::id MainThreadQueue::mainThreadId() { return Queue().mainThread.load(); }
 
 void MainThreadQueue::Reset() {
-  QueueState& s = State();
+  QueueState& s = Queue();
   std::vector<std::function<void()>> dropped;
   {
     std::lock_guard<std::mutex> lock(s.mutex);

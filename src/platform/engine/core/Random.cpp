@@ -84,11 +84,11 @@ RandomState& Fallback() {
   static RandomState state(0);
   return state;
 }
-RandomState* g_current = nullptr;
+RandomState* g_currentRandom = nullptr;
 }  // namespace
 
-RandomState& Random::current() { return g_current ? *g_current : Fallback(); }
+RandomState& Random::current() { return g_currentRandom ? *g_currentRandom : Fallback(); }
 
-void Random::SetCurrent(RandomState* state) { g_current = state; }
+void Random::SetCurrent(RandomState* state) { g_currentRandom = state; }
 
 }  // namespace eng

@@ -112,6 +112,8 @@ Middleware::~Middleware() {
 
 Middleware& Middleware::Current() { return eng::Engine::Current().Service<Middleware>(); }
 
+Middleware* Middleware::TryCurrent() { return eng::Engine::HasCurrent() ? &Current() : nullptr; }
+
 double Middleware::now() const { return engine_->realtimeSinceStartup(); }
 std::int64_t Middleware::frame() const { return engine_->time().frameCount; }
 

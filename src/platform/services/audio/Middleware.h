@@ -95,6 +95,8 @@ class Middleware {
   Middleware(const Middleware&) = delete;
   Middleware& operator=(const Middleware&) = delete;
   static Middleware& Current();
+  // The running engine's middleware, or null when no engine runs.
+  static Middleware* TryCurrent();
 
   // Library start (idempotent).
   void Initialize() { initialized_ = true; }
