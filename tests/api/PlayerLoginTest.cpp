@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "api/MsgPackBytes.h"
+#include "api/RequestParams.h"
 #include "api/PlayerAdd.h"
 #include "api/PlayerDataSetLoad.h"
 #include "api/PlayerGet.h"
@@ -178,10 +179,6 @@ TEST(PlayerLoginReading, MalformedRepliesFailWithTheReadersError) {
 }
 
 // ---- params
-
-nlohmann::ordered_json Params(const Parameter& record) {
-  return nlohmann::ordered_json::parse(WWWKit::HttpClient::RequestJson(record));
-}
 
 TEST(PlayerRecordParams, WrittenAsTheJsonObjectOfTheRequest) {
   PlayerLogin bare;

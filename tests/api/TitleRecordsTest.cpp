@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "api/MsgPackBytes.h"
+#include "api/RequestParams.h"
 #include "api/PlayerNotifyActionAuth.h"
 #include "api/PlayerNotifyActionNoAuth.h"
 #include "api/ReleaseGetLast.h"
@@ -154,10 +155,6 @@ TEST(TitleRecordShape, MethodsEndpointsAndFlags) {
     EXPECT_EQ(record->GetCallback().at(ResponseStatus::SUCCESS).size(), 1u);
   }
   HttpManager::SetHostUrl(std::nullopt);
-}
-
-nlohmann::ordered_json Params(const Parameter& record) {
-  return nlohmann::ordered_json::parse(WWWKit::HttpClient::RequestJson(record));
 }
 
 TEST(TitleRecordParams, EachRecordWritesItsParamsInOrder) {

@@ -17,7 +17,7 @@ using Vantor::AssetBundleDataUtility;
 using Vantor::AssetBundleFrom;
 using bundle_test::BundleWorld;
 
-constexpr int kMaxFrames = 400;
+constexpr int kAssetBundleManagerFrames = 400;
 
 TEST(AssetBundleBinderTest, BindKeepsOrReplacesByTheUpdateTest) {
   const AssetBundleData bound{"ui/a", "t1", 5, 100, 200, {}};
@@ -122,9 +122,9 @@ TEST(AssetBundleManagerTest, DependenciesOpenTogetherAndReadinessWaitsForAll) {
   EXPECT_FALSE(w.manager->IsLoadingDone());
   EXPECT_FALSE(w.manager->IsReady("ui/a", false));
 
-  ASSERT_TRUE(w.host.RunUntil([&] { return w.manager->IsReady("ui/a", false); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.manager->IsReady("ui/a", false); }, kAssetBundleManagerFrames));
   EXPECT_FALSE(w.manager->IsReady("ui/a", true));  // "ui/c" is still retrying
-  ASSERT_TRUE(w.host.RunUntil([&] { return w.manager->IsReady("ui/a", true); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.manager->IsReady("ui/a", true); }, kAssetBundleManagerFrames));
   EXPECT_TRUE(w.manager->IsLoadingDone());
   EXPECT_FALSE(w.manager->HasError());
   for (const char* name : {"ui/a", "ui/b", "ui/c"}) {
@@ -152,7 +152,7 @@ TEST(AssetBundleManagerTest, AFileThatKeepsFailingEndsAsAnError) {
     c.spoil(w, data);
     w.Bind({data});
     auto rec = w.manager->LoadAsync("ui/bad");
-    ASSERT_TRUE(w.host.RunUntil([&] { return w.manager->HasError(); }, kMaxFrames));
+    ASSERT_TRUE(w.host.RunUntil([&] { return w.manager->HasError(); }, kAssetBundleManagerFrames));
     EXPECT_EQ(rec->GetRetryCount(), 10);
     EXPECT_TRUE(w.manager->IsReady("ui/bad", true));
     EXPECT_TRUE(w.manager->IsLoadingDone());
@@ -169,14 +169,14 @@ TEST(AssetBundleManagerTest, ElevenOpensAtMost) {
   // Errors are only forgotten while the downloaded root exists.
   std::filesystem::create_directories(w.Dir(AssetBundleFrom::Remote));
   auto first = w.manager->LoadAsync("ui/x");
-  ASSERT_TRUE(w.host.RunUntil([&] { return w.manager->HasError(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.manager->HasError(); }, kAssetBundleManagerFrames));
   w.manager->ResetError();
   EXPECT_FALSE(w.manager->HasError());
   EXPECT_FALSE(w.manager->cache().Contains("ui/x"));
   // All eleven failures were used up: the next open succeeds at once.
   auto second = w.manager->LoadAsync("ui/x");
   ASSERT_NE(second, first);
-  ASSERT_TRUE(w.host.RunUntil([&] { return w.manager->IsReady("ui/x", true); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.manager->IsReady("ui/x", true); }, kAssetBundleManagerFrames));
   EXPECT_EQ(second->GetRetryCount(), 0);
   EXPECT_NE(second->GetAssetBundle(), nullptr);
 }
@@ -189,7 +189,7 @@ TEST(AssetBundleManagerTest, ReleaseWhileOpeningParksAndClosesAfterwards) {
   w.manager->Unload(rec);
   EXPECT_TRUE(w.manager->IsLoadingDone());
   EXPECT_EQ(w.manager->cache().garbage().size(), 1u);
-  ASSERT_TRUE(w.host.RunUntil([&] { return rec->IsLoadingDone(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return rec->IsLoadingDone(); }, kAssetBundleManagerFrames));
   auto platform = rec->GetAssetBundle();
   ASSERT_NE(platform, nullptr);
   EXPECT_FALSE(platform->isUnloaded());
@@ -207,7 +207,7 @@ TEST(AssetBundleManagerTest, RepeatedLoadsAndReleasesBalanceTheDependencies) {
   auto a1 = w.manager->LoadAsync("ui/a");
   auto a2 = w.manager->LoadAsync("ui/a");
   ASSERT_EQ(a1, a2);
-  ASSERT_TRUE(w.host.RunUntil([&] { return w.manager->IsReady("ui/a", true); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.manager->IsReady("ui/a", true); }, kAssetBundleManagerFrames));
   auto count = [&](const char* n) { return w.manager->cache().GetCache(n)->GetRef(); };
   EXPECT_EQ(count("ui/a"), 2);
   EXPECT_EQ(count("ui/b"), 1);
@@ -248,7 +248,7 @@ TEST(AssetBundleManagerTest, DeleteErrorAssetsDeletesOnlyDownloadedFiles) {
 
   w.manager->LoadAsync("ui/remote");
   w.manager->LoadAsync("ui/local");
-  ASSERT_TRUE(w.host.RunUntil([&] { return w.manager->cache().errors().size() == 2; }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.manager->cache().errors().size() == 2; }, kAssetBundleManagerFrames));
   w.manager->DeleteErrorAssets();
   EXPECT_FALSE(w.manager->HasError());
   EXPECT_FALSE(std::filesystem::exists(w.FileOf(AssetBundleFrom::Remote, remote.tiny)));
@@ -263,7 +263,7 @@ TEST(AssetBundleManagerTest, DeleteErrorAssetsWithoutTheDownloadedRootChangesNot
   local.crc ^= 1;
   w.Bind({local}, true);
   w.manager->LoadAsync("ui/local");
-  ASSERT_TRUE(w.host.RunUntil([&] { return w.manager->HasError(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.manager->HasError(); }, kAssetBundleManagerFrames));
   ASSERT_FALSE(std::filesystem::exists(w.Dir(AssetBundleFrom::Remote)));
   w.manager->DeleteErrorAssets();
   EXPECT_TRUE(w.manager->HasError());

@@ -14,10 +14,11 @@
 #include "platform/engine/assets/AssetBundle.h"
 #include "platform/engine/core/World.h"
 #include "platform/testing/Host.h"
+#include "support/TestRoot.h"
 
 namespace bundle_test {
 
-class Root : public eng::ComponentT<Root, Vantor::UIRootBehaviour> {};
+using Root = test_support::TestRoot;
 
 inline std::filesystem::path FreshFolder(const char* tag) {
   std::random_device rd;

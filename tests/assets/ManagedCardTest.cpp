@@ -18,7 +18,7 @@ using Vantor::CardPoolManager;
 using Vantor::CardResource;
 using Vantor::ManagedCard;
 
-constexpr int kMaxFrames = 100;
+constexpr int kManagedCardFrames = 100;
 
 std::shared_ptr<const Vantor::ICard> Card(int32_t id, int32_t imageId, int32_t signedType = 1) {
   auto card = std::make_shared<MasterData::MCard>();
@@ -55,7 +55,7 @@ TEST(ManagedCardTest, HandlesOfOneCardShareItsResourceAndEachHasAFace) {
   ASSERT_EQ(a->resource(), b->resource());
   EXPECT_EQ(a->resource()->reference(), 2);
   EXPECT_TRUE(a->IsLoaded(*Card(7, 70)));
-  ASSERT_TRUE(w.host.RunUntil([&] { return w.owner->IsLoadingDoneAll(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.owner->IsLoadingDoneAll(); }, kManagedCardFrames));
   EXPECT_EQ(calls, 2);
   ASSERT_NE(a->entity(), nullptr);
   EXPECT_EQ(a->go()->transform().parent(), &w.holder->transform());
@@ -84,13 +84,13 @@ TEST(ManagedCardTest, AnotherCardDropsTheOldFaceBeforeTheNewOne) {
   PoolWorld w;
   auto h = w.Handle();
   h->LoadAsync(*w.owner, Card(1, 10), nullptr);
-  ASSERT_TRUE(w.host.RunUntil([&] { return h->IsLoadingDone(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return h->IsLoadingDone(); }, kManagedCardFrames));
   eng::Ref<eng::SceneObject> old(h->go());
   std::shared_ptr<CardResource> first = h->resource();
   h->LoadAsync(*w.owner, Card(2, 20), nullptr);
   EXPECT_EQ(h->go(), nullptr);
   EXPECT_EQ(first->reference(), 0);
-  ASSERT_TRUE(w.host.RunUntil([&] { return h->IsLoadingDone() && h->entity(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return h->IsLoadingDone() && h->entity(); }, kManagedCardFrames));
   EXPECT_FALSE(old);
   EXPECT_EQ(w.ChildCount(), 1);
   EXPECT_EQ(h->resource()->name(), "20");
@@ -119,7 +119,7 @@ TEST(CardPoolManagerTest, LoadsBeyondFiveWaitAndAReleasedWaitingOneNeverLoads) {
   w.pool->Unload(resources[6]);
   EXPECT_TRUE(resources[6]->suspend);
   ASSERT_TRUE(w.host.RunUntil([&] { return w.pool->pendingCount() == 0 && w.pool->cache().IsLoadingDone(); },
-                              kMaxFrames));
+                              kManagedCardFrames));
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(resources[i]->IsLoadingDone()) << i;
   EXPECT_FALSE(w.pool->IsLoaded(*Card(6, 506)));
 
@@ -129,7 +129,7 @@ TEST(CardPoolManagerTest, LoadsBeyondFiveWaitAndAReleasedWaitingOneNeverLoads) {
   w.pool->Unload(waiting);
   EXPECT_EQ(w.pool->LoadAsync(Card(16, 606)), waiting);
   EXPECT_FALSE(waiting->suspend);
-  ASSERT_TRUE(w.host.RunUntil([&] { return waiting->IsLoadingDone(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return waiting->IsLoadingDone(); }, kManagedCardFrames));
 }
 
 TEST(CardPoolManagerTest, TheRingKeepsTheLast64ReleasesLoaded) {
@@ -137,7 +137,7 @@ TEST(CardPoolManagerTest, TheRingKeepsTheLast64ReleasesLoaded) {
   std::vector<std::shared_ptr<CardResource>> resources;
   for (int i = 0; i < 66; ++i) {
     resources.push_back(w.pool->LoadAsync(Card(i, 1000 + i)));
-    ASSERT_TRUE(w.host.RunUntil([&] { return resources.back()->IsLoadingDone(); }, kMaxFrames));
+    ASSERT_TRUE(w.host.RunUntil([&] { return resources.back()->IsLoadingDone(); }, kManagedCardFrames));
   }
   // The second one is held again when it is pushed out, so it stays.
   resources[1]->setReference(1);

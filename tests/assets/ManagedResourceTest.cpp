@@ -21,7 +21,7 @@ using Vantor::ManagedPrefab;
 using Vantor::ManagedResource;
 using Vantor::Resource;
 
-constexpr int kMaxFrames = 60;
+constexpr int kManagedResourceFrames = 60;
 
 // Writes its hooks and its callers' callbacks into one trace.
 class TraceHandle : public ManagedResource {
@@ -44,7 +44,7 @@ TEST(ManagedResourceTest, LoadRulesOnOnePath) {
   h.LoadAsync<eng::Prefab>(*w.owner, "ui/panel", h.Note("first"));
   h.LoadAsync<eng::Prefab>(*w.owner, "ui/panel", h.Note("while loading"));  // dropped
   EXPECT_FALSE(h.IsLoadingDone());
-  ASSERT_TRUE(w.host.RunUntil([&] { return h.IsLoadingDone(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return h.IsLoadingDone(); }, kManagedResourceFrames));
   EXPECT_EQ(h.trace, (std::vector<std::string>{"OnLoad", "first"}));
 
   h.trace.clear();
@@ -62,14 +62,14 @@ TEST(ManagedResourceTest, ANewPathReleasesTheOldResourceAndItsListeners) {
   w.AddPrefab("ui/new");
   TraceHandle h(&w.resources());
   h.LoadAsync<eng::Prefab>(*w.owner, "ui/old", h.Note("old"));
-  ASSERT_TRUE(w.host.RunUntil([&] { return h.IsLoadingDone(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return h.IsLoadingDone(); }, kManagedResourceFrames));
   std::shared_ptr<Resource> old = h.resource();
   h.LoadAsync<eng::Prefab>(*w.owner, "ui/new", h.Note("new"));
   // Held by this handle alone: unloaded at once.
   EXPECT_FALSE(w.resources().cache().Contains("ui/old"));
   EXPECT_EQ(old->job(), nullptr);
   EXPECT_EQ(h.onLoadCount(), 1u);
-  ASSERT_TRUE(w.host.RunUntil([&] { return h.IsLoadingDone(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return h.IsLoadingDone(); }, kManagedResourceFrames));
   EXPECT_EQ(h.trace, (std::vector<std::string>{"OnLoad", "old", "OnLoad", "new"}));
   EXPECT_EQ(w.owner->managedResources().count(), 1);
 }
@@ -82,7 +82,7 @@ TEST(ManagedResourceTest, HandlesOnOnePathShareOneCountedResource) {
   b.LoadAsync<eng::Prefab>(*w.owner, "ui/shared");
   ASSERT_EQ(a.resource(), b.resource());
   EXPECT_EQ(a.resource()->reference(), 2);
-  ASSERT_TRUE(w.host.RunUntil([&] { return w.owner->IsLoadingDoneAll(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.owner->IsLoadingDoneAll(); }, kManagedResourceFrames));
   std::shared_ptr<Resource> shared = a.resource();
   a.Release();
   EXPECT_EQ(shared->reference(), 1);
@@ -129,7 +129,7 @@ TEST(ManagedResourceTest, WithoutAResourceManagerTheHandleLoadsTheBuiltInAsset) 
   ManagedResource h(static_cast<Vantor::ResourceManager*>(nullptr));
   int calls = 0;
   h.LoadAsync<eng::Prefab>(*w.owner, "ui/alone", [&] { ++calls; });
-  ASSERT_TRUE(w.host.RunUntil([&] { return h.IsLoadingDone(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return h.IsLoadingDone(); }, kManagedResourceFrames));
   EXPECT_EQ(calls, 1);
   EXPECT_NE(h.GetAsset<eng::Prefab>(), nullptr);
   EXPECT_FALSE(w.resources().cache().Contains("ui/alone"));
@@ -147,7 +147,7 @@ TEST(ManagedPrefabTest, SamePathAgainAfterTheLoad) {
   int calls = 0;
   plain.LoadAsync(*w.owner, "ui/view", [&] { ++calls; });
   typed.LoadAsync(*w.owner, "ui/view", [&] { ++calls; });
-  ASSERT_TRUE(w.host.RunUntil([&] { return w.owner->IsLoadingDoneAll(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.owner->IsLoadingDoneAll(); }, kManagedResourceFrames));
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(w.ChildCount(), 2);
   eng::Ref<eng::SceneObject> plainFirst(plain.entity()), typedFirst(typed.go());
@@ -174,14 +174,14 @@ TEST(ManagedPrefabTest, ANewPathDestroysThePreviousInstanceFirst) {
   ManagedPrefab<Marker> typed(w.owner.get(), false, nullptr);
   plain.LoadAsync(*w.owner, "ui/first", nullptr);
   typed.LoadAsync(*w.owner, "ui/first", nullptr);
-  ASSERT_TRUE(w.host.RunUntil([&] { return w.owner->IsLoadingDoneAll(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.owner->IsLoadingDoneAll(); }, kManagedResourceFrames));
   eng::Ref<eng::SceneObject> a(plain.entity()), b(typed.go());
   plain.LoadAsync(*w.owner, "ui/second", nullptr);
   typed.LoadAsync(*w.owner, "ui/second", nullptr);
   EXPECT_EQ(plain.entity(), nullptr);
   EXPECT_EQ(typed.go(), nullptr);
   EXPECT_EQ(typed.entity(), nullptr);
-  ASSERT_TRUE(w.host.RunUntil([&] { return w.owner->IsLoadingDoneAll(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.owner->IsLoadingDoneAll(); }, kManagedResourceFrames));
   EXPECT_FALSE(a);
   EXPECT_FALSE(b);
   EXPECT_EQ(plain.entity()->name().rfind("second", 0), 0u);
@@ -202,7 +202,7 @@ TEST(ManagedPrefabTest, PlacementUnderTheParent) {
     w.AddPrefab("ui/placed", {5, 0, 0});
     ManagedPrefab<> h(c.useOriginalTrans, w.owner.get(), false, nullptr);
     h.LoadAsync(*w.owner, "ui/placed", nullptr);
-    ASSERT_TRUE(w.host.RunUntil([&] { return h.IsLoadingDone(); }, kMaxFrames));
+    ASSERT_TRUE(w.host.RunUntil([&] { return h.IsLoadingDone(); }, kManagedResourceFrames));
     ASSERT_NE(h.entity(), nullptr);
     EXPECT_EQ(h.entity()->transform().parent(), &w.holder->transform());
     EXPECT_FLOAT_EQ(h.entity()->transform().position().x, c.world.x);
@@ -219,7 +219,7 @@ TEST(ManagedPrefabTest, OverwriteTransWinsAndCacheMakesNoInstance) {
   over.LoadAsync(*w.owner, "ui/where", nullptr);
   onlyTransform.LoadAsync(*w.owner, "ui/where", nullptr);
   cached.LoadAsync(*w.owner, "ui/where", nullptr);
-  ASSERT_TRUE(w.host.RunUntil([&] { return w.owner->IsLoadingDoneAll(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.owner->IsLoadingDoneAll(); }, kManagedResourceFrames));
   EXPECT_EQ(over.go()->transform().parent(), &other.transform());
   EXPECT_EQ(onlyTransform.go()->transform().parent(), &other.transform());
   EXPECT_EQ(cached.entity(), nullptr);
@@ -276,7 +276,7 @@ TEST(ManagedImageTest, DefaultImageKeepsTheCurrentPictureUntilTheNewOneArrives) 
     h.Setup(&w.resources());
     h.m_Image = &w.image;
     h.LoadAsync(*w.owner, "sprite/old", true);
-    ASSERT_TRUE(w.host.RunUntil([&] { return h.IsLoadingDone(); }, kMaxFrames));
+    ASSERT_TRUE(w.host.RunUntil([&] { return h.IsLoadingDone(); }, kManagedResourceFrames));
     ASSERT_EQ(w.image.sprite(), oldSprite.get());
 
     // Someone else keeps the old sprite loaded, so only the handle could take it off the image.
@@ -288,7 +288,7 @@ TEST(ManagedImageTest, DefaultImageKeepsTheCurrentPictureUntilTheNewOneArrives) 
     w.host.Frame();
     EXPECT_EQ(w.image.enabled(), c.enabledMeanwhile);
     EXPECT_EQ(w.image.sprite() == oldSprite.get(), c.oldSpriteMeanwhile);
-    ASSERT_TRUE(w.host.RunUntil([&] { return h.IsLoadingDone(); }, kMaxFrames));
+    ASSERT_TRUE(w.host.RunUntil([&] { return h.IsLoadingDone(); }, kManagedResourceFrames));
     EXPECT_TRUE(w.image.enabled());
     EXPECT_EQ(w.image.sprite(), newSprite.get());
 
@@ -306,7 +306,7 @@ TEST(ManagedAtlasSpriteTest, AnotherSpriteOfTheSameAtlasIsALookupNotALoad) {
   h.Setup(&w.resources());
   h.m_Image = &w.image;
   h.LoadAsync(*w.owner, "atlas/ui", "icon_a", false);
-  ASSERT_TRUE(w.host.RunUntil([&] { return h.IsLoadingDone(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return h.IsLoadingDone(); }, kManagedResourceFrames));
   ASSERT_NE(w.image.sprite(), nullptr);
   EXPECT_EQ(w.image.sprite()->name(), "Icon_A");
   EXPECT_EQ(h.cache().size(), 2u);

@@ -19,7 +19,7 @@ namespace {
 using handle_test::HandleWorld;
 using Vantor::PersistentManager;
 
-constexpr int kMaxFrames = 200;
+constexpr int kPersistentManagerFrames = 200;
 
 // Made before the host, which reads its shipped folder at creation.
 struct ShippedFolder {
@@ -43,7 +43,7 @@ struct PersistentWorld : ShippedFolder, HandleWorld {
 
   PersistentManager& persistent() { return *vm->persistent; }
   bool RunToDone() {
-    return host.RunUntil([&] { return persistent().IsLoadingDone(); }, kMaxFrames);
+    return host.RunUntil([&] { return persistent().IsLoadingDone(); }, kPersistentManagerFrames);
   }
   // Binds a shipped bundle for each path (lower-cased, as the bundle names are).
   void Bind(const std::vector<std::string>& paths) {

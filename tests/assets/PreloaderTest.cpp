@@ -14,7 +14,7 @@ using Vantor::PreloadAssetType;
 using Vantor::PreloadData;
 using Vantor::Preloader;
 
-constexpr int kMaxFrames = 200;
+constexpr int kPreloaderFrames = 200;
 
 std::vector<std::string> PreloadLines(const eng::testing::LogCapture& log) {
   std::vector<std::string> out;
@@ -45,7 +45,7 @@ TEST(PreloaderTest, BatchesOfTheConcurrencyOneAfterAnother) {
         mostInFlight = std::max(mostInFlight, w.resources().cache().loadingCache.size());
         return preloader->IsDone();
       },
-      kMaxFrames));
+      kPreloaderFrames));
   EXPECT_EQ(mostInFlight, 2u);
   EXPECT_EQ(PreloadLines(log), (std::vector<std::string>{"[Preloader] Begin Preload:5assets Concurrency:2",
                                                           "[Preload] 0→2", "[Preload] 2→4", "[Preload] 4→6",
@@ -97,7 +97,7 @@ TEST(PreloaderTest, MissingAssetsAndUnknownKindsDoNotHoldTheBatch) {
                     {PreloadAssetType::SettingsAsset, "battle/ui/actiondata/player/absent"},
                     {static_cast<PreloadAssetType>(7), "effect/prefab/present"}},
                    4);
-  ASSERT_TRUE(w.host.RunUntil([&] { return preloader->IsDone(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return preloader->IsDone(); }, kPreloaderFrames));
   // The unknown kind made no handle.
   EXPECT_EQ(preloader->managedResources().count(), 3);
 }

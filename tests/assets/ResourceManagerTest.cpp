@@ -18,7 +18,7 @@ using Vantor::AssetLoadType;
 using Vantor::Resource;
 using bundle_test::BundleWorld;
 
-constexpr int kMaxFrames = 400;
+constexpr int kResourceManagerFrames = 400;
 
 struct ResourceWorld : BundleWorld {
   Vantor::NodeRef<Vantor::ResourceManager> resources = [this] {
@@ -46,7 +46,7 @@ TEST(ResourceManagerTest, BoundPathsReadTheBundleAndKeepTheCallersName) {
   EXPECT_TRUE(w.resources->ExistAssetBundle("atlas/uicommon/uicommon"));
   EXPECT_FALSE(w.resources->ExistAssetBundle("Atlas/UICommon/UICommon"));
 
-  ASSERT_TRUE(w.host.RunUntil([&] { return w.resources->IsLoadingDone(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.resources->IsLoadingDone(); }, kResourceManagerFrames));
   for (const auto& r : {upper, lower}) {
     auto text = r->GetAsset<eng::TextAsset>();
     ASSERT_NE(text, nullptr);
@@ -88,7 +88,7 @@ TEST(ResourceManagerTest, BuiltInLoadKinds) {
     r->AddOnLoad([&](Vantor::IResource&) { ++loaded; });
     EXPECT_TRUE(r->flag.HasFlag(Resource::Flag::Local));
     EXPECT_EQ(w.resources->cache().Contains(path), c.finishedAtOnce);
-    ASSERT_TRUE(w.host.RunUntil([&] { return w.resources->IsLoadingDone(); }, kMaxFrames));
+    ASSERT_TRUE(w.host.RunUntil([&] { return w.resources->IsLoadingDone(); }, kResourceManagerFrames));
     w.host.Frame();
     EXPECT_EQ(loaded, c.finishedAtOnce ? 0 : 1);
     ASSERT_NE(r->GetAsset<eng::TextAsset>(), nullptr);
@@ -111,7 +111,7 @@ TEST(ResourceManagerTest, LoadsWhileLoadingShareOneLoadedEvent) {
   });
   w.host.Frame();
   EXPECT_EQ(w.resources->LoadAsync<eng::TextAsset>("ui/shared"), first);
-  ASSERT_TRUE(w.host.RunUntil([&] { return w.resources->IsLoadingDone(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.resources->IsLoadingDone(); }, kResourceManagerFrames));
   w.host.Frames(3);
   EXPECT_EQ(loaded, 1);
   EXPECT_TRUE(w.resources->cache().Contains("ui/shared"));
@@ -122,7 +122,7 @@ TEST(ResourceManagerTest, AMissingBuiltInAssetGivesUpAfterElevenRequests) {
   int loaded = 0;
   auto r = w.resources->LoadAsync<eng::TextAsset>("ui/missing");
   r->AddOnLoad([&](Vantor::IResource&) { ++loaded; });
-  ASSERT_TRUE(w.host.RunUntil([&] { return w.resources->IsLoadingDone(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.resources->IsLoadingDone(); }, kResourceManagerFrames));
   auto job = std::dynamic_pointer_cast<Vantor::ResourceLoadAsyncJob>(r->job());
   ASSERT_NE(job, nullptr);
   EXPECT_EQ(job->retryCount, 10);
@@ -145,9 +145,9 @@ TEST(ResourceManagerTest, ReleasedWhileLoadingIsParkedAndALaterLoadStartsAfresh)
   EXPECT_EQ(w.resources->cache().garbage().size(), 1u);
   auto fresh = w.resources->LoadAsync<eng::TextAsset>("ui/p");
   EXPECT_NE(fresh, old);
-  ASSERT_TRUE(w.host.RunUntil([&] { return w.resources->cache().garbage().empty(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.resources->cache().garbage().empty(); }, kResourceManagerFrames));
   EXPECT_EQ(loaded, 0);
-  ASSERT_TRUE(w.host.RunUntil([&] { return w.resources->IsLoadingDone(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.resources->IsLoadingDone(); }, kResourceManagerFrames));
   EXPECT_EQ(fresh->GetAsset<eng::TextAsset>()->text(), "p");
 }
 
@@ -178,7 +178,7 @@ TEST(ResourceCacheTest, AFinishedTwinTakesOverTheWaitingOne) {
   ASSERT_TRUE(host.RunUntil([&] {
     cache.Update();
     return cache.garbage().empty();
-  }, kMaxFrames));
+  }, kResourceManagerFrames));
   EXPECT_TRUE(pendingJob->IsDone());
 }
 
@@ -192,7 +192,7 @@ TEST(ResourceManagerTest, AReadOverAFailedBundleEndsAndTheFixedFileLoadsLater) {
   int loaded = 0;
   auto r = w.resources->LoadAsync<eng::TextAsset>("ui/broken");
   r->AddOnLoad([&](Vantor::IResource&) { ++loaded; });
-  ASSERT_TRUE(w.host.RunUntil([&] { return w.resources->IsLoadingDone(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.resources->IsLoadingDone(); }, kResourceManagerFrames));
   EXPECT_TRUE(w.manager->HasError());
   EXPECT_TRUE(log.Contains("対象のファイルの読み込みに失敗しましたui/broken", eng::LogType::Error));
   EXPECT_EQ(loaded, 0);
@@ -209,7 +209,7 @@ TEST(ResourceManagerTest, AReadOverAFailedBundleEndsAndTheFixedFileLoadsLater) {
   w.manager->SetBinder(binder);
   auto second = w.resources->LoadAsync<eng::TextAsset>("ui/broken");
   ASSERT_NE(second, r);
-  ASSERT_TRUE(w.host.RunUntil([&] { return w.resources->IsLoadingDone(); }, kMaxFrames));
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.resources->IsLoadingDone(); }, kResourceManagerFrames));
   ASSERT_NE(second->GetAsset<eng::TextAsset>(), nullptr);
   EXPECT_EQ(second->GetAsset<eng::TextAsset>()->text(), "fixed");
 }

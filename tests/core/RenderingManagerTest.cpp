@@ -5,13 +5,14 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Screen.h"
 #include "platform/testing/Host.h"
+#include "support/TestRoot.h"
 
 namespace {
 
 using Vantor::RenderingManager;
 using Type = RenderingManager::ColorTargetType;
 
-class Root : public eng::ComponentT<Root, Vantor::UIRootBehaviour> {};
+using Root = test_support::TestRoot;
 
 void ExpectColor(eng::Color actual, eng::Color expected, const char* what) {
   EXPECT_NEAR(actual.r, expected.r, 1e-5f) << what;

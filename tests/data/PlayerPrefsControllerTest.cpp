@@ -30,7 +30,7 @@ using K = Vantor::PlayerPrefsKey::KeyType;
 namespace mp = Vantor::MessagePack;
 namespace local = Vantor::PlayerLocalData;
 
-plat::prefs::KeyValueStore& Plain() { return plat::prefs::KeyValueStore::Default(); }
+plat::prefs::KeyValueStore& DefaultStore() { return plat::prefs::KeyValueStore::Default(); }
 plat::prefs::ProtectedStore& Protected() { return plat::prefs::ProtectedStore::Default(); }
 
 struct TempDir {
@@ -123,8 +123,8 @@ TEST(PlayerPrefsControllerTest, FreshInstallReadsTheDefaults) {
   EXPECT_EQ(PlayerPrefsController::LoadNotificationSetting(), local::NotificationSetting::Build());
   EXPECT_EQ(PlayerPrefsController::LoadGachaProgressData().showedNoticeCollaboGachaIds, std::vector<int32_t>{});
   // Reading writes nothing back.
-  EXPECT_FALSE(Plain().HasKey("SYSTEM_CONFIG"));
-  EXPECT_FALSE(Plain().HasKey("SOUND_CONFIG"));
+  EXPECT_FALSE(DefaultStore().HasKey("SYSTEM_CONFIG"));
+  EXPECT_FALSE(DefaultStore().HasKey("SOUND_CONFIG"));
 }
 
 TEST(PlayerPrefsControllerTest, KeyCatalogue) {
@@ -154,7 +154,7 @@ TEST(PlayerPrefsControllerTest, KeyCatalogue) {
 
 TEST(PlayerPrefsControllerTest, PackedSystemConfigWithoutAFieldKeepsTheRest) {
   eng::testing::Host host;
-  Plain().SetBytes("SYSTEM_CONFIG", SystemConfigWithoutSpeed(0).Take());
+  DefaultStore().SetBytes("SYSTEM_CONFIG", SystemConfigWithoutSpeed(0).Take());
   const local::SystemConfig c = PlayerPrefsController::LoadSystemConfig();
   EXPECT_FALSE(c.combatSpeed);
   EXPECT_TRUE(c.autoAttack);
@@ -171,7 +171,7 @@ TEST(PlayerPrefsControllerTest, PackedSystemConfigWithoutAFieldKeepsTheRest) {
 TEST(PlayerPrefsControllerTest, MissingFieldsStayZeroNotDefault) {
   eng::testing::Host host;
   // An empty map: every field as made without initialisers, not the Build() defaults.
-  Plain().SetBytes("SOUND_CONFIG", Map(0).Take());
+  DefaultStore().SetBytes("SOUND_CONFIG", Map(0).Take());
   const local::SoundConfig s = PlayerPrefsController::LoadSoundConfig();
   EXPECT_FALSE(s.enable);
   EXPECT_EQ(s.masterVolume, 0);
@@ -252,10 +252,10 @@ TEST(PlayerPrefsControllerTest, UnreadablePackedValuesGiveDefaultsAndWriteNothin
     SCOPED_TRACE(c.name);
     eng::testing::Host host;
     const std::vector<uint8_t> stored = c.bytes();
-    Plain().SetBytes(c.key, stored);
+    DefaultStore().SetBytes(c.key, stored);
     EXPECT_TRUE(c.readsDefaults());
-    ASSERT_NE(Plain().GetBytes(c.key), nullptr);
-    EXPECT_EQ(*Plain().GetBytes(c.key), stored) << "the stored value stays as it was";
+    ASSERT_NE(DefaultStore().GetBytes(c.key), nullptr);
+    EXPECT_EQ(*DefaultStore().GetBytes(c.key), stored) << "the stored value stays as it was";
   }
 }
 
@@ -275,7 +275,7 @@ TEST(PlayerPrefsControllerTest, GachaListReadsItsFirstSizeEntries) {
   w.WriteInt32(7);
   w.WriteString("_syncRoot");
   w.WriteNil();
-  Plain().SetBytes("GACHA_PROGRESS_DATA", w.Take());
+  DefaultStore().SetBytes("GACHA_PROGRESS_DATA", w.Take());
   EXPECT_EQ(PlayerPrefsController::LoadGachaProgressData().showedNoticeCollaboGachaIds,
             (std::vector<int32_t>{501, 502, 503}));
 
@@ -294,8 +294,8 @@ TEST(PlayerPrefsControllerTest, PackedFormIsAMapOfFieldNamesInDeclarationOrder) 
   PlayerPrefsController::SaveNotificationSetting(n);
   const std::vector<uint8_t> expected =
       Map(3).Bool("lobbyInvite", true).Bool("eventInformation", false).Bool("otherInformation", true).Take();
-  ASSERT_NE(Plain().GetBytes("NOTIFICATION_SETTING"), nullptr);
-  EXPECT_EQ(*Plain().GetBytes("NOTIFICATION_SETTING"), expected);
+  ASSERT_NE(DefaultStore().GetBytes("NOTIFICATION_SETTING"), nullptr);
+  EXPECT_EQ(*DefaultStore().GetBytes("NOTIFICATION_SETTING"), expected);
 }
 
 TEST(PlayerPrefsControllerTest, FlushedAndSavedWritesSurviveReopeningUnflushedOnesDoNot) {
@@ -329,7 +329,7 @@ TEST(PlayerPrefsControllerTest, CredentialsLiveOnlyInTheProtectedStore) {
     eng::testing::Host host(InDir(dir));
     PlayerPrefsController::SaveAuthData(AuthData("account-7", "pw-secret-7"));
     PlayerPrefsController::Save();
-    EXPECT_FALSE(Plain().HasKey("AUTH_DATA"));
+    EXPECT_FALSE(DefaultStore().HasKey("AUTH_DATA"));
     EXPECT_TRUE(Protected().HasKey("AUTH_DATA"));
   }
   for (const auto& entry : std::filesystem::directory_iterator(dir.path))
@@ -346,7 +346,7 @@ TEST(PlayerPrefsControllerTest, TheAuthVersionIsAPlainKeyAndReadsEmptyOnceDelete
   PlayerPrefsController::SaveAuthData(AuthData("u", "p"));
   PlayerPrefsController::SaveAuthVersion("v3");
   EXPECT_EQ(PlayerPrefsController::LoadAuthVersion(), "v3");
-  EXPECT_TRUE(Plain().HasKey("AUTH_VERSION"));
+  EXPECT_TRUE(DefaultStore().HasKey("AUTH_VERSION"));
   EXPECT_FALSE(Protected().HasKey("AUTH_VERSION"));
   // Deleting one leaves the other.
   PlayerPrefsController::DeleteAuthVersion();
@@ -378,16 +378,16 @@ TEST(PlayerPrefsControllerTest, ClearKeepsCredentialsAndPromoMarks) {
     PlayerPrefsController::SaveAssetBundleHash("h");
     PlayerPrefsController::SaveWatchedLoginBonus(true);
     PlayerPrefsController::Clear();
-    EXPECT_TRUE(Plain().HasKey("NOT_SHOW_PROMO_IMAGE_TODAY12"));
+    EXPECT_TRUE(DefaultStore().HasKey("NOT_SHOW_PROMO_IMAGE_TODAY12"));
   }
   {
     eng::testing::Host host(InDir(dir));
     EXPECT_TRUE(PlayerPrefsController::LoadAuthData().has_value());
-    EXPECT_TRUE(Plain().HasKey("NOT_SHOW_PROMO_IMAGE_TODAY12"));
+    EXPECT_TRUE(DefaultStore().HasKey("NOT_SHOW_PROMO_IMAGE_TODAY12"));
     EXPECT_EQ(PlayerPrefsController::LoadCardListType(), 1);
     EXPECT_EQ(PlayerPrefsController::LoadSystemConfig().power, 1);
     EXPECT_EQ(PlayerPrefsController::LoadAssetBundleHash(), "");
-    EXPECT_FALSE(Plain().HasKey("WATCHED_LOGIN_BONUS"));
+    EXPECT_FALSE(DefaultStore().HasKey("WATCHED_LOGIN_BONUS"));
   }
 }
 
@@ -410,7 +410,7 @@ TEST(PlayerPrefsControllerTest, AssumptionClearRemovesExactlyThePerAccountKeys) 
   }
   {
     eng::testing::Host host(InDir(dir));
-    for (const std::string& key : PlayerPrefsKey::GetAssumptionDeleteKeys()) EXPECT_FALSE(Plain().HasKey(key)) << key;
+    for (const std::string& key : PlayerPrefsKey::GetAssumptionDeleteKeys()) EXPECT_FALSE(DefaultStore().HasKey(key)) << key;
     EXPECT_EQ(PlayerPrefsController::LoadCardListType(), 1);
     EXPECT_EQ(PlayerPrefsController::GetStoryUseDeckId(), 0);
     EXPECT_TRUE(PlayerPrefsController::IsCrystalFirstPurchase());
@@ -448,23 +448,23 @@ TEST(PlayerPrefsControllerTest, DownloadStateKeys) {
   PlayerPrefsController::SaveAssetBundleDownloadProgress(progress);
   ASSERT_TRUE(PlayerPrefsController::LoadAssetBundleDownloadProgress().has_value());
   EXPECT_EQ(*PlayerPrefsController::LoadAssetBundleDownloadProgress(), progress);
-  Plain().SetBytes("ASSETBUNDLE_DOWNLOADED_PROGRESS", Map(1).Int("buildId", -1).Take());
+  DefaultStore().SetBytes("ASSETBUNDLE_DOWNLOADED_PROGRESS", Map(1).Int("buildId", -1).Take());
   EXPECT_FALSE(PlayerPrefsController::LoadAssetBundleDownloadProgress().has_value());
   PlayerPrefsController::ClearAssetBundleDownloadProgress();
-  EXPECT_FALSE(Plain().HasKey("ASSETBUNDLE_DOWNLOADED_PROGRESS"));
+  EXPECT_FALSE(DefaultStore().HasKey("ASSETBUNDLE_DOWNLOADED_PROGRESS"));
 }
 
 TEST(PlayerPrefsControllerTest, IdsAndCountersAsStored) {
   eng::testing::Host host;
   PlayerPrefsController::SaveStoryUseDeckId(9'007'199'254'740'993);
   EXPECT_EQ(PlayerPrefsController::GetStoryUseDeckId(), 9'007'199'254'740'993);
-  EXPECT_EQ(Plain().GetString("STORY_USE_DECK_ID"), "9007199254740993");
+  EXPECT_EQ(DefaultStore().GetString("STORY_USE_DECK_ID"), "9007199254740993");
   PlayerPrefsController::SavePlayerDisplayId(-5);
   EXPECT_EQ(PlayerPrefsController::GetPlayerDisplayId(), -5);
   PlayerPrefsController::DeletePlayerDisplayId();
   EXPECT_EQ(PlayerPrefsController::GetPlayerDisplayId(), 0);
   // A damaged text reads as no deck rather than failing.
-  Plain().SetString("STORY_USE_DECK_ID", "12ab");
+  DefaultStore().SetString("STORY_USE_DECK_ID", "12ab");
   EXPECT_EQ(PlayerPrefsController::GetStoryUseDeckId(), 0);
 
   PlayerPrefsController::IncBattleCount();
@@ -492,7 +492,7 @@ TEST(PlayerPrefsControllerTest, DayMarksLastExactly86400Seconds) {
   at(T);
   PlayerPrefsController::SaveNotShowPromoImageToday(3, true);
   PlayerPrefsController::SaveWatchedLoginBonus(true);
-  EXPECT_EQ(Plain().GetInt("NOT_SHOW_PROMO_IMAGE_TODAY3"), static_cast<int32_t>(T));
+  EXPECT_EQ(DefaultStore().GetInt("NOT_SHOW_PROMO_IMAGE_TODAY3"), static_cast<int32_t>(T));
   EXPECT_TRUE(PlayerPrefsController::IsNotShowPromoImageToday(3));
   EXPECT_FALSE(PlayerPrefsController::IsNotShowPromoImageToday(4));
 

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "net/LocalBase.h"
 #include "core/korvet/CoroutineObject.h"
 #include "data/player/PlayerPrefsController.h"
 #include "net/AuthClient.h"
@@ -29,7 +30,7 @@ using WWWKit::AuthClient;
 using WWWKit::HttpClientQueue;
 using Status = WWWKit::IAuthClient::AuthStatus;
 
-constexpr const char* kBase = "http://127.0.0.1:8080/";
+using net_test::kBase;
 const std::string kLogin = std::string(kBase) + "login";
 const std::string kSignUp = std::string(kBase) + "signup";
 const std::string kRegister = std::string(kBase) + "reg_user";

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "net/LocalBase.h"
 #include "core/sequence/SequenceBase.h"
 #include "core/sequence/SequenceManager.h"
 #include "net/HttpManager.h"
@@ -23,7 +24,7 @@ namespace {
 using plat::web::FakeReply;
 using plat::web::FakeRequest;
 
-constexpr const char* kBase = "http://127.0.0.1:8080/";
+using net_test::kBase;
 constexpr const char* kHeartBeat = "http://127.0.0.1:8080/heartbeat";
 
 class KilledSequence : public SequenceBase {

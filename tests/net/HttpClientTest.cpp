@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "net/LocalBase.h"
 #include "core/korvet/CoroutineObject.h"
 #include "core/korvet/TimeData.h"
 #include "data/master/MasterDataManager.h"
@@ -40,7 +41,7 @@ using WWWKit::HKWWW;
 using Priority = WWWKit::HttpClientQueue::QueuePriority;
 using S = ResponseStatus;
 
-constexpr const char* kBase = "http://127.0.0.1:8080/";
+using net_test::kBase;
 constexpr const char* kRpc = "http://127.0.0.1:8080/rpc";
 
 struct DeckParams : RequestRecord<DeckParams> {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "net/LocalBase.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "core/sequence/SequenceBase.h"
@@ -39,7 +40,7 @@ using plat::web::FakeReply;
 using plat::web::FakeRequest;
 using Auth = WWWKit::IAuthClient::AuthStatus;
 
-constexpr const char* kBase = "http://127.0.0.1:8080/";
+using net_test::kBase;
 constexpr const char* kRpc = "http://127.0.0.1:8080/rpc";
 constexpr const char* kNoAuthRpc = "http://127.0.0.1:8080/no_auth_rpc";
 

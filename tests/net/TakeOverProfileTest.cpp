@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "net/LocalBase.h"
 #include "api/PlayerGetByTargetUid.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
@@ -35,7 +36,7 @@ using Type = WWWKit::HttpDefine::TakeOverConnectionType;
 using S = ResponseStatus;
 using Auth = WWWKit::IAuthClient::AuthStatus;
 
-constexpr const char* kBase = "http://127.0.0.1:8080/";
+using net_test::kBase;
 constexpr const char* kHarwick = "http://127.0.0.1:8090/";
 constexpr const char* kHarwickLogin = "http://127.0.0.1:8090/login";
 

@@ -24,7 +24,7 @@ using eng::testing::Host;
 using Method = WWWClient::HttpMethod;
 using plat::web::FakeReply;
 
-constexpr const char* kUrl = "http://127.0.0.1/api";
+constexpr const char* kApiUrl = "http://127.0.0.1/api";
 
 // What the four handlers saw; shared with the handlers so it outlives any task.
 struct Seen {
@@ -38,7 +38,7 @@ struct Seen {
 };
 
 std::shared_ptr<WWWClient> MakeClient(const std::shared_ptr<Seen>& seen, Method method = Method::POST,
-                                      std::string url = kUrl) {
+                                      std::string url = kApiUrl) {
   auto client = std::make_shared<WWWClient>(nullptr, std::move(url), method);
   client->SetTimeout(20);
   client->OnDone([seen](std::shared_ptr<WWWClientResponse> r) {
@@ -61,7 +61,7 @@ std::string Text(const plat::web::Bytes& bytes) { return std::string(bytes.begin
 
 TEST(WWWClient, RequestIsSentInsideRequestWithTheHeadersInOrderAndTheTimeOut) {
   Host host;
-  host.web().Route("*", kUrl, FakeReply::Text(200, "ok"));
+  host.web().Route("*", kApiUrl, FakeReply::Text(200, "ok"));
   auto seen = std::make_shared<Seen>();
   auto client = MakeClient(seen);
   client->AddHeader("X-B", "2");
@@ -98,7 +98,7 @@ TEST(WWWClient, BuildsTheWebRequestByMethod) {
     SCOPED_TRACE(::testing::Message() << "method " << static_cast<int>(c.method) << " form " << c.form << " sections "
                                       << c.sections);
     Host host;
-    host.web().Route("*", kUrl, FakeReply::Text(200, "payload"));
+    host.web().Route("*", kApiUrl, FakeReply::Text(200, "payload"));
     auto seen = std::make_shared<Seen>();
     auto client = MakeClient(seen, c.method);
     if (c.form) {
@@ -157,7 +157,7 @@ TEST(WWWClient, EndingsByCodeAndElapsedRealTime) {
     SCOPED_TRACE(c.name);
     Host host;
     host.Frame(5.0);  // the start time is the engine's real time, not 0
-    host.web().Route("*", kUrl, c.reply);
+    host.web().Route("*", kApiUrl, c.reply);
     auto seen = std::make_shared<Seen>();
     auto client = MakeClient(seen);
     client->Request();
@@ -178,7 +178,7 @@ TEST(WWWClient, EndingsByCodeAndElapsedRealTime) {
 
 TEST(WWWClient, AllCancelDuringATransferEmptiesTheQueueAndOnlyDisposes) {
   Host host;
-  host.web().Route("*", kUrl, FakeReply::Text(200, "ok").After(3));
+  host.web().Route("*", kApiUrl, FakeReply::Text(200, "ok").After(3));
   HttpClientQueue queue;
   auto seen = std::make_shared<Seen>();
   auto client = MakeClient(seen);
@@ -230,11 +230,11 @@ TEST(WWWClient, AThrowingDoneHandlerStillDisposesOnceAndTheNextEntryStarts) {
 TEST(WWWClient, StoppedTaskStillDisposes) {
   struct TaskHost : eng::ComponentT<TaskHost, eng::Behaviour> {};
   Host host;
-  host.web().Route("*", kUrl, FakeReply::Stall());
+  host.web().Route("*", kApiUrl, FakeReply::Stall());
   auto& object = eng::CreateObject("Host");
   auto& taskHost = object.AddComponent<TaskHost>();
   auto seen = std::make_shared<Seen>();
-  auto client = std::make_shared<WWWClient>(eng::Ref<eng::Behaviour>(&taskHost), kUrl, Method::POST);
+  auto client = std::make_shared<WWWClient>(eng::Ref<eng::Behaviour>(&taskHost), kApiUrl, Method::POST);
   client->OnDone([seen](std::shared_ptr<WWWClientResponse>) { ++seen->done; });
   client->OnFail([seen](std::shared_ptr<WWWClientResponse>) { ++seen->fail; });
   client->OnTimeout([seen] { ++seen->timeout; });
@@ -267,7 +267,7 @@ TEST(WWWClient, NoneAndDeleteLogSendNothingAndDispose) {
 
 TEST(WWWClient, DisposeReleasesOnceAndCallsTheHandlerEveryTime) {
   Host host;
-  host.web().Route("*", kUrl, FakeReply::Text(200, "ok"));
+  host.web().Route("*", kApiUrl, FakeReply::Text(200, "ok"));
   auto seen = std::make_shared<Seen>();
   auto client = MakeClient(seen);
   client->Request();
@@ -281,7 +281,7 @@ TEST(WWWClient, DisposeReleasesOnceAndCallsTheHandlerEveryTime) {
 
 TEST(WWWClient, ParenthesesInAHeaderValueBecomeSpacesAndOnlyTheNameIsLogged) {
   Host host;
-  host.web().Route("*", kUrl, FakeReply::Text(200, "ok"));
+  host.web().Route("*", kApiUrl, FakeReply::Text(200, "ok"));
   auto seen = std::make_shared<Seen>();
   auto client = MakeClient(seen);
   client->AddHeader("X-Note", "a(b)");

@@ -145,6 +145,9 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
     ssl::context tlsContext;
     std::thread thread;
     std::list<std::shared_ptr<SessionBase>> live;  // io thread only
+    // Injected while no session was live: the client may see its handshake answered before the session is
+    // listed here, so these go to the next session that opens.
+    std::vector<std::vector<Step>> unclaimed;  // io thread only
 
     mutable std::mutex mutex;
     std::vector<Received> received;
@@ -209,6 +212,8 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         ++openSessions;
         if (!options.script.onOpen.empty() && options.script.onOpen.front().kind == Step::Kind::Mute) session->muted = true;
         if (!options.script.onOpen.empty()) session->Add(options.script.onOpen);
+        for (auto& steps : unclaimed) session->Add(std::move(steps));
+        unclaimed.clear();
         net::co_spawn(io, Write(ws, session), net::detached);
         co_await Read(ws, session, target.substr(0, target.find('?')));
         --openSessions;
@@ -359,6 +364,10 @@ std::string Server::endpoint() const {
 void Server::Inject(std::vector<Step> steps) {
     auto impl = impl_;
     net::post(impl->io, [impl, steps = std::move(steps)] {
+        if (impl->live.empty()) {
+            impl->unclaimed.push_back(steps);
+            return;
+        }
         for (auto& session : impl->live) session->Add(steps);
     });
 }

@@ -92,7 +92,8 @@ public:
     // "ws://127.0.0.1:port/" (or "wss://localhost:port/" with tls): a battle endpoint base.
     std::string endpoint() const;
 
-    // Runs steps on every open session, after what each is already doing.
+    // Runs steps on every open session, after what each is already doing; with none open yet (a client can see
+    // its handshake answered a moment before the peer lists the session), on the next one to open.
     void Inject(std::vector<Step> steps);
 
     std::vector<Received> received() const;

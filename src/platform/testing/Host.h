@@ -36,6 +36,13 @@ struct HostOptions {
   std::filesystem::path builtinDir;  // the repository's res/ by default
 };
 
+// Options for a host stepping at the given frame rate (64 makes frame times exact binary fractions).
+inline HostOptions AtFrameRate(int frameRate) {
+  HostOptions options;
+  options.frameRate = frameRate;
+  return options;
+}
+
 // Drives a fresh engine headlessly on a ManualClock: a test makes a Host, builds what it needs, steps frames
 // and asserts on objects and log lines.
 class Host {

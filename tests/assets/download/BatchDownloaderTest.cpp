@@ -16,6 +16,7 @@
 #include "platform/testing/FakeWebTransport.h"
 #include "platform/testing/Host.h"
 #include "platform/testing/LogCapture.h"
+#include "support/TestRoot.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ using Vantor::DownloadAssetsError;
 using Vantor::MakeNode;
 using Vantor::NodeRef;
 
-class Root : public eng::ComponentT<Root, Vantor::UIRootBehaviour> {};
+using Root = test_support::TestRoot;
 
 struct Unit : Vantor::IBatchUnit {
   Unit(std::string url, std::string dest, uint32_t expected, bool hasExpected = true)

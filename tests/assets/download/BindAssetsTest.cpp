@@ -15,6 +15,7 @@
 #include "data/player/PlayerPrefsController.h"
 #include "platform/engine/core/World.h"
 #include "platform/testing/Host.h"
+#include "support/TestRoot.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ using Vantor::nsAssetFileDataCollection;
 using Vantor::nsAssetFileDependencyDataCollection;
 using Vantor::PlayerPrefsController;
 
-class Root : public eng::ComponentT<Root, Vantor::UIRootBehaviour> {};
+using Root = test_support::TestRoot;
 
 struct BindWorld {
   BindWorld() : data("data"), shipped("shipped"), host(assetlist_test::Roots(data, shipped)) {

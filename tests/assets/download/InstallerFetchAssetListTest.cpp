@@ -36,7 +36,7 @@ using Vantor::nsAssetFileData;
 using Vantor::nsAssetFileDataCollection;
 using Vantor::nsAssetFileDependencyDataCollection;
 
-const std::string kUrl = "https://cdn.example/ab/v3";
+const std::string kListUrl = "https://cdn.example/ab/v3";
 
 struct FetchWorld : dialog_test::DialogWorld {
   FetchWorld() {
@@ -55,7 +55,7 @@ struct FetchWorld : dialog_test::DialogWorld {
 
   void Serve(const std::string& name, FakeReply reply) {
     host.web().ClearRoutes();
-    host.web().Route("GET", kUrl + "/" + name, std::move(reply));
+    host.web().Route("GET", kListUrl + "/" + name, std::move(reply));
   }
   static FakeReply Body(std::vector<uint8_t> bytes, int frames = 2) {
     FakeReply reply;
@@ -89,13 +89,13 @@ std::vector<Kind> Kinds() {
   return {
       {"bundle list", "a00/w_eqowu",
        [](FetchWorld& w) -> NodeRef<InstallerFetchBase> {
-         return MakeNode<InstallerFetchAssetBundleFileList>(*w.vm, kUrl, w.repository);
+         return MakeNode<InstallerFetchAssetBundleFileList>(*w.vm, kListUrl, w.repository);
        },
        assetlist_test::FileList({{"b/a", "fa", 1, 1, 10, 1}}).ToGzip(),
        assetlist_test::FileList({{"b/a", "fa2", 2, 2, 10, 1}}, 8).ToGzip()},
       {"dependency list", "a00/w_wiqoe",
        [](FetchWorld& w) -> NodeRef<InstallerFetchBase> {
-         return MakeNode<InstallerFetchAssetBundleDependencyList>(*w.vm, kUrl, w.repository->dataPath(),
+         return MakeNode<InstallerFetchAssetBundleDependencyList>(*w.vm, kListUrl, w.repository->dataPath(),
                                                                   w.repository->assetBundleDependencyFileName());
        },
        assetlist_test::DependencyList({{"b/a", "fa", 1, 1, 5, {}}}).ToGzip(),
@@ -116,7 +116,7 @@ TEST(InstallerFetchAssetList, SuccessStoresTheListAndKeepsThePreviousAsTemp) {
     EXPECT_FALSE(first->IsSucceed());
     ASSERT_TRUE(w.RunToEnd(first));
     ASSERT_TRUE(first->IsSucceed());
-    EXPECT_EQ(w.host.web().last().url, kUrl + "/" + kind.fileName);
+    EXPECT_EQ(w.host.web().last().url, kListUrl + "/" + kind.fileName);
     EXPECT_EQ(assetlist_test::ReadBytes(file), kind.good);
     EXPECT_FALSE(fs::exists(temp));
     EXPECT_EQ(first->installer, nullptr);
@@ -232,7 +232,7 @@ TEST(InstallerFetchAssetList, AListWithAnUnsafeNameFailsAndTouchesNothingOutside
       EXPECT_EQ(assetlist_test::ReadBytes(file), kind.good);
       EXPECT_EQ(assetlist_test::ReadBytes(sentinel), Bytes("keep"));
       EXPECT_TRUE(w.host.log().Contains("refused the file name", eng::LogType::Error));
-      for (const auto& request : w.host.web().requests()) EXPECT_EQ(request.url, kUrl + "/" + kind.fileName);
+      for (const auto& request : w.host.web().requests()) EXPECT_EQ(request.url, kListUrl + "/" + kind.fileName);
     }
   }
 }
@@ -244,14 +244,14 @@ TEST(InstallerFetchAssetBundleFileList, ResultIsChosenAgainstTheManagersBinder) 
   const nsAssetFileDataCollection list =
       assetlist_test::FileList({{"b/new", "f/new", 3, 10, 100, 9}, {"b/kept", "f/kept", 3, 30, 300, 1}, {"b/other", "f/o", 3, 11, 50, 4}});
   w.Serve("a00/w_eqowu", FetchWorld::Body(list.ToGzip()));
-  auto fetch = MakeNode<InstallerFetchAssetBundleFileList>(*w.vm, kUrl, w.repository);
+  auto fetch = MakeNode<InstallerFetchAssetBundleFileList>(*w.vm, kListUrl, w.repository);
   ASSERT_TRUE(w.RunToEnd(fetch));
   ASSERT_TRUE(fetch->IsSucceed());
   EXPECT_EQ(fetch->current, list);
   EXPECT_EQ(fetch->result.Keys(), (std::vector<int32_t>{9, 4}));
   const auto* nine = fetch->result.Find(9);
   ASSERT_NE(nine, nullptr);
-  EXPECT_EQ(nine->front().url, kUrl + "/f/new");
+  EXPECT_EQ(nine->front().url, kListUrl + "/f/new");
   EXPECT_EQ(nine->front().dest, (w.root / "f/new").string());
   ASSERT_EQ(fetch->downloaded.bundles.size(), 1u);
   EXPECT_EQ(fetch->downloaded.bundles.front().n, "b/kept");
@@ -265,7 +265,7 @@ TEST(InstallerFetchAssetBundleDependencyList, ResultIsTheListAsBundleData) {
       assetlist_test::DependencyList({{"b/a", "fa", 2, 5, 6, {"b/c"}}, {"b/c", "fc", 1, 7, 8, {}}});
   w.Serve("a00/w_wiqoe", FetchWorld::Body(list.ToGzip()));
   Vantor::NodeRef<Vantor::InstallerFetchAssetBunndleDependencyList> fetch =
-      MakeNode<InstallerFetchAssetBundleDependencyList>(*w.vm, kUrl, w.repository->dataPath(), "a00/w_wiqoe");
+      MakeNode<InstallerFetchAssetBundleDependencyList>(*w.vm, kListUrl, w.repository->dataPath(), "a00/w_wiqoe");
   ASSERT_TRUE(w.RunToEnd(fetch));
   ASSERT_TRUE(fetch->IsSucceed());
   EXPECT_EQ(fetch->result, Vantor::AssetBundleDataUtility::Generate(list));

@@ -8,14 +8,15 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/testing/FakeWebSocket.h"
 #include "platform/testing/Host.h"
+#include "support/TestRoot.h"
 
 namespace {
 
 using namespace Vantor;
 
-class Root : public eng::ComponentT<Root, UIRootBehaviour> {};
+using Root = test_support::TestRoot;
 
-struct Listener : IBattleMessageListener {
+struct ReplayListener : IBattleMessageListener {
     std::vector<int32_t> ids;
     void OnReceive(const ResponseMessage& message) override { ids.push_back(message.HandlerID); }
 };
@@ -41,7 +42,7 @@ TEST(ReplayBattleServerManager, AlwaysOpenAndFeedsOneRecordedResponsePerFrame) {
     }
     ReplayBattleServerManagerBuilder builder(queue);
     auto connection = builder.Build(root);
-    Listener listener;
+    ReplayListener listener;
     connection->SetListener(&listener);
 
     EXPECT_EQ(connection->ConnectionState()->Value().state, WebSocketStateType::Open);

@@ -6,14 +6,15 @@
 #include "features/tutorial/TutorialBattleServerConnection.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/testing/Host.h"
+#include "support/TestRoot.h"
 
 namespace {
 
 using namespace Vantor;
 
-class Root : public eng::ComponentT<Root, UIRootBehaviour> {};
+using Root = test_support::TestRoot;
 
-struct Listener : IBattleMessageListener {
+struct IdListener : IBattleMessageListener {
     std::vector<int32_t> ids;
     void OnReceive(const ResponseMessage& message) override { ids.push_back(message.HandlerID); }
 };
@@ -40,7 +41,7 @@ TEST(TutorialBattleServerConnection, PassesRequestsOnAndHandsOneResponsePerFrame
     TutorialBattleServerConnectionBuilder builder(server);
     auto node = builder.Build(root);
     auto* connection = static_cast<TutorialBattleServerConnection*>(node.get());
-    Listener listener;
+    IdListener listener;
     connection->SetListener(&listener);
 
     EXPECT_EQ(connection->ConnectionState()->Value().state, WebSocketStateType::Open);

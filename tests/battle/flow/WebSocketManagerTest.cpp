@@ -11,12 +11,13 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/testing/FakeWebSocket.h"
 #include "platform/testing/Host.h"
+#include "support/TestRoot.h"
 
 namespace {
 
 using namespace Vantor;
 
-class Root : public eng::ComponentT<Root, UIRootBehaviour> {};
+using Root = test_support::TestRoot;
 
 struct Listener : IBattleMessageListener {
     std::vector<ResponseMessage> got;

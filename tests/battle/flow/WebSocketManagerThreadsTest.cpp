@@ -18,20 +18,21 @@
 #include "platform/services/web/WebSocket.h"
 #include "platform/testing/Host.h"
 #include "platform/testing/LoopbackServer.h"
+#include "support/TestRoot.h"
 
 namespace {
 
 using namespace Vantor;
 using BattlePeer::Step;
 
-class Root : public eng::ComponentT<Root, UIRootBehaviour> {};
+using Root = test_support::TestRoot;
 
 struct Listener : IBattleMessageListener {
     std::vector<int32_t> ids;
     void OnReceive(const ResponseMessage& message) override { ids.push_back(message.HandlerID); }
 };
 
-const std::array<uint8_t, 16> kKey = {0x92, 0x1C, 0xC1, 0x84, 0x6E, 0x2E, 0xD1, 0x01,
+const std::array<uint8_t, 16> kFrameKey = {0x92, 0x1C, 0xC1, 0x84, 0x6E, 0x2E, 0xD1, 0x01,
                                       0x8E, 0xEE, 0xD7, 0xD0, 0x95, 0xC6, 0x61, 0x89};
 
 ResponseMessage Response(MessageHandlerID id) {
@@ -70,7 +71,7 @@ protected:
                                              std::string address = "127.0.0.1") {
         BattlePeer::Server::Options o;
         o.host = std::move(address);
-        o.key = kKey;
+        o.key = kFrameKey;
         o.script = std::move(script);
         o.tls = tls;
         if (certs) {

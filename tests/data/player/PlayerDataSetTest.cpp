@@ -55,7 +55,7 @@ std::shared_ptr<PlayerDataSet> Decode(const Json& doc) { return Decode(Json::to_
 Json Encode(const PlayerDataSet& set) { return Json::from_msgpack(Serializer::Serialize(set)); }
 
 template <class T>
-std::shared_ptr<T> Row(T value) {
+std::shared_ptr<T> RowOf(T value) {
   return std::make_shared<T>(std::move(value));
 }
 
@@ -287,9 +287,9 @@ TEST_F(PlayerDataSetTest, TheLoginSetDecodesIndexesAndAnswersLookups) {
 
 TEST_F(PlayerDataSetTest, SetupKeepsTheFirstOfRowsSharingAKeyAndSkipsCardsWithoutMaster) {
   PlayerDataSet set;
-  set.t_gacha_list = {{Row(TGacha{.id = 1, .m_gacha_id = 9}), Row(TGacha{.id = 2, .m_gacha_id = 9}), nullptr}};
-  set.t_item_list = {{Row(TItem{1001, 5}), Row(TItem{1001, 8})}};
-  set.t_card_list = {{Row(TCard{101, 2}), Row(TCard{555, 4}), Row(TCard{102, 1})}};
+  set.t_gacha_list = {{RowOf(TGacha{.id = 1, .m_gacha_id = 9}), RowOf(TGacha{.id = 2, .m_gacha_id = 9}), nullptr}};
+  set.t_item_list = {{RowOf(TItem{1001, 5}), RowOf(TItem{1001, 8})}};
+  set.t_card_list = {{RowOf(TCard{101, 2}), RowOf(TCard{555, 4}), RowOf(TCard{102, 1})}};
   set.Setup();
   EXPECT_EQ(set.GetGacha(9)->id, 1);
   EXPECT_EQ(set.GetItem(1001)->num, 5);
@@ -316,7 +316,7 @@ TEST_F(PlayerDataSetTest, SetupStoresTheDisplayIdWhenThePlayerIsPresent) {
   PlayerDataSet set;
   set.Setup();
   EXPECT_EQ(StoredDisplayId(), "<none>");
-  set.t_player = Row(TPlayer{.display_id = 123});
+  set.t_player = RowOf(TPlayer{.display_id = 123});
   set.Setup();
   EXPECT_EQ(StoredDisplayId(), "123");
 }
@@ -369,7 +369,7 @@ TEST_F(PlayerDataSetTest, FallbackRowsAreFreshEachCallAndNeverAdded) {
   EXPECT_TRUE(set.t_gacha_list->empty());
   EXPECT_TRUE(set.t_story_progress_list->empty());
 
-  set.t_gacha_list = {{Row(TGacha{.id = 3, .m_gacha_id = 20})}};
+  set.t_gacha_list = {{RowOf(TGacha{.id = 3, .m_gacha_id = 20})}};
   set.Setup();
   const auto rows = set.GetGacha(std::vector<int32_t>{21, 20, 21});
   ASSERT_EQ(rows.size(), 3u);
@@ -378,9 +378,9 @@ TEST_F(PlayerDataSetTest, FallbackRowsAreFreshEachCallAndNeverAdded) {
   EXPECT_EQ(rows[2]->m_gacha_id, 21);
 
   // Lookups by a second key take the first row in table order.
-  set.t_limited_item_list = {{Row(TLimitedItem{.id = 1, .stock_type = 2, .stock_id = 5}),
-                              Row(TLimitedItem{.id = 2, .stock_type = 1, .stock_id = 5}),
-                              Row(TLimitedItem{.id = 3, .stock_type = 1, .stock_id = 5})}};
+  set.t_limited_item_list = {{RowOf(TLimitedItem{.id = 1, .stock_type = 2, .stock_id = 5}),
+                              RowOf(TLimitedItem{.id = 2, .stock_type = 1, .stock_id = 5}),
+                              RowOf(TLimitedItem{.id = 3, .stock_type = 1, .stock_id = 5})}};
   EXPECT_EQ(set.GetLimitedItem(1, 5)->id, 2);
 }
 
@@ -394,16 +394,16 @@ TEST_F(PlayerDataSetTest, CurrentDeckFallsBackFromLastUsedToLastUpdatedToTheFirs
   } cases[] = {
       {"no status", nullptr, {3, 4}, 3, false},
       {"no status, no decks", nullptr, {}, 0, false},
-      {"last used present", Row(TPlayerStatus{.last_used_deck_id = 4, .last_updated_deck_id = 3}), {3, 4}, 4, true},
-      {"last used deleted", Row(TPlayerStatus{.last_used_deck_id = 9, .last_updated_deck_id = 4}), {3, 4}, 4, false},
-      {"both deleted", Row(TPlayerStatus{.last_used_deck_id = 9, .last_updated_deck_id = 8}), {3, 4}, 3, false},
-      {"status, no decks", Row(TPlayerStatus{.last_used_deck_id = 9}), {}, 0, false},
+      {"last used present", RowOf(TPlayerStatus{.last_used_deck_id = 4, .last_updated_deck_id = 3}), {3, 4}, 4, true},
+      {"last used deleted", RowOf(TPlayerStatus{.last_used_deck_id = 9, .last_updated_deck_id = 4}), {3, 4}, 4, false},
+      {"both deleted", RowOf(TPlayerStatus{.last_used_deck_id = 9, .last_updated_deck_id = 8}), {3, 4}, 3, false},
+      {"status, no decks", RowOf(TPlayerStatus{.last_used_deck_id = 9}), {}, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PlayerDataSet set;
     set.t_player_status = c.status;
-    for (int64_t id : c.decks) set.t_deck_list->push_back(Row(TDeck{.id = id}));
+    for (int64_t id : c.decks) set.t_deck_list->push_back(RowOf(TDeck{.id = id}));
     set.Setup();
     EXPECT_EQ(set.GetCurrentDeckID(), c.current);
     int64_t lastUsed = -1;
@@ -414,11 +414,11 @@ TEST_F(PlayerDataSetTest, CurrentDeckFallsBackFromLastUsedToLastUpdatedToTheFirs
 
 TEST_F(PlayerDataSetTest, CardsOfADeckKeepTheLineOrderWithNullForCardsNoLongerOwned) {
   PlayerDataSet set;
-  set.t_card_list = {{Row(TCard{100, 3}), Row(TCard{102, 1})}};
-  set.t_deck_card_list = {{Row(TDeckCard{.id = 1, .t_deck_id = 7, .m_card_id = 102}),
-                           Row(TDeckCard{.id = 2, .t_deck_id = 8, .m_card_id = 100}),
-                           Row(TDeckCard{.id = 3, .t_deck_id = 7, .m_card_id = 101}),
-                           Row(TDeckCard{.id = 4, .t_deck_id = 7, .m_card_id = 100})}};
+  set.t_card_list = {{RowOf(TCard{100, 3}), RowOf(TCard{102, 1})}};
+  set.t_deck_card_list = {{RowOf(TDeckCard{.id = 1, .t_deck_id = 7, .m_card_id = 102}),
+                           RowOf(TDeckCard{.id = 2, .t_deck_id = 8, .m_card_id = 100}),
+                           RowOf(TDeckCard{.id = 3, .t_deck_id = 7, .m_card_id = 101}),
+                           RowOf(TDeckCard{.id = 4, .t_deck_id = 7, .m_card_id = 100})}};
   set.Setup();
   const auto cards = set.GetCardListFromDeck(7);
   ASSERT_EQ(cards.size(), 3u);
@@ -427,7 +427,7 @@ TEST_F(PlayerDataSetTest, CardsOfADeckKeepTheLineOrderWithNullForCardsNoLongerOw
   EXPECT_EQ(cards[2]->m_card_id, 100);
   EXPECT_TRUE(set.GetCardListFromDeck(9).empty());
   // A row held with num 0 is not owned.
-  set.t_card_list->push_back(Row(TCard{103, 0}));
+  set.t_card_list->push_back(RowOf(TCard{103, 0}));
   set.Setup();
   EXPECT_FALSE(set.HasCard(103));
 }
@@ -440,21 +440,21 @@ TEST_F(PlayerDataSetTest, TutorialStateAndPlayerInfoFollowThePlayerRecord) {
     bool isTutorial;
   } cases[] = {
       {"neither", false, nullptr, false},
-      {"tutorial running", false, Row(TTutorial{.step = 3}), true},
-      {"tutorial finished", false, Row(TTutorial{.step = 99}), false},
-      {"player present, tutorial running", true, Row(TTutorial{.step = 3}), false},
+      {"tutorial running", false, RowOf(TTutorial{.step = 3}), true},
+      {"tutorial finished", false, RowOf(TTutorial{.step = 99}), false},
+      {"player present, tutorial running", true, RowOf(TTutorial{.step = 3}), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PlayerDataSet set;
-    if (c.player) set.t_player = Row(TPlayer{});
+    if (c.player) set.t_player = RowOf(TPlayer{});
     set.t_tutorial = c.tutorial;
     EXPECT_EQ(set.IsTutorial(), c.isTutorial);
   }
 
   PlayerDataSet set;
   EXPECT_THROW(set.GetPlayerInfo(), std::logic_error);
-  set.t_player = Row(TPlayer{.id = 77, .display_id = 5, .name = "P", .rating_point = 1200, .player_point = 40,
+  set.t_player = RowOf(TPlayer{.id = 77, .display_id = 5, .name = "P", .rating_point = 1200, .player_point = 40,
                              .m_rank_id = 2, .m_icon_id = 3, .m_title_id = 4});
   Vantor::TimeData::SetTimestamp(1700001234);
   const auto info = set.GetPlayerInfo();

@@ -15,12 +15,6 @@ namespace {
 
 using namespace eng::anim;
 
-eng::testing::HostOptions At64() {
-  eng::testing::HostOptions o;
-  o.frameRate = 64;  // frame lengths are exact binary fractions
-  return o;
-}
-
 // Records the animation events that reach its object.
 class Receiver : public eng::ComponentT<Receiver, eng::Behaviour> {
  public:
@@ -67,7 +61,7 @@ std::shared_ptr<AnimatorController> WindowController() {
 
 class AnimatorTest : public ::testing::Test {
  protected:
-  eng::testing::Host host{At64()};
+  eng::testing::Host host{eng::testing::AtFrameRate(64)};
   eng::SceneObject& obj = eng::CreateObject("Window");
   Receiver& receiver = obj.AddComponent<Receiver>();
   Animator& animator = obj.AddComponent<Animator>();

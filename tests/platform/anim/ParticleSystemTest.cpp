@@ -9,15 +9,9 @@ namespace {
 
 using namespace eng::anim;
 
-eng::testing::HostOptions At64() {
-  eng::testing::HostOptions o;
-  o.frameRate = 64;
-  return o;
-}
-
 class ParticleSystemTest : public ::testing::Test {
  protected:
-  eng::testing::Host host{At64()};
+  eng::testing::Host host{eng::testing::AtFrameRate(64)};
   eng::SceneObject& obj = eng::CreateObject("Burst");
   ParticleSystem& ps = obj.AddComponent<ParticleSystem>();
 

@@ -14,12 +14,6 @@ namespace {
 
 using namespace eng::anim;
 
-eng::testing::HostOptions At64() {
-  eng::testing::HostOptions o;
-  o.frameRate = 64;
-  return o;
-}
-
 // A time-controlled component that records what the control track tells it.
 class Scrubbed : public eng::ComponentT<Scrubbed, eng::Behaviour>, public TimeControl {
  public:
@@ -95,7 +89,7 @@ class LoggedTrack : public MixerTrack {
 
 class TimelineTest : public ::testing::Test {
  protected:
-  eng::testing::Host host{At64()};
+  eng::testing::Host host{eng::testing::AtFrameRate(64)};
   eng::SceneObject& obj = eng::CreateObject("Director");
   TimelinePlayer& player = obj.AddComponent<TimelinePlayer>();
   Scrubbed& scrubbed = eng::CreateObject("CutIn").AddComponent<Scrubbed>();

@@ -11,7 +11,7 @@ using namespace eng;
 
 namespace {
 
-::testing::AssertionResult Near(Vector3 a, Vector3 b, float tol = 1e-3f) {
+::testing::AssertionResult NearPoint(Vector3 a, Vector3 b, float tol = 1e-3f) {
   if (std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol && std::fabs(a.z - b.z) <= tol)
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", "
@@ -61,12 +61,12 @@ TEST_F(RectTransformTest, CornersPerAnchorKind) {
     r.SetPivot(c.pivot);
     r.SetSizeDelta(c.sizeDelta);
     r.SetAnchoredPosition(c.anchored);
-    EXPECT_TRUE(Near(r.localPosition(), c.localPos)) << c.what;
+    EXPECT_TRUE(NearPoint(r.localPosition(), c.localPos)) << c.what;
     auto w = r.GetWorldCorners();
-    EXPECT_TRUE(Near(w[0], c.bottomLeft)) << c.what;
-    EXPECT_TRUE(Near(w[1], {c.bottomLeft.x, c.topRight.y, 0})) << c.what;
-    EXPECT_TRUE(Near(w[2], c.topRight)) << c.what;
-    EXPECT_TRUE(Near(w[3], {c.topRight.x, c.bottomLeft.y, 0})) << c.what;
+    EXPECT_TRUE(NearPoint(w[0], c.bottomLeft)) << c.what;
+    EXPECT_TRUE(NearPoint(w[1], {c.bottomLeft.x, c.topRight.y, 0})) << c.what;
+    EXPECT_TRUE(NearPoint(w[2], c.topRight)) << c.what;
+    EXPECT_TRUE(NearPoint(w[3], {c.topRight.x, c.bottomLeft.y, 0})) << c.what;
     Rect rect = r.rect();
     EXPECT_NEAR(rect.width, c.topRight.x - c.bottomLeft.x, 1e-3f) << c.what;
     EXPECT_NEAR(rect.x, -c.pivot.x * rect.width, 1e-3f) << c.what;
@@ -74,8 +74,8 @@ TEST_F(RectTransformTest, CornersPerAnchorKind) {
     Rect pr = r.parentRect();
     Vector2 minAnchorPoint = pr.position() + Vector2::Scale(c.anchorMin, pr.size());
     Vector2 maxAnchorPoint = pr.position() + Vector2::Scale(c.anchorMax, pr.size());
-    EXPECT_TRUE(Near(r.offsetMin(), Vector2(c.bottomLeft) - minAnchorPoint)) << c.what;
-    EXPECT_TRUE(Near(r.offsetMax(), Vector2(c.topRight) - maxAnchorPoint)) << c.what;
+    EXPECT_TRUE(NearPoint(r.offsetMin(), Vector2(c.bottomLeft) - minAnchorPoint)) << c.what;
+    EXPECT_TRUE(NearPoint(r.offsetMax(), Vector2(c.topRight) - maxAnchorPoint)) << c.what;
   }
 }
 
@@ -89,9 +89,9 @@ TEST_F(RectTransformTest, WorldCornersFollowAMovedRotatedScaledParent) {
   r.SetAnchoredPosition({10, 0});
   auto w = r.GetWorldCorners();
   // Local (0, -5) turned a quarter to the left, doubled, moved.
-  EXPECT_TRUE(Near(w[0], {110, 50, 0}));
-  EXPECT_TRUE(Near(w[2], {90, 90, 0}));
-  EXPECT_TRUE(Near(r.position(), {100, 70, 0}));
+  EXPECT_TRUE(NearPoint(w[0], {110, 50, 0}));
+  EXPECT_TRUE(NearPoint(w[2], {90, 90, 0}));
+  EXPECT_TRUE(NearPoint(r.position(), {100, 70, 0}));
 }
 
 TEST_F(RectTransformTest, ParentResizeMovesStretchedAndAnchoredChildren) {
@@ -105,16 +105,16 @@ TEST_F(RectTransformTest, ParentResizeMovesStretchedAndAnchoredChildren) {
   corner.SetAnchorMax({1, 1});
   corner.SetPivot({1, 1});
   corner.SetSizeDelta({10, 10});
-  EXPECT_TRUE(Near(corner.position(), {200, 150, 0}));
+  EXPECT_TRUE(NearPoint(corner.position(), {200, 150, 0}));
 
   root.SetSizeDelta({600, 500});
   EXPECT_EQ(panel.rect().size(), Vector2(600, 500));
-  EXPECT_TRUE(Near(corner.position(), {300, 250, 0}));
-  EXPECT_TRUE(Near(corner.localPosition(), {300, 250, 0}));
+  EXPECT_TRUE(NearPoint(corner.position(), {300, 250, 0}));
+  EXPECT_TRUE(NearPoint(corner.localPosition(), {300, 250, 0}));
   EXPECT_EQ(corner.anchoredPosition(), Vector2(0, 0));
 
   root.SetPivot({0, 0});  // the root's rect now starts at its origin
-  EXPECT_TRUE(Near(corner.GetWorldCorners()[2], {600, 500, 0}));
+  EXPECT_TRUE(NearPoint(corner.GetWorldCorners()[2], {600, 500, 0}));
 }
 
 TEST_F(RectTransformTest, SetParentIntoAStretchedParent) {
@@ -134,12 +134,12 @@ TEST_F(RectTransformTest, SetParentIntoAStretchedParent) {
   EXPECT_EQ(item.anchoredPosition(), Vector2(30, 40));
   EXPECT_EQ(item.sizeDelta(), Vector2(40, 40));
   auto after = item.GetWorldCorners();
-  for (int i = 0; i < 4; ++i) EXPECT_TRUE(Near(after[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)])) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(NearPoint(after[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)])) << i;
 
   item.SetParent(root, false);
   item.SetParent(panel, false);  // anchored position kept instead
   EXPECT_EQ(item.anchoredPosition(), Vector2(30, 40));
-  EXPECT_TRUE(Near(item.position(), {50, 50, 0}));
+  EXPECT_TRUE(NearPoint(item.position(), {50, 50, 0}));
 
   RectTransform& fill = MakeRect("Fill", &root);
   fill.SetAnchorMin({0, 0});
@@ -148,9 +148,9 @@ TEST_F(RectTransformTest, SetParentIntoAStretchedParent) {
   EXPECT_EQ(fill.rect().size(), Vector2(400, 300));
   fill.SetParent(panel, false);
   EXPECT_EQ(fill.rect().size(), Vector2(300, 200));
-  EXPECT_TRUE(Near(fill.GetWorldCorners()[0], {-130, -90, 0}));
+  EXPECT_TRUE(NearPoint(fill.GetWorldCorners()[0], {-130, -90, 0}));
   panel.SetSizeDelta({0, 0});  // the panel grows, the fill follows
-  EXPECT_TRUE(Near(fill.GetWorldCorners()[0], {-180, -140, 0}));
+  EXPECT_TRUE(NearPoint(fill.GetWorldCorners()[0], {-180, -140, 0}));
 }
 
 TEST_F(RectTransformTest, LocalPositionAndAnchoredPositionStayConsistent) {
@@ -165,7 +165,7 @@ TEST_F(RectTransformTest, LocalPositionAndAnchoredPositionStayConsistent) {
   r.SetPosition({0, 0, 5});
   EXPECT_EQ(r.anchoredPosition(), Vector2(200, 150));
   r.SetAnchoredPosition3D({1, 2, 3});
-  EXPECT_TRUE(Near(r.localPosition(), {-199, -148, 3}));
+  EXPECT_TRUE(NearPoint(r.localPosition(), {-199, -148, 3}));
 
   // Moving the pivot and shifting the local position by the pivot change keeps the rect in place.
   RectTransform& m = MakeRect("Moved", &root);
@@ -174,9 +174,9 @@ TEST_F(RectTransformTest, LocalPositionAndAnchoredPositionStayConsistent) {
   Vector2 shift = Vector2::Scale(m.pivot() - Vector2(0, 0), m.rect().size());
   m.SetPivot({0, 0});
   m.SetLocalPosition(m.localPosition() - Vector3(shift));
-  EXPECT_TRUE(Near(m.localPosition(), {-50, -25, 0}));
-  EXPECT_TRUE(Near(m.GetWorldCorners()[0], before[0]));
-  EXPECT_TRUE(Near(m.GetWorldCorners()[2], before[2]));
+  EXPECT_TRUE(NearPoint(m.localPosition(), {-50, -25, 0}));
+  EXPECT_TRUE(NearPoint(m.GetWorldCorners()[0], before[0]));
+  EXPECT_TRUE(NearPoint(m.GetWorldCorners()[2], before[2]));
 }
 
 TEST_F(RectTransformTest, OffsetsAndEdgeSetters) {
@@ -187,8 +187,8 @@ TEST_F(RectTransformTest, OffsetsAndEdgeSetters) {
   r.SetOffsetMin({10, 20});
   r.SetOffsetMax({-30, -40});
   EXPECT_EQ(r.rect().size(), Vector2(360, 240));
-  EXPECT_TRUE(Near(r.GetWorldCorners()[0], {-190, -130, 0}));
-  EXPECT_TRUE(Near(r.GetWorldCorners()[2], {170, 110, 0}));
+  EXPECT_TRUE(NearPoint(r.GetWorldCorners()[0], {-190, -130, 0}));
+  EXPECT_TRUE(NearPoint(r.GetWorldCorners()[2], {170, 110, 0}));
 
   r.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100);
   EXPECT_EQ(r.rect().width, 100);
@@ -232,8 +232,8 @@ TEST_F(RectTransformTest, ScreenPointsOnAnOverlayCanvasRoot) {
   canvas.SetLocalScale({2, 2, 1});
   canvas.SetRootSize({360, 640});  // a 720 x 1280 screen at scale 2
   auto w = canvas.GetWorldCorners();
-  EXPECT_TRUE(Near(w[0], {0, 0, 0}));
-  EXPECT_TRUE(Near(w[2], {720, 1280, 0}));
+  EXPECT_TRUE(NearPoint(w[0], {0, 0, 0}));
+  EXPECT_TRUE(NearPoint(w[2], {720, 1280, 0}));
 
   RectTransform& button = MakeRect("Button", &canvas);
   button.SetAnchorMin({0, 0});
@@ -244,7 +244,7 @@ TEST_F(RectTransformTest, ScreenPointsOnAnOverlayCanvasRoot) {
 
   Vector2 local;
   ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(button, {120, 70}, nullptr, local));
-  EXPECT_TRUE(Near(local, {50, 25, 0}));
+  EXPECT_TRUE(NearPoint(local, {50, 25, 0}));
   EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(button, {20, 20}));
   EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(button, {219, 119}));
   EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(button, {221, 70}));
@@ -267,8 +267,8 @@ TEST_F(RectTransformTest, ConvertingAPlainTransformKeepsItsPlacement) {
   SceneObject& o = CreateObject("Plain", &root);
   o.transform().SetLocalPosition({30, 40, 2});
   RectTransform& r = o.ConvertToRectTransform();
-  EXPECT_TRUE(Near(r.localPosition(), {30, 40, 2}));
+  EXPECT_TRUE(NearPoint(r.localPosition(), {30, 40, 2}));
   EXPECT_EQ(r.anchoredPosition(), Vector2(30, 40));
   root.SetSizeDelta({500, 300});  // a relayout keeps it where it was (centre anchors)
-  EXPECT_TRUE(Near(r.localPosition(), {30, 40, 2}));
+  EXPECT_TRUE(NearPoint(r.localPosition(), {30, 40, 2}));
 }

@@ -18,12 +18,6 @@ namespace {
 
 using namespace kit::skel;
 
-eng::testing::HostOptions At64() {
-  eng::testing::HostOptions o;
-  o.frameRate = 64;
-  return o;
-}
-
 const char* kUnit = R"({
   "skeleton": {"x": -50, "y": 0, "width": 100, "height": 200},
   "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 40, "scaleX": -1}],
@@ -53,7 +47,7 @@ using Events = std::vector<std::string>;
 
 class AnimationStateTest : public ::testing::Test {
  protected:
-  eng::testing::Host host{At64()};
+  eng::testing::Host host{eng::testing::AtFrameRate(64)};
   AnimationState state{Unit()};
   Recorder rec;
   void SetUp() override { rec.Attach(state); }
@@ -263,7 +257,7 @@ TEST_F(SkeletonFilesTest, BundlesCarrySkeletonEntries) {
 
 class SkeletonComponentTest : public ::testing::Test {
  protected:
-  eng::testing::Host host{At64()};
+  eng::testing::Host host{eng::testing::AtFrameRate(64)};
   std::shared_ptr<SkeletonData> data = Unit();
 };
 

@@ -12,12 +12,6 @@
 
 namespace {
 
-eng::testing::HostOptions At64() {
-  eng::testing::HostOptions o;
-  o.frameRate = 64;
-  return o;
-}
-
 // ---- subscriptions
 
 TEST(RxTest, EachSubscriptionIsItsOwnHandler) {
@@ -166,7 +160,7 @@ TEST(RxTest, CompositeDisposesEverythingAndLaterAdditionsAtOnce) {
 }
 
 TEST(RxTest, ObserveOnMainThreadWaitsForTheDrainAndStopsOnDispose) {
-  eng::testing::Host host(At64());
+  eng::testing::Host host(eng::testing::AtFrameRate(64));
   rx::Subject<int> subject;
   std::vector<int> got;
   rx::Disposable d = subject.AsObservable().ObserveOnMainThread().Subscribe([&](int v) { got.push_back(v); });
@@ -201,7 +195,7 @@ eng::Task Steps(std::shared_ptr<Trace> trace, int frames, bool fail) {
 }
 
 TEST(RxTest, FromTaskStepsAtSubscriptionThenOncePerFrame) {
-  eng::testing::Host host(At64());
+  eng::testing::Host host(eng::testing::AtFrameRate(64));
   host.Frame();  // frame 1
   struct Case {
     const char* name;
@@ -213,7 +207,7 @@ TEST(RxTest, FromTaskStepsAtSubscriptionThenOncePerFrame) {
   for (const Case& c : {Case{"completes", false, false, {"first@1", "end@3"}, 1, 0},
                         Case{"fails", true, false, {"first@1"}, 0, 1}, Case{"disposed", false, true, {"first@1"}, 0, 0}}) {
     SCOPED_TRACE(c.name);
-    eng::testing::Host h(At64());
+    eng::testing::Host h(eng::testing::AtFrameRate(64));
     h.Frame();
     auto trace = std::make_shared<Trace>();
     int completed = 0, errors = 0;
@@ -256,7 +250,7 @@ eng::Task WaitPointTwo(std::shared_ptr<std::vector<int>> frames) {
 }
 
 TEST(RxTest, RunnerResumesOncePerFrameWhateverTheTaskWaitsFor) {
-  eng::testing::Host host(At64());
+  eng::testing::Host host(eng::testing::AtFrameRate(64));
   host.Frame();  // frame 1
   auto onRunner = std::make_shared<std::vector<int>>();
   auto onBehaviour = std::make_shared<std::vector<int>>();
@@ -282,7 +276,7 @@ eng::Task Parent(std::shared_ptr<std::vector<std::string>> log) {
 }
 
 TEST(RxTest, RunnerStepsNestedTasksTheSameWayAndLogsAnUnobservedFailure) {
-  eng::testing::Host host(At64());
+  eng::testing::Host host(eng::testing::AtFrameRate(64));
   auto log = std::make_shared<std::vector<std::string>>();
   rx::MainThreadRunner::Instance().Start(Parent(log));
   host.Frames(4);

@@ -15,14 +15,14 @@ using plat::prefs::ProtectedStore;
 
 namespace {
 
-struct TempDir {
+struct StoreDir {
   std::filesystem::path path;
-  TempDir() {
+  StoreDir() {
     char pattern[] = "/tmp/prefs_test_XXXXXX";
     path = ::mkdtemp(pattern);
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
   }
-  ~TempDir() { std::filesystem::remove_all(path); }
+  ~StoreDir() { std::filesystem::remove_all(path); }
 };
 
 std::string ReadFile(const std::filesystem::path& p) {
@@ -67,7 +67,7 @@ void FlipByte(const std::filesystem::path& db, const char* key, int index) {
 }  // namespace
 
 TEST(KeyValueStore, VisibleAtOnceDurableOnlyAfterSave) {
-  TempDir dir;
+  StoreDir dir;
   auto file = dir.path / "prefs.db";
   auto fill = [](KeyValueStore& s) {
     s.SetInt("CARD_LIST_TYPE", 2);
@@ -105,7 +105,7 @@ TEST(KeyValueStore, VisibleAtOnceDurableOnlyAfterSave) {
 }
 
 TEST(KeyValueStore, FailingSaveKeepsTheLastSavedState) {
-  TempDir dir;
+  StoreDir dir;
   auto file = dir.path / "prefs.db";
   {
     KeyValueStore s(file);
@@ -130,7 +130,7 @@ TEST(KeyValueStore, FailingSaveKeepsTheLastSavedState) {
 }
 
 TEST(KeyValueStore, NotAStoreFileIsMovedAside) {
-  TempDir dir;
+  StoreDir dir;
   auto file = dir.path / "prefs.db";
   std::ofstream(file) << "this is not sqlite, just some bytes that are long enough to look like a header.....";
   KeyValueStore s(file);
@@ -141,7 +141,7 @@ TEST(KeyValueStore, NotAStoreFileIsMovedAside) {
 
 TEST(ProtectedStore, SealedValuesAreNotInTheFileAndTamperingReadsAbsent) {
   eng::testing::Host host;  // for the log
-  TempDir dir;
+  StoreDir dir;
   auto file = dir.path / "protected.db";
   auto key = dir.path / "protected.key";
   const std::string secret = "uuid-7f3e-SECRET-pw-0123456789";
@@ -174,7 +174,7 @@ TEST(ProtectedStore, SealedValuesAreNotInTheFileAndTamperingReadsAbsent) {
 
 TEST(ProtectedStore, AValueMovedToAnotherKeyDoesNotOpen) {
   eng::testing::Host host;
-  TempDir dir;
+  StoreDir dir;
   auto file = dir.path / "protected.db";
   auto key = dir.path / "protected.key";
   {

@@ -92,7 +92,7 @@ struct SilentListener {
   }
 };
 
-Bytes Pattern(std::size_t n) {
+Bytes BytePattern(std::size_t n) {
   Bytes b(n);
   for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>(i * 7 + (n & 0xff));
   return b;
@@ -111,11 +111,11 @@ TEST(BeastWebSocket, EchoesAtFrameLengthBoundaries) {
   ASSERT_TRUE(ev.opened);
   EXPECT_EQ(socket.ReadyState(), 1);
   const std::size_t sizes[] = {0, 125, 126, 65535, 65536, 1u << 20};
-  for (std::size_t n : sizes) ASSERT_TRUE(socket.SendBinary(Pattern(n)));
+  for (std::size_t n : sizes) ASSERT_TRUE(socket.SendBinary(BytePattern(n)));
   ASSERT_TRUE(ev.Wait([&] { return ev.messages.size() == std::size(sizes); }));
   for (std::size_t i = 0; i < std::size(sizes); ++i) {
     SCOPED_TRACE(sizes[i]);
-    EXPECT_EQ(ev.messages[i], Pattern(sizes[i]));
+    EXPECT_EQ(ev.messages[i], BytePattern(sizes[i]));
   }
   auto handshakes = server.handshakeHeaders();
   ASSERT_EQ(handshakes.size(), 1u);

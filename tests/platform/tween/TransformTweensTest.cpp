@@ -13,15 +13,9 @@ namespace {
 
 using eng::Vector3;
 
-eng::testing::HostOptions At64() {
-  eng::testing::HostOptions o;
-  o.frameRate = 64;
-  return o;
-}
-
 class TransformTweensTest : public ::testing::Test {
  protected:
-  eng::testing::Host host{At64()};
+  eng::testing::Host host{eng::testing::AtFrameRate(64)};
   eng::Transform& Make(const std::string& name, eng::Transform* parent = nullptr) {
     return eng::CreateObject(name, parent).transform();
   }

@@ -16,15 +16,9 @@ using tw::Ease;
 
 constexpr double kFrame = 1.0 / 64;  // exact in binary, so seconds below land on frames
 
-eng::testing::HostOptions At64() {
-  eng::testing::HostOptions o;
-  o.frameRate = 64;
-  return o;
-}
-
 class TweenTest : public ::testing::Test {
  protected:
-  eng::testing::Host host{At64()};
+  eng::testing::Host host{eng::testing::AtFrameRate(64)};
 
   double now() { return host.engine().time().time; }
   // Runs fn inside the next frame, before its tween pass.

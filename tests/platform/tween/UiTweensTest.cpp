@@ -9,14 +9,8 @@
 
 namespace {
 
-eng::testing::HostOptions At64() {
-  eng::testing::HostOptions o;
-  o.frameRate = 64;
-  return o;
-}
-
 TEST(UiTweensTest, FadesAndColourReachTheirEndsAndStopWithTheirTarget) {
-  eng::testing::Host host(At64());
+  eng::testing::Host host(eng::testing::AtFrameRate(64));
   eng::SceneObject& panel = eng::CreateObject("panel", nullptr, true);
   auto& group = panel.AddComponent<eng::ui::CanvasGroup>();
   auto& image = eng::CreateObject("image", &panel.transform(), true).AddComponent<eng::ui::Image>();

@@ -26,7 +26,7 @@
 namespace {
 
 using namespace Vantor;
-constexpr float kTol = 0.05f;
+constexpr float kNaviTol = 0.05f;
 
 // The eased share of a tween that starts at `at` and lasts `duration`, `elapsed` seconds into its sequence.
 float Share(tw::Ease ease, float elapsed, float at, float duration) {
@@ -92,13 +92,13 @@ TEST_F(NaviAnimationTest, MenuRowsSlideInOneAfterAnotherOverFourRows) {
 
   host.Seconds(0.15);
   const float e = (*anim.slideInSequence)->Elapsed();
-  EXPECT_NEAR(X(firstRow), Lerp(-1200, 15, Share(tw::Ease::OutExpo, e, 0, 0.2f)), kTol);
-  EXPECT_NEAR(X(support), Lerp(-1200, 15, Share(tw::Ease::OutExpo, e, 0.08f, 0.2f)), kTol);
+  EXPECT_NEAR(X(firstRow), Lerp(-1200, 15, Share(tw::Ease::OutExpo, e, 0, 0.2f)), kNaviTol);
+  EXPECT_NEAR(X(support), Lerp(-1200, 15, Share(tw::Ease::OutExpo, e, 0.08f, 0.2f)), kNaviTol);
   EXPECT_EQ(X(lastRow), -1200);  // row 4 starts at 0.24
   RunUntilRest(anim);
   EXPECT_TRUE(done);
-  EXPECT_NEAR(X(lastRow), 15, kTol);
-  EXPECT_NEAR(X(support), 15, kTol);
+  EXPECT_NEAR(X(lastRow), 15, kNaviTol);
+  EXPECT_NEAR(X(support), 15, kNaviTol);
 }
 
 TEST_F(NaviAnimationTest, MenuWithAMissingButtonStopsFindingRowsThere) {
@@ -162,13 +162,13 @@ TEST_F(NaviAnimationTest, NaviScreenFindsThePresentButtonsAndRisesThemIn) {
 
   host.Seconds(0.15);
   const float e = (*anim.slideInSequence)->Elapsed();
-  EXPECT_NEAR(Y(*s.buttons[1]), Lerp(-200, 120, Share(tw::Ease::OutExpo, e, 0.08f, 0.2f)), kTol);
-  EXPECT_NEAR(Y(*s.covers[1]), Lerp(230, 10, Share(tw::Ease::OutExpo, e, 0.18f, 0.3f)), kTol);
+  EXPECT_NEAR(Y(*s.buttons[1]), Lerp(-200, 120, Share(tw::Ease::OutExpo, e, 0.08f, 0.2f)), kNaviTol);
+  EXPECT_NEAR(Y(*s.covers[1]), Lerp(230, 10, Share(tw::Ease::OutExpo, e, 0.18f, 0.3f)), kNaviTol);
   RunUntilRest(anim);
   EXPECT_TRUE(done);
   EXPECT_FALSE(anim.isAnimationValue());
   EXPECT_EQ(s.buttons[1]->transform().localPosition(), eng::Vector3(240, 120, 0));
-  EXPECT_NEAR(Y(*s.decorations[0]), 50, kTol);
+  EXPECT_NEAR(Y(*s.decorations[0]), 50, kNaviTol);
   EXPECT_EQ(flags, (std::vector<bool>{false, true, false}));
 }
 
@@ -265,7 +265,7 @@ TEST_F(NaviAnimationTest, SecondScreenPlayAnimeRaisesTheChosenButtonAndSlidesIts
   EXPECT_FALSE(s.right.activeSelf());
   EXPECT_FALSE(s.center.activeSelf());
   EXPECT_TRUE(s.left.activeSelf());
-  EXPECT_NEAR(X(*s.items[2]), 0, kTol);
+  EXPECT_NEAR(X(*s.items[2]), 0, kNaviTol);
 }
 
 TEST_F(NaviAnimationTest, SecondScreenOutWalksItsButtonsBackwardsAndRestoresTheOrder) {
@@ -291,11 +291,11 @@ TEST_F(NaviAnimationTest, SecondScreenOutWalksItsButtonsBackwardsAndRestoresTheO
   EXPECT_EQ(s.anim->btnList.front().get(), s.items[0]);
   EXPECT_TRUE(s.title.activeSelf());
   EXPECT_FALSE(s.second.activeSelf());
-  EXPECT_NEAR(X(s.left), -240, kTol);
-  EXPECT_NEAR(Y(s.left), 100, kTol);
-  EXPECT_NEAR(Y(s.right), 120, kTol);
+  EXPECT_NEAR(X(s.left), -240, kNaviTol);
+  EXPECT_NEAR(Y(s.left), 100, kNaviTol);
+  EXPECT_NEAR(Y(s.right), 120, kNaviTol);
   EXPECT_NEAR(s.right.GetComponent<eng::ui::CanvasGroup>()->alpha, 1, 1e-3f);
-  for (eng::SceneObject* item : s.items) EXPECT_NEAR(X(*item), -1200, kTol);
+  for (eng::SceneObject* item : s.items) EXPECT_NEAR(X(*item), -1200, kNaviTol);
 }
 
 struct SelectAnimator {

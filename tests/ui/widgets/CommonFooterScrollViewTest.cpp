@@ -17,6 +17,7 @@
 #include "ui/widgets/CommonFooterScrollItem.h"
 #include "ui/widgets/CommonFooterScrollItemContext.h"
 #include "ui/widgets/CommonFooterScrollView.h"
+#include "support/TestRoot.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class Banner : public eng::ComponentT<Banner, Vantor::CommonFooterScrollItem<int
 
 class Carousel : public eng::ComponentT<Carousel, Vantor::CommonFooterScrollView<int, Context>> {};
 
-class Root : public eng::ComponentT<Root, Vantor::UIRootBehaviour> {};
+using Root = test_support::TestRoot;
 
 class CommonFooterScrollViewTest : public ::testing::Test {
  protected:

@@ -36,7 +36,7 @@ TEST(FlickPanelRecordsTest, DirectionsTakeTheDiagonalsUpAndDown) {
       {{0, 0}, true, true, false, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.direction.x << "," << c.direction.y);
+    SCOPED_TRACE(::testing::Message() << c.direction.x << "," << c.direction.y);
     FlickPanelArgs args;
     args.direction = c.direction;
     EXPECT_EQ(args.IsUp(), c.up);

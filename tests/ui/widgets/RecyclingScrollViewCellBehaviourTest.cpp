@@ -15,6 +15,7 @@
 #include "platform/rx/Disposable.h"
 #include "platform/testing/Host.h"
 #include "ui/widgets/RecyclingScrollViewCellBehaviour.h"
+#include "support/TestRoot.h"
 
 namespace {
 
@@ -23,15 +24,15 @@ using Vantor::MakeNode;
 using Vantor::NodeRef;
 using Trace = std::vector<std::string>;
 
-struct Context {};
+struct CellContext {};
 
-class Cell : public eng::ComponentT<Cell, Vantor::RecyclingScrollViewCellBehaviour<int, Context>> {
+class RecyclingCell : public eng::ComponentT<RecyclingCell, Vantor::RecyclingScrollViewCellBehaviour<int, CellContext>> {
  public:
   int updates = 0;
   int posts = 0;
   int pauses = 0;
   int data = -1;
-  std::function<void(Cell&)> onUpdate;
+  std::function<void(RecyclingCell&)> onUpdate;
   void OnUpdateState() override {
     ++updates;
     if (onUpdate) onUpdate(*this);
@@ -42,9 +43,9 @@ class Cell : public eng::ComponentT<Cell, Vantor::RecyclingScrollViewCellBehavio
   void UpdatePosition(float) override {}
 };
 
-class Child : public Vantor::NUIBehaviour {
+class RecyclingChild : public Vantor::NUIBehaviour {
  public:
-  Child(Vantor::IBehaviour* parent, Trace* trace) : NUIBehaviour(parent, nullptr), trace_(trace) {}
+  RecyclingChild(Vantor::IBehaviour* parent, Trace* trace) : NUIBehaviour(parent, nullptr), trace_(trace) {}
   void OnUpdateState() override { trace_->push_back("U"); }
   void OnPost() override { trace_->push_back("P"); }
   void OnBehaviourApplicationPause(bool) override { trace_->push_back("Pa"); }
@@ -58,11 +59,11 @@ class Child : public Vantor::NUIBehaviour {
   Trace* trace_;
 };
 
-class Root : public eng::ComponentT<Root, Vantor::UIRootBehaviour> {};
+using Root = test_support::TestRoot;
 
-class Resource : public Vantor::IManagedResource {
+class HeldResource : public Vantor::IManagedResource {
  public:
-  explicit Resource(Vantor::IManagedResourceUser& user) : user_(&user) { user.Add(*this); }
+  explicit HeldResource(Vantor::IManagedResourceUser& user) : user_(&user) { user.Add(*this); }
   void Release() override {
     ++released;
     user_->Remove(*this);
@@ -76,16 +77,16 @@ class Resource : public Vantor::IManagedResource {
 
 class RecyclingScrollViewCellBehaviourTest : public ::testing::Test {
  protected:
-  Cell& MakeCell(const std::string& name) { return eng::CreateObject(name).AddComponent<Cell>(); }
+  RecyclingCell& MakeCell(const std::string& name) { return eng::CreateObject(name).AddComponent<RecyclingCell>(); }
 
   Trace trace;
   eng::testing::Host host;
 };
 
 TEST_F(RecyclingScrollViewCellBehaviourTest, AParentlessCellRunsItsOwnSubtree) {
-  Cell& cell = MakeCell("Cell");
-  auto child = MakeNode<Child>(cell, &trace);
-  auto doomed = MakeNode<Child>(*child, &trace);
+  RecyclingCell& cell = MakeCell("Cell");
+  auto child = MakeNode<RecyclingChild>(cell, &trace);
+  auto doomed = MakeNode<RecyclingChild>(*child, &trace);
   host.Frame();
   EXPECT_EQ(cell.updates, 1);
   EXPECT_EQ(trace, (Trace{"U", "U", "P", "P"}));  // its state, its children, then the post pass below it
@@ -106,8 +107,8 @@ TEST_F(RecyclingScrollViewCellBehaviourTest, AParentlessCellRunsItsOwnSubtree) {
 }
 
 TEST_F(RecyclingScrollViewCellBehaviourTest, AStateLoopIsCutAtThirtyTwoPassesWithTheLoopLine) {
-  Cell& cell = MakeCell("Looper");
-  cell.onUpdate = [](Cell& self) { self.state().GetChild().Next(true); };
+  RecyclingCell& cell = MakeCell("Looper");
+  cell.onUpdate = [](RecyclingCell& self) { self.state().GetChild().Next(true); };
   host.Frame();
   EXPECT_EQ(cell.updates, IBehaviourExtension::kMaxStatePasses);
   EXPECT_EQ(host.log().Count("無限ループ!! Looper : Looper", eng::LogType::Error), 1u);
@@ -117,8 +118,8 @@ TEST_F(RecyclingScrollViewCellBehaviourTest, AStateLoopIsCutAtThirtyTwoPassesWit
 
 TEST_F(RecyclingScrollViewCellBehaviourTest, AnAttachedCellIsRunOnlyByItsParent) {
   Root& root = eng::CreateObject("Root").AddComponent<Root>();
-  Cell& cell = MakeCell("Cell");
-  auto child = MakeNode<Child>(cell, &trace);
+  RecyclingCell& cell = MakeCell("Cell");
+  auto child = MakeNode<RecyclingChild>(cell, &trace);
   cell.Attach(&root);
   host.Frames(3);
   EXPECT_EQ(cell.updates, 3);
@@ -148,13 +149,13 @@ TEST_F(RecyclingScrollViewCellBehaviourTest, KillAndDestroy) {
     host.log().Clear();
     trace.clear();
     Root& root = eng::CreateObject("Root").AddComponent<Root>();
-    Cell& cell = MakeCell("Banner");
+    RecyclingCell& cell = MakeCell("Banner");
     if (c.attached) cell.Attach(&root);
-    auto child = MakeNode<Child>(cell, &trace);
-    Resource resource(cell);
+    auto child = MakeNode<RecyclingChild>(cell, &trace);
+    HeldResource resource(cell);
     int disposed = 0;
     cell.Using("s", rx::Disposable([&] { ++disposed; }));
-    NodeRef<Cell> node(cell);
+    NodeRef<RecyclingCell> node(cell);
 
     cell.Kill();
     EXPECT_TRUE(cell.killed());
@@ -173,7 +174,7 @@ TEST_F(RecyclingScrollViewCellBehaviourTest, KillAndDestroy) {
 }
 
 TEST_F(RecyclingScrollViewCellBehaviourTest, UsingATakenKeyKeepsTheStoredSubscription) {
-  Cell& cell = MakeCell("Cell");
+  RecyclingCell& cell = MakeCell("Cell");
   int first = 0, second = 0;
   rx::Disposable& stored = cell.Using("k", rx::Disposable([&] { ++first; }));
   rx::Disposable& returned = cell.Using("k", rx::Disposable([&] { ++second; }));
@@ -187,13 +188,13 @@ TEST_F(RecyclingScrollViewCellBehaviourTest, UsingATakenKeyKeepsTheStoredSubscri
 }
 
 TEST_F(RecyclingScrollViewCellBehaviourTest, CellsMadeByTheKitStartAsTheirOwnRoots) {
-  class View : public eng::ComponentT<View, kit::scroll::ScrollView<int, Context>> {
+  class View : public eng::ComponentT<View, kit::scroll::ScrollView<int, CellContext>> {
    public:
     eng::Ref<eng::SceneObject> prefab;
     eng::SceneObject* CellPrefab() const override { return prefab.get(); }
   };
   eng::SceneObject& cellTemplate = eng::CreateObject("Template");
-  cellTemplate.AddComponent<Cell>();
+  cellTemplate.AddComponent<RecyclingCell>();
   cellTemplate.SetActive(false);
   View& view = eng::CreateObject("View").AddComponent<View>();
   view.prefab = &cellTemplate;
@@ -201,14 +202,14 @@ TEST_F(RecyclingScrollViewCellBehaviourTest, CellsMadeByTheKitStartAsTheirOwnRoo
   ASSERT_FALSE(view.cells().empty());
   host.Frame();
   for (auto* made : view.cells()) {
-    auto* cell = dynamic_cast<Cell*>(made);
+    auto* cell = dynamic_cast<RecyclingCell*>(made);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->parent(), nullptr);
     EXPECT_EQ(cell->updates, cell->IsVisible() ? 1 : 0);
   }
   // Destroying the view's objects destroys the cells with their trees.
-  auto* first = dynamic_cast<Cell*>(view.cells().front());
-  auto child = MakeNode<Child>(*first, &trace);
+  auto* first = dynamic_cast<RecyclingCell*>(view.cells().front());
+  auto child = MakeNode<RecyclingChild>(*first, &trace);
   eng::Destroy(view.sceneObject());
   host.Frame();
   EXPECT_FALSE(child);
