@@ -36,6 +36,7 @@
 #include "ui/loading/LoadingScreens.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIPresenterFactory.h"
+#include "support/RealTime.h"
 
 namespace dlflow_test {
 
@@ -143,16 +144,7 @@ struct FlowWorld : dialog_test::DialogWorld {
 
   // Steps frames with the real time between them until `done`; false after `limitSeconds`.
   bool RunReal(const std::function<bool()>& done, double limitSeconds = 15) {
-    const auto start = std::chrono::steady_clock::now();
-    auto last = start;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(limitSeconds)) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      const auto now = std::chrono::steady_clock::now();
-      host.Frame(std::chrono::duration<double>(now - last).count());
-      last = now;
-    }
-    return true;
+    return Vantor::testkit::RunReal(host, done, limitSeconds);
   }
   bool RunUntilState(State s, double limitSeconds = 15) {
     return RunReal([&] { return flow && flow->GetState() == s; }, limitSeconds);

@@ -15,6 +15,7 @@
 #include "net/Serializer.h"
 #include "platform/services/web/CurlTransport.h"
 #include "platform/services/web/WebService.h"
+#include "support/RealTime.h"
 
 namespace {
 
@@ -45,16 +46,7 @@ struct Delivery {
   }
 
   bool RunReal(const std::function<bool()>& done, double limitSeconds = 15) {
-    const auto start = std::chrono::steady_clock::now();
-    auto last = start;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(limitSeconds)) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      const auto now = std::chrono::steady_clock::now();
-      host.Frame(std::chrono::duration<double>(now - last).count());
-      last = now;
-    }
-    return true;
+    return Vantor::testkit::RunReal(host, done, limitSeconds);
   }
 
   // Sends a request as a feature would, counting its successes.

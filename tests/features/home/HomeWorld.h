@@ -33,6 +33,7 @@
 #include "support/ScriptedScreens.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/toast/ToastPresenter.h"
+#include "support/RealTime.h"
 
 namespace home_test {
 
@@ -176,16 +177,7 @@ struct HomeWorld {
 
   // Frames with real elapsed time until done (false after the limit).
   bool RunReal(const std::function<bool()>& done, double limitSeconds = 10) {
-    const auto start = std::chrono::steady_clock::now();
-    auto last = start;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(limitSeconds)) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      const auto now = std::chrono::steady_clock::now();
-      host.Frame(std::chrono::duration<double>(now - last).count());
-      last = now;
-    }
-    return true;
+    return Vantor::testkit::RunReal(host, done, limitSeconds);
   }
 
   const std::optional<Vantor::SequenceManager::SequenceChangeInfo>& Requested() const {
