@@ -2,13 +2,19 @@
 // client's deployment settings, runs the client for each player of the demo (a fresh data folder and a bridge
 // script each), stops the peers, prints the summaries and exits 0 only when every run met its goal.
 //   launcher [--out DIR] [--client PATH] [--demo DIR] [--budget SECONDS] [--window]
-//            [--runs returning,new,again] [--fault maintenance|master-hash|sdk-refused|nil-server-const]
+//            [--runs returning,new,again]
+//            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data]
 // "again" runs the returning player once more on the data folder of its first run (stored credentials) and
 // also requires that no account was signed up during it. A fault run is one run of the returning player against
-// a peer with the fault switched on; it exits 1 with the reason the run gave.
+// a peer with the fault switched on; it exits 1 with the reason the run gave. "readonly-data" is the returning
+// player and then "again" on that data folder made read-only: it must reach Home without signing up.
+// The launcher deletes only what it made: --out must be new, empty or an earlier output of its own (marked by
+// the file ".launcher-runs", which lists the run folders it made); only those run folders are replaced.
 
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,9 +85,95 @@ void WriteText(const fs::path& file, const std::string& text) {
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
-// Runs the client with its output in `log`; killed when it outlives `limitSeconds`.
+constexpr const char* kMarker = ".launcher-runs";
+
+// The run folders an earlier launcher made in `out`, or none when `out` is not its output. An output of the
+// launchers before the list was kept is known by its content: only run folders, each with the client's log.
+std::optional<std::vector<std::string>> MadeRuns(const fs::path& out) {
+  std::error_code ec;
+  if (fs::is_regular_file(out / kMarker, ec)) return Split(ReadText(out / kMarker), '\n');
+  std::vector<std::string> runs;
+  for (auto it = fs::directory_iterator(out, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const bool runName = name == "returning" || name == "new" || name == "again" || name.rfind("fault-", 0) == 0;
+    if (!runName || !it->is_directory(ec) || !fs::is_regular_file(it->path() / "stdout.txt", ec)) return std::nullopt;
+    runs.push_back(name);
+  }
+  if (ec || runs.empty()) return std::nullopt;
+  return runs;
+}
+
+// Makes `out` ready for the runs `names`: a new or empty folder is taken over, an earlier output of the launcher
+// has those run folders removed; anything else is refused, so no file the launcher did not make is deleted.
+void PrepareOut(const fs::path& out, const std::vector<std::string>& names) {
+  std::error_code ec;
+  if (fs::exists(out, ec) && !fs::is_directory(out, ec))
+    throw std::runtime_error("--out " + out.string() + " is not a folder");
+  std::optional<std::vector<std::string>> made = MadeRuns(out);
+  if (!made) {
+    if (fs::exists(out, ec) && !fs::is_empty(out, ec))
+      throw std::runtime_error("--out " + out.string() +
+                               " is not empty and was not made by the launcher; name a new or empty folder");
+    made.emplace();
+  }
+  fs::create_directories(out);
+  for (const std::string& name : names) {
+    const fs::path dir = out / name;
+    if (!fs::exists(dir, ec)) continue;
+    if (std::find(made->begin(), made->end(), name) == made->end())
+      throw std::runtime_error(dir.string() + " was not made by the launcher; move it away or name another --out");
+    // A read-only data folder of an earlier run must be writable again to be removed.
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+      if (it->is_directory(ec)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir, ec);
+    if (ec) throw std::runtime_error("cannot remove " + dir.string() + ": " + ec.message());
+  }
+  for (const std::string& name : names)
+    if (std::find(made->begin(), made->end(), name) == made->end()) made->push_back(name);
+  std::string list;
+  for (const std::string& name : *made) list += name + "\n";
+  WriteText(out / kMarker, list);
+}
+
+// Takes the write permissions off a data folder and everything in it (or gives them back).
+void SetReadOnly(const fs::path& data, bool readOnly) {
+  std::error_code ec;
+  const fs::perms write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  const auto how = readOnly ? fs::perm_options::remove : fs::perm_options::add;
+  for (auto it = fs::recursive_directory_iterator(data, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec))
+    fs::permissions(it->path(), readOnly ? write : fs::perms::owner_write, how, ec);
+  fs::permissions(data, readOnly ? write : fs::perms::owner_write, how, ec);
+}
+
+// In the client's process before it starts: the data folder is mounted read-only in a mount namespace of its
+// own, since the permission bits alone do not hold the superuser back.
+void MountReadOnly(const fs::path& data) {
+  if (geteuid() != 0) return;
+  if (unshare(CLONE_NEWNS) != 0) return;
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return;
+  if (mount(data.c_str(), data.c_str(), nullptr, MS_BIND, nullptr) != 0) return;
+  mount(nullptr, data.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr);
+}
+
+// The first line of `log` that contains `text`, without its "[Type] " prefix; empty when none does.
+std::string LineWith(const fs::path& log, const std::string& text) {
+  std::ifstream in(log, std::ios::binary);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.find(text) == std::string::npos) continue;
+    if (!line.empty() && line[0] == '[' && line.find("] ") != std::string::npos) line = line.substr(line.find("] ") + 2);
+    return line;
+  }
+  return {};
+}
+
+// Runs the client with its output in `log`; killed when it outlives `limitSeconds`. `readOnlyData`: the client
+// sees that folder read-only.
 int RunClient(const fs::path& client, const std::vector<std::string>& args, const fs::path& log, double limitSeconds,
-              bool& killed) {
+              bool& killed, const fs::path& readOnlyData = {}) {
   killed = false;
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("cannot start the client");
@@ -92,6 +184,7 @@ int RunClient(const fs::path& client, const std::vector<std::string>& args, cons
       dup2(fd, STDERR_FILENO);
       close(fd);
     }
+    if (!readOnlyData.empty()) MountReadOnly(readOnlyData);
     std::vector<char*> argv;
     const std::string path = client.string();
     argv.push_back(const_cast<char*>(path.c_str()));
@@ -120,8 +213,14 @@ int RunClient(const fs::path& client, const std::vector<std::string>& args, cons
 int Usage() {
   std::cerr << "usage: launcher [--out DIR] [--client PATH] [--demo DIR] [--budget SECONDS] [--window]\n"
                "                [--runs returning,new,again] [--fault maintenance|master-hash|sdk-refused|"
-               "nil-server-const]\n";
+               "nil-server-const|readonly-data]\n";
   return 2;
+}
+
+bool HasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* value = std::getenv(name); value && *value) return true;
+  return false;
 }
 
 }  // namespace
@@ -146,15 +245,33 @@ int main(int argc, char** argv) {
   for (const auto& r : o.runs)
     if (r != "returning" && r != "new" && r != "again") return Usage();
   if (!o.fault.empty() && o.fault != "maintenance" && o.fault != "master-hash" && o.fault != "sdk-refused" &&
-      o.fault != "nil-server-const")
+      o.fault != "nil-server-const" && o.fault != "readonly-data")
     return Usage();
-  if (!o.fault.empty()) o.runs = {"returning"};
+  const bool readOnlyData = o.fault == "readonly-data";
+  // A peer fault is one short run; a read-only data folder needs a first run to fill it.
+  if (!o.fault.empty()) o.runs = readOnlyData ? std::vector<std::string>{"returning", "again"}
+                                              : std::vector<std::string>{"returning"};
+  const auto runName = [&](const std::string& run) {
+    if (o.fault.empty() || (readOnlyData && run == "returning")) return run;
+    return "fault-" + o.fault;
+  };
+  if (o.window && !HasDisplay()) {
+    std::cout << "launcher: no display (DISPLAY is not set): the runs go on headless\n";
+    o.window = false;
+  }
+
+  try {
+    std::vector<std::string> names;
+    for (const std::string& run : o.runs) names.push_back(runName(run));
+    PrepareOut(o.out, names);
+  } catch (const std::exception& e) {
+    std::cerr << "launcher: " << e.what() << "\n";
+    return 2;
+  }
 
   std::vector<RunResult> results;
   try {
     std::error_code ec;
-    fs::remove_all(o.out, ec);
-    fs::create_directories(o.out);
     launcher::DemoWorld world = launcher::DemoWorld::Load(o.demo / "players.json");
 
     download_peer::DownloadPeer download((o.demo / "master.json").string());
@@ -186,11 +303,12 @@ int main(int argc, char** argv) {
     }
     world.Attach(api);
 
-    const double budget = o.fault.empty() ? o.budget : std::min(o.budget, 12.0);
+    const double budget = o.fault.empty() || readOnlyData ? o.budget : std::min(o.budget, 12.0);
     std::map<std::string, fs::path> dataOf;
+    bool toldHeadless = false;
     for (const std::string& run : o.runs) {
       RunResult result;
-      result.name = o.fault.empty() ? run : "fault-" + o.fault;
+      result.name = runName(run);
       const fs::path dir = o.out / result.name;
       fs::create_directories(dir);
       const bool again = run == "again";
@@ -216,8 +334,18 @@ int main(int argc, char** argv) {
       const size_t accountsBefore = world.AccountsMade();
       const size_t requestsBefore = api.RequestCount();
       bool killed = false;
-      result.exitCode = RunClient(o.client, args, dir / "stdout.txt", budget + 30, killed);
+      const bool lockData = readOnlyData && again;
+      if (lockData) SetReadOnly(data, true);
+      result.exitCode = RunClient(o.client, args, dir / "stdout.txt", budget + 30, killed, lockData ? data : fs::path());
+      if (lockData) SetReadOnly(data, false);
       result.summary = ReadText(dir / "summary.txt");
+      if (o.window && !toldHeadless) {
+        // The client could not open its window (no SDL2 in this build, or no display it can use).
+        if (std::string line = LineWith(dir / "stdout.txt", "goes on headless"); !line.empty()) {
+          std::cout << "launcher: " << line << "\n";
+          toldHeadless = true;
+        }
+      }
       if (killed) result.note = "the client did not end within its budget and was stopped";
       if (result.summary.empty() && result.note.empty())
         result.note = "the client wrote no summary (exit " + std::to_string(result.exitCode) + ")";
