@@ -48,7 +48,7 @@ void BattleMessageManager::Setup(BattleServerType serverType, std::shared_ptr<IB
   BattleMessageDataManager::Setup();
   if (!m_ServerBuilder) m_ServerBuilder = std::make_shared<WebSocketManagerBuilder>(IsEnableHeartbeat());
   m_BattleServer = m_ServerBuilder->Build(*this);
-  m_BattleDataManager = std::make_unique<BattleDataManager>();
+  m_BattleDataManager = std::make_shared<BattleDataManager>();
   m_BattleDataManager->SetTPlayerId(tPlayerId, serverType == BattleServerType::Reply);
   m_BattleMessageEventHandler = std::make_unique<BattleMessageEventHandler>();
 

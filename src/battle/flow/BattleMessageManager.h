@@ -95,7 +95,8 @@ class BattleMessageManager : public NUIBehaviour {
   BattleServerType serverType() const { return m_ServerType; }
   const std::shared_ptr<IBattleServerManagerBuilder>& serverBuilder() const { return m_ServerBuilder; }
   const NodeRef<IBattleServerConnection>& battleServer() const { return m_BattleServer; }
-  BattleDataManager* battleDataManager() const { return m_BattleDataManager.get(); }
+  // Shared: the battle controller and the result read the mirror after the connection has gone.
+  const std::shared_ptr<BattleDataManager>& battleDataManager() const { return m_BattleDataManager; }
   BattleMessageEventHandler* battleMessageEventHandler() const { return m_BattleMessageEventHandler.get(); }
   Korvet::IDelayedExecutor* delayedExecutor() const { return m_DelayedExecutor.get(); }
   uint32_t heartbeatAction() const { return m_HeartbeatAction; }
@@ -128,7 +129,7 @@ class BattleMessageManager : public NUIBehaviour {
   BattleServerType m_ServerType = BattleServerType::Default;
   std::shared_ptr<IBattleServerManagerBuilder> m_ServerBuilder;
   NodeRef<IBattleServerConnection> m_BattleServer;
-  std::unique_ptr<BattleDataManager> m_BattleDataManager;
+  std::shared_ptr<BattleDataManager> m_BattleDataManager;
   std::unique_ptr<BattleMessageEventHandler> m_BattleMessageEventHandler;
   std::unique_ptr<Korvet::IDelayedExecutor> m_DelayedExecutor;
   std::shared_ptr<HeartbeatInbox> m_HeartbeatInbox = std::make_shared<HeartbeatInbox>();

@@ -5,8 +5,14 @@
 #include "battle/flow/AffectedSkill.h"
 #include "battle/flow/BattleRecord.h"
 #include "battle/flow/FieldObjectSkill.h"
+#include "core/korvet/Format.h"
 
 namespace Vantor {
+
+// A unit's action state this turn, held in its record's CanAttack.
+enum class FieldObjAction : int32_t { IsSummon = 0, IsActionEnd = 1, CanAttack = 2 };
+KORVET_ENUM_NAMES(FieldObjAction, {FieldObjAction::IsSummon, "IsSummon"}, {FieldObjAction::IsActionEnd, "IsActionEnd"},
+                  {FieldObjAction::CanAttack, "CanAttack"})
 
 // One object on the battle field as the battle server sends it.
 struct FieldObject {

@@ -616,6 +616,21 @@ TEST_F(BattleMessageManagerTest, KillingTheManagerReleasesEverything) {
     EXPECT_FALSE(builder->built.back());
 }
 
+TEST_F(BattleMessageManagerTest, TheMirrorOutlivesTheManagerThatMadeIt) {
+    Remote(false);
+    auto m = Make();
+    std::shared_ptr<BattleDataManager> mirror = m->battleDataManager();
+    vm->SetBattleMessageManager(m);
+    vm->SetBattleMessageManager(nullptr);
+    host.Frame();
+    ASSERT_FALSE(m);
+    // The controller and the result still read and write it.
+    mirror->UpdateRoom(RoomWith(kPlayer, "AFTER"));
+    EXPECT_EQ(mirror->GetRoomPlayer()->SessionId, "AFTER");
+    EXPECT_EQ(mirror->tPlayerId(), kPlayer);
+    EXPECT_TRUE(mirror->IsMatchingCompleted());
+}
+
 TEST_F(BattleMessageManagerTest, ToStringSummarisesTheManager) {
     Remote(false);
     auto m = Make();

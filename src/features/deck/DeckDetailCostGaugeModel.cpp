@@ -1,0 +1,36 @@
+#include "features/deck/DeckDetailCostGaugeModel.h"
+
+namespace Vantor {
+
+namespace {
+
+void FillCostGraf(const std::optional<DeckCostData>& data, std::map<int32_t, int32_t>& graf) {
+  if (!data || !data->m_SetList) return;
+  const int32_t lo = DeckDetailCostGaugeModel::minDispCountCost;
+  const int32_t hi = DeckDetailCostGaugeModel::maxDispCountCost;
+  int32_t low = 0;
+  int32_t high = 0;
+  for (const auto& set : *data->m_SetList) {
+    if (!set) continue;
+    if (set->m_Cost <= lo) low += set->m_Num;
+    if (set->m_Cost >= hi) high += set->m_Num;
+  }
+  graf[lo] = low;
+  graf[hi] = high;
+  // A later set of the same cost replaces an earlier one.
+  for (const auto& set : *data->m_SetList) {
+    if (set && set->m_Cost > lo && set->m_Cost < hi) graf[set->m_Cost] = set->m_Num;
+  }
+}
+
+}  // namespace
+
+DeckDetailCostGaugeModel DeckDetailCostGaugeModel::Build(const std::optional<DeckCostData>& all,
+                                                         const std::optional<DeckCostData>& mainOnly) {
+  DeckDetailCostGaugeModel model = Empty();
+  FillCostGraf(all, model.allCostGraf);
+  FillCostGraf(mainOnly, model.mainCostGraf);
+  return model;
+}
+
+}  // namespace Vantor

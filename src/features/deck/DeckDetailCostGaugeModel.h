@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include "battle/flow/DeckCostData.h"
+
+namespace Vantor {
+
+// A deck's cost curve: cost bucket (1 to 7, the two ends open) to number of cards, over the whole deck and
+// over the main faction's cards.
+struct DeckDetailCostGaugeModel {
+  static constexpr int32_t minDispCountCost = 1;
+  static constexpr int32_t maxDispCountCost = 7;
+
+  std::map<int32_t, int32_t> allCostGraf;
+  std::map<int32_t, int32_t> mainCostGraf;
+
+  static DeckDetailCostGaugeModel Empty() { return {}; }
+  // From the battle server's cost curves; an absent record or set list leaves its map empty.
+  static DeckDetailCostGaugeModel Build(const std::optional<DeckCostData>& all,
+                                        const std::optional<DeckCostData>& mainOnly);
+};
+
+}  // namespace Vantor
