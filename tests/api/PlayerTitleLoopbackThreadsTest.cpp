@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "ApiPeer.h"
+#include "api/ApiLoopback.h"
 #include "api/PlayerAdd.h"
 #include "api/PlayerGet.h"
 #include "api/PlayerLogin.h"
@@ -22,34 +20,11 @@
 #include "api/TitleMaintenance.h"
 #include "api/TitleRequestContact.h"
 #include "api/TitleScreen.h"
-#include "core/korvet/CoroutineObject.h"
-#include "core/korvet/TimeData.h"
 #include "data/player/PlayerDataManager.h"
-#include "net/HKWWW.h"
-#include "net/HttpClient.h"
-#include "net/HttpManager.h"
 #include "net/Serializer.h"
-#include "platform/services/web/CurlTransport.h"
-#include "platform/services/web/WebService.h"
-#include "platform/testing/Host.h"
-#include "support/ScriptedAuthClient.h"
 
 namespace Vantor::ApiTests {
 namespace {
-
-using ConnectionDatas::ReplyObject;
-using eng::testing::Host;
-using Testing::ScriptedAuthClient;
-using WWWKit::HKWWW;
-using Priority = WWWKit::HttpClientQueue::QueuePriority;
-using S = ResponseStatus;
-
-inline const bool kSerializerReady = (Serializer::RegistResolver(), true);
-
-struct Sent {
-  std::optional<S> status;
-  ReplyObject reply;
-};
 
 // The player's data as the peer keeps it: written by the client's own encoder, so the keys match.
 nlohmann::json StoreWithItem(int32_t id, int32_t num) {
@@ -61,68 +36,7 @@ nlohmann::json StoreWithItem(int32_t id, int32_t num) {
   return nlohmann::json::from_msgpack(Serializer::Serialize(set));
 }
 
-class PlayerTitleLoopbackTest : public ::testing::Test {
- protected:
-  PlayerTitleLoopbackTest() {
-    peer.Start();
-    HttpManager::SetHostUrl(peer.BaseUrl());
-    host.engine().Service<plat::web::WebService>().SetTransport(std::make_shared<plat::web::CurlTransport>());
-    TimeData::ResetClock();
-    CoroutineObject::Create();
-    PlayerDataManager::Create();
-    PlayerDataManager::SetPlayerDataSet(std::make_shared<PlayerData::PlayerDataSet>());
-    auth->authData = AuthData("uuid-1", "pw-1");
-    auth->token = "tok-1";
-    auth->status = WWWKit::IAuthClient::AuthStatus::Initialized;
-    client = std::make_shared<WWWKit::HttpClient>(ScriptedAuthClient::Factory(auth));
-  }
-  ~PlayerTitleLoopbackTest() override {
-    PlayerDataManager::SetPlayerDataSet(nullptr);
-    HttpManager::SetHostUrl(std::nullopt);
-    peer.Stop();
-  }
-
-  // Sends the record as its sender would, through the engine's road for its kind, and waits for its end.
-  std::shared_ptr<Sent> Send(const std::shared_ptr<RPCParameter>& record) {
-    auto sent = std::make_shared<Sent>();
-    record->SetCallbackResult(S::SUCCESS, [sent](HKWWW& reply, S status) {
-      sent->status = status;
-      if (auto rpc = std::dynamic_pointer_cast<RPCParameter>(reply.parameter())) sent->reply = rpc->GetData(reply);
-    });
-    for (S other : {S::SUCCESS_UNHANDLE, S::ERROR_UNHANDLE, S::ERROR_HASH, S::ERROR_TIMEOUT, S::ERROR_AUTH})
-      record->Parameter::SetCallbackResult(other, [sent](HKWWW&, S status) { sent->status = status; });
-    if (record->AuthenticationRequired()) {
-      CoroutineObject::Instance()->StartCoroutine(client->WWW(record, Priority::Normal));
-    } else {
-      CoroutineObject::Instance()->StartCoroutine(client->NoAuthWWW(record, std::nullopt, Priority::Normal));
-    }
-    const auto start = std::chrono::steady_clock::now();
-    auto last = start;
-    while (!(sent->status && client->queue().IsNone())) {
-      if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) {
-        ADD_FAILURE() << record->Method() << " did not end";
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      const auto now = std::chrono::steady_clock::now();
-      host.Frame(std::chrono::duration<double>(now - last).count());
-      last = now;
-    }
-    EXPECT_EQ(sent->status, S::SUCCESS) << record->Method();
-    return sent;
-  }
-
-  // The request the peer saw last, and whether it carried the token.
-  api_peer::LoggedRequest Last() const {
-    const auto requests = peer.Requests();
-    return requests.empty() ? api_peer::LoggedRequest{} : requests.back();
-  }
-
-  api_peer::ApiPeer peer;
-  Host host;
-  std::shared_ptr<ScriptedAuthClient::Shared> auth = std::make_shared<ScriptedAuthClient::Shared>();
-  std::shared_ptr<WWWKit::HttpClient> client;
-};
+class PlayerTitleLoopbackTest : public ApiLoopbackFixture {};
 
 TEST_F(PlayerTitleLoopbackTest, EachRecordTravelsTheRealTransportAndReadsThePeersState) {
   api_peer::TitleLoginState state;

@@ -2,9 +2,6 @@
 
 #include <chrono>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <httplib.h>
@@ -56,6 +53,11 @@ std::vector<std::pair<std::string, std::string>> BatchOf(const httplib::Request&
   return out;
 }
 
+// The methods whose reply is the envelope alone, unless a result is set for them.
+bool PlainReply(const std::string& method, const nlohmann::json& result) {
+  return result.is_null() && (method == "battle/invite_friend" || method == "battle/cancel_invite");
+}
+
 }  // namespace
 
 ApiPeer::ApiPeer() : server_(std::make_unique<httplib::Server>()) {
@@ -64,18 +66,10 @@ ApiPeer::ApiPeer() : server_(std::make_unique<httplib::Server>()) {
   Route();
   RouteAuth();
   results_["player/data_set"] = PlayerDataSetFixture();
+  battleFixtures_ = BattleApiFixtures();
 }
 
-nlohmann::json ApiPeer::PlayerDataSetFixture() {
-  const std::filesystem::path path = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-                                     "tests" / "data" / "fixtures" / "player_data_set.json";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json set = nlohmann::json::parse(text.str(), nullptr, false);
-  return set.is_discarded() ? nlohmann::json() : set;
-}
+nlohmann::json ApiPeer::PlayerDataSetFixture() { return ReadFixture("player_data_set.json"); }
 
 ApiPeer::~ApiPeer() { Stop(); }
 
@@ -174,6 +168,21 @@ TitleLoginState ApiPeer::titleLoginState() const {
   return titleLogin_;
 }
 
+void ApiPeer::SetBattleApiState(BattleApiState state) {
+  std::lock_guard lock(mutex_);
+  battle_ = std::move(state);
+}
+
+BattleApiState ApiPeer::battleApiState() const {
+  std::lock_guard lock(mutex_);
+  return battle_;
+}
+
+std::vector<BattleCall> ApiPeer::BattleCalls() const {
+  std::lock_guard lock(mutex_);
+  return battleCalls_;
+}
+
 std::vector<ReceivedReport> ApiPeer::Reports() const {
   std::lock_guard lock(mutex_);
   return reports_;
@@ -204,13 +213,15 @@ nlohmann::json ApiPeer::StateResult(const std::string& method, const std::string
             {"urgent_information_list", nlohmann::json::array()}};
   if (method == "one_time_shop/new")
     return {{"display_review", false}, {"android_url", ""}, {"new_m_one_time_shop_ids", nlohmann::json::array()}};
-  if (method == "battle/invite_list") return {{"invite_list", nlohmann::json::array()}};
   if (method == "mission/newbie_list")
     return {{"recieved_ids", nlohmann::json::array()}, {"cleared_ids", nlohmann::json::array()},
             {"completed_sheet_no", 0}, {"complete_sheet_no_list", nlohmann::json::array()}};
   if (method == "info/new") return false;
   if (method == "mission/new" || method == "gift/new" || method == "friend/new" || method == "mission/new_newbie")
     return 0;
+  if (auto battle = BattleApiAnswer(battle_, battleFixtures_, method,
+                                    [this] { return "battle-tok-" + std::to_string(++battleTokens_); }))
+    return *battle;
   if (method == "title/request_contact") {
     contacts_.push_back(nlohmann::ordered_json::parse(params, nullptr, false));
     return nullptr;
@@ -245,6 +256,10 @@ std::string ApiPeer::Envelope(const std::string& id, const nlohmann::json& resul
   const nlohmann::json envelope = {{"jsonrpc", "2.0"}, {"id", id}, {"result", result}};
   const std::vector<uint8_t> bytes = nlohmann::json::to_msgpack(envelope);
   return std::string(bytes.begin(), bytes.end());
+}
+
+std::string ApiPeer::PlainEnvelope(const std::string& id) {
+  return Raw({{"jsonrpc", "2.0"}, {"id", id}, {"error", nullptr}, {"app_error", nullptr}});
 }
 
 std::string ApiPeer::Raw(const nlohmann::json& value) {
@@ -295,6 +310,8 @@ void ApiPeer::Route() {
     {
       std::lock_guard lock(mutex_);
       log_.push_back(logged);
+      if (IsBattleApiMethod(method))
+        battleCalls_.push_back({method, req.has_param("params") ? req.get_param_value("params") : ""});
       if (dataVersion_ && (!dataAuthOnly_ || req.path == "/rpc") &&
           req.get_header_value("X-DATA-VERSION") != *dataVersion_) {
         const nlohmann::json items =
@@ -342,7 +359,9 @@ void ApiPeer::Route() {
       body = *versionUp;
     } else {
       switch (injection.body) {
-        case Injection::Body::Envelope: body = batch.empty() ? Envelope(id, result) : Raw(result); break;
+        case Injection::Body::Envelope:
+          body = !batch.empty() ? Raw(result) : PlainReply(method, result) ? PlainEnvelope(id) : Envelope(id, result);
+          break;
         case Injection::Body::Truncated:
           body = batch.empty() ? Envelope(id, result) : Raw(result);
           body.resize(body.size() / 2);

@@ -8,8 +8,9 @@
 // A JSON-RPC batch form (one "_json[]" per call, no "method") is answered with one map: each element's
 // answer (its SetResult, else the default of its method) under the element's id, then "jsonrpc" and "id";
 // a resolver's object answer is merged over it. Injections reach a batch through its first method.
-// The home methods ("player/login_bonus", "one_time_shop/new", "battle/invite_list", "mission/newbie_list",
-// "info/read" and the five badge methods) answer empty defaults unless set.
+// The home methods ("player/login_bonus", "one_time_shop/new", "mission/newbie_list", "info/read" and the
+// five badge methods) answer empty defaults unless set; the battle methods answer from a BattleApiState
+// ("battle/invite_list" an empty list unless its switch is on).
 //
 // It also serves the authentication endpoints "signup", "login" and "reg_user": each checks its request
 // headers (400 naming the first one missing), keeps the accounts it signed up or registered, and answers
@@ -30,6 +31,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "BattleApiState.h"
 
 namespace httplib {
 class Server;
@@ -130,6 +133,10 @@ class ApiPeer {
 
   void SetTitleLoginState(TitleLoginState state);
   TitleLoginState titleLoginState() const;
+  void SetBattleApiState(BattleApiState state);
+  BattleApiState battleApiState() const;
+  // Every call of a battle method received, with its params text, in order.
+  std::vector<BattleCall> BattleCalls() const;
   std::vector<ReceivedReport> Reports() const;
   // The params of each "title/request_contact", members in the order sent.
   std::vector<nlohmann::ordered_json> Contacts() const;
@@ -143,6 +150,8 @@ class ApiPeer {
 
   // The body the peer sends for a result: {"jsonrpc": "2.0", "id": id, "result": result} as MessagePack.
   static std::string Envelope(const std::string& id, const nlohmann::json& result);
+  // The body of a call whose reply has no result: {"jsonrpc": "2.0", "id": id, "error": nil, "app_error": nil}.
+  static std::string PlainEnvelope(const std::string& id);
   // The MessagePack bytes of a value as it is (the body of a batch reply).
   static std::string Raw(const nlohmann::json& value);
   static std::string Sha256Hex(const std::string& bytes);
@@ -172,6 +181,10 @@ class ApiPeer {
   bool dataAuthOnly_ = false;
   std::vector<LoggedRequest> log_;
   TitleLoginState titleLogin_;
+  BattleApiState battle_;
+  nlohmann::json battleFixtures_;
+  std::vector<BattleCall> battleCalls_;
+  int battleTokens_ = 0;
   std::vector<ReceivedReport> reports_;
   std::vector<nlohmann::ordered_json> contacts_;
   std::map<std::string, std::string> accounts_;

@@ -279,6 +279,10 @@ int main(int argc, char** argv) {
     api_peer::ApiPeer api;
     api.Start("127.0.0.1", 0);
     BattlePeer::Server battle(BattlePeer::Server::Options{});
+    // The battle start and room calls send the client to the local battle peer.
+    api_peer::BattleApiState battleApi = api.battleApiState();
+    battleApi.battleBaseUrl = battle.endpoint();
+    api.SetBattleApiState(battleApi);
 
     // The master data: the first authenticated call is answered 90001 with this version and URL.
     const download_peer::Download master =

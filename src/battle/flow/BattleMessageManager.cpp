@@ -12,6 +12,7 @@
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/TimerBasedExecutor.h"
+#include "core/korvet/URL.h"
 #include "battle/flow/BattleSequence.h"
 #include "core/sequence/SequenceManager.h"
 
@@ -81,7 +82,8 @@ void BattleMessageManager::ConnectToMatching(const std::string& endpoint, const 
     return;
   }
   SubscribeConnection();
-  m_BattleServer->Connect(m_Endpoint->matching() + "/" + token);
+  if (!HasCredential(token, "ConnectToMatching without a token")) return;
+  m_BattleServer->Connect(m_Endpoint->matching() + "/" + Korvet::Network::URL::Escape(token));
   m_BattleServer->SetListener(m_BattleMessageEventHandler.get());
 }
 
@@ -94,8 +96,18 @@ void BattleMessageManager::Reversion(const std::string& endpoint, const std::str
     return;
   }
   SubscribeConnection();
-  m_BattleServer->Connect(m_Endpoint->reversion() + "/" + sessionId);
+  if (!HasCredential(sessionId, "Reversion without a session")) return;
+  m_BattleServer->Connect(m_Endpoint->reversion() + "/" + Korvet::Network::URL::Escape(sessionId));
   m_BattleServer->SetListener(m_BattleMessageEventHandler.get());
+}
+
+bool BattleMessageManager::HasCredential(const std::string& credential, std::string_view refusal) {
+  // The replay and tutorial servers ignore the address; only the battle server needs the credential.
+  if (m_ServerType != BattleServerType::Default || !credential.empty()) return true;
+  // Nothing to connect to: a connection error, as a reconnection without a session is.
+  Debug::LogError("[BattleMessageManager] " + std::string(refusal));
+  PublishClose();
+  return false;
 }
 
 void BattleMessageManager::Reconnection() {

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,8 @@ class BattleMessageManager : public NUIBehaviour {
   void SetupDefault(int32_t tPlayerId);
   void Setup(BattleServerType serverType, std::shared_ptr<IBattleServerManagerBuilder> builder, int32_t tPlayerId);
 
+  // endpoint + "matching" (or "reversion") + "/" + the token (session) percent-encoded as one path
+  // segment. On the battle server an empty token or session connects nothing and publishes a Close.
   void ConnectToMatching(const std::string& endpoint, const std::string& token);
   void Reversion(const std::string& endpoint, const std::string& sessionId);
   void Reconnection();
@@ -118,6 +121,8 @@ class BattleMessageManager : public NUIBehaviour {
   void OnReceiveHeartBeat(const BattleMessageData& data);
   void OnReceivedSyncData(const BattleMessageData& data);
   void PublishClose();
+  // False, after a logged refusal and a Close, when the battle server would get an empty token or session.
+  bool HasCredential(const std::string& credential, std::string_view refusal);
   void RunHandedOverTicks();
   void HeartbeatTick();
   void ScheduleHeartbeat();

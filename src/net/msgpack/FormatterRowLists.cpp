@@ -1,4 +1,5 @@
 #include "api/BattleFreeMatch.h"
+#include "api/battle/BattleApiFormatterRows.h"
 #include "api/HomeFormatterRows.h"
 #include "api/MasterAssetBundle.h"
 #include "api/PlayerTitleFormatterRows.h"
@@ -19,7 +20,8 @@ std::vector<FormatterRowList> GameFormatterRowLists() {
             &ConnectionDatas::BattleFreeMatchFormatterRows, &ConnectionDatas::PlayerTitleFormatterRows,
             &ServerConstDefineFormatterRows,
             &ConnectionDatas::MasterAssetBundleFormatterRows,
-            &ConnectionDatas::HomeFormatterRows};
+            &ConnectionDatas::HomeFormatterRows,
+            &ConnectionDatas::BattleApiFormatterRows};
 }
 
 }  // namespace Vantor

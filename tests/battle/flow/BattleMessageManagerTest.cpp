@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -250,6 +251,41 @@ TEST_F(BattleMessageManagerTest, ReconnectionWithoutALocalRoomPlayerConnectsNoth
         EXPECT_EQ(states[0].code, 0);
         EXPECT_EQ(states[0].id, -1);
     }
+}
+
+TEST_F(BattleMessageManagerTest, AnEmptyTokenOrSessionOnTheBattleServerConnectsNothingAndCloses) {
+    Remote(false);
+    using Open = std::function<void(BattleMessageManager&)>;
+    for (const Open& open : {Open([](BattleMessageManager& m) { m.ConnectToMatching(kEndpoint, ""); }),
+                             Open([](BattleMessageManager& m) { m.Reversion(kEndpoint, ""); })}) {
+        auto m = Make();
+        const size_t before = connection().connects.size();
+        host.log().Clear();
+        open(*m);
+        host.Frame();
+        EXPECT_EQ(connection().connects.size(), before);
+        // The hub hears the connection's state again on the fresh subscription, then the Close.
+        ASSERT_FALSE(states.empty());
+        EXPECT_EQ(states.back().state, WebSocketStateType::Close);
+        EXPECT_EQ(states.back().code, 0);
+        EXPECT_EQ(std::count_if(states.begin(), states.end(),
+                                [](const WebSocketState& s) { return s.state == WebSocketStateType::Close; }),
+                  1);
+        EXPECT_FALSE(host.log().Contains("battle.example.com"));
+    }
+    // The replay stream ignores the address and is opened without a token.
+    auto replay = Make(BattleServerType::Reply);
+    replay->ConnectToMatching("", "");
+    EXPECT_EQ(connection().connects.back(), "matching/");
+}
+
+TEST_F(BattleMessageManagerTest, TheTokenAndTheSessionAreOnePercentEncodedPathSegment) {
+    Remote(false);
+    auto m = Make();
+    m->ConnectToMatching(kEndpoint, "a/b?c#d e%-._~Z9");
+    EXPECT_EQ(connection().connects.back(), kEndpoint + "matching/a%2Fb%3Fc%23d%20e%25-._~Z9");
+    m->Reversion(kEndpoint, "../s?x");
+    EXPECT_EQ(connection().connects.back(), kEndpoint + "reversion/..%2Fs%3Fx");
 }
 
 TEST_F(BattleMessageManagerTest, DefaultServerSequenceRulesWithTheHeartbeatOn) {
