@@ -24,9 +24,9 @@ TEST(CanvasPixels, ProbeTable) {
     std::vector<Probe> probes;
   };
   const std::vector<Case> cases = {
-      {"red image inside its rect, clear colour outside (edges exact)",
+      {"red image inside its rect, clear colour outside (edges exact: the placeholder frame lies on them)",
        [](SceneObject& c, std::vector<std::shared_ptr<Object>>&) { MakeImage("Red", c.transform(), 20, 30, 60, 70, Color::red); },
-       {{20, 30, kRed}, {59, 69, kRed}, {40, 50, kRed}, {19, 50, kBlue}, {60, 50, kBlue}, {40, 29, kBlue}, {40, 70, kBlue}}},
+       {{20, 30, Color32(127, 0, 0, 255)}, {59, 69, Color32(127, 0, 0, 255)}, {40, 50, kRed}, {19, 50, kBlue}, {60, 50, kBlue}, {40, 29, kBlue}, {40, 70, kBlue}}},
       {"group alpha 0.5: red over white is (255, 128, 128)",
        [](SceneObject& c, std::vector<std::shared_ptr<Object>>&) {
          MakeImage("White", c.transform(), 0, 0, 100, 100, Color::white);
@@ -65,13 +65,14 @@ TEST(CanvasPixels, ProbeTable) {
          inner.GetComponent<Canvas>()->SetEnabled(false);
        },
        {{50, 50, kBlue}}},
-      {"hierarchy order: a later sibling is drawn over an earlier one, children over parents",
+      {"hierarchy order: a later sibling is drawn over an earlier one, children over parents (probes clear of "
+       "the names in the bottom right corners)",
        [](SceneObject& c, std::vector<std::shared_ptr<Object>>&) {
          auto& parent = MakeImage("Parent", c.transform(), 10, 10, 90, 90, Color::red);
          MakeImage("Child", parent.sceneObject().transform(), 40, 40, 60, 60, Color::white);
          MakeImage("Later", c.transform(), 50, 10, 90, 30, Color::green);
        },
-       {{45, 45, kWhite}, {20, 20, kRed}, {70, 20, kGreen}}},
+       {{50, 57, kWhite}, {20, 20, kRed}, {70, 28, kGreen}}},
       {"the selectable tint multiplies the mesh colour",
        [](SceneObject& c, std::vector<std::shared_ptr<Object>>&) {
          auto& img = MakeImage("Button", c.transform(), 10, 10, 90, 90, Color::white);
@@ -123,7 +124,7 @@ TEST(CanvasPixels, SortingOrderNotCreationOrderDecides) {
   nc.sortingOrder = 20;
   MakeImage("White", nested.transform(), 45, 45, 55, 55, Color::white);
   const Framebuffer& fb2 = Draw(host);
-  EXPECT_TRUE(Near(fb2.At(50, 50), kWhite));
+  EXPECT_TRUE(Near(fb2.At(50, 46), kWhite));  // below its name label
   EXPECT_TRUE(Near(fb2.At(42, 42), kRed));
 }
 
@@ -217,6 +218,59 @@ TEST(CanvasPixels, CameraCanvasIsSeenThroughItsCamera) {
   EXPECT_TRUE(Near(Draw(host).At(40, 40), kGreen));
   front.clearFlags = CameraClearFlags::Depth;
   EXPECT_TRUE(Near(Draw(host).At(40, 40), kRed));
+}
+
+int CountWhere(const Framebuffer& fb, int x0, int y0, int x1, int y1, const std::function<bool(Color32)>& is) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) n += is(fb.At(x, y));
+  return n;
+}
+int CountOf(const Framebuffer& fb, int x0, int y0, int x1, int y1, Color32 c) {
+  return CountWhere(fb, x0, y0, x1, y1, [c](Color32 p) { return p == c; });
+}
+
+// Art that is not there: the panel in the image colour, a frame of half that colour and the object's name in
+// contrasting type at the bottom right; a text on it keeps its own colour.
+TEST(CanvasPixels, SpriteLessImageIsAFramedPanelWithItsObjectsName) {
+  Host host(Small(200, 80));
+  MakeClearCamera(kClear);
+  SceneObject& canvas = MakeCanvas("Canvas");
+  auto& button = MakeImage("BattleButton", canvas.transform(), 10, 10, 190, 70, Color(0.2f, 0.4f, 0.8f, 1));
+  auto& label = MakeBox("Label", button.sceneObject().transform(), 20, 40, 100, 64).AddComponent<Text>();
+  label.SetText("Fight");
+  label.SetFontSize(20);
+  label.SetColor(Color(1, 1, 0, 1));
+  const Framebuffer& fb = Draw(host);
+  const Color32 panel(51, 102, 204, 255), frame(25, 51, 102, 255);
+  auto whitish = [](Color32 p) { return p.r > 200 && p.g > 200 && p.b > 200; };
+  auto yellowish = [](Color32 p) { return p.r > 200 && p.g > 200 && p.b < 120; };
+  for (auto [x, y] : {std::pair{10, 10}, {189, 10}, {10, 69}, {189, 69}, {100, 10}, {10, 40}, {189, 40}})
+    EXPECT_TRUE(Near(fb.At(x, y), frame)) << x << "," << y;
+  EXPECT_TRUE(Near(fb.At(9, 40), kBlue));
+  EXPECT_TRUE(Near(fb.At(150, 50), panel));
+  // The name runs along the bottom right (14 px type over the frame), white on the dark panel; the text in
+  // the top left is yellow.
+  EXPECT_GT(CountWhere(fb, 80, 11, 189, 30, whitish), 30);
+  EXPECT_EQ(CountWhere(fb, 11, 31, 189, 69, whitish), 0);
+  EXPECT_GT(CountWhere(fb, 20, 40, 100, 64, yellowish), 20);
+  EXPECT_EQ(CountWhere(fb, 11, 11, 189, 30, yellowish), 0);
+}
+
+TEST(CanvasPixels, PlaceholdersKeepTheImageShapeAndHitAreasStayInvisible) {
+  Host host(Small());
+  MakeClearCamera(kClear);
+  SceneObject& canvas = MakeCanvas("Canvas");
+  auto& bar = MakeImage("Bar", canvas.transform(), 0, 0, 100, 20, Color::white);
+  bar.SetType(Image::Type::Filled);
+  bar.SetFillMethod(Image::FillMethod::Horizontal);
+  bar.SetFillAmount(0.5f);
+  MakeImage("HitArea", canvas.transform(), 0, 30, 100, 100, Color(1, 1, 1, 0));
+  const Framebuffer& fb = Draw(host);
+  EXPECT_TRUE(Near(fb.At(49, 0), Color32(127, 127, 127, 255)));  // the frame's right edge at the fill's end
+  EXPECT_TRUE(Near(fb.At(10, 10), kWhite));
+  EXPECT_TRUE(Near(fb.At(50, 10), kBlue));
+  EXPECT_EQ(CountOf(fb, 0, 30, 100, 100, kBlue), 70 * 100);
 }
 
 TEST(CanvasPixels, DebugModeOutlinesRectTransforms) {

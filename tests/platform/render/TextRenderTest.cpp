@@ -88,5 +88,30 @@ TEST(TextPixels, MissingGlyphsFallBackToBoxesBesideRealOnes) {
   EXPECT_GT(covered, 10);
 }
 
+// The screens' Japanese texts need the CJK font that scripts/install-deps.sh installs (fonts-noto-cjk).
+TEST(TextPixels, JapaneseTextDrawsGlyphsNotBoxes) {
+  render::FontLibrary fonts(render::FontLibrary::DefaultFiles());
+  render::FontLibrary none(std::vector<std::filesystem::path>{});
+  for (char32_t c : {U'未', U'実', U'装', U'の', U'ア'}) {
+    SCOPED_TRACE(static_cast<uint32_t>(c));
+    ASSERT_TRUE(fonts.HasGlyph(c)) << "no installed font has it: is fonts-noto-cjk installed?";
+    const auto& glyph = fonts.Cell(c, 24, 24);
+    const auto& box = none.Cell(c, 24, 24);
+    EXPECT_NE(glyph.alpha, box.alpha);
+    int covered = 0;
+    for (auto v : glyph.alpha) covered += v > 0;
+    EXPECT_GT(covered, 24);
+  }
+  auto picture = [](bool withFonts) {
+    Host host(Small(200, 60));
+    MakeClearCamera(Color::black);
+    SceneObject& canvas = MakeCanvas("Canvas");
+    MakeText("Notice", canvas.transform(), 10, 10, 190, 50, "未実装", 30);
+    if (!withFonts) render::Install(host.engine()).fonts().SetFiles({});
+    return Draw(host).pixels;
+  };
+  EXPECT_NE(picture(true), picture(false));
+}
+
 }  // namespace
 }  // namespace rendertest

@@ -246,7 +246,11 @@ struct RenderSystem::Impl {
     int px = std::clamp(static_cast<int>(box.height) - 4, 1, 14);
     Color32 ink = Contrast(fill);
     ink.a = std::max<std::uint8_t>(fill.a, 128);
-    Label(fb, name, box.xMin() + 2, box.yMax() - 2, px, ink, clip.Intersect(r));
+    // In the bottom right corner, where left-aligned labels of the object leave room.
+    int width = 0;
+    for (char32_t c : ui::DecodeUtf8(name)) width += rs.fonts_->Advance(c, px);
+    const float left = std::max(box.xMin() + 2, box.xMax() - 2 - static_cast<float>(width));
+    Label(fb, name, left, box.yMin() + 2 + static_cast<float>(px), px, ink, clip.Intersect(r));
   }
 
   static bool Bounds(const std::vector<RasterVertex>& v, Rect& out) {
@@ -311,18 +315,22 @@ struct RenderSystem::Impl {
     }
     TextureView tex;
     std::string missing;
-    if (auto* img = dynamic_cast<ui::Image*>(&g); img && img->sprite()) {
-      Texture2D* t = img->sprite()->texture();
+    if (auto* img = dynamic_cast<ui::Image*>(&g)) {
+      Texture2D* t = img->sprite() ? img->sprite()->texture() : nullptr;
       if (t && t->width() > 0 && t->height() > 0) {
         tex.rgba = t->pixels().data();
         tex.width = t->width();
         tex.height = t->height();
-      } else {
+      } else if (img->sprite() && !img->sprite()->name().empty()) {
         missing = img->sprite()->name();
+      } else {
+        // Art not there (yet): the panel says which object it stands for.
+        missing = img->sceneObject().name();
       }
     }
     Triangles(fb, v, tex, clip);
-    if (!missing.empty()) {
+    // An invisible image (a hit area) stays invisible.
+    if (!missing.empty() && std::any_of(v.begin(), v.end(), [](const RasterVertex& p) { return p.color.a > 0; })) {
       Rect box;
       if (Bounds(v, box)) NameBox(fb, box, missing, v[0].color, clip);
     }
