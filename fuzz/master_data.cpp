@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   std::string document;
   try {
-    document = Korvet::nsGZipUtility::DeComporessGZIP(download);
+    // A bound well under the fuzzer's memory limit.
+    document = Korvet::nsGZipUtility::DeComporessGZIP(download, 64u << 20);
   } catch (const Korvet::nsGZipUtility::Error&) {
     return 0;
   }

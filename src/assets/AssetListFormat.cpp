@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/korvet/InflateLimits.h"
 #include "core/korvet/nsGZipUtility.h"
 
 namespace Vantor::AssetListFormat {
@@ -36,7 +37,8 @@ int64_t Integer(const nlohmann::json& v, std::string_view key, int64_t min, int6
 std::string Inflate(std::span<const uint8_t> bytes) {
   if (!Korvet::nsGZipUtility::isGZIP(bytes)) throw AssetListFormatError("asset list: not a gzip stream");
   try {
-    return Korvet::nsGZipUtility::DeComporessGZIP(bytes);
+    return Korvet::nsGZipUtility::DeComporessGZIP(
+        bytes, static_cast<size_t>(Korvet::InflateLimits::Current().AssetListMaxBytes));
   } catch (const Korvet::nsGZipUtility::Error& e) {
     throw AssetListFormatError(std::string("asset list: ") + e.what());
   }

@@ -21,7 +21,8 @@ class AssetListFormatError : public std::runtime_error {
 
 namespace AssetListFormat {
 
-// The JSON text of a gzip list file; AssetListFormatError for anything else.
+// The JSON text of a gzip list file, inflated up to the asset list bound (Korvet::InflateLimits);
+// AssetListFormatError for anything else.
 std::string Inflate(std::span<const uint8_t> bytes);
 std::vector<uint8_t> Deflate(std::string_view json);
 // The top-level object; AssetListFormatError for malformed text or another kind of value.

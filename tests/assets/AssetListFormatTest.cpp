@@ -8,6 +8,7 @@
 #include "assets/nsAssetFileDataCollection.h"
 #include "assets/nsAssetFileDependencyDataCollection.h"
 #include "core/korvet/nsGZipUtility.h"
+#include "support/InflateBomb.h"
 
 namespace {
 
@@ -117,6 +118,24 @@ TEST(AssetListFormatTest, UnknownKeysAreIgnoredAndMissingOnesKeepTheirDefaults) 
   ASSERT_EQ(list.bundles.size(), 1u);
   EXPECT_EQ(list.bundles[0], (nsAssetFileData{"a", "", 0, 0, 0, 4}));
   EXPECT_TRUE(nsAssetFileDependencyDataCollection::FromJson("{}").bundles.empty());
+}
+
+TEST(AssetListFormatTest, AListInflatingPastItsBoundIsRefusedWhole) {
+  constexpr size_t bound = 64u << 10;
+  Vantor::Tests::ScopedInflateLimits limits(bound);
+  const std::string files = R"({"buildId":3,"bundles":[{"n":"ui/home","t":"ab/ui_home","i":1,"crc":2,"s":3}]})";
+  const std::string deps = R"({"buildId":3,"bundles":[{"n":"ui/home","t":"ab/ui_home","d":["ui/a"]}]})";
+  // Spaces keep the text valid JSON, so only the bound can refuse it; the trailer's claim plays no part.
+  for (uint32_t claim : {0u, 0xFFFFFFFFu}) {
+    SCOPED_TRACE(claim);
+    EXPECT_THROW(nsAssetFileDataCollection::FromGzip(Vantor::Tests::GzipBomb(bound + 1, files, claim, ' ')),
+                 AssetListFormatError);
+    EXPECT_THROW(nsAssetFileDependencyDataCollection::FromGzip(Vantor::Tests::GzipBomb(bound + 1, deps, claim, ' ')),
+                 AssetListFormatError);
+  }
+  EXPECT_EQ(nsAssetFileDataCollection::FromGzip(Vantor::Tests::GzipBomb(bound, files, 0, ' ')).bundles.size(), 1u);
+  EXPECT_EQ(nsAssetFileDependencyDataCollection::FromGzip(Vantor::Tests::GzipBomb(bound, deps, 0, ' ')).bundles.size(),
+            1u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/AssetBundleManager.h"
+#include "assets/AssetListFormat.h"
 #include "assets/download/AssetRelativeName.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/nsGZipUtility.h"
@@ -57,7 +58,7 @@ eng::Task LoadShippedDependencyList(std::string path, IDownloadRepository::Depen
   if (!Korvet::nsGZipUtility::isGZIP(file.bytes)) Debug::Log("GZip圧縮されていないデータです");
   std::optional<nsAssetFileDependencyDataCollection> list;
   try {
-    list = nsAssetFileDependencyDataCollection::FromJson(Korvet::nsGZipUtility::DeComporessGZIP(file.bytes));
+    list = nsAssetFileDependencyDataCollection::FromJson(AssetListFormat::Inflate(file.bytes));
     if (!AssetListNamesAreSafe(*list, path)) list.reset();
   } catch (const std::exception& e) {
     Debug::LogWarning(path + ": " + e.what());

@@ -1,24 +1,13 @@
 #include "battle/flow/BattleConnectionSettings.h"
 
 #include <algorithm>
-#include <memory>
+#include <utility>
 #include <vector>
-#include <mutex>
 
-#include "core/korvet/Debug.h"
 #include "core/korvet/HarwickConvert.h"
-#include "platform/engine/assets/Resources.h"
-#include "platform/engine/core/Engine.h"
+#include "core/korvet/SettingsCache.h"
 
 namespace Vantor {
-
-namespace {
-
-std::mutex g_Mutex;
-std::unique_ptr<BattleConnectionSettings> g_Loaded;
-std::unique_ptr<BattleConnectionSettings> g_Override;
-
-}  // namespace
 
 std::optional<std::array<uint8_t, 16>> ParseCipherKey(std::string_view hex) {
     if (hex.size() != 32) return std::nullopt;
@@ -36,34 +25,13 @@ std::optional<std::array<uint8_t, 16>> ParseCipherKey(std::string_view hex) {
 std::optional<std::array<uint8_t, 16>> BattleConnectionSettings::Key() const { return ParseCipherKey(BattleCipherKey); }
 
 BattleConnectionSettings BattleConnectionSettings::Current() {
-    std::lock_guard lock(g_Mutex);
-    if (g_Override) return *g_Override;
-    if (!g_Loaded) {
-        if (!eng::Engine::HasCurrent()) return BattleConnectionSettings{};
-        g_Loaded = std::make_unique<BattleConnectionSettings>();
-        std::shared_ptr<eng::Settings<BattleConnectionSettings>> asset;
-        try {
-            asset = eng::Resources::Load<eng::Settings<BattleConnectionSettings>>(resourcePath);
-        } catch (const std::exception& e) {
-            Debug::LogError(std::string("BattleConnectionSettings: ") + e.what());
-        }
-        if (asset) {
-            *g_Loaded = asset->value();
-        } else {
-            Debug::LogError("BattleConnectionSettings: Settings/BattleConnection could not be read");
-        }
-    }
-    return *g_Loaded;
+    return Korvet::SettingsCache<BattleConnectionSettings>::Current("BattleConnectionSettings");
 }
 
 void BattleConnectionSettings::Override(BattleConnectionSettings settings) {
-    std::lock_guard lock(g_Mutex);
-    g_Override = std::make_unique<BattleConnectionSettings>(std::move(settings));
+    Korvet::SettingsCache<BattleConnectionSettings>::Override(std::move(settings));
 }
 
-void BattleConnectionSettings::ResetOverride() {
-    std::lock_guard lock(g_Mutex);
-    g_Override.reset();
-}
+void BattleConnectionSettings::ResetOverride() { Korvet::SettingsCache<BattleConnectionSettings>::ResetOverride(); }
 
 }  // namespace Vantor

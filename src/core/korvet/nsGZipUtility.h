@@ -22,8 +22,16 @@ class nsGZipUtility {
   static bool isGZIP(std::span<const uint8_t> header);
   // The UTF-8 text (no byte-order mark is added) compressed at the default level.
   static std::vector<uint8_t> ComporessGZIP(std::string_view target);
-  // The decompressed UTF-8 text; a leading byte-order mark is dropped. Throws Error on corrupt input.
-  static std::string DeComporessGZIP(std::span<const uint8_t> bytes);
+  // The decompressed UTF-8 text; a leading byte-order mark is dropped. Throws Error on corrupt input and on
+  // a stream that inflates past maxBytes.
+  static std::string DeComporessGZIP(std::span<const uint8_t> bytes, size_t maxBytes);
+
+  // The one inflate loop of every gzip reader: `out` (cleared first) gets the inflated bytes of one member
+  // or several back to back. Error for corrupt or cut input, and as soon as the output passes maxBytes. The
+  // buffer grows with what was really inflated (the trailer's size claim is not used), and its capacity
+  // never passes maxBytes + 1.
+  static void Inflate(std::span<const uint8_t> bytes, size_t maxBytes, std::vector<uint8_t>& out);
+  static void Inflate(std::span<const uint8_t> bytes, size_t maxBytes, std::string& out);
 };
 
 }  // namespace Korvet

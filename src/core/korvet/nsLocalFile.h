@@ -3,7 +3,8 @@
 //
 // Save writes the new bytes to a side file in the same folder (filePath + ".saving") and renames it over
 // the main file, so an interrupted save leaves the previous main file whole. Load reads the main file, or
-// the backup only when the main file is missing. Failures never escape: one error line and false.
+// the backup only when the main file is missing; a file inflating past the local file bound
+// (InflateLimits) reads as corrupt. Failures never escape: one error line and false.
 
 #include <filesystem>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/korvet/InflateLimits.h"
 #include "core/korvet/JsonMapper.h"
 #include "core/korvet/nsGZipUtility.h"
 
@@ -69,7 +71,8 @@ class nsLocalFile {
       }
       const std::vector<uint8_t> bytes = local_file_detail::ReadAll(source);
       if (!nsGZipUtility::isGZIP(bytes)) throw std::runtime_error("gzip圧縮されていません");
-      data = JsonMapper::ToObject<T>(nsGZipUtility::DeComporessGZIP(bytes));
+      data = JsonMapper::ToObject<T>(
+          nsGZipUtility::DeComporessGZIP(bytes, static_cast<size_t>(InflateLimits::Current().LocalFileMaxBytes)));
       return true;
     } catch (const std::exception& e) {
       local_file_detail::LogError(e.what());

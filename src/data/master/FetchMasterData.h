@@ -22,8 +22,8 @@ class FetchMasterData : public FetchDataState {
   bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
   std::string GetErrorText(ResponseStatus status) override;
 
-  // The gzip stream's bytes, inflated in reads of 4096 bytes; Korvet::nsGZipUtility::Error for a stream that
-  // is not gzip, corrupt or cut short.
+  // The gzip stream's bytes; Korvet::nsGZipUtility::Error for a stream that is not gzip, corrupt, cut short
+  // or inflating past the master data bound (Korvet::InflateLimits).
   static std::vector<uint8_t> DecompressGzip(std::span<const uint8_t> bytes);
   // SHA-256 as 64 lower-case hex digits.
   static std::string CalcSHA256(std::span<const uint8_t> bytes);

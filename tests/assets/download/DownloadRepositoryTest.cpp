@@ -10,6 +10,7 @@
 #include "assets/download/LocalDownloadRepository.h"
 #include "assets/download/RemoteDownloadRepository.h"
 #include "assets/download/AssetListFixture.h"
+#include "support/InflateBomb.h"
 #include "data/player/PlayerPrefsController.h"
 #include "platform/testing/Host.h"
 
@@ -180,7 +181,12 @@ TEST(LocalDownloadRepository, LoadingTheShippedDependencyList) {
       {"plain JSON", assetlist_test::Bytes(deps.ToJson()), false, {"Success!!", "GZip圧縮されていないデータです", "シリアライズ失敗"}},
       {"gzip of no JSON", assetlist_test::Gzip("{"), false, {"Success!!", "シリアライズ失敗"}},
       {"an unsafe name", assetlist_test::DependencyList({{"b/a", "../fa", 2, 5, 6, {}}}).ToGzip(), false, {"シリアライズ失敗"}},
+      // Valid JSON padded with spaces one byte past the bound set below.
+      {"a list past the bound", Vantor::Tests::GzipBomb((64u << 10) + 1, deps.ToJson(), 0, ' '), false,
+       {"Success!!", "シリアライズ失敗"}},
+      {"a list on the bound", Vantor::Tests::GzipBomb(64u << 10, deps.ToJson(), 0, ' '), true, {"シリアライズ成功"}},
   };
+  Vantor::Tests::ScopedInflateLimits limits(64u << 10);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     RepositoryWorld w;

@@ -12,6 +12,7 @@
 
 #include "core/korvet/nsGZipUtility.h"
 #include "platform/testing/LogCapture.h"
+#include "support/InflateBomb.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ TEST_F(LocalFile, FirstSaveMakesNoBackupSecondBacksUpTheFirst) {
   EXPECT_FALSE(fs::exists(backup));
   const auto firstBytes = ReadFile(main);
   EXPECT_TRUE(nsGZipUtility::isGZIP(firstBytes));
-  EXPECT_EQ(nsGZipUtility::DeComporessGZIP(firstBytes), R"({"count":1,"name":"first","ids":null})");
+  EXPECT_EQ(nsGZipUtility::DeComporessGZIP(firstBytes, 1u << 20), R"({"count":1,"name":"first","ids":null})");
 
   file.data = Favourites{2, "second", std::vector<int64_t>{7}};
   ASSERT_TRUE(file.Save());
@@ -165,6 +166,25 @@ TEST_F(LocalFile, SaveWithoutDataFailsAndCreatesMissingFolders) {
   EXPECT_EQ(nested.data->count, 5);
   EXPECT_EQ(nested.filePath(), (dir / "a" / "b" / "fav.db").string());
   EXPECT_EQ(nested.tempExt(), ".bak");
+}
+
+TEST_F(LocalFile, AFileInflatingPastTheLocalFileBoundReadsAsCorrupt) {
+  constexpr size_t bound = 64u << 10;
+  Vantor::Tests::ScopedInflateLimits limits(bound);
+  const std::string json = R"({"count":4,"name":"padded"})";
+  // Spaces keep the text valid JSON, so only the bound can refuse it.
+  WriteFile(main, Vantor::Tests::GzipBomb(bound + 1, json, 0, ' '));
+  WriteFile(backup, Gzip(kGood));
+  auto file = File();
+  EXPECT_FALSE(file.Load());
+  EXPECT_EQ(*file.data, Favourites{});
+  EXPECT_EQ(Errors(), 1u);
+  EXPECT_TRUE(log.Contains("gzip", eng::LogType::Error));
+
+  WriteFile(main, Vantor::Tests::GzipBomb(bound, json, 0, ' '));
+  auto again = File();
+  ASSERT_TRUE(again.Load());
+  EXPECT_EQ(*again.data, (Favourites{4, "padded", std::nullopt}));
 }
 
 }  // namespace

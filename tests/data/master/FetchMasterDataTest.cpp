@@ -10,6 +10,7 @@
 #include "data/master/MasterDataManager.h"
 #include "net/Serializer.h"
 #include "platform/testing/FakeWebTransport.h"
+#include "support/InflateBomb.h"
 
 namespace {
 
@@ -79,6 +80,36 @@ TEST(FetchMasterDataTest, AMatchingDownloadInstallsSetAndVersionTogether) {
   ASSERT_EQ(w.host.web().requests().size(), 1u);
   EXPECT_EQ(w.host.web().requests()[0].method, "GET");
   EXPECT_TRUE(w.host.web().requests()[0].body.empty());
+}
+
+TEST(FetchMasterDataTest, ADownloadInflatingPastTheBoundFailsAndTheNextValidOneInstalls) {
+  FetchWorld w;
+  constexpr size_t bound = 64u << 10;
+  Vantor::Tests::ScopedInflateLimits limits(bound);
+  const std::string document("\x80", 1);  // an empty map of tables
+  const std::string version = FetchMasterData::CalcSHA256(std::vector<uint8_t>(document.begin(), document.end()));
+  // A few kilobytes that claim 4 GiB in the trailer and inflate to 64 MiB.
+  const std::vector<uint8_t> bomb = Vantor::Tests::GzipBomb(64u << 20, document, 0xFFFFFFFFu);
+  ASSERT_LT(bomb.size(), 128u << 10);
+  EXPECT_THROW(FetchMasterData::DecompressGzip(bomb), Korvet::nsGZipUtility::Error);
+
+  w.host.web().Route("GET", kUrl, FakeReply::Text(200, std::string(bomb.begin(), bomb.end())));
+  FetchMasterData& failed = w.Fetch(version);
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.ui->Last(Vantor::UIType::SystemDialog) != nullptr; }, 200));
+  EXPECT_TRUE(failed.hasError);
+  EXPECT_TRUE(w.host.log().Contains("master data not installed: gzip", eng::LogType::Error));
+  w.ui->Last(Vantor::UIType::SystemDialog)->Close(false);
+  ASSERT_TRUE(w.host.RunUntil([&] { return failed.IsFailed(); }, 20));
+  EXPECT_EQ(MasterDataManager::GetVersion(), "");
+  EXPECT_EQ(MasterDataManager::MasterDataSet(), nullptr);
+
+  const std::vector<uint8_t> gzip = Korvet::nsGZipUtility::ComporessGZIP(document);
+  w.host.web().ClearRoutes();
+  w.host.web().Route("GET", kUrl, FakeReply::Text(200, std::string(gzip.begin(), gzip.end())));
+  FetchMasterData& next = w.Fetch(version);
+  ASSERT_TRUE(w.host.RunUntil([&] { return next.IsSucceed() || next.IsFailed(); }, 200));
+  EXPECT_TRUE(next.IsSucceed());
+  EXPECT_EQ(MasterDataManager::GetVersion(), version);
 }
 
 }  // namespace
