@@ -17,6 +17,7 @@
 #include "net/HttpUtility.h"
 #include "net/TakeOverProfileConnectionBase.h"
 #include "net/WWWClientResponse.h"
+#include "net/msgpack/SerializationError.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/web/WebEncoding.h"
 
@@ -542,8 +543,28 @@ bool HttpClient::Call(const Record& record, HKWWW& reply, ResponseStatus status,
   if (it == table.end()) return false;
   // A callback may change the table; run a copy of the entry.
   const Vantor::Parameter::CallbackList callbacks = it->second;
-  for (const auto& callback : callbacks)
-    if (callback) callback(reply, status);
+  const bool failureEntry = it->first == ResponseStatus::ERROR_UNHANDLE;
+  try {
+    for (const auto& callback : callbacks)
+      if (callback) callback(reply, status);
+  } catch (const std::exception& error) {
+    // A reply that does not decode (or a handler that fails on it) is the request's failure, once: the
+    // sender hears of it instead of waiting for ever. The body is never logged; a codec error's text
+    // names no content.
+    const bool codec = dynamic_cast<const Vantor::MessagePack::SerializationError*>(&error) != nullptr;
+    Debug::LogErrorFormat(" [HttpClient] {0}: the reply of status {1} could not be handled: {2}", record->Method(),
+                          static_cast<int32_t>(status), codec ? error.what() : "the handler raised an error");
+    if (failureEntry) return true;
+    const auto failure = record->GetCallback().find(ResponseStatus::ERROR_UNHANDLE);
+    if (failure == record->GetCallback().end()) return true;
+    const Vantor::Parameter::CallbackList failed = failure->second;
+    try {
+      for (const auto& callback : failed)
+        if (callback) callback(reply, ResponseStatus::ERROR_UNHANDLE);
+    } catch (const std::exception&) {
+      Debug::LogErrorFormat(" [HttpClient] {0}: the failure handler raised an error", record->Method());
+    }
+  }
   return true;
 }
 

@@ -8,7 +8,11 @@
 namespace WWWKit {
 
 void HttpClientQueue::Add(std::shared_ptr<WWWClient> client, QueuePriority priority) {
-  const auto at = std::find_if(mWWWClientQueue.begin(), mWWWClientQueue.end(),
+  // A head already on the wire stays the head: its reply, time-out and re-send are its own, so a higher
+  // priority goes right behind it.
+  auto from = mWWWClientQueue.begin();
+  if (from != mWWWClientQueue.end() && from->WWWClient() && from->WWWClient()->IsSending()) ++from;
+  const auto at = std::find_if(from, mWWWClientQueue.end(),
                                [priority](const QueueData& e) { return e.Priority() < priority; });
   const auto index = static_cast<int>(at - mWWWClientQueue.begin());
   const std::string url = client ? client->Url() : std::string();

@@ -33,6 +33,7 @@ class HttpClientQueue {
   };
 
   // Before the first entry of lower priority, else at the end: equal priorities keep their order of arrival.
+  // A head that is sending is never displaced.
   void Add(std::shared_ptr<WWWClient> client, QueuePriority priority);
   // The head, or none when empty.
   std::optional<QueueData> Get() const;

@@ -82,6 +82,8 @@ class WWWClient : public std::enable_shared_from_this<WWWClient> {
   // Releases the web request once; calls the dispose handler on every call.
   void Dispose();
   bool IsDisposed() const { return mDisposed; }
+  // The request task has started and the client is not disposed yet: the request is on the wire.
+  bool IsSending() const { return mStarted && !mDisposed; }
 
   // Callers may change the method directly before Request.
   HttpMethod mHttpMethod;

@@ -155,7 +155,8 @@ TEST_F(ApiPeerTest, InjectedFaultsReachTheirEntriesAndTheQueueMovesOn) {
   badClock.timestamp = "noon";
   badClock.err = "E123";
   const std::vector<Case> cases = {
-      {"truncated body", truncated, S::SUCCESS, true},   {"foreign body", foreign, S::SUCCESS, true},
+      // The success entry fails to decode: the request then ends through its failure entry.
+      {"truncated body", truncated, S::ERROR_UNHANDLE, true}, {"foreign body", foreign, S::ERROR_UNHANDLE, true},
       {"upper-case hash", upper, S::ERROR_HASH, false},  {"wrong hash", wrong, S::ERROR_HASH, false},
       {"server error", server, S::ERROR_UNHANDLE, false}, {"dropped", dropped, S::ERROR_UNHANDLE, false},
       {"bad clock", badClock, S::SUCCESS, false},
@@ -188,6 +189,55 @@ TEST_F(ApiPeerTest, AnUnauthorisedReplyReLogsInAndTheReSendCarriesTheNewToken) {
   const auto requests = peer.Requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[1].headers.at("x-token"), "fresh-1");
+}
+
+// A garbage body is the request's failure once, whichever way the record's success entry is made up,
+// nothing of it is applied, and the queue moves on.
+TEST_F(ApiPeerTest, AGarbageBodyIsOneFailureForEveryReplyPattern) {
+  class DiffNameRecord : public NameRecord {
+   public:
+    bool IsPlayerDataModifie() const override { return true; }
+  };
+  enum class Pattern { HandlerAlone, CallbackAlone, CallbackThenHandler };
+  const std::pair<const char*, Pattern> patterns[] = {
+      {"the diff handler alone", Pattern::HandlerAlone},
+      {"the sender's callback alone", Pattern::CallbackAlone},
+      {"the sender's callback, then the diff handler", Pattern::CallbackThenHandler},
+  };
+  peer.SetResult("player/name", "Aoi");
+  for (const auto& [name, pattern] : patterns) {
+    SCOPED_TRACE(name);
+    for (auto body : {api_peer::Injection::Body::Foreign, api_peer::Injection::Body::Truncated}) {
+      api_peer::Injection garbage;
+      garbage.body = body;
+      garbage.hash = api_peer::Injection::Hash::Missing;
+      peer.InjectNext(1, garbage);
+      std::shared_ptr<RPCParameter> record = pattern == Pattern::CallbackThenHandler
+                                                 ? std::shared_ptr<RPCParameter>(std::make_shared<DiffNameRecord>())
+                                                 : std::make_shared<NameRecord>();
+      auto succeeded = std::make_shared<int>(0);
+      auto failed = std::make_shared<std::vector<S>>();
+      auto decodeOnSuccess = [succeeded](HKWWW& reply, S) {
+        reply.GetData<NameReply>();
+        ++*succeeded;
+      };
+      if (pattern == Pattern::CallbackAlone) record->Parameter::SetCallbackResult(S::SUCCESS, decodeOnSuccess);
+      if (pattern == Pattern::CallbackThenHandler) record->SetCallbackResult(S::SUCCESS, decodeOnSuccess);
+      record->Parameter::SetCallbackResult(S::ERROR_UNHANDLE, [failed](HKWWW&, S status) { failed->push_back(status); });
+      CoroutineObject::Instance()->StartCoroutine(client->WWW(record, Priority::Normal));
+      ASSERT_TRUE(RunReal([&] { return !failed->empty() && client->queue().IsNone(); }));
+      host.Frames(3);
+      EXPECT_EQ(*failed, std::vector<S>{S::ERROR_UNHANDLE});
+      EXPECT_EQ(*succeeded, 0);
+      EXPECT_TRUE(host.log().Contains("player/name", eng::LogType::Error));
+      EXPECT_FALSE(host.log().Contains("Bad Gateway"));
+      EXPECT_FALSE(host.log().Contains("Player Data Updated"));
+      // The queue has moved on: the next call is answered.
+      auto next = Send();
+      ASSERT_TRUE(Ended(next));
+      EXPECT_EQ(next->name, std::optional<std::string>("Aoi"));
+    }
+  }
 }
 
 }  // namespace

@@ -415,6 +415,48 @@ TEST(FetchDataState, ATimeOutFailsAfterOneDialogOrAtOnceWithout) {
   }
 }
 
+// A body that does not decode inside the success step is the request's failure: one error dialog, then
+// Failed, and the queue goes on; the body itself is never logged.
+TEST(FetchDataState, AnUndecodableReplyFailsThroughItsErrorDialogOnce) {
+  class Decoding : public FetchState {
+   public:
+    Decoding(IBehaviour* parent, std::shared_ptr<DiffRecord> record)
+        : FetchState(parent, record, false, true, SystemDialogType::Close), record_(std::move(record)) {}
+    void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) override {
+      record_->GetData(reply);
+      ++decoded;
+    }
+    int decoded = 0;
+
+   private:
+    std::shared_ptr<DiffRecord> record_;
+  };
+  StateFixture f;
+  f.answer = FakeReply::Text(200, "<html><body>502 Bad Gateway</body></html>");
+  auto record = std::make_shared<DiffRecord>();
+  NodeRef<Decoding> s = MakeNode<Decoding>(*f.vm, record);
+  ASSERT_TRUE(f.host.RunUntil([&] { return f.Dialog() != nullptr; }, 60));
+  EXPECT_EQ(s->decoded, 0);
+  EXPECT_EQ(s->responseStatus, S::ERROR_UNHANDLE);
+  EXPECT_EQ(f.Dialog()->model->messageLabel, "取得できません");
+  EXPECT_TRUE(f.Idle());
+  EXPECT_TRUE(f.host.log().Contains("deck/add", eng::LogType::Error));
+  EXPECT_FALSE(f.host.log().Contains("Bad Gateway"));
+  f.host.Frames(3);
+  EXPECT_EQ(f.Stacked(UIType::SystemDialog).size(), 1u);
+  f.Dialog()->Close(std::make_shared<UIAnswer::SystemDialog>(), false);
+  f.host.Frame();
+  EXPECT_TRUE(s->IsFailed());
+  EXPECT_TRUE(f.Stacked(UIType::SystemDialog).empty());
+
+  // The next request is sent and answered as usual (a nil body decodes to nothing).
+  f.answer = FakeReply::Text(200, std::string("\xc0", 1));
+  NodeRef<Decoding> next = MakeNode<Decoding>(*f.vm, std::make_shared<DiffRecord>());
+  ASSERT_TRUE(f.host.RunUntil([&] { return next->IsSucceed() || next->IsFailed(); }, 60));
+  EXPECT_TRUE(next->IsSucceed());
+  EXPECT_EQ(f.sent().size(), 2u);
+}
+
 // Its own registrations survive only when an override calls the base.
 TEST(FetchDataState, RegistersTheUnhandledErrorAndTheTimeOut) {
   class Overriding : public FetchDataState {

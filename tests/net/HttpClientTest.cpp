@@ -445,6 +445,68 @@ TEST_F(HttpClientTest, TheReSendIsQueuedAtMedium) {
   EXPECT_EQ(*calls, (std::vector<Call>{{S::SUCCESS, S::SUCCESS, true}}));
 }
 
+// ---- the queue's head
+
+TEST_F(HttpClientTest, ASendingHeadIsNeverDisplacedAndEachReplyReachesItsOwnRequest) {
+  struct Arrival {
+    const char* name;
+    Priority priority;
+  };
+  struct Case {
+    const char* what;
+    Arrival sending;
+    std::vector<Arrival> arrivals;  // all in one frame while `sending` is on the wire
+    std::vector<std::string> order;
+  };
+  const std::vector<Case> cases = {
+      {"every priority behind a Normal head", {"A", Priority::Normal},
+       {{"L", Priority::Low}, {"N", Priority::Normal}, {"M", Priority::Medium}, {"H", Priority::High}},
+       {"A", "H", "M", "N", "L"}},
+      {"highs behind a Low head keep their order", {"A", Priority::Low},
+       {{"L", Priority::Low}, {"H1", Priority::High}, {"H2", Priority::High}, {"M", Priority::Medium}},
+       {"A", "H1", "H2", "M", "L"}},
+      {"a High head", {"A", Priority::High}, {{"N", Priority::Normal}, {"H", Priority::High}}, {"A", "H", "N"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host.web().ClearRoutes();
+    host.web().ClearRequests();
+    // Each reply names its request and comes a few frames later; the count of replies handled so far is
+    // noted at each send.
+    std::vector<std::string> sent;
+    std::vector<size_t> handledAtSend;
+    std::vector<std::pair<std::string, std::string>> replies;  // record, body it was given
+    host.web().Route("POST", kRpc, [&](const FakeRequest& request) {
+      std::string name;
+      for (const auto& [field, value] : request.FormFields())
+        if (field == "params") name = nlohmann::json::parse(value).at("name").get<std::string>();
+      sent.push_back(name);
+      handledAtSend.push_back(replies.size());
+      return FakeReply::Text(200, name).After(3);
+    });
+    auto send = [&](const Arrival& a) {
+      auto record = std::make_shared<DeckRecord>();
+      auto params = std::make_shared<DeckParams>();
+      params->name = a.name;
+      record->Request = params;
+      const std::string name = a.name;
+      record->Parameter::SetCallbackResult(S::SUCCESS, [&replies, name](HKWWW& reply, S) {
+        const auto& body = reply.GetResponseData();
+        replies.emplace_back(name, std::string(body.begin(), body.end()));
+      });
+      Run(client->WWW(record, a.priority));
+    };
+    send(c.sending);
+    ASSERT_TRUE(host.RunUntil([&] { return sent.size() == 1; }, 20));
+    for (const Arrival& a : c.arrivals) send(a);
+    ASSERT_TRUE(host.RunUntil([&] { return replies.size() == c.order.size() && Idle(); }, 200));
+    EXPECT_EQ(sent, c.order);
+    // One request on the wire at a time: each went out after the reply of the one before.
+    for (size_t i = 0; i < handledAtSend.size(); ++i) EXPECT_EQ(handledAtSend[i], i) << sent[i];
+    for (const auto& [name, body] : replies) EXPECT_EQ(body, name);
+  }
+}
+
 TEST_F(HttpClientTest, AnUpgradeDemandResetsTheUserWithoutCallback) {
   for (const char* body : {"", "gone"}) {
     SCOPED_TRACE(body);
