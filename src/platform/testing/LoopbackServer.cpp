@@ -354,6 +354,13 @@ void LoopbackWebSocketServer::CloseAll(std::uint16_t code, std::string reason) {
   });
 }
 
+void LoopbackWebSocketServer::DropAll() {
+  auto impl = impl_;
+  net::post(impl->ioc, [impl] {
+    for (auto& s : impl->sessions) s->Kill();
+  });
+}
+
 std::vector<plat::web::Headers> LoopbackWebSocketServer::handshakeHeaders() const {
   std::lock_guard lock(impl_->mutex);
   return impl_->handshakes;

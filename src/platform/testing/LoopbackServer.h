@@ -47,6 +47,8 @@ class LoopbackWebSocketServer {
   // Sends to / closes every open session.
   void SendAll(plat::web::Bytes data);
   void CloseAll(std::uint16_t code, std::string reason = {});
+  // Breaks off every open session's TCP connection without a close frame.
+  void DropAll();
 
   // What the server saw (thread-safe copies).
   std::vector<plat::web::Headers> handshakeHeaders() const;

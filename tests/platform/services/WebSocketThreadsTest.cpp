@@ -389,3 +389,94 @@ TEST(BeastWebSocket, CloseToAMutePeerEndsAfterTheWaitTime) {
   EXPECT_EQ(ev.closeCode, 4002);
   EXPECT_EQ(socket.State(), WebSocketState::Closed);
 }
+
+// Whatever ends a connection, its I/O thread ends right after (no timer of the stream keeps it), and the
+// next Connect of the same socket meets nothing of the old connection.
+TEST(BeastWebSocket, EveryKindOfCloseEndsTheIoThreadPromptly) {
+  TestCertificates ca = TestCertificates::Make(true);
+  enum class Kind { Ours, Peers, PeerCodeAbove4000, Dropped, TlsRefused, TimedOut, CloseWhileConnecting, BadUrl };
+  struct Case {
+    const char* name;
+    Kind kind;
+  };
+  const Case cases[] = {
+      {"our close", Kind::Ours},
+      {"the peer's close", Kind::Peers},
+      {"the peer's close with 4003", Kind::PeerCodeAbove4000},
+      {"TCP connection dropped", Kind::Dropped},
+      {"TLS peer not trusted", Kind::TlsRefused},
+      {"upgrade unanswered until the time-out", Kind::TimedOut},
+      {"closed while connecting", Kind::CloseWhileConnecting},
+      {"refused URL", Kind::BadUrl},
+  };
+  constexpr auto kBound = std::chrono::milliseconds(500);
+  LoopbackWebSocketServer echo;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoopbackWebSocketServer::Options untrusted;
+    untrusted.tls = true;
+    untrusted.certificates = TestCertificates::Make(false);
+    LoopbackWebSocketServer tlsServer(untrusted);
+    LoopbackWebSocketServer server;
+    SilentListener silent;
+    ASSERT_NE(silent.port, 0);
+    WebSocketOptions so;
+    so.extraCaPem = ca.caPem;
+    so.connectTimeout = std::chrono::seconds(1);
+    auto socket = std::make_unique<BeastWebSocket>(so);
+    Events ev;
+    ev.Attach(*socket);
+    switch (c.kind) {
+      case Kind::Ours:
+      case Kind::Peers:
+      case Kind::PeerCodeAbove4000:
+      case Kind::Dropped:
+        socket->Connect(server.url("/room"));
+        ASSERT_TRUE(ev.Wait([&] { return ev.opened; }));
+        break;
+      case Kind::TlsRefused: socket->Connect(tlsServer.url("/room")); break;
+      case Kind::TimedOut:
+      case Kind::CloseWhileConnecting:
+        socket->Connect("ws://127.0.0.1:" + std::to_string(silent.port) + "/room");
+        break;
+      case Kind::BadUrl: socket->Connect("ws://example.com/room"); break;
+    }
+    switch (c.kind) {
+      case Kind::Ours: socket->Close(1000, "bye"); break;
+      case Kind::Peers: server.CloseAll(1000, "bye"); break;
+      case Kind::PeerCodeAbove4000: server.CloseAll(4003, "room gone"); break;
+      case Kind::Dropped: server.DropAll(); break;
+      case Kind::CloseWhileConnecting:
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        socket->Close(1000, "never mind");
+        break;
+      default: break;
+    }
+    ASSERT_TRUE(ev.Wait([&] { return ev.closed; }, std::chrono::seconds(5)));
+    const auto closedAt = std::chrono::steady_clock::now();
+    EXPECT_TRUE(socket->WaitIoThreadEnded(kBound));
+    EXPECT_LT(std::chrono::steady_clock::now() - closedAt, kBound);
+    EXPECT_EQ(socket->State(), WebSocketState::Closed);
+    if (c.kind == Kind::PeerCodeAbove4000) {
+      EXPECT_EQ(ev.closeCode, 4003);
+    }
+
+    // The same socket connects again and hears only its new connection.
+    socket->DetachHandlers();
+    Events again;
+    ASSERT_TRUE(again.Open(*socket, echo.url("/next")));
+    ASSERT_TRUE(socket->SendBinary({9}));
+    ASSERT_TRUE(again.Wait([&] { return !again.messages.empty(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    {
+      std::lock_guard lock(again.mutex);
+      EXPECT_FALSE(again.closed);
+      EXPECT_TRUE(again.errors.empty());
+      EXPECT_EQ(again.messages, std::vector<Bytes>{{9}});
+    }
+    EXPECT_FALSE(socket->WaitIoThreadEnded(std::chrono::milliseconds(0)));
+    const auto start = std::chrono::steady_clock::now();
+    socket.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kBound);
+  }
+}

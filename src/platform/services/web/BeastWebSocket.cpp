@@ -35,7 +35,12 @@ struct BeastWebSocket::Impl : std::enable_shared_from_this<Impl> {
   WebSocketOptions options;
   net::io_context ioc;
   std::optional<net::executor_work_guard<net::io_context::executor_type>> work;
+  // One loop per connection: it ends once the connection is closed, so nothing of it is left for the next.
   std::thread thread;
+  std::mutex endMutex;
+  std::condition_variable endCv;
+  bool ended = false;     // the I/O thread has returned
+  bool finished = false;  // I/O thread: the connection is over; late completions do nothing
   ssl::context sslContext{ssl::context::tls_client};
   tcp::resolver resolver{ioc};
   // Bounds our close by the wait time.
@@ -78,7 +83,7 @@ struct BeastWebSocket::Impl : std::enable_shared_from_this<Impl> {
     deadline.expires_after(after);
     auto self = shared_from_this();
     deadline.async_wait([self, round, phase](beast::error_code ec) {
-      if (ec || round != self->deadlineRound || self->GetState() != phase) return;
+      if (ec || self->finished || round != self->deadlineRound || self->GetState() != phase) return;
       self->CloseSocket();
     });
   }
@@ -100,9 +105,42 @@ struct BeastWebSocket::Impl : std::enable_shared_from_this<Impl> {
       std::lock_guard lock(pingMutex);
     }
     pingCv.notify_all();
-    if (closeEmitted) return;
-    closeEmitted = true;
-    owner->EmitClose(code, reason);
+    if (!closeEmitted) {
+      closeEmitted = true;
+      owner->EmitClose(code, reason);
+    }
+    Finish();
+  }
+
+  // Ends the connection's loop. Closing the socket ends every pending operation; the stream's own
+  // connect and handshake timers are not cancelled by that and would hold the loop until they fire (up
+  // to the connect time-out), so the loop is stopped and the thread runs out what is already due.
+  void Finish() {
+    if (finished) return;
+    finished = true;
+    SetState(WebSocketState::Closed);
+    CancelDeadline();
+    resolver.cancel();
+    CloseSocket();
+    work.reset();
+    ioc.stop();
+  }
+
+  void RunLoop() {
+    ioc.run();
+    // Only after a stop: the aborted operations still hold this Impl, so they are run out here.
+    ioc.restart();
+    ioc.poll();
+    {
+      std::lock_guard lock(endMutex);
+      ended = true;
+    }
+    endCv.notify_all();
+  }
+
+  bool WaitEnded(std::chrono::milliseconds limit) {
+    std::unique_lock lock(endMutex);
+    return endCv.wait_for(lock, limit, [&] { return ended; });
   }
 
   void Start() {
@@ -114,7 +152,7 @@ struct BeastWebSocket::Impl : std::enable_shared_from_this<Impl> {
   }
 
   void OnResolved(beast::error_code ec, tcp::resolver::results_type results) {
-    if (GetState() != WebSocketState::Connecting) return;
+    if (finished || GetState() != WebSocketState::Connecting) return;
     if (ec) return Fail("Cannot resolve destination host");
     std::vector<tcp::endpoint> endpoints;
     for (const auto& r : results) {
@@ -132,7 +170,7 @@ struct BeastWebSocket::Impl : std::enable_shared_from_this<Impl> {
   }
 
   void OnConnected(beast::error_code ec) {
-    if (GetState() != WebSocketState::Connecting) return;
+    if (finished || GetState() != WebSocketState::Connecting) return;
     if (ec) return Fail("Cannot connect to destination host");
     auto self = shared_from_this();
     if (secure) {
@@ -144,7 +182,7 @@ struct BeastWebSocket::Impl : std::enable_shared_from_this<Impl> {
       tls.set_verify_mode(ssl::verify_peer);
       tls.set_verify_callback(ssl::host_name_verification(host));
       tls.async_handshake(ssl::stream_base::client, [self](beast::error_code ec) {
-        if (self->GetState() != WebSocketState::Connecting) return;
+        if (self->finished || self->GetState() != WebSocketState::Connecting) return;
         if (ec) return self->Fail("Unable to complete SSL connection");
         self->tlsVersion.store(SSL_version(self->secure->next_layer().native_handle()));
         self->Handshake();
@@ -181,7 +219,7 @@ struct BeastWebSocket::Impl : std::enable_shared_from_this<Impl> {
         }
       });
       ws.async_handshake(host + ":" + port, target, [self](beast::error_code ec) {
-        if (self->GetState() != WebSocketState::Connecting) return;
+        if (self->finished || self->GetState() != WebSocketState::Connecting) return;
         if (ec) return self->Fail("WebSocket handshake failed");
         self->SetState(WebSocketState::Open);
         self->owner->EmitOpen();
@@ -198,6 +236,7 @@ struct BeastWebSocket::Impl : std::enable_shared_from_this<Impl> {
   }
 
   void OnRead(beast::error_code ec) {
+    if (finished) return;
     if (ec) {
       std::uint16_t code = 1006;
       std::string reason;
@@ -225,7 +264,7 @@ struct BeastWebSocket::Impl : std::enable_shared_from_this<Impl> {
   }
 
   void Write() {
-    if (writing || writes.empty() || GetState() != WebSocketState::Open) return;
+    if (finished || writing || writes.empty() || GetState() != WebSocketState::Open) return;
     writing = true;
     auto self = shared_from_this();
     auto message = writes.front();
@@ -233,6 +272,7 @@ struct BeastWebSocket::Impl : std::enable_shared_from_this<Impl> {
       ws.binary(true);
       ws.async_write(net::buffer(*message), [self, message](beast::error_code ec, std::size_t) {
         self->writing = false;
+        if (self->finished) return;
         self->writes.pop_front();
         if (ec) {
           if (self->GetState() == WebSocketState::Open) self->owner->EmitError("Send failed: " + ec.message());
@@ -245,6 +285,7 @@ struct BeastWebSocket::Impl : std::enable_shared_from_this<Impl> {
   }
 
   void DoClose(std::uint16_t code, std::string reason) {
+    if (finished) return;
     WebSocketState s = GetState();
     if (s == WebSocketState::Connecting) {
       SetState(WebSocketState::Closing);
@@ -262,6 +303,7 @@ struct BeastWebSocket::Impl : std::enable_shared_from_this<Impl> {
     WithStream([&](auto& ws) {
       beast::get_lowest_layer(ws).expires_after(options.waitTime);
       ws.async_close(websocket::close_reason(static_cast<websocket::close_code>(code), reason), [self](beast::error_code) {
+        if (self->finished) return;
         std::uint16_t c = self->ownCloseCode;
         std::string r = self->ownCloseReason;
         self->WithStream([&](auto& w) {
@@ -278,102 +320,151 @@ struct BeastWebSocket::Impl : std::enable_shared_from_this<Impl> {
   }
 };
 
-BeastWebSocket::BeastWebSocket(WebSocketOptions options) : impl_(std::make_shared<Impl>()) {
-  impl_->owner = this;
-  if (options.tlsMinVersion < TLS1_2_VERSION) options.tlsMinVersion = TLS1_2_VERSION;
-  impl_->options = std::move(options);
-  SSL_CTX* ctx = impl_->sslContext.native_handle();
-  SSL_CTX_set_min_proto_version(ctx, impl_->options.tlsMinVersion);
-  if (impl_->options.tlsMaxVersion) SSL_CTX_set_max_proto_version(ctx, impl_->options.tlsMaxVersion);
-  impl_->sslContext.set_verify_mode(ssl::verify_peer);
+namespace {
+
+std::shared_ptr<BeastWebSocket::Impl> NewSession(BeastWebSocket* owner, const WebSocketOptions& options) {
+  auto impl = std::make_shared<BeastWebSocket::Impl>();
+  impl->owner = owner;
+  impl->options = options;
+  SSL_CTX* ctx = impl->sslContext.native_handle();
+  SSL_CTX_set_min_proto_version(ctx, impl->options.tlsMinVersion);
+  if (impl->options.tlsMaxVersion) SSL_CTX_set_max_proto_version(ctx, impl->options.tlsMaxVersion);
+  impl->sslContext.set_verify_mode(ssl::verify_peer);
   boost::system::error_code ignored;
-  impl_->sslContext.set_default_verify_paths(ignored);
-  if (!impl_->options.extraCaPem.empty())
-    impl_->sslContext.add_certificate_authority(net::buffer(impl_->options.extraCaPem), ignored);
-  impl_->work.emplace(net::make_work_guard(impl_->ioc));
-  impl_->thread = std::thread([impl = impl_.get()] {
-    impl->ioc.run();
-    // Only after a stop: the aborted operations still hold this Impl, so they are run out here.
-    impl->ioc.restart();
-    impl->ioc.poll();
-  });
+  impl->sslContext.set_default_verify_paths(ignored);
+  if (!impl->options.extraCaPem.empty())
+    impl->sslContext.add_certificate_authority(net::buffer(impl->options.extraCaPem), ignored);
+  return impl;
+}
+
+// Ends a connection's loop at once and waits for its thread, unless called on that thread (then the
+// caller's owner joins it later). Posted work holds the Impl only by a plain pointer: a loop that has
+// already stopped never runs it, and it must not keep the Impl alive from inside its own loop.
+bool EndSession(BeastWebSocket::Impl& impl) {
+  if (!impl.thread.joinable()) return true;
+  bool ended;
+  {
+    std::lock_guard lock(impl.endMutex);
+    ended = impl.ended;
+  }
+  if (!ended) {
+    BeastWebSocket::Impl* raw = &impl;
+    net::post(impl.ioc, [raw] {
+      raw->closeEmitted = true;
+      raw->Finish();
+    });
+  }
+  if (std::this_thread::get_id() == impl.thread.get_id()) return false;
+  impl.thread.join();
+  return true;
+}
+
+}  // namespace
+
+BeastWebSocket::BeastWebSocket(WebSocketOptions options) {
+  if (options.tlsMinVersion < TLS1_2_VERSION) options.tlsMinVersion = TLS1_2_VERSION;
+  options_ = std::move(options);
+  impl_ = NewSession(this, options_);
 }
 
 BeastWebSocket::~BeastWebSocket() {
   DetachHandlers();
-  auto impl = impl_;
-  // Closing the socket ends every pending operation. Beast's stream timer is not cancelled by that
-  // and would hold the loop until it fires (up to the connect timeout), so the loop is stopped and the
-  // I/O thread finishes the handlers that are already due.
-  net::post(impl->ioc, [impl] {
-    impl->SetState(WebSocketState::Closed);
-    impl->closeEmitted = true;
-    impl->CancelDeadline();
-    impl->resolver.cancel();
-    impl->CloseSocket();
-    impl->ioc.stop();
-  });
-  impl.reset();
-  impl_->work.reset();
-  if (impl_->thread.joinable()) impl_->thread.join();
+  std::shared_ptr<Impl> current = Session();
+  if (current && !EndSession(*current)) current->thread.detach();  // destroyed from one of its own handlers
+  for (auto& old : retired_)
+    if (!EndSession(*old)) old->thread.detach();
+}
+
+std::shared_ptr<BeastWebSocket::Impl> BeastWebSocket::Session() const {
+  std::lock_guard lock(sessionMutex_);
+  return impl_;
+}
+
+bool BeastWebSocket::WaitIoThreadEnded(std::chrono::milliseconds limit) const {
+  std::shared_ptr<Impl> impl = Session();
+  return !impl->thread.joinable() || impl->WaitEnded(limit);
 }
 
 void BeastWebSocket::Connect(std::string url, Headers headers) {
-  auto impl = impl_;
   std::string refusal = CheckUrl(url, "wss", "ws");
   for (const auto& [name, value] : headers)
     if (name.empty() || name.find(':') != std::string::npos || HasLineBreakOrNul(name) || HasLineBreakOrNul(value))
       refusal = "Request header holds a forbidden character";
-  if (impl->GetState() == WebSocketState::Connecting || impl->GetState() == WebSocketState::Open)
-    refusal = "Socket already connected";
+  std::shared_ptr<Impl> impl = Session();
+  const WebSocketState was = impl->GetState();
+  if (was == WebSocketState::Connecting || was == WebSocketState::Open) {
+    // The live connection reports the refusal and closes.
+    Impl* raw = impl.get();
+    net::post(impl->ioc, [raw] { raw->Fail("Socket already connected"); });
+    return;
+  }
+  // A fresh connection: the previous one's loop, timers and late completions go with it.
+  if (impl->thread.joinable()) {
+    if (!EndSession(*impl)) retired_.push_back(impl);
+    for (auto it = retired_.begin(); it != retired_.end();) {
+      if ((*it)->thread.get_id() != std::this_thread::get_id() && (*it)->thread.joinable()) {
+        (*it)->thread.join();
+        it = retired_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    impl = NewSession(this, options_);
+    std::lock_guard lock(sessionMutex_);
+    impl_ = impl;
+  }
   impl->SetState(WebSocketState::Connecting);
-  net::post(impl->ioc, [impl, url = std::move(url), headers = std::move(headers), refusal]() mutable {
-    impl->closeEmitted = false;
-    if (!refusal.empty()) return impl->Fail(refusal);
+  impl->work.emplace(net::make_work_guard(impl->ioc));
+  Impl* raw = impl.get();
+  net::post(impl->ioc, [raw, url = std::move(url), headers = std::move(headers), refusal]() mutable {
+    raw->closeEmitted = false;
+    if (!refusal.empty()) return raw->Fail(refusal);
     UrlParts parts = *ParseUrl(url);
-    impl->host = parts.host;
-    impl->port = std::to_string(parts.port);
-    impl->target = parts.target;
-    impl->headers = std::move(headers);
-    impl->buffer.clear();
-    impl->writes.clear();
-    impl->writing = false;
-    impl->plain.reset();
-    impl->secure.reset();
+    raw->host = parts.host;
+    raw->port = std::to_string(parts.port);
+    raw->target = parts.target;
+    raw->headers = std::move(headers);
     if (parts.scheme == "wss")
-      impl->secure = std::make_unique<Impl::SecureStream>(impl->ioc, impl->sslContext);
+      raw->secure = std::make_unique<Impl::SecureStream>(raw->ioc, raw->sslContext);
     else
-      impl->plain = std::make_unique<Impl::PlainStream>(impl->ioc);
-    impl->Start();
+      raw->plain = std::make_unique<Impl::PlainStream>(raw->ioc);
+    raw->Start();
   });
+  // The thread keeps its connection alive: a socket destroyed from one of its own handlers lets it run out.
+  impl->thread = std::thread([keep = impl] { keep->RunLoop(); });
 }
 
 bool BeastWebSocket::SendBinary(Bytes data) {
-  if (State() != WebSocketState::Open) return false;
-  auto impl = impl_;
+  std::shared_ptr<Impl> impl = Session();
+  if (impl->GetState() != WebSocketState::Open) return false;
   auto message = std::make_shared<Bytes>(std::move(data));
-  net::post(impl->ioc, [impl, message] {
-    impl->writes.push_back(message);
-    impl->Write();
+  Impl* raw = impl.get();
+  net::post(impl->ioc, [raw, message] {
+    if (raw->finished) return;
+    raw->writes.push_back(message);
+    raw->Write();
   });
   return true;
 }
 
 void BeastWebSocket::Close(std::uint16_t code, std::string reason) {
-  auto impl = impl_;
-  net::post(impl->ioc, [impl, code, reason = std::move(reason)]() mutable { impl->DoClose(code, std::move(reason)); });
+  std::shared_ptr<Impl> impl = Session();
+  const WebSocketState s = impl->GetState();
+  if (s != WebSocketState::Connecting && s != WebSocketState::Open) return;
+  Impl* raw = impl.get();
+  net::post(impl->ioc, [raw, code, reason = std::move(reason)]() mutable { raw->DoClose(code, std::move(reason)); });
 }
 
-WebSocketState BeastWebSocket::State() const { return impl_->GetState(); }
+WebSocketState BeastWebSocket::State() const { return Session()->GetState(); }
 
-int BeastWebSocket::tlsVersion() const { return impl_->tlsVersion.load(); }
+int BeastWebSocket::tlsVersion() const { return Session()->tlsVersion.load(); }
 
-std::chrono::milliseconds BeastWebSocket::waitTime() const { return impl_->options.waitTime; }
+std::chrono::milliseconds BeastWebSocket::waitTime() const { return options_.waitTime; }
 
 bool BeastWebSocket::Ping(std::chrono::milliseconds wait) {
-  if (State() != WebSocketState::Open) return false;
-  if (std::this_thread::get_id() == impl_->thread.get_id()) return false;  // would wait on itself
-  auto impl = impl_;
+  std::shared_ptr<Impl> impl = Session();
+  if (impl->GetState() != WebSocketState::Open) return false;
+  if (std::this_thread::get_id() == impl->thread.get_id()) return false;  // would wait on itself
   std::uint64_t before;
   {
     std::lock_guard lock(impl->pingMutex);
