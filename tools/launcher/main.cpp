@@ -3,11 +3,14 @@
 // script each), stops the peers, prints the summaries and exits 0 only when every run met its goal.
 //   launcher [--out DIR] [--client PATH] [--demo DIR] [--budget SECONDS] [--window]
 //            [--runs returning,new,again]
-//            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data]
+//            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store]
 // "again" runs the returning player once more on the data folder of its first run (stored credentials) and
 // also requires that no account was signed up during it. A fault run is one run of the returning player against
 // a peer with the fault switched on; it exits 1 with the reason the run gave. "readonly-data" is the returning
 // player and then "again" on that data folder made read-only: it must reach Home without signing up.
+// "kill-store" shows that a kill loses nothing: after a first run, the returning player's start is killed in the
+// middle of a write to its stores (twice, at two points), and each next start on the same data folder must reach
+// Home on the stored credentials with no store found broken.
 // The launcher deletes only what it made: --out must be new, empty or an earlier output of its own (marked by
 // the file ".launcher-runs", which lists the run folders it made); only those run folders are replaced.
 
@@ -32,6 +35,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -170,10 +174,12 @@ std::string LineWith(const fs::path& log, const std::string& text) {
   return {};
 }
 
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
 // Runs the client with its output in `log`; killed when it outlives `limitSeconds`. `readOnlyData`: the client
-// sees that folder read-only.
+// sees that folder read-only. `env` is added to its environment.
 int RunClient(const fs::path& client, const std::vector<std::string>& args, const fs::path& log, double limitSeconds,
-              bool& killed, const fs::path& readOnlyData = {}) {
+              bool& killed, const fs::path& readOnlyData = {}, const Environment& env = {}) {
   killed = false;
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("cannot start the client");
@@ -185,6 +191,7 @@ int RunClient(const fs::path& client, const std::vector<std::string>& args, cons
       close(fd);
     }
     if (!readOnlyData.empty()) MountReadOnly(readOnlyData);
+    for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
     std::vector<char*> argv;
     const std::string path = client.string();
     argv.push_back(const_cast<char*>(path.c_str()));
@@ -213,7 +220,7 @@ int RunClient(const fs::path& client, const std::vector<std::string>& args, cons
 int Usage() {
   std::cerr << "usage: launcher [--out DIR] [--client PATH] [--demo DIR] [--budget SECONDS] [--window]\n"
                "                [--runs returning,new,again] [--fault maintenance|master-hash|sdk-refused|"
-               "nil-server-const|readonly-data]\n";
+               "nil-server-const|readonly-data|kill-store]\n";
   return 2;
 }
 
@@ -245,14 +252,17 @@ int main(int argc, char** argv) {
   for (const auto& r : o.runs)
     if (r != "returning" && r != "new" && r != "again") return Usage();
   if (!o.fault.empty() && o.fault != "maintenance" && o.fault != "master-hash" && o.fault != "sdk-refused" &&
-      o.fault != "nil-server-const" && o.fault != "readonly-data")
+      o.fault != "nil-server-const" && o.fault != "readonly-data" && o.fault != "kill-store")
     return Usage();
   const bool readOnlyData = o.fault == "readonly-data";
+  const bool killStore = o.fault == "kill-store";
   // A peer fault is one short run; a read-only data folder needs a first run to fill it.
   if (!o.fault.empty()) o.runs = readOnlyData ? std::vector<std::string>{"returning", "again"}
                                               : std::vector<std::string>{"returning"};
-  const auto runName = [&](const std::string& run) {
+  if (killStore) o.runs = {"returning", "killed", "again", "killed", "again"};
+  const auto runName = [&](const std::string& run, size_t index) {
     if (o.fault.empty() || (readOnlyData && run == "returning")) return run;
+    if (killStore) return "fault-" + o.fault + "-" + std::to_string(index + 1) + "-" + run;
     return "fault-" + o.fault;
   };
   if (o.window && !HasDisplay()) {
@@ -262,7 +272,7 @@ int main(int argc, char** argv) {
 
   try {
     std::vector<std::string> names;
-    for (const std::string& run : o.runs) names.push_back(runName(run));
+    for (size_t i = 0; i < o.runs.size(); ++i) names.push_back(runName(o.runs[i], i));
     PrepareOut(o.out, names);
   } catch (const std::exception& e) {
     std::cerr << "launcher: " << e.what() << "\n";
@@ -307,15 +317,22 @@ int main(int argc, char** argv) {
     }
     world.Attach(api);
 
-    const double budget = o.fault.empty() || readOnlyData ? o.budget : std::min(o.budget, 12.0);
+    const double budget = o.fault.empty() || readOnlyData || killStore ? o.budget : std::min(o.budget, 12.0);
     std::map<std::string, fs::path> dataOf;
     bool toldHeadless = false;
-    for (const std::string& run : o.runs) {
+    // Where the killed runs are cut, one per killed run: the first write to a store or its journal (the
+    // journal of the first save), then the second write to a store file itself (a page of a commit).
+    const std::pair<const char*, int> killPoints[] = {
+        {"prefs.db,protected.db,prefs.db-journal,protected.db-journal", 1}, {"prefs.db,protected.db", 2}};
+    int kills = 0;
+    for (size_t index = 0; index < o.runs.size(); ++index) {
+      const std::string& run = o.runs[index];
       RunResult result;
-      result.name = runName(run);
+      result.name = runName(run, index);
       const fs::path dir = o.out / result.name;
       fs::create_directories(dir);
-      const bool again = run == "again";
+      const bool killed = run == "killed";
+      const bool again = run == "again" || killed;
       const std::string player = run == "new" ? "new" : "returning";
       fs::path data = again && dataOf.count("returning") ? dataOf["returning"] : dir / "data";
       fs::create_directories(data);
@@ -337,10 +354,24 @@ int main(int argc, char** argv) {
       if (o.window) args.push_back("--window");
       const size_t accountsBefore = world.AccountsMade();
       const size_t requestsBefore = api.RequestCount();
-      bool killed = false;
+      Environment env;
+      const fs::path killReport = dir / "killed.txt";
+      if (killed) {
+        // The client kills itself in the middle of that write (the preload library cuts it).
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        env = {{"LD_PRELOAD", LAUNCHER_KILLWRITE_PATH},
+               {"KILLWRITE_FILES", killPoints[kills % 2].first},
+               {"KILLWRITE_AT", std::to_string(killPoints[kills % 2].second)},
+               {"KILLWRITE_REPORT", killReport.string()},
+               {"ASAN_OPTIONS", std::string(asan ? asan : "") + (asan && *asan ? ":" : "") +
+                                    "verify_asan_link_order=0"}};
+        ++kills;
+      }
+      bool stopped = false;
       const bool lockData = readOnlyData && again;
       if (lockData) SetReadOnly(data, true);
-      result.exitCode = RunClient(o.client, args, dir / "stdout.txt", budget + 30, killed, lockData ? data : fs::path());
+      result.exitCode =
+          RunClient(o.client, args, dir / "stdout.txt", budget + 30, stopped, lockData ? data : fs::path(), env);
       if (lockData) SetReadOnly(data, false);
       result.summary = ReadText(dir / "summary.txt");
       if (o.window && !toldHeadless) {
@@ -350,10 +381,27 @@ int main(int argc, char** argv) {
           toldHeadless = true;
         }
       }
-      if (killed) result.note = "the client did not end within its budget and was stopped";
+      if (stopped) result.note = "the client did not end within its budget and was stopped";
+      if (killed && result.note.empty()) {
+        const std::string where = ReadText(killReport);
+        if (result.exitCode == 128 + SIGKILL && !where.empty()) {
+          result.exitCode = 0;
+          result.summary = "killed in the middle of a write to " + where;
+        } else {
+          result.note = "the client was not killed while writing its stores (exit " +
+                        std::to_string(result.exitCode) + ")";
+        }
+      }
       if (result.summary.empty() && result.note.empty())
         result.note = "the client wrote no summary (exit " + std::to_string(result.exitCode) + ")";
-      if (again) {
+      // A start after a kill reads the old or the new values of each store, never a broken file.
+      if (killStore && !killed && index > 0) {
+        const std::string out = ReadText(dir / "stdout.txt");
+        for (const char* broken : {"moved aside", "unreadable"})
+          if (out.find(broken) != std::string::npos)
+            result.note = std::string("a store was found broken after the kill (\"") + broken + "\")";
+      }
+      if (again && !killed) {
         size_t signups = 0;
         const auto log = api.Requests();
         for (size_t i = requestsBefore; i < log.size(); ++i)
