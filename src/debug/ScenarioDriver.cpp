@@ -260,7 +260,10 @@ void ScenarioDriver::ObserveScreens() {
       screenTypesSeen_.insert(static_cast<int>(presenter->uiType()));
     }
     const bool selecting = presenter->node().state().GetState() == static_cast<int>(UIPresenterState::SELECT);
-    if (selecting && !shot && presenter->uiType() != UIType::NowLoading_Simple) {
+    // The title is photographed once its opening (a black cover) has come to rest.
+    auto* title = presenter->uiType() == UIType::Title ? dynamic_cast<TitleView*>(presenter->viewBase()) : nullptr;
+    const bool opening = presenter->uiType() == UIType::Title && (!title || title->IsTransitionAnim());
+    if (selecting && !shot && !opening && presenter->uiType() != UIType::NowLoading_Simple) {
       Screenshot(*presenter);
       shot = true;
     }
