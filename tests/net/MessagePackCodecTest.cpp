@@ -97,6 +97,23 @@ TEST(MessagePackCodec, OtherScalarForms) {
     EXPECT_EQ(Hex(w.Bytes()), "d2 00 00 00 00 d2 ff ff ff fe");
 }
 
+TEST(MessagePackCodec, WriterShowsWhatIsWrittenSoFarAndStartsAfreshAfterTake) {
+    MessagePack::Writer w;
+    w.WriteInt32(1);
+    EXPECT_EQ(Hex(w.Bytes()), "01");
+    const std::string text(300, 'x');  // past the first buffer
+    w.WriteString(text);
+    w.WriteNil();
+    const std::vector<uint8_t> bytes = w.Bytes();
+    ASSERT_EQ(bytes.size(), 1u + 3u + 300u + 1u);
+    EXPECT_EQ(Hex(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 4)), "01 da 01 2c");
+    EXPECT_EQ(bytes.back(), 0xc0);
+    EXPECT_EQ(w.Take(), bytes);
+    w.WriteBool(true);
+    EXPECT_EQ(Hex(w.Take()), "c3");
+    EXPECT_TRUE(MessagePack::Writer().Take().empty());
+}
+
 TEST(MessagePackCodec, StringAndBinHeadersAreTheShortest) {
     struct Case {
         size_t length;

@@ -296,6 +296,65 @@ TEST(RecordFormatter, EveryProperPrefixOfAValidEncodingFailsAsEndOfInput) {
     }
 }
 
+// Keys in member order are matched by their whole encoded form; anything else goes through the key lookup.
+TEST(RecordFormatter, OnlyAMembersExactKeyTakesTheInOrderRun) {
+    const Put list = Raw(Bytes({0x90}));
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        bool cardList;
+        bool encrypt;
+        int32_t level;
+    };
+    const Case cases[] = {
+        {"all in order", Map({{"m_card_list", list}, {"EncryptFlg", Bool(true)}, {"level", Int(3)}}), true, true, 3},
+        {"same length and first bytes", Map({{"m_card_lisT", list}, {"EncryptFlg", Bool(true)}}), false, true, 0},
+        {"second word differs", Map({{"m_card_list", list}, {"EncryptFlG", Bool(true)}}), true, false, 0},
+        {"member key and more", Map({{"m_card_lists", list}, {"levels", Int(3)}}), false, false, 0},
+        {"member key cut short", Map({{"m_card_lis", list}, {"leve", Int(3)}}), false, false, 0},
+        {"upper case", Map({{"M_CARD_LIST", list}, {"ENCRYPTFLG", Bool(true)}, {"Level", Int(3)}}), false, false, 0},
+        {"str 8 header", Bytes({0x81, 0xd9, 0x05, 'l', 'e', 'v', 'e', 'l', 0x06}), false, false, 6},
+        {"gap after the first row", Map({{"m_card_list", list}, {"level", Int(4)}}), true, false, 4},
+        {"reverse order", Map({{"level", Int(4)}, {"EncryptFlg", Bool(true)}, {"m_card_list", list}}), true, true, 4},
+        {"repeated after every row",
+         Map({{"m_card_list", list}, {"EncryptFlg", Bool(true)}, {"level", Int(3)}, {"level", Int(9)}}), true, true, 9},
+        {"unknown key after every row",
+         Map({{"m_card_list", Nil()}, {"EncryptFlg", Bool(true)}, {"level", Int(3)}, {"zz", Int(1)}}), false, true, 3},
+    };
+    for (const Case& c : cases) {
+        const WithDefaults read = Read<WithDefaults>(c.bytes);
+        EXPECT_EQ(read.m_card_list.has_value(), c.cardList) << c.what;
+        EXPECT_EQ(read.EncryptFlg, c.encrypt) << c.what;
+        EXPECT_EQ(read.level, c.level) << c.what;
+    }
+
+    // Fewer bytes left than a key's words take: the last key of the input.
+    EXPECT_EQ(Read<MOrg>(Bytes({0x81, 0xa1, 0x69, 0x05})).id, 5);
+    EXPECT_EQ(Read<MOrg>(Bytes({0x82, 0xa1, 0x69, 0x05, 0xa2, 0x6e, 0x65, 0xa0})).name_en, "");
+    EXPECT_EQ(Read<MOrg>(Bytes({0x81, 0xa1, 0x6e, 0xa1, 0x78})).name, "x");
+    // A key past the words' reach, matched and missed by one byte.
+    const std::string longKey = "m_stage_banned_card_in_group_list";
+    EXPECT_TRUE(Read<LongKey>(Map({{longKey, list}})).list.has_value());
+    EXPECT_FALSE(Read<LongKey>(Map({{longKey.substr(0, 32) + "T", list}})).list.has_value());
+}
+
+TEST(RecordFormatter, RecordsInArraysAndPointersAreFilledWhereTheyStay) {
+    const std::vector<uint8_t> bytes = Serializer::Serialize(FullSample());
+    const auto shared = Read<std::shared_ptr<Sample>>(bytes);
+    ASSERT_NE(shared, nullptr);
+    ExpectSameSample(*shared, FullSample());
+    // A repeated record member is read afresh, not over the first value.
+    const MOrg org = Read<Sample>(Map({{"org", Raw(Serializer::Serialize(MOrg{1, "a", "b"}))},
+                                       {"org", Raw(Bytes({0x81, 0xa1, 0x69, 0x02}))}}))
+                         .org.value();
+    EXPECT_EQ(org.id, 2);
+    EXPECT_EQ(org.name, std::nullopt);
+    EXPECT_EQ(org.name_en, std::nullopt);
+    // A repeated array member keeps only the second array.
+    const auto ids = Read<Sample>(Map({{"ids", Raw(Bytes({0x92, 0x01, 0x02}))}, {"ids", Raw(Bytes({0x91, 0x03}))}})).ids;
+    EXPECT_EQ(ids, (std::vector<int32_t>{3}));
+}
+
 TEST(RecordFormatter, RecordsNestedPastTheLimitFailWithTheDepthError) {
     auto chain = [](int levels) {
         std::vector<uint8_t> bytes;

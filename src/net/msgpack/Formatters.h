@@ -2,6 +2,8 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
+#include <bitset>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -110,14 +112,51 @@ public:
         if constexpr (route == detail::Route::Standard) {
             return detail::StandardFormatter<T>::Deserialize(reader);
         } else if constexpr (route == detail::Route::Nullable) {
-            if (reader.TryReadNil()) return T{};
-            if constexpr (detail::IsShared<T>::value) {
-                return std::make_shared<typename T::element_type>(Deserialize<typename T::element_type>(reader));
-            } else {
-                return T(Deserialize<typename T::value_type>(reader));
-            }
+            T out{};
+            DeserializeInto(reader, out);
+            return out;
         } else {
             return Registered<T>().Deserialize(reader);
+        }
+    }
+
+    // Reads one T into out, which holds a value-initialised T (or, for the nullable and standard types, any
+    // value, which is replaced). Records are filled where they will stay.
+    template <class T>
+    static void DeserializeInto(Reader& reader, T& out) {
+        constexpr detail::Route route = detail::RouteOf<T>();
+        static_assert(route != detail::Route::None, "type without a MessagePack formatter");
+        if constexpr (route == detail::Route::Standard) {
+            detail::StandardFormatter<T>::DeserializeInto(reader, out);
+        } else if constexpr (route == detail::Route::Nullable) {
+            if (reader.TryReadNil()) {
+                out = T{};
+            } else if constexpr (detail::IsShared<T>::value) {
+                using X = typename T::element_type;
+                if constexpr (HasFieldTable<X>) {
+                    const IMessagePackFormatter<X>& formatter = Registered<X>();
+                    auto made = std::make_shared<X>();
+                    formatter.DeserializeInto(reader, *made);
+                    out = std::move(made);
+                } else {
+                    out = std::make_shared<X>(Deserialize<X>(reader));
+                }
+            } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+                const std::span<const uint8_t> bytes = reader.ReadStringBytes();
+                out.emplace(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            } else {
+                using X = typename T::value_type;
+                if constexpr (HasFieldTable<X>) {
+                    const IMessagePackFormatter<X>& formatter = Registered<X>();
+                    formatter.DeserializeInto(reader, out.emplace());
+                } else {
+                    DeserializeInto(reader, out.emplace());
+                }
+            }
+        } else if constexpr (HasFieldTable<T>) {
+            Registered<T>().DeserializeInto(reader, out);
+        } else {
+            out = Registered<T>().Deserialize(reader);
         }
     }
 
@@ -137,26 +176,32 @@ private:
 
 namespace detail {
 
+// Plain values are read and assigned; strings, bytes and arrays override this to fill the value in place.
+template <class T>
+struct StandardInto {
+    static void DeserializeInto(Reader& r, T& out) { out = StandardFormatter<T>::Deserialize(r); }
+};
+
 template <>
-struct StandardFormatter<int32_t> {
+struct StandardFormatter<int32_t> : StandardInto<int32_t> {
     static void Serialize(Writer& w, int32_t v) { w.WriteInt32(v); }
     static int32_t Deserialize(Reader& r) { return r.ReadInt32(); }
 };
 
 template <>
-struct StandardFormatter<int64_t> {
+struct StandardFormatter<int64_t> : StandardInto<int64_t> {
     static void Serialize(Writer& w, int64_t v) { w.WriteInt64(v); }
     static int64_t Deserialize(Reader& r) { return r.ReadInt64(); }
 };
 
 template <>
-struct StandardFormatter<bool> {
+struct StandardFormatter<bool> : StandardInto<bool> {
     static void Serialize(Writer& w, bool v) { w.WriteBool(v); }
     static bool Deserialize(Reader& r) { return r.ReadBool(); }
 };
 
 template <>
-struct StandardFormatter<double> {
+struct StandardFormatter<double> : StandardInto<double> {
     static void Serialize(Writer& w, double v) { w.WriteDouble(v); }
     static double Deserialize(Reader& r) { return r.ReadDouble(); }
 };
@@ -168,6 +213,10 @@ struct StandardFormatter<std::string> {
         const std::span<const uint8_t> bytes = r.ReadStringBytes();
         return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
+    static void DeserializeInto(Reader& r, std::string& out) {
+        const std::span<const uint8_t> bytes = r.ReadStringBytes();
+        out.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
 };
 
 template <>
@@ -177,10 +226,14 @@ struct StandardFormatter<std::vector<uint8_t>> {
         const std::span<const uint8_t> bytes = r.ReadBinBytes();
         return std::vector<uint8_t>(bytes.begin(), bytes.end());
     }
+    static void DeserializeInto(Reader& r, std::vector<uint8_t>& out) {
+        const std::span<const uint8_t> bytes = r.ReadBinBytes();
+        out.assign(bytes.begin(), bytes.end());
+    }
 };
 
 template <>
-struct StandardFormatter<RawValue> {
+struct StandardFormatter<RawValue> : StandardInto<RawValue> {
     static void Serialize(Writer& w, const RawValue& v) {
         if (v.bytes.empty()) {
             w.WriteNil();
@@ -202,13 +255,17 @@ struct StandardArrayFormatter {
         for (const E& e : v) CompositeResolver::Serialize(w, e);
     }
     static std::vector<E> Deserialize(Reader& r) {
-        const uint32_t n = r.ReadArrayHeader();
         std::vector<E> out;
-        if (n == 0) return out;
+        DeserializeInto(r, out);
+        return out;
+    }
+    static void DeserializeInto(Reader& r, std::vector<E>& out) {
+        const uint32_t n = r.ReadArrayHeader();
+        out.clear();
+        if (n == 0) return;
         Reader::Level level(r);
         out.reserve(n);  // n is at most the bytes left
-        for (uint32_t i = 0; i < n; ++i) out.push_back(CompositeResolver::Deserialize<E>(r));
-        return out;
+        for (uint32_t i = 0; i < n; ++i) CompositeResolver::DeserializeInto(r, out.emplace_back());
     }
 };
 
@@ -221,6 +278,52 @@ struct StandardFormatter<std::vector<std::optional<std::string>>> : StandardArra
 
 }  // namespace detail
 
+namespace detail {
+
+// A key in the shortest str form the writer gives it. Keys of up to 15 bytes (a fixstr of at most 16 bytes
+// with its header) also come as two words in the byte order of a load from memory, so that matching the next
+// key of the input is two masked compares against constants.
+struct KeyForm {
+    std::array<uint8_t, 16> bytes{};
+    size_t size = 0;  // of the whole form, header included; 0 for a key too long for the words
+    uint64_t word0 = 0;
+    uint64_t word1 = 0;
+    uint64_t mask0 = 0;
+    uint64_t mask1 = 0;
+};
+
+constexpr KeyForm MakeKeyForm(std::string_view key) {
+    KeyForm form;
+    if (key.size() > 15) return form;
+    form.size = key.size() + 1;
+    form.bytes[0] = static_cast<uint8_t>(0xa0 | key.size());
+    for (size_t i = 0; i < key.size(); ++i) form.bytes[i + 1] = static_cast<uint8_t>(key[i]);
+    for (size_t i = 0; i < 16; ++i) {
+        const size_t shift = std::endian::native == std::endian::little ? 8 * (i % 8) : 8 * (7 - i % 8);
+        const uint64_t byte = uint64_t{form.bytes[i]} << shift;
+        const uint64_t mask = i < form.size ? uint64_t{0xff} << shift : 0;
+        (i < 8 ? form.word0 : form.word1) |= byte;
+        (i < 8 ? form.mask0 : form.mask1) |= mask;
+    }
+    return form;
+}
+
+template <class Row>
+struct IsFieldRow : std::false_type {};
+template <class C, class M>
+struct IsFieldRow<FieldRow<C, M>> : std::true_type {};
+
+template <class A, class B>
+constexpr bool SameMember(const A& a, const B& b) {
+    if constexpr (std::is_same_v<A, B> && IsFieldRow<A>::value) {
+        return a.member == b.member;
+    } else {
+        return false;
+    }
+}
+
+}  // namespace detail
+
 // The generated formatter of record T, driven by T::Fields().
 template <class T>
 class RecordFormatter final : public IMessagePackFormatter<T> {
@@ -229,6 +332,7 @@ class RecordFormatter final : public IMessagePackFormatter<T> {
                   "the field table belongs to another record (a derived record needs a table of its own)");
     using Rows = decltype(kTable.rows);
     static constexpr size_t N = std::tuple_size_v<Rows>;
+    using Seq = std::make_index_sequence<N>;
 
     template <class Seq>
     struct LocalsOf;
@@ -236,8 +340,34 @@ class RecordFormatter final : public IMessagePackFormatter<T> {
     struct LocalsOf<std::index_sequence<I...>> {
         using Type = FlatTuple<typename std::tuple_element_t<I, Rows>::Value...>;
     };
-    using Locals = typename LocalsOf<std::make_index_sequence<N>>::Type;
-    using ReadRowFn = void (*)(Reader&, Locals&);
+    using Locals = typename LocalsOf<Seq>::Type;
+    using ReadLocalFn = void (*)(Reader&, Locals&);
+    using ReadMemberFn = void (*)(Reader&, T&);
+
+    // Rows are read straight into the record unless two of them name one member (the later row then decides
+    // whatever the key order) or a row assigns through a setter of its own; those records read every value
+    // into locals first and assign them in member order.
+    static constexpr bool InPlace() {
+        return FlatApply(
+            [](const auto&... a) {
+                const bool plain = ((!std::remove_cvref_t<decltype(a)>::kAssigned ||
+                                     detail::IsFieldRow<std::remove_cvref_t<decltype(a)>>::value) &&
+                                    ...);
+                const size_t members = ((detail::IsFieldRow<std::remove_cvref_t<decltype(a)>>::value ? 1 : 0) + ... + 0);
+                size_t same = 0;
+                const auto count = [&](const auto& x) { same += ((detail::SameMember(x, a) ? 1 : 0) + ... + 0); };
+                (count(a), ...);
+                return plain && same == members;
+            },
+            kTable.rows);
+    }
+    static constexpr bool kInPlace = InPlace();
+
+    template <size_t... I>
+    static constexpr std::array<detail::KeyForm, N> MakeForms(std::index_sequence<I...>) {
+        return {detail::MakeKeyForm(FlatGet<I>(kTable.rows).key)...};
+    }
+    static constexpr std::array<detail::KeyForm, N> kForms = MakeForms(Seq{});
 
 public:
     RecordFormatter() {
@@ -263,28 +393,25 @@ public:
 
     void Serialize(Writer& writer, const T& value) const override {
         writer.WriteMapHeader(static_cast<uint32_t>(N));
-        WriteRows(writer, value, std::make_index_sequence<N>{});
+        WriteRows(writer, value, Seq{});
     }
 
     T Deserialize(Reader& reader) const override {
-        Reader::Level level(reader);
-        const uint32_t count = reader.ReadMapHeader();
-        Locals locals{};
-        size_t next = 0;  // keys usually come in member order: try the following row first
-        for (uint32_t e = 0; e < count; ++e) {
-            std::span<const uint8_t> key;
-            if (!reader.TryReadNil()) key = reader.ReadStringBytes();
-            const size_t row = Find(key, next);
-            if (row == N) {
-                reader.Skip();
-                continue;
-            }
-            kReadRow[row](reader, locals);
-            next = row + 1;
+        if constexpr (kInPlace) {
+            T record{};
+            ReadInPlace(reader, record);
+            return record;
+        } else {
+            return ReadThroughLocals(reader);
         }
-        T record{};
-        AssignRows(record, locals, std::make_index_sequence<N>{});
-        return record;
+    }
+
+    void DeserializeInto(Reader& reader, T& record) const override {
+        if constexpr (kInPlace) {
+            ReadInPlace(reader, record);
+        } else {
+            record = ReadThroughLocals(reader);
+        }
     }
 
     // The pre-encoded key of row i (fixstr, str 8, str 16 or str 32 header and the bytes).
@@ -303,6 +430,75 @@ private:
         }
     }
 
+    // Reads the record's map into a value-initialised record. Keys in member order, each once (what every
+    // writer of the game sends), take the unrolled run; from the first other key on, each key is looked up
+    // and the rows it never named are reset to zero, false and null, as the constructor's values would stay.
+    void ReadInPlace(Reader& reader, T& record) const {
+        Reader::Level level(reader);
+        const uint32_t count = reader.ReadMapHeader();
+        const size_t inOrder = ReadInOrder(reader, record, count, Seq{});
+        if (inOrder == N && inOrder == count) return;
+        std::bitset<N> read;
+        size_t next = inOrder;
+        for (uint32_t e = static_cast<uint32_t>(inOrder); e < count; ++e) {
+            const size_t row = FindNextKey(reader, next);
+            if (row == N) {
+                reader.Skip();
+                continue;
+            }
+            kReadMember[row](reader, record);
+            read.set(row);
+            next = row + 1;
+        }
+        ResetUnread(record, inOrder, read, Seq{});
+    }
+
+    // Reads rows 0, 1, 2 ... for as long as the next key is the row's own; the number of rows read.
+    template <size_t... I>
+    size_t ReadInOrder(Reader& reader, T& record, uint32_t count, std::index_sequence<I...>) const {
+        size_t done = 0;
+        (void)((done < count && TakeKey<I>(reader) ? (ReadMember<I>(reader, record), ++done, true) : false) && ...);
+        return done;
+    }
+
+    // Consumes row I's key when it is exactly the next value of the input.
+    template <size_t I>
+    bool TakeKey(Reader& reader) const {
+        constexpr detail::KeyForm form = kForms[I];
+        if constexpr (form.size != 0 && form.size <= 8) {
+            if (const uint8_t* p = reader.Peek(8)) {
+                uint64_t word;
+                std::memcpy(&word, p, sizeof word);
+                if (((word ^ form.word0) & form.mask0) != 0) return false;
+                reader.Advance(form.size);
+                return true;
+            }
+        } else if constexpr (form.size != 0) {
+            if (const uint8_t* p = reader.Peek(16)) {
+                uint64_t word0;
+                uint64_t word1;
+                std::memcpy(&word0, p, sizeof word0);
+                std::memcpy(&word1, p + 8, sizeof word1);
+                if ((((word0 ^ form.word0) & form.mask0) | ((word1 ^ form.word1) & form.mask1)) != 0) return false;
+                reader.Advance(form.size);
+                return true;
+            }
+        }
+        // Near the end of the input, or a long key.
+        const std::span<const uint8_t> key = EncodedKey(I);
+        const uint8_t* p = reader.Peek(key.size());
+        if (p == nullptr || std::memcmp(p, key.data(), key.size()) != 0) return false;
+        reader.Advance(key.size());
+        return true;
+    }
+
+    // Reads the next key (nil is the empty key) and finds its row, N for none.
+    size_t FindNextKey(Reader& reader, size_t guess) const {
+        std::span<const uint8_t> key;
+        if (!reader.TryReadNil()) key = reader.ReadStringBytes();
+        return Find(key, guess);
+    }
+
     size_t Find(std::span<const uint8_t> key, size_t guess) const {
         const std::string_view text(reinterpret_cast<const char*>(key.data()), key.size());
         if constexpr (N > 0) {
@@ -312,14 +508,53 @@ private:
         return found == keyMapping_.end() ? N : found->second;
     }
 
+    template <size_t I>
+    static void ReadMember(Reader& reader, T& record) {
+        using Row = std::tuple_element_t<I, Rows>;
+        if constexpr (Row::kAssigned) {
+            CompositeResolver::DeserializeInto(reader, record.*(FlatGet<I>(kTable.rows).member));
+        } else {
+            (void)CompositeResolver::Deserialize<typename Row::Value>(reader);
+        }
+    }
+
     template <size_t... I>
-    void WriteRows(Writer& writer, const T& value, std::index_sequence<I...>) const {
-        ((writer.WriteRaw(EncodedKey(I)), CompositeResolver::Serialize(writer, FlatGet<I>(kTable.rows).Get(value))),
-         ...);
+    static constexpr std::array<ReadMemberFn, N> ReadMemberTable(std::index_sequence<I...>) {
+        return {&ReadMember<I>...};
+    }
+    static constexpr std::array<ReadMemberFn, N> kReadMember = ReadMemberTable(Seq{});
+
+    template <size_t... I>
+    static void ResetUnread(T& record, size_t inOrder, const std::bitset<N>& read, std::index_sequence<I...>) {
+        ((I < inOrder || read[I] ? void() : ResetRow<I>(record)), ...);
+    }
+    template <size_t I>
+    static void ResetRow(T& record) {
+        using Row = std::tuple_element_t<I, Rows>;
+        if constexpr (Row::kAssigned) record.*(FlatGet<I>(kTable.rows).member) = typename Row::Value{};
+    }
+
+    T ReadThroughLocals(Reader& reader) const {
+        Reader::Level level(reader);
+        const uint32_t count = reader.ReadMapHeader();
+        Locals locals{};
+        size_t next = 0;  // keys usually come in member order: try the following row first
+        for (uint32_t e = 0; e < count; ++e) {
+            const size_t row = FindNextKey(reader, next);
+            if (row == N) {
+                reader.Skip();
+                continue;
+            }
+            kReadLocal[row](reader, locals);
+            next = row + 1;
+        }
+        T record{};
+        AssignRows(record, locals, Seq{});
+        return record;
     }
 
     template <size_t I>
-    static void ReadRow(Reader& reader, Locals& locals) {
+    static void ReadLocal(Reader& reader, Locals& locals) {
         using Row = std::tuple_element_t<I, Rows>;
         if constexpr (Row::kAssigned) {
             FlatGet<I>(locals) = CompositeResolver::Deserialize<typename Row::Value>(reader);
@@ -329,10 +564,10 @@ private:
     }
 
     template <size_t... I>
-    static constexpr std::array<ReadRowFn, N> ReadRowTable(std::index_sequence<I...>) {
-        return {&ReadRow<I>...};
+    static constexpr std::array<ReadLocalFn, N> ReadLocalTable(std::index_sequence<I...>) {
+        return {&ReadLocal<I>...};
     }
-    static constexpr std::array<ReadRowFn, N> kReadRow = ReadRowTable(std::make_index_sequence<N>{});
+    static constexpr std::array<ReadLocalFn, N> kReadLocal = ReadLocalTable(Seq{});
 
     // In member order, so where two rows name one member the later row decides.
     template <size_t... I>
@@ -343,6 +578,22 @@ private:
     static void AssignRow(T& record, Locals& locals) {
         using Row = std::tuple_element_t<I, Rows>;
         if constexpr (Row::kAssigned) FlatGet<I>(kTable.rows).Set(record, std::move(FlatGet<I>(locals)));
+    }
+
+    // Short keys are written from their constant form, a fixed-size copy.
+    template <size_t I>
+    std::span<const uint8_t> KeyBytes() const {
+        if constexpr (kForms[I].size != 0) {
+            return {kForms[I].bytes.data(), kForms[I].size};
+        } else {
+            return EncodedKey(I);
+        }
+    }
+
+    template <size_t... I>
+    void WriteRows(Writer& writer, const T& value, std::index_sequence<I...>) const {
+        ((writer.WriteRaw(KeyBytes<I>()), CompositeResolver::Serialize(writer, FlatGet<I>(kTable.rows).Get(value))),
+         ...);
     }
 
     std::vector<uint8_t> stringByteKeys_;

@@ -24,6 +24,9 @@ public:
     using Value = T;
     virtual void Serialize(Writer& writer, const T& value) const = 0;
     virtual T Deserialize(Reader& reader) const = 0;
+    // Reads one T into a value-initialised T; a record formatter fills it in place (a record in its shared
+    // pointer's block, an array element) instead of moving every member out of a temporary.
+    virtual void DeserializeInto(Reader& reader, T& value) const { value = Deserialize(reader); }
 };
 
 }  // namespace MessagePack

@@ -26,6 +26,15 @@ public:
     bool AtEnd() const noexcept { return pos_ == end_; }
     int Depth() const noexcept { return depth_; }
 
+    // The next n bytes when that many are left, else null; nothing is consumed.
+    const uint8_t* Peek(size_t n) const noexcept { return Remaining() >= n ? pos_ : nullptr; }
+
+    // Consumes n bytes, typically ones already looked at through Peek.
+    void Advance(size_t n) {
+        if (n > Remaining()) ThrowEndOfInput();
+        pos_ += n;
+    }
+
     // The type code of the next value, not consumed.
     uint8_t PeekCode() const {
         if (pos_ == end_) ThrowEndOfInput();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -11,9 +13,11 @@
 namespace Vantor::MessagePack {
 
 // The writer of the member-type table's forms, backed by msgpack-cxx's packer, into one growing byte buffer.
+// The buffer's size runs ahead of the bytes written (size_), so that each of the packer's small writes is one
+// bounds check and a fixed-size copy instead of a vector insert.
 class Writer {
 public:
-    Writer() : sink_{&buffer_}, packer_(sink_) {}
+    Writer() : sink_{this}, packer_(sink_) {}
     explicit Writer(size_t reserve) : Writer() { buffer_.reserve(reserve); }
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
@@ -44,21 +48,39 @@ public:
     void WriteMapHeader(uint32_t count) { packer_.pack_map(count); }
     void WriteArrayHeader(uint32_t count) { packer_.pack_array(count); }
     // Bytes that are already MessagePack (pre-encoded keys, captured values).
-    void WriteRaw(std::span<const uint8_t> bytes) { sink_.write(reinterpret_cast<const char*>(bytes.data()), bytes.size()); }
+    void WriteRaw(std::span<const uint8_t> bytes) { Append(bytes.data(), bytes.size()); }
 
-    const std::vector<uint8_t>& Bytes() const noexcept { return buffer_; }
-    std::vector<uint8_t> Take() noexcept { return std::move(buffer_); }
+    // The bytes written so far (the buffer is trimmed to them; later writes grow it again).
+    const std::vector<uint8_t>& Bytes() const noexcept {
+        buffer_.resize(size_);
+        return buffer_;
+    }
+    std::vector<uint8_t> Take() noexcept {
+        buffer_.resize(size_);
+        size_ = 0;
+        return std::move(buffer_);
+    }
 
 private:
     struct Sink {
-        std::vector<uint8_t>* out;
-        void write(const char* data, size_t size) {
-            const auto* p = reinterpret_cast<const uint8_t*>(data);
-            out->insert(out->end(), p, p + size);
-        }
+        Writer* writer;
+        void write(const char* data, size_t size) { writer->Append(data, size); }
     };
 
-    std::vector<uint8_t> buffer_;
+    void Append(const void* data, size_t size) {
+        if (size == 0) return;  // an empty body may come with a null pointer
+        if (buffer_.size() - size_ < size) Grow(size);
+        std::memcpy(buffer_.data() + size_, data, size);
+        size_ += size;
+    }
+
+    // Doubles (at least), using any reserved capacity first; the new tail is zeroed once.
+    void Grow(size_t size) {
+        buffer_.resize(std::max({size_ + size, buffer_.capacity(), buffer_.size() * 2, size_t{256}}));
+    }
+
+    mutable std::vector<uint8_t> buffer_;
+    size_t size_ = 0;
     Sink sink_;
     msgpack::packer<Sink> packer_;
 };
