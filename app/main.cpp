@@ -42,6 +42,7 @@
 #include "ui/startup/StartupScreens.h"
 #include "debug/ScenarioDriver.h"
 #include "DeploymentFile.h"
+#include "core/app/DeploymentSettings.h"
 #if __has_include("features/title/TitleScreens.h")
 #include "features/title/TitleScreens.h"
 #define VANTOR_HAS_TITLE_SCREENS 1
@@ -126,12 +127,15 @@ int main(int argc, char** argv) {
   }
 
   eng::Log::AddConsoleSink();
+  const bool scenario = !scenarioDir.empty();
+  // Counted from here, so that the report's line counts hold what stdout holds, the engine's own lines too.
+  std::shared_ptr<Vantor::ScenarioDriver::Shared> counted;
+  if (scenario) counted = Vantor::ScenarioDriver::CountLines();
   eng::SteadyClock clock;
   eng::EngineOptions options;
   options.clock = &clock;
   if (!dataDir.empty()) options.dataDir = dataDir;
   eng::Engine engine(options);
-  const bool scenario = !scenarioDir.empty();
   if (!deploymentFile.empty()) {
     std::string error;
     if (!app::InstallDeploymentFile(engine, deploymentFile, &error)) {
@@ -146,13 +150,14 @@ int main(int argc, char** argv) {
     scenarioOptions.label = label;
     scenarioOptions.goal = goal;
     scenarioOptions.budgetSeconds = budget;
-    driver = std::make_unique<Vantor::ScenarioDriver>(engine, scenarioOptions);
+    driver = std::make_unique<Vantor::ScenarioDriver>(engine, scenarioOptions, std::move(counted));
   }
   engine.Service<plat::device::DeviceService>();  // routes Application::OpenURL to the browser service
   kit::skel::RegisterSkeletonReaders(engine);
   auto& templates = engine.Service<eng::PrefabRegistry>();
   Vantor::layouts::RegisterScreenLayouts(templates);
   Vantor::layouts::RegisterStartupLayouts(templates);
+  Vantor::layouts::RegisterBackgroundLayouts(templates);
   Vantor::layouts::RegisterUILayouts(templates);
   Vantor::layouts::RegisterDialogLayouts(templates);
   Vantor::layouts::RegisterSdkLayouts(templates);
@@ -186,6 +191,14 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "bridge script: %s\n", e.what());
       return 2;
     }
+  }
+  if (!scenario && deploymentFile.empty()) {
+    // The bare client: say where it will knock, since nothing is started there for it.
+    std::string api = Vantor::DeploymentSettings{}.GameUrl;
+    if (auto settings = Vantor::DeploymentSettings::Load()) api = settings->value().GameUrl;
+    eng::Log::Write(eng::LogType::Log, "built-in settings: the game API at " + api +
+                                           "; no server answers there unless one is started (scripts/run.sh "
+                                           "starts the local peers), so the client stays before the login");
   }
   Vantor::layouts::RegisterStartScene(engine.Service<eng::SceneManager>());
   eng::Log::Write(eng::LogType::Log, "start scene: " + engine.world().startScene().name());

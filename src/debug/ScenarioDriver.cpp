@@ -33,6 +33,9 @@
 #include "ui/presenter/IUIPresenter.h"
 #include "ui/presenter/UIPresenter.h"
 #include "ui/presenter/UIType.h"
+#include "ui/dialog/SystemDialogPresenter.h"
+#include "ui/view/ViewBase.h"
+#include "platform/engine/ui/Text.h"
 #include "ui/screens/UIController.h"
 
 namespace Vantor {
@@ -45,6 +48,9 @@ struct ScenarioDriver::Shared {
   int errors = 0;
   int exceptions = 0;
   std::string firstException;
+  std::string lastError;
+  int sinkId = 0;
+  ~Shared() { eng::Log::RemoveSink(sinkId); }
 };
 
 namespace {
@@ -149,8 +155,31 @@ std::string Join(const std::vector<std::string>& items, const char* separator) {
 
 }  // namespace
 
-ScenarioDriver::ScenarioDriver(eng::Engine& engine, ScenarioOptions options)
-    : engine_(engine), options_(std::move(options)), shared_(std::make_shared<Shared>()) {
+std::shared_ptr<ScenarioDriver::Shared> ScenarioDriver::CountLines() {
+  auto shared = std::make_shared<Shared>();
+  std::weak_ptr<Shared> weak = shared;
+  shared->sinkId = eng::Log::AddSink([weak](const eng::LogLine& line) {
+    auto s = weak.lock();
+    if (!s) return;
+    std::lock_guard lock(s->mutex);
+    switch (line.type) {
+      case eng::LogType::Warning: ++s->warnings; break;
+      case eng::LogType::Error:
+      case eng::LogType::Assert:
+        ++s->errors;
+        s->lastError = Redact(line.message);
+        break;
+      case eng::LogType::Exception:
+        if (s->exceptions++ == 0) s->firstException = Redact(line.message);
+        break;
+      default: break;
+    }
+  });
+  return shared;
+}
+
+ScenarioDriver::ScenarioDriver(eng::Engine& engine, ScenarioOptions options, std::shared_ptr<Shared> counted)
+    : engine_(engine), options_(std::move(options)), shared_(counted ? std::move(counted) : CountLines()) {
   std::error_code ec;
   std::filesystem::create_directories(options_.outDir, ec);
   auto& web = engine_.Service<plat::web::WebService>();
@@ -158,24 +187,9 @@ ScenarioDriver::ScenarioDriver(eng::Engine& engine, ScenarioOptions options)
   std::shared_ptr<plat::web::WebTransport> inner = options_.transport;
   if (!inner) inner = std::make_shared<plat::web::CurlTransport>(web.curlSettings);
   web.SetTransport(std::make_shared<RecordingTransport>(std::move(inner), shared_));
-  std::weak_ptr<Shared> weak = shared_;
-  sinkId_ = eng::Log::AddSink([weak](const eng::LogLine& line) {
-    auto s = weak.lock();
-    if (!s) return;
-    std::lock_guard lock(s->mutex);
-    switch (line.type) {
-      case eng::LogType::Warning: ++s->warnings; break;
-      case eng::LogType::Error:
-      case eng::LogType::Assert: ++s->errors; break;
-      case eng::LogType::Exception:
-        if (s->exceptions++ == 0) s->firstException = Redact(line.message);
-        break;
-      default: break;
-    }
-  });
 }
 
-ScenarioDriver::~ScenarioDriver() { eng::Log::RemoveSink(sinkId_); }
+ScenarioDriver::~ScenarioDriver() = default;
 
 std::vector<ScenarioRequest> ScenarioDriver::requests() const {
   std::lock_guard lock(shared_->mutex);
@@ -205,7 +219,8 @@ bool ScenarioDriver::AfterFrame() {
   if (now - startedAt_ > options_.budgetSeconds) {
     char budget[32];
     std::snprintf(budget, sizeof budget, "%.0f", options_.budgetSeconds);
-    Finish(false, std::string("the goal was not met within ") + budget + " s; last screen: " + LastScreen());
+    Finish(false, std::string("the goal was not met within ") + budget + " s; last screen: " + LastScreen() +
+                      LastTrouble());
   }
   return done_;
 }
@@ -405,6 +420,30 @@ void ScenarioDriver::Finish(bool success, std::string reason) {
 }
 
 std::string ScenarioDriver::LastScreen() const { return screens_.empty() ? "none" : screens_.back(); }
+
+std::string ScenarioDriver::LastTrouble() const {
+  std::string out;
+  // The texts of the screen on top (a dialog's own texts), the loading screens passed over.
+  UIController* ui = Core::IsEnable() ? Core::uiController() : nullptr;
+  IUIPresenter* top = nullptr;
+  if (ui)
+    for (const UIPresenterRef& ref : ui->presenters())
+      if (IUIPresenter* p = ref.get(); p && !ref.killed() && p->uiType() != UIType::NowLoading_Simple) top = p;
+  std::vector<std::string> texts;
+  if (auto* dialog = dynamic_cast<SystemDialogPresenter*>(top); dialog && dialog->model) {
+    for (const std::string* t : {&dialog->model->titleLabel, &dialog->model->messageLabel,
+                                 &dialog->model->extraMessageLabel})
+      if (!t->empty()) texts.push_back(*t);
+  }
+  if (ViewBase* view = top && texts.empty() ? top->viewBase() : nullptr) {
+    for (const eng::ui::Text* t : view->sceneObject().GetComponentsInChildren<eng::ui::Text>())
+      if (!t->text().empty()) texts.push_back(t->text());
+  }
+  if (!texts.empty()) out += "; screen text: \"" + Redact(Join(texts, " / ")) + "\"";
+  std::lock_guard lock(shared_->mutex);
+  if (!shared_->lastError.empty()) out += "; last error: " + shared_->lastError;
+  return out;
+}
 
 std::string ScenarioDriver::Summary() const {
   std::ostringstream out;

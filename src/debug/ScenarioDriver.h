@@ -51,8 +51,14 @@ struct ScenarioRequest {
 
 class ScenarioDriver {
  public:
-  // Installs the recording web transport and the log counter on the engine; call before the first frame.
-  ScenarioDriver(eng::Engine& engine, ScenarioOptions options);
+  struct Shared;
+
+  // Starts counting log lines for a driver made later: the lines written while the engine is made count too.
+  static std::shared_ptr<Shared> CountLines();
+
+  // Installs the recording web transport on the engine and counts the log lines (from `counted`'s start when
+  // given); call before the first frame.
+  ScenarioDriver(eng::Engine& engine, ScenarioOptions options, std::shared_ptr<Shared> counted = nullptr);
   ~ScenarioDriver();
   ScenarioDriver(const ScenarioDriver&) = delete;
   ScenarioDriver& operator=(const ScenarioDriver&) = delete;
@@ -78,8 +84,6 @@ class ScenarioDriver {
   // Lines that must not appear in a report: the values of the account headers are cut out.
   static std::string Redact(std::string text);
 
-  struct Shared;
-
  private:
   void ObserveSequence();
   void ObserveScreens();
@@ -89,11 +93,12 @@ class ScenarioDriver {
   void CheckGoal();
   void Finish(bool success, std::string reason);
   std::string LastScreen() const;
+  // What tells why the run went wrong: the texts of the screen on top and the latest error line.
+  std::string LastTrouble() const;
 
   eng::Engine& engine_;
   ScenarioOptions options_;
   std::shared_ptr<Shared> shared_;
-  int sinkId_ = 0;
   double startedAt_ = -1;
   int64_t frame_ = 0;
 

@@ -548,7 +548,12 @@ eng::Task AuthClient::RequestTask(std::weak_ptr<AuthClient*> life, uint64_t op, 
       return;
     }
     if (s->op_ != op) return;
-    Debug::LogErrorFormat(" [AuthClient] {0} failed: {1}", NameOf(static_cast<int>(kind)), response->GetResponseCode());
+    if (response->GetResponseCode() == 0)
+      Debug::LogErrorFormat(" [AuthClient] {0} failed: the server could not be reached ({1})",
+                            NameOf(static_cast<int>(kind)), response->GetError());
+    else
+      Debug::LogErrorFormat(" [AuthClient] {0} failed: {1}", NameOf(static_cast<int>(kind)),
+                            response->GetResponseCode());
     completion(*s, ResponseStatus::ERROR_UNHANDLE);
   });
   client->OnTimeout([life, op, kind, completion, ended] {

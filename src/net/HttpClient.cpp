@@ -28,6 +28,14 @@ using H = HttpDefine::Header;
 
 namespace {
 
+// The line before a re-login: code 0 is no answer at all, said as such and not as a refused login.
+void LogReLogin(int64_t code, const std::string& error, const std::string& url) {
+  if (code == 0)
+    Debug::LogError(" [HttpClient] the server could not be reached (" + error + "): " + url);
+  else
+    Debug::LogError(" [HttpClient] authentication error: " + url);
+}
+
 // Stands in until an auth client is wired: never logs in, so every waiting request ends in its
 // login-error callback instead of waiting for ever.
 class NoAuthClient final : public IAuthClient {
@@ -622,6 +630,7 @@ void HttpClient::SetDefaultWWWCallbacks(std::string label, const std::shared_ptr
     }
     const int64_t code = response->GetResponseCode();
     if (resend && InCodes(HttpStatusCode::ErrorStatusCodeAuth, code) && self->RetryCount < MaxRetryCount) {
+      LogReLogin(code, response->GetError(), record->Uri());
       self->ReLoginWWW(record, record->Uri(), resend);
       return;
     }
@@ -643,6 +652,7 @@ void HttpClient::SetDefaultWWWCallbacks(std::string label, const std::shared_ptr
                           response->GetResponseText(), response->GetError());
     const int64_t code = response->GetResponseCode();
     if (resend && InCodes(HttpStatusCode::ErrorStatusCodeAuth, code) && self->RetryCount < MaxRetryCount) {
+      LogReLogin(code, response->GetError(), record->Uri());
       self->ReLoginWWW(record, record->Uri(), resend);
       return;
     }
@@ -716,7 +726,7 @@ void HttpClient::SetUrlCallbacks(UrlKind kind, const std::shared_ptr<WWWClient>&
 
 void HttpClient::ReLoginWWW(const Record& record, const std::string& url, const ResendFactory& resend) {
   ++RetryCount;
-  Debug::LogError(" [HttpClient] authentication error: " + url);
+  (void)url;  // named by the caller's line
   authClient().RefreshToken(nullptr);
   Login(std::nullopt, std::nullopt);
   if (!resend) return;

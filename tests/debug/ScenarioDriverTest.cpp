@@ -103,6 +103,27 @@ TEST(ScenarioDriverTest, ARunWithoutItsGoalEndsWhenTheBudgetIsSpentAndNamesTheLa
   std::filesystem::remove_all(options.outDir);
 }
 
+// A fault run's report names why it failed, and counts the lines written before the driver was made.
+TEST(ScenarioDriverTest, ABudgetFailureNamesTheLastErrorLineAndEveryLineIsCounted) {
+  auto counted = ScenarioDriver::CountLines();
+  eng::Log::Error("The data folder /x cannot be written");  // while the engine is made
+  eng::testing::Host host;
+  ScenarioOptions options;
+  options.outDir = FreshDir("trouble");
+  options.budgetSeconds = 0.2;
+  ScenarioDriver driver(host.engine(), options, counted);
+  eng::Log::Warning("slow");
+  eng::Log::Error(" [AuthClient] login failed: 403 X-TOKEN: tok-42");
+  while (!driver.AfterFrame()) host.Frame();
+  EXPECT_FALSE(driver.succeeded());
+  EXPECT_NE(driver.reason().find("last screen: none; last error:  [AuthClient] login failed: 403"), std::string::npos)
+      << driver.reason();
+  const std::string summary = driver.Summary();
+  EXPECT_NE(summary.find("lines: 1 warnings, 2 errors, 0 exceptions"), std::string::npos) << summary;
+  EXPECT_EQ(summary.find("tok-42"), std::string::npos) << summary;
+  std::filesystem::remove_all(options.outDir);
+}
+
 TEST(ScenarioDriverTest, AnExceptionLineFailsTheRunAtOnceWithoutItsSecrets) {
   eng::testing::Host host;
   ScenarioOptions options;

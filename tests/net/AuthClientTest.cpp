@@ -146,6 +146,23 @@ TEST_F(AuthClientTest, ATimedOutLoginFailsWithoutText) {
   EXPECT_TRUE(queue.IsNone());
 }
 
+TEST_F(AuthClientTest, ALoginThatReachesNoServerSaysSoAndNotACode) {
+  for (const char* error : {"Cannot connect to destination host", "Cannot resolve destination host"}) {
+    SCOPED_TRACE(error);
+    host.web().ClearRoutes();
+    host.web().Route("POST", kLogin, FakeReply::Error(error));
+    eng::testing::LogCapture log;
+    auth = std::make_unique<AuthClient>(queue, "3");
+    auth->Setup(AuthData("uuid-1", "pw-1"));
+    auth->Login(std::nullopt, std::nullopt);
+    Settle();
+    EXPECT_EQ(auth->authStatus(), Status::SimpleLoginError);
+    EXPECT_TRUE(log.Contains(std::string("login failed: the server could not be reached (") + error + ")",
+                             eng::LogType::Error));
+    EXPECT_FALSE(log.Contains("login failed: 0"));
+  }
+}
+
 TEST_F(AuthClientTest, TwoLoginsInOneFrameSendOneRequestAndACleanReplyStoresTheAccount) {
   host.web().Route("POST", kLogin, FakeReply::Text(200, "", With({{"X-TOKEN", "tok-9"}})));
   auth->Setup(AuthData("uuid-1", "pw-1"));

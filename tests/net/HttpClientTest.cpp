@@ -426,6 +426,32 @@ TEST_F(HttpClientTest, TwoAuthFailuresReLogInOnceResendAtMediumThenReachTheError
   EXPECT_EQ(auth->refreshes, 2);
 }
 
+// Code 0 still logs in again, but the line says the server was not reached, not that the login was refused.
+TEST_F(HttpClientTest, NoAnswerIsReportedAsAConnectionFailureNotAnAuthenticationError) {
+  const struct {
+    FakeReply reply;
+    const char* line;
+  } cases[] = {
+      {FakeReply::Error("Cannot connect to destination host"),
+       "the server could not be reached (Cannot connect to destination host): "},
+      {FakeReply::Text(401, "unauthorized"), "authentication error: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    host.web().ClearRoutes();
+    host.web().Route("POST", kRpc, c.reply);
+    host.log().Clear();
+    const int refreshes = auth->refreshes;
+    Run(client->WWW(Deck(), Priority::Normal));
+    host.RunUntil([&] { return auth->refreshes == refreshes + 1; });
+    EXPECT_EQ(auth->refreshes, refreshes + 1);
+    EXPECT_TRUE(host.log().Contains(std::string("[HttpClient] ") + c.line + kRpc, eng::LogType::Error));
+    EXPECT_EQ(host.log().Contains("authentication error"), std::string(c.line) == "authentication error: ");
+    auth->Succeed("tok-" + std::to_string(refreshes));
+    Settle();
+  }
+}
+
 TEST_F(HttpClientTest, TheReSendIsQueuedAtMedium) {
   int attempts = 0;
   host.web().Route("POST", kRpc, [&](const FakeRequest&) {

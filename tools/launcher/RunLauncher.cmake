@@ -2,8 +2,8 @@
 # screenshots.
 #   -DLAUNCHER=path -DOUT=dir -DARGS=--name=value;... -DEXPECT=0|1 [-DSHOTS=run:UIType,...]
 #   [-DREASON=regex]  the goal line's reason must match it
-#   [-DALLOW=regex]   with -DCLEAN=1: error lines (Error, Assert, Exception) the run expects; any other one
-#                     fails the test
+#   [-DCLEAN=1]       any error line (Error, Assert, Exception) that ALLOW does not match fails the test
+#   [-DALLOW=regex]   the error lines the run expects
 #   [-DREQUIRE=regex] a line that some run's stdout must hold
 #   [-DKEEP=1]        a folder not made by the launcher is refused, and a file placed in its output survives
 set(args --out ${OUT})

@@ -37,6 +37,7 @@ void BindStreamingAssets::OnUpdateState() {
     case State::FetchAssetDependency:
       if (state().IsOnEnter()) {
         if (!repository || !binder) {
+          m_FailReason = "no repository or binder";
           state().SetState(S(State::Failed), true);
           break;
         }
@@ -52,13 +53,14 @@ void BindStreamingAssets::OnUpdateState() {
       if (state().IsOnEnter()) Debug::Log("Bind完了");
       break;
     case State::Failed:
-      if (state().IsOnEnter()) Debug::Log("Bind失敗");
+      if (state().IsOnEnter()) Debug::Log("Bind失敗: " + m_FailReason);
       break;
   }
 }
 
 void BindStreamingAssets::OnLoaded(bool success, std::optional<nsAssetFileDependencyDataCollection> list) {
   if (!success || !list) {
+    m_FailReason = "the shipped dependency list could not be loaded";
     state().SetState(S(State::Failed));
     return;
   }
@@ -88,9 +90,17 @@ void BindRemoteAssets::OnUpdateState() {
       break;
     case State::FetchAssetList:
       if (state().IsOnEnter()) {
-        std::optional<nsAssetFileDataCollection> progress = PlayerPrefsController::LoadAssetBundleDownloadProgress();
-        if (!progress || progress->bundles.empty() || !repository || !binder) {
+        if (!repository || !binder) {
+          m_FailReason = "no repository or binder";
           state().SetState(S(State::Failed), true);
+          break;
+        }
+        std::optional<nsAssetFileDataCollection> progress = PlayerPrefsController::LoadAssetBundleDownloadProgress();
+        if (!progress || progress->bundles.empty()) {
+          // Nothing downloaded yet: nothing to bind, and nothing failed.
+          Debug::Log("Nothing to bind: no bundles downloaded yet");
+          assetBundles.clear();
+          state().SetState(S(State::Complete), true);
           break;
         }
         assetFiles.clear();
@@ -102,6 +112,7 @@ void BindRemoteAssets::OnUpdateState() {
       if (state().IsOnEnter()) {
         std::optional<nsAssetFileDependencyDataCollection> list = repository->TryGetPreAssetFileDependencyDataCollection();
         if (!list) {
+          m_FailReason = "the downloaded bundles have no stored dependency list";
           state().SetState(S(State::Failed), true);
           break;
         }
@@ -125,7 +136,7 @@ void BindRemoteAssets::OnUpdateState() {
       }
       break;
     case State::Failed:
-      if (state().IsOnEnter()) Debug::Log("Bind失敗");
+      if (state().IsOnEnter()) Debug::Log("Bind失敗: " + m_FailReason);
       break;
   }
 }

@@ -39,6 +39,7 @@ class BindStreamingAssets : public IDownloadAssets {
   void OnLoaded(bool success, std::optional<nsAssetFileDependencyDataCollection> list);
 
   eng::CoroutineHandle m_Load;
+  std::string m_FailReason;
 };
 
 class BindRemoteAssets : public IDownloadAssets {
@@ -57,6 +58,9 @@ class BindRemoteAssets : public IDownloadAssets {
   std::shared_ptr<AssetBundleBinder> binder;
   std::map<std::string, nsAssetFileData> assetFiles;
   std::vector<AssetBundleData> assetBundles;
+
+ private:
+  std::string m_FailReason;
 };
 
 }  // namespace Vantor

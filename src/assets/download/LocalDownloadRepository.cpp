@@ -24,11 +24,16 @@ struct ShippedFile {
   std::vector<uint8_t> bytes;
   std::string error;
   bool ok = false;
+  bool absent = false;  // no such file: nothing is shipped, which is no failure
 };
 
 ShippedFile ReadShipped(const std::string& path) {
   ShippedFile file;
   std::error_code ec;
+  if (!std::filesystem::exists(path, ec) && !ec) {
+    file.absent = true;
+    return file;
+  }
   if (!std::filesystem::is_regular_file(path, ec)) {
     file.error = "Cannot open the file";
     return file;
@@ -49,6 +54,11 @@ eng::Task LoadShippedDependencyList(std::string path, IDownloadRepository::Depen
   // next step, as a finished request would be.
   ShippedFile file = ReadShipped(path);
   co_await eng::NextFrame{};
+  if (file.absent) {
+    Debug::Log("Nothing to bind: no shipped dependency list at " + path);
+    if (callback) callback(true, nsAssetFileDependencyDataCollection{});
+    co_return;
+  }
   if (!file.ok) {
     Debug::Log("Error:" + file.error);
     if (callback) callback(false, std::nullopt);

@@ -262,12 +262,15 @@ void SequenceManager::UpdateChangeSequence() {
         unloadOperation.reset();
       }
       if (m_BgWaiting) {
-        if (m_Bg && m_Bg->IsLoadingDone()) {
-          m_BgWaiting = false;
-        } else if (m_BgProbe && m_BgProbe->isDone() && !m_BgProbe->asset()) {
+        // The probe's verdict first: the handle's job reads as done for a moment after each failed try, so
+        // a missing background must not pass as loaded when the step happens to look then.
+        if (m_BgProbe && !m_BgProbe->isDone()) return;
+        if (m_BgProbe && !m_BgProbe->asset()) {
           Debug::LogError(Korvet::Format("The background {0} could not be loaded; going on without it",
                                          m_BgProbe->path()));
           if (m_Bg) m_Bg->Release();
+          m_BgWaiting = false;
+        } else if (m_Bg && m_Bg->IsLoadingDone()) {
           m_BgWaiting = false;
         } else {
           return;

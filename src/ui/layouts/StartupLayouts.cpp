@@ -5,6 +5,7 @@
 #include "core/app/ClearFrameBuffer.h"
 #include "core/app/Main.h"
 #include "core/app/SystemCamera.h"
+#include "assets/PathUtility.h"
 #include "core/app/VM.h"
 #include "features/story/MapImageEffectGaussianController.h"
 #include "platform/engine/assets/SceneManager.h"
@@ -68,6 +69,14 @@ void RegisterStartupLayouts(eng::PrefabRegistry& registry) {
   registry.Add(std::string(ClearFrameBuffer::resourcePath), ClearFrameBufferLayout);
   registry.Add(std::string(SystemCamera::resourcePath), SystemCameraLayout);
   registry.Add(std::string(BackGroundCamera::resourcePath), BackGroundCameraLayout);
+}
+
+void RegisterBackgroundLayouts(eng::PrefabRegistry& registry) {
+  using Background = PathUtility::BackgroundPrefabType;
+  for (int t = static_cast<int>(Background::Default); t <= static_cast<int>(Background::Common); ++t) {
+    const std::string path = PathUtility::GetBackgroundPrefabPath(static_cast<Background>(t));
+    if (!path.empty()) registry.Add(path, [path](eng::PrefabBuilder& b) { b.Root(path); });
+  }
 }
 
 void BuildStartScene(eng::Scene& /*scene*/) {

@@ -17,6 +17,9 @@ inline constexpr std::string_view kStartSceneName = "Main";
 inline constexpr int kStartSceneIndex = 0;
 
 void RegisterStartupLayouts(eng::PrefabRegistry& registry);
+// An empty object under each background path: no background art ships with the client, and a sequence
+// change must find the background it names rather than fail to load it.
+void RegisterBackgroundLayouts(eng::PrefabRegistry& registry);
 // Fills the start scene: "Main" with its entry and the start background canvas.
 void BuildStartScene(eng::Scene& scene);
 // The start scene, so that loading it again builds it again.

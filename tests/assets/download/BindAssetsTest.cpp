@@ -75,7 +75,7 @@ TEST(BindStreamingAssets, AShippedListThatCannotBeLoadedFailsWithAnEmptyBinder) 
     const char* line;
   };
   const Case cases[] = {
-      {"missing", std::nullopt, "Error:"},
+      {"a folder in its place", std::vector<uint8_t>{}, "Error:Cannot open the file"},
       {"not gzip", assetlist_test::Bytes(kShipped.ToJson()), "GZip圧縮されていないデータです"},
       {"gzip of no JSON", assetlist_test::Gzip("[1,"), "シリアライズ失敗"},
   };
@@ -83,7 +83,9 @@ TEST(BindStreamingAssets, AShippedListThatCannotBeLoadedFailsWithAnEmptyBinder) 
     SCOPED_TRACE(c.what);
     BindWorld w;
     auto repository = std::make_shared<Vantor::LocalDownloadRepository>();
-    if (c.file) assetlist_test::WriteBytes(fs::path(repository->dataPath()) / "a00/w_wiqoe", *c.file);
+    const fs::path list = fs::path(repository->dataPath()) / "a00/w_wiqoe";
+    if (c.file->empty()) fs::create_directories(list);
+    else assetlist_test::WriteBytes(list, *c.file);
     auto bind = MakeNode<BindStreamingAssets>(*w.root, repository, w.binder);
     ASSERT_TRUE(w.RunToEnd(bind));
     EXPECT_TRUE(bind->IsFailed());
@@ -91,9 +93,24 @@ TEST(BindStreamingAssets, AShippedListThatCannotBeLoadedFailsWithAnEmptyBinder) 
     EXPECT_TRUE(w.binder->dataBase.empty());
     w.host.Frame();
     EXPECT_TRUE(w.host.log().Contains(c.line));
-    EXPECT_EQ(w.host.log().Count("Bind失敗"), 1u);
+    EXPECT_EQ(w.host.log().Count("Bind失敗: the shipped dependency list could not be loaded"), 1u);
     EXPECT_FALSE(w.host.log().Contains("Bind完了"));
   }
+}
+
+// No shipped list means no shipped bundles: nothing is bound and nothing is said to have failed.
+TEST(BindStreamingAssets, NoShippedListBindsNothingWithoutAnError) {
+  BindWorld w;
+  auto repository = std::make_shared<Vantor::LocalDownloadRepository>();
+  auto bind = MakeNode<BindStreamingAssets>(*w.root, repository, w.binder);
+  ASSERT_TRUE(w.RunToEnd(bind));
+  EXPECT_TRUE(bind->IsComplete());
+  EXPECT_TRUE(w.binder->dataBase.empty());
+  w.host.Frame();
+  EXPECT_TRUE(w.host.log().Contains("Nothing to bind: no shipped dependency list at ", eng::LogType::Log));
+  EXPECT_FALSE(w.host.log().Contains("Error:"));
+  EXPECT_FALSE(w.host.log().Contains("Bind失敗"));
+  EXPECT_EQ(w.host.log().Count("Bind完了"), 1u);
 }
 
 // The owner may kill the bind while the list is still loading: nothing is bound afterwards.
@@ -156,16 +173,19 @@ TEST_F(BindRemoteAssetsTest, BindsWhatTheProgressVouchesForAndWhoseFileIsThere) 
   EXPECT_TRUE(w.host.log().Contains("Bind完了"));
 }
 
-TEST_F(BindRemoteAssetsTest, FailsWithoutProgressOrDependencyList) {
+TEST_F(BindRemoteAssetsTest, NothingDownloadedBindsNothingAndAMissingListFails) {
   struct Case {
     const char* what;
     std::optional<nsAssetFileDataCollection> progress;
     bool dependencyList;
+    bool fails;
+    const char* line;
   };
   const Case cases[] = {
-      {"no saved progress", std::nullopt, true},
-      {"empty saved progress", nsAssetFileDataCollection{}, true},
-      {"no stored dependency list", nsAssetFileDataCollection{0, {{"b/ok", "f/ok", 3, 10}}}, false},
+      {"no saved progress", std::nullopt, true, false, "Nothing to bind: no bundles downloaded yet"},
+      {"empty saved progress", nsAssetFileDataCollection{}, true, false, "Nothing to bind: no bundles downloaded yet"},
+      {"no stored dependency list", nsAssetFileDataCollection{0, {{"b/ok", "f/ok", 3, 10}}}, false, true,
+       "Bind失敗: the downloaded bundles have no stored dependency list"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -177,10 +197,12 @@ TEST_F(BindRemoteAssetsTest, FailsWithoutProgressOrDependencyList) {
     if (c.dependencyList) StoreDependencyList(assetlist_test::DependencyList({{"b/ok", "f/ok", 3, 10, 1, {}}}));
     Touch("f/ok");
     NodeRef<BindRemoteAssets> bind = Run();
-    EXPECT_TRUE(bind->IsFailed());
+    EXPECT_EQ(bind->IsFailed(), c.fails);
+    EXPECT_EQ(bind->IsComplete(), !c.fails);
     EXPECT_TRUE(w.binder->dataBase.empty());
     w.host.Frame();
-    EXPECT_TRUE(w.host.log().Contains("Bind失敗"));
+    EXPECT_TRUE(w.host.log().Contains(c.line));
+    EXPECT_EQ(w.host.log().Contains("Bind失敗"), c.fails);
     bind->Kill();
   }
 }

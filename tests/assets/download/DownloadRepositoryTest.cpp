@@ -177,7 +177,9 @@ TEST(LocalDownloadRepository, LoadingTheShippedDependencyList) {
   };
   const Case cases[] = {
       {"a good list", deps.ToGzip(), true, {"依存性ファイルリストを取得する:", "Success!!", "シリアライズ成功"}},
-      {"no file", std::nullopt, false, {"依存性ファイルリストを取得する:", "Error:"}},
+      // No shipped list is no shipped bundle: an empty list, and no error.
+      {"no file", std::nullopt, true, {"依存性ファイルリストを取得する:", "Nothing to bind: no shipped dependency list at "}},
+      {"a folder in its place", std::vector<uint8_t>{}, false, {"依存性ファイルリストを取得する:", "Error:Cannot open the file"}},
       {"plain JSON", assetlist_test::Bytes(deps.ToJson()), false, {"Success!!", "GZip圧縮されていないデータです", "シリアライズ失敗"}},
       {"gzip of no JSON", assetlist_test::Gzip("{"), false, {"Success!!", "シリアライズ失敗"}},
       {"an unsafe name", assetlist_test::DependencyList({{"b/a", "../fa", 2, 5, 6, {}}}).ToGzip(), false, {"シリアライズ失敗"}},
@@ -192,7 +194,8 @@ TEST(LocalDownloadRepository, LoadingTheShippedDependencyList) {
     RepositoryWorld w;
     LocalDownloadRepository local;
     const fs::path file = fs::path(local.dataPath()) / "a00/w_wiqoe";
-    if (c.file) assetlist_test::WriteBytes(file, *c.file);
+    if (c.file && c.file->empty()) fs::create_directories(file);
+    else if (c.file) assetlist_test::WriteBytes(file, *c.file);
     int calls = 0;
     bool success = !c.success;
     std::optional<nsAssetFileDependencyDataCollection> got;
@@ -209,9 +212,10 @@ TEST(LocalDownloadRepository, LoadingTheShippedDependencyList) {
     EXPECT_EQ(success, c.success);
     EXPECT_EQ(got.has_value(), c.success);
     if (c.success) {
-      EXPECT_EQ(*got, deps);
+      EXPECT_EQ(*got, c.file ? deps : nsAssetFileDependencyDataCollection{});
     }
     for (const std::string& line : c.lines) EXPECT_TRUE(w.host.log().Contains(line)) << line;
+    EXPECT_EQ(w.host.log().Contains("Error:"), std::string(c.what) == "a folder in its place");
     EXPECT_EQ(w.host.log().Contains("GZip圧縮されていないデータです"), std::string(c.what) == "plain JSON");
     // The shipped file is never touched.
     EXPECT_EQ(fs::exists(file), c.file.has_value());

@@ -17,6 +17,7 @@
 #include "platform/testing/Host.h"
 #include "support/ScriptedScreens.h"
 #include "ui/common/BackGroundController.h"
+#include "ui/layouts/StartupLayouts.h"
 
 namespace sequence_test {
 
@@ -69,12 +70,7 @@ struct SequenceWorld {
     ui = &eng::CreateObject("SingleDisplay").AddComponent<vantor_test::ScriptedUIController>();
     bg = &eng::CreateObject("BackGroundDisplay").AddComponent<Vantor::BackGroundController>();
     // Every background object exists; a load takes the store's delay (a frame).
-    auto& registry = host.engine().Service<eng::PrefabRegistry>();
-    using Background = Vantor::PathUtility::BackgroundPrefabType;
-    for (int t = 0; t <= 9; ++t) {
-      const std::string path = Vantor::PathUtility::GetBackgroundPrefabPath(static_cast<Background>(t));
-      if (!path.empty()) registry.Add(path, [path](eng::PrefabBuilder& b) { b.Root(path); });
-    }
+    Vantor::layouts::RegisterBackgroundLayouts(host.engine().Service<eng::PrefabRegistry>());
   }
 
   // The background object on show.

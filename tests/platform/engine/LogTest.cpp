@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/LogMarkup.h"
 #include "platform/engine/core/MainThreadQueue.h"
 #include "platform/testing/LogCapture.h"
 
@@ -156,6 +157,32 @@ TEST_F(LogTest, ConsoleSinkWritesTypeAndMessage) {
   std::string out = ::testing::internal::GetCapturedStdout();
   Log::RemoveSink(id);
   EXPECT_EQ(out, "[Warning] disk low\n[Exception] boom\nat Frame\n");
+}
+
+TEST_F(LogTest, ColourMarkupBecomesAnsiOnATerminalAndPlainTextElsewhere) {
+  struct Case {
+    std::string text, plain, ansi;
+  };
+  const Case cases[] = {
+      {"<color=#0088FF>==========login==========</color>", "==========login==========",
+       "\x1b[38;2;0;136;255m==========login==========\x1b[0m"},
+      {"    <color=green>7</color> <color=red>F</color>", "    7 F",
+       "    \x1b[38;2;0;128;0m7\x1b[0m \x1b[38;2;255;0;0mF\x1b[0m"},
+      {"<color=#11223344>a</color>", "a", "\x1b[38;2;17;34;51ma\x1b[0m"},
+      {"<color=#zz>odd</color>", "odd", "odd\x1b[0m"},         // a value it cannot read: no colour
+      {"a < b and <b>bold</b> <color", "a < b and <b>bold</b> <color", "a < b and <b>bold</b> <color"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(eng::RenderColourMarkup(c.text, false), c.plain) << c.text;
+    EXPECT_EQ(eng::RenderColourMarkup(c.text, true), c.ansi) << c.text;
+  }
+  // Captured standard output is no terminal: the console writes plain text.
+  int id = Log::AddConsoleSink();
+  ::testing::internal::CaptureStdout();
+  Log::Info("<color=#0088FF>SDK</color> ready");
+  std::string out = ::testing::internal::GetCapturedStdout();
+  Log::RemoveSink(id);
+  EXPECT_EQ(out, "[Log] SDK ready\n");
 }
 
 TEST_F(LogTest, QueuePostsMadeDuringADrainWaitForTheNextOne) {

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
+#include "platform/services/prefs/Database.h"
 #include "platform/services/prefs/KeyValueStore.h"
 #include "platform/services/prefs/ProtectedStore.h"
 #include "platform/testing/Host.h"
@@ -200,4 +205,212 @@ TEST(PrefsService, DefaultStoresLiveInTheDataFolder) {
   ProtectedStore::Default().SetString("AUTH_DATA", "z");
   ASSERT_TRUE(ProtectedStore::Default().Save());
   EXPECT_EQ(Mode(data / "protected.key"), 0600);
+}
+
+// ---- a data folder that cannot be written, a full disk, a key that no longer opens the store
+
+namespace {
+
+// The superuser passes every permission check, so what cannot be written is named to the stores instead.
+struct ReadOnly {
+  explicit ReadOnly(std::function<bool(const std::filesystem::path&)> readOnly) {
+    plat::prefs::detail::SetWriteCheck([readOnly](const std::filesystem::path& p) { return !readOnly(p); });
+  }
+  ~ReadOnly() { plat::prefs::detail::SetWriteCheck(nullptr); }
+};
+
+// Writes that would make a file longer fail at once (EFBIG), as on a full disk.
+struct FullDisk {
+  rlimit saved{};
+  FullDisk() {
+    ::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit none = saved;
+    none.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &saved); }
+};
+
+std::vector<std::string> Names(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A data folder with a saved plain value and a saved login.
+void SaveBoth(const std::filesystem::path& dir) {
+  KeyValueStore plain(dir / "prefs.db");
+  plain.SetInt("CARD_LIST_TYPE", 2);
+  ASSERT_TRUE(plain.Save());
+  ProtectedStore sealed(dir / "protected.db", dir / "protected.key");
+  sealed.SetString("AUTH_DATA", "uuid-1:pw-1");
+  ASSERT_TRUE(sealed.Save());
+}
+
+}  // namespace
+
+TEST(StoreFailures, AReadOnlyFolderOrFileIsReadAndKeptAsItIs) {
+  struct Case {
+    const char* what;
+    std::function<bool(const std::filesystem::path&, const std::filesystem::path&)> readOnly;  // (path, folder)
+  };
+  const Case cases[] = {
+      {"folder", [](const auto& p, const auto& dir) { return p == dir; }},
+      {"files", [](const auto& p, const auto& dir) { return p != dir; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng::testing::Host host;
+    StoreDir dir;
+    SaveBoth(dir.path);
+    const std::string plainBytes = ReadFile(dir.path / "prefs.db");
+    const std::string sealedBytes = ReadFile(dir.path / "protected.db");
+    host.log().Clear();
+    {
+      const std::filesystem::path folder = dir.path;
+      ReadOnly locked([&](const std::filesystem::path& p) { return c.readOnly(p, folder); });
+      KeyValueStore plain(dir.path / "prefs.db");
+      ProtectedStore sealed(dir.path / "protected.db", dir.path / "protected.key");
+      EXPECT_EQ(plain.GetInt("CARD_LIST_TYPE"), 2);
+      EXPECT_EQ(sealed.GetString("AUTH_DATA"), "uuid-1:pw-1");  // the login is still used
+      plain.SetInt("CARD_LIST_TYPE", 3);
+      sealed.SetString("AUTH_DATA", "uuid-2:pw-2");
+      EXPECT_FALSE(plain.Save());
+      EXPECT_FALSE(sealed.Save());
+      EXPECT_FALSE(plain.Save());
+      EXPECT_EQ(plain.GetInt("CARD_LIST_TYPE"), 3);  // kept in memory for the run
+    }
+    EXPECT_EQ(ReadFile(dir.path / "prefs.db"), plainBytes);
+    EXPECT_EQ(ReadFile(dir.path / "protected.db"), sealedBytes);
+    EXPECT_EQ(Names(dir.path), (std::vector<std::string>{"prefs.db", "protected.db", "protected.key"}));
+    EXPECT_TRUE(host.log().Contains("Store file opened read-only, changes will not be kept: prefs.db",
+                                    eng::LogType::Warning));
+    EXPECT_TRUE(host.log().Contains("Store file opened read-only, changes will not be kept: protected.db"));
+    EXPECT_EQ(host.log().Count("Store could not be saved: prefs.db"), 1u);  // once while it keeps failing
+    EXPECT_FALSE(host.log().Contains("unreadable"));
+    EXPECT_FALSE(host.log().Contains("moved aside"));
+    EXPECT_FALSE(host.log().Contains("uuid-"));
+  }
+}
+
+TEST(StoreFailures, AReadOnlyFolderWithoutStoresMakesNoFiles) {
+  eng::testing::Host host;
+  StoreDir dir;
+  const std::filesystem::path folder = dir.path;
+  ReadOnly locked([&](const std::filesystem::path& p) { return p == folder; });
+  KeyValueStore plain(dir.path / "prefs.db");
+  plain.SetInt("a", 1);
+  EXPECT_FALSE(plain.Save());
+  EXPECT_TRUE(Names(dir.path).empty());
+  EXPECT_FALSE(host.log().Contains("moved aside"));
+}
+
+TEST(StoreFailures, AFullDiskKeepsTheOldFilesWholeAndLeavesNoFileItMade) {
+  eng::testing::Host host;
+  {
+    SCOPED_TRACE("a fresh folder");
+    StoreDir dir;
+    bool plainSaved = true, sealedSaved = true;
+    {
+      FullDisk full;
+      KeyValueStore plain(dir.path / "prefs.db");
+      plain.SetInt("a", 1);
+      plainSaved = plain.Save();
+      ProtectedStore sealed(dir.path / "protected.db", dir.path / "protected.key");
+      sealed.SetString("AUTH_DATA", "uuid-1:pw-1");
+      sealedSaved = sealed.Save();
+    }
+    EXPECT_FALSE(plainSaved);
+    EXPECT_FALSE(sealedSaved);
+    EXPECT_TRUE(Names(dir.path).empty());  // no empty store, no key file that lost its bytes, no .bad copy
+    EXPECT_TRUE(host.log().Contains("Store could not be saved: prefs.db (", eng::LogType::Warning));
+    EXPECT_TRUE(host.log().Contains("Protected store could not be saved: protected.db ("));
+    EXPECT_TRUE(host.log().Contains("Protected store key file cannot be written: protected.key"));
+    EXPECT_FALSE(host.log().Contains("unreadable"));
+    // Space again: the next start makes everything afresh.
+    SaveBoth(dir.path);
+    EXPECT_EQ(KeyValueStore(dir.path / "prefs.db").GetInt("CARD_LIST_TYPE"), 2);
+  }
+  {
+    SCOPED_TRACE("stored data");
+    StoreDir dir;
+    SaveBoth(dir.path);
+    const std::string plainBytes = ReadFile(dir.path / "prefs.db");
+    host.log().Clear();
+    bool plainSaved = true, sealedSaved = true;
+    {
+      KeyValueStore plain(dir.path / "prefs.db");
+      ProtectedStore sealed(dir.path / "protected.db", dir.path / "protected.key");
+      plain.SetString("big", std::string(100000, 'x'));
+      sealed.SetString("AUTH_DATA", "uuid-2:pw-2");
+      FullDisk full;
+      plainSaved = plain.Save();
+      sealedSaved = sealed.Save();
+    }
+    EXPECT_FALSE(plainSaved);
+    EXPECT_FALSE(sealedSaved);
+    EXPECT_EQ(ReadFile(dir.path / "prefs.db"), plainBytes);
+    EXPECT_EQ(KeyValueStore(dir.path / "prefs.db").GetInt("CARD_LIST_TYPE"), 2);
+    EXPECT_EQ(ProtectedStore(dir.path / "protected.db", dir.path / "protected.key").GetString("AUTH_DATA"),
+              "uuid-1:pw-1");
+    EXPECT_EQ(Names(dir.path), (std::vector<std::string>{"prefs.db", "protected.db", "protected.key"}));
+    EXPECT_FALSE(host.log().Contains("moved aside"));
+  }
+}
+
+TEST(StoreFailures, AStoreItsKeyNoLongerOpensIsKeptAsideBeforeANewOneIsWritten) {
+  struct Case {
+    const char* what;
+    std::size_t keyBytes;
+    std::vector<std::string> left;
+  };
+  const Case cases[] = {
+      {"another key of the right size", 32, {"protected.db", "protected.db.bad", "protected.key"}},
+      {"a key file of the wrong size", 7, {"protected.db", "protected.db.bad", "protected.key", "protected.key.bad"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng::testing::Host host;
+    StoreDir dir;
+    const auto file = dir.path / "protected.db";
+    const auto key = dir.path / "protected.key";
+    {
+      ProtectedStore s(file, key);
+      s.SetString("AUTH_DATA", "uuid-1:pw-1");
+      ASSERT_TRUE(s.Save());
+    }
+    const std::string sealedBytes = ReadFile(file);
+    std::ofstream(key, std::ios::binary | std::ios::trunc) << std::string(c.keyBytes, '\x5a');
+    {
+      ProtectedStore s(file, key);
+      EXPECT_FALSE(s.HasKey("AUTH_DATA"));
+      EXPECT_EQ(ReadFile(file), sealedBytes);  // nothing is lost by reading
+      s.SetString("AUTH_DATA", "uuid-2:pw-2");
+      ASSERT_TRUE(s.Save());
+    }
+    EXPECT_EQ(ReadFile(dir.path / "protected.db.bad"), sealedBytes);
+    EXPECT_EQ(ProtectedStore(file, key).GetString("AUTH_DATA"), "uuid-2:pw-2");
+    std::vector<std::string> left = Names(dir.path);
+    EXPECT_EQ(left, c.left);
+    EXPECT_TRUE(host.log().Contains("Store file does not open with its key, moved aside: protected.db",
+                                    eng::LogType::Warning));
+    EXPECT_FALSE(host.log().Contains("uuid-"));
+  }
+}
+
+TEST(StoreFailures, OnlyBytesThatFailTheirCheckAreMovedAside) {
+  eng::testing::Host host;
+  StoreDir dir;
+  std::ofstream(dir.path / "prefs.db");  // empty: a store with nothing in it yet
+  {
+    KeyValueStore s(dir.path / "prefs.db");
+    EXPECT_FALSE(s.HasKey("a"));
+    s.SetInt("a", 1);
+    EXPECT_TRUE(s.Save());
+  }
+  EXPECT_EQ(KeyValueStore(dir.path / "prefs.db").GetInt("a"), 1);
+  EXPECT_EQ(Names(dir.path), std::vector<std::string>{"prefs.db"});
+  EXPECT_FALSE(host.log().Contains("moved aside"));
 }

@@ -23,6 +23,7 @@
 #include "ui/effects/ScreenEffectType.h"
 #include "ui/effects/TransitionEffect.h"
 #include "ui/layouts/ScreenLayouts.h"
+#include "ui/layouts/StartupLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/ScreenFixture.h"
 
@@ -176,11 +177,7 @@ struct ChangeWorld {
       });
     }
     Vantor::layouts::RegisterScreenLayouts(registry);
-    using Background = Vantor::PathUtility::BackgroundPrefabType;
-    for (int t = 0; t <= 9; ++t) {
-      const std::string path = Vantor::PathUtility::GetBackgroundPrefabPath(static_cast<Background>(t));
-      if (!path.empty()) registry.Add(path, [path](eng::PrefabBuilder& b) { b.Root(path); });
-    }
+    Vantor::layouts::RegisterBackgroundLayouts(registry);
     vm = &eng::CreateObject("VM1").AddComponent<Vantor::VM>();
     core = std::make_unique<Vantor::Core>(*vm);
     vm->SetVm(vm);

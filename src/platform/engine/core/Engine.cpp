@@ -1,6 +1,10 @@
 #include "platform/engine/core/Engine.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 #include <system_error>
 
@@ -35,10 +39,19 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(op
   if (!options_.dataDir.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(options_.dataDir, ec);
-    // The data folder holds stores, credentials and logs: owner only.
-    std::filesystem::permissions(options_.dataDir, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace, ec);
-    if (ec) Log::Write(LogType::Error, "Cannot prepare the data folder " + options_.dataDir.string() + ": " + ec.message());
+    if (ec) {
+      Log::Write(LogType::Error, "Cannot make the data folder " + options_.dataDir.string() + ": " + ec.message());
+    } else if (::access(options_.dataDir.c_str(), W_OK) != 0) {
+      // Read-only (a read-only mount, or another owner's folder): what is stored is still read.
+      Log::Write(LogType::Error, "The data folder " + options_.dataDir.string() + " cannot be written (" +
+                                     std::strerror(errno) +
+                                     "): settings, the login and downloads of this run will not be kept");
+    } else {
+      // The data folder holds stores, credentials and logs: owner only.
+      std::filesystem::permissions(options_.dataDir, std::filesystem::perms::owner_all,
+                                   std::filesystem::perm_options::replace, ec);
+      if (ec) Log::Warning("The data folder " + options_.dataDir.string() + " cannot be made owner-only: " + ec.message());
+    }
     app_.persistentDataPath = options_.dataDir.string();
   }
   if (!options_.builtinDir.empty()) {

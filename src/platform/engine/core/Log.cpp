@@ -1,10 +1,14 @@
 #include "platform/engine/core/Log.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <vector>
 
+#include "platform/engine/core/LogMarkup.h"
 #include "platform/engine/core/MainThreadQueue.h"
 
 namespace eng {
@@ -129,12 +133,66 @@ void Log::RemoveSink(int id) {
   }
 }
 
+namespace {
+
+// The ANSI escape of a colour tag's value; empty for a value it does not know.
+std::string AnsiColour(const std::string& value) {
+  static const std::pair<const char*, const char*> named[] = {
+      {"black", "000000"}, {"red", "ff0000"},    {"green", "008000"}, {"blue", "0000ff"},   {"yellow", "ffff00"},
+      {"cyan", "00ffff"},  {"white", "ffffff"},  {"grey", "808080"},  {"gray", "808080"},   {"magenta", "ff00ff"},
+      {"orange", "ffa500"}, {"purple", "800080"}, {"lime", "00ff00"}, {"brown", "a52a2a"}, {"aqua", "00ffff"}};
+  std::string hex;
+  if (!value.empty() && value[0] == '#') hex = value.substr(1);
+  for (const auto& [name, rgb] : named)
+    if (value == name) hex = rgb;
+  if (hex.size() != 6 && hex.size() != 8) return {};
+  int rgb[3];
+  for (int i = 0; i < 3; ++i) {
+    char* end = nullptr;
+    const std::string pair = hex.substr(i * 2, 2);
+    rgb[i] = static_cast<int>(std::strtol(pair.c_str(), &end, 16));
+    if (!end || *end) return {};
+  }
+  return "\x1b[38;2;" + std::to_string(rgb[0]) + ";" + std::to_string(rgb[1]) + ";" + std::to_string(rgb[2]) + "m";
+}
+
+}  // namespace
+
+std::string RenderColourMarkup(const std::string& text, bool ansi) {
+  std::string out;
+  out.reserve(text.size());
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t open = text.find('<', at);
+    if (open == std::string::npos) break;
+    out.append(text, at, open - at);
+    const size_t close = text.find('>', open);
+    if (close == std::string::npos) {
+      at = open;
+      break;
+    }
+    const std::string tag = text.substr(open + 1, close - open - 1);
+    if (tag.rfind("color=", 0) == 0) {
+      if (ansi) out += AnsiColour(tag.substr(6));
+    } else if (tag == "/color") {
+      if (ansi) out += "\x1b[0m";
+    } else {
+      out.append(text, open, close - open + 1);  // not a colour tag: left as written
+    }
+    at = close + 1;
+  }
+  out.append(text, at, std::string::npos);
+  return out;
+}
+
+// Colour markup becomes ANSI colour on a terminal and plain text in files and pipes.
 int Log::AddConsoleSink() {
-  return AddSink([](const LogLine& line) {
+  const bool terminal = ::isatty(::fileno(stdout)) == 1;
+  return AddSink([terminal](const LogLine& line) {
     std::string text = "[";
     text += ToString(line.type);
     text += "] ";
-    text += line.message;
+    text += RenderColourMarkup(line.message, terminal);
     text += '\n';
     if (!line.stackTrace.empty()) {
       text += line.stackTrace;

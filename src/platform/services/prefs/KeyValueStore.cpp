@@ -140,7 +140,9 @@ bool KeyValueStore::Save() {
     rows.push_back(std::move(r));
   }
   if (db_->WriteAll(rows)) return true;
-  eng::Log::Warning("Store could not be saved: " + file_.filename().string());
+  // Said once while the saves keep failing: the file keeps its last saved state.
+  if (db_->FirstFailure())
+    eng::Log::Warning("Store could not be saved: " + file_.filename().string() + " (" + db_->error() + ")");
   return false;
 }
 

@@ -87,23 +87,35 @@ std::vector<std::uint8_t> LoadOrMakeKey(const std::filesystem::path& keyFile) {
     if (in) key.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   if (key.size() == kKeySize) return key;
+  const std::string name = keyFile.filename().string();
   if (std::filesystem::exists(keyFile)) {
     std::error_code ec;
     std::filesystem::path aside = keyFile;
     aside += ".bad";
     std::filesystem::rename(keyFile, aside, ec);
-    eng::Log::Warning("Protected store key file unreadable, moved aside: " + keyFile.filename().string());
+    if (ec) {
+      // Kept where it is: a key made now lasts for this run only.
+      eng::Log::Warning("Protected store key file unreadable and cannot be moved aside: " + name);
+      key.assign(kKeySize, 0);
+      if (RAND_bytes(key.data(), kKeySize) != 1) key.clear();
+      return key;
+    }
+    eng::Log::Warning("Protected store key file unreadable, moved aside: " + name);
   }
   key.assign(kKeySize, 0);
   if (RAND_bytes(key.data(), kKeySize) != 1) return {};
   int fd = ::open(keyFile.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
   if (fd < 0) {
-    eng::Log::Warning("Protected store key file cannot be made: " + keyFile.filename().string());
+    eng::Log::Warning("Protected store key file cannot be made: " + name);
     return key;  // usable for this run only
   }
   bool ok = ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
   ::close(fd);
-  if (!ok) eng::Log::Warning("Protected store key file cannot be written: " + keyFile.filename().string());
+  if (!ok) {
+    // A short key file would be thrown away at the next start, with what it sealed: none is left.
+    ::unlink(keyFile.c_str());
+    eng::Log::Warning("Protected store key file cannot be written: " + name);
+  }
   return key;
 }
 
@@ -111,7 +123,9 @@ std::vector<std::uint8_t> LoadOrMakeKey(const std::filesystem::path& keyFile) {
 
 ProtectedStore::ProtectedStore(std::filesystem::path file, std::filesystem::path keyFile)
     : file_(std::move(file)), key_(LoadOrMakeKey(keyFile)), db_(std::make_unique<detail::Database>(file_)) {
+  std::size_t rows = 0;
   for (Row& r : db_->ReadAll()) {
+    ++rows;
     std::vector<std::uint8_t> plain;
     if (r.kind != Kind::Sealed || key_.size() != kKeySize || !Open(key_, r.key, r.blob, plain) || plain.empty()) {
       eng::Log::Warning("Protected value unreadable: " + r.key);
@@ -133,6 +147,8 @@ ProtectedStore::ProtectedStore(std::filesystem::path file, std::filesystem::path
     }
     std::fill(plain.begin(), plain.end(), 0);
   }
+  // Nothing opened: the key is not the one the file was sealed with, and the file is kept before a new one.
+  if (rows > 0 && values_.empty()) db_->KeepAsideBeforeWrite();
 }
 
 ProtectedStore::~ProtectedStore() { std::fill(key_.begin(), key_.end(), 0); }
@@ -202,7 +218,8 @@ bool ProtectedStore::Save() {
     rows.push_back(std::move(r));
   }
   if (db_->WriteAll(rows)) return true;
-  eng::Log::Warning("Protected store could not be saved: " + file_.filename().string());
+  if (db_->FirstFailure())
+    eng::Log::Warning("Protected store could not be saved: " + file_.filename().string() + " (" + db_->error() + ")");
   return false;
 }
 
