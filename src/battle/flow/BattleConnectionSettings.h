@@ -23,6 +23,9 @@ struct BattleConnectionSettings {
     std::string TrustStorePem;
     // A larger incoming frame is dropped as undecodable.
     uint32_t MaxMessageBytes = 4u << 20;
+    // A longer or deeper action result text of a battle message is malformed before it is parsed.
+    uint32_t MaxActionTextBytes = 64u << 10;
+    int32_t MaxActionTextDepth = 32;
 
     // The 16 key bytes; nothing when the text is not 32 hexadecimal digits.
     std::optional<std::array<uint8_t, 16>> Key() const;
@@ -33,7 +36,8 @@ struct BattleConnectionSettings {
     static void Override(BattleConnectionSettings settings);
     static void ResetOverride();
 
-    ENG_SETTINGS_FIELDS(BattleConnectionSettings, BattleCipherKey, AllowPlainLoopback, TrustStorePem, MaxMessageBytes)
+    ENG_SETTINGS_FIELDS(BattleConnectionSettings, BattleCipherKey, AllowPlainLoopback, TrustStorePem, MaxMessageBytes,
+                        MaxActionTextBytes, MaxActionTextDepth)
 };
 
 // Parses 32 hexadecimal digits (either case) into 16 bytes.

@@ -1,19 +1,12 @@
 #pragma once
 // The tint kinds of a unit on the battle field and their colours.
 
-#include <stdexcept>
-
+#include "battle/rules/NotImplementedError.h"
 #include "platform/engine/core/Math.h"
 
 namespace Vantor {
 
 enum class ActorColorType : int { Appear = 0, Dead = 1, Drag = 2 };
-
-// A colour kind without a colour yet.
-class NotImplementedError : public std::logic_error {
- public:
-  using std::logic_error::logic_error;
-};
 
 class ActorColorTypeExtension {
  public:

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "battle/flow/AffectedSkill.h"
 #include "battle/flow/BattleRecord.h"
 #include "battle/flow/FieldObjectSkill.h"
@@ -16,6 +18,11 @@ KORVET_ENUM_NAMES(FieldObjAction, {FieldObjAction::IsSummon, "IsSummon"}, {Field
 
 // One object on the battle field as the battle server sends it.
 struct FieldObject {
+    FieldObject() = default;
+    // From a unit object of an action result: the twelve numbers and "n" are required; "s" and "k" are
+    // read when they are arrays; the other lists come only with the MessagePack record and stay none.
+    explicit FieldObject(const nlohmann::json& json);
+
     int32_t UID = 0;
     int32_t CardUid = 0;
     int32_t CardId = 0;

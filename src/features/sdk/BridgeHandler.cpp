@@ -10,7 +10,7 @@ namespace Vantor {
 
 namespace {
 
-void Log(const std::string& message) { SDKDebug::DebugLog(message, BridgeHandler::kColour); }
+void BridgeHandlerLog(const std::string& message) { SDKDebug::DebugLog(message, BridgeHandler::kColour); }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void BridgeHandler::Init(BoolCallback InitCallback, VoidCallback logoutCallback)
         gameCode_ = bridge.GetGameCode().value_or(std::string());
         channelCode_ = bridge.GetChannelCode().value_or(std::string());
         channel18_ = bridge.GetChannel18().value_or(std::string());
-        Log("gameCode = " + gameCode_ + " channelCode = " + channelCode_ + " channel18 = " + channel18_);
+        BridgeHandlerLog("gameCode = " + gameCode_ + " channelCode = " + channelCode_ + " channel18 = " + channel18_);
       },
       [logoutCallback = std::move(logoutCallback)]() {
         if (logoutCallback) logoutCallback();
@@ -43,7 +43,7 @@ void BridgeHandler::Login(BoolCallback loginCallback) {
     if (success) {
       token_ = std::move(message);
     } else {
-      Log(message);
+      BridgeHandlerLog(message);
     }
     if (loginCallback) loginCallback(success);
   });
@@ -68,7 +68,7 @@ ISDKHandler::Headers BridgeHandler::PortwellLoginRequestHeaders() {
 }
 
 void BridgeHandler::PortwellLoginRequestCallback(bool success) {
-  if (!success) Log("Login Failed");
+  if (!success) BridgeHandlerLog("Login Failed");
 }
 
 void BridgeHandler::AntiAddiction(BoolCallback callback) {

@@ -11,7 +11,7 @@ namespace Vantor {
 
 namespace {
 
-void Log(const std::string& message) { SDKDebug::DebugLog(message, SDKManager::kColour); }
+void SdkManagerLog(const std::string& message) { SDKDebug::DebugLog(message, SDKManager::kColour); }
 
 }  // namespace
 
@@ -23,7 +23,7 @@ SDKManager::SDKManager() {
     case SDKType::Bridge:
       currentSDK = &BridgeHandler::Instance();
       currentSdkType = SDKType::Bridge;
-      Log("Using BridgeHandler");
+      SdkManagerLog("Using BridgeHandler");
       break;
     case SDKType::None:
       break;
@@ -44,20 +44,20 @@ void SDKManager::OnDestroy() {
 void SDKManager::OnInitResult(bool success) {
   if (success) {
     initStatus = InitStatus::Inited;
-    Log("SDK Init Success");
+    SdkManagerLog("SDK Init Success");
   } else {
     initStatus = InitStatus::Failed;
-    Log("SDK Init Failed");
+    SdkManagerLog("SDK Init Failed");
   }
 }
 
 eng::Task SDKManager::InitSDK(ISDKHandler::VoidCallback logoutCallback) {
   if (currentSDK == nullptr) {
     initStatus = InitStatus::Skipped;
-    Log("SDK Skipped");
+    SdkManagerLog("SDK Skipped");
     co_return;
   }
-  Log("SDK Init Start");
+  SdkManagerLog("SDK Init Start");
   initStatus = InitStatus::Initing;
   currentSDK->Init(&SDKManager::OnInitResult, std::move(logoutCallback));
   co_return;
@@ -65,7 +65,7 @@ eng::Task SDKManager::InitSDK(ISDKHandler::VoidCallback logoutCallback) {
 
 eng::Task SDKManager::Login(ISDKHandler::BoolCallback callback) {
   if (currentSDK == nullptr) co_return;
-  Log("SDK Login Start");
+  SdkManagerLog("SDK Login Start");
   currentSDK->Login([callback = std::move(callback)](bool success) {
     if (callback) callback(success);
   });
@@ -90,7 +90,7 @@ void SDKManager::PortwellLoginRequestCallback(bool success) {
 }
 
 void SDKManager::AntiAddiction(ISDKHandler::BoolCallback callback) {
-  Log("SDK AntiAddiction Start");
+  SdkManagerLog("SDK AntiAddiction Start");
   if (currentSDK != nullptr) currentSDK->AntiAddiction(std::move(callback));
 }
 
@@ -121,7 +121,7 @@ void SDKManager::AccountCancel() {
 }
 
 bool SDKManager::Exit(ISDKHandler::VoidCallback callback) {
-  Log("SDK Exit Game Start");
+  SdkManagerLog("SDK Exit Game Start");
   if (currentSDK == nullptr) return true;
   return currentSDK->Exit(std::move(callback));
 }
