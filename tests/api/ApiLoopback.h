@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "ApiPeer.h"
@@ -18,6 +19,7 @@
 #include "net/HttpManager.h"
 #include "net/RPCParameter.h"
 #include "net/Serializer.h"
+#include "net/TakeOverProfileConnectionBase.h"
 #include "platform/services/web/CurlTransport.h"
 #include "platform/services/web/WebService.h"
 #include "platform/testing/Host.h"
@@ -54,17 +56,28 @@ class ApiLoopbackFixture : public ::testing::Test {
     peer.Stop();
   }
 
-  // Sends the record as its sender would, through the engine's road for its kind, and waits for its end;
-  // the status reached must be `expected`.
-  std::shared_ptr<Sent> Send(const std::shared_ptr<RPCParameter>& record, S expected = S::SUCCESS) {
+  // Sends the record as its sender would, through the engine's road for its kind (a take-over profile
+  // lookup, a call with the token or one without), and waits for its end; the status reached must be
+  // `expected`.
+  std::shared_ptr<Sent> Send(const std::shared_ptr<Parameter>& record, S expected = S::SUCCESS) {
+    using Profile = ConnectionDatas::TakeOverProfileConnectionBase;
     auto sent = std::make_shared<Sent>();
-    record->SetCallbackResult(S::SUCCESS, [sent](WWWKit::HKWWW& reply, S status) {
+    auto onSuccess = [sent](WWWKit::HKWWW& reply, S status) {
       sent->status = status;
       if (auto rpc = std::dynamic_pointer_cast<RPCParameter>(reply.parameter())) sent->reply = rpc->GetData(reply);
-    });
+      if (auto profile = std::dynamic_pointer_cast<Profile>(reply.parameter())) sent->reply = profile->GetData(reply);
+    };
+    // Held as an RPCParameter, the record keeps its player-data update chained where it asks for one.
+    if (auto rpc = std::dynamic_pointer_cast<RPCParameter>(record)) {
+      rpc->SetCallbackResult(S::SUCCESS, onSuccess);
+    } else {
+      record->SetCallbackResult(S::SUCCESS, onSuccess);
+    }
     for (S other : {S::SUCCESS_UNHANDLE, S::ERROR_UNHANDLE, S::ERROR_HASH, S::ERROR_TIMEOUT, S::ERROR_AUTH})
       record->Parameter::SetCallbackResult(other, [sent](WWWKit::HKWWW&, S status) { sent->status = status; });
-    if (record->AuthenticationRequired()) {
+    if (auto profile = std::dynamic_pointer_cast<Profile>(record)) {
+      CoroutineObject::Instance()->StartCoroutine(client->AuthWWW(profile));
+    } else if (record->AuthenticationRequired()) {
       CoroutineObject::Instance()->StartCoroutine(client->WWW(record, WWWKit::HttpClientQueue::QueuePriority::Normal));
     } else {
       CoroutineObject::Instance()->StartCoroutine(
@@ -90,6 +103,13 @@ class ApiLoopbackFixture : public ::testing::Test {
   api_peer::LoggedRequest Last() const {
     const auto requests = peer.Requests();
     return requests.empty() ? api_peer::LoggedRequest{} : requests.back();
+  }
+
+  // A form field of a logged request; none when it was not sent.
+  static std::optional<std::string> FormField(const api_peer::LoggedRequest& request, const std::string& name) {
+    for (const auto& [key, value] : request.form)
+      if (key == name) return value;
+    return std::nullopt;
   }
 
   api_peer::ApiPeer peer;

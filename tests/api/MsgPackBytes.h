@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Vantor::ApiTests {
@@ -51,6 +52,13 @@ inline Bytes Int(int64_t value, IntForm form = IntForm::FixInt) {
     case IntForm::Int64: return be(0xd3, 8);
   }
   return {};
+}
+
+// A map of the entries, keys as strings, in the order given.
+inline Bytes Entries(std::initializer_list<std::pair<std::string_view, Bytes>> entries) {
+  Bytes out = Map(entries.size());
+  for (const auto& [key, value] : entries) out = Cat({out, Str(key), value});
+  return out;
 }
 
 // The four envelope entries of every reply: "jsonrpc", "id", "error", "app_error".

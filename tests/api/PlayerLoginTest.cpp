@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "api/MsgPackBytes.h"
+#include "api/ReplyDecode.h"
 #include "api/RequestParams.h"
 #include "api/PlayerAdd.h"
 #include "api/PlayerDataSetLoad.h"
@@ -95,11 +96,7 @@ LoginView View(const std::shared_ptr<PlayerLogin::ResponseData>& reply) {
   return v;
 }
 
-std::shared_ptr<PlayerLogin::ResponseData> Decode(const Bytes& body) {
-  HKWWW reply = HKWWW::CreateDebugData(std::string());
-  reply.DebugResponseBytes = body;
-  return reply.GetData<PlayerLogin::ResponseData>();
-}
+using LoginResponse = PlayerLogin::ResponseData;
 
 TEST(PlayerLoginReading, EveryEncodingOfTheSameReplyReadsTheSame) {
   const LoginView expected{40, 7, "s-1", "wss://battle.example/", "2.0", true};
@@ -119,7 +116,7 @@ TEST(PlayerLoginReading, EveryEncodingOfTheSameReplyReadsTheSame) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(View(Decode(LoginBody(c.bytes))), expected);
+    EXPECT_EQ(View(Decode<LoginResponse>(LoginBody(c.bytes))), expected);
   }
 }
 
@@ -130,7 +127,7 @@ TEST(PlayerLoginReading, AbsentOrNilMembersReadAsNothing) {
   const Bytes nilResult = Reply(Nil());
   const Bytes noResult = Cat({Map(4), EnvelopeEntries()});
 
-  const auto partial = Decode(partialConst);
+  const auto partial = Decode<LoginResponse>(partialConst);
   ASSERT_TRUE(partial && partial->result && partial->result->server_const);
   // A key that did not come reads zero, not the getters' fallback of 1.
   EXPECT_EQ(partial->result->server_const->battle_version, 0);
@@ -139,13 +136,13 @@ TEST(PlayerLoginReading, AbsentOrNilMembersReadAsNothing) {
   EXPECT_EQ(partial->result->updated, nullptr);
   EXPECT_FALSE(partial->result->updated_missions.has_value());
 
-  const auto nilRev = Decode(nilReversion);
+  const auto nilRev = Decode<LoginResponse>(nilReversion);
   ASSERT_TRUE(nilRev && nilRev->result);
   EXPECT_EQ(nilRev->result->reversion, nullptr);
   EXPECT_EQ(nilRev->result->server_const, nullptr);
 
   for (const Bytes& body : {nilResult, noResult}) {
-    const auto reply = Decode(body);
+    const auto reply = Decode<LoginResponse>(body);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->result, nullptr);
     EXPECT_EQ(reply->jsonrpc, std::optional<std::string>("2.0"));
@@ -170,7 +167,7 @@ TEST(PlayerLoginReading, MalformedRepliesFailWithTheReadersError) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     try {
-      Decode(c.body);
+      Decode<LoginResponse>(c.body);
       ADD_FAILURE() << "read without an error";
     } catch (const MessagePack::SerializationError& e) {
       EXPECT_EQ(e.kind(), c.kind) << e.what();

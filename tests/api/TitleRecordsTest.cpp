@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "api/MsgPackBytes.h"
+#include "api/ReplyDecode.h"
 #include "api/RequestParams.h"
 #include "api/PlayerNotifyActionAuth.h"
 #include "api/PlayerNotifyActionNoAuth.h"
@@ -31,19 +32,6 @@ namespace {
 using WWWKit::HKWWW;
 
 inline const bool kSerializerReady = (Serializer::RegistResolver(), true);
-
-template <class T>
-std::shared_ptr<T> Decode(const Bytes& body) {
-  HKWWW reply = HKWWW::CreateDebugData(std::string());
-  reply.DebugResponseBytes = body;
-  return reply.GetData<T>();
-}
-
-Bytes Entries(std::initializer_list<std::pair<std::string_view, Bytes>> entries) {
-  Bytes out = Map(entries.size());
-  for (const auto& [key, value] : entries) out = Cat({out, Str(key), value});
-  return out;
-}
 
 TEST(TitleScreenReading, TheLookAsSent) {
   const auto special = Decode<TitleScreen::ResponseData>(

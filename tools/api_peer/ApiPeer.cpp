@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cctype>
+#include <filesystem>
+#include <sstream>
 #include <stdexcept>
 
 #include <httplib.h>
@@ -70,6 +72,62 @@ ApiPeer::ApiPeer() : server_(std::make_unique<httplib::Server>()) {
 }
 
 nlohmann::json ApiPeer::PlayerDataSetFixture() { return ReadFixture("player_data_set.json"); }
+
+const std::map<std::string, nlohmann::json>& ApiPeer::Fixtures() {
+  static const std::map<std::string, nlohmann::json> fixtures = [] {
+    std::map<std::string, nlohmann::json> out;
+    const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+                                       "tests" / "data" / "fixtures" / "api";
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+      if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+      const std::filesystem::path file = std::filesystem::relative(it->path(), root);
+      nlohmann::json named = ReadFixture((std::filesystem::path("api") / file).generic_string());
+      if (!named.is_object()) continue;  // a broken file answers nothing rather than something wrong
+      std::filesystem::path method = file;
+      method.replace_extension();
+      out[method.generic_string()] = std::move(named);
+    }
+    return out;
+  }();
+  return fixtures;
+}
+
+std::optional<nlohmann::json> ApiPeer::Fixture(const std::string& method, const std::string& name) {
+  const auto& fixtures = Fixtures();
+  auto file = fixtures.find(method);
+  if (file == fixtures.end()) return std::nullopt;
+  auto result = file->second.find(name);
+  if (result == file->second.end()) return std::nullopt;
+  return *result;
+}
+
+void ApiPeer::UseFixture(const std::string& method, std::string name) {
+  std::lock_guard lock(mutex_);
+  fixtureChoice_[method] = std::move(name);
+}
+
+bool ApiPeer::IsSecretHeader(const std::string& lowerName) {
+  for (const char* name : {"x-token", "x-password", "x-sdk-token", "x-uuid", "x-sdk-uid", "x-reg-info", "x-takeover-id",
+                           "x-takeover-password", "x-id-token", "x-harwick-id-token"})
+    if (lowerName == name) return true;
+  return false;
+}
+
+std::string ApiPeer::DescribeRequests(const std::vector<LoggedRequest>& log, size_t from) {
+  std::ostringstream out;
+  for (size_t i = from; i < log.size(); ++i) {
+    const auto& r = log[i];
+    out << r.path;
+    if (!r.method.empty()) out << " " << r.method;
+    for (const auto& [name, value] : r.headers) {
+      if (name.rfind("x-", 0) != 0) continue;
+      out << " " << name << "=" << (IsSecretHeader(name) ? "<redacted>" : value);
+    }
+    out << "\n";
+  }
+  return out.str();
+}
 
 ApiPeer::~ApiPeer() { Stop(); }
 
@@ -239,6 +297,8 @@ nlohmann::json ApiPeer::StateResult(const std::string& method, const std::string
     reports_.push_back(std::move(report));
     return nullptr;
   }
+  auto choice = fixtureChoice_.find(method);
+  if (auto fixture = Fixture(method, choice != fixtureChoice_.end() ? choice->second : "default")) return *fixture;
   return nullptr;
 }
 
@@ -404,7 +464,9 @@ void ApiPeer::Route() {
     }
     res.set_content(body, "application/x-msgpack");
   };
-  for (const char* path : {"/rpc", "/no_auth_rpc", "/purchase/android", "/debug_rpc"}) server_->Post(path, handler);
+  for (const char* path : {"/rpc", "/no_auth_rpc", "/purchase/android", "/debug_rpc", "/profile/take_over_id",
+                           "/profile/id_token", "/profile/harwick_id"})
+    server_->Post(path, handler);
 }
 
 void ApiPeer::RouteAuth() {

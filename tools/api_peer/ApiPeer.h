@@ -12,6 +12,11 @@
 // five badge methods) answer empty defaults unless set; the battle methods answer from a BattleApiState
 // ("battle/invite_list" an empty list unless its switch is on).
 //
+// Every other method answers from its fixture file, tests/data/fixtures/api/<method>.json ("player/review"
+// is player/review.json): an object of named results, "default" being the one sent unless UseFixture picks
+// another. The take-over profile lookups ("profile/take_over_id", "profile/id_token", "profile/harwick_id")
+// are answered like "rpc".
+//
 // It also serves the authentication endpoints "signup", "login" and "reg_user": each checks its request
 // headers (400 naming the first one missing), keeps the accounts it signed up or registered, and answers
 // "X-AUTH-VERSION"; a login answers a new "X-TOKEN", and an SDK login (SDK headers, no "X-UUID") also the
@@ -109,6 +114,19 @@ class ApiPeer {
   // call as its result, none lets SetResult and the state answer. Lets a launcher keep per-account worlds.
   using Resolver = std::function<std::optional<nlohmann::json>(const LoggedRequest& request)>;
   void SetResolver(Resolver resolver);
+  // Picks the named result of the method's fixture file for its later calls; "default" goes back.
+  void UseFixture(const std::string& method, std::string name);
+  // The named result of a method's fixture file; none when the file or the name is missing (a present
+  // result may be null: a nil "result").
+  static std::optional<nlohmann::json> Fixture(const std::string& method, const std::string& name = "default");
+  // Every fixture file: method -> its named results. Read once, from the folder's listing only.
+  static const std::map<std::string, nlohmann::json>& Fixtures();
+  // Request headers that carry credentials; a written request log shows them redacted. Lower-case names.
+  static bool IsSecretHeader(const std::string& lowerName);
+  // The written request log: one line per request from index `from` with its path, method and "X-"
+  // headers, the credentials' values cut out. Form fields, params included, are never written.
+  static std::string DescribeRequests(const std::vector<LoggedRequest>& log, size_t from = 0);
+
   // Applies to every call of the method until cleared.
   void InjectFor(const std::string& method, Injection injection);
   void ClearInjections();
@@ -171,6 +189,7 @@ class ApiPeer {
   int port_ = 0;
   mutable std::mutex mutex_;
   std::map<std::string, nlohmann::json> results_;
+  std::map<std::string, std::string> fixtureChoice_;
   Resolver resolver_;
   std::map<std::string, Injection> perMethod_;
   std::vector<std::pair<int, Injection>> next_;

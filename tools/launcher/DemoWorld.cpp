@@ -8,19 +8,9 @@ namespace launcher {
 
 namespace {
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 std::string Header(const api_peer::LoggedRequest& r, const char* name) {
   auto it = r.headers.find(name);
   return it == r.headers.end() ? std::string() : it->second;
-}
-
-bool Secret(const std::string& lowerName) {
-  return lowerName == "x-token" || lowerName == "x-password" || lowerName == "x-sdk-token" || lowerName == "x-uuid" ||
-         lowerName == "x-sdk-uid" || lowerName == "x-reg-info";
 }
 
 }  // namespace
@@ -105,21 +95,6 @@ std::optional<nlohmann::json> DemoWorld::Answer(const std::string& method, const
 size_t DemoWorld::AccountsMade() const {
   std::lock_guard lock(mutex_);
   return made_;
-}
-
-std::string DemoWorld::DescribeRequests(const std::vector<api_peer::LoggedRequest>& log, size_t from) {
-  std::ostringstream out;
-  for (size_t i = from; i < log.size(); ++i) {
-    const auto& r = log[i];
-    out << r.path;
-    if (!r.method.empty()) out << " " << r.method;
-    for (const auto& [name, value] : r.headers) {
-      if (Lower(name).rfind("x-", 0) != 0) continue;
-      out << " " << name << "=" << (Secret(Lower(name)) ? "<redacted>" : value);
-    }
-    out << "\n";
-  }
-  return out.str();
 }
 
 std::string DemoWorld::Redact(std::string text) {

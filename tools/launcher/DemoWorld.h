@@ -43,8 +43,6 @@ class DemoWorld {
   // Accounts made from the template so far.
   size_t AccountsMade() const;
 
-  // One line per request from index `from`: path, method and headers, the account headers' values cut out.
-  static std::string DescribeRequests(const std::vector<api_peer::LoggedRequest>& log, size_t from);
   // Cuts the values of X-TOKEN, X-PASSWORD, X-SDK-TOKEN and X-UUID out of a text.
   static std::string Redact(std::string text);
 

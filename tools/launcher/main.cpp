@@ -409,7 +409,7 @@ int main(int argc, char** argv) {
         if (signups > 0 || world.AccountsMade() != accountsBefore)
           result.note = "a new account was signed up on the stored credentials";
       }
-      WriteText(dir / "peer-requests.txt", launcher::DemoWorld::DescribeRequests(api.Requests(), requestsBefore));
+      WriteText(dir / "peer-requests.txt", api_peer::ApiPeer::DescribeRequests(api.Requests(), requestsBefore));
       results.push_back(std::move(result));
     }
     download.Stop();

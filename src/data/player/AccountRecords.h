@@ -110,7 +110,7 @@ struct TakeOverInfo {
     return FieldTable<TakeOverInfo>(Field("i", &TakeOverInfo::id), Field("p", &TakeOverInfo::pw));
   }
 
-  // The id, with the password masked.
+  // Whether the two are set; the take-over id and password themselves are never shown.
   std::string ToString() const;
   bool operator==(const TakeOverInfo&) const = default;
 };

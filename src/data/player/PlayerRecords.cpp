@@ -36,7 +36,7 @@ std::string TSubTutorial::ToString() const {
   return Format("ID:[{0}] m_sub_tutorial_id:[{1}]", id, m_sub_tutorial_id);
 }
 
-std::string TakeOverInfo::ToString() const { return Format("id:{0} pw:{1}", id, pw ? "***" : ""); }
+std::string TakeOverInfo::ToString() const { return Format("id:{0} pw:{1}", id ? "***" : "", pw ? "***" : ""); }
 
 std::string TItem::ToString() const { return Format("m_item_id:[{0}] num:[{1}]", m_item_id, num); }
 

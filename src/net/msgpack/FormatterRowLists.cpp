@@ -1,3 +1,4 @@
+#include "api/AccountFormatterRows.h"
 #include "api/BattleFreeMatch.h"
 #include "api/battle/BattleApiFormatterRows.h"
 #include "api/HomeFormatterRows.h"
@@ -21,7 +22,8 @@ std::vector<FormatterRowList> GameFormatterRowLists() {
             &ServerConstDefineFormatterRows,
             &ConnectionDatas::MasterAssetBundleFormatterRows,
             &ConnectionDatas::HomeFormatterRows,
-            &ConnectionDatas::BattleApiFormatterRows};
+            &ConnectionDatas::BattleApiFormatterRows,
+            &ConnectionDatas::AccountFormatterRows};
 }
 
 }  // namespace Vantor
