@@ -4,14 +4,17 @@
 //   client --window                               shows the frames in a window (when built with SDL2)
 // A scripted run against servers of one's choosing (the launcher's):
 //   client --scenario DIR [--goal home|name] [--budget SECONDS] [--label NAME]
-//          [--data DIR] [--deployment FILE] [--bridge FILE] [--window]
+//          [--data DIR] [--deployment FILE] [--bridge FILE] [--texts DIR] [--language NAME] [--window]
 // paces frames at 60 per second on the steady clock, lets the scenario driver tap the title, writes its
 // screenshots and summary.txt into DIR, prints the summary and exits 0 only when the goal was met. With
-// --window and no window to be had, one line says so and the run goes on headless.
+// --window and no window to be had, one line says so and the run goes on headless. --texts names a language
+// package folder (see TextPackage.h) that the language step reads; --language (japanese, english) is stored as
+// the player's language choice before the start, as a choice made in an earlier session would be.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -43,6 +46,8 @@
 #include "debug/ScenarioDriver.h"
 #include "DeploymentFile.h"
 #include "core/app/DeploymentSettings.h"
+#include "TextPackage.h"
+#include "data/player/PlayerPrefsController.h"
 #if __has_include("features/title/TitleScreens.h")
 #include "features/title/TitleScreens.h"
 #define VANTOR_HAS_TITLE_SCREENS 1
@@ -73,7 +78,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: client [--headless] [--frames N] [--screenshot FILE [--screenshot-frame N]] [--window]\n"
                "       client --scenario DIR [--goal home|name] [--budget SECONDS] [--label NAME] [--data DIR]\n"
-               "              [--deployment FILE] [--bridge FILE] [--window]\n");
+               "              [--deployment FILE] [--bridge FILE] [--texts DIR] [--language japanese|english] [--window]\n");
   return 2;
 }
 
@@ -85,7 +90,8 @@ int main(int argc, char** argv) {
   long frames = -1;
   long screenshotFrame = 1;
   std::string screenshot;
-  std::string scenarioDir, dataDir, deploymentFile, bridgeFile, label = "run";
+  std::string scenarioDir, dataDir, deploymentFile, bridgeFile, textsDir, label = "run";
+  std::optional<Korvet::nsLanguageType> language;
   Vantor::ScenarioGoal goal = Vantor::ScenarioGoal::Home;
   double budget = 60;
   for (int i = 1; i < argc; ++i) {
@@ -107,6 +113,12 @@ int main(int argc, char** argv) {
       deploymentFile = argv[++i];
     } else if (arg == "--bridge" && i + 1 < argc) {
       bridgeFile = argv[++i];
+    } else if (arg == "--texts" && i + 1 < argc) {
+      textsDir = argv[++i];
+    } else if (arg == "--language" && i + 1 < argc) {
+      Korvet::nsLanguageType value;
+      if (!app::ReadLanguageName(argv[++i], value)) return Usage();
+      language = value;
     } else if (arg == "--headless") {
       headless = true;
     } else if (arg == "--window") {
@@ -143,6 +155,14 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (!textsDir.empty()) {
+    std::string error;
+    if (!app::InstallTextPackage(engine, textsDir, &error)) {
+      std::fprintf(stderr, "language package: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  if (language) Vantor::PlayerPrefsController::SaveCurrentLanguage(static_cast<int32_t>(*language));
   std::unique_ptr<Vantor::ScenarioDriver> driver;
   if (scenario) {
     Vantor::ScenarioOptions scenarioOptions;

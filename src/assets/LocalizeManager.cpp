@@ -118,6 +118,7 @@ void LocalizeManager::ChangeLanguage(nsLanguageType language, bool force) {
 bool LocalizeManager::BeginChange(nsLanguageType language, bool force) {
   if (language == currentLanguage && !force) return false;
   currentLanguage = language;
+  sourcesRead_.clear();
   if (kit::loc::SourceLoader* l = loader.get()) l->languageName = nsLanguageTypeExtension::GetLocalizeName(language);
   if (VM* owner = vm())
     if (HttpManager* http = owner->httpManager.get()) http->SetLanguageType(language);
@@ -138,12 +139,13 @@ void LocalizeManager::ReadSource(const std::string& path) {
   std::shared_ptr<eng::TextAsset> source = eng::Resources::Load<eng::TextAsset>(path);
   if (!source) {
     Debug::LogError("LocalizeManager: no text source \"" + path + "\"");
+    sourcesRead_.push_back({path, -1});
     return;
   }
   // The loader reads under the language name it was given at the start of the change.
   l->source = std::move(source);
   l->sourceName = path;
-  l->Load();
+  sourcesRead_.push_back({path, l->Load()});
 }
 
 void LocalizeManager::EndChange(nsLanguageType language) {

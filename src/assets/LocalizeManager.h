@@ -71,6 +71,13 @@ class LocalizeManager : public NUIBehaviour {
   // Voices are only recorded in Japanese.
   bool CanPlayVoice() const { return currentLanguage == Korvet::nsLanguageType::JAPANESE; }
 
+  // The sources the last change read, in order, with the phrases each gave (-1: the source was missing).
+  struct SourceRead {
+    std::string path;
+    int phrases = 0;
+  };
+  const std::vector<SourceRead>& sourcesRead() const { return sourcesRead_; }
+
   Korvet::nsLanguageType currentLanguage = Korvet::nsLanguageType::NONE;
   eng::Ref<kit::loc::SourceLoader> loader;
   std::shared_ptr<const eng::Settings<TextSettingDataAsset>> data;
@@ -89,6 +96,7 @@ class LocalizeManager : public NUIBehaviour {
   void EndChange(Korvet::nsLanguageType language);
 
   bool initialized_ = false;
+  std::vector<SourceRead> sourcesRead_;
 };
 
 class LanguageTypeExtension {

@@ -10,7 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/AssetBundleManager.h"
+#include "assets/LocalizeManager.h"
 #include "core/app/Core.h"
+#include "core/app/VM.h"
 #include "core/korvet/Format.h"
 #include "core/sequence/SequenceBase.h"
 #include "core/sequence/SequenceManager.h"
@@ -63,6 +66,8 @@ constexpr int kTitleTerm = 99999;
 const std::set<int> kHomeRouteRequired = {1, 2, 3, 5, 8, 9, 10, 11, 16, 25};
 const std::set<int> kHomeRouteAllowed = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 25};
 constexpr int64_t kPlayerNameAction = 5;
+// Longer than the bars' fade (0.2 s).
+constexpr double kSettleSeconds = 0.35;
 
 std::string SequenceName(int type) {
   std::string_view name = Korvet::EnumMemberName(static_cast<SequenceType>(type));
@@ -275,10 +280,16 @@ void ScenarioDriver::ObserveScreens() {
       screenTypesSeen_.insert(static_cast<int>(presenter->uiType()));
     }
     const bool selecting = presenter->node().state().GetState() == static_cast<int>(UIPresenterState::SELECT);
-    // The title is photographed once its opening (a black cover) has come to rest.
-    auto* title = presenter->uiType() == UIType::Title ? dynamic_cast<TitleView*>(presenter->viewBase()) : nullptr;
-    const bool opening = presenter->uiType() == UIType::Title && (!title || title->IsTransitionAnim());
-    if (selecting && !shot && !opening && presenter->uiType() != UIType::NowLoading_Simple) {
+    const double now = engine_.realtimeSinceStartup();
+    if (selecting && !selectedAt_.count(key)) selectedAt_[key] = now;
+    // The title is photographed once its opening (a black cover) has come to rest, any other screen once the
+    // bars that came with it have faded in.
+    bool settled = selecting && now - selectedAt_[key] >= kSettleSeconds;
+    if (presenter->uiType() == UIType::Title) {
+      auto* title = dynamic_cast<TitleView*>(presenter->viewBase());
+      settled = selecting && title && !title->IsTransitionAnim();
+    }
+    if (settled && !shot && presenter->uiType() != UIType::NowLoading_Simple) {
       Screenshot(*presenter);
       shot = true;
     }
@@ -286,6 +297,7 @@ void ScenarioDriver::ObserveScreens() {
     if (selecting && presenter->uiType() == UIType::Title) DriveTitle(*presenter);
   }
   live_ = std::move(seen);
+  std::erase_if(selectedAt_, [this](const auto& entry) { return !live_.count(entry.first); });
   if (tapReleaseFrame_ >= 0 && frame_ >= tapReleaseFrame_) {
     eng::InputEvent up;
     up.type = eng::InputEvent::Type::PointerUp;
@@ -348,6 +360,7 @@ void ScenarioDriver::Screenshot(IUIPresenter& presenter) {
   }
   screenshots_.push_back(name);
   if (IsBlank(fb)) blankShots_.push_back(name);
+  if (eng::render::Install(engine_).stats().textGlyphs == 0) textlessShots_.push_back(name);
 }
 
 void ScenarioDriver::CheckGoal() {
@@ -374,6 +387,9 @@ void ScenarioDriver::CheckGoal() {
                         "] or went through [" + Join(stray, ",") + "]");
       return;
     }
+    // Home's picture first (it is taken once the bars have faded in).
+    for (const auto& [key, shot] : live_)
+      if (!shot && static_cast<const IUIPresenter*>(key)->uiType() == UIType::Home_Top) return;
     Finish(true, "Home's setup is done");
     return;
   }
@@ -417,6 +433,28 @@ void ScenarioDriver::Finish(bool success, std::string reason) {
     goalFrame_ = frame_;
     goalSeconds_ = engine_.realtimeSinceStartup() - startedAt_;
   }
+}
+
+std::string ScenarioDriver::LanguageLine() const {
+  VM* vm = Core::IsEnable() ? Core::vm() : nullptr;
+  LocalizeManager* texts = vm ? vm->localizeManager.get() : nullptr;
+  if (!texts) return "language: no localisation manager\n";
+  std::vector<std::string> sources;
+  for (const auto& s : texts->sourcesRead())
+    sources.push_back(s.path + (s.phrases < 0 ? " missing" : " " + std::to_string(s.phrases)));
+  return "language: " + Korvet::nsLanguageTypeExtension::GetLocalizeName(texts->currentLanguage) + ", " +
+         (texts->initialized() ? "loaded" : "not loaded") + "; sources (phrases): " +
+         (sources.empty() ? std::string("none") : Join(sources, ", ")) + "\n";
+}
+
+std::string ScenarioDriver::AssetLine() const {
+  VM* vm = Core::IsEnable() ? Core::vm() : nullptr;
+  AssetBundleManager* bundles = vm ? vm->assetBundles.get() : nullptr;
+  if (!bundles) return "asset bundles: no asset bundle manager\n";
+  int shipped = 0, downloaded = 0;
+  for (const auto& [name, bound] : bundles->binder().dataBase) (bound.from == AssetBundleFrom::Remote ? downloaded : shipped)++;
+  return "asset bundles: " + std::to_string(shipped + downloaded) + " bound (" + std::to_string(shipped) +
+         " shipped, " + std::to_string(downloaded) + " downloaded)\n";
 }
 
 std::string ScenarioDriver::LastScreen() const { return screens_.empty() ? "none" : screens_.back(); }
@@ -463,9 +501,11 @@ std::string ScenarioDriver::Summary() const {
     }
     out << "screenshots: " << Join(screenshots_, ", ") << "\n";
     if (!blankShots_.empty()) out << "blank screenshots: " << Join(blankShots_, ", ") << "\n";
+    if (!textlessShots_.empty()) out << "screenshots without text: " << Join(textlessShots_, ", ") << "\n";
     out << "lines: " << shared_->warnings << " warnings, " << shared_->errors << " errors, " << shared_->exceptions
         << " exceptions\n";
   }
+  out << LanguageLine() << AssetLine();
   if (!titleScreenState_.empty()) out << "title screen: " << titleScreenState_ << "\n";
   out << "taps: " << taps_ << (taps_ > 0 ? (firstTapInTransition_ ? " (first in the opening)" : " (first at rest)") : "")
       << "\n";

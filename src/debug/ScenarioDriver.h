@@ -95,6 +95,9 @@ class ScenarioDriver {
   std::string LastScreen() const;
   // What tells why the run went wrong: the texts of the screen on top and the latest error line.
   std::string LastTrouble() const;
+  // The language step's result and the bundles bound, one summary line each.
+  std::string LanguageLine() const;
+  std::string AssetLine() const;
 
   eng::Engine& engine_;
   ScenarioOptions options_;
@@ -114,8 +117,10 @@ class ScenarioDriver {
   std::vector<std::string> screens_;
   std::set<int> screenTypesSeen_;
   std::map<const void*, bool> live_;  // stacked presenters seen, and whether they were photographed
+  std::map<const void*, double> selectedAt_;  // when each live presenter was first seen selecting
   std::vector<std::string> screenshots_;
   std::vector<std::string> blankShots_;
+  std::vector<std::string> textlessShots_;  // no character of a text component drawn
 
   std::string titleScreenState_;  // the title presenter as last seen, for the report
   int taps_ = 0;

@@ -111,6 +111,24 @@ TEST_F(LocalizeWorld, FirstStartReadsJapaneseOneSourcePerFrameAndStoresIt) {
   EXPECT_TRUE(host.log().Contains("VM Locolization End: "));
 }
 
+TEST_F(LocalizeWorld, EachChangeRecordsTheSourcesItReadWithTheirPhrases) {
+  TwoLanguages();
+  Settings({{nsLanguageType::JAPANESE, {"TestText/ja1"}},
+            {nsLanguageType::ENGLISH, {"TestText/en1", "TestText/missing", "TestText/en2"}}});
+  auto read = [&] {
+    std::vector<std::pair<std::string, int>> out;
+    for (const auto& s : manager->sourcesRead()) out.emplace_back(s.path, s.phrases);
+    return out;
+  };
+  manager->ChangeLanguage(nsLanguageType::ENGLISH, true);
+  using Read = std::vector<std::pair<std::string, int>>;
+  EXPECT_EQ(read(), (Read{{"TestText/en1", 1}, {"TestText/missing", -1}, {"TestText/en2", 1}}));
+  manager->ChangeLanguage(nsLanguageType::ENGLISH, false);  // nothing to change: the record stays
+  EXPECT_EQ(read().size(), 3u);
+  manager->ChangeLanguage(nsLanguageType::JAPANESE, false);
+  EXPECT_EQ(read(), (Read{{"TestText/ja1", 2}}));
+}
+
 TEST_F(LocalizeWorld, StoredLanguageIsReadAtStartUp) {
   prefs().SetInt(kLanguageKey, 2);
   eng::CoroutineHandle task = Start(manager->Initialize(nullptr));

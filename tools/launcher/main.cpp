@@ -350,7 +350,10 @@ int main(int argc, char** argv) {
                                        "--budget",     std::to_string(budget),
                                        "--data",       data.string(),
                                        "--deployment", deployment.string(),
-                                       "--bridge",     (o.demo / "bridge" / (player + ".json")).string()};
+                                       "--bridge",     (o.demo / "bridge" / (player + ".json")).string(),
+                                       // The demo's language package, read by the client's language step.
+                                       "--texts",      (o.demo / "texts").string(),
+                                       "--language",   "english"};
       if (o.window) args.push_back("--window");
       const size_t accountsBefore = world.AccountsMade();
       const size_t requestsBefore = api.RequestCount();

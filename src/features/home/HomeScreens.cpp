@@ -11,6 +11,7 @@
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/PendingPresenter.h"
 #include "ui/screens/UIPresenterFactory.h"
@@ -36,7 +37,7 @@ eng::PrefabNode ButtonNode(eng::PrefabNode parent, const std::string& name, eng:
 eng::ui::Text& Label(eng::PrefabNode parent, const std::string& text = "") {
   eng::PrefabNode node = parent.Child("Label");
   node.Rect(eng::Anchor::StretchAll);
-  auto& label = node.Add<eng::ui::Text>();
+  auto& label = layouts::OutlinedLabel(node);
   if (!text.empty()) label.SetText(text);
   return label;
 }

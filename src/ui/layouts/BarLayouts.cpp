@@ -13,6 +13,7 @@
 #include "ui/bars/FooterPresenter.h"
 #include "ui/bars/HeaderItemPresenter.h"
 #include "ui/bars/HeaderPresenter.h"
+#include "ui/layouts/WidgetLayouts.h"
 
 namespace Vantor::layouts {
 
@@ -55,10 +56,11 @@ std::shared_ptr<eng::anim::AnimatorController> BarAnimator() {
 
 namespace {
 
-// A bar's root: its strip of the screen, with the canvas group its animations fade and its animator.
+// A bar's root: its strip of the screen, with the canvas group its animations fade and its animator. The strip
+// hangs from the top edge (or stands on the bottom one) so that all of it is on the screen.
 template <class View>
-View& BarLayout(eng::PrefabNode root, eng::Anchor anchor, float height) {
-  root.Rect(anchor, {0, 0}, {0, height});
+View& BarLayout(eng::PrefabNode root, eng::Anchor anchor, float height, float offset = 0) {
+  root.Rect(anchor, {0, offset}, {0, height}).Pivot({0.5f, anchor == eng::Anchor::StretchBottom ? 0.0f : 1.0f});
   root.Add<eng::ui::Canvas>();
   root.Add<eng::ui::CanvasGroup>();
   auto& animator = root.Add<eng::anim::Animator>();
@@ -91,10 +93,10 @@ void BuildHeader(eng::PrefabBuilder& b) {
   view.m_RankImage.m_Image = &rank.Add<eng::ui::Image>();
 }
 
-// Three counts, the stamina and the crystal buy button.
+// Three counts, the stamina and the crystal buy button, in a strip under the header.
 void BuildHeaderItem(eng::PrefabBuilder& b) {
   eng::PrefabNode root = b.Root(HeaderItemPresenter::kViewName);
-  HeaderItemView& view = BarLayout<HeaderItemView>(root, eng::Anchor::StretchTop, 80);
+  HeaderItemView& view = BarLayout<HeaderItemView>(root, eng::Anchor::StretchTop, 80, -120);
   view.m_DustAmount = &BarText(root, "DustAmount", eng::Anchor::MiddleLeft, {110, 0}, {200, 48});
   view.m_GoldAmount = &BarText(root, "GoldAmount", eng::Anchor::MiddleLeft, {330, 0}, {200, 48});
   view.m_CrystalAmount = &BarText(root, "CrystalAmount", eng::Anchor::MiddleLeft, {550, 0}, {200, 48});
@@ -139,7 +141,9 @@ void BuildFooter(eng::PrefabBuilder& b) {
     active.Add<eng::ui::Image>();
     auto& item = node.Add<CommonToggleViewItem>();
     item.m_Toggle = &toggle;
-    item.m_Label = &BarText(node, "Label", eng::Anchor::StretchBottom, {0, 20}, {0, 40});
+    eng::PrefabNode label = node.Child("Label");
+    label.Rect(eng::Anchor::StretchBottom, {0, 20}, {0, 40});
+    item.m_Label = &OutlinedLabel(label);
     item.m_ActiveObject = &active.object();
     toggle.onValueChanged.AddPersistentListener(view, tab.handler);
     view.*tab.slot = &item;

@@ -1,4 +1,5 @@
 #include "ui/layouts/DialogLayouts.h"
+#include "ui/layouts/WidgetLayouts.h"
 
 #include "assets/PathUtility.h"
 #include "platform/engine/ui/Canvas.h"
@@ -25,7 +26,7 @@ CommonButtonViewItem& LabelledButton(eng::PrefabNode parent, std::string name, e
   item.m_ButtonImage = &image;
   eng::PrefabNode label = node.Child("Label");
   label.Rect(eng::Anchor::StretchAll);
-  item.m_Label = &label.Add<eng::ui::Text>();
+  item.m_Label = &OutlinedLabel(label);
   return item;
 }
 
@@ -34,7 +35,7 @@ namespace {
 eng::ui::Text& TextChild(eng::PrefabNode parent, std::string name, eng::Vector2 position, eng::Vector2 size) {
   eng::PrefabNode node = parent.Child(std::move(name));
   node.Rect(eng::Anchor::MiddleCenter, position, size);
-  return node.Add<eng::ui::Text>();
+  return OutlinedLabel(node);
 }
 
 void BuildSystemDialog(eng::PrefabBuilder& b) {

@@ -1,5 +1,6 @@
 #include "ui/layouts/WidgetLayouts.h"
 
+#include "core/korvet/nsCircleOutline.h"
 #include "platform/engine/anim/ParticleSystem.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Controls.h"
@@ -10,6 +11,12 @@
 #include "ui/widgets/TapEffect.h"
 
 namespace Vantor::layouts {
+
+eng::ui::Text& OutlinedLabel(eng::PrefabNode node) {
+  auto& text = node.Add<eng::ui::Text>();
+  node.Add<Korvet::nsCircleOutline>().SetParam(1, 8);
+  return text;
+}
 
 void BuildTapEffect(eng::PrefabBuilder& b) {
   eng::PrefabNode root = b.Root("TapEffect");

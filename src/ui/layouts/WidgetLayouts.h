@@ -2,6 +2,7 @@
 // Templates of the small pieces: the tap effect, the status bar's view and the localisation loading canvas.
 
 #include "platform/engine/assets/Prefab.h"
+#include "platform/engine/ui/Text.h"
 
 namespace Vantor {
 class CommonStatusBarView;
@@ -9,6 +10,9 @@ class CommonStatusBarView;
 
 namespace Vantor::layouts {
 
+// A label text on `node` with a dark outline, so that it reads on any button art, light or dark, and on the
+// renderer's stand-in for art that is missing.
+eng::ui::Text& OutlinedLabel(eng::PrefabNode node);
 // "Effect/Prefab/TapEffect": a stretched area with the burst's particle system.
 void BuildTapEffect(eng::PrefabBuilder& b);
 // The bar's view on `node` (a rect across the top): battery image and percentage, and the clock.

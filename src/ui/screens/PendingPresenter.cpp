@@ -7,6 +7,7 @@
 #include "platform/engine/ui/Image.h"
 #include "ui/T.h"
 #include "ui/layouts/DialogLayouts.h"
+#include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/UIPresenterFactory.h"
 
@@ -80,7 +81,7 @@ void RegisterPendingLayouts(eng::PrefabRegistry& registry) {
     window.Add<eng::ui::Image>();
     eng::PrefabNode message = window.Child("Message");
     message.Rect(eng::Anchor::MiddleCenter, {0, 60}, {600, 160});
-    view.m_MessageText = &message.Add<eng::ui::Text>();
+    view.m_MessageText = &layouts::OutlinedLabel(message);
     CommonButtonViewItem& close = layouts::LabelledButton(window, "CloseButton", {0, -110});
     view.m_CloseButton = &close;
     close.m_Button->onClick.AddPersistentListener(view, &PendingView::OnPressClose);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "AssetFixtures.h"
@@ -52,6 +54,27 @@ TEST(Resources, ProvidersInOrder) {
   // Test assets come last.
   EXPECT_EQ(eng::Resources::Load<eng::TextAsset>("Only/file")->text(), "file");
   EXPECT_EQ(eng::Resources::Load<eng::TextAsset>("Only/test")->text(), "test");
+}
+
+// A run's own folder over the resource folder, for the kinds it is given: its files first, the resource folder's
+// for paths it does not hold, and other kinds never from it.
+TEST(Resources, OverlayFolderIsReadFirstForItsKindsOnly) {
+  ResHost r;
+  r.Write("Text/English/Common.txt", "built-in");
+  r.Write("Text/English/Download.txt", "built-in download");
+  r.Write("Textures/icon.png", MakePng(4, 2));
+  const std::filesystem::path overlay = r.res().parent_path() / "overlay";
+  assets_test::WriteFile(overlay / "Text/English/Common.txt", "demo");
+  assets_test::WriteFile(overlay / "Text/English/Demo.txt", "demo only");
+  assets_test::WriteFile(overlay / "Textures/icon.png", MakePng(8, 8));
+  r.host().engine().Service<eng::ResourceStore>().AddOverlayFolder(
+      overlay, [](const eng::AssetWant& w) { return w.type == typeid(eng::TextAsset); });
+  EXPECT_EQ(eng::Resources::Load<eng::TextAsset>("Text/English/Common")->text(), "demo");
+  EXPECT_EQ(eng::Resources::Load<eng::TextAsset>("Text/English/Demo")->text(), "demo only");
+  EXPECT_EQ(eng::Resources::Load<eng::TextAsset>("Text/English/Download")->text(), "built-in download");
+  EXPECT_EQ(eng::Resources::Load<eng::Texture2D>("Textures/icon")->width(), 4);
+  EXPECT_FALSE(eng::Resources::Load<eng::TextAsset>("Text/Missing"));
+  EXPECT_FALSE(eng::Resources::Load<eng::TextAsset>("../overlay/Text/English/Demo"));
 }
 
 TEST(Resources, RefusesUnsafePaths) {

@@ -7,6 +7,7 @@
 
 #include "assets/ManagedVoice.h"
 #include "features/shop/CrystalShopState.h"
+#include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/testing/LogCapture.h"
 #include "ui/bars/FooterCancelObserver.h"
@@ -359,6 +360,25 @@ TEST(FooterBar, ViewSetupLabelsTheTabsAndSwitchesTheCurrentOneOnQuietly) {
   EXPECT_FALSE(w.IsOn(Tab::Deck));
   EXPECT_EQ(w.Requested(), "none");
   EXPECT_EQ(w.footer->selectType(), FooterSelectType::Shop);
+}
+
+// The strip stands on the bottom edge of what holds it (its pivot on its lower edge, no offset below it), so
+// the whole strip and every tab's label lie above that edge.
+TEST(FooterBar, TheStripAndItsTabLabelsLieInsideItsParent) {
+  FooterWorld w;
+  ASSERT_TRUE(w.loaded);
+  eng::RectTransform* strip = w.view()->sceneObject().rectTransform();
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->anchorMin().y, 0.0f);
+  EXPECT_EQ(strip->pivot().y, 0.0f);
+  EXPECT_GE(strip->anchoredPosition().y, 0.0f);
+  const auto bar = strip->GetWorldCorners();
+  ASSERT_GT(bar[2].y, bar[0].y);
+  for (Tab tab : {Tab::Home, Tab::Other}) {
+    const auto label = w.view()->ToggleOf(tab)->Label()->sceneObject().rectTransform()->GetWorldCorners();
+    EXPECT_GE(label[0].y, bar[0].y - 0.01f);
+    EXPECT_LE(label[2].y, bar[2].y + 0.01f);
+  }
 }
 
 TEST(FooterBar, ABlockedChangePutsTheCurrentTabBackAndRequestsNothing) {

@@ -60,7 +60,8 @@ std::vector<FileReader> BuiltinReaders() {
         for (const auto& s : atlas->sprites()) out.subAssets.push_back(s);
         out.main = std::move(atlas);
         return out;
-      }});
+      },
+      {}});
   auto image = [](const char* suffix) {
     return FileReader{
         suffix, [](const AssetWant& w) { return w.Accepts<Texture2D>() || w.type == typeid(Sprite); },
@@ -78,7 +79,8 @@ std::vector<FileReader> BuiltinReaders() {
           auto tex = DecodeImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), LastSegment(assetPath),
                                  error);
           return LoadedAsset{tex, {}};
-        }};
+        },
+        {}};
   };
   r.push_back(image(".png"));
   r.push_back(image(".jpg"));
@@ -90,7 +92,8 @@ std::vector<FileReader> BuiltinReaders() {
                         std::string bytes;
                         if (!ReadWholeFile(file, bytes, kMaxTextFile, error)) return {};
                         return LoadedAsset{std::make_shared<TextAsset>(LastSegment(assetPath), std::move(bytes)), {}};
-                      }};
+                      },
+                      {}};
   };
   r.push_back(text(".txt"));
   r.push_back(text(".bytes"));
@@ -104,7 +107,8 @@ std::vector<FileReader> BuiltinReaders() {
         if (!ReadWholeFile(file, bytes, kMaxTextFile, error)) return {};
         if (want.fromJson) return LoadedAsset{want.fromJson(bytes, assetPath + ".json", LastSegment(assetPath)), {}};
         return LoadedAsset{std::make_shared<TextAsset>(LastSegment(assetPath), std::move(bytes)), {}};
-      }});
+      },
+      {}});
   return r;
 }
 }  // namespace
@@ -184,6 +188,15 @@ std::filesystem::path ResourceStore::resourceRoot() const { return engine_.appli
 std::filesystem::path ResourceStore::dataRoot() const { return engine_.application().persistentDataPath; }
 
 void ResourceStore::AddFileReader(FileReader reader) { readers_.insert(readers_.begin(), std::move(reader)); }
+
+void ResourceStore::AddOverlayFolder(std::filesystem::path root, std::function<bool(const AssetWant&)> accepts) {
+  std::vector<FileReader> overlay = BuiltinReaders();
+  for (FileReader& r : overlay) {
+    r.root = root;
+    r.accepts = [inner = std::move(r.accepts), accepts](const AssetWant& w) { return accepts(w) && inner(w); };
+  }
+  readers_.insert(readers_.begin(), std::make_move_iterator(overlay.begin()), std::make_move_iterator(overlay.end()));
+}
 
 void ResourceStore::AddTestAsset(std::string path, std::shared_ptr<Object> asset) {
   if (asset) testAssets_[std::move(path)].push_back(std::move(asset));
@@ -283,10 +296,10 @@ std::vector<std::shared_ptr<Object>> ResourceStore::LoadAllRaw(std::string_view 
 }
 
 LoadedAsset ResourceStore::FromFiles(const std::string& path, const AssetWant& want) {
-  std::filesystem::path root = resourceRoot();
-  if (root.empty()) return {};
+  const std::filesystem::path resources = resourceRoot();
   for (const FileReader& r : readers_) {
-    if (!r.accepts(want)) continue;
+    const std::filesystem::path& root = r.root.empty() ? resources : r.root;
+    if (root.empty() || !r.accepts(want)) continue;
     auto file = ResolveUnder(root, path + r.suffix);
     if (!file || !Exists(*file)) continue;
     std::string error;

@@ -82,6 +82,8 @@ struct FileReader {
   std::function<LoadedAsset(ResourceStore& store, const std::string& assetPath, const std::filesystem::path& file,
                             const AssetWant& want, std::string* error)>
       read;
+  // The folder the path is looked up in; empty: the resource folder.
+  std::filesystem::path root;
 };
 
 // An asynchronous load; done in a later frame (the next by default).
@@ -156,6 +158,9 @@ class ResourceStore {
     settings_[std::move(path)] = AssetWant::Of<Settings<T>>().fromJson;
   }
   void AddFileReader(FileReader reader);
+  // Files under `root` are read before the resource folder's, by the built-in readers, for the assets that
+  // `accepts` takes (a run's own texts); a path the folder does not hold falls through to the resource folder.
+  void AddOverlayFolder(std::filesystem::path root, std::function<bool(const AssetWant&)> accepts);
   void AddTestAsset(std::string path, std::shared_ptr<Object> asset);
 
   // For the test host: async loads finish this many frames after they start (default 1); the next `count`

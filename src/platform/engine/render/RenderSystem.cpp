@@ -368,6 +368,7 @@ struct RenderSystem::Impl {
       rs.stats_.pixels += DrawTriangle(fb, quad[3], quad[4], quad[5], tex, clip);
       rs.stats_.triangles += 2;
       ++rs.stats_.glyphs;
+      ++rs.stats_.textGlyphs;
     }
   }
 

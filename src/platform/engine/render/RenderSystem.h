@@ -33,6 +33,7 @@ struct RenderStats {
   std::int64_t pixels = 0;  // pixels covered by triangles
   int triangles = 0;
   int glyphs = 0;
+  int textGlyphs = 0;  // of those, the characters of text components (not the labels the renderer adds)
 };
 
 class RenderSystem {

@@ -137,7 +137,8 @@ void RegisterSkeletonReaders(eng::Engine& engine) {
         if (!eng::ReadWholeFile(file, text, kMaxFileBytes, error)) return {};
         std::string name = assetPath.substr(assetPath.rfind('/') == std::string::npos ? 0 : assetPath.rfind('/') + 1);
         return eng::LoadedAsset{SkeletonData::FromJson(text, name, error), {}};
-      }});
+      },
+      {}});
   engine.Service<eng::BundleKindReaders>().readers[eng::BundleKind::Skeleton] =
       [](std::string_view name, std::string_view payload, const eng::AssetWant&, std::string* error) {
         return eng::LoadedAsset{SkeletonData::FromJson(payload, std::string(name), error), {}};
