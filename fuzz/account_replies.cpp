@@ -1,11 +1,13 @@
-// The profile, take-over, tutorial, SMS, story and ranking replies as a status callback reads them (see
-// ReplyRoundTrip.h): the first byte picks the reply record, the rest is the body.
+// The profile, take-over, tutorial, SMS, story, ranking, deck, card and gacha replies as a status callback
+// reads them (see ReplyRoundTrip.h): the first byte picks the reply record, the rest is the body. New
+// records go at the end, so the seeds keep their records.
 
 #include <cstddef>
 #include <cstdint>
 
 #include "ReplyRoundTrip.h"
 #include "api/ConfirmSMSVerification.h"
+#include "api/DeckCardGachaFormatterRows.h"
 #include "api/PlayerGetAssociation.h"
 #include "api/PlayerGetByTargetUid.h"
 #include "api/PlayerGetByUID.h"
@@ -61,6 +63,12 @@ constexpr CheckFn kReplies[] = {
     &Check<RankingRankPoint::ResponseData>,         &Check<RankingPlayerPoint::ResponseData>,
     &Check<RankingCard::ResponseData>,              &Check<RankingShared::ResponseData>,
     &Check<RankingOrg::ResponseData>,
+    &Check<DeckAdd::ResponseData>,                  &Check<DeckEdit::ResponseData>,
+    &Check<DeckDelete::ResponseData>,               &Check<DeckSort::ResponseData>,
+    &Check<DeckRecommend::ResponseData>,            &Check<DeckSetAvatar::ResponseData>,
+    &Check<DeckSetSleeve::ResponseData>,            &Check<CardCreate::ResponseData>,
+    &Check<CardBreakup::ResponseData>,              &Check<GachaSpin::ResponseData>,
+    &Check<GachaProduct::ResponseData>,             &Check<GachaRouletteSpin::ResponseData>,
 };
 
 }  // namespace

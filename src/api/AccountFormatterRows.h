@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "api/ConfirmSMSVerification.h"
-#include "api/GachaSpin.h"
+#include "api/gacha/GachaSpin.h"
 #include "api/PlayerGetAssociation.h"
 #include "api/PlayerGetByTargetUid.h"
 #include "api/PlayerGetByUID.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "api/GachaSpin.h"
+#include "api/gacha/GachaSpin.h"
 #include "features/tutorial/TutorialStep.h"
 #include "net/ConnectionBase.h"
 #include "net/HKWWW.h"

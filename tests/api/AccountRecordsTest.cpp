@@ -576,16 +576,6 @@ TEST(AccountRecordWriting, TheStoryRecordsWriteNineKeysAndRestoreThree) {
   HttpManager::SetHostUrl(std::nullopt);
 }
 
-template <class... T>
-void ExpectRegistered() {
-  (
-      [] {
-        SCOPED_TRACE(typeid(T).name());
-        EXPECT_NO_THROW((void)MessagePack::CompositeResolver::Registered<T>());
-      }(),
-      ...);
-}
-
 TEST(AccountRecordWriting, TheRegistryHoldsEveryReplyResultAndEntry) {
   ExpectRegistered<PlayerUpdateIcon::ResponseData, PlayerUpdateIcon::Result, PlayerUpdateTitle::ResponseData,
                    PlayerUpdateTitle::Result, PlayerUpdateName::ResponseData, PlayerUpdateName::Result,

@@ -102,6 +102,38 @@ std::optional<nlohmann::json> ApiPeer::Fixture(const std::string& method, const 
   return *result;
 }
 
+namespace {
+
+// The bytes of a {"msgpack_hex": "..."} result; none for any other value or a malformed text.
+std::optional<std::string> HexBody(const nlohmann::json& result) {
+  if (!result.is_object() || result.size() != 1 || !result.contains("msgpack_hex") ||
+      !result["msgpack_hex"].is_string())
+    return std::nullopt;
+  const std::string& hex = result["msgpack_hex"].get_ref<const std::string&>();
+  if (hex.size() % 2 != 0) return std::nullopt;
+  std::string bytes;
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    int value = 0;
+    for (char c : {hex[i], hex[i + 1]}) {
+      const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                        : (c >= 'a' && c <= 'f')                    ? c - 'a' + 10
+                        : (c >= 'A' && c <= 'F')                    ? c - 'A' + 10
+                                                                    : -1;
+      if (digit < 0) return std::nullopt;
+      value = value * 16 + digit;
+    }
+    bytes.push_back(static_cast<char>(value));
+  }
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> ApiPeer::FixtureBytes(const std::string& method, const std::string& name) {
+  const auto result = Fixture(method, name);
+  return result ? HexBody(*result) : std::nullopt;
+}
+
 void ApiPeer::UseFixture(const std::string& method, std::string name) {
   std::lock_guard lock(mutex_);
   fixtureChoice_[method] = std::move(name);
@@ -420,6 +452,11 @@ void ApiPeer::Route() {
     } else {
       switch (injection.body) {
         case Injection::Body::Envelope:
+          // A fixture's hex result is the whole body.
+          if (auto given = batch.empty() ? HexBody(result) : std::nullopt) {
+            body = std::move(*given);
+            break;
+          }
           body = !batch.empty() ? Raw(result) : PlainReply(method, result) ? PlainEnvelope(id) : Envelope(id, result);
           break;
         case Injection::Body::Truncated:
@@ -427,6 +464,7 @@ void ApiPeer::Route() {
           body.resize(body.size() / 2);
           break;
         case Injection::Body::Foreign: body = "<html><body>502 Bad Gateway</body></html>"; break;
+        case Injection::Body::Given: body = injection.given; break;
       }
     }
     res.status = injection.httpCode.value_or(200);

@@ -14,8 +14,9 @@
 //
 // Every other method answers from its fixture file, tests/data/fixtures/api/<method>.json ("player/review"
 // is player/review.json): an object of named results, "default" being the one sent unless UseFixture picks
-// another. The take-over profile lookups ("profile/take_over_id", "profile/id_token", "profile/harwick_id")
-// are answered like "rpc".
+// another; a named result written as {"msgpack_hex": "..."} is sent as the whole body, bytes as they stand.
+// The take-over profile lookups ("profile/take_over_id", "profile/id_token", "profile/harwick_id") are
+// answered like "rpc".
 //
 // It also serves the authentication endpoints "signup", "login" and "reg_user": each checks its request
 // headers (400 naming the first one missing), keeps the accounts it signed up or registered, and answers
@@ -47,7 +48,9 @@ namespace api_peer {
 
 struct Injection {
   enum class Hash { Right, Wrong, Upper, Missing };
-  enum class Body { Envelope, Truncated, Foreign };
+  // Given: `given` is the whole body as it stands, for key orders, repeats, integer widths and nil
+  // elements that a JSON result cannot hold.
+  enum class Body { Envelope, Truncated, Foreign, Given };
   std::optional<std::string> status;     // "X-APP-STATUS" instead of "10000"; "" leaves the header out
   std::optional<int> httpCode;           // 401, 426, 500 ...
   int delayMs = 0;                       // before answering
@@ -57,6 +60,15 @@ struct Injection {
   Body body = Body::Envelope;
   bool drop = false;                     // the connection breaks off in the middle of the body
   bool withoutToken = false;             // "login": the reply carries no "X-TOKEN"
+  std::string given;                     // the body when `body` is Given
+
+  // Sends `bytes` as the body (hashed like any body).
+  static Injection Given(std::string bytes) {
+    Injection injection;
+    injection.body = Body::Given;
+    injection.given = std::move(bytes);
+    return injection;
+  }
 };
 
 // What the title, login and report methods answer when no result is set for them; each peer (each test)
@@ -119,6 +131,9 @@ class ApiPeer {
   // The named result of a method's fixture file; none when the file or the name is missing (a present
   // result may be null: a nil "result").
   static std::optional<nlohmann::json> Fixture(const std::string& method, const std::string& name = "default");
+  // A named result of a method's fixture file written as {"msgpack_hex": "85a6..."}: the bytes of a whole
+  // body, to send with Injection::Given. None when it is missing or not such a result.
+  static std::optional<std::string> FixtureBytes(const std::string& method, const std::string& name);
   // Every fixture file: method -> its named results. Read once, from the folder's listing only.
   static const std::map<std::string, nlohmann::json>& Fixtures();
   // Request headers that carry credentials; a written request log shows them redacted. Lower-case names.

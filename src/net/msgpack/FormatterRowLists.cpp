@@ -1,5 +1,6 @@
 #include "api/AccountFormatterRows.h"
 #include "api/BattleFreeMatch.h"
+#include "api/DeckCardGachaFormatterRows.h"
 #include "api/battle/BattleApiFormatterRows.h"
 #include "api/HomeFormatterRows.h"
 #include "api/MasterAssetBundle.h"
@@ -23,7 +24,8 @@ std::vector<FormatterRowList> GameFormatterRowLists() {
             &ConnectionDatas::MasterAssetBundleFormatterRows,
             &ConnectionDatas::HomeFormatterRows,
             &ConnectionDatas::BattleApiFormatterRows,
-            &ConnectionDatas::AccountFormatterRows};
+            &ConnectionDatas::AccountFormatterRows,
+            &ConnectionDatas::DeckCardGachaFormatterRows};
 }
 
 }  // namespace Vantor
