@@ -1,6 +1,10 @@
 #include "battle/rules/FieldObject.h"
 
+#include <algorithm>
+
 #include "battle/rules/BattleJson.h"
+#include "core/korvet/Debug.h"
+#include "core/korvet/JsonMapper.h"
 
 namespace Vantor {
 
@@ -31,5 +35,15 @@ FieldObject::FieldObject(const nlohmann::json& json) {
     });
   }
 }
+
+bool FieldObject::IsState(FieldObjState state) const {
+  return ObjStates && std::find(ObjStates->begin(), ObjStates->end(), static_cast<int32_t>(state)) != ObjStates->end();
+}
+
+std::string FieldObject::ToString() const {
+  return Korvet::Format("== FieldObject ==\n    {0}", Korvet::JsonMapper::ToJson(*this));
+}
+
+void FieldObject::Log() const { Debug::Log(ToString()); }
 
 }  // namespace Vantor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -16,12 +17,27 @@ enum class FieldObjAction : int32_t { IsSummon = 0, IsActionEnd = 1, CanAttack =
 KORVET_ENUM_NAMES(FieldObjAction, {FieldObjAction::IsSummon, "IsSummon"}, {FieldObjAction::IsActionEnd, "IsActionEnd"},
                   {FieldObjAction::CanAttack, "CanAttack"})
 
+// A unit state listed in its record's ObjStates.
+enum class FieldObjState : int32_t { Hidden = 1, Ambush = 2, Taunt = 3 };
+KORVET_ENUM_NAMES(FieldObjState, {FieldObjState::Hidden, "Hidden"}, {FieldObjState::Ambush, "Ambush"},
+                  {FieldObjState::Taunt, "Taunt"})
+
 // One object on the battle field as the battle server sends it.
 struct FieldObject {
     FieldObject() = default;
     // From a unit object of an action result: the twelve numbers and "n" are required; "s" and "k" are
     // read when they are arrays; the other lists come only with the MessagePack record and stay none.
     explicit FieldObject(const nlohmann::json& json);
+
+    bool IsPlayerID(int32_t playerID) const { return PlayerID == playerID; }
+    // The player's unit that may still act this turn.
+    bool CanPlay(int32_t playerID) const { return IsPlayerID(playerID) && IsAttack(FieldObjAction::CanAttack); }
+    bool IsAttack(FieldObjAction action) const { return CanAttack == static_cast<int32_t>(action); }
+    // False without a state list.
+    bool IsState(FieldObjState state) const;
+    // "== FieldObject ==" and, on the next line after four spaces, the record as JSON.
+    std::string ToString() const;
+    void Log() const;
 
     int32_t UID = 0;
     int32_t CardUid = 0;

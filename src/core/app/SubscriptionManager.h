@@ -12,6 +12,7 @@
 
 #include "battle/flow/MessageHandlerID.h"
 #include "battle/flow/WebSocketState.h"
+#include "core/app/HubEvent.h"
 #include "core/korvet/Format.h"
 #include "data/player/NotificationSetting.h"
 #include "data/player/PlayerDataSet.h"
@@ -22,7 +23,6 @@
 #include "features/entry/ReplayControllEventType.h"
 #include "features/story/MapControllData.h"
 #include "platform/rx/Disposable.h"
-#include "platform/rx/FromEvent.h"
 #include "platform/rx/Observable.h"
 #include "ui/animation/UITitleAnimation.h"
 
@@ -37,101 +37,6 @@ struct Deck {
 }  // namespace Subscription
 
 namespace Vantor {
-
-class SubscriptionManager;
-
-template <class... P>
-struct HubPayload {
-  using type = rx::Unit;
-};
-template <class P>
-struct HubPayload<P> {
-  using type = P;
-};
-
-// One event of the hub: an ordered list of handlers. Add returns the token that Remove takes. The list
-// is replaced whole on every change, and a raise walks the list it read, so a handler added or removed
-// while a raise runs counts from the next raise.
-template <class... P>
-class HubEvent {
- public:
-  using Handler = std::function<void(const P&...)>;
-  using Token = uint64_t;
-  // Payload-less events stream a unit value.
-  using Payload = typename HubPayload<P...>::type;
-
-  HubEvent() : state_(std::make_shared<State>()) {}
-  HubEvent(const HubEvent&) = delete;
-  HubEvent& operator=(const HubEvent&) = delete;
-
-  Token Add(Handler handler) { return Add(*state_, std::move(handler)); }
-  void Remove(Token token) { Remove(*state_, token); }
-  bool HasHandlers() const { return !state_->list.load()->empty(); }
-  int count() const { return static_cast<int>(state_->list.load()->size()); }
-
-  // Each subscription adds its own handler; disposing it removes exactly that one. Stays silent once the
-  // hub is gone.
-  rx::Observable<Payload> AsObservable() const {
-    std::weak_ptr<State> weak = state_;
-    auto add = [weak](Handler handler) -> Token {
-      if (auto s = weak.lock()) return Add(*s, std::move(handler));
-      return 0;
-    };
-    auto remove = [weak](Token token) {
-      if (auto s = weak.lock()) Remove(*s, token);
-    };
-    return rx::FromEvent<Payload>(std::move(add), std::move(remove));
-  }
-
- private:
-  friend class SubscriptionManager;
-  struct Entry {
-    Token token;
-    Handler handler;
-  };
-  using List = std::vector<Entry>;
-  struct State {
-    std::atomic<std::shared_ptr<const List>> list{std::make_shared<const List>()};
-    std::atomic<Token> next{1};
-  };
-
-  template <class F>
-  static void Replace(State& s, F change) {
-    std::shared_ptr<const List> current = s.list.load();
-    for (;;) {
-      auto next = std::make_shared<const List>(change(*current));
-      if (s.list.compare_exchange_weak(current, next)) return;
-    }
-  }
-  static Token Add(State& s, Handler handler) {
-    if (!handler) return 0;
-    const Token token = s.next.fetch_add(1);
-    Replace(s, [&](const List& old) {
-      List out = old;
-      out.push_back(Entry{token, handler});
-      return out;
-    });
-    return token;
-  }
-  static void Remove(State& s, Token token) {
-    Replace(s, [&](const List& old) {
-      List out;
-      out.reserve(old.size());
-      for (const Entry& e : old)
-        if (e.token != token) out.push_back(e);
-      return out;
-    });
-  }
-
-  // A handler's exception goes to the raiser; the handlers after it are skipped.
-  void Raise(const P&... payload) const {
-    std::shared_ptr<const List> list = state_->list.load();
-    for (const Entry& e : *list) e.handler(payload...);
-  }
-  void Clear() { state_->list.store(std::make_shared<const List>()); }
-
-  std::shared_ptr<State> state_;
-};
 
 class SubscriptionManager : public rx::IDisposable {
  public:

@@ -35,9 +35,15 @@ class Sink {
   void Next(const T& value) {
     if (!stopped_.load(std::memory_order_acquire) && onNext_) onNext_(value);
   }
+  // For sources that deliver over their subscriber list as it was when the value was published: a
+  // subscriber disposed meanwhile still gets that value; one that has seen OnError or OnCompleted does not.
+  void NextUnlessEnded(const T& value) {
+    if (!ended_.load(std::memory_order_acquire) && onNext_) onNext_(value);
+  }
   // Without an error handler the error is thrown again to the publisher, as an unobserved error.
   void Error(std::exception_ptr error) {
     if (stopped_.exchange(true, std::memory_order_acq_rel)) return;
+    ended_.store(true, std::memory_order_release);
     if (onError_) {
       onError_(error);
     } else {
@@ -46,6 +52,7 @@ class Sink {
   }
   void Completed() {
     if (stopped_.exchange(true, std::memory_order_acq_rel)) return;
+    ended_.store(true, std::memory_order_release);
     if (onCompleted_) onCompleted_();
   }
   void Stop() { stopped_.store(true, std::memory_order_release); }
@@ -53,6 +60,7 @@ class Sink {
 
  private:
   std::atomic<bool> stopped_{false};
+  std::atomic<bool> ended_{false};
   std::function<void(const T&)> onNext_;
   ErrorHandler onError_;
   CompletedHandler onCompleted_;

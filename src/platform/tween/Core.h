@@ -1,6 +1,7 @@
 #pragma once
 // Internal: the tween objects behind the handles. Not for game code.
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -56,6 +57,7 @@ class Core : public std::enable_shared_from_this<Core> {
   bool unscaled = false;
   bool sequence = false;
   bool startedUp = false;
+  bool snapping = false;  // values rounded to whole units before they are set
   Core* parent = nullptr;
   int64_t playFrame = std::numeric_limits<int64_t>::min();
   float pos = 0;
@@ -97,6 +99,12 @@ class Core : public std::enable_shared_from_this<Core> {
   }
 };
 
+inline float Snap(float v) { return std::round(v); }
+inline eng::Vector2 Snap(eng::Vector2 v) { return {std::round(v.x), std::round(v.y)}; }
+inline eng::Vector3 Snap(eng::Vector3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
+inline eng::Vector4 Snap(eng::Vector4 v) { return {std::round(v.x), std::round(v.y), std::round(v.z), std::round(v.w)}; }
+inline eng::Color Snap(eng::Color c) { return {std::round(c.r), std::round(c.g), std::round(c.b), std::round(c.a)}; }
+
 // A value tween over get and set; adjustEnd (rotations the shortest way) maps the end value at startup.
 template <class V>
 class ValueCore final : public Core {
@@ -128,7 +136,7 @@ class ValueCore final : public Core {
     const float e = Evaluate(ease, t, overshoot);
     V value = start + change * e;
     if (loopType == LoopType::Incremental && loopIndex > 0) value = value + change * static_cast<float>(loopIndex);
-    set(value);
+    set(snapping ? Snap(value) : value);
   }
   std::function<void(V)> set;
   V start{};

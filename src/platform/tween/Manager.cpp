@@ -113,7 +113,8 @@ void PathCore::Render(int loopIndex, float position, bool) {
   if (!set || !eval) return;
   float t = duration > 0 ? position / duration : 1.0f;
   if (loopType == LoopType::Yoyo && (loopIndex & 1)) t = 1.0f - t;
-  set(eval(start, Evaluate(ease, t, overshoot)));
+  const eng::Vector3 value = eval(start, Evaluate(ease, t, overshoot));
+  set(snapping ? Snap(value) : value);
 }
 
 void SequenceCore::Render(int loopIndex, float position, bool callbacks) {
@@ -497,6 +498,11 @@ Tween& Tween::SetRelative(bool relative) {
 
 Tween& Tween::From(bool relative) {
   if (auto c = live(); c && !c->advanced) c->ApplyFrom(relative);
+  return *this;
+}
+
+Tween& Tween::SetSnapping(bool snapping) {
+  if (auto c = live()) c->snapping = snapping;
   return *this;
 }
 

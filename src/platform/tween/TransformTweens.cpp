@@ -70,6 +70,26 @@ Tween MakePath(const eng::Ref<eng::Transform>& target, bool local, float duratio
 
 int Swings(int vibrato, float duration) { return std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration)); }
 
+// The turning points of a 3D shake: each direction is the previous one reversed and turned about a random
+// axis square to it by up to `randomness` degrees, scaled per axis by the strength.
+std::vector<eng::Vector3> ShakePoints3D(float duration, eng::Vector3 strength, int vibrato, float randomness,
+                                        bool fadeOut) {
+  const int n = Swings(vibrato, duration);
+  randomness = std::clamp(randomness, 0.0f, 180.0f);
+  std::vector<eng::Vector3> points(n + 1);  // first and last stay at the start
+  eng::Vector3 dir = eng::Random::onUnitSphere();
+  for (int i = 1; i < n; ++i) {
+    if (i > 1) {
+      eng::Vector3 axis = eng::Vector3::Cross(dir, eng::Random::onUnitSphere());
+      if (axis.sqrMagnitude() < 1e-6f) axis = eng::Vector3::Cross(dir, std::fabs(dir.y) < 0.9f ? eng::Vector3::up : eng::Vector3::right);
+      dir = eng::Quaternion::AngleAxis(eng::Random::Range(-randomness, randomness), axis.normalized()) * (-dir);
+    }
+    const float decay = fadeOut ? static_cast<float>(n - i + 1) / static_cast<float>(n) : 1.0f;
+    points[i] = eng::Vector3::Scale(dir, strength) * decay;
+  }
+  return points;
+}
+
 }  // namespace
 
 Tween Move(eng::Ref<eng::Transform> target, eng::Vector3 to, float duration, bool local) {
@@ -194,6 +214,29 @@ Tween ShakePosition(eng::Ref<eng::Transform> target, float duration, float stren
   Tween t = MakePath(
       target, true, duration, [points](eng::Vector3 start, float p) { return start + AlongPoints(points, p); }, false);
   t.SetEase(Ease::Linear);
+  return t;
+}
+
+Tween ShakePosition(eng::Ref<eng::Transform> target, float duration, eng::Vector3 strength, int vibrato,
+                    float randomness, bool snapping, bool fadeOut) {
+  std::vector<eng::Vector3> points = ShakePoints3D(duration, strength, vibrato, randomness, fadeOut);
+  Tween t = MakePath(
+      target, true, duration, [points](eng::Vector3 start, float p) { return start + AlongPoints(points, p); }, false);
+  t.SetEase(Ease::Linear).SetSnapping(snapping);
+  return t;
+}
+
+Tween Shake(std::function<eng::Vector3()> get, std::function<void(eng::Vector3)> set, float duration,
+            eng::Vector3 strength, int vibrato, float randomness, bool snapping, bool fadeOut) {
+  std::vector<eng::Vector3> points = ShakePoints3D(duration, strength, vibrato, randomness, fadeOut);
+  Manager& m = Manager::Current();
+  auto core = m.MakePath();
+  core->get = std::move(get);
+  core->set = std::move(set);
+  core->eval = [points](eng::Vector3 start, float p) { return start + AlongPoints(points, p); };
+  core->duration = std::max(duration, 0.0f);
+  Tween t = m.Handle(core);
+  t.SetEase(Ease::Linear).SetSnapping(snapping);
   return t;
 }
 

@@ -31,6 +31,9 @@ Tween Jump(eng::Ref<eng::Transform> target, eng::Vector3 to, float power, int ju
 // `randomness` degrees either way (drawn from eng::Random while it is built). Linear unless eased.
 Tween ShakePosition(eng::Ref<eng::Transform> target, float duration, float strength, int vibrato = 10,
                     float randomness = 90, bool fadeOut = true);
+// The same on all three axes, each scaled by its component of `strength` (see tw::Shake).
+Tween ShakePosition(eng::Ref<eng::Transform> target, float duration, eng::Vector3 strength, int vibrato = 10,
+                    float randomness = 90, bool snapping = false, bool fadeOut = true);
 // Punches the local scale toward start + punch and swings back (elasticity 0..1 of each swing back), about
 // vibrato swings per second, ending at the start scale. Linear unless eased.
 Tween PunchScale(eng::Ref<eng::Transform> target, eng::Vector3 punch, float duration, int vibrato = 10,

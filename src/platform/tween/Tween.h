@@ -58,6 +58,8 @@ class Tween {
   Tween& From(bool relative = false);
   // true: steps by the unscaled frame delta.
   Tween& SetUpdate(bool independentOfTimeScale);
+  // Values (each component) are rounded to whole units before they are set.
+  Tween& SetSnapping(bool snapping = true);
   Tween& SetAutoKill(bool autoKill);
   Tween& SetId(uint64_t id);
 
@@ -127,6 +129,13 @@ Sequence NewSequence();
 template <TweenValue V>
 Tween To(std::type_identity_t<std::function<V()>> get, std::type_identity_t<std::function<void(V)>> set, V end,
          float duration);
+
+// Shakes a 3D value through get and set around the value it had when the shake began, and comes back there:
+// about vibrato shakes per second, each direction turned from the previous one by 180 degrees plus up to
+// `randomness` degrees, its components scaled by `strength` (an axis of strength 0 never moves). The path is
+// drawn from eng::Random when built. Linear unless eased.
+Tween Shake(std::function<eng::Vector3()> get, std::function<void(eng::Vector3)> set, float duration,
+            eng::Vector3 strength, int vibrato = 10, float randomness = 90, bool snapping = false, bool fadeOut = true);
 
 // The current engine's manager settings (start-up sets autoPlay false).
 void Init(Settings settings);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -117,6 +118,73 @@ TEST_F(TransformTweensTest, ShakesDrawFromTheEngineRandomWhenBuilt) {
     differed = differed || !(c.localPosition() == d.localPosition());
   }
   EXPECT_TRUE(differed);
+}
+
+TEST_F(TransformTweensTest, AVectorShakeMovesOnlyTheAxesItHasStrengthOnAndEndsWhereItBegan) {
+  struct Case {
+    Vector3 strength;
+    bool x, y, z;  // whether that axis must move
+  };
+  const Case cases[] = {{{0.8f, 0.8f, 0.8f}, true, true, true}, {{0.6f, 0, 0}, true, false, false},
+                        {{0, 0.5f, 0.5f}, false, true, true}};
+  for (const Case& c : cases) {
+    eng::Transform& shaker = Make("shaker");
+    shaker.SetLocalPosition({1, 2, 3});
+    tw::ShakePosition(&shaker, 0.5f, c.strength, 20, 90);
+    Vector3 far{};
+    for (int i = 0; i < 40; ++i) {
+      host.Frame();
+      const Vector3 d = shaker.localPosition() - Vector3{1, 2, 3};
+      far = {std::max(far.x, std::fabs(d.x)), std::max(far.y, std::fabs(d.y)), std::max(far.z, std::fabs(d.z))};
+    }
+    EXPECT_EQ(far.x > 0.05f, c.x) << far.x;
+    EXPECT_EQ(far.y > 0.05f, c.y) << far.y;
+    EXPECT_EQ(far.z > 0.05f, c.z) << far.z;
+    if (!c.y) {
+      EXPECT_EQ(far.y, 0.0f);
+    }
+    if (!c.z) {
+      EXPECT_EQ(far.z, 0.0f);
+    }
+    EXPECT_LE(far.x, c.strength.x + 1e-4f);
+    EXPECT_LE(far.y, c.strength.y + 1e-4f);
+    EXPECT_LE(far.z, c.strength.z + 1e-4f);
+    ExpectNear(shaker.localPosition(), {1, 2, 3});
+  }
+}
+
+TEST_F(TransformTweensTest, AShakeOverGetAndSetShakesAroundTheValueItReadAtTheStart) {
+  Vector3 value{0, 0, 0};
+  Vector3 far{};
+  int sets = 0;
+  tw::Shake([] { return Vector3{5, 5, 5}; },
+            [&](Vector3 v) {
+              ++sets;
+              value = v;
+              const Vector3 d = v - Vector3{5, 5, 5};
+              far = {std::max(far.x, std::fabs(d.x)), std::max(far.y, std::fabs(d.y)), std::max(far.z, std::fabs(d.z))};
+            },
+            0.5f, {0.4f, 0.4f, 0}, 10, 90);
+  host.Frames(40);
+  EXPECT_GT(sets, 10);
+  EXPECT_GT(far.x, 0.05f);
+  EXPECT_GT(far.y, 0.05f);
+  EXPECT_EQ(far.z, 0.0f);
+  ExpectNear(value, {5, 5, 5});
+}
+
+TEST_F(TransformTweensTest, SnappingSetsWholeUnitsOnEveryStep) {
+  eng::Transform& mover = Make("mover");
+  eng::Transform& shaker = Make("shaker");
+  tw::Move(&mover, {10.4f, -3.6f, 0.2f}, 0.5f).SetSnapping();
+  tw::ShakePosition(&shaker, 0.5f, {3, 3, 3}, 10, 90, true);
+  auto whole = [](Vector3 v) { return v.x == std::round(v.x) && v.y == std::round(v.y) && v.z == std::round(v.z); };
+  for (int i = 0; i < 40; ++i) {
+    host.Frame();
+    EXPECT_TRUE(whole(mover.position()));
+    EXPECT_TRUE(whole(shaker.localPosition()));
+  }
+  EXPECT_EQ(mover.position(), (Vector3{10, -4, 0}));
 }
 
 TEST_F(TransformTweensTest, DestroyedTargetKillsItsTweenQuietly) {
