@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/download/DownloadAssetsSettings.h"
 #include "core/app/DeploymentSettings.h"
 #include "data/master/MasterDataSetDownloader.h"
 #include "platform/engine/assets/Resources.h"
@@ -47,6 +48,9 @@ bool InstallDeploymentFile(eng::Engine& engine, const std::filesystem::path& fil
     const std::string url = doc[key].get<std::string>();
     if (!AllowedBase(url)) return fail(std::string("\"") + key + "\" is neither https nor http on a loopback host");
   }
+  // Download servers on this machine over plain http: the asset URL that the API server names may be one too.
+  if (doc["DownloadHostUrl"].get<std::string>().rfind("http://", 0) == 0)
+    Vantor::DownloadAssetsSettings::allowPlainLoopback = true;
 
   eng::FileReader reader;
   reader.suffix = ".json";

@@ -14,7 +14,8 @@ namespace app {
 
 // Reads the file and makes the engine's resource store answer both settings assets from it. False with the
 // reason when the file cannot be read, is not one JSON object of the four strings, or names a base that is
-// neither https nor plain http on a loopback host.
+// neither https nor plain http on a loopback host. A plain http download base lets the asset download take a
+// plain http asset URL on a loopback host as well.
 bool InstallDeploymentFile(eng::Engine& engine, const std::filesystem::path& file, std::string* error);
 
 }  // namespace app

@@ -12,6 +12,7 @@
 
 #include "assets/AssetBundleManager.h"
 #include "assets/LocalizeManager.h"
+#include "assets/download/DownloadProgress.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "core/korvet/Format.h"
@@ -37,6 +38,7 @@
 #include "ui/presenter/UIPresenter.h"
 #include "ui/presenter/UIType.h"
 #include "ui/dialog/SystemDialogPresenter.h"
+#include "ui/download/DownloadPresenters.h"
 #include "ui/view/ViewBase.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/screens/UIController.h"
@@ -52,6 +54,7 @@ struct ScenarioDriver::Shared {
   int exceptions = 0;
   std::string firstException;
   std::string lastError;
+  std::string assetDownload;  // the asset download's last outcome, from its log lines
   int sinkId = 0;
   ~Shared() { eng::Log::RemoveSink(sinkId); }
 };
@@ -177,7 +180,15 @@ std::shared_ptr<ScenarioDriver::Shared> ScenarioDriver::CountLines() {
       case eng::LogType::Exception:
         if (s->exceptions++ == 0) s->firstException = Redact(line.message);
         break;
-      default: break;
+      default: {
+        const std::string_view m = line.message;
+        if (m == "ダウンロード完了") s->assetDownload = s->assetDownload.empty() ? "complete" : s->assetDownload + ", complete";
+        else if (m == "ダウンロード失敗") s->assetDownload = "failed";
+        else if (m == "ダウンロードキャンセル") s->assetDownload = "canceled";
+        else if (m.rfind("ハッシュ更新なし", 0) == 0) s->assetDownload = "same hash";
+        else if (m == "今回ダウンロードするファイルがありません") s->assetDownload = "nothing to download";
+        break;
+      }
     }
   });
   return shared;
@@ -284,7 +295,8 @@ void ScenarioDriver::ObserveScreens() {
     if (selecting && !selectedAt_.count(key)) selectedAt_[key] = now;
     // The title is photographed once its opening (a black cover) has come to rest, any other screen once the
     // bars that came with it have faded in.
-    bool settled = selecting && now - selectedAt_[key] >= kSettleSeconds;
+    // The download's progress screen may be up only for a moment and brings no bars: taken at once.
+    bool settled = selecting && (now - selectedAt_[key] >= kSettleSeconds || presenter->uiType() == UIType::Download);
     if (presenter->uiType() == UIType::Title) {
       auto* title = dynamic_cast<TitleView*>(presenter->viewBase());
       settled = selecting && title && !title->IsTransitionAnim();
@@ -295,6 +307,8 @@ void ScenarioDriver::ObserveScreens() {
     }
     seen[key] = shot;
     if (selecting && presenter->uiType() == UIType::Title) DriveTitle(*presenter);
+    // The question is answered once its picture is taken.
+    DriveDownload(*presenter, selecting && shot);
   }
   live_ = std::move(seen);
   std::erase_if(selectedAt_, [this](const auto& entry) { return !live_.count(entry.first); });
@@ -316,24 +330,66 @@ void ScenarioDriver::DriveTitle(IUIPresenter& title) {
                                        view && view->IsTransitionAnim() ? "running" : "at rest");
   if (!view) return;
   const bool inTransition = view->IsTransitionAnim();
-  // Where the view's full-screen button is, through its canvas camera; the screen's centre without one.
-  tapAt_ = eng::Vector2(eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f);
-  if (eng::Transform* button = view->sceneObject().transform().Find("ScreenButton")) {
-    if (eng::RectTransform* rt = button->sceneObject().rectTransform()) {
-      auto corners = rt->GetWorldCorners();
-      eng::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-      tapAt_ = eng::Vector2(centre);
-      if (eng::ui::Canvas* canvas = eng::ui::FindCanvas(button->sceneObject()))
-        if (eng::Camera* camera = canvas->eventCamera()) tapAt_ = eng::Vector2(camera->WorldToScreenPoint(centre));
-    }
-  }
+  tapAt_ = ScreenPointOf(view->sceneObject(), "ScreenButton");
   if (taps_ == 0) {
     firstTapInTransition_ = inTransition;
     Tap();
+    ++taps_;
     return;
   }
   // The second tap once the opening has come to rest, a few frames after the first one let go.
-  if (!inTransition && frame_ > lastTapFrame_ + 3) Tap();
+  if (!inTransition && frame_ > lastTapFrame_ + 3) {
+    Tap();
+    ++taps_;
+  }
+}
+
+namespace {
+
+eng::Transform* FindBelow(eng::Transform& root, const std::string& name) {
+  for (int i = 0; i < root.childCount(); ++i) {
+    eng::Transform& child = root.GetChild(i);
+    if (child.sceneObject().name() == name) return &child;
+    if (eng::Transform* found = FindBelow(child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+eng::Vector2 ScenarioDriver::ScreenPointOf(eng::SceneObject& root, const std::string& name) {
+  // The centre of the first object of that name below the root, through its canvas camera; the screen's centre
+  // when there is no such object.
+  eng::Vector2 at(eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f);
+  eng::Transform* found = FindBelow(root.transform(), name);
+  eng::RectTransform* rt = found ? found->sceneObject().rectTransform() : nullptr;
+  if (!rt) return at;
+  auto corners = rt->GetWorldCorners();
+  eng::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+  at = eng::Vector2(centre);
+  if (eng::ui::Canvas* canvas = eng::ui::FindCanvas(found->sceneObject()))
+    if (eng::Camera* camera = canvas->eventCamera()) at = eng::Vector2(camera->WorldToScreenPoint(centre));
+  return at;
+}
+
+void ScenarioDriver::DriveDownload(IUIPresenter& presenter, bool selecting) {
+  if (auto* progress = dynamic_cast<DownLoadPresenter*>(&presenter)) {
+    if (const BatchDownloadProgress* batch = progress->downloadProgress ? progress->downloadProgress->counts() : nullptr) {
+      assetFiles_ = batch->num;
+      assetFilesMax_ = batch->max;
+      assetBytes_ = batch->size;
+      assetBytesMax_ = batch->maxSize;
+    }
+    return;
+  }
+  // The scenario's answer to the download question: its decide button, once the question stands.
+  if (presenter.uiType() != UIType::Download_Confirm || !selecting || confirmAnswered_ || tapReleaseFrame_ >= 0)
+    return;
+  ViewBase* view = presenter.viewBase();
+  if (!view) return;
+  tapAt_ = ScreenPointOf(view->sceneObject(), "DecideButton");
+  confirmAnswered_ = true;
+  Tap();
 }
 
 void ScenarioDriver::Tap() {
@@ -344,7 +400,6 @@ void ScenarioDriver::Tap() {
   engine_.Service<eng::InputState>().Enqueue(down);
   tapReleaseFrame_ = static_cast<int>(frame_ + 1);
   lastTapFrame_ = frame_ + 1;
-  ++taps_;
 }
 
 void ScenarioDriver::Screenshot(IUIPresenter& presenter) {
@@ -506,6 +561,15 @@ std::string ScenarioDriver::Summary() const {
         << " exceptions\n";
   }
   out << LanguageLine() << AssetLine();
+  {
+    std::lock_guard lock(shared_->mutex);
+    out << "asset download: " << (shared_->assetDownload.empty() ? "not run" : shared_->assetDownload);
+  }
+  if (confirmAnswered_) out << ", asked and answered Download";
+  if (assetFilesMax_ > 0)
+    out << ", " << assetFiles_ << " of " << assetFilesMax_ << " files, " << assetBytes_ << " of " << assetBytesMax_
+        << " bytes";
+  out << "\n";
   if (!titleScreenState_.empty()) out << "title screen: " << titleScreenState_ << "\n";
   out << "taps: " << taps_ << (taps_ > 0 ? (firstTapInTransition_ ? " (first in the opening)" : " (first at rest)") : "")
       << "\n";

@@ -1,7 +1,7 @@
 #pragma once
 // A scripted player for the demo runs: after each frame it looks at the live sequence, the title's state and
 // the stacked screens, taps the title screen once during its opening transition and once when it is idle,
-// and answers nothing else. It records the sequences, title states, screens (by UIType) and the requests
+// answers the asset download's question with its decide button, and answers nothing else. It records the sequences, title states, screens (by UIType) and the requests
 // (method and status), writes a PNG of every screen that reaches its select phase, counts the warning,
 // error and exception lines, and decides when the run is over: its goal met, an exception line, or its
 // time budget spent.
@@ -20,6 +20,7 @@
 
 namespace eng {
 class Engine;
+class SceneObject;
 }
 namespace plat::web {
 class WebTransport;
@@ -88,6 +89,9 @@ class ScenarioDriver {
   void ObserveSequence();
   void ObserveScreens();
   void DriveTitle(IUIPresenter& title);
+  // Answers the download question and follows the download's progress screen.
+  void DriveDownload(IUIPresenter& presenter, bool selecting);
+  static eng::Vector2 ScreenPointOf(eng::SceneObject& root, const std::string& name);
   void Tap();
   void Screenshot(IUIPresenter& presenter);
   void CheckGoal();
@@ -128,6 +132,10 @@ class ScenarioDriver {
   int tapReleaseFrame_ = -1;  // the frame in which the pointer goes up again
   int64_t lastTapFrame_ = -1;
   bool firstTapInTransition_ = false;
+  bool confirmAnswered_ = false;
+  // The asset download's progress as its screen last showed it.
+  int32_t assetFiles_ = 0, assetFilesMax_ = 0;
+  int64_t assetBytes_ = 0, assetBytesMax_ = 0;
 
   bool done_ = false;
   bool succeeded_ = false;

@@ -6,6 +6,7 @@
 #   [-DALLOW=regex]   the error lines the run expects
 #   [-DREQUIRE=regex] a line that some run's stdout must hold
 #   [-DKEEP=1]        a folder not made by the launcher is refused, and a file placed in its output survives
+#   [-DDOWNLOAD_<run>=regex] what the run's summary line "asset download: ..." must say after the colon
 set(args --out ${OUT})
 foreach(a ${ARGS})
   string(REGEX REPLACE "^(--[a-z]+)=(.*)$" "\\1;\\2" pair "${a}")
@@ -85,6 +86,12 @@ foreach(f ${summaries})
     if(NOT summary MATCHES "asset bundles: [0-9]+ bound")
       message(FATAL_ERROR "${f} names no bound asset bundles")
     endif()
+  endif()
+  get_filename_component(dir ${f} DIRECTORY)
+  get_filename_component(run ${dir} NAME)
+  if(DEFINED DOWNLOAD_${run} AND NOT summary MATCHES "\nasset download: ${DOWNLOAD_${run}}\n")
+    string(REGEX MATCH "asset download: [^\n]*" line "${summary}")
+    message(FATAL_ERROR "${run}'s asset download does not match '${DOWNLOAD_${run}}': ${line}")
   endif()
 endforeach()
 if(DEFINED SHOTS)

@@ -1,16 +1,18 @@
 // launcher: the demo run. Starts the API, download and battle peers on 127.0.0.1 with free ports, writes the
 // client's deployment settings, runs the client for each player of the demo (a fresh data folder and a bridge
 // script each), stops the peers, prints the summaries and exits 0 only when every run met its goal.
-//   launcher [--out DIR] [--client PATH] [--demo DIR] [--budget SECONDS] [--window]
+//   launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]
 //            [--runs returning,new,again]
-//            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store]
+//            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|kill-download]
 // "again" runs the returning player once more on the data folder of its first run (stored credentials) and
 // also requires that no account was signed up during it. A fault run is one run of the returning player against
 // a peer with the fault switched on; it exits 1 with the reason the run gave. "readonly-data" is the returning
 // player and then "again" on that data folder made read-only: it must reach Home without signing up.
 // "kill-store" shows that a kill loses nothing: after a first run, the returning player's start is killed in the
 // middle of a write to its stores (twice, at two points), and each next start on the same data folder must reach
-// Home on the stored credentials with no store found broken.
+// Home on the stored credentials with no store found broken. "kill-download" kills the returning player's first
+// start in the middle of its asset download; no bundle file may stand half-written under its own name, and the
+// next start on that data folder must fetch only the file that was on its way and reach Home.
 // The launcher deletes only what it made: --out must be new, empty or an earlier output of its own (marked by
 // the file ".launcher-runs", which lists the run folders it made); only those run folders are replaced.
 
@@ -27,6 +29,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -53,6 +56,7 @@ struct Options {
   fs::path out = "e2e-run";
   fs::path client = LAUNCHER_CLIENT_PATH;
   fs::path demo = LAUNCHER_DEMO_DIR;
+  fs::path assets = LAUNCHER_ASSETS_DIR;  // the packed asset set with its two lists
   double budget = 60;
   bool window = false;
   std::vector<std::string> runs = {"returning", "new"};
@@ -178,8 +182,10 @@ using Environment = std::vector<std::pair<std::string, std::string>>;
 
 // Runs the client with its output in `log`; killed when it outlives `limitSeconds`. `readOnlyData`: the client
 // sees that folder read-only. `env` is added to its environment.
+// `cut`, when given, is asked while the client runs; once it answers true the client is killed (SIGKILL).
 int RunClient(const fs::path& client, const std::vector<std::string>& args, const fs::path& log, double limitSeconds,
-              bool& killed, const fs::path& readOnlyData = {}, const Environment& env = {}) {
+              bool& killed, const fs::path& readOnlyData = {}, const Environment& env = {},
+              const std::function<bool()>& cut = {}) {
   killed = false;
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("cannot start the client");
@@ -205,6 +211,11 @@ int RunClient(const fs::path& client, const std::vector<std::string>& args, cons
   for (;;) {
     const pid_t done = waitpid(pid, &status, WNOHANG);
     if (done == pid) break;
+    if (cut && cut()) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return 128 + SIGKILL;
+    }
     if (std::chrono::steady_clock::now() > deadline) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
@@ -218,9 +229,9 @@ int RunClient(const fs::path& client, const std::vector<std::string>& args, cons
 }
 
 int Usage() {
-  std::cerr << "usage: launcher [--out DIR] [--client PATH] [--demo DIR] [--budget SECONDS] [--window]\n"
+  std::cerr << "usage: launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]\n"
                "                [--runs returning,new,again] [--fault maintenance|master-hash|sdk-refused|"
-               "nil-server-const|readonly-data|kill-store]\n";
+               "nil-server-const|readonly-data|kill-store|kill-download]\n";
   return 2;
 }
 
@@ -241,6 +252,7 @@ int main(int argc, char** argv) {
     else if (a == "--out" && hasValue) o.out = argv[++i];
     else if (a == "--client" && hasValue) o.client = argv[++i];
     else if (a == "--demo" && hasValue) o.demo = argv[++i];
+    else if (a == "--assets" && hasValue) o.assets = argv[++i];
     else if (a == "--budget" && hasValue) {
       char* end = nullptr;
       o.budget = std::strtod(argv[++i], &end);
@@ -252,17 +264,20 @@ int main(int argc, char** argv) {
   for (const auto& r : o.runs)
     if (r != "returning" && r != "new" && r != "again") return Usage();
   if (!o.fault.empty() && o.fault != "maintenance" && o.fault != "master-hash" && o.fault != "sdk-refused" &&
-      o.fault != "nil-server-const" && o.fault != "readonly-data" && o.fault != "kill-store")
+      o.fault != "nil-server-const" && o.fault != "readonly-data" && o.fault != "kill-store" &&
+      o.fault != "kill-download")
     return Usage();
   const bool readOnlyData = o.fault == "readonly-data";
   const bool killStore = o.fault == "kill-store";
+  const bool killDownload = o.fault == "kill-download";
   // A peer fault is one short run; a read-only data folder needs a first run to fill it.
   if (!o.fault.empty()) o.runs = readOnlyData ? std::vector<std::string>{"returning", "again"}
                                               : std::vector<std::string>{"returning"};
   if (killStore) o.runs = {"returning", "killed", "again", "killed", "again"};
+  if (killDownload) o.runs = {"returning", "again"};
   const auto runName = [&](const std::string& run, size_t index) {
     if (o.fault.empty() || (readOnlyData && run == "returning")) return run;
-    if (killStore) return "fault-" + o.fault + "-" + std::to_string(index + 1) + "-" + run;
+    if (killStore || killDownload) return "fault-" + o.fault + "-" + std::to_string(index + 1) + "-" + run;
     return "fault-" + o.fault;
   };
   if (o.window && !HasDisplay()) {
@@ -299,8 +314,8 @@ int main(int argc, char** argv) {
         download.Prepare(o.fault == "master-hash" ? download_peer::Fault::DigestOverGzip : download_peer::Fault::None);
     // Only authenticated calls are checked: a client cannot fetch master data before it has logged in.
     api.SetDataVersion(master.version, master.url, false, true);
-    // No downloadable bundles in the demo: an empty set, named by the asset master.
-    const download_peer::AssetServed assets = download.ServeAssets(download_peer::AssetSet{}, "demo");
+    // The demo's downloadable bundles (drawn and packed at build time), named by the asset master.
+    const download_peer::AssetServed assets = download.ServeAssetFolder(o.assets, "demo");
     api.SetResult("master/ab", {{"version", assets.version}, {"hash", assets.hash}, {"url", assets.url}});
 
     api_peer::TitleLoginState state = api.titleLoginState();
@@ -317,7 +332,22 @@ int main(int argc, char** argv) {
     }
     world.Attach(api);
 
-    const double budget = o.fault.empty() || readOnlyData || killStore ? o.budget : std::min(o.budget, 12.0);
+    const double budget =
+        o.fault.empty() || readOnlyData || killStore || killDownload ? o.budget : std::min(o.budget, 12.0);
+    // The kill in the middle of the asset download: one bundle file comes slowly the first time it is asked
+    // for, and the client is killed while it is on its way (the others have landed by then).
+    std::map<std::string, std::string> bundleFiles;  // stored name -> the bytes served
+    for (auto it = fs::recursive_directory_iterator(o.assets, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+      const std::string rel = fs::relative(it->path(), o.assets).generic_string();
+      if (it->is_regular_file() && rel.rfind("a00/", 0) != 0) bundleFiles[rel] = ReadText(it->path());
+    }
+    const std::string slowFile = bundleFiles.empty() ? std::string() : bundleFiles.begin()->first;
+    constexpr int kSlowMs = 8000;
+    if (killDownload) {
+      if (slowFile.empty()) throw std::runtime_error(o.assets.string() + " holds no bundle file to cut a download of");
+      download.InjectAsset("demo", slowFile, {download_peer::AssetFault::Kind::Slow, kSlowMs, 1});
+    }
     std::map<std::string, fs::path> dataOf;
     bool toldHeadless = false;
     // Where the killed runs are cut, one per killed run: the first write to a store or its journal (the
@@ -370,11 +400,20 @@ int main(int argc, char** argv) {
                                     "verify_asan_link_order=0"}};
         ++kills;
       }
+      const bool cutDownload = killDownload && index == 0;
+      std::optional<std::chrono::steady_clock::time_point> slowAsked;
+      std::function<bool()> cut;
+      if (cutDownload)
+        cut = [&] {
+          const auto now = std::chrono::steady_clock::now();
+          if (!slowAsked && download.AssetRequestCount("demo", slowFile) > 0) slowAsked = now;
+          return slowAsked && now - *slowAsked > std::chrono::milliseconds(kSlowMs / 4);
+        };
       bool stopped = false;
       const bool lockData = readOnlyData && again;
       if (lockData) SetReadOnly(data, true);
       result.exitCode =
-          RunClient(o.client, args, dir / "stdout.txt", budget + 30, stopped, lockData ? data : fs::path(), env);
+          RunClient(o.client, args, dir / "stdout.txt", budget + 30, stopped, lockData ? data : fs::path(), env, cut);
       if (lockData) SetReadOnly(data, false);
       result.summary = ReadText(dir / "summary.txt");
       if (o.window && !toldHeadless) {
@@ -393,6 +432,38 @@ int main(int argc, char** argv) {
         } else {
           result.note = "the client was not killed while writing its stores (exit " +
                         std::to_string(result.exitCode) + ")";
+        }
+      }
+      if (cutDownload && result.note.empty()) {
+        if (result.exitCode == 128 + SIGKILL && slowAsked) {
+          // What the kill left: each bundle file under its own name is whole, none is half-written.
+          size_t whole = 0;
+          for (auto it = fs::recursive_directory_iterator(data, ec); !ec && it != fs::recursive_directory_iterator();
+               it.increment(ec)) {
+            if (!it->is_regular_file()) continue;
+            const std::string path = it->path().generic_string();
+            for (const auto& [name, bytes] : bundleFiles) {
+              if (path.size() < name.size() + 1 || path.compare(path.size() - name.size(), name.size(), name) != 0 ||
+                  path[path.size() - name.size() - 1] != '/')
+                continue;
+              if (ReadText(it->path()) != bytes) result.note = "a half-written bundle file stands under its own name: " + name;
+              else ++whole;
+            }
+          }
+          result.exitCode = 0;
+          result.summary = "killed in the middle of the asset download (" + std::to_string(whole) + " of " +
+                           std::to_string(bundleFiles.size()) + " bundle files landed, " + slowFile + " on its way)\n";
+        } else {
+          result.note = "the client was not killed in the middle of the asset download (exit " +
+                        std::to_string(result.exitCode) + ")";
+        }
+      }
+      // The start after the kill fetches what was missing and nothing it already had.
+      if (killDownload && index == 1 && result.note.empty()) {
+        for (const auto& [name, bytes] : bundleFiles) {
+          const size_t asked = download.AssetRequestCount("demo", name);
+          if (name == slowFile ? asked != 2 : asked != 1)
+            result.note = "after the kill " + name + " was asked for " + std::to_string(asked) + " times in all";
         }
       }
       if (result.summary.empty() && result.note.empty())

@@ -23,4 +23,10 @@ bool BatchDownloaderBase::PrepareDestination(const std::string& dest) {
   return true;
 }
 
+void BatchDownloaderBase::RemoveRejected(const std::string& dest) {
+  std::error_code ec;
+  std::filesystem::remove(dest, ec);
+  if (ec) Debug::LogWarningFormat("cannot remove {0}: {1}", dest, ec.message());
+}
+
 }  // namespace Vantor

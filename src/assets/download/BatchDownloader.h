@@ -78,6 +78,8 @@ class BatchDownloaderBase : public NUIBehaviour {
  protected:
   // Removes a stale destination and makes its folder; false (with a warning) when the file system refuses.
   static bool PrepareDestination(const std::string& dest);
+  // A file that failed its check is not left under the name a later bind would open.
+  static void RemoveRejected(const std::string& dest);
   void GoTo(State s, bool loop = false) { state().SetState(static_cast<int>(s), loop); }
 
   std::deque<std::shared_ptr<Installer>> m_InstallerPool;
@@ -215,12 +217,14 @@ class BatchDownloader : public BatchDownloaderBase {
             // A file that cannot be checked is not taken on trust while the check is on.
             if (!have || !exec.batchUnit.hasCrc()) {
               Debug::LogWarningFormat("Failed CRC:[{0}]", exec.batchUnit.url());
+              RemoveRejected(exec.batchUnit.dest());
               Fail(i, InstallerError::Internal);
               continue;
             }
             Debug::NsLogFormat(">CRC:[{0}] [{1}]", received, exec.batchUnit.crc());
             if (received != exec.batchUnit.crc()) {
               Debug::LogWarningFormat("Failed CRC:[{0}]", exec.batchUnit.url());
+              RemoveRejected(exec.batchUnit.dest());
               Fail(i, InstallerError::Internal);
               continue;
             }

@@ -40,6 +40,7 @@ class DownloaderProgress : public IDownloadProgress {
   float progress() const override { return Current().progress(); }
   uint32_t GetValue() const override { return Current().GetValue(); }
   uint32_t GetMax() const override { return Current().GetMax(); }
+  const BatchDownloadProgress* counts() const override { return &Current(); }
   // Takes the final counts before the downloader goes.
   void Refresh() const { (void)Current(); }
 
@@ -540,6 +541,7 @@ void DownloadAssets::UpdateInitDownloadAssets() {
     return;
   }
   batchDownloader = MakeNode<BatchDownloader<BatchAsset>>(*this, true);
+  m_SavedSuccesses = 0;
   std::vector<BatchAsset> units;
   int64_t total = 0;
   units.reserve(files.size());
@@ -598,6 +600,12 @@ void DownloadAssets::UpdateDownloadAssets() {
     SetError(State::InitDownloadAssets, DownloadAssetsError::Unknown);
     GoTo(State::FailedAndRetry);
     return;
+  }
+  // Each finished file goes into the saved progress as it comes, so a start after the process was killed
+  // binds what was fetched and downloads only the rest.
+  if (downloader->successes().size() != m_SavedSuccesses) {
+    m_SavedSuccesses = downloader->successes().size();
+    AppendDownloadedData();
   }
   SubState& child = state().GetChild();
   if (child.IsState(0)) {

@@ -162,6 +162,7 @@ class DownloadAssets : public IDownloadAssets {
   void PutDownloaded(const nsAssetFileData& data);
 
   std::map<std::string, size_t> m_DownloadedIndex;
+  size_t m_SavedSuccesses = 0;  // the downloader's finished files already in the saved progress
   // Set by the screen's close listener: the answer (null when the screen gave none).
   std::optional<UIAnswerPtr> m_Answer;
   int m_AnswerSerial = 0;

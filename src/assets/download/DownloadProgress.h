@@ -11,6 +11,8 @@ class IDownloadProgress {
   virtual float progress() const = 0;  // 0 to 1
   virtual uint32_t GetValue() const = 0;
   virtual uint32_t GetMax() const = 0;
+  // The files and bytes behind the ratio when a batch download gives it; none otherwise.
+  virtual const class BatchDownloadProgress* counts() const { return nullptr; }
 };
 
 class BatchDownloadProgress : public IDownloadProgress {
@@ -27,6 +29,7 @@ class BatchDownloadProgress : public IDownloadProgress {
   // The low 32 bits of the byte counts.
   uint32_t GetValue() const override { return static_cast<uint32_t>(static_cast<uint64_t>(size + busySize)); }
   uint32_t GetMax() const override { return static_cast<uint32_t>(static_cast<uint64_t>(maxSize)); }
+  const BatchDownloadProgress* counts() const override { return this; }
 };
 
 // A download with nothing to do: always complete.

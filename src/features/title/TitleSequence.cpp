@@ -10,6 +10,7 @@
 #include "assets/PersistentManager.h"
 #include "assets/SoundManager.h"
 #include "assets/download/BindAssets.h"
+#include "assets/download/DownloadAssets.h"
 #include "assets/download/IDownloadAssets.h"
 #include "assets/download/LocalDownloadRepository.h"
 #include "assets/download/RemoteDownloadRepository.h"
@@ -171,7 +172,7 @@ void TitleSequence::ClearAssetbundleCache() {
   m_IsCacheCleared = true;
 }
 
-TitleSequence::SubStateResult TitleSequence::UpdateAsset(SubState& subState) {
+TitleSequence::SubStateResult TitleSequence::UpdateAsset(SubState& subState, bool download) {
   VM* owner = vm();
   switch (static_cast<SubStateUpdateAsset>(subState.GetState())) {
     case SubStateUpdateAsset::BindAssetBundle: {
@@ -194,9 +195,30 @@ TitleSequence::SubStateResult TitleSequence::UpdateAsset(SubState& subState) {
       subState.Next();
       return SubStateResult::Continue;
     }
-    case SubStateUpdateAsset::FetchAssetBundle:
+    case SubStateUpdateAsset::FetchAssetBundle: {
+      if (!download) {
+        subState.Next();
+        return SubStateResult::Continue;
+      }
+      // The asset master, the two lists, the player's answer, the progress screen and the transfer; the same
+      // hash with every listed bundle bound finishes at once without a question.
+      if (subState.IsOnEnter())
+        m_DownloadAssets = MakeNode<DownloadAssets>(*this, std::make_shared<RemoteDownloadRepository>(),
+                                                    std::make_shared<DownloadAssetsSettings>());
+      auto* flow = dynamic_cast<DownloadAssets*>(m_DownloadAssets.get());
+      if (flow && !flow->IsComplete() && !flow->IsFailed() && !flow->IsCanceled()) return SubStateResult::Continue;
+      const bool complete = flow && flow->IsComplete();
+      const bool canceled = flow && flow->IsCanceled();
+      if (flow) {
+        if (IUIPresenter* screen = flow->progressPresenter.get(); screen && !flow->progressPresenter.killed())
+          screen->Close(true);
+        flow->Kill();
+      }
+      m_DownloadAssets = {};
+      if (!complete) return canceled ? SubStateResult::Canceled : SubStateResult::Failed;
       subState.Next();
       return SubStateResult::Continue;
+    }
     case SubStateUpdateAsset::LoadPersistent: {
       PersistentManager* persistent = owner ? owner->persistent.get() : nullptr;
       if (subState.IsOnEnter()) {
@@ -294,7 +316,7 @@ void TitleSequence::OnUpdateSequence(SubState& state) {
         state.Next(true);
         break;
       }
-      const SubStateResult result = UpdateAsset(state.GetChild());
+      const SubStateResult result = UpdateAsset(state.GetChild(), true);
       if (result == SubStateResult::Complete)
         state.SetState(Value(S::End));
       else if (result != SubStateResult::Continue)

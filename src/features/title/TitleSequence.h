@@ -81,8 +81,10 @@ class TitleSequence : public SequenceBase {
   // At most once per instance: drops every downloaded bundle, the binder, the persistent assets and the
   // stored download state.
   void ClearAssetbundleCache();
-  // The asset step machine on `subState`: Continue until the sound set has loaded.
-  SubStateResult UpdateAsset(SubState& subState);
+  // The asset step machine on `subState`: Continue until the sound set has loaded. `download`: the downloadable
+  // bundles are brought up to date after the bind (a player outside the tutorial, whose bundles no background
+  // download fetches); else that step passes on.
+  SubStateResult UpdateAsset(SubState& subState, bool download = false);
 
   TitlePresenter* titlePresenter() const;
   bool isCacheCleared() const { return m_IsCacheCleared; }

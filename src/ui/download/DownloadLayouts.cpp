@@ -6,6 +6,7 @@
 #include "platform/engine/ui/Text.h"
 #include "ui/download/DownloadPresenters.h"
 #include "ui/layouts/DialogLayouts.h"
+#include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 
 namespace Vantor {
@@ -15,7 +16,7 @@ namespace {
 eng::ui::Text& TextChild(eng::PrefabNode parent, std::string name, eng::Vector2 position, eng::Vector2 size) {
   eng::PrefabNode node = parent.Child(std::move(name));
   node.Rect(eng::Anchor::MiddleCenter, position, size);
-  return node.Add<eng::ui::Text>();
+  return layouts::OutlinedLabel(node);
 }
 
 Korvet::nsGuageSlider& Gauge(eng::PrefabNode parent, eng::Vector2 position) {

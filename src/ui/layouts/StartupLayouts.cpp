@@ -13,7 +13,9 @@
 #include "platform/engine/core/World.h"
 #include "platform/engine/ui/Camera.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
 #include "ui/common/BackGroundCamera.h"
+#include "ui/common/BackgroundArt.h"
 #include "ui/common/BackGroundController.h"
 #include "ui/common/CanvasBase.h"
 #include "ui/common/UISortingOrderList.h"
@@ -25,12 +27,15 @@ namespace {
 
 void BackGroundDisplay(eng::PrefabBuilder& b) {
   eng::PrefabNode root = b.Root("BackGroundDisplay");
+  root.Rect(eng::Anchor::StretchAll);
   // Drawn by the background camera, which Init sets as this canvas's camera.
   auto& canvas = root.Add<eng::ui::Canvas>();
   canvas.renderMode = eng::ui::RenderMode::ScreenSpaceCamera;
   canvas.sortingOrder = UISortingOrderList::BACKGROUND;
   auto& controller = root.Add<BackGroundController>();
+  // The whole screen, so a background that stretches over its parent covers it.
   eng::PrefabNode content = root.Child("BackGround");
+  content.Rect(eng::Anchor::StretchAll);
   controller.m_BackGroundTransform = &content.transform();
 }
 
@@ -75,7 +80,17 @@ void RegisterBackgroundLayouts(eng::PrefabRegistry& registry) {
   using Background = PathUtility::BackgroundPrefabType;
   for (int t = static_cast<int>(Background::Default); t <= static_cast<int>(Background::Common); ++t) {
     const std::string path = PathUtility::GetBackgroundPrefabPath(static_cast<Background>(t));
-    if (!path.empty()) registry.Add(path, [path](eng::PrefabBuilder& b) { b.Root(path); });
+    if (path.empty()) continue;
+    // Empty, unless a bundle's template names the picture ("art") the background shows.
+    registry.Add(path, [path](eng::PrefabBuilder& b) {
+      eng::PrefabNode root = b.Root(path);
+      const nlohmann::json& params = b.params();
+      if (!params.is_object() || !params.contains("art") || !params["art"].is_string()) return;
+      root.Rect(eng::Anchor::StretchAll);
+      auto& art = root.Add<BackgroundArt>();
+      art.path = params["art"].get<std::string>();
+      art.m_Art.m_Image = &root.Add<eng::ui::Image>();
+    });
   }
 }
 

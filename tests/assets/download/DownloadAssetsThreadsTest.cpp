@@ -295,6 +295,8 @@ TEST(DownloadAssetsFlow, WithoutAutoRetryTheErrorDialogCarriesTheCodeAndItsAnswe
     Vantor::IUIPresenter* dialog = nullptr;
     ASSERT_TRUE(w.RunReal([&] { return (dialog = w.Front(UIType::SystemDialog)) != nullptr; }));
     EXPECT_EQ(w.flow->GetState(), State::FailedAndRetry);
+    // A file that failed its check does not stand under the name a later start would bind.
+    EXPECT_FALSE(std::filesystem::exists(w.DataPath() / "b" / "card_a.ab"));
     auto* presenter = dynamic_cast<Vantor::SystemDialogPresenter*>(dialog);
     ASSERT_NE(presenter, nullptr);
     EXPECT_EQ(presenter->model->titleLabel, "エラー");
@@ -357,6 +359,26 @@ TEST(DownloadAssetsFlow, PausesSaveOnceUntilAResumeAndTheProgressNamesTheFinishe
   EXPECT_EQ(PlayerPrefsController::LoadAssetBundleDownloadAbnormalTermFlag(),
             PlayerPrefsController::AbnormalTerm::Abnormal);
   w.host.Frame();
+}
+
+// A process killed outright saves nothing on its way out: every finished file is in the saved progress already,
+// while the transfer goes on, and no pause-time save was needed for it.
+TEST(DownloadAssetsFlow, EachFinishedFileIsSavedAsItLandsWhileTheTransferGoesOn) {
+  FlowWorld w;
+  w.Serve(ThreeWantedOneNot());
+  w.peer.InjectAsset("v1", "b/story_9.ab", {Kind::Slow, 4000, -1});
+  w.Start(FlowWorld::Settings());
+  ASSERT_TRUE(w.RunReal([&] { return w.flow->batchDownloader && w.flow->batchDownloader->successes().size() == 2; }));
+  w.host.Frame();
+  std::vector<std::string> names = FlowWorld::SavedNames();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"card_a", "ui_title"}));
+  EXPECT_EQ(w.host.log().Count("AppendDownloadedData"), 0u);
+  EXPECT_EQ(w.flow->GetState(), State::DownloadAssets);
+  ASSERT_TRUE(w.RunUntilEnd(20));
+  names = FlowWorld::SavedNames();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"card_a", "story_9", "ui_title"}));
 }
 
 TEST(DownloadAssetsFlow, AnAssetMasterTimeOutShowsItsDialogThenFails) {

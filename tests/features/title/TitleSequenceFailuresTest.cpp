@@ -48,6 +48,22 @@ TEST(TitleSequenceFailures, AMaintenanceFetchThatFailsShowsItsTextOnceThenRestar
   }
 }
 
+// The asset step's download: an asset master that cannot be fetched shows its dialog, then the title restarts
+// and Home is not reached.
+TEST(TitleSequenceFailures, AnAssetMasterThatCannotBeFetchedRestartsTheTitle) {
+  TappedTitle t;
+  t.w.texts->texts["Download_GetAssetInfomationFailed"] = "アセット情報失敗";
+  t.w.Answer("master/ab", Envelope(ResponseStatus::ERROR_TIMEOUT));
+  ASSERT_TRUE(t.StartAndTap());
+  ASSERT_TRUE(t.w.RunTo([&] { return t.w.Dialog() != nullptr; }));
+  EXPECT_EQ(t.w.Dialog()->model->messageLabel, "アセット情報失敗");
+  EXPECT_EQ(t.w.StateOf(), static_cast<int>(TS::UpdateAsset));
+  ASSERT_TRUE(t.w.AnswerDialog(Answer::OK));
+  ASSERT_TRUE(t.w.RunToEnd());
+  EXPECT_TRUE(t.w.WentTo(SequenceType::Title, true));
+  EXPECT_FALSE(t.w.WentTo(SequenceType::Home, false));
+}
+
 TEST(TitleSequenceFailures, APlayerLoginWithoutItsConstantsRestartsAfterTheLoginDialog) {
   TappedTitle t;
   t.w.Answer("player/login", LoginReply(nullptr, false));

@@ -36,6 +36,9 @@ TEST(TitleSequenceRoutes, StoredCredentialsWithoutAnSdkGoHomeWithoutALoginScreen
   EXPECT_EQ(w.Count("title/screen"), 1u);
   EXPECT_EQ(w.Count("title/maintenance"), 1u);
   EXPECT_EQ(w.Count("player/login"), 1u);
+  // The asset step brought the downloadable bundles up to date (an empty set: nothing asked, nothing fetched).
+  EXPECT_EQ(w.Count("master/ab"), 1u);
+  EXPECT_TRUE(w.Open(UIType::Download_Confirm).empty());
   EXPECT_NE(w.http->serverConstDefine(), nullptr);
   EXPECT_EQ(w.title->reversionParameter(), nullptr);
 }

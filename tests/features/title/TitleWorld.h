@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "AssetListWriter.h"
+#include "api/MasterAssetBundle.h"
 #include "api/PlayerLogin.h"
 #include "api/TitleMaintenance.h"
 #include "api/TitleScreen.h"
@@ -28,6 +30,7 @@
 #include "core/sequence/SequenceManager.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
+#include "assets/download/DownloadAssetsSettings.h"
 #include "data/player/PlayerPrefsController.h"
 #include "features/sdk/SDKManager.h"
 #include "features/title/TitlePresenter.h"
@@ -56,6 +59,7 @@ using TS = Vantor::TitleSequence::State;
 using Answer = Vantor::UIAnswer::SystemDialog::AnswerType;
 
 inline constexpr const char* kBase = "http://127.0.0.1:8080/";
+inline constexpr const char* kAssets = "http://127.0.0.1:8081/assets/v1/";
 
 // Carries out no change: the requested one stays readable.
 class RecordingManager : public Vantor::SequenceManager {
@@ -145,6 +149,18 @@ struct TitleWorld : dialog_test::DialogWorld {
     Answer("player/login", LoginReply());
     Answer("player/notify_action_no_auth", Envelope());
     Answer("player/notify_action", Envelope());
+    // The asset master names an empty bundle set: the asset step fetches both lists and downloads nothing.
+    const asset_lists::Lists lists = asset_lists::Write(1, {});
+    Vantor::MasterAssetBundle::ResponseData assets;
+    assets.result = std::make_shared<Vantor::MasterAssetBundle::Result>();
+    assets.result->version = "1.0.1";
+    assets.result->hash = asset_lists::Sha256Hex(lists.bundleList);
+    assets.result->url = std::string(kAssets);
+    Answer("master/ab", Body(assets));
+    host.web().Route("*", std::string(kAssets) + asset_lists::kBundleListName, FakeReply::Text(200, lists.bundleList));
+    host.web().Route("*", std::string(kAssets) + asset_lists::kDependencyListName,
+                     FakeReply::Text(200, lists.dependencyList));
+    Vantor::DownloadAssetsSettings::allowPlainLoopback = true;
     host.web().Route("*", std::string(kBase) + "*", [this](const FakeRequest& request) {
       std::string method;
       for (const auto& [name, value] : request.FormFields())
@@ -161,6 +177,7 @@ struct TitleWorld : dialog_test::DialogWorld {
 
   ~TitleWorld() {
     if (Vantor::SequenceBase* s = title.get()) s->Kill();
+    Vantor::DownloadAssetsSettings::allowPlainLoopback = false;
     if (Vantor::HttpManager* h = http.get()) h->SetErrorHandler(nullptr);
     Vantor::PlayerDataManager::SetPlayerDataSet(nullptr);
     Vantor::PlayerPrefsController::DeleteAuthData();
