@@ -54,6 +54,7 @@
 #endif
 #if __has_include("features/home/HomeScreens.h")
 #include "features/home/HomeScreens.h"
+#include "features/entry/RankingScreens.h"
 #define VANTOR_HAS_HOME_SCREENS 1
 #endif
 #ifdef VANTOR_HAS_WINDOW
@@ -198,6 +199,7 @@ int main(int argc, char** argv) {
 #endif
 #ifdef VANTOR_HAS_HOME_SCREENS
   Vantor::RegisterHomeScreens();
+  Vantor::RegisterRankingScreens();
 #endif
   // Every HTTP engine logs in through the authentication endpoints.
   Vantor::HttpManager::SetAuthClientFactory(WWWKit::AuthClient::Factory());

@@ -53,4 +53,20 @@ void CheckReplyRoundTrip(const char* target, const uint8_t* data, size_t size) {
     FailReply(target, "a decoded reply writes different bytes the second time");
 }
 
+// One reply decoder per first byte: the targets over many reply records list them as CheckReplyAs<...>
+// and hand the input to CheckPickedReply.
+using ReplyCheck = void (*)(const char* target, const uint8_t* data, size_t size);
+
+template <class Reply>
+void CheckReplyAs(const char* target, const uint8_t* data, size_t size) {
+  CheckReplyRoundTrip<Reply>(target, data, size);
+}
+
+// The first byte picks the check (modulo the count), the rest is the body.
+template <size_t N>
+void CheckPickedReply(const char* target, const ReplyCheck (&checks)[N], const uint8_t* data, size_t size) {
+  if (size == 0) return;
+  checks[data[0] % N](target, data + 1, size - 1);
+}
+
 }  // namespace fuzz

@@ -41,34 +41,46 @@ namespace {
 using namespace Vantor;
 using namespace Vantor::ConnectionDatas;
 
-template <class Reply>
-void Check(const uint8_t* data, size_t size) {
-  fuzz::CheckReplyRoundTrip<Reply>("account_replies", data, size);
-}
-
-using CheckFn = void (*)(const uint8_t*, size_t);
-
-constexpr CheckFn kReplies[] = {
-    &Check<PlayerUpdateIcon::ResponseData>,         &Check<PlayerUpdateTitle::ResponseData>,
-    &Check<PlayerUpdateName::ResponseData>,         &Check<PlayerUpdateToken::ResponseData>,
-    &Check<PlayerUpdateDeviceId::ResponseData>,     &Check<PlayerReview::ResponseData>,
-    &Check<PlayerRegenerateTakeover::ResponseData>, &Check<PlayerSendTakeOverInfo::ResponseData>,
-    &Check<PlayerGetAssociation::ResponseData>,     &Check<PlayerGetByUID::ResponseData>,
-    &Check<PlayerGetByTargetUid::ResponseData>,     &Check<PlayerTutorialUpdateStep::ResponseData>,
-    &Check<PlayerTutorialUpdateName::ResponseData>, &Check<PlayerTutorialGacha::ResponseData>,
-    &Check<PlayerTutorial::ResponseData>,           &Check<SendSMSVerification::ResponseData>,
-    &Check<ConfirmSMSVerification::ResponseData>,   &Check<SwitchAccount::ResponseData>,
-    &Check<RuziRegistry::ResponseData>,             &Check<StoryStart::ResponseData>,
-    &Check<StoryEnd::ResponseData>,                 &Check<SubTutorialRead::ResponseData>,
-    &Check<RankingRankPoint::ResponseData>,         &Check<RankingPlayerPoint::ResponseData>,
-    &Check<RankingCard::ResponseData>,              &Check<RankingShared::ResponseData>,
-    &Check<RankingOrg::ResponseData>,
-    &Check<DeckAdd::ResponseData>,                  &Check<DeckEdit::ResponseData>,
-    &Check<DeckDelete::ResponseData>,               &Check<DeckSort::ResponseData>,
-    &Check<DeckRecommend::ResponseData>,            &Check<DeckSetAvatar::ResponseData>,
-    &Check<DeckSetSleeve::ResponseData>,            &Check<CardCreate::ResponseData>,
-    &Check<CardBreakup::ResponseData>,              &Check<GachaSpin::ResponseData>,
-    &Check<GachaProduct::ResponseData>,             &Check<GachaRouletteSpin::ResponseData>,
+constexpr fuzz::ReplyCheck kReplies[] = {
+    &fuzz::CheckReplyAs<PlayerUpdateIcon::ResponseData>,
+    &fuzz::CheckReplyAs<PlayerUpdateTitle::ResponseData>,
+    &fuzz::CheckReplyAs<PlayerUpdateName::ResponseData>,
+    &fuzz::CheckReplyAs<PlayerUpdateToken::ResponseData>,
+    &fuzz::CheckReplyAs<PlayerUpdateDeviceId::ResponseData>,
+    &fuzz::CheckReplyAs<PlayerReview::ResponseData>,
+    &fuzz::CheckReplyAs<PlayerRegenerateTakeover::ResponseData>,
+    &fuzz::CheckReplyAs<PlayerSendTakeOverInfo::ResponseData>,
+    &fuzz::CheckReplyAs<PlayerGetAssociation::ResponseData>,
+    &fuzz::CheckReplyAs<PlayerGetByUID::ResponseData>,
+    &fuzz::CheckReplyAs<PlayerGetByTargetUid::ResponseData>,
+    &fuzz::CheckReplyAs<PlayerTutorialUpdateStep::ResponseData>,
+    &fuzz::CheckReplyAs<PlayerTutorialUpdateName::ResponseData>,
+    &fuzz::CheckReplyAs<PlayerTutorialGacha::ResponseData>,
+    &fuzz::CheckReplyAs<PlayerTutorial::ResponseData>,
+    &fuzz::CheckReplyAs<SendSMSVerification::ResponseData>,
+    &fuzz::CheckReplyAs<ConfirmSMSVerification::ResponseData>,
+    &fuzz::CheckReplyAs<SwitchAccount::ResponseData>,
+    &fuzz::CheckReplyAs<RuziRegistry::ResponseData>,
+    &fuzz::CheckReplyAs<StoryStart::ResponseData>,
+    &fuzz::CheckReplyAs<StoryEnd::ResponseData>,
+    &fuzz::CheckReplyAs<SubTutorialRead::ResponseData>,
+    &fuzz::CheckReplyAs<RankingRankPoint::ResponseData>,
+    &fuzz::CheckReplyAs<RankingPlayerPoint::ResponseData>,
+    &fuzz::CheckReplyAs<RankingCard::ResponseData>,
+    &fuzz::CheckReplyAs<RankingShared::ResponseData>,
+    &fuzz::CheckReplyAs<RankingOrg::ResponseData>,
+    &fuzz::CheckReplyAs<DeckAdd::ResponseData>,
+    &fuzz::CheckReplyAs<DeckEdit::ResponseData>,
+    &fuzz::CheckReplyAs<DeckDelete::ResponseData>,
+    &fuzz::CheckReplyAs<DeckSort::ResponseData>,
+    &fuzz::CheckReplyAs<DeckRecommend::ResponseData>,
+    &fuzz::CheckReplyAs<DeckSetAvatar::ResponseData>,
+    &fuzz::CheckReplyAs<DeckSetSleeve::ResponseData>,
+    &fuzz::CheckReplyAs<CardCreate::ResponseData>,
+    &fuzz::CheckReplyAs<CardBreakup::ResponseData>,
+    &fuzz::CheckReplyAs<GachaSpin::ResponseData>,
+    &fuzz::CheckReplyAs<GachaProduct::ResponseData>,
+    &fuzz::CheckReplyAs<GachaRouletteSpin::ResponseData>,
 };
 
 }  // namespace
@@ -79,8 +91,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
-  constexpr size_t kCount = sizeof(kReplies) / sizeof(kReplies[0]);
-  kReplies[data[0] % kCount](data + 1, size - 1);
+  fuzz::CheckPickedReply("account_replies", kReplies, data, size);
   return 0;
 }

@@ -15,6 +15,7 @@
 
 #include "api/ConfirmSMSVerification.h"
 #include "api/MsgPackBytes.h"
+#include "api/RecordChecks.h"
 #include "api/PlayerGetAssociation.h"
 #include "api/PlayerGetByTargetUid.h"
 #include "api/PlayerGetByUID.h"
@@ -52,20 +53,6 @@ namespace {
 
 using S = ResponseStatus;
 using WWWKit::HKWWW;
-
-template <class R, class Q>
-std::shared_ptr<R> WithRequest(std::shared_ptr<Q> request) {
-  auto record = std::make_shared<R>();
-  record->Request = std::move(request);
-  return record;
-}
-
-template <class Q>
-std::shared_ptr<Q> Made(const std::function<void(Q&)>& fill) {
-  auto request = std::make_shared<Q>();
-  fill(*request);
-  return request;
-}
 
 // ---- methods, endpoints, flags
 
@@ -516,11 +503,6 @@ TEST(AccountRecordReading, RatesTakeBothFloatWidthsAndPointsEveryIntegerWidth) {
 }
 
 // ---- writing and the registry
-
-template <class T>
-std::string Written(const T& value) {
-  return nlohmann::ordered_json::from_msgpack(Serializer::Serialize(value)).dump();
-}
 
 TEST(AccountRecordWriting, ResultsWriteTheirKeysInOrder) {
   EXPECT_EQ(Tests::HexBytes(Serializer::Serialize(PlayerSendTakeOverInfo::Result{})), "80");

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cctype>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -57,7 +58,10 @@ std::vector<std::pair<std::string, std::string>> BatchOf(const httplib::Request&
 
 // The methods whose reply is the envelope alone, unless a result is set for them.
 bool PlainReply(const std::string& method, const nlohmann::json& result) {
-  return result.is_null() && (method == "battle/invite_friend" || method == "battle/cancel_invite");
+  static const std::set<std::string> plain = {"battle/invite_friend", "battle/cancel_invite", "info/read",
+                                               "mission/check",        "friend/reject",        "friend/cancel",
+                                               "friend/remove"};
+  return result.is_null() && plain.count(method) > 0;
 }
 
 }  // namespace
@@ -297,15 +301,10 @@ nlohmann::json ApiPeer::StateResult(const std::string& method, const std::string
     result["updated_missions"] = nlohmann::json::array();
     return result;
   }
-  // The home methods. An empty invitation list is what a player without invitations gets.
-  if (method == "player/login_bonus")
-    return {{"received_bonus_list", nlohmann::json::array()}, {"exist_login_bonus", false},
-            {"urgent_information_list", nlohmann::json::array()}};
+  // The home methods; the login bonus and the beginner missions answer from their fixtures. An empty
+  // invitation list is what a player without invitations gets.
   if (method == "one_time_shop/new")
     return {{"display_review", false}, {"android_url", ""}, {"new_m_one_time_shop_ids", nlohmann::json::array()}};
-  if (method == "mission/newbie_list")
-    return {{"recieved_ids", nlohmann::json::array()}, {"cleared_ids", nlohmann::json::array()},
-            {"completed_sheet_no", 0}, {"complete_sheet_no_list", nlohmann::json::array()}};
   if (method == "info/new") return false;
   if (method == "mission/new" || method == "gift/new" || method == "friend/new" || method == "mission/new_newbie")
     return 0;

@@ -8,22 +8,12 @@
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "core/korvet/TimeData.h"
+#include "features/home/ReadReply.h"
 #include "ui/T.h"
 
 namespace Vantor {
 
 namespace {
-
-// The decoded reply, or null (with an error line) when the body cannot be read.
-template <class T>
-std::shared_ptr<T> Read(WWWKit::HKWWW& reply, const char* method) {
-  try {
-    return reply.GetData<T>();
-  } catch (const std::exception& error) {
-    Debug::LogError(std::string(method) + " reply not readable: " + error.what());
-    return nullptr;
-  }
-}
 
 template <class T>
 size_t CountOf(const std::optional<std::vector<T>>& list) {
@@ -65,7 +55,7 @@ void FetchLoginBonusData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
     cache->checked_at_unix = TimeData::NowTimestamp();
     owner->cache->Set(CacheKey::LoginBonus, cache);
   }
-  auto response = Read<LoginBonus::ResponseData>(reply, "player/login_bonus");
+  auto response = ReadReply<LoginBonus::ResponseData>(reply, "player/login_bonus");
   data = response ? response->result : nullptr;
   if (!data) {
     Debug::Log("ログインボーナスはありません");
@@ -88,7 +78,7 @@ void FetchShopOneTimeNewData::ModifyParameter(ConnectionBase& record) {
 }
 
 void FetchShopOneTimeNewData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  data = Read<OneTimeShopNew::ResponseData>(reply, "one_time_shop/new");
+  data = ReadReply<OneTimeShopNew::ResponseData>(reply, "one_time_shop/new");
   if (data && !data->result) data->result = std::make_shared<OneTimeShopNew::Result>();
 }
 
@@ -100,7 +90,7 @@ FetchHomeData::FetchHomeData(IBehaviour* parent)
     : FetchDataState(parent, std::make_shared<HomeGet>(), true, true, SystemDialogType::SubmitOK) {}
 
 void FetchHomeData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  data = Read<HomeGet::ResponseData>(reply, "home batch");
+  data = ReadReply<HomeGet::ResponseData>(reply, "home batch");
   if (!data) return;
   Debug::Log(Korvet::Format("お知らせ:{0} ギフト:{1} フレンド:{2} ミッション:{3}", data->info_new, data->gift_new,
                             data->friend_new, data->mission_new));
@@ -116,7 +106,7 @@ FetchInviteData::FetchInviteData(IBehaviour* parent, bool dispLoading, bool disp
 
 void FetchInviteData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
   m_Replied = true;
-  auto response = Read<BattleInviteList::ResponseData>(reply, "battle/invite_list");
+  auto response = ReadReply<BattleInviteList::ResponseData>(reply, "battle/invite_list");
   data = response ? response->result : nullptr;
 }
 
@@ -134,7 +124,7 @@ FetchMissionNewBieData::FetchMissionNewBieData(IBehaviour* parent)
     : FetchDataState(parent, std::make_shared<MissionNewbieList>(), true, true, SystemDialogType::SubmitOK) {}
 
 void FetchMissionNewBieData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  data = Read<MissionNewbieList::ResponseData>(reply, "mission/newbie_list");
+  data = ReadReply<MissionNewbieList::ResponseData>(reply, "mission/newbie_list");
   if (!data) return;
   if (!data->result) data->result = std::make_shared<MissionNewbieList::Result>();
   const auto& r = *data->result;

@@ -1,0 +1,22 @@
+#include "features/entry/RankPresenter.h"
+
+#include "assets/PathUtility.h"
+
+namespace Vantor {
+
+void RankPresenter::Setup(const std::vector<std::shared_ptr<MasterData::MRank>>& ranks, int32_t rank,
+                          int32_t ratingPoint) {
+  model = RankViewModel::Build(ranks, rank, ratingPoint);
+  LoadViewAsync(PathUtility::GetUIPrefabPath("UIMenu_RankList_FullScreen"));
+  Open(false);
+}
+
+void RankPresenter::OnLoaded(RankView& view) {
+  view.Setup(model);
+  NodeRef<RankPresenter> self(this);
+  view.m_OnPressClose.AddListener([self] {
+    if (RankPresenter* presenter = self.get()) presenter->Close(nullptr, false);
+  });
+}
+
+}  // namespace Vantor
