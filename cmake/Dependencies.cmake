@@ -69,3 +69,7 @@ target_link_libraries(dep_httplib INTERFACE ${HTTPLIB_LIBRARY} Threads::Threads 
 add_library(dep_beast INTERFACE)
 target_include_directories(dep_beast SYSTEM INTERFACE ${BOOST_BEAST_INCLUDE_DIR})
 target_link_libraries(dep_beast INTERFACE Threads::Threads OpenSSL::SSL OpenSSL::Crypto)
+# Asio looks for clang's coroutines only in libc++'s experimental header; with libstdc++ they are the standard ones.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  target_compile_definitions(dep_beast INTERFACE BOOST_ASIO_HAS_CO_AWAIT=1)
+endif()

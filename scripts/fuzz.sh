@@ -7,7 +7,7 @@
 #   FUZZ_RSS_MB     memory limit per target in MB (2048)
 #   FUZZ_MAX_LEN    longest generated input in bytes (8192)
 #   FUZZ_JOBS       targets run at once (half the cores, at most the number of targets)
-#   FUZZ_BUILD_DIR  build folder (build/fuzz)
+#   FUZZ_BUILD_DIR  build folder (build/fuzz; .ci/run passes the test command's build/asan)
 # A crash, a hang or a memory excess fails the script; the reproducer is printed as hex and kept under
 # <build>/artifacts.
 set -euo pipefail
@@ -20,9 +20,13 @@ RSS_MB="${FUZZ_RSS_MB:-2048}"
 MAX_LEN="${FUZZ_MAX_LEN:-8192}"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 
-CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-  -DVANTOR_FUZZ=ON -DVANTOR_TESTS=OFF -DVANTOR_BENCH=OFF -DVANTOR_SANITIZE= -DVANTOR_UNITY=ON >/dev/null
+# A build folder configured with the fuzz targets already (the test command's, which builds them beside the
+# tests) is used as it is: the game is not compiled a second time.
+if ! grep -qs '^VANTOR_FUZZ:BOOL=ON' "$BUILD/CMakeCache.txt"; then
+  CC=clang-16 CXX=clang++-16 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+    -DVANTOR_FUZZ=ON -DVANTOR_TESTS=OFF -DVANTOR_BENCH=OFF -DVANTOR_SANITIZE= -DVANTOR_UNITY=ON >/dev/null
+fi
 
 if [ $# -gt 0 ]; then
   names=("$@")

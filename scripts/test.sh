@@ -9,8 +9,12 @@ SAN="${VANTOR_SANITIZE:-address,undefined}"
 JOBS="${JOBS:-$(nproc)}"
 # Line tables only: stack traces keep file and line, and the build stays small. Shared libraries and batched
 # library sources keep a fresh build short.
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="${DEBUG_FLAGS:--g1}" \
-  -DVANTOR_SANITIZE="$SAN" -DVANTOR_BENCH=ON -DVANTOR_SHARED_LIBS=ON -DVANTOR_UNITY=ON
+# clang, with the fuzz targets built beside the tests on the same libraries: the fuzz pass of .ci/run then
+# compiles no game source of its own.
+"$ROOT/scripts/compiler-dir.sh" "$BUILD" clang++-16
+FUZZ=OFF; [[ "$SAN" == *address* ]] && FUZZ=ON
+CC=clang-16 CXX=clang++-16 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="${DEBUG_FLAGS:--g1}" \
+  -DVANTOR_SANITIZE="$SAN" -DVANTOR_BENCH=ON -DVANTOR_SHARED_LIBS=ON -DVANTOR_UNITY=ON -DVANTOR_FUZZ="$FUZZ"
 cmake --build "$BUILD" -j "$JOBS"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

@@ -52,6 +52,9 @@ class AssetBundleCache : public NUIBehaviour {
 
   int32_t retryCount = 10;
 
+  // The node's own resource list keeps its names beside the cache's.
+  using NUIBehaviour::Add;
+  using NUIBehaviour::Remove;
   AssetBundlePtr Add(AssetBundlePtr bundle);
   // A loading record is parked until its open ends; a loaded one is closed at once.
   void Remove(const AssetBundlePtr& bundle);

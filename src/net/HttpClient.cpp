@@ -75,7 +75,7 @@ std::function<void()>& UserResetHandler() {
   return handler;
 }
 
-bool Empty(const std::optional<std::string>& text) { return !text || text->empty(); }
+bool NoToken(const std::optional<std::string>& text) { return !text || text->empty(); }
 
 // Lower-case scheme and host, the default port dropped, "/" for an empty path.
 std::string NormaliseUrl(const std::string& url) {
@@ -89,7 +89,7 @@ std::string NormaliseUrl(const std::string& url) {
 }
 
 // A random GUID in its 36-character lower-case form.
-std::string NewGuid() {
+std::string NewRequestId() {
   const std::string seed = HttpUtility::GetNumberAlphabet(32);
   const std::string hex =
       HttpUtility::CalcSHA256(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(seed.data()), seed.size()));
@@ -276,7 +276,7 @@ eng::Task HttpClient::RecordTask(std::shared_ptr<HttpClient> self, RecordKind ki
       Debug::LogError(" [InitializeWWW] uuid, pw を発行する前にゲームデータ初期化用の通信が呼ばれました");
       co_return;
     }
-    if (Empty(self->authClient().token())) {
+    if (NoToken(self->authClient().token())) {
       Debug::LogError(" [InitializeWWW] トークンの取得処理の前にゲームデータ初期化用の通信が呼ばれました");
       co_return;
     }
@@ -294,7 +294,7 @@ eng::Task HttpClient::RecordTask(std::shared_ptr<HttpClient> self, RecordKind ki
         if (!self->Current(generation)) co_return;
       }
     }
-    while (loggedIn && Empty(self->authClient().token())) {
+    while (loggedIn && NoToken(self->authClient().token())) {
       if (self->HasConnectionError(error)) {
         loggedIn = false;
         break;
@@ -331,7 +331,7 @@ eng::Task HttpClient::RecordTask(std::shared_ptr<HttpClient> self, RecordKind ki
     }
     // At the head without a token (a re-login has just dropped it): stay queued so that the login, queued
     // higher, goes first; a failed login ends the request.
-    if (needsToken && Empty(self->authClient().token())) {
+    if (needsToken && NoToken(self->authClient().token())) {
       std::string error;
       if (self->HasConnectionError(error)) {
         self->mHttpClientQueue.Remove(client);
@@ -393,7 +393,7 @@ eng::Task HttpClient::UrlTask(std::shared_ptr<HttpClient> self, UrlKind kind, st
   if (kind == UrlKind::Auth) {
     if (!self->CanAuthConnection()) self->Login(std::nullopt, std::nullopt);
     std::string error;
-    while (Empty(self->authClient().token())) {
+    while (NoToken(self->authClient().token())) {
       if (self->HasConnectionError(error)) {
         Debug::LogError(" [AuthWWW] no login");
         if (callback) callback(nullptr, ResponseStatus::ERROR_AUTH);
@@ -504,7 +504,7 @@ void HttpClient::AddTakeOverHeaders(WWWClient& client, const Vantor::ConnectionD
 }
 
 void HttpClient::AddUrlHeaders(WWWClient& client) {
-  client.AddHeader(std::string(H::HTTP_HEADER_REQUEST_ID), NewGuid());
+  client.AddHeader(std::string(H::HTTP_HEADER_REQUEST_ID), NewRequestId());
   client.AddHeader(std::string(H::HTTP_HEADER_OS_TYPE), HttpUtility::GetOsType());
   client.AddHeader(std::string(H::HTTP_HEADER_APP_VERSION), plat::device::DeviceInfo::applicationVersion());
   client.AddHeader(std::string(H::HTTP_HEADER_ASSET_VERSION), assetVersion_.ToString());
