@@ -108,11 +108,13 @@ eng::ui::Text& Line(eng::PrefabNode parent, std::string name, eng::Vector2 posit
 }
 
 eng::ui::Text& Label(eng::PrefabNode parent, std::string name, eng::Anchor anchor, eng::Vector2 position,
-                     eng::Vector2 size, std::string value) {
+                     eng::Vector2 size, std::string value, int fontSize = 32) {
   eng::PrefabNode node = parent.Child(std::move(name));
   node.Rect(anchor, position, size);
   auto& text = node.Add<eng::ui::Text>();
   text.raycastTarget = false;
+  text.SetAlignment(eng::ui::TextAnchor::MiddleCenter);
+  text.SetFontSize(fontSize);
   text.SetText(std::move(value));
   return text;
 }
@@ -131,7 +133,7 @@ void BuildTitle(eng::PrefabBuilder& b) {
   countryArt.Rect(eng::Anchor::StretchAll);
   countryArt.Add<eng::ui::CanvasGroup>().blocksRaycasts = false;
   countryArt.Add<eng::ui::Image>().SetColor(eng::Color(0.25f, 0.3f, 0.5f, 1));
-  Label(root, "Logo", eng::Anchor::MiddleCenter, {0, 360}, {900, 160}, "VANTOR");
+  Label(root, "Logo", eng::Anchor::MiddleCenter, {0, 360}, {640, 160}, "VANTOR", 96);
 
   // The whole screen is the start button; the smaller buttons come later so they lie above it.
   eng::PrefabNode screen = root.Child("ScreenButton");
@@ -140,12 +142,12 @@ void BuildTitle(eng::PrefabBuilder& b) {
   screen.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &TitleView::OnPressScreen);
 
   eng::PrefabNode tap = root.Child("TapToStart");
-  tap.Rect(eng::Anchor::MiddleCenter, {0, -420}, {700, 80});
+  tap.Rect(eng::Anchor::MiddleCenter, {0, -420}, {640, 80});
   tap.Add<eng::ui::CanvasGroup>().blocksRaycasts = false;
   Label(tap, "Text", eng::Anchor::StretchAll, {0, 0}, {0, 0}, "TAP TO START");
 
   eng::PrefabNode loading = root.Child("Loading");
-  loading.Rect(eng::Anchor::MiddleCenter, {0, -540}, {700, 60});
+  loading.Rect(eng::Anchor::MiddleCenter, {0, -540}, {640, 60});
   loading.Add<eng::ui::CanvasGroup>().blocksRaycasts = false;
   Label(loading, "Text", eng::Anchor::StretchAll, {0, 0}, {0, 0}, "Now Loading...");
 

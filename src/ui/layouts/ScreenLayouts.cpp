@@ -26,6 +26,8 @@ void SingleDisplay(eng::PrefabBuilder& b) {
   root.Rect(eng::Anchor::StretchAll);
   auto& canvas = root.Add<eng::ui::Canvas>();
   canvas.renderMode = eng::ui::RenderMode::ScreenSpaceCamera;
+  // The screens are laid out on the reference size (720 x 1280) and scaled to the screen's width.
+  root.Add<eng::ui::CanvasScaler>();
   // Taps reach the screens, effects and system screens through the display's canvas.
   root.Add<eng::ui::GraphicRaycaster>();
   auto& controller = root.Add<UIController>();

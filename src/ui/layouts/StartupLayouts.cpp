@@ -32,6 +32,7 @@ void BackGroundDisplay(eng::PrefabBuilder& b) {
   auto& canvas = root.Add<eng::ui::Canvas>();
   canvas.renderMode = eng::ui::RenderMode::ScreenSpaceCamera;
   canvas.sortingOrder = UISortingOrderList::BACKGROUND;
+  root.Add<eng::ui::CanvasScaler>();
   auto& controller = root.Add<BackGroundController>();
   // The whole screen, so a background that stretches over its parent covers it.
   eng::PrefabNode content = root.Child("BackGround");

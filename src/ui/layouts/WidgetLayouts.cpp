@@ -14,6 +14,8 @@ namespace Vantor::layouts {
 
 eng::ui::Text& OutlinedLabel(eng::PrefabNode node) {
   auto& text = node.Add<eng::ui::Text>();
+  text.SetAlignment(eng::ui::TextAnchor::MiddleCenter);
+  text.SetFontSize(24);
   node.Add<Korvet::nsCircleOutline>().SetParam(1, 8);
   return text;
 }

@@ -10,8 +10,8 @@ class CommonStatusBarView;
 
 namespace Vantor::layouts {
 
-// A label text on `node` with a dark outline, so that it reads on any button art, light or dark, and on the
-// renderer's stand-in for art that is missing.
+// A label text on `node`, centred in 24 px type with a dark outline, so that it reads on any button art, light
+// or dark, and on the renderer's stand-in for art that is missing.
 eng::ui::Text& OutlinedLabel(eng::PrefabNode node);
 // "Effect/Prefab/TapEffect": a stretched area with the burst's particle system.
 void BuildTapEffect(eng::PrefabBuilder& b);
