@@ -6,6 +6,7 @@
 
 #include "features/sdk/BridgeHandler.h"
 #include "features/sdk/SDKSettings.h"
+#include "features/sdk/TapTapSDKHandler.h"
 
 namespace Vantor {
 
@@ -24,6 +25,11 @@ SDKManager::SDKManager() {
       currentSDK = &BridgeHandler::Instance();
       currentSdkType = SDKType::Bridge;
       SdkManagerLog("Using BridgeHandler");
+      break;
+    case SDKType::TapTapSDK:
+      currentSDK = &TapTapSDKHandler::Instance();
+      currentSdkType = SDKType::TapTapSDK;
+      SdkManagerLog("Using TapTapSDKHandler");
       break;
     case SDKType::None:
       break;

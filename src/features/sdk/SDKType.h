@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "core/korvet/Format.h"
+
 namespace Vantor {
 
 enum class SDKType : int32_t {
@@ -32,6 +34,18 @@ enum class DataEventType : int32_t {
   build_account = 14,
   login_account = 15,
 };
+// The analytics event names are "#" + these.
+KORVET_ENUM_NAMES(DataEventType, {DataEventType::build_role, "build_role"}, {DataEventType::online_role, "online_role"},
+                  {DataEventType::offline_role, "offline_role"}, {DataEventType::start_main, "start_main"},
+                  {DataEventType::file_main, "file_main"}, {DataEventType::player_surrender, "player_surrender"},
+                  {DataEventType::player_buy_card_packet, "player_buy_card_packet"},
+                  {DataEventType::player_extract_card, "player_extract_card"},
+                  {DataEventType::player_decompose_card, "player_decompose_card"},
+                  {DataEventType::player_compose_card, "player_compose_card"},
+                  {DataEventType::first_gacha, "first_gacha"}, {DataEventType::skip_tutorial, "skip_tutorial"},
+                  {DataEventType::start_newbie2, "start_newbie2"},
+                  {DataEventType::first_time_start, "first_time_start"},
+                  {DataEventType::build_account, "build_account"}, {DataEventType::login_account, "login_account"})
 
 // Named for the adapters' use; nothing compares them.
 struct SDKErrorCode {

@@ -6,6 +6,7 @@
 
 #include "SdkFixture.h"
 #include "features/sdk/SDKSettings.h"
+#include "features/sdk/TapTapSDKHandler.h"
 
 namespace {
 
@@ -87,13 +88,15 @@ TEST_P(AdapterSelectionTest, BuildSettingChoosesTheAdapter) {
     EXPECT_EQ(host.log().Contains("has no adapter in this build", eng::LogType::Error), c.errorLine);
     SDKManager::Instance().OnDestroy();
     BridgeHandler::Instance().OnDestroy();
+    Vantor::TapTapSDKHandler::Instance().OnDestroy();
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, AdapterSelectionTest,
                          ::testing::Values(SelectionCase{R"({"sdkType": "Bridge"})", SDKType::Bridge, false},
                                            SelectionCase{R"({"sdkType": "None"})", SDKType::None, false},
-                                           SelectionCase{R"({"sdkType": "TapTapSDK"})", SDKType::None, true},
+                                           SelectionCase{R"({"sdkType": "TapTapSDK"})", SDKType::TapTapSDK, false},
+                                           SelectionCase{R"({"sdkType": "MRWSDK"})", SDKType::None, true},
                                            SelectionCase{"", SDKType::Bridge, false}));
 
 TEST(ShippedSettingsTest, InstallTheBridge) {
