@@ -15,6 +15,7 @@
 
 #include "api/ConfirmSMSVerification.h"
 #include "api/MsgPackBytes.h"
+#include "api/MergeTrace.h"
 #include "api/RecordChecks.h"
 #include "api/PlayerGetAssociation.h"
 #include "api/PlayerGetByTargetUid.h"
@@ -586,37 +587,7 @@ TEST(AccountRecordWriting, TheRegistryHoldsEveryReplyResultAndEntry) {
 
 // ---- the SUCCESS entry: which replies reach the player data
 
-class AccountRecordCallbacks : public ReplyTests::ReplyFixture {
- protected:
-  AccountRecordCallbacks() {
-    PlayerDataManager::SetPlayerDataSet(ReplyTests::Items({ReplyTests::Item(1001, 1)}));
-    subscription = vm->subscription->OnUpdateDecksAsObservable().Subscribe(
-        [this](const SubscriptionManager::Decks&) { trace.push_back("notify " + ItemsText()); });
-  }
-
-  std::string ItemsText() const {
-    std::string out;
-    for (const auto& [id, num] : ReplyTests::ItemsOf(PlayerDataManager::GetPlayerDataSet()))
-      out += std::to_string(id) + "x" + std::to_string(num) + ";";
-    return out;
-  }
-
-  // Hands the fixture reply to the record's SUCCESS entry, with or without a sender's own action first.
-  void Succeed(const std::shared_ptr<RPCParameter>& record, const std::string& method, const std::string& name,
-               bool withSender) {
-    if (withSender)
-      record->SetCallbackResult(S::SUCCESS, [this](HKWWW& reply, S) {
-        auto self = std::dynamic_pointer_cast<RPCParameter>(reply.parameter());
-        trace.push_back(std::string("sender ") + ItemsText() + (self && self->GetData(reply) ? " read" : ""));
-      });
-    const Bytes body = FixtureBody(method, name);
-    HKWWW reply(Response(std::vector<uint8_t>(body.begin(), body.end())), nullptr, record);
-    Run(record, reply);
-  }
-
-  rx::Disposable subscription;
-  std::vector<std::string> trace;
-};
+class AccountRecordCallbacks : public MergeTraceFixture {};
 
 TEST_F(AccountRecordCallbacks, WhichRepliesMergeAndWhen) {
   struct Case {
