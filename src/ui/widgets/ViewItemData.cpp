@@ -1,5 +1,6 @@
 #include "ui/widgets/ViewItemData.h"
 
+#include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 
 namespace Vantor {
@@ -11,7 +12,10 @@ std::shared_ptr<const MasterData::MasterDataSet>& Slot() {
 }
 }  // namespace
 
-std::shared_ptr<const MasterData::MasterDataSet> ViewItemData::Master() { return Slot(); }
+std::shared_ptr<const MasterData::MasterDataSet> ViewItemData::Master() {
+  if (Slot()) return Slot();
+  return MasterDataManager::MasterDataSet();
+}
 void ViewItemData::SetMaster(std::shared_ptr<const MasterData::MasterDataSet> set) { Slot() = std::move(set); }
 
 }  // namespace Vantor

@@ -11,7 +11,8 @@ namespace Vantor {
 
 class ViewItemData {
  public:
-  // Null while no set is installed; the items then show their parts empty.
+  // The set given with SetMaster, else the one the master data manager has installed; null while there is
+  // none, and the items then show their parts empty.
   static std::shared_ptr<const MasterData::MasterDataSet> Master();
   static void SetMaster(std::shared_ptr<const MasterData::MasterDataSet> set);
 };
