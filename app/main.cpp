@@ -27,6 +27,7 @@
 #include "platform/services/android/ScriptedActivity.h"
 #include "platform/kits/skel/SkeletonData.h"
 #include "platform/services/device/Device.h"
+#include "battle/direction/effects/FieldEffectLayouts.h"
 #include "features/entry/CommonRoomInvitedPresenter.h"
 #include "features/home/MenuProfilePresenter.h"
 #include "features/sdk/SdkLayouts.h"
@@ -179,6 +180,7 @@ int main(int argc, char** argv) {
   Vantor::layouts::RegisterScreenLayouts(templates);
   Vantor::layouts::RegisterStartupLayouts(templates);
   Vantor::layouts::RegisterBackgroundLayouts(templates);
+  Vantor::RegisterFieldEffectLayouts(templates);
   Vantor::layouts::RegisterUILayouts(templates);
   Vantor::layouts::RegisterDialogLayouts(templates);
   Vantor::layouts::RegisterSdkLayouts(templates);

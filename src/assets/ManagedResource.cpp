@@ -153,6 +153,12 @@ bool ManagedResource::IsLoaded(const std::string& path) const {
 
 bool ManagedResource::IsLoadingDone() { return m_Resource && m_Resource->IsLoadingDone(); }
 
+bool ManagedResource::IsLoadFailed() const {
+  if (!m_Resource || !m_Resource->HasError()) return false;
+  ResourceManager* manager = resourceManager.get();
+  return !manager || !manager->cache().IsLoading(m_Resource->name());
+}
+
 void ManagedResource::Release() {
   if (user) {
     IManagedResourceUser* old = std::exchange(user, nullptr);

@@ -65,6 +65,9 @@ class ManagedResource : public IManagedResource {
   bool IsLoaded(const std::string& path) const;
   // Holds a finished resource.
   bool IsLoadingDone() override;
+  // The load has ended without an asset: its last try failed and the resource manager retries it no more
+  // (its loaded callbacks never run).
+  bool IsLoadFailed() const;
   void Release() override;
 
   // The loaded asset; none before the load ends or when it found nothing.

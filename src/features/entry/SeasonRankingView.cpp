@@ -33,7 +33,7 @@ std::shared_ptr<MasterData::MRank> FindRank(int32_t id) {
 
 namespace {
 
-std::shared_ptr<PlayerData::TPlayer> Player() {
+std::shared_ptr<PlayerData::TPlayer> LocalPlayer() {
   const auto set = PlayerDataManager::GetPlayerDataSet();
   return set ? set->t_player : nullptr;
 }
@@ -64,7 +64,7 @@ std::shared_ptr<SeasonRankingViewModel> SeasonRankingViewModel::Build() {
 }
 
 int32_t SeasonRankingViewModel::GetMyRankingIndex() const {
-  const auto player = Player();
+  const auto player = LocalPlayer();
   if (!itemDatas || !player) return -1;
   for (size_t i = 0; i < itemDatas->size(); ++i)
     if ((*itemDatas)[i] && (*itemDatas)[i]->rankingID == player->m_rank_id) return static_cast<int32_t>(i);
@@ -94,7 +94,7 @@ void SeasonRankingScrollViewItem::Setup(const SeasonRankingItemData& data, IMana
   }
   if (ManagedAtlasSpriteExtension::IsEnable(&m_RankImageName))
     m_RankImageName.LoadAsync(user, rank_view::kRankAtlas, rank_view::RankLabelSprite(data.rankingID), false);
-  const auto player = Player();
+  const auto player = LocalPlayer();
   if (m_RewardTitle && player && player->m_rank_id >= data.rankingID) m_RewardTitle->SetText("已达成");
 }
 
@@ -123,7 +123,7 @@ void SeasonRankingView::Setup(std::shared_ptr<SeasonRankingViewModel> _model) {
     m_ScrollViewRoot->SetSizeDelta({size.x, static_cast<float>(m_Rows->size()) * 240.0f});
   }
 
-  const auto player = Player();
+  const auto player = LocalPlayer();
   const int32_t rankId = player ? player->m_rank_id : 0;
   const auto rank = rank_view::FindRank(rankId);
   if (!ManagedImageExtension::IsNullOrEmpty(&m_RankImage)) {
