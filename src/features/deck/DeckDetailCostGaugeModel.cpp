@@ -1,5 +1,7 @@
 #include "features/deck/DeckDetailCostGaugeModel.h"
 
+#include <algorithm>
+
 namespace Vantor {
 
 namespace {
@@ -23,7 +25,28 @@ void FillCostGraf(const std::optional<DeckCostData>& data, std::map<int32_t, int
   }
 }
 
+int32_t CostBucket(int32_t cost) {
+  return std::clamp(cost, DeckDetailCostGaugeModel::minDispCountCost, DeckDetailCostGaugeModel::maxDispCountCost);
+}
+
 }  // namespace
+
+DeckDetailCostGaugeModel DeckDetailCostGaugeModel::Build(const std::vector<const ICard*>& cardList, int32_t org) {
+  DeckDetailCostGaugeModel model = Empty();
+  const bool withMain = org != static_cast<int32_t>(Org::NONE);
+  for (int32_t cost = minDispCountCost; cost <= maxDispCountCost; ++cost) {
+    model.allCostGraf[cost] = 0;
+    if (withMain) model.mainCostGraf[cost] = 0;
+  }
+  for (const ICard* card : cardList) {
+    if (!card) continue;
+    const int32_t bucket = CostBucket(card->GetCost());
+    ++model.allCostGraf[bucket];
+    if (withMain && (card->GetOrg() == org || card->GetOrg() == static_cast<int32_t>(Org::NEUTRAL)))
+      ++model.mainCostGraf[bucket];
+  }
+  return model;
+}
 
 DeckDetailCostGaugeModel DeckDetailCostGaugeModel::Build(const std::optional<DeckCostData>& all,
                                                          const std::optional<DeckCostData>& mainOnly) {

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "battle/flow/DeckCostData.h"
+#include "data/master/ICard.h"
 
 namespace Vantor {
 
@@ -18,7 +20,12 @@ struct DeckDetailCostGaugeModel {
   std::map<int32_t, int32_t> mainCostGraf;
 
   static DeckDetailCostGaugeModel Empty() { return {}; }
-  // From the battle server's cost curves; an absent record or set list leaves its map empty.
+  // Counts the cards by GetCost() into the seven buckets, every bucket present; the main curve counts the
+  // cards of faction `org` and NEUTRAL, and stays empty when `org` is NONE.
+  static DeckDetailCostGaugeModel Build(const std::vector<const ICard*>& cardList, int32_t org);
+  static DeckDetailCostGaugeModel Build(const DeckDetailCostGaugeModel& src) { return src; }
+  // From the battle server's cost curves; an absent record or set list leaves its map empty, and costs 2
+  // to 6 no set names stay absent.
   static DeckDetailCostGaugeModel Build(const std::optional<DeckCostData>& all,
                                         const std::optional<DeckCostData>& mainOnly);
 };
