@@ -57,7 +57,7 @@ CommonBadgeIcon& Badge(eng::PrefabNode parent) {
 HomeButtonViewItem& BadgeButton(eng::PrefabNode parent, const std::string& name, eng::Vector2 position, HomeView& view,
                                 Handler handler) {
   eng::ui::Button* button = nullptr;
-  eng::PrefabNode node = ButtonNode(parent, name, position, {150, 150}, view, handler, &button);
+  eng::PrefabNode node = ButtonNode(parent, name, position, {120, 120}, view, handler, &button);
   auto& item = node.Add<HomeButtonViewItem>();
   item.m_Button = button;
   item.m_Label = &Label(node);
@@ -91,32 +91,32 @@ void BuildHome(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, "UIHome");
   auto& view = root.Add<HomeView>();
 
-  // The four badge buttons down the right edge.
+  // Laid out on the 720 x 1280 reference between the header's strip (top 200 units) and the footer (160):
+  // the four badge buttons down the right edge, the main buttons in three rows below them.
   eng::PrefabNode side = root.Child("BadgeButtons");
   side.Rect(eng::Anchor::MiddleRight, {-100, 200}, {180, 700});
-  view.m_GiftViewItem = &BadgeButton(side, "GiftButton", {0, 240}, view, &HomeView::OnPressGiftButton);
+  view.m_GiftViewItem = &BadgeButton(side, "GiftButton", {0, 170}, view, &HomeView::OnPressGiftButton);
   view.m_InformationViewItem =
-      &BadgeButton(side, "InformationButton", {0, 80}, view, &HomeView::OnPressInformationButton);
-  view.m_FriendViewItem = &BadgeButton(side, "FriendButton", {0, -80}, view, &HomeView::OnPressFriendButton);
-  view.m_MissionViewItem = &BadgeButton(side, "MissionButton", {0, -240}, view, &HomeView::OnPressMissionButton);
+      &BadgeButton(side, "InformationButton", {0, 40}, view, &HomeView::OnPressInformationButton);
+  view.m_FriendViewItem = &BadgeButton(side, "FriendButton", {0, -90}, view, &HomeView::OnPressFriendButton);
+  view.m_MissionViewItem = &BadgeButton(side, "MissionButton", {0, -220}, view, &HomeView::OnPressMissionButton);
 
-  // The main buttons in the lower half.
   eng::PrefabNode main = root.Child("MainButtons");
   main.Rect(eng::Anchor::MiddleCenter, {0, -260}, {680, 520});
-  view.m_StoryButton = &LimitButton(main, "StoryButton", {-170, 150}, {320, 180}, view, &HomeView::OnPressStoryButton, "Story");
+  view.m_StoryButton = &LimitButton(main, "StoryButton", {-170, 95}, {320, 150}, view, &HomeView::OnPressStoryButton, "Story");
   view.m_RankBattleButton =
-      &LimitButton(main, "RankBattleButton", {170, 150}, {320, 180}, view, &HomeView::OnPressRankMatchButton, "Rank Match");
-  view.m_WeekEndChallengeMainButton = &LimitButton(main, "WeekEndChallengeButton", {170, 150}, {320, 180}, view,
+      &LimitButton(main, "RankBattleButton", {170, 95}, {320, 150}, view, &HomeView::OnPressRankMatchButton, "Rank Match");
+  view.m_WeekEndChallengeMainButton = &LimitButton(main, "WeekEndChallengeButton", {170, 95}, {320, 150}, view,
                                                    &HomeView::OnPressWeekEndChallengeButton, "Weekend Challenge");
   view.m_RankingButton =
-      &LimitButton(main, "RankingButton", {-170, -40}, {320, 140}, view, &HomeView::OnPressRankingButton, "Ranking");
-  ButtonNode(main, "SeasonRankingButton", {170, -40}, {320, 140}, view, &HomeView::OnPressSeasonRankingButton);
-  ButtonNode(main, "PassportButton", {-170, -200}, {320, 120}, view, &HomeView::OnPressPassportButton);
+      &LimitButton(main, "RankingButton", {-170, -45}, {320, 110}, view, &HomeView::OnPressRankingButton, "Ranking");
+  ButtonNode(main, "SeasonRankingButton", {170, -45}, {320, 110}, view, &HomeView::OnPressSeasonRankingButton);
+  ButtonNode(main, "PassportButton", {-170, -160}, {320, 100}, view, &HomeView::OnPressPassportButton);
 
   view.m_MirrativBtnObj =
-      &ButtonNode(main, "MirrativButton", {170, -200}, {150, 120}, view, &HomeView::OnPressMirrativ).object();
+      &ButtonNode(main, "MirrativButton", {170, -160}, {150, 100}, view, &HomeView::OnPressMirrativ).object();
   view.m_RouletteBtnObj =
-      &ButtonNode(main, "RouletteButton", {280, -200}, {100, 120}, view, &HomeView::OnPressRoulette).object();
+      &ButtonNode(main, "RouletteButton", {280, -160}, {100, 100}, view, &HomeView::OnPressRoulette).object();
   view.m_NewbieMissionObj =
       &ButtonNode(root, "NewbieMissionButton", {0, 0}, {120, 120}, view, &HomeView::OnPressNewbieMission).object();
   view.m_BattleRecordBtnObj =
@@ -136,7 +136,7 @@ void BuildHome(eng::PrefabBuilder& b) {
   view.m_HomeLoginBonus = &loginItem;
 
   eng::PrefabNode rating = root.Child("RatingPoint");
-  rating.Rect(eng::Anchor::TopLeft, {200, -160}, {360, 48});
+  rating.Rect(eng::Anchor::TopLeft, {200, -230}, {360, 48});  // under the header's currency strip
   view.m_RatingPoint = &rating.Add<eng::ui::Text>();
 
   eng::PrefabNode timer = main.Child("PenaltyTimer");

@@ -130,7 +130,7 @@ void BuildTitle(eng::PrefabBuilder& b) {
   background.Rect(eng::Anchor::StretchAll);
   background.Add<eng::ui::Image>().SetColor(eng::Color(0.08f, 0.1f, 0.18f, 1));
   eng::PrefabNode countryArt = root.Child("Country");
-  countryArt.Rect(eng::Anchor::StretchAll);
+  countryArt.Rect(eng::Anchor::MiddleCenter, {0, 160}, {600, 720});
   countryArt.Add<eng::ui::CanvasGroup>().blocksRaycasts = false;
   countryArt.Add<eng::ui::Image>().SetColor(eng::Color(0.25f, 0.3f, 0.5f, 1));
   Label(root, "Logo", eng::Anchor::MiddleCenter, {0, 360}, {640, 160}, "VANTOR", 96);

@@ -97,10 +97,10 @@ void BuildHeader(eng::PrefabBuilder& b) {
 void BuildHeaderItem(eng::PrefabBuilder& b) {
   eng::PrefabNode root = b.Root(HeaderItemPresenter::kViewName);
   HeaderItemView& view = BarLayout<HeaderItemView>(root, eng::Anchor::StretchTop, 80, -120);
-  view.m_DustAmount = &BarText(root, "DustAmount", eng::Anchor::MiddleLeft, {110, 0}, {200, 48});
-  view.m_GoldAmount = &BarText(root, "GoldAmount", eng::Anchor::MiddleLeft, {330, 0}, {200, 48});
-  view.m_CrystalAmount = &BarText(root, "CrystalAmount", eng::Anchor::MiddleLeft, {550, 0}, {200, 48});
-  view.m_StaminaPoint = &BarText(root, "StaminaPoint", eng::Anchor::MiddleLeft, {760, 0}, {160, 48});
+  view.m_DustAmount = &BarText(root, "DustAmount", eng::Anchor::MiddleLeft, {100, 0}, {160, 48});
+  view.m_GoldAmount = &BarText(root, "GoldAmount", eng::Anchor::MiddleLeft, {260, 0}, {160, 48});
+  view.m_CrystalAmount = &BarText(root, "CrystalAmount", eng::Anchor::MiddleLeft, {420, 0}, {160, 48});
+  view.m_StaminaPoint = &BarText(root, "StaminaPoint", eng::Anchor::MiddleLeft, {550, 0}, {100, 48});
   eng::PrefabNode buy = root.Child("BuyCrystalButton");
   buy.Rect(eng::Anchor::MiddleRight, {-60, 0}, {72, 72});
   buy.Add<eng::ui::Image>();
@@ -125,7 +125,7 @@ void BuildFooter(eng::PrefabBuilder& b) {
       {"ShopToggle", &FooterView::m_ShopToggle, &FooterView::OnShopValueChanged},
       {"OtherToggle", &FooterView::m_OtherToggle, &FooterView::OnOtherValueChanged},
   };
-  constexpr float kTabWidth = 180;
+  constexpr float kTabWidth = 120;  // six tabs across the 720-unit reference width
   float x = kTabWidth / 2;
   eng::PrefabNode battle = root;
   for (const Tab& tab : tabs) {
@@ -142,7 +142,7 @@ void BuildFooter(eng::PrefabBuilder& b) {
     auto& item = node.Add<CommonToggleViewItem>();
     item.m_Toggle = &toggle;
     eng::PrefabNode label = node.Child("Label");
-    label.Rect(eng::Anchor::StretchBottom, {0, 20}, {0, 40});
+    label.Rect(eng::Anchor::StretchBottom, {0, 64}, {0, 40});  // above the placeholder's name line
     item.m_Label = &OutlinedLabel(label);
     item.m_ActiveObject = &active.object();
     toggle.onValueChanged.AddPersistentListener(view, tab.handler);

@@ -39,7 +39,7 @@ void SingleDisplay(eng::PrefabBuilder& b) {
   eng::PrefabNode system = root.Child("System");
   system.Rect(eng::Anchor::StretchAll);
   eng::PrefabNode statusBar = root.Child("StatusBar");
-  statusBar.Rect(eng::Anchor::StretchTop, {0, 0}, {0, 40});
+  statusBar.Rect(eng::Anchor::StretchTop, {0, 0}, {0, 40}).Pivot({0.5f, 1.0f});
   CommonStatusBarView& statusBarView = BuildStatusBarView(statusBar);
   controller.m_UITransform = &ui.transform();
   controller.m_ScreenEffectTransform = &effect.transform();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "RenderFixture.h"
@@ -86,6 +87,25 @@ TEST(TextPixels, MissingGlyphsFallBackToBoxesBesideRealOnes) {
   int covered = 0;
   for (auto v : a.alpha) covered += v > 0;
   EXPECT_GT(covered, 10);
+}
+
+// Layout gives Latin glyphs half an em: a wider glyph is narrowed into its cell, never cut at the right.
+TEST(TextPixels, WideLatinGlyphsFitTheirHalfEmCell) {
+  render::FontLibrary fonts(render::FontLibrary::DefaultFiles());
+  if (fonts.loadedFaces() == 0) GTEST_SKIP() << "no system font installed";
+  for (char32_t c : {U'O', U'M', U'W', U'm', U'i'}) {
+    SCOPED_TRACE(static_cast<uint32_t>(c));
+    const int w = 48, h = 96;
+    const auto& cell = fonts.Cell(c, w, h);
+    int left = w, right = -1;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (cell.alpha[static_cast<size_t>(y) * w + x] > 0) left = std::min(left, x), right = std::max(right, x);
+    ASSERT_GE(right, 0);
+    EXPECT_LT(right, w - 1);
+    // Centred: the ink's margins differ by a couple of pixels at most.
+    EXPECT_NEAR(left, w - 1 - right, 3);
+  }
 }
 
 // The screens' Japanese texts need the CJK font that scripts/install-deps.sh installs (fonts-noto-cjk).

@@ -122,17 +122,21 @@ const GlyphCell& FontLibrary::Cell(char32_t c, int w, int h, const std::string& 
     int glyph = stbtt_FindGlyphIndex(&f->info, static_cast<int>(c));
     int adv = 0, lsb = 0;
     stbtt_GetGlyphHMetrics(&f->info, glyph, &adv, &lsb);
-    float penX = (static_cast<float>(w) - adv * scale) * 0.5f;
+    // The layout gives narrow glyphs half an em; a wider one (O, M, W) is narrowed to its cell rather than
+    // cut at the cell's right edge.
+    float scaleX = scale;
+    if (adv > 0 && adv * scale > static_cast<float>(w)) scaleX = static_cast<float>(w) / static_cast<float>(adv);
+    float penX = (static_cast<float>(w) - adv * scaleX) * 0.5f;
     if (penX < 0) penX = 0;
     int penInt = static_cast<int>(std::floor(penX));
     float shift = penX - static_cast<float>(penInt);
     int baseline = static_cast<int>(std::lround(f->ascent * scale));
     int x0, y0, x1, y1;
-    stbtt_GetGlyphBitmapBoxSubpixel(&f->info, glyph, scale, scale, shift, 0, &x0, &y0, &x1, &y1);
+    stbtt_GetGlyphBitmapBoxSubpixel(&f->info, glyph, scaleX, scale, shift, 0, &x0, &y0, &x1, &y1);
     int gw = x1 - x0, gh = y1 - y0;
     if (gw > 0 && gh > 0 && gw <= 4096 && gh <= 4096) {
       std::vector<unsigned char> bmp(static_cast<size_t>(gw) * static_cast<size_t>(gh));
-      stbtt_MakeGlyphBitmapSubpixel(&f->info, bmp.data(), gw, gh, gw, scale, scale, shift, 0, glyph);
+      stbtt_MakeGlyphBitmapSubpixel(&f->info, bmp.data(), gw, gh, gw, scaleX, scale, shift, 0, glyph);
       for (int gy = 0; gy < gh; ++gy) {
         int top = baseline + y0 + gy;  // rows from the top of the cell
         if (top < 0 || top >= h) continue;

@@ -34,7 +34,7 @@ class FontLibrary {
   int loadedFaces() const;
 
   // The character drawn into a cell of w x h pixels: an em of h pixels, baseline at the font's ascent,
-  // centred horizontally. `preferred`: a font file tried first (a text's own font), empty for none.
+  // centred horizontally, narrowed to the cell when wider. `preferred`: a font file tried first (a text's own font), empty for none.
   const GlyphCell& Cell(char32_t c, int w, int h, const std::string& preferred = {});
   // A character at its own advance (labels): the advance in pixels at an em of h pixels.
   int Advance(char32_t c, int h);
