@@ -77,22 +77,30 @@ void RegisterStartupLayouts(eng::PrefabRegistry& registry) {
   registry.Add(std::string(BackGroundCamera::resourcePath), BackGroundCameraLayout);
 }
 
+namespace {
+
+// Empty, unless a bundle's template names the picture ("art") the object shows over its parent's rect.
+void ArtLayout(eng::PrefabBuilder& b, const std::string& name) {
+  eng::PrefabNode root = b.Root(name);
+  const nlohmann::json& params = b.params();
+  if (!params.is_object() || !params.contains("art") || !params["art"].is_string()) return;
+  root.Rect(eng::Anchor::StretchAll);
+  auto& art = root.Add<BackgroundArt>();
+  art.path = params["art"].get<std::string>();
+  art.m_Art.m_Image = &root.Add<eng::ui::Image>();
+}
+
+}  // namespace
+
 void RegisterBackgroundLayouts(eng::PrefabRegistry& registry) {
   using Background = PathUtility::BackgroundPrefabType;
   for (int t = static_cast<int>(Background::Default); t <= static_cast<int>(Background::Common); ++t) {
     const std::string path = PathUtility::GetBackgroundPrefabPath(static_cast<Background>(t));
     if (path.empty()) continue;
-    // Empty, unless a bundle's template names the picture ("art") the background shows.
-    registry.Add(path, [path](eng::PrefabBuilder& b) {
-      eng::PrefabNode root = b.Root(path);
-      const nlohmann::json& params = b.params();
-      if (!params.is_object() || !params.contains("art") || !params["art"].is_string()) return;
-      root.Rect(eng::Anchor::StretchAll);
-      auto& art = root.Add<BackgroundArt>();
-      art.path = params["art"].get<std::string>();
-      art.m_Art.m_Image = &root.Add<eng::ui::Image>();
-    });
+    registry.Add(path, [path](eng::PrefabBuilder& b) { ArtLayout(b, path); });
   }
+  if (!registry.Contains(std::string(kArtTemplate)))
+    registry.Add(std::string(kArtTemplate), [](eng::PrefabBuilder& b) { ArtLayout(b, "Art"); });
 }
 
 void BuildStartScene(eng::Scene& /*scene*/) {

@@ -47,4 +47,28 @@ TEST(BackgroundArt, ATemplateNamingArtShowsThatPictureAndTheBuiltInOneIsEmpty) {
   EXPECT_EQ(builtIn->root()->GetComponent<eng::ui::Image>(), nullptr);
 }
 
+// A bundle's icon template names the art template and its picture: the copy shows it over its anchor.
+TEST(BackgroundArt, TheArtTemplateShowsItsPictureOverItsParent) {
+  eng::testing::Host host;
+  auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
+  Vantor::layouts::RegisterBackgroundLayouts(registry);
+  auto sprite = eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4));
+  host.AddTestAsset("character/icon/textures/usericon11", sprite);
+
+  std::string error;
+  auto icon = registry.Build(std::string(Vantor::layouts::kArtTemplate),
+                             nlohmann::json{{"art", "character/icon/textures/usericon11"}}, "usericon11", &error);
+  ASSERT_NE(icon, nullptr) << error;
+  eng::SceneObject& shown = eng::Instantiate(*icon);
+  auto* art = shown.GetComponent<Vantor::BackgroundArt>();
+  ASSERT_NE(art, nullptr);
+  host.Frames(3);
+  ASSERT_NE(art->m_Art.image(), nullptr);
+  EXPECT_EQ(art->m_Art.image()->sprite(), sprite.get());
+
+  auto bare = registry.Build(std::string(Vantor::layouts::kArtTemplate), nlohmann::json::object(), "bare", &error);
+  ASSERT_NE(bare, nullptr) << error;
+  EXPECT_EQ(bare->root()->GetComponent<eng::ui::Image>(), nullptr);
+}
+
 }  // namespace
