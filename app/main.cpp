@@ -28,6 +28,7 @@
 #include "platform/kits/skel/SkeletonData.h"
 #include "platform/services/device/Device.h"
 #include "battle/direction/effects/FieldEffectLayouts.h"
+#include "battle/rules/FieldBuffLayouts.h"
 #include "features/entry/CommonRoomInvitedPresenter.h"
 #include "features/home/MenuProfilePresenter.h"
 #include "features/sdk/SdkLayouts.h"
@@ -181,6 +182,7 @@ int main(int argc, char** argv) {
   Vantor::layouts::RegisterStartupLayouts(templates);
   Vantor::layouts::RegisterBackgroundLayouts(templates);
   Vantor::RegisterFieldEffectLayouts(templates);
+  Vantor::RegisterFieldBuffLayouts(templates);
   Vantor::layouts::RegisterUILayouts(templates);
   Vantor::layouts::RegisterDialogLayouts(templates);
   Vantor::layouts::RegisterSdkLayouts(templates);

@@ -28,6 +28,7 @@ struct MCard;
 namespace Vantor {
 
 class BattleCardData;
+class IFieldBuffOwner;
 struct FieldObject;
 
 // The presentation states of a unit (and, in part, of an avatar).
@@ -149,6 +150,12 @@ class IFieldObject {
   virtual tw::Tween ToAlpha(float begin, float end, float duration) = 0;
   virtual void ResetPos() = 0;
   virtual void SetDisplayType(DisplayType displayType, BattleTileAnimationType animationType, bool isOpponent) = 0;
+
+  // The unit's buffs, which the target rules read for every unit every frame of a choice: none for a unit
+  // without buffs.
+  virtual const IFieldBuffOwner* GetBuffOwner() const { return nullptr; }
+  // The cards in the hand of the unit's player: an avatar's; 0 for every other unit.
+  virtual int32_t GetHandNum() const { return 0; }
 };
 
 // How every log line of the field names a unit: a minion or relic "Player's <card name>[x=1,y=4]" (or
