@@ -32,8 +32,8 @@ std::shared_ptr<const ITargetSelectCondition> Op(MTarget::Operator op) {
 using CT = MCondition::TargetType;
 using CO = MCondition::Operator;
 
-// The same three rules written out by hand, each checking what the evaluator checks, in its order, through
-// the interfaces the field's units are reached by.
+// The same three rules written out by hand, each checking what the evaluator checks, in its order (type,
+// side, buffs, conditions), through the interfaces the field's units are reached by.
 __attribute__((noinline)) int HandWritten(const std::vector<const IFieldObject*>& units, const ISkillInvoker& invoker) {
   int n = 0;
   auto shielded = [](const IFieldObject* u) {
@@ -46,19 +46,19 @@ __attribute__((noinline)) int HandWritten(const std::vector<const IFieldObject*>
   };
   for (const IFieldObject* u : units) {
     // Rule 1, single: opponent minions, power >= 3 and toughness < 2, or faction 2.
-    if (!shielded(u) && u->IsOpponent() != invoker.IsOpponent() && u->GetFieldType() == FieldType::Minion) {
+    if (u->GetFieldType() == FieldType::Minion && u->IsOpponent() != invoker.IsOpponent() && !shielded(u)) {
       const bool a = u->GetPower() >= 3, b = u->GetToughness() < 2, c = org(u) == 2;
       if ((a && b) || c) ++n;
     }
     // Rule 2, single: anyone but the invoker, avatar or minion, power 1, or toughness not 3 and power < 5.
-    if (!shielded(u) && !(u->GetFieldType() == invoker.GetFieldType() && u->GetUID() == invoker.GetUID()) &&
-        (u->GetFieldType() == FieldType::Player || u->GetFieldType() == FieldType::Minion)) {
+    if ((u->GetFieldType() == FieldType::Player || u->GetFieldType() == FieldType::Minion) &&
+        !(u->GetFieldType() == invoker.GetFieldType() && u->GetUID() == invoker.GetUID()) && !shielded(u)) {
       const bool a = u->GetPower() == 1, b = u->GetToughness() != 3, c = u->GetPower() < 5;
       if (a || (b && c)) ++n;
     }
     // Rule 3, single: own permanents, toughness >= 2 and power < 4 and faction not 1.
-    if (!shielded(u) && u->IsOpponent() == invoker.IsOpponent() &&
-        (u->GetFieldType() == FieldType::Minion || u->GetFieldType() == FieldType::Relic)) {
+    if ((u->GetFieldType() == FieldType::Minion || u->GetFieldType() == FieldType::Relic) &&
+        u->IsOpponent() == invoker.IsOpponent() && !shielded(u)) {
       const bool a = u->GetToughness() >= 2, b = u->GetPower() < 4, c = org(u) != 1;
       if (a && b && c) ++n;
     }

@@ -30,9 +30,8 @@ EvalStack g_TargetRuleStack{};
 // Branch-free: the rules' operators come round in turn for every unit, which a jump table mispredicts.
 inline bool Compare(MCondition::Operator op, int32_t actual, int32_t value) {
   const bool eq = actual == value, below = actual < value;
-  const bool answers[5] = {false, eq, !eq, !below, below};  // None, Equal, NotEqual, Greater, Less
-  const auto index = static_cast<uint32_t>(op);
-  return index < 5 && answers[index];
+  return (op == MCondition::Operator::Equal && eq) | (op == MCondition::Operator::NotEqual && !eq) |
+         (op == MCondition::Operator::Greater && !below) | (op == MCondition::Operator::Less && below);
 }
 
 bool TribeTruth(const TargetSelectConditionValue& c, const IFieldObject& affected) {
@@ -235,9 +234,10 @@ int32_t TargetSelectInfoUtility::GetConditionTargetValue(MCondition::TargetType 
 
 bool TargetSelectInfoUtility::IsTarget(const TargetSelectInfo& info, MasterData::SkillSelectType selectType,
                                        const ISkillInvoker* src, const IFieldObject& affected) {
-  if (!SelectTypeAllows(selectType, src, affected)) return false;
-  if (!LegionAllows(info.legion, src, affected)) return false;
+  // Steps 1 to 3 only ask the unit and the invoker, so the cheapest go first: the answer is the same.
   if (!TypeAllows(info.type, src, affected)) return false;
+  if (!LegionAllows(info.legion, src, affected)) return false;
+  if (!SelectTypeAllows(selectType, src, affected)) return false;
   if (info.conditions.empty()) return true;
   return RunConditions(info, affected);
 }
