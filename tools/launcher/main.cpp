@@ -343,7 +343,7 @@ int main(int argc, char** argv) {
       if (it->is_regular_file() && rel.rfind("a00/", 0) != 0) bundleFiles[rel] = ReadText(it->path());
     }
     const std::string slowFile = bundleFiles.empty() ? std::string() : bundleFiles.begin()->first;
-    constexpr int kSlowMs = 8000;
+    constexpr int kSlowMs = 12000;
     if (killDownload) {
       if (slowFile.empty()) throw std::runtime_error(o.assets.string() + " holds no bundle file to cut a download of");
       download.InjectAsset("demo", slowFile, {download_peer::AssetFault::Kind::Slow, kSlowMs, 1});
@@ -401,13 +401,27 @@ int main(int argc, char** argv) {
         ++kills;
       }
       const bool cutDownload = killDownload && index == 0;
-      std::optional<std::chrono::steady_clock::time_point> slowAsked;
+      std::optional<std::chrono::steady_clock::time_point> slowAsked, othersLanded;
       std::function<bool()> cut;
       if (cutDownload)
         cut = [&] {
+          // Cut once every other file has landed, and well before the slow one can: on a loaded machine the
+          // others may take longer than any fixed wait.
           const auto now = std::chrono::steady_clock::now();
           if (!slowAsked && download.AssetRequestCount("demo", slowFile) > 0) slowAsked = now;
-          return slowAsked && now - *slowAsked > std::chrono::milliseconds(kSlowMs / 4);
+          if (!slowAsked) return false;
+          if (!othersLanded) {
+            bool all = true;
+            for (const auto& [name, bytes] : bundleFiles) {
+              if (name == slowFile) continue;
+              std::error_code missing;
+              if (fs::file_size(data / "assets" / name, missing) != bytes.size() || missing) all = false;
+            }
+            if (all) othersLanded = now;
+          }
+          if (now - *slowAsked > std::chrono::milliseconds(kSlowMs * 3 / 4)) return true;
+          // A moment for the landed file's entry in the download progress.
+          return othersLanded && now - *othersLanded > std::chrono::milliseconds(300);
         };
       bool stopped = false;
       const bool lockData = readOnlyData && again;
