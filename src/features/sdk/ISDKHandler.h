@@ -39,6 +39,12 @@ class ISDKHandler {
   virtual bool ShowAccountCancelButton() = 0;
 };
 
+namespace SDK {
+// The "X-ORDER-ID" header of a payment reply into payData.orderId, logged in the adapter's colour; false
+// without it.
+bool ReadOrderId(const ISDKHandler::Headers& responseHeaders, PayData& payData, const std::string& colour);
+}  // namespace SDK
+
 // One loosely typed analytics property.
 using SDKEventValue = std::variant<int64_t, double, std::string>;
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "features/sdk/BridgeHandler.h"
+#include "features/sdk/QuillonSDKHandler.h"
 #include "features/sdk/SDKSettings.h"
 #include "features/sdk/TapTapSDKHandler.h"
 
@@ -30,6 +31,11 @@ SDKManager::SDKManager() {
       currentSDK = &TapTapSDKHandler::Instance();
       currentSdkType = SDKType::TapTapSDK;
       SdkManagerLog("Using TapTapSDKHandler");
+      break;
+    case SDKType::QuillonSDK:
+      currentSDK = &QuillonSDKHandler::Instance();
+      currentSdkType = SDKType::QuillonSDK;
+      SdkManagerLog("Using QuillonSDKHandler");
       break;
     case SDKType::None:
       break;

@@ -181,14 +181,7 @@ bool TapTapSDKHandler::Exit(VoidCallback) {
 }
 
 bool TapTapSDKHandler::GetPayDataFromResponse(const Headers& responseHeaders, SDK::PayData& payData) {
-  auto found = responseHeaders.find("X-ORDER-ID");
-  if (found == responseHeaders.end()) {
-    TapError(" [SDK GetPayData] error not getting trade number");
-    return false;
-  }
-  payData.orderId = found->second;
-  TapLog(" [SDK GetPayData] get trade no: " + found->second);
-  return true;
+  return SDK::ReadOrderId(responseHeaders, payData, kColour);
 }
 
 // ---- analytics

@@ -208,4 +208,60 @@ TEST_F(AndroidTest, RegisteredClassesGiveInstancesStaticsAndTheCurrentActivity) 
   EXPECT_EQ(JavaClass(kPlayerClass).GetStatic<JavaObject>("currentActivity").instance().get(), &fake);
 }
 
+// A library class from a script answers through the proxy it was handed, in a later frame, never inside
+// the call; objects travel as arguments.
+TEST_F(AndroidTest, ScriptedLibraryClassesAnswerThroughTheirProxyArgument) {
+  auto& runtime = host.engine().Service<Runtime>();
+  auto library = std::make_shared<ScriptedActivity>();
+  library->Load(R"({"methods": {
+      "init":  {"replies": [{"proxy": 3, "method": "OnSuccess", "args": ["ready"]}]},
+      "login": {"replies": [{"proxy": 0, "method": "OnFailed", "args": [7, "nope"], "delay": 0.5}]},
+      "pay":   {"replies": [{"proxy": 1, "method": "OnSuccess", "args": [""]}]}}})");
+  RegisterScriptedClass(runtime, "com.example.ApiManager", library);
+
+  std::vector<std::string> heard;
+  auto proxy = std::make_shared<JavaProxy>("com.example.SDKApiCallback");
+  proxy->Define("OnSuccess", [&](const std::vector<Value>& a) {
+    heard.push_back("ok " + std::get<std::string>(a.at(0)));
+    return Value{};
+  });
+  proxy->Define("OnFailed", [&](const std::vector<Value>& a) {
+    heard.push_back("failed " + std::to_string(std::get<int32_t>(a.at(0))) + " " + std::get<std::string>(a.at(1)));
+    return Value{};
+  });
+
+  FakeActivity& activity = FakeActivity::Install(host.engine());
+  JavaObject api("com.example.ApiManager");
+  EXPECT_EQ(api.instance()->className(), "com.example.ApiManager");
+  api.Call("init", CurrentActivity(), CurrentActivity(), nullptr, proxy);
+  EXPECT_TRUE(heard.empty()) << "not inside the call";
+  ASSERT_EQ(library->calls().size(), 1u);
+  const auto& args = library->calls()[0].args;
+  ASSERT_EQ(args.size(), 4u);
+  EXPECT_EQ(std::get<std::shared_ptr<JavaInstance>>(args[0]).get(), &activity);
+  EXPECT_EQ(detail::KindName(args[3]), "Object");
+  host.Frame();
+  EXPECT_EQ(heard, std::vector<std::string>{"ok ready"});
+
+  api.Call("login", proxy);
+  host.Seconds(0.3);
+  EXPECT_EQ(heard.size(), 1u);
+  host.Seconds(0.3);
+  EXPECT_EQ(heard.back(), "failed 7 nope");
+
+  // An argument that is no object cannot be answered through: the call fails as the library would.
+  EXPECT_THROW(api.Call("pay", std::string("{}"), std::string("not a proxy")), JavaException);
+  EXPECT_THROW(api.Call("pay", std::string("{}")), JavaException);
+  EXPECT_THROW(proxy->Invoke("Invoke", {}), JavaException) << "undefined proxy methods are abstract";
+  EXPECT_THROW(ScriptedActivity::FromJson(R"({"methods": {"m": {"replies": [{"proxy": -1, "method": "x"}]}}})"),
+               ScriptError);
+}
+
+TEST_F(AndroidTest, ToastsAreRecordedInOrder) {
+  auto& runtime = host.engine().Service<Runtime>();
+  runtime.ShowToast("登录成功");
+  runtime.ShowToast("已实名");
+  EXPECT_EQ(runtime.toasts(), (std::vector<std::string>{"登录成功", "已实名"}));
+}
+
 }  // namespace

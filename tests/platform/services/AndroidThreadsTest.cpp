@@ -74,4 +74,26 @@ TEST(AndroidThreadsTest, AnActivityGoneBeforeItsDelayedReplyLeavesNothingRunning
   EXPECT_EQ(host.engine().Service<Runtime>().pendingActions(), 0u);
 }
 
+TEST(AndroidThreadsTest, ALibraryCallsItsProxyFromAThreadOfItsOwn) {
+  eng::testing::Host host;
+  auto library = std::make_shared<ScriptedActivity>();
+  library->Load(R"({"methods": {"login": {"replies": [
+      {"proxy": 0, "method": "OnSuccess", "args": ["u1,tok"], "otherThread": true}]}}})");
+  RegisterScriptedClass(host.engine().Service<Runtime>(), "com.example.ApiManager", library);
+  std::thread::id caller;
+  std::string data;
+  auto proxy = std::make_shared<JavaProxy>("com.example.SDKApiCallback");
+  proxy->Define("OnSuccess", [&](const std::vector<Value>& a) {
+    caller = std::this_thread::get_id();
+    data = std::get<std::string>(a.at(0));
+    host.engine().Service<Runtime>().ShowToast("from the library");
+    return Value{};
+  });
+  JavaObject("com.example.ApiManager").Call("login", proxy);
+  library->JoinReplyThreads();
+  EXPECT_EQ(data, "u1,tok");
+  EXPECT_NE(caller, std::this_thread::get_id());
+  EXPECT_EQ(host.engine().Service<Runtime>().toasts(), std::vector<std::string>{"from the library"});
+}
+
 }  // namespace

@@ -18,7 +18,8 @@ std::string KindName(const Value& v) {
     case 4: return "long";
     case 5: return "float";
     case 6: return "double";
-    default: return "String";
+    case 7: return "String";
+    default: return "Object";
   }
 }
 
@@ -75,6 +76,20 @@ JavaObject JavaClass::GetStaticObject(const std::string& field) const {
   return it->second();
 }
 
+// ---- JavaProxy
+
+JavaProxy& JavaProxy::Define(std::string method, Method body) {
+  methods_[std::move(method)] = std::move(body);
+  return *this;
+}
+
+Value JavaProxy::Invoke(const std::string& method, const std::vector<Value>& args) {
+  auto it = methods_.find(method);
+  if (it == methods_.end() || !it->second)
+    throw JavaException("java.lang.AbstractMethodError: " + interface_ + "." + method);
+  return it->second(args);
+}
+
 // ---- Runtime
 
 Runtime::Runtime(eng::Engine& engine) : engine_(engine) {
@@ -125,6 +140,16 @@ void Runtime::Tick() {
       eng::Log::Exception(eng::CurrentExceptionMessage());
     }
   }
+}
+
+void Runtime::ShowToast(std::string text) {
+  std::lock_guard lock(toastLock_);
+  toasts_.push_back(std::move(text));
+}
+
+std::vector<std::string> Runtime::toasts() const {
+  std::lock_guard lock(toastLock_);
+  return toasts_;
 }
 
 JavaObject CurrentActivity() { return JavaClass(kPlayerClass).GetStatic<JavaObject>("currentActivity"); }

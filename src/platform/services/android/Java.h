@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -24,8 +25,12 @@ class Engine;
 
 namespace plat::android {
 
-// Void (monostate), null (nullptr_t), or a value. Integers up to 32 bits travel as int32_t.
-using Value = std::variant<std::monostate, std::nullptr_t, bool, int32_t, int64_t, float, double, std::string>;
+class JavaInstance;
+
+// Void (monostate), null (nullptr_t), a value, or an object (the activity as a context, a proxy). Integers up
+// to 32 bits travel as int32_t.
+using Value = std::variant<std::monostate, std::nullptr_t, bool, int32_t, int64_t, float, double, std::string,
+                           std::shared_ptr<JavaInstance>>;
 
 // An exception raised on the Java side; what() is "<java class>: <message>".
 class JavaException : public std::runtime_error {
@@ -42,11 +47,24 @@ class JavaInstance {
   virtual Value Invoke(const std::string& method, const std::vector<Value>& args) = 0;
 };
 
+class JavaObject;
+
 namespace detail {
+template <class T>
+struct IsInstancePointer : std::false_type {};
+template <class T>
+struct IsInstancePointer<std::shared_ptr<T>> : std::is_base_of<JavaInstance, T> {};
+
 template <class T>
 Value ToValue(T&& v) {
   using D = std::decay_t<T>;
-  if constexpr (std::is_same_v<D, bool>)
+  if constexpr (std::is_same_v<D, Value>)
+    return v;
+  else if constexpr (std::is_same_v<D, JavaObject>)
+    return Value(v.instance());
+  else if constexpr (IsInstancePointer<D>::value)
+    return Value(std::shared_ptr<JavaInstance>(v));
+  else if constexpr (std::is_same_v<D, bool>)
     return Value(v);
   else if constexpr (std::is_integral_v<D>) {
     if constexpr (sizeof(D) <= 4)
@@ -87,6 +105,10 @@ R FromValue(const std::string& owner, const std::string& method, Value v) {
     if (auto* f = std::get_if<float>(&v)) return static_cast<R>(*f);
     if (auto* d = std::get_if<double>(&v)) return static_cast<R>(*d);
     ThrowResultMismatch(owner, method, "double", v);
+  } else if constexpr (std::is_same_v<R, JavaObject>) {
+    if (auto* o = std::get_if<std::shared_ptr<JavaInstance>>(&v)) return R(*o);
+    if (std::holds_alternative<std::nullptr_t>(v)) return R();
+    ThrowResultMismatch(owner, method, "Object", v);
   } else if constexpr (std::is_same_v<R, std::optional<std::string>>) {
     if (auto* s = std::get_if<std::string>(&v)) return std::move(*s);
     if (std::holds_alternative<std::nullptr_t>(v)) return std::nullopt;
@@ -166,6 +188,24 @@ class JavaClass {
   std::shared_ptr<const ClassDefinition> definition_;
 };
 
+// An implementation of a named Java interface made on the game side and handed to a library, which calls its
+// methods ("OnSuccess", "OnFailed", "Invoke") from any thread. Define the methods before handing it over;
+// a call of an undefined method raises java.lang.AbstractMethodError. A method runs on the caller's thread.
+class JavaProxy : public JavaInstance {
+ public:
+  using Method = std::function<Value(const std::vector<Value>&)>;
+
+  explicit JavaProxy(std::string interfaceName) : interface_(std::move(interfaceName)) {}
+  JavaProxy& Define(std::string method, Method body);
+
+  std::string className() const override { return interface_; }
+  Value Invoke(const std::string& method, const std::vector<Value>& args) override;
+
+ private:
+  std::string interface_;
+  std::map<std::string, Method, std::less<>> methods_;
+};
+
 // The engine's player class; its static field "currentActivity" is the Runtime's current activity.
 inline constexpr std::string_view kPlayerClass = "vantor.engine.PlayerActivity";
 
@@ -191,6 +231,11 @@ class Runtime {
   void After(double delaySeconds, std::function<void()> action);
   std::size_t pendingActions() const { return pending_.size(); }
 
+  // A short toast shown on the activity's UI thread (any thread may ask); never logged. Tests read the texts
+  // shown so far.
+  void ShowToast(std::string text);
+  std::vector<std::string> toasts() const;
+
  private:
   struct Pending {
     double due;
@@ -205,6 +250,8 @@ class Runtime {
   std::shared_ptr<JavaInstance> activity_;
   std::vector<Pending> pending_;
   uint64_t nextOrder_ = 0;
+  mutable std::mutex toastLock_;
+  std::vector<std::string> toasts_;
 };
 
 // JavaClass(kPlayerClass).GetStatic<JavaObject>("currentActivity").

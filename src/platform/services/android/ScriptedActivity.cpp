@@ -35,7 +35,10 @@ class ScriptedActivity::ReplyThreads {
   std::vector<std::thread> threads_;
 };
 
-ScriptedActivity::ScriptedActivity() : threads_(std::make_shared<ReplyThreads>()) {}
+ScriptedActivity::ScriptedActivity() : ScriptedActivity(std::string(kActivityClass)) {}
+
+ScriptedActivity::ScriptedActivity(std::string className)
+    : className_(std::move(className)), threads_(std::make_shared<ReplyThreads>()) {}
 
 ScriptedActivity::~ScriptedActivity() { threads_->JoinAll(); }
 
@@ -81,6 +84,15 @@ ScriptedReply ReplyOf(const Json& j, const std::string& where) {
   if (auto t = j.find("otherThread"); t != j.end()) {
     if (!t->is_boolean()) throw ScriptError(where + ": \"otherThread\" must be true or false");
     r.otherThread = t->get<bool>();
+  }
+  if (auto p = j.find("proxy"); p != j.end()) {
+    if (!p->is_number_integer() || p->get<int64_t>() < 0 || p->get<int64_t>() > 64)
+      throw ScriptError(where + ": \"proxy\" must be an argument index");
+    r.proxyArg = static_cast<int>(p->get<int64_t>());
+  }
+  if (auto a = j.find("args"); a != j.end()) {
+    if (!a->is_array()) throw ScriptError(where + ": \"args\" must be a list");
+    for (const auto& v : *a) r.args.push_back(ResultOf(v, where + " reply " + r.method));
   }
   return r;
 }
@@ -147,25 +159,55 @@ Value ScriptedActivity::Invoke(const std::string& method, const std::vector<Valu
   // Copies: a handler may change the table.
   ScriptedMethod m = it->second;
   if (m.throws) throw JavaException(*m.throws);
+  for (const auto& reply : m.replies)
+    if (reply.proxyArg >= 0 && (static_cast<size_t>(reply.proxyArg) >= args.size() ||
+                                !std::holds_alternative<std::shared_ptr<JavaInstance>>(args[reply.proxyArg]) ||
+                                !std::get<std::shared_ptr<JavaInstance>>(args[reply.proxyArg])))
+      throw JavaException("java.lang.NullPointerException: " + className() + "." + method + " answers through argument " +
+                          std::to_string(reply.proxyArg) + ", which is no object");
   Value result = m.handler ? m.handler(args) : m.result;
-  for (const auto& reply : m.replies) Send(reply);
+  for (const auto& reply : m.replies) Send(reply, args);
   return result;
 }
 
-void ScriptedActivity::Send(const ScriptedReply& reply) {
+void ScriptedActivity::Send(const ScriptedReply& reply, const std::vector<Value>& callArgs) {
+  std::function<void()> deliver;
+  if (reply.proxyArg >= 0) {
+    auto target = std::get<std::shared_ptr<JavaInstance>>(callArgs[reply.proxyArg]);
+    deliver = [target, reply] {
+      // The library's own failure to call back is not the game's: it goes nowhere.
+      try {
+        target->Invoke(reply.method, reply.args);
+      } catch (...) {
+      }
+    };
+  } else {
+    deliver = [reply] { eng::PostMessage(reply.object, reply.method, reply.arg); };
+  }
   std::weak_ptr<ReplyThreads> threads = threads_;
-  auto post = [reply, threads] {
+  auto post = [reply, threads, deliver] {
     if (!reply.otherThread) {
-      eng::PostMessage(reply.object, reply.method, reply.arg);
+      deliver();
       return;
     }
-    if (auto t = threads.lock())
-      t->Start([reply] { eng::PostMessage(reply.object, reply.method, reply.arg); });
+    if (auto t = threads.lock()) t->Start(deliver);
   };
+  // A proxy is called back in a later frame, never inside the call that handed it over.
+  if (reply.proxyArg >= 0 && !reply.otherThread && eng::Engine::HasCurrent()) {
+    Runtime::Current().After(reply.delaySeconds, std::move(post));
+    return;
+  }
   if (reply.delaySeconds > 0 && eng::Engine::HasCurrent())
     Runtime::Current().After(reply.delaySeconds, std::move(post));
   else
     post();
+}
+
+void RegisterScriptedClass(Runtime& runtime, std::string className, std::shared_ptr<ScriptedActivity> object) {
+  object->className_ = className;
+  ClassDefinition definition;
+  definition.construct = [object] { return object; };
+  runtime.RegisterClass(std::move(className), std::move(definition));
 }
 
 // ---- FakeActivity

@@ -13,6 +13,11 @@
 // "result": boolean, integer, number, string or null (absent: void). A reply's "arg" is sent as is when it
 // is a string and as its JSON text otherwise (absent: ""); "object" names the receiver; "delay" is in
 // seconds; "otherThread": true posts it from another thread.
+//
+// A library class is scripted the same way (RegisterScriptedClass); its replies usually go back through a
+// proxy the call was given: {"proxy": 1, "method": "OnSuccess", "args": ["u1,tok"], "delay": 0.2,
+// "otherThread": true} calls "OnSuccess" on the call's argument 1 (counted from 0) with the arguments
+// given (booleans, numbers, texts, null), in a later frame (after the delay) or from a thread of its own.
 
 #include <cstddef>
 #include <filesystem>
@@ -45,6 +50,10 @@ struct ScriptedReply {
   std::string arg;
   double delaySeconds = 0;
   bool otherThread = false;
+  // At 0 or more: the reply calls `method` on the call's argument of this index (an object) with `args`,
+  // instead of posting a message.
+  int proxyArg = -1;
+  std::vector<Value> args;
 };
 
 struct ScriptedMethod {
@@ -62,7 +71,10 @@ struct RecordedCall {
 
 class ScriptedActivity : public JavaInstance {
  public:
+  static constexpr std::string_view kActivityClass = "vantor.app.BridgeActivity";
+
   ScriptedActivity();
+  explicit ScriptedActivity(std::string className);
   // Waits for the reply threads it started.
   ~ScriptedActivity() override;
   ScriptedActivity(const ScriptedActivity&) = delete;
@@ -78,7 +90,7 @@ class ScriptedActivity : public JavaInstance {
   void RemoveMethod(std::string_view name);
   ScriptedMethod* FindMethod(std::string_view name);
 
-  std::string className() const override { return "vantor.app.BridgeActivity"; }
+  std::string className() const override { return className_; }
   Value Invoke(const std::string& method, const std::vector<Value>& args) override;
 
   // Every call made, also of missing methods.
@@ -87,13 +99,19 @@ class ScriptedActivity : public JavaInstance {
   void JoinReplyThreads();
 
  private:
+  friend void RegisterScriptedClass(Runtime&, std::string, std::shared_ptr<ScriptedActivity>);
   class ReplyThreads;
-  void Send(const ScriptedReply& reply);
+  void Send(const ScriptedReply& reply, const std::vector<Value>& callArgs);
 
+  std::string className_;
   std::map<std::string, ScriptedMethod, std::less<>> methods_;
   std::vector<RecordedCall> calls_;
   std::shared_ptr<ReplyThreads> threads_;
 };
+
+// Registers `object` as the library class `className` (its constructor without arguments gives this object,
+// so its calls can be read afterwards) and names it after the class.
+void RegisterScriptedClass(Runtime& runtime, std::string className, std::shared_ptr<ScriptedActivity> object);
 
 // The test face of a scripted activity.
 class FakeActivity : public ScriptedActivity {
