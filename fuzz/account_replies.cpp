@@ -1,5 +1,5 @@
-// The profile, take-over, tutorial, SMS, story, ranking, deck, card and gacha replies as a status callback
-// reads them (see ReplyRoundTrip.h): the first byte picks the reply record, the rest is the body. New
+// The profile, take-over, tutorial, SMS, story, ranking, deck, card, gacha, shared deck, shop and purchase
+// replies as a status callback reads them (see ReplyRoundTrip.h): the first byte picks the reply record, the rest is the body. New
 // records go at the end, so the seeds keep their records.
 
 #include <cstddef>
@@ -8,6 +8,7 @@
 #include "ReplyRoundTrip.h"
 #include "api/ConfirmSMSVerification.h"
 #include "api/DeckCardGachaFormatterRows.h"
+#include "api/SharedDeckShopFormatterRows.h"
 #include "api/PlayerGetAssociation.h"
 #include "api/PlayerGetByTargetUid.h"
 #include "api/PlayerGetByUID.h"
@@ -81,6 +82,30 @@ constexpr fuzz::ReplyCheck kReplies[] = {
     &fuzz::CheckReplyAs<GachaSpin::ResponseData>,
     &fuzz::CheckReplyAs<GachaProduct::ResponseData>,
     &fuzz::CheckReplyAs<GachaRouletteSpin::ResponseData>,
+    &fuzz::CheckReplyAs<DeckShare::ResponseData>,
+    &fuzz::CheckReplyAs<DeckUnshare::ResponseData>,
+    &fuzz::CheckReplyAs<DeckGenerateShared::ResponseData>,
+    &fuzz::CheckReplyAs<DeckCopyShared::ResponseData>,
+    &fuzz::CheckReplyAs<DeckLike::ResponseData>,
+    &fuzz::CheckReplyAs<DeckCancelLike::ResponseData>,
+    &fuzz::CheckReplyAs<DeckFavorite::ResponseData>,
+    &fuzz::CheckReplyAs<DeckCancelFavorite::ResponseData>,
+    &fuzz::CheckReplyAs<DeckSharedList::ResponseData>,
+    &fuzz::CheckReplyAs<DeckMySharedList::ResponseData>,
+    &fuzz::CheckReplyAs<DeckSharedGetByCode::ResponseData>,
+    &fuzz::CheckReplyAs<OneTimeShopNew::ResponseData>,
+    &fuzz::CheckReplyAs<OneTimeShopPurchase::ResponseData>,
+    &fuzz::CheckReplyAs<PassportPurchase::ResponseData>,
+    &fuzz::CheckReplyAs<ShopStatus::ResponseData>,
+    &fuzz::CheckReplyAs<ShopVerifyAge::ResponseData>,
+    &fuzz::CheckReplyAs<ShopCrystalList::ResponseData>,
+    &fuzz::CheckReplyAs<ShopSupplyPurchase::ResponseData>,
+    &fuzz::CheckReplyAs<ShopSupplySpin::ResponseData>,
+    &fuzz::CheckReplyAs<ShopDeckBuildPurchase::ResponseData>,
+    &fuzz::CheckReplyAs<PurchaseGenerateOrder::ResponseData>,
+    &fuzz::CheckReplyAs<PurchaseCheck::ResponseData>,
+    &fuzz::CheckReplyAs<PurchaseOrder::ResponseData>,
+    &fuzz::CheckReplyAs<FirstPurchaseGet::ResponseData>,
 };
 
 }  // namespace

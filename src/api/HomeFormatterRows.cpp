@@ -19,7 +19,6 @@
 #include "api/MissionNewbieList.h"
 #include "api/MissionReceive.h"
 #include "api/MissionSkip.h"
-#include "api/OneTimeShopNew.h"
 
 namespace Vantor::ConnectionDatas {
 
@@ -36,8 +35,6 @@ std::vector<FormatterRow> HomeFormatterRows() {
       ArrayRow<std::shared_ptr<LoginBonus::UrgentInformation>>(),
       RecordRow<MissionNewbieList::ResponseData>(),
       RecordRow<MissionNewbieList::Result>(),
-      RecordRow<OneTimeShopNew::ResponseData>(),
-      RecordRow<OneTimeShopNew::Result>(),
       RecordRow<BattleInviteList::ResponseData>(),
       RecordRow<BattleInviteList::Result>(),
       RecordRow<BattleInviteList::RoomInvite>(),

@@ -13,18 +13,22 @@ namespace Vantor::ConnectionDatas {
 
 inline constexpr std::string_view kRedactedValue = "***";
 
+// Self's keys, each with the masked value.
+template <class Self>
+MessagePack::RawValue MaskedRequestValue() {
+  constexpr auto table = Self::Fields();
+  MessagePack::Writer writer;
+  writer.WriteMapHeader(static_cast<uint32_t>(std::tuple_size_v<decltype(table.rows)>));
+  MessagePack::FlatApply(
+      [&](const auto&... row) { ((writer.WriteString(row.key), writer.WriteString(kRedactedValue)), ...); },
+      table.rows);
+  return MessagePack::RawValue{writer.Take()};
+}
+
 template <class Self>
 class SensitiveRequestRecord : public RequestRecord<Self> {
  public:
-  MessagePack::RawValue ToMessagePack() const override {
-    constexpr auto table = Self::Fields();
-    MessagePack::Writer writer;
-    writer.WriteMapHeader(static_cast<uint32_t>(std::tuple_size_v<decltype(table.rows)>));
-    MessagePack::FlatApply(
-        [&](const auto&... row) { ((writer.WriteString(row.key), writer.WriteString(kRedactedValue)), ...); },
-        table.rows);
-    return MessagePack::RawValue{writer.Take()};
-  }
+  MessagePack::RawValue ToMessagePack() const override { return MaskedRequestValue<Self>(); }
 };
 
 }  // namespace Vantor::ConnectionDatas

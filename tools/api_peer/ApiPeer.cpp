@@ -301,10 +301,8 @@ nlohmann::json ApiPeer::StateResult(const std::string& method, const std::string
     result["updated_missions"] = nlohmann::json::array();
     return result;
   }
-  // The home methods; the login bonus and the beginner missions answer from their fixtures. An empty
-  // invitation list is what a player without invitations gets.
-  if (method == "one_time_shop/new")
-    return {{"display_review", false}, {"android_url", ""}, {"new_m_one_time_shop_ids", nlohmann::json::array()}};
+  // The home badges; the login bonus, the one-time offers and the beginner missions answer from their
+  // fixtures. An empty invitation list is what a player without invitations gets.
   if (method == "info/new") return false;
   if (method == "mission/new" || method == "gift/new" || method == "friend/new" || method == "mission/new_newbie")
     return 0;
@@ -501,8 +499,8 @@ void ApiPeer::Route() {
     }
     res.set_content(body, "application/x-msgpack");
   };
-  for (const char* path : {"/rpc", "/no_auth_rpc", "/purchase/android", "/debug_rpc", "/profile/take_over_id",
-                           "/profile/id_token", "/profile/harwick_id"})
+  for (const char* path : {"/rpc", "/no_auth_rpc", "/purchase/android", "/purchase/order", "/debug_rpc",
+                           "/profile/take_over_id", "/profile/id_token", "/profile/harwick_id"})
     server_->Post(path, handler);
 }
 

@@ -1,22 +1,23 @@
 #pragma once
 // A local stand-in of the game's API server. It reads JSON-RPC form posts to "rpc", "no_auth_rpc",
-// "purchase/android" and "debug_rpc", answers each by its method with a scripted JSON result inside a
-// MessagePack envelope, and sets the status, digest and clock headers. Faults can be injected per method or
-// for the next calls. The title, login and report methods that have no scripted result answer from a
-// TitleLoginState, and the reports and contact forms received are kept for the test to read.
+// "purchase/android", "purchase/order" and "debug_rpc", answers each by its method with a scripted JSON
+// result inside a MessagePack envelope, and sets the status, digest and clock headers. Faults (the status
+// "409" and "X-ERR" among them) can be injected per method or for the next calls. The title, login and
+// report methods that have no scripted result answer from a TitleLoginState, and the reports and contact
+// forms received are kept for the test to read.
 //
 // A JSON-RPC batch form (one "_json[]" per call, no "method") is answered with one map: each element's
 // answer (its SetResult, else the default of its method) under the element's id, then "jsonrpc" and "id";
 // a resolver's object answer is merged over it. Injections reach a batch through its first method.
-// The home methods "one_time_shop/new" and the five badge methods answer empty defaults unless set; the
-// battle methods answer from a BattleApiState ("battle/invite_list" an empty list unless its switch is on).
+// The five home badge methods answer empty defaults unless set; the battle methods answer from a
+// BattleApiState ("battle/invite_list" an empty list unless its switch is on).
 //
-// Every other method (the login bonus, information, gift, mission and friend methods among them) answers
-// from its fixture file, tests/data/fixtures/api/<method>.json ("player/review" is player/review.json): an
-// object of named results, "default" being the one sent unless UseFixture picks another; a named result
-// written as {"msgpack_hex": "..."} is sent as the whole body, bytes as they stand. A null result of a
-// method whose reply is the bare envelope (information read, mission check, friend reject, cancel and
-// remove, two room methods) is sent without "result". The take-over profile lookups
+// Every other method (the login bonus, one-time offers, information, gift, mission, friend, deck, shop and
+// purchase methods among them) answers from its fixture file, tests/data/fixtures/api/<method>.json
+// ("player/review" is player/review.json): an object of named results, "default" being the one sent unless
+// UseFixture picks another; a named result written as {"msgpack_hex": "..."} is sent as the whole body,
+// bytes as they stand. A null result of a method whose reply is the bare envelope (information read,
+// mission check, friend reject, cancel and remove, two room methods) is sent without "result". The take-over profile lookups
 // ("profile/take_over_id", "profile/id_token", "profile/harwick_id") are answered like "rpc".
 //
 // It also serves the authentication endpoints "signup", "login" and "reg_user": each checks its request

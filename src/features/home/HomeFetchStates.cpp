@@ -72,11 +72,6 @@ std::string FetchLoginBonusData::GetErrorText(ResponseStatus) { return UI::T::_(
 FetchShopOneTimeNewData::FetchShopOneTimeNewData(IBehaviour* parent)
     : FetchDataState(parent, std::make_shared<OneTimeShopNew>(), true, true, SystemDialogType::SubmitOK) {}
 
-void FetchShopOneTimeNewData::ModifyParameter(ConnectionBase& record) {
-  record.Request = std::make_shared<OneTimeShopNew::RequestData>();
-  FetchDataState::ModifyParameter(record);
-}
-
 void FetchShopOneTimeNewData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
   data = ReadReply<OneTimeShopNew::ResponseData>(reply, "one_time_shop/new");
   if (data && !data->result) data->result = std::make_shared<OneTimeShopNew::Result>();

@@ -11,7 +11,7 @@
 #include "api/InfoRead.h"
 #include "api/LoginBonus.h"
 #include "api/MissionNewbieList.h"
-#include "api/OneTimeShopNew.h"
+#include "api/shop/OneTimeShopNew.h"
 #include "net/FetchDataState.h"
 
 namespace Vantor {
@@ -36,8 +36,8 @@ class FetchLoginBonusData : public FetchDataState {
 // "one_time_shop/new"; a reply without a result gets an empty one.
 class FetchShopOneTimeNewData : public FetchDataState {
  public:
+  // The record's own empty params are sent as they are.
   explicit FetchShopOneTimeNewData(IBehaviour* parent);
-  void ModifyParameter(ConnectionBase& record) override;
   void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
   bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override { return !data; }
   std::string GetErrorText(ResponseStatus status) override;

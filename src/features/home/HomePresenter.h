@@ -12,7 +12,7 @@
 #include "api/HomeGet.h"
 #include "api/LoginBonus.h"
 #include "api/MissionNewbieList.h"
-#include "api/OneTimeShopNew.h"
+#include "api/shop/OneTimeShopNew.h"
 #include "core/sequence/SequenceType.h"
 #include "data/master/GachaRecords.h"
 #include "data/master/HomeRecords.h"

@@ -5,6 +5,7 @@
 #include "api/HomeFormatterRows.h"
 #include "api/MasterAssetBundle.h"
 #include "api/PlayerTitleFormatterRows.h"
+#include "api/SharedDeckShopFormatterRows.h"
 #include "battle/flow/BattleFormatterRows.h"
 #include "data/master/MasterDataFormatterRows.h"
 #include "data/master/ServerConstDefine.h"
@@ -25,7 +26,8 @@ std::vector<FormatterRowList> GameFormatterRowLists() {
             &ConnectionDatas::HomeFormatterRows,
             &ConnectionDatas::BattleApiFormatterRows,
             &ConnectionDatas::AccountFormatterRows,
-            &ConnectionDatas::DeckCardGachaFormatterRows};
+            &ConnectionDatas::DeckCardGachaFormatterRows,
+            &ConnectionDatas::SharedDeckShopFormatterRows};
 }
 
 }  // namespace Vantor

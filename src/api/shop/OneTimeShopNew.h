@@ -1,6 +1,7 @@
 #pragma once
 // "one_time_shop/new": the one-time offers newly open to the player and whether to ask for a store
-// review; the result carries the player-data diff.
+// review; the result carries the player-data diff. The record carries its empty params from the start,
+// and no sender replaces them.
 
 #include <cstdint>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "api/ReplyShapes.h"
 #include "net/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
@@ -16,14 +18,13 @@ namespace Vantor::ConnectionDatas {
 
 class OneTimeShopNew : public ConnectionBase {
  public:
-  struct RequestData : RequestRecord<RequestData> {
-    static constexpr auto Fields() { return MessagePack::FieldTable<RequestData>(); }
-  };
+  using RequestData = EmptyRequest<OneTimeShopNew>;
 
   class Result : public ReplyMembers<Result, ModifiablePlayerResult> {
    public:
     bool display_review = false;
-    std::optional<std::string> android_url;
+    std::optional<std::string> android_url;  // the address the store-review prompt is given
+    // In the order the home screen presents them; null or empty when none appeared.
     std::optional<std::vector<int32_t>> new_m_one_time_shop_ids;
     static constexpr auto Fields() {
       using namespace MessagePack;
@@ -33,13 +34,9 @@ class OneTimeShopNew : public ConnectionBase {
                                 ModifiablePlayerResult::Fields());
     }
   };
+  using ResponseData = ModifiablePlayerResponseData<Result>;
 
-  class ResponseData : public ReplyMembers<ResponseData, ModifiablePlayerResponseData<Result>> {
-   public:
-    static constexpr auto Fields() {
-      return MessagePack::FieldTable<ResponseData>(ModifiablePlayerResponseData<Result>::Fields());
-    }
-  };
+  OneTimeShopNew() { Request = std::make_shared<RequestData>(); }
 
   std::string Method() const override { return "one_time_shop/new"; }
   bool IsPlayerDataModifie() const override { return true; }
