@@ -419,9 +419,9 @@ int main(int argc, char** argv) {
             }
             if (all) othersLanded = now;
           }
-          if (now - *slowAsked > std::chrono::milliseconds(kSlowMs * 3 / 4)) return true;
-          // A moment for the landed file's entry in the download progress.
-          return othersLanded && now - *othersLanded > std::chrono::milliseconds(300);
+          if (now - *slowAsked > std::chrono::milliseconds(kSlowMs / 2)) return true;
+          // Time for the client to take the landed files into its saved download progress (a few frames).
+          return othersLanded && now - *othersLanded > std::chrono::milliseconds(1500);
         };
       bool stopped = false;
       const bool lockData = readOnlyData && again;
