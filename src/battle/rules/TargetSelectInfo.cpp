@@ -1,14 +1,9 @@
 #include "battle/rules/TargetSelectInfo.h"
 
 #include <algorithm>
-#include <initializer_list>
-#include <iterator>
 #include <stdexcept>
 
-#include "battle/rules/IFieldBuffOwner.h"
 #include "battle/rules/IFieldObject.h"
-#include "battle/rules/IFieldObjectExtention.h"
-#include "battle/rules/ISkillInvoker.h"
 #include "battle/rules/NotImplementedError.h"
 #include "core/korvet/Debug.h"
 #include "data/master/MCard.h"
@@ -65,60 +60,9 @@ inline bool ValueTruth(const TargetSelectConditionValue& c, const IFieldObject& 
   throw NotImplementedError("未対応");
 }
 
-bool SelectTypeAllows(MasterData::SkillSelectType selectType, const ISkillInvoker* src, const IFieldObject& affected) {
-  const IFieldBuffOwner* buffs = affected.GetBuffOwner();
-  if (!buffs) return true;
-  switch (selectType) {
-    case MasterData::SkillSelectType::Player:
-    case MasterData::SkillSelectType::Area: return !buffs->HasBuff(FieldBuffType::NoSelection);
-    case MasterData::SkillSelectType::Single:
-      if (buffs->HasBuff(FieldBuffType::NoSelection) || buffs->HasBuff(FieldBuffType::Hide)) return false;
-      // A spell's invoker is its player.
-      if (src && src->GetFieldType() == FieldType::Player && buffs->HasBuff(FieldBuffEffectType::InvalidSpell))
-        return false;
-      return true;
-  }
-  return true;
-}
+}  // namespace
 
-bool LegionAllows(MTarget::Legion legion, const ISkillInvoker* src, const IFieldObject& affected) {
-  switch (legion) {
-    case MTarget::Legion::AllWithoutInvoker: return !src || !IFieldObjectExtention::Equals(*src, affected);
-    case MTarget::Legion::Opponent: return src && affected.IsOpponent() != src->IsOpponent();
-    case MTarget::Legion::Own: return src && affected.IsOpponent() == src->IsOpponent();
-    default: return true;
-  }
-}
-
-constexpr uint32_t Kinds(std::initializer_list<FieldType> kinds) {
-  uint32_t mask = 0;
-  for (FieldType k : kinds) mask |= 1u << static_cast<uint32_t>(k);
-  return mask;
-}
-
-bool TypeAllows(MTarget::TargetType type, const ISkillInvoker* src, const IFieldObject& affected) {
-  // The field types each target type accepts, by number; Hand and Invoker ask more below.
-  static constexpr uint32_t kAccepts[] = {
-      Kinds({FieldType::Player, FieldType::Minion, FieldType::Relic}),  // None
-      Kinds({FieldType::Minion}),                                       // Minion
-      Kinds({FieldType::Relic}),                                        // Relic
-      Kinds({FieldType::Minion, FieldType::Relic}),                     // Permanent
-      Kinds({FieldType::Player}),                                       // Player
-      0,                                                                // Tile: never a unit
-      Kinds({FieldType::Player}),                                       // Hand
-      Kinds({FieldType::Player, FieldType::Minion, FieldType::Relic}),  // Invoker
-      Kinds({FieldType::Player, FieldType::Minion}),                    // PlayerOrMinion
-  };
-  const auto index = static_cast<uint32_t>(type);
-  if (index >= std::size(kAccepts)) return false;
-  const auto kind = static_cast<uint32_t>(affected.GetFieldType());
-  if (kind >= 32 || ((kAccepts[index] >> kind) & 1u) == 0) return false;
-  if (type == MTarget::TargetType::Hand) return affected.GetHandNum() > 0;
-  if (type == MTarget::TargetType::Invoker) return src && IFieldObjectExtention::Equals(*src, affected);
-  return true;
-}
-
-bool RunConditions(const TargetSelectInfo& info, const IFieldObject& affected) {
+bool target_rules_detail::RunConditions(const TargetSelectInfo& info, const IFieldObject& affected) {
   if (info.conditions.size() > static_cast<size_t>(TargetSelectInfoUtility::kStackSize)) {
     Debug::LogErrorFormat("TargetSelectInfo: {0} conditions are more than the evaluator holds ({1})",
                           info.conditions.size(), TargetSelectInfoUtility::kStackSize);
@@ -150,8 +94,6 @@ bool RunConditions(const TargetSelectInfo& info, const IFieldObject& affected) {
   s.counter = counter;
   return counter > 0 && stack[0];
 }
-
-}  // namespace
 
 std::shared_ptr<const TargetSelectConditionValue> TargetSelectInfoUtility::Build(const MCondition& condition) {
   return std::make_shared<TargetSelectConditionValue>(condition.GetTargetType(), condition.GetOperator(),
@@ -230,16 +172,6 @@ int32_t TargetSelectInfoUtility::GetConditionTargetValue(MCondition::TargetType 
     case MCondition::TargetType::Organization: return OrgOf(affected);
     default: throw NotImplementedError("未対応");
   }
-}
-
-bool TargetSelectInfoUtility::IsTarget(const TargetSelectInfo& info, MasterData::SkillSelectType selectType,
-                                       const ISkillInvoker* src, const IFieldObject& affected) {
-  // Steps 1 to 3 only ask the unit and the invoker, so the cheapest go first: the answer is the same.
-  if (!TypeAllows(info.type, src, affected)) return false;
-  if (!LegionAllows(info.legion, src, affected)) return false;
-  if (!SelectTypeAllows(selectType, src, affected)) return false;
-  if (info.conditions.empty()) return true;
-  return RunConditions(info, affected);
 }
 
 }  // namespace Vantor

@@ -4,9 +4,16 @@
 // nothing and uses one shared stack (main thread only, not reentrant).
 
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <vector>
 
+#include "battle/rules/FieldType.h"
+#include "battle/rules/IFieldBuffOwner.h"
+#include "battle/rules/IFieldObject.h"
+#include "battle/rules/IFieldObjectExtention.h"
+#include "battle/rules/ISkillInvoker.h"
 #include "core/korvet/Format.h"
 #include "data/master/MCondition.h"
 #include "data/master/MEffect.h"
@@ -15,9 +22,6 @@
 #include "data/master/SkillType.h"
 
 namespace Vantor {
-
-class IFieldObject;
-class ISkillInvoker;
 
 // What an effect will do (only the cursor icons read it).
 enum class SkillEffectType : int32_t { Damage = 0, Heal = 1, Destroy = 2, FullRecover = 3, Other = 99 };
@@ -96,5 +100,76 @@ struct TargetSelectInfoUtility {
   // Power, toughness, or the master card's faction (0 without a card); "未対応" for any other type.
   static int32_t GetConditionTargetValue(MasterData::MCondition::TargetType type, const IFieldObject& affected);
 };
+
+// Steps 1 to 3 inline, for the per-frame loops over every unit; the conditions out of line.
+namespace target_rules_detail {
+
+inline bool SelectTypeAllows(MasterData::SkillSelectType selectType, const ISkillInvoker* src, const IFieldObject& affected) {
+  const IFieldBuffOwner* buffs = affected.GetBuffOwner();
+  if (!buffs) return true;
+  switch (selectType) {
+    case MasterData::SkillSelectType::Player:
+    case MasterData::SkillSelectType::Area: return !buffs->HasBuff(FieldBuffType::NoSelection);
+    case MasterData::SkillSelectType::Single:
+      if (buffs->HasBuff(FieldBuffType::NoSelection) || buffs->HasBuff(FieldBuffType::Hide)) return false;
+      // A spell's invoker is its player.
+      if (src && src->GetFieldType() == FieldType::Player && buffs->HasBuff(FieldBuffEffectType::InvalidSpell))
+        return false;
+      return true;
+  }
+  return true;
+}
+
+inline bool LegionAllows(MasterData::MTarget::Legion legion, const ISkillInvoker* src, const IFieldObject& affected) {
+  switch (legion) {
+    case MasterData::MTarget::Legion::AllWithoutInvoker: return !src || !IFieldObjectExtention::Equals(*src, affected);
+    case MasterData::MTarget::Legion::Opponent: return src && affected.IsOpponent() != src->IsOpponent();
+    case MasterData::MTarget::Legion::Own: return src && affected.IsOpponent() == src->IsOpponent();
+    default: return true;
+  }
+}
+
+constexpr uint32_t Kinds(std::initializer_list<FieldType> kinds) {
+  uint32_t mask = 0;
+  for (FieldType k : kinds) mask |= 1u << static_cast<uint32_t>(k);
+  return mask;
+}
+
+inline bool TypeAllows(MasterData::MTarget::TargetType type, const ISkillInvoker* src, const IFieldObject& affected) {
+  // The field types each target type accepts, by number; Hand and Invoker ask more below.
+  static constexpr uint32_t kAccepts[] = {
+      Kinds({FieldType::Player, FieldType::Minion, FieldType::Relic}),  // None
+      Kinds({FieldType::Minion}),                                       // Minion
+      Kinds({FieldType::Relic}),                                        // Relic
+      Kinds({FieldType::Minion, FieldType::Relic}),                     // Permanent
+      Kinds({FieldType::Player}),                                       // Player
+      0,                                                                // Tile: never a unit
+      Kinds({FieldType::Player}),                                       // Hand
+      Kinds({FieldType::Player, FieldType::Minion, FieldType::Relic}),  // Invoker
+      Kinds({FieldType::Player, FieldType::Minion}),                    // PlayerOrMinion
+  };
+  const auto index = static_cast<uint32_t>(type);
+  if (index >= std::size(kAccepts)) return false;
+  const auto kind = static_cast<uint32_t>(affected.GetFieldType());
+  if (kind >= 32 || ((kAccepts[index] >> kind) & 1u) == 0) return false;
+  if (type == MasterData::MTarget::TargetType::Hand) return affected.GetHandNum() > 0;
+  if (type == MasterData::MTarget::TargetType::Invoker) return src && IFieldObjectExtention::Equals(*src, affected);
+  return true;
+}
+
+bool RunConditions(const TargetSelectInfo& info, const IFieldObject& affected);
+
+}  // namespace target_rules_detail
+
+inline bool TargetSelectInfoUtility::IsTarget(const TargetSelectInfo& info, MasterData::SkillSelectType selectType,
+                                              const ISkillInvoker* src, const IFieldObject& affected) {
+  using namespace target_rules_detail;
+  // Steps 1 to 3 only ask the unit and the invoker, so the cheapest go first: the answer is the same.
+  if (!TypeAllows(info.type, src, affected)) return false;
+  if (!LegionAllows(info.legion, src, affected)) return false;
+  if (!SelectTypeAllows(selectType, src, affected)) return false;
+  if (info.conditions.empty()) return true;
+  return RunConditions(info, affected);
+}
 
 }  // namespace Vantor
