@@ -48,6 +48,12 @@ bool InstallDeploymentFile(eng::Engine& engine, const std::filesystem::path& fil
     const std::string url = doc[key].get<std::string>();
     if (!AllowedBase(url)) return fail(std::string("\"") + key + "\" is neither https nor http on a loopback host");
   }
+  for (const char* key : {"TwitterUrl", "AnnouncementUrl"}) {
+    if (!doc.contains(key)) continue;
+    if (!doc[key].is_string()) return fail(std::string("\"") + key + "\" is not a string");
+    if (!AllowedBase(doc[key].get<std::string>()))
+      return fail(std::string("\"") + key + "\" is neither https nor http on a loopback host");
+  }
   // Download servers on this machine over plain http: the asset URL that the API server names may be one too.
   if (doc["DownloadHostUrl"].get<std::string>().rfind("http://", 0) == 0)
     Vantor::DownloadAssetsSettings::allowPlainLoopback = true;

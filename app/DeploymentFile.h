@@ -2,6 +2,7 @@
 // The deployment settings file of a run: the API, web, public and download bases of the servers, read in
 // place of the built-in "Settings/Deployment" and "Settings/MasterDataDownload" assets.
 //   {"GameUrl": "...", "PublicUrl": "...", "OBTQuestionnaireUrl": "...", "DownloadHostUrl": "..."}
+// and, when given, "TwitterUrl" (the social-network page) and "AnnouncementUrl" (the announcement texts).
 
 #include <filesystem>
 #include <string>

@@ -91,13 +91,14 @@ TEST_F(LocalizeWorld, FirstStartReadsJapaneseOneSourcePerFrameAndStoresIt) {
   std::vector<std::pair<float, int>> progress;  // value, frame
   eng::CoroutineHandle task = Start(manager->Initialize(
       [&](float p) { progress.emplace_back(p, eng::Time::frameCount()); }));
-  ASSERT_TRUE(host.RunUntil([&] { return task.Done(); }, 10));
+  ASSERT_TRUE(host.RunUntil([&] { return task.Done(); }, 20));
 
-  // The shipped settings give Japanese two sources: 1/2 and 2/2 in consecutive frames.
-  ASSERT_EQ(progress.size(), 2u);
-  EXPECT_FLOAT_EQ(progress[0].first, 0.5f);
-  EXPECT_FLOAT_EQ(progress[1].first, 1.0f);
-  EXPECT_EQ(progress[1].second, progress[0].second + 1);
+  // The shipped settings give Japanese one source per area (eight): 1/8 to 8/8 in consecutive frames.
+  ASSERT_EQ(progress.size(), 8u);
+  for (size_t i = 0; i < progress.size(); ++i) {
+    EXPECT_FLOAT_EQ(progress[i].first, static_cast<float>(i + 1) / 8.0f) << i;
+    if (i > 0) EXPECT_EQ(progress[i].second, progress[i - 1].second + 1) << i;
+  }
 
   EXPECT_TRUE(manager->initialized());
   EXPECT_EQ(manager->currentLanguage, nsLanguageType::JAPANESE);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/app/ConstDefines.h"
+#include "core/app/DeploymentSettings.h"
 #include "platform/engine/core/Application.h"
 #include "platform/testing/Host.h"
 
@@ -45,9 +46,25 @@ TEST(ConstDefinesTest, AddressesComeFromTheDeploymentFile) {
   EXPECT_EQ(ConstDefines::PublicUrl(), "http://127.0.0.1:8081/");
   EXPECT_EQ(ConstDefines::OBTQuestionnaireUrl(), "http://127.0.0.1:8082/");
   EXPECT_TRUE(ConstDefines::HarwickIdUrl().empty());
-  EXPECT_TRUE(ConstDefines::TwitterUrl().empty());
+  EXPECT_EQ(ConstDefines::TwitterUrl(), "http://127.0.0.1:8080/social");
+  EXPECT_EQ(ConstDefines::AnnouncementUrl(), "http://127.0.0.1:8080/announcement/");
   EXPECT_EQ(std::filesystem::path(ConstDefines::kBattleRecordAssetPath()),
             std::filesystem::path(eng::Application::persistentDataPath()) / "battlerecord");
+}
+
+TEST(ConstDefinesTest, ABaseIsHttpsOrPlainHttpToThisMachine) {
+  struct Case {
+    const char* url;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"https://social.example/game", true},   {"http://127.0.0.1:8080/social", true},
+      {"http://localhost/announcement/", true}, {"http://[::1]:9/x", true},
+      {"http://social.example/game", false},    {"http://127.0.0.1.example/x", false},
+      {"ftp://127.0.0.1/x", false},             {"javascript:alert(1)", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Vantor::DeploymentSettings::CheckBase(c.url).empty(), c.allowed) << c.url;
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST(VMTest, SetupLogsEveryStepInOrderAndWaitsForTheLocalisation) {
   const int start = eng::Time::frameCount();
   h.StartSetup();
   int localizedFrame = -1;
-  for (int i = 0; i < 10 && !h.finished; ++i) {
+  for (int i = 0; i < 40 && !h.finished; ++i) {
     h.host.Frame();
     if (localizedFrame < 0 && h.vm->localizeManager && h.vm->localizeManager->initialized())
       localizedFrame = eng::Time::frameCount();

@@ -71,6 +71,7 @@ ApiPeer::ApiPeer() : server_(std::make_unique<httplib::Server>()) {
   server_->set_keep_alive_max_count(1);
   Route();
   RouteAuth();
+  RoutePages();
   results_["player/data_set"] = PlayerDataSetFixture();
   battleFixtures_ = BattleApiFixtures();
 }

@@ -24,7 +24,11 @@
 // headers (400 naming the first one missing), keeps the accounts it signed up or registered, and answers
 // "X-AUTH-VERSION"; a login answers a new "X-TOKEN", and an SDK login (SDK headers, no "X-UUID") also the
 // account id in "X-UUID". Their faults are injected with InjectFor("signup" | "login" | "reg_user"); the
-// next-call injections reach the RPC paths only. It encodes with nlohmann's MessagePack writer and digests with OpenSSL, so it shares
+// next-call injections reach the RPC paths only.
+//
+// GET requests are the game's web pages: a path of the page catalogue under the base (the query ignored)
+// answers a small HTML page naming it, the announcement texts answer under "announcement/" ("r1.txt",
+// "r2.txt", "r3.txt"), anything else 404; a page's status and delay are injectable. It encodes with nlohmann's MessagePack writer and digests with OpenSSL, so it shares
 // nothing with the client it serves. Loopback only.
 
 #include <cstdint>
@@ -179,6 +183,17 @@ class ApiPeer {
   std::vector<LoggedRequest> Requests() const;
   size_t RequestCount() const;
 
+  // The page at `path` (no leading "/", no query: "support/age12") answers `status` after `delayMs`.
+  void InjectPage(const std::string& path, int status, int delayMs = 0);
+  void ClearPageInjections();
+  // The text of an announcement document ("r1.txt"); the built-in ones until set.
+  void SetAnnouncement(const std::string& name, std::string text);
+  // The paths of the GET requests received, queries included, in order.
+  std::vector<std::string> PageRequests() const;
+  // The page catalogue's paths and the announcement folder.
+  static const std::vector<std::string>& PagePaths();
+  static constexpr const char* kAnnouncementFolder = "announcement/";
+
   // The login set that "player/data_set" answers unless SetResult gives another: the fixture shipped with the
   // tests (tests/data/fixtures/player_data_set.json); null when that file cannot be read.
   static nlohmann::json PlayerDataSetFixture();
@@ -196,6 +211,7 @@ class ApiPeer {
  private:
   void Route();
   void RouteAuth();
+  void RoutePages();
   Injection Take(const std::string& method);
   // The state's answer to a method; null for the others. Called with the lock held.
   nlohmann::json StateResult(const std::string& method, const std::string& path, const std::string& params);
@@ -227,6 +243,13 @@ class ApiPeer {
   std::string authVersion_ = "1";
   std::string lastToken_;
   int tokens_ = 0;
+  struct PageInjection {
+    int status = 200;
+    int delayMs = 0;
+  };
+  std::map<std::string, PageInjection> pageInjections_;
+  std::map<std::string, std::string> announcements_;
+  std::vector<std::string> pageRequests_;
 };
 
 }  // namespace api_peer

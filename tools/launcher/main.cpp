@@ -372,6 +372,8 @@ int main(int argc, char** argv) {
       WriteText(deployment, nlohmann::json{{"GameUrl", api.BaseUrl()},
                                            {"PublicUrl", api.BaseUrl()},
                                            {"OBTQuestionnaireUrl", api.BaseUrl()},
+                                           {"TwitterUrl", api.BaseUrl() + "social"},
+                                           {"AnnouncementUrl", api.BaseUrl() + "announcement/"},
                                            {"DownloadHostUrl", download.BaseUrl()}}
                                 .dump(2));
       std::vector<std::string> args = {"--scenario",   dir.string(),

@@ -9,6 +9,7 @@
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Screen.h"
+#include "platform/services/webview/WebView.h"
 #include "platform/tween/Tween.h"
 
 namespace Vantor {
@@ -17,6 +18,9 @@ void ApplicationManager::Awake() {
   if (!CheckInstance()) return;
   Debug::Log("Application Start.");
   deviceScreenSize = GetScreenSize();
+  // The page views are placed in device pixels.
+  plat::webview::WebViewService::Current().deviceSize =
+      eng::Vector2Int(static_cast<int>(deviceScreenSize.x), static_cast<int>(deviceScreenSize.y));
   tw::Settings tweens;
   tweens.autoPlay = false;
   tw::Init(tweens);

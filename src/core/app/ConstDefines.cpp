@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "core/app/DeploymentSettings.h"
 #include "core/korvet/Debug.h"
@@ -20,6 +21,15 @@ const DeploymentSettings& Deployment() {
   if (!eng::Engine::HasCurrent()) return defaults;
   if (auto asset = DeploymentSettings::Load()) {
     loaded = asset->value();
+    // A base that is neither https nor plain http to this machine is not used at all.
+    const std::pair<const char*, std::string*> bases[] = {
+        {"GameUrl", &loaded->GameUrl}, {"TwitterUrl", &loaded->TwitterUrl}, {"AnnouncementUrl", &loaded->AnnouncementUrl}};
+    for (const auto& [name, base] : bases) {
+      if (std::string refusal = DeploymentSettings::CheckBase(*base); !refusal.empty()) {
+        Debug::LogError(std::string("ConstDefines: ") + name + " of Settings/Deployment is refused: " + refusal);
+        base->clear();
+      }
+    }
   } else {
     Debug::LogWarning("ConstDefines: Settings/Deployment could not be read; the local peers are used");
     loaded = defaults;
@@ -40,10 +50,8 @@ const std::string& ConstDefines::HarwickIdUrl() {
   return empty;
 }
 
-const std::string& ConstDefines::TwitterUrl() {
-  static const std::string empty;
-  return empty;
-}
+const std::string& ConstDefines::TwitterUrl() { return Deployment().TwitterUrl; }
+const std::string& ConstDefines::AnnouncementUrl() { return Deployment().AnnouncementUrl; }
 
 const std::map<CardType, std::string>& ConstDefines::cardTypeTextDict() {
   static const std::map<CardType, std::string> table = {{CardType::MINION, "Card_Type_Minion"},

@@ -106,7 +106,9 @@ class ConstDefines {
   static const std::string& PublicUrl();
   static const std::string& OBTQuestionnaireUrl();
   static const std::string& HarwickIdUrl();  // empty
-  static const std::string& TwitterUrl();    // empty
+  static const std::string& TwitterUrl();
+  // The folder of the announcement texts ("r1.txt" ...).
+  static const std::string& AnnouncementUrl();
 
   // Text-key tables; a value without an entry is std::out_of_range through at().
   static const std::map<CardType, std::string>& cardTypeTextDict();

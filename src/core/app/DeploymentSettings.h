@@ -17,10 +17,21 @@ struct DeploymentSettings {
   std::string GameUrl = "http://127.0.0.1:8080/";
   std::string PublicUrl = "http://127.0.0.1:8081/";
   std::string OBTQuestionnaireUrl = "http://127.0.0.1:8082/";
+  // The game's social-network page and the folder of the announcement texts; a file without them keeps these.
+  std::string TwitterUrl = "http://127.0.0.1:8080/social";
+  std::string AnnouncementUrl = "http://127.0.0.1:8080/announcement/";
 
   static std::shared_ptr<eng::Settings<DeploymentSettings>> Load();
+  // The refusal of `url` ("" when it may be used).
+  static std::string CheckBase(const std::string& url);
 
-  VANTOR_REQUIRED_SETTINGS_FIELDS(DeploymentSettings, GameUrl, PublicUrl, OBTQuestionnaireUrl)
+  friend void EngReadSettings(const nlohmann::json& j, DeploymentSettings& v, eng::SettingsContext& ctx) {
+    detail::ReadRequiredSettingsField(j, "GameUrl", v.GameUrl, ctx);
+    detail::ReadRequiredSettingsField(j, "PublicUrl", v.PublicUrl, ctx);
+    detail::ReadRequiredSettingsField(j, "OBTQuestionnaireUrl", v.OBTQuestionnaireUrl, ctx);
+    eng::settings_detail::ReadField(j, "TwitterUrl", v.TwitterUrl, ctx);
+    eng::settings_detail::ReadField(j, "AnnouncementUrl", v.AnnouncementUrl, ctx);
+  }
 };
 
 }  // namespace Vantor

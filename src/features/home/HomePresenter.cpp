@@ -17,6 +17,8 @@
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerPrefsController.h"
 #include "features/home/HomeBannerCache.h"
+#include "features/sdk/web/WebViewPresenter.h"
+#include "features/sdk/web/WebViewUtility.h"
 #include "ui/T.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"
@@ -37,14 +39,6 @@ std::optional<E> ParseName(const std::optional<std::string>& text) {
   for (const auto& entry : NameTable(E{}))
     if (entry.name == *text) return entry.value;
   return std::nullopt;
-}
-
-// The link with its player placeholder filled.
-std::string ConvertBrowserURL(std::string src) {
-  const std::string key = "{display_id}";
-  const std::string id = std::to_string(PlayerPrefsController::GetPlayerDisplayId());
-  for (size_t at = src.find(key); at != std::string::npos; at = src.find(key, at + id.size())) src.replace(at, key.size(), id);
-  return src;
 }
 
 // A screen still waiting to be built; the typed setup is skipped until its class exists.
@@ -279,7 +273,11 @@ void HomePresenter::OnUpdateSelect(SubState& state) {
       break;
     case State::Information:
       if (!entered) break;
-      OpenChild(UIType::WebView, nullptr, [self](const UIAnswerPtr&) {
+      OpenChild(UIType::WebView, [](IUIPresenter& screen) {
+        SetupIf<WebViewPresenter>(screen, [](WebViewPresenter& web) {
+          web.Setup(WebViewUtility::GetURL(WebViewType::Information), WebViewUtility::GetUIPath(WebViewUIType::Information));
+        });
+      }, [self](const UIAnswerPtr&) {
         HomePresenter* home = self.get();
         const bool unread = home && home->model && home->model->information.count >= 1;
         return unread ? State::InformationRead : State::Main;
@@ -526,11 +524,15 @@ void HomePresenter::UpdateBanner(SubState& state) {
         Goto(state, State::Main);
         return;
       }
-      OpenChild(UIType::WebView, nullptr, nullptr, State::Main);
+      OpenChild(UIType::WebView, [page = *url](IUIPresenter& screen) {
+        SetupIf<WebViewPresenter>(screen, [&](WebViewPresenter& web) {
+          web.Setup(page, WebViewUtility::GetUIPath(WebViewUIType::Information));
+        });
+      }, nullptr, State::Main);
       return;
     }
     case HomeBannerActionType::WebBrowser:
-      Korvet::nsBrowser::Open(ConvertBrowserURL(banner->param.value_or("")));
+      Korvet::nsBrowser::Open(WebViewUtility::ConvertBrowserURL(banner->param.value_or("")));
       Goto(state, State::Main);
       return;
     case HomeBannerActionType::HomeOpenWindow: {

@@ -4,6 +4,7 @@
 
 #include "assets/PathUtility.h"
 #include "features/home/HomePresenter.h"
+#include "features/sdk/web/WebViewPresenter.h"
 #include "features/home/HomeView.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
@@ -154,7 +155,8 @@ void RegisterHomeLayouts(eng::PrefabRegistry& registry) {
 
 void RegisterHomeScreens() {
   UIPresenterFactory::Register<HomePresenter>(UIType::Home_Top);
-  RegisterPendingPresenters({UIType::Home_Gift, UIType::WebView, UIType::Home_Friend, UIType::Home_Mission,
+  RegisterWebViewScreen();
+  RegisterPendingPresenters({UIType::Home_Gift, UIType::Home_Friend, UIType::Home_Mission,
                              UIType::Home_BannerOpenPrefab, UIType::PromoImage, UIType::Home_NewbieMission,
                              UIType::Home_ToSequence, UIType::RouletteDetail, UIType::FirstPurchase,
                              UIType::Shop_OneTimeInformation, UIType::Home_LoginBonus});

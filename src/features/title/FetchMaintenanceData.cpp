@@ -4,6 +4,7 @@
 
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
+#include "features/title/TitleInfoScreens.h"
 #include "ui/T.h"
 #include "ui/screens/UIController.h"
 
@@ -42,6 +43,7 @@ bool FetchMaintenanceData::ErrorAction(SubState& child, ResponseStatus status) {
     Debug::LogWarning("FetchMaintenanceData: the maintenance screen could not be opened");
     return true;
   }
+  if (auto* maintenance = dynamic_cast<MaintenancePresenter*>(screen)) maintenance->Setup(*data_);
   NodeRef<FetchMaintenanceData> self(this);
   screen->onClose().AddListener([self](const UIAnswerPtr&) {
     if (FetchMaintenanceData* node = self.get()) node->state().GetChild().SetState(1);

@@ -3,6 +3,8 @@
 
 #include "assets/PathUtility.h"
 #include "features/title/StartupPresenter.h"
+#include "features/title/TitleConsentScreens.h"
+#include "features/title/TitleInfoScreens.h"
 #include "features/title/TitleScreens.h"
 #include "features/title/TitlePresenter.h"
 #include "features/title/TitleView.h"
@@ -194,6 +196,8 @@ void RegisterTitleLayouts(eng::PrefabRegistry& registry) {
   if (!registry.Contains(title)) registry.Add(title, BuildTitle);
   const std::string notes = PathUtility::GetLocalUIPrefabPath(StartupPresenter::kViewAsset);
   if (!registry.Contains(notes)) registry.Add(notes, BuildMinorityNotes);
+  RegisterTitleInfoLayouts(registry);
+  RegisterTitleConsentLayouts(registry);
   RegisterPendingLayouts(registry);
 }
 

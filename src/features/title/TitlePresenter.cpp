@@ -14,6 +14,9 @@
 #include "core/korvet/Debug.h"
 #include "data/player/PlayerPrefsController.h"
 #include "features/sdk/SDKManager.h"
+#include "features/sdk/web/WebViewPresenter.h"
+#include "features/sdk/web/WebViewUtility.h"
+#include "features/title/TitleInfoScreens.h"
 #include "features/title/TitleScreenSettingDataAsset.h"
 #include "net/HttpManager.h"
 #include "platform/engine/core/Application.h"
@@ -255,7 +258,10 @@ void TitlePresenter::OnUpdateSelect(SubState& state) {
       break;
     }
     case State::Support:
-      if (state.IsOnEnter()) supportPresenter = OpenChild(UIType::CustomerSupport);
+      if (state.IsOnEnter()) {
+        supportPresenter = OpenChild(UIType::CustomerSupport);
+        if (auto* support = dynamic_cast<CustomerSupportPresenter*>(supportPresenter.get())) support->Setup();
+      }
       if (m_ChildClosed || !supportPresenter) {
         supportPresenter.Reset();
         state.SetState(static_cast<int>(State::Wait));
@@ -279,7 +285,11 @@ void TitlePresenter::OnUpdateSelect(SubState& state) {
       if (OneTimeStateFlag(TFlag::OnReset)) state.SetState(static_cast<int>(State::Wait));
       break;
     case State::ShowAge12:
-      if (state.IsOnEnter()) m_Age12Presenter = OpenChild(UIType::WebView);
+      if (state.IsOnEnter()) {
+        m_Age12Presenter = OpenChild(UIType::WebView);
+        if (auto* web = dynamic_cast<WebViewPresenter*>(m_Age12Presenter.get()))
+          web->Setup(WebViewUtility::GetURL(WebViewType::Age12), WebViewUtility::GetUIPath(WebViewUIType::Age12));
+      }
       if (m_ChildClosed || !m_Age12Presenter) {
         m_Age12Presenter.Reset();
         state.SetState(static_cast<int>(State::Wait));

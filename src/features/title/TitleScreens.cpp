@@ -1,6 +1,9 @@
 #include "features/title/TitleScreens.h"
 
+#include "features/sdk/web/WebViewPresenter.h"
 #include "features/title/StartupPresenter.h"
+#include "features/title/TitleConsentScreens.h"
+#include "features/title/TitleInfoScreens.h"
 #include "features/title/TitlePresenter.h"
 #include "ui/screens/PendingPresenter.h"
 #include "ui/screens/UIPresenterFactory.h"
@@ -9,8 +12,9 @@ namespace Vantor {
 
 const std::vector<UIType>& TitlePendingScreenTypes() {
   static const std::vector<UIType> types = {
-      UIType::CustomerSupport, UIType::WebView,     UIType::SimpleLogin,     UIType::SimpleRegister,
-      UIType::Maintenance,     UIType::UserNameRegister,
+      UIType::SimpleLogin,          UIType::SimpleRegister, UIType::UserNameRegister,
+      // The support menu's children.
+      UIType::Menu_AssetReacquisition, UIType::Menu_Account_Switch, UIType::Menu_Contact, UIType::Menu_Language,
   };
   return types;
 }
@@ -18,6 +22,9 @@ const std::vector<UIType>& TitlePendingScreenTypes() {
 void RegisterTitleScreens() {
   UIPresenterFactory::Register<TitlePresenter>(UIType::Title);
   UIPresenterFactory::Register<StartupPresenter>(UIType::StartUp);
+  RegisterWebViewScreen();
+  RegisterTitleInfoScreens();
+  RegisterTitleConsentScreens();
   RegisterPendingPresenters(TitlePendingScreenTypes());
 }
 

@@ -16,7 +16,7 @@ const std::vector<UIType>& TitlePendingScreenTypes();
 // The factory rows of the title screen (Title 6) and the start-up screen (StartUp 5), and pending rows for
 // TitlePendingScreenTypes() where no row exists yet.
 void RegisterTitleScreens();
-// "UITitle", "UITitle_MinorityNotes" and the pending screen's "UIPending".
+// "UITitle", "UITitle_MinorityNotes", the information screens' layouts and the pending screen's "UIPending".
 void RegisterTitleLayouts(eng::PrefabRegistry& registry);
 
 }  // namespace Vantor

@@ -24,6 +24,9 @@ class FakeActivity;
 namespace plat::device {
 class FakeDevice;
 }  // namespace plat::device
+namespace plat::webview {
+class FakePage;
+}  // namespace plat::webview
 
 namespace eng::testing {
 
@@ -81,6 +84,8 @@ class Host {
   plat::audio::Middleware& audio();
   // Installs a fake current activity on first use.
   plat::android::FakeActivity& activity();
+  // Installs the fake page backing of web views on first use (until then pages load through web()).
+  plat::webview::FakePage& pages();
   void InstallServiceFakes();
   // UI input (HostInput.cpp): each call queues its events for the engine's input step and runs one frame,
   // unless it says otherwise.

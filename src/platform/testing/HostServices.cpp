@@ -6,6 +6,7 @@
 #include "platform/services/web/WebService.h"
 #include "platform/services/web/WebSocket.h"
 #include "platform/testing/FakeDevice.h"
+#include "platform/testing/FakePage.h"
 #include "platform/testing/FakeWebSocket.h"
 #include "platform/testing/FakeWebTransport.h"
 #include "platform/testing/Host.h"
@@ -52,6 +53,8 @@ plat::device::FakeDevice& Host::device() {
 plat::audio::Middleware& Host::audio() { return engine().Service<plat::audio::Middleware>(); }
 
 plat::android::FakeActivity& Host::activity() { return plat::android::FakeActivity::Install(engine()); }
+
+plat::webview::FakePage& Host::pages() { return plat::webview::FakePage::Install(engine()); }
 
 void Host::InstallServiceFakes() {
   web();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -282,6 +283,35 @@ TEST(HomePresenter, BannerActions) {
     }
     // The "../" and root forms must not reach any log line.
     EXPECT_FALSE(w.host.log().Contains("/etc/passwd"));
+  }
+}
+
+TEST(HomePresenter, InformationAndBannerPagesOpenTheWebViewOnTheirUrl) {
+  struct Case {
+    const char* name;
+    std::function<void(HomePresenter&)> press;
+    std::string url;
+  };
+  const std::vector<Case> cases = {
+      {"information button", [](HomePresenter& p) { p.OnPressHomeButton(Vantor::HomeView::Type::Information); },
+       "http://127.0.0.1:8080/information?1"},
+      {"banner page with its information id",
+       [](HomePresenter& p) { p.OnPressBanner(Banner(Action::WebView, "news/12", "7")); },
+       "http://127.0.0.1:8080/news/12?1&info_id=7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PresenterWorld w;
+    w.ui->realWebView = true;
+    Vantor::RegisterWebViewLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());
+    HomePresenter& p = w.Open();
+    ASSERT_TRUE(w.UntilMain());
+    c.press(p);
+    w.host.Frames(3);
+    auto* web = w.ui->Last<Vantor::WebViewPresenter>(UIType::WebView);
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(web->url(), c.url);
+    EXPECT_EQ(web->uiPath(), "UIWebView_Information");
   }
 }
 

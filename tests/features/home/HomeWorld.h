@@ -32,6 +32,7 @@
 #include "support/ScriptedAuthClient.h"
 #include "support/ScriptedScreens.h"
 #include "ui/dialog/SystemDialogPresenter.h"
+#include "features/sdk/web/WebViewPresenter.h"
 #include "ui/toast/ToastPresenter.h"
 #include "support/RealTime.h"
 
@@ -70,6 +71,8 @@ class HomeUIController : public eng::ComponentT<HomeUIController, vantor_test::S
       made = Vantor::MakeNode<RecordingHome>(*this, nullptr, Vantor::UISetting{}).get();
     } else if (type == UIType::SystemDialog) {
       made = Vantor::MakeNode<Vantor::SystemDialogPresenter>(*this, nullptr, Vantor::UISetting{}).get();
+    } else if (type == UIType::WebView && realWebView) {
+      made = Vantor::MakeNode<Vantor::WebViewPresenter>(*this, nullptr, Vantor::UISetting{}).get();
     } else if (type == UIType::Toast) {
       made = Vantor::MakeNode<Vantor::ToastPresenter>(*this, nullptr, Vantor::UISetting{}).get();
     } else {
@@ -105,6 +108,8 @@ class HomeUIController : public eng::ComponentT<HomeUIController, vantor_test::S
   }
 
   bool recordHome = true;
+  // The web view screen is the real one (its URL readable) rather than a prompt.
+  bool realWebView = false;
   std::vector<UIType> types;
   std::vector<Vantor::UIPresenterRef> screens;
 };

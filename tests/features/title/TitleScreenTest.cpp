@@ -7,11 +7,14 @@
 
 #include "assets/LocalizeManager.h"
 #include "assets/PathUtility.h"
+#include "features/sdk/web/WebViewPresenter.h"
 #include "features/title/StartupPresenter.h"
+#include "features/title/TitleInfoScreens.h"
 #include "features/title/TitleScreenWorld.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Controls.h"
+#include "platform/testing/FakePage.h"
 #include "ui/screens/PendingPresenter.h"
 
 namespace title_screen_test {
@@ -285,10 +288,10 @@ TEST(TitleScreenSelect, TheSupportMenuWinsAFrameAndHoldsTheTitleUntilItCloses) {
   EXPECT_EQ(taps, 0);
   EXPECT_EQ(TitleScreenWorld::Select(p), static_cast<int>(State::Support));
 
-  auto* support = dynamic_cast<Vantor::PendingPresenter*>(w.Screens(UIType::CustomerSupport).front());
+  auto* support = dynamic_cast<Vantor::CustomerSupportPresenter*>(w.Screens(UIType::CustomerSupport).front());
   ASSERT_NE(support, nullptr);
   ASSERT_TRUE(w.UntilSelect(*support));
-  support->view()->OnPressClose();
+  support->view()->OnPressCancel();
   ASSERT_TRUE(w.host.RunUntil([&] { return TitleScreenWorld::Select(p) == static_cast<int>(State::Wait); }, 60));
   EXPECT_FALSE(p.supportPresenter);
   // The presses made while the menu was open are dropped.
@@ -322,6 +325,19 @@ TEST(TitleScreenSelect, EachOtherButtonOpensItsScreenAndComesBack) {
     screen->Close(nullptr, false);
     EXPECT_TRUE(w.host.RunUntil([&] { return TitleScreenWorld::Select(p) == static_cast<int>(State::Wait); }, 60));
   }
+}
+
+TEST(TitleScreenSelect, TheAgeNoticeIsTheAgePageInItsOwnFrame) {
+  TitleScreenWorld w;
+  w.host.pages();
+  TitlePresenter& p = w.OpenToSelect();
+  p.view()->OnPressAge12();
+  w.host.Frames(2);
+  ASSERT_EQ(w.Screens(UIType::WebView).size(), 1u);
+  auto* web = dynamic_cast<Vantor::WebViewPresenter*>(w.Screens(UIType::WebView).front());
+  ASSERT_NE(web, nullptr);
+  EXPECT_EQ(web->url(), "http://127.0.0.1:8080/support/age12?1");
+  EXPECT_EQ(web->uiPath(), "UIWebView_Age12");
 }
 
 TEST(TitleScreenSelect, AScreenThatCannotBeBuiltLeavesTheTitleWaiting) {

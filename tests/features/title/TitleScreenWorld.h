@@ -58,6 +58,9 @@ struct TitleScreenWorld : dialog_test::DialogWorld {
   ~TitleScreenWorld() {
     Vantor::UIPresenterFactory::Unregister(UIType::Title);
     Vantor::UIPresenterFactory::Unregister(UIType::StartUp);
+    for (UIType type : {UIType::WebView, UIType::Maintenance, UIType::Announcement, UIType::CustomerSupport,
+                          UIType::UserPolicy, UIType::Language})
+      Vantor::UIPresenterFactory::Unregister(type);
     for (UIType type : Vantor::TitlePendingScreenTypes()) Vantor::UIPresenterFactory::Unregister(type);
     Vantor::PlayerPrefsController::ClearAssetBundleVersion();
     Vantor::PlayerPrefsController::DeletePlayerDisplayId();

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "assets/PathUtility.h"
 #include "core/korvet/CacheManager.h"
 #include "features/entry/BattleMatchCache.h"
+#include "features/title/TitleInfoScreens.h"
 #include "features/title/TitleWorld.h"
 
 namespace title_test {
@@ -96,6 +98,10 @@ TEST(TitleSequenceRoutes, MaintenanceAfterLoginWaitsForANewTapThatRunsTheChecksA
   ASSERT_TRUE(w.Tap());
   ASSERT_TRUE(w.RunTo([&] { return !w.Open(UIType::Maintenance).empty(); }));
   EXPECT_EQ(w.StateOf(), static_cast<int>(TS::FetchMaintenanceData));
+  auto* maintenance = dynamic_cast<Vantor::MaintenancePresenter*>(w.Open(UIType::Maintenance).front());
+  ASSERT_NE(maintenance, nullptr);
+  EXPECT_EQ(maintenance->data().notice_text, "工事中");
+  EXPECT_EQ(maintenance->viewPath(), Vantor::PathUtility::GetLocalUIPrefabPath("UIMaintenance"));
   ASSERT_TRUE(w.Close(UIType::Maintenance, nullptr));
   ASSERT_TRUE(w.RunToState(TS::WaitTap));
   EXPECT_FALSE(w.Change()) << "maintenance is no restart";

@@ -18,6 +18,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/TextLayout.h"
 #include "platform/kits/skel/SkeletonAnimation.h"
+#include "platform/services/webview/WebView.h"
 
 namespace eng::render {
 
@@ -755,7 +756,28 @@ void RenderSystem::DrawWorld(Framebuffer& fb) {
   for (Camera* c : cameras)
     if (!c->targetTexture) impl_->DrawCamera(fb, *c, true);
   impl_->DrawOverlays(fb);
+  DrawWebViews(fb);
   if (options.debugOutlines) impl_->DrawDebugOutlines(fb);
+}
+
+// Web views are native layers above the game's picture: a framed box with the URL, placed by the margins
+// (device pixels, scaled to the framebuffer).
+void RenderSystem::DrawWebViews(Framebuffer& fb) {
+  auto* service = engine_.FindService<plat::webview::WebViewService>();
+  if (!service) return;
+  const float sx = service->deviceSize.x > 0 ? static_cast<float>(fb.width) / service->deviceSize.x : 1.0f;
+  const float sy = service->deviceSize.y > 0 ? static_cast<float>(fb.height) / service->deviceSize.y : 1.0f;
+  for (plat::webview::WebView* view : service->views()) {
+    if (!view->visible() || !view->isActiveAndEnabled()) continue;
+    const plat::webview::Margins& m = view->margins();
+    Rect box(m.left * sx, m.bottom * sy, fb.width - (m.left + m.right) * sx, fb.height - (m.top + m.bottom) * sy);
+    if (box.width <= 0 || box.height <= 0) continue;
+    ClipRect clip = ClipRect::FromRect(box).Intersect(ClipRect::Of(fb));
+    FillRect(fb, clip, Color32(236, 236, 236, 255));
+    OutlineRect(fb, ClipRect::FromRect(box), Color32(40, 40, 40, 255), ClipRect::Of(fb));
+    impl_->Label(fb, view->url().empty() ? std::string("about:blank") : view->url(), box.xMin() + 4, box.yMax() - 4, 14,
+                 Color32(20, 20, 20, 255), clip);
+  }
 }
 
 void RenderSystem::DrawGui(Framebuffer& fb) {

@@ -156,27 +156,31 @@ bool HasLineBreakOrNul(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
-std::string FormUrlEncode(const std::vector<std::pair<std::string, std::string>>& fields) {
+std::string FormUrlEscape(std::string_view text) {
   static const char* hex = "0123456789ABCDEF";
-  auto encode = [](std::string& out, std::string_view s) {
-    for (unsigned char c : s) {
-      if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '*') {
-        out += static_cast<char>(c);
-      } else if (c == ' ') {
-        out += '+';
-      } else {
-        out += '%';
-        out += hex[c >> 4];
-        out += hex[c & 15];
-      }
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '*') {
+      out += static_cast<char>(c);
+    } else if (c == ' ') {
+      out += '+';
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
     }
-  };
+  }
+  return out;
+}
+
+std::string FormUrlEncode(const std::vector<std::pair<std::string, std::string>>& fields) {
   std::string out;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i) out += '&';
-    encode(out, fields[i].first);
+    out += FormUrlEscape(fields[i].first);
     out += '=';
-    encode(out, fields[i].second);
+    out += FormUrlEscape(fields[i].second);
   }
   return out;
 }

@@ -30,6 +30,8 @@ std::string CheckUrl(std::string_view url, std::string_view secureScheme, std::s
 // CR, LF or NUL anywhere.
 bool HasLineBreakOrNul(std::string_view text);
 
+// One form value: letters, digits and "-_.*" as they are, a space as "+", every other byte as %XX.
+std::string FormUrlEscape(std::string_view text);
 // application/x-www-form-urlencoded, fields in the given order; empty values kept ("a=").
 std::string FormUrlEncode(const std::vector<std::pair<std::string, std::string>>& fields);
 std::vector<std::pair<std::string, std::string>> FormUrlDecode(std::string_view body);

@@ -1,0 +1,115 @@
+#include <string>
+
+#include "assets/PathUtility.h"
+#include "features/title/TitleInfoScreens.h"
+#include "features/title/TitleScreenParts.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/ui/Controls.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "ui/layouts/DialogLayouts.h"
+#include "ui/layouts/WindowLayouts.h"
+#include "ui/widgets/CommonButtonViewItem.h"
+
+namespace Vantor {
+
+namespace {
+
+eng::ui::Text& InfoText(eng::PrefabNode parent, std::string name, eng::Vector2 position, eng::Vector2 size,
+                        int fontSize = 28) {
+  eng::PrefabNode node = parent.Child(std::move(name));
+  node.Rect(eng::Anchor::MiddleCenter, position, size);
+  auto& text = node.Add<eng::ui::Text>();
+  text.raycastTarget = false;
+  text.SetFontSize(fontSize);
+  return text;
+}
+
+}  // namespace
+
+eng::PrefabNode TitleModalWindow(eng::PrefabNode root, eng::Vector2 size) {
+  eng::PrefabNode dim = root.Child("ClickArea");
+  dim.Rect(eng::Anchor::StretchAll);
+  dim.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 0.6f));
+  dim.Add<eng::ui::Button>();
+  eng::PrefabNode window = root.Child("Window");
+  window.Rect(eng::Anchor::MiddleCenter, {0, 0}, size);
+  window.Add<eng::ui::Image>().SetColor(eng::Color(0.12f, 0.14f, 0.22f, 1));
+  return window;
+}
+
+namespace {
+
+void BuildMaintenance(eng::PrefabBuilder& b, const std::string& name, bool obt) {
+  eng::PrefabNode root = layouts::WindowRoot(b, name);
+  auto& view = root.Add<MaintenanceView>();
+  eng::PrefabNode window = TitleModalWindow(root, {660, 900});
+  view.m_NoticeText = &InfoText(window, "NoticeText", {0, 180}, {600, 400});
+  view.m_StartText = &InfoText(window, "StartText", {0, -80}, {600, 40});
+  view.m_EndText = &InfoText(window, "EndText", {0, -130}, {600, 40});
+  view.m_PeriodText = &InfoText(window, "PeriodText", {0, -180}, {600, 40});
+  CommonButtonViewItem& twitter = layouts::LabelledButton(window, "TwitterButton", {-160, -300}, {240, 72});
+  twitter.m_Label->SetText("SNS");
+  twitter.m_Button->onClick.AddPersistentListener(view, &MaintenanceView::OnPressTwitter);
+  CommonButtonViewItem& close = layouts::LabelledButton(window, "CloseButton", {160, -300}, {240, 72});
+  close.m_Label->SetText("OK");
+  close.m_Button->onClick.AddPersistentListener(view, &MaintenanceView::OnPressClose);
+  if (obt) {
+    CommonButtonViewItem& questionnaire = layouts::LabelledButton(window, "QuestionnaireButton", {0, -390}, {400, 72});
+    questionnaire.m_Label->SetText("Questionnaire");
+    questionnaire.m_Button->onClick.AddPersistentListener(view, &MaintenanceView::OnPressQuestionnaire);
+  }
+}
+
+void BuildAnnouncement(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = layouts::WindowRoot(b, AnnouncementPresenter::kViewAsset);
+  auto& view = root.Add<AnnouncementView>();
+  eng::PrefabNode window = TitleModalWindow(root, {660, 1000});
+  view.m_Title = &InfoText(window, "Title", {0, 440}, {600, 60}, 34);
+  view.m_Content = &InfoText(window, "Content", {0, 20}, {600, 740});
+  CommonButtonViewItem& close = layouts::LabelledButton(window, "CloseButton", {0, -420}, {240, 72});
+  close.m_Label->SetText("OK");
+  close.m_Button->onClick.AddPersistentListener(view, &AnnouncementView::OnPressClose);
+}
+
+void BuildSupport(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = layouts::WindowRoot(b, CustomerSupportPresenter::kViewAsset);
+  auto& view = root.Add<CustomerSupportView>();
+  eng::PrefabNode window = TitleModalWindow(root, {600, 960});
+  struct Row {
+    const char* name;
+    const char* label;
+    void (CustomerSupportView::*press)();
+  };
+  const Row rows[] = {
+      {"CacheDeleteButton", "Cache", &CustomerSupportView::OnPressCacheDelete},
+      {"ReacquisitionButton", "Re-download", &CustomerSupportView::OnPressReacquisition},
+      {"AccountSwitchButton", "Account", &CustomerSupportView::OnPressAccountSwitch},
+      {"ContactButton", "Contact", &CustomerSupportView::OnPressContact},
+      {"LanguageButton", "Language", &CustomerSupportView::OnPressLanguage},
+      {"TwitterButton", "SNS", &CustomerSupportView::OnPressTwitter},
+      {"CancelButton", "Close", &CustomerSupportView::OnPressCancel},
+  };
+  float y = 360;
+  for (const Row& row : rows) {
+    CommonButtonViewItem& button = layouts::LabelledButton(window, row.name, {0, y}, {420, 80});
+    button.m_Label->SetText(row.label);
+    button.m_Button->onClick.AddPersistentListener(view, row.press);
+    y -= 120;
+  }
+}
+
+}  // namespace
+
+void RegisterTitleInfoLayouts(eng::PrefabRegistry& registry) {
+  auto add = [&registry](const std::string& name, eng::PrefabRegistry::Builder builder) {
+    const std::string path = PathUtility::GetLocalUIPrefabPath(name);
+    if (!registry.Contains(path)) registry.Add(path, std::move(builder));
+  };
+  add("UIMaintenance", [](eng::PrefabBuilder& b) { BuildMaintenance(b, "UIMaintenance", false); });
+  add("UIMaintenance_OBT", [](eng::PrefabBuilder& b) { BuildMaintenance(b, "UIMaintenance_OBT", true); });
+  add(AnnouncementPresenter::kViewAsset, BuildAnnouncement);
+  add(CustomerSupportPresenter::kViewAsset, BuildSupport);
+}
+
+}  // namespace Vantor
