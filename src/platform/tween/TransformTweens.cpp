@@ -186,17 +186,37 @@ Tween AnchorPos(eng::Ref<eng::RectTransform> target, eng::Vector2 to, float dura
       to, duration);
 }
 
-Tween Jump(eng::Ref<eng::Transform> target, eng::Vector3 to, float power, int jumps, float duration) {
+namespace {
+// Parabolic arcs of height `power` on the straight way to `to`.
+std::function<eng::Vector3(eng::Vector3, float)> JumpPath(eng::Vector3 to, float power, int jumps) {
   const int n = std::max(jumps, 1);
-  return MakePath(
-      target, false, duration,
-      [to, power, n](eng::Vector3 start, float p) {
-        const float phase = p * static_cast<float>(n);
-        const float s = phase - std::floor(phase);
-        const float height = p >= 1.0f ? 0.0f : power * 4.0f * s * (1.0f - s);
-        return start + (to - start) * p + eng::Vector3{0, height, 0};
-      },
-      false);
+  return [to, power, n](eng::Vector3 start, float p) {
+    const float phase = p * static_cast<float>(n);
+    const float s = phase - std::floor(phase);
+    const float height = p >= 1.0f ? 0.0f : power * 4.0f * s * (1.0f - s);
+    return start + (to - start) * p + eng::Vector3{0, height, 0};
+  };
+}
+}  // namespace
+
+Tween Jump(eng::Ref<eng::Transform> target, eng::Vector3 to, float power, int jumps, float duration) {
+  return MakePath(target, false, duration, JumpPath(to, power, jumps), false);
+}
+
+Tween AnchorJump(eng::Ref<eng::RectTransform> target, eng::Vector2 to, float power, int jumps, float duration) {
+  Manager& m = Manager::Current();
+  auto core = m.MakePath();
+  core->get = [target] {
+    const eng::Vector2 v = target ? target->anchoredPosition() : eng::Vector2{};
+    return eng::Vector3{v.x, v.y, 0};
+  };
+  core->set = [target](eng::Vector3 v) {
+    if (auto* t = target.get()) t->SetAnchoredPosition({v.x, v.y});
+  };
+  core->alive = AliveCheck(target);
+  core->eval = JumpPath({to.x, to.y, 0}, power, jumps);
+  core->duration = std::max(duration, 0.0f);
+  return m.Handle(core);
 }
 
 Tween ShakePosition(eng::Ref<eng::Transform> target, float duration, float strength, int vibrato, float randomness,

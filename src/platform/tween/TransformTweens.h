@@ -26,6 +26,8 @@ Tween Scale(eng::Ref<eng::Transform> target, eng::Vector3 to, float duration);
 Tween AnchorPos(eng::Ref<eng::RectTransform> target, eng::Vector2 to, float duration);
 // World position toward `to`, with `jumps` arcs of height `power` on the way.
 Tween Jump(eng::Ref<eng::Transform> target, eng::Vector3 to, float power, int jumps, float duration);
+// The anchored position toward `to`, with `jumps` arcs of height `power` (upwards) on the way.
+Tween AnchorJump(eng::Ref<eng::RectTransform> target, eng::Vector2 to, float power, int jumps, float duration);
 // Shakes the local position in its x-y plane around where it was when the shake began and comes back there.
 // About vibrato shakes per second; each turns from the previous direction by 180 degrees plus up to
 // `randomness` degrees either way (drawn from eng::Random while it is built). Linear unless eased.

@@ -93,6 +93,32 @@ TEST_F(TransformTweensTest, HelpersEndWhereTheyShould) {
   EXPECT_LE(shakeFar, 1.0f + 1e-4f);
 }
 
+TEST_F(TransformTweensTest, AnchorJumpArcsTheAnchoredPositionAndLoopsBackToItsStart) {
+  eng::SceneObject& ui = eng::CreateObject("cursor", nullptr, true);
+  eng::RectTransform& rect = *ui.rectTransform();
+  rect.SetAnchoredPosition({0, 0});
+  tw::Tween loop = tw::AnchorJump(&rect, {0, 0}, 25, 1, 0.5f);
+  loop.SetEase(tw::Ease::Linear).SetLoops(-1, tw::LoopType::Restart);
+  float peak = 0;
+  float lowest = 0;
+  for (int i = 0; i < 64; ++i) {  // two loops
+    host.Frame();
+    peak = std::max(peak, rect.anchoredPosition().y);
+    lowest = std::min(lowest, rect.anchoredPosition().y);
+    EXPECT_EQ(rect.anchoredPosition().x, 0);
+  }
+  EXPECT_NEAR(peak, 25, 0.2);
+  EXPECT_GE(lowest, 0);
+  EXPECT_NEAR(rect.anchoredPosition().y, 0, 0.5);  // a loop boundary
+  EXPECT_TRUE(loop.IsPlaying());
+
+  loop.Kill();
+  rect.SetAnchoredPosition({0, 0});
+  tw::AnchorJump(&rect, {8, 4}, 10, 2, 0.5f).SetEase(tw::Ease::Linear);
+  host.Frames(40);
+  EXPECT_EQ(rect.anchoredPosition(), (eng::Vector2{8, 4}));
+}
+
 TEST_F(TransformTweensTest, ShakesDrawFromTheEngineRandomWhenBuilt) {
   eng::Transform& a = Make("a");
   eng::Transform& b = Make("b");

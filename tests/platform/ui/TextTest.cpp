@@ -158,5 +158,34 @@ TEST(TextMesh, TextInfoLinesAfterTheCanvasPass) {
   EXPECT_FLOAT_EQ(text.preferredWidth(), 140.0f);
 }
 
+TEST(TextMesh, VertexColoursRewrittenInPlaceUntilTheNextRebuild) {
+  Host host;
+  SceneObject& canvas = MakeCanvas("Canvas");
+  auto& text = MakeBox("Label", canvas.transform(), {360, 640}, {300, 100}).AddComponent<Text>();
+  text.SetText("ab");
+  text.SetColor(Color(1, 0, 0, 1));
+  int rebuilt = 0;
+  text.onMeshRebuilt.AddListener([&] { ++rebuilt; });
+  host.Frame();
+  const std::vector<UIVertex> before = text.mesh();
+  text.RewriteVertexColors([](int i, Color32& c) {
+    if (i >= 6) c.a = 100;  // the second character only
+  });
+  EXPECT_FALSE(text.verticesDirty());
+  ASSERT_EQ(text.mesh().size(), 12u);
+  for (size_t i = 0; i < 12; ++i) {
+    EXPECT_EQ(text.mesh()[i].position, before[i].position);
+    EXPECT_EQ(text.mesh()[i].color.r, 255);
+    EXPECT_EQ(text.mesh()[i].color.g, 0);
+    EXPECT_EQ(text.mesh()[i].color.a, i >= 6 ? 100 : 255);
+  }
+  host.Frame();
+  EXPECT_EQ(rebuilt, 1);  // no relayout
+  EXPECT_EQ(text.mesh()[6].color.a, 100);
+  text.SetText("abc");
+  host.Frame();
+  EXPECT_EQ(text.mesh()[6].color.a, 255);  // a rebuild starts from the graphic's colour
+}
+
 }  // namespace
 }  // namespace uitest

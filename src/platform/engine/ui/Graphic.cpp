@@ -68,6 +68,11 @@ void Graphic::Rebuild() {
   onMeshRebuilt.Invoke();
 }
 
+void Graphic::RewriteVertexColors(const std::function<void(int, Color32&)>& rewrite) {
+  auto& vertices = *mesh_;
+  for (size_t i = 0; i < vertices.size(); ++i) rewrite(static_cast<int>(i), vertices[i].color);
+}
+
 bool Graphic::Raycast(Vector2 sp, Camera* cam) {
   if (!isActiveAndEnabled()) return false;
   bool ignoreParentGroups = false;

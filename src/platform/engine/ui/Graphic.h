@@ -3,6 +3,7 @@
 // Rebuild order: OnPopulateMesh, then every active, enabled MeshModifier on the object in component order,
 // then onMeshRebuilt.
 
+#include <functional>
 #include <vector>
 
 #include "platform/engine/core/Behaviour.h"
@@ -42,6 +43,9 @@ class Graphic : public Behaviour {
   // The triangle list after the modifiers (six vertices per quad), in the rect transform's local space.
   const std::vector<UIVertex>& mesh() const { return *mesh_; }
   Event<> onMeshRebuilt;
+  // Rewrites the colours of the built mesh in place (vertex index, colour); positions stay and nothing is
+  // laid out or rebuilt, so a later rebuild starts from the graphic's own colours again.
+  void RewriteVertexColors(const std::function<void(int, Color32&)>& rewrite);
 
   // Builds the mesh now (the canvas update calls it for dirty graphics).
   void Rebuild();
