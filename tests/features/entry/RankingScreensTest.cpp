@@ -29,6 +29,7 @@
 #include "platform/testing/FakeWebTransport.h"
 #include "platform/testing/LogCapture.h"
 #include "support/ScriptedAuthClient.h"
+#include "support/SignedInHttp.h"
 #include "ui/dialog/DialogWorld.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/loading/LoadingScreens.h"
@@ -100,14 +101,7 @@ struct RankingWorld : dialog_test::DialogWorld {
     tw::settings().autoPlay = true;
     vm->subscription = std::make_shared<Vantor::SubscriptionManager>();
     vm->cache = std::make_shared<Vantor::CacheManager>();
-    Vantor::HttpManager::SetHostUrl(std::string(seqbase_test::kBase));
-    auth->authData = Vantor::AuthData("uuid-1", "pw-1");
-    auth->token = "tok-1";
-    auth->status = WWWKit::IAuthClient::AuthStatus::Initialized;
-    auth->autoToken = "tok";
-    Vantor::HttpManager::SetAuthClientFactory(Vantor::Testing::ScriptedAuthClient::Factory(auth));
-    vm->httpManager = http =
-        Vantor::MakeNode<Vantor::HttpManager>(*vm, &vm->transform(), Korvet::nsLanguageType::JAPANESE);
+    http = Vantor::Testing::MakeSignedInHttp(*vm, auth, std::string(seqbase_test::kBase));
     vm->sequence = manager = Vantor::MakeNode<seqbase_test::ProbeManager>(*vm, &vm->transform());
     auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
     Vantor::layouts::RegisterLoadingLayouts(registry);

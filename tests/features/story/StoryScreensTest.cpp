@@ -26,6 +26,7 @@
 #include "platform/testing/FakeWebTransport.h"
 #include "platform/testing/LogCapture.h"
 #include "support/ScriptedAuthClient.h"
+#include "support/SignedInHttp.h"
 #include "ui/dialog/DialogWorld.h"
 #include "ui/loading/LoadingScreens.h"
 #include "ui/layouts/StartupLayouts.h"
@@ -61,14 +62,7 @@ struct StoryWorld : dialog_test::DialogWorld {
     Vantor::Serializer::RegistResolver();
     ::CoroutineObject::Create();
     tw::settings().autoPlay = false;
-    Vantor::HttpManager::SetHostUrl(std::string(seqbase_test::kBase));
-    auth->authData = Vantor::AuthData("uuid-1", "pw-1");
-    auth->token = "tok-1";
-    auth->status = WWWKit::IAuthClient::AuthStatus::Initialized;
-    auth->autoToken = "tok";
-    Vantor::HttpManager::SetAuthClientFactory(Vantor::Testing::ScriptedAuthClient::Factory(auth));
-    vm->httpManager = http =
-        Vantor::MakeNode<Vantor::HttpManager>(*vm, &vm->transform(), Korvet::nsLanguageType::JAPANESE);
+    http = Vantor::Testing::MakeSignedInHttp(*vm, auth, std::string(seqbase_test::kBase));
     vm->sequence = manager = Vantor::MakeNode<seqbase_test::ProbeManager>(*vm, &vm->transform());
     auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
     Vantor::layouts::RegisterLoadingLayouts(registry);
