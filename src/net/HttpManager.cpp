@@ -132,6 +132,12 @@ void HttpManager::ReLogin(WWWKit::IAuthClient::TokenCallback callback) {
   HttpClientScript_->ReLogin(std::move(callback));
 }
 void HttpManager::FirebaseReLogin(std::function<void()>) { throw std::logic_error("Can not use Firebase"); }
+void HttpManager::FirebaseLoginWithCustomToken(const std::string&, std::function<void()>) {
+  throw std::logic_error("Can not use Firebase");
+}
+void HttpManager::FetchFirebaseIdToken(std::function<void(const std::string&)>) {
+  throw std::logic_error("Can not use Firebase");
+}
 bool HttpManager::CanAuthConnection() { return HttpClientScript_->CanAuthConnection(); }
 bool HttpManager::RegisterSuccess() { return HttpClientScript_->RegisterSuccess(); }
 bool HttpManager::IsOldUser() { return HttpClientScript_->IsOldUser(); }

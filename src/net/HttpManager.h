@@ -93,6 +93,10 @@ class HttpManager : public NUIBehaviour {
   void AccountSwichWithTakeOverId(const std::string& id, const std::string& pw,
                                   WWWKit::IAuthClient::AccountCallback callback);
   void AccountSwichWithCustomToken(const std::string& token, WWWKit::IAuthClient::AccountCallback callback);
+  // The identity service's sign-in with a custom token and its ID token: both throw std::logic_error
+  // "Can not use Firebase", as the build has no identity client.
+  void FirebaseLoginWithCustomToken(const std::string& token, std::function<void()> callback);
+  void FetchFirebaseIdToken(std::function<void(const std::string&)> callback);
   // ---- end of account links and switches
 
   // The engine of every request from now on; replaced by every Init.

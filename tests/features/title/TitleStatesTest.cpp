@@ -7,7 +7,10 @@
 #include "features/title/FetchPlayerDataByLogin.h"
 #include "features/title/LoginState.h"
 #include "features/title/SDKLoginState.h"
+#include "features/title/TitleDataStates.h"
 #include "features/title/TitleFetchStates.h"
+#include "api/PlayerAdd.h"
+#include "api/PlayerDataSetLoad.h"
 #include "features/title/TitleWorld.h"
 #include "ui/loading/SimpleNowloadingPresenter.h"
 
@@ -150,6 +153,41 @@ TEST(FetchTitleScreenDataTest, FailsSilentlyOnATransportError) {
   EXPECT_TRUE(fetch->IsFailed());
   EXPECT_EQ(fetch->data(), nullptr);
   EXPECT_EQ(w.Dialog(), nullptr);
+}
+
+TEST(FetchPlayerDataTest, StoresTheSetBeforeItIsPublished) {
+  TitleWorld w;
+  Vantor::ConnectionDatas::PlayerDataSetLoad::ResponseData reply;
+  reply.result = std::make_shared<PlayerData::PlayerDataSet>();
+  reply.result->t_player = std::make_shared<PlayerData::TPlayer>();
+  reply.result->t_player->name = "Kai";
+  w.Answer("player/data_set", Body(reply));
+  std::vector<std::string> storedWhenPublished;
+  auto subscription = w.vm->subscription->OnUpdatePlayerAsObservable().Subscribe([&](const auto&) {
+    auto set = Vantor::PlayerDataManager::GetPlayerDataSet();
+    storedWhenPublished.push_back(set && set->t_player ? set->t_player->name.value_or("") : "<none>");
+  });
+  NodeRef<Vantor::FetchPlayerData> fetch = MakeNode<Vantor::FetchPlayerData>(*w.vm);
+  ASSERT_TRUE(w.RunTo([&] { return fetch->IsSucceed() || fetch->IsFailed(); }));
+  EXPECT_TRUE(fetch->IsSucceed());
+  EXPECT_EQ(storedWhenPublished, std::vector<std::string>{"Kai"});
+}
+
+TEST(FetchTutorialDataByCreateTest, SendsTheAccountAndKeepsTheConstants) {
+  TitleWorld w;
+  Vantor::PlayerAdd::ResponseData reply;
+  reply.result = std::make_shared<Vantor::PlayerAdd::Result>();
+  reply.result->server_const = std::make_shared<Vantor::ServerConstDefine>();
+  w.Answer("player/add", Body(reply));
+  NodeRef<Vantor::FetchTutorialDataByCreate> fetch =
+      MakeNode<Vantor::FetchTutorialDataByCreate>(*w.vm, Vantor::AuthData("uuid-9", "pw-9"), false);
+  ASSERT_TRUE(w.RunTo([&] { return fetch->IsSucceed() || fetch->IsFailed(); }));
+  EXPECT_TRUE(fetch->IsSucceed());
+  EXPECT_NE(w.http->serverConstDefine(), nullptr);
+  std::string params;
+  for (const auto& [name, value] : w.host.web().requests().back().FormFields())
+    if (name == "params") params = value;
+  EXPECT_EQ(nlohmann::json::parse(params).value("uuid", std::string()), "uuid-9");
 }
 
 }  // namespace

@@ -87,6 +87,8 @@ struct Reply {
   ResponseStatus status = ResponseStatus::SUCCESS;
   std::vector<uint8_t> body;
   bool transportError = false;
+  int64_t httpCode = 200;
+  bool stall = false;  // never answers: the request's time-out ends it
 };
 
 template <class T>
@@ -166,10 +168,15 @@ struct TitleWorld : dialog_test::DialogWorld {
       for (const auto& [name, value] : request.FormFields())
         if (name == "method") method = value;
       calls.push_back(method);
+      const std::string path = request.url.substr(std::string(kBase).size());
+      auto byPath = pathReplies.find(path);
       auto it = replies.find(method);
-      const Reply reply = it == replies.end() ? Envelope() : it->second;
+      const Reply reply = byPath != pathReplies.end() ? byPath->second
+                          : it == replies.end()       ? Envelope()
+                                                      : it->second;
       if (reply.transportError) return FakeReply::Error();
-      FakeReply out = FakeReply::Text(200, std::string(reply.body.begin(), reply.body.end()));
+      if (reply.stall) return FakeReply::Stall();
+      FakeReply out = FakeReply::Text(reply.httpCode, std::string(reply.body.begin(), reply.body.end()));
       out.headers.Add("X-APP-STATUS", std::to_string(static_cast<int>(reply.status)));
       return out;
     });
@@ -188,6 +195,8 @@ struct TitleWorld : dialog_test::DialogWorld {
   }
 
   void Answer(const std::string& method, Reply reply) { replies[method] = std::move(reply); }
+  // Answers every request to the path under the base URL ("remove_associate_line"), whatever its method.
+  void AnswerPath(const std::string& path, Reply reply) { pathReplies[path] = std::move(reply); }
 
   // A new title instance as the sequence manager makes one, the facade's error handler included.
   TracedTitle& Start() {
@@ -302,6 +311,7 @@ struct TitleWorld : dialog_test::DialogWorld {
   Vantor::NodeRef<RecordingManager> manager;
   Vantor::NodeRef<TracedTitle> title;
   std::map<std::string, Reply> replies;
+  std::map<std::string, Reply> pathReplies;
   std::vector<std::string> calls;
 };
 
