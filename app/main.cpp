@@ -52,6 +52,7 @@
 #include "data/player/PlayerPrefsController.h"
 #if __has_include("features/title/TitleScreens.h")
 #include "features/title/TitleScreens.h"
+#include "features/title/account/AccountDialogs.h"
 #define VANTOR_HAS_TITLE_SCREENS 1
 #endif
 #if __has_include("features/home/HomeScreens.h")
@@ -200,6 +201,8 @@ int main(int argc, char** argv) {
 #ifdef VANTOR_HAS_TITLE_SCREENS
   Vantor::RegisterTitleLayouts(templates);
   Vantor::RegisterTitleScreens();
+  Vantor::RegisterAccountLayouts(templates);
+  Vantor::RegisterAccountScreens();
 #endif
 #ifdef VANTOR_HAS_HOME_SCREENS
   Vantor::RegisterHomeScreens();
