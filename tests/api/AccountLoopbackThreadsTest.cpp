@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,7 @@
 #include "api/StoryStart.h"
 #include "api/SubTutorialRead.h"
 #include "api/SwitchAccount.h"
+#include "net/WWWClientResponse.h"
 
 namespace Vantor::ApiTests {
 namespace {
@@ -238,6 +240,81 @@ TEST_F(AccountLoopbackTest, TheAccountSwitchAndTheLookupsGoOnlyOverHttpsOrToLoop
   HttpManager::SetHostUrl(peer.BaseUrl());
   Send(Carrying<SwitchAccount>(std::make_shared<SwitchAccount::RequestData>("id", "pw")));
   EXPECT_EQ(peer.RequestCount(), before + 1);
+}
+
+// Two accounts: the caller's and another that a take-over pair and a developer-ID token name.
+class AccountTableTest : public AccountLoopbackTest {
+ protected:
+  AccountTableTest() {
+    api_peer::TakeOverAccount mine;
+    mine.uuid = "uuid-1";
+    mine.password = "pw-1";
+    mine.token = "tok-1";
+    mine.playerId = 7;
+    mine.lineAssociated = true;
+    peer.AddTakeOverAccount(mine);
+    api_peer::TakeOverAccount other;
+    other.uuid = "uuid-2";
+    other.password = "pw-2";
+    other.token = "tok-2";
+    other.playerId = 42;
+    other.displayId = 4242;
+    other.takeOverId = "1234567890";
+    other.takeOverPw = "abc123";
+    other.harwickIdToken = "hw-2";
+    peer.AddTakeOverAccount(other);
+  }
+
+  // Posts to an account path and waits; the HTTP code answered, 0 for none, -1 after a time-out.
+  int64_t PostTo(const std::string& path, std::map<std::string, std::string> headers = {}) {
+    auto done = std::make_shared<std::optional<int64_t>>();
+    CoroutineObject::Instance()->StartCoroutine(
+        client->AuthWWW(peer.BaseUrl() + path, headers, [done](WWWKit::HKWWW* reply, S status) {
+          *done = status == S::ERROR_TIMEOUT ? -1 : reply && reply->Data() ? reply->Data()->GetResponseCode() : 0;
+        }));
+    const auto start = std::chrono::steady_clock::now();
+    auto last = start;
+    while (!*done && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      const auto now = std::chrono::steady_clock::now();
+      host.Frame(std::chrono::duration<double>(now - last).count());
+      last = now;
+    }
+    return done->value_or(-2);
+  }
+};
+
+TEST_F(AccountTableTest, ProfileLookUpsAnswerFromTheTable) {
+  auto found = Send(std::make_shared<PlayerGetByTargetUid>(TakeOverType::TAKE_OVER_ID, "1234567890", "abc123"));
+  auto reply = found->reply.As<PlayerGetByTargetUid::ResponseData>();
+  ASSERT_TRUE(reply && reply->result && reply->result->player_info);
+  EXPECT_EQ(reply->result->player_info->player_id, 42);
+  EXPECT_EQ(reply->result->player_info->display_id, 4242);
+  auto byToken = Send(std::make_shared<PlayerGetByTargetUid>(TakeOverType::HARWICK_ID, std::string("hw-2")));
+  EXPECT_TRUE(byToken->reply.As<PlayerGetByTargetUid::ResponseData>() != nullptr);
+  Send(std::make_shared<PlayerGetByTargetUid>(TakeOverType::TAKE_OVER_ID, "1234567890", "wrong"), S::ERROR_UNHANDLE);
+  auth->token = "tok-stolen";
+  Send(std::make_shared<PlayerGetByTargetUid>(TakeOverType::TAKE_OVER_ID, "1234567890", "abc123"), S::ERROR_UNHANDLE);
+}
+
+TEST_F(AccountTableTest, LinksAndPairsChangeTheTable) {
+  EXPECT_EQ(PostTo("remove_associate_line"), 200);
+  EXPECT_EQ(PostTo("remove_associate_line"), 404);
+  EXPECT_EQ(PostTo("create_take_over_id", {{"X-TAKEOVER-ID", "1234567890"}, {"X-TAKEOVER-PASSWORD", "zz"}}), 409);
+  EXPECT_EQ(PostTo("create_take_over_id", {{"X-TAKEOVER-ID", "5555555555"}, {"X-TAKEOVER-PASSWORD", "pw5555"}}), 200);
+  EXPECT_EQ(PostTo("associate_harwick_id", {{"X-HARWICK-ID-TOKEN", "hw-2"}}), 409);
+  EXPECT_EQ(PostTo("associate_harwick_id", {{"X-HARWICK-ID-TOKEN", "hw-1"}}), 200);
+  EXPECT_EQ(PostTo("remove_associate_harwick_id"), 200);
+  const auto rows = peer.TakeOverAccounts();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].takeOverId, "5555555555");
+  EXPECT_FALSE(rows[0].lineAssociated);
+  EXPECT_FALSE(rows[0].harwickIdAssociated);
+  EXPECT_EQ(rows[0].harwickIdToken, "hw-1");
+  api_peer::Injection fault;
+  fault.httpCode = 500;
+  peer.InjectFor("remove_associate_line", fault);
+  EXPECT_EQ(PostTo("remove_associate_line"), 500);
 }
 
 }  // namespace

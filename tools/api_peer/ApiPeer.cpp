@@ -64,6 +64,18 @@ bool PlainReply(const std::string& method, const nlohmann::json& result) {
   return result.is_null() && plain.count(method) > 0;
 }
 
+// Promises the whole body, sends a part, then fails the write: the client sees a broken transfer.
+void SendDropped(httplib::Response& res, const std::string& body) {
+  const std::string part = body.substr(0, body.size() / 2);
+  res.set_content_provider(body.size() + 16, "application/x-msgpack",
+                           [part, sent = false](size_t, size_t, httplib::DataSink& sink) mutable {
+                             if (sent) return false;
+                             sent = true;
+                             sink.write(part.data(), part.size());
+                             return true;
+                           });
+}
+
 }  // namespace
 
 ApiPeer::ApiPeer() : server_(std::make_unique<httplib::Server>()) {
@@ -71,6 +83,7 @@ ApiPeer::ApiPeer() : server_(std::make_unique<httplib::Server>()) {
   server_->set_keep_alive_max_count(1);
   Route();
   RouteAuth();
+  RouteAccounts();
   RoutePages();
   results_["player/data_set"] = PlayerDataSetFixture();
   battleFixtures_ = BattleApiFixtures();
@@ -486,22 +499,127 @@ void ApiPeer::Route() {
     res.set_header("X-TIMESTAMP", timestamp);
     if (injection.err) res.set_header("X-ERR", *injection.err);
 
-    if (injection.drop) {
-      // Promise the whole body, send a part, then fail the write: the client sees a broken transfer.
-      const std::string part = body.substr(0, body.size() / 2);
-      res.set_content_provider(body.size() + 16, "application/x-msgpack",
-                               [part, sent = false](size_t, size_t, httplib::DataSink& sink) mutable {
-                                 if (sent) return false;
-                                 sent = true;
-                                 sink.write(part.data(), part.size());
-                                 return true;
-                               });
-      return;
-    }
+    if (injection.drop) return SendDropped(res, body);
     res.set_content(body, "application/x-msgpack");
   };
-  for (const char* path : {"/rpc", "/no_auth_rpc", "/purchase/android", "/purchase/order", "/debug_rpc",
-                           "/profile/take_over_id", "/profile/id_token", "/profile/harwick_id"})
+  rpcHandler_ = handler;
+  for (const char* path : {"/rpc", "/no_auth_rpc", "/purchase/android", "/purchase/order", "/debug_rpc"})
+    server_->Post(path, handler);
+}
+
+void ApiPeer::AddTakeOverAccount(TakeOverAccount account) {
+  std::lock_guard lock(mutex_);
+  takeOverAccounts_.push_back(std::move(account));
+}
+
+std::vector<TakeOverAccount> ApiPeer::TakeOverAccounts() const {
+  std::lock_guard lock(mutex_);
+  return takeOverAccounts_;
+}
+
+TakeOverAccount* ApiPeer::CallerOf(const LoggedRequest& request) {
+  const auto value = [&](const char* name) {
+    auto it = request.headers.find(name);
+    return it != request.headers.end() ? it->second : std::string();
+  };
+  for (TakeOverAccount& row : takeOverAccounts_)
+    if (row.uuid == value("x-uuid") && row.password == value("x-password") && row.token == value("x-token") &&
+        !row.uuid.empty())
+      return &row;
+  return nullptr;
+}
+
+void ApiPeer::RouteAccounts() {
+  auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+    const bool profile = req.path.rfind("/profile/", 0) == 0;
+    // Without a table the look-ups answer like "rpc".
+    if (profile && TakeOverAccounts().empty()) return rpcHandler_(req, res);
+
+    const std::string endpoint = req.path.substr(1);
+    LoggedRequest logged;
+    logged.path = req.path;
+    std::string id;
+    logged.method = MethodOf(req, id);
+    for (const auto& [name, value] : req.headers) logged.headers[Lower(name)] = value;
+    for (const auto& [name, value] : req.params) logged.form.emplace_back(name, value);
+    const auto header = [&](const char* name) {
+      auto it = logged.headers.find(Lower(name));
+      return it != logged.headers.end() ? it->second : std::string();
+    };
+    Injection injection;
+    int code = 200;
+    std::string body;
+    {
+      std::lock_guard lock(mutex_);
+      log_.push_back(logged);
+      auto inject = perMethod_.find(endpoint);
+      if (inject != perMethod_.end()) injection = inject->second;
+      TakeOverAccount* caller = CallerOf(logged);
+      const auto held = [&](auto field, const std::string& value) {
+        for (TakeOverAccount& row : takeOverAccounts_)
+          if (!value.empty() && row.*field == value) return &row;
+        return static_cast<TakeOverAccount*>(nullptr);
+      };
+      if (!caller) {
+        code = 401;
+      } else if (profile) {
+        TakeOverAccount* found = nullptr;
+        if (endpoint == "profile/take_over_id") {
+          found = held(&TakeOverAccount::takeOverId, header("X-TAKEOVER-ID"));
+          if (found && found->takeOverPw != header("X-TAKEOVER-PASSWORD")) found = nullptr;
+        } else if (endpoint == "profile/harwick_id") {
+          found = held(&TakeOverAccount::harwickIdToken, header("X-HARWICK-ID-TOKEN"));
+        } else {
+          found = held(&TakeOverAccount::idToken, header("X-ID-TOKEN"));
+        }
+        if (!found) {
+          code = 404;
+        } else {
+          body = Envelope(id.empty() ? "1" : id,
+                          {{"player_info",
+                            {{"player_id", found->playerId}, {"display_id", found->displayId}, {"name", found->name},
+                             {"m_icon_id", 0}, {"m_title_id", 0}, {"m_rank_id", 0}, {"rating_point", 0},
+                             {"player_point", 0}, {"logined_at_unix", 0}}}});
+        }
+      } else if (endpoint == "create_take_over_id") {
+        const std::string takeOverId = header("X-TAKEOVER-ID");
+        TakeOverAccount* owner = held(&TakeOverAccount::takeOverId, takeOverId);
+        if (takeOverId.empty() || header("X-TAKEOVER-PASSWORD").empty()) {
+          code = 400;
+        } else if (owner && owner != caller) {
+          code = 409;
+        } else {
+          caller->takeOverId = takeOverId;
+          caller->takeOverPw = header("X-TAKEOVER-PASSWORD");
+        }
+      } else if (endpoint == "associate_harwick_id") {
+        const std::string token = header("X-HARWICK-ID-TOKEN");
+        TakeOverAccount* owner = held(&TakeOverAccount::harwickIdToken, token);
+        if (token.empty()) {
+          code = 400;
+        } else if (owner && owner != caller) {
+          code = 409;
+        } else {
+          caller->harwickIdToken = token;
+          caller->harwickIdAssociated = true;
+        }
+      } else {
+        bool& linked = endpoint == "remove_associate_line" ? caller->lineAssociated : caller->harwickIdAssociated;
+        if (!linked) code = 404;
+        linked = false;
+      }
+    }
+    if (injection.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(injection.delayMs));
+    res.status = injection.httpCode.value_or(code);
+    if (!body.empty()) {
+      res.set_header("X-APP-STATUS", "10000");
+      res.set_header("X-APP-HASH", Sha256Hex(body));
+    }
+    if (injection.drop) return SendDropped(res, body);
+    res.set_content(body, body.empty() ? "text/plain" : "application/x-msgpack");
+  };
+  for (const char* path : {"/profile/take_over_id", "/profile/id_token", "/profile/harwick_id", "/create_take_over_id",
+                           "/associate_harwick_id", "/remove_associate_harwick_id", "/remove_associate_line"})
     server_->Post(path, handler);
 }
 

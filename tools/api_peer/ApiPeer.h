@@ -18,7 +18,8 @@
 // UseFixture picks another; a named result written as {"msgpack_hex": "..."} is sent as the whole body,
 // bytes as they stand. A null result of a method whose reply is the bare envelope (information read,
 // mission check, friend reject, cancel and remove, two room methods) is sent without "result". The take-over profile lookups
-// ("profile/take_over_id", "profile/id_token", "profile/harwick_id") are answered like "rpc".
+// ("profile/take_over_id", "profile/id_token", "profile/harwick_id") are answered like "rpc" unless the
+// account table has rows (AddTakeOverAccount).
 //
 // It also serves the authentication endpoints "signup", "login" and "reg_user": each checks its request
 // headers (400 naming the first one missing), keeps the accounts it signed up or registered, and answers
@@ -48,6 +49,8 @@
 
 namespace httplib {
 class Server;
+struct Request;
+struct Response;
 }
 
 namespace api_peer {
@@ -102,6 +105,25 @@ struct ReceivedReport {
   std::string path;
   int64_t action_type = -1;  // -1 when the params held none
   std::string extra;
+};
+
+// One game account of a peer's account table (each peer, so each test, has its own). `uuid`, `password`
+// and `token` are the device login that plays it: the "X-UUID", "X-PASSWORD" and "X-TOKEN" every
+// account path checks. The take-over pair, the developer-ID token and the ID token name it in the
+// profile look-ups; the link flags are what the removals clear.
+struct TakeOverAccount {
+  std::string uuid;
+  std::string password;
+  std::string token;
+  int64_t playerId = 0;
+  int64_t displayId = 0;
+  std::string name;
+  std::string takeOverId;
+  std::string takeOverPw;
+  std::string harwickIdToken;  // "X-HARWICK-ID-TOKEN"; empty: none
+  std::string idToken;         // "X-ID-TOKEN"; empty: none
+  bool harwickIdAssociated = false;
+  bool lineAssociated = false;
 };
 
 struct LoggedRequest {
@@ -170,6 +192,15 @@ class ApiPeer {
   // The token of the last login answered; empty before one.
   std::string LastToken() const;
 
+  // The account table. While it has a row, the profile look-ups ("profile/take_over_id",
+  // "profile/harwick_id", "profile/id_token"), "create_take_over_id", "associate_harwick_id",
+  // "remove_associate_harwick_id" and "remove_associate_line" answer from it: a caller whose X-UUID,
+  // X-PASSWORD and X-TOKEN match no row is refused with 401, a look-up naming no row with 404, a
+  // take-over id or developer-ID token held by another row with 409, a removal of a link not made with
+  // 404; InjectFor(path) overrides the code, delays the answer or drops the connection.
+  void AddTakeOverAccount(TakeOverAccount account);
+  std::vector<TakeOverAccount> TakeOverAccounts() const;
+
   void SetTitleLoginState(TitleLoginState state);
   TitleLoginState titleLoginState() const;
   void SetBattleApiState(BattleApiState state);
@@ -211,6 +242,9 @@ class ApiPeer {
  private:
   void Route();
   void RouteAuth();
+  void RouteAccounts();
+  // The row of the caller's login; null when its X-UUID, X-PASSWORD or X-TOKEN match none. Lock held.
+  TakeOverAccount* CallerOf(const LoggedRequest& request);
   void RoutePages();
   Injection Take(const std::string& method);
   // The state's answer to a method; null for the others. Called with the lock held.
@@ -240,6 +274,8 @@ class ApiPeer {
   std::vector<ReceivedReport> reports_;
   std::vector<nlohmann::ordered_json> contacts_;
   std::map<std::string, std::string> accounts_;
+  std::vector<TakeOverAccount> takeOverAccounts_;
+  std::function<void(const httplib::Request&, httplib::Response&)> rpcHandler_;
   std::string authVersion_ = "1";
   std::string lastToken_;
   int tokens_ = 0;
