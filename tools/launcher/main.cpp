@@ -343,7 +343,7 @@ int main(int argc, char** argv) {
       if (it->is_regular_file() && rel.rfind("a00/", 0) != 0) bundleFiles[rel] = ReadText(it->path());
     }
     const std::string slowFile = bundleFiles.empty() ? std::string() : bundleFiles.begin()->first;
-    constexpr int kSlowMs = 12000;
+    constexpr int kSlowMs = 30000;  // lands after 22.5 s; the cut comes at 15 s at the latest
     if (killDownload) {
       if (slowFile.empty()) throw std::runtime_error(o.assets.string() + " holds no bundle file to cut a download of");
       download.InjectAsset("demo", slowFile, {download_peer::AssetFault::Kind::Slow, kSlowMs, 1});
