@@ -18,6 +18,7 @@
 #include "api/RequestParams.h"
 #include "net/HttpManager.h"
 #include "net/msgpack/SerializationError.h"
+#include "api/RecordChecks.h"
 #include "support/HexText.h"
 
 namespace Vantor::ApiTests {
@@ -26,20 +27,6 @@ namespace {
 using S = ResponseStatus;
 using Pack = std::vector<std::tuple<int32_t, bool, bool>>;
 inline const bool kStoreSerializerReady = (Serializer::RegistResolver(), true);
-
-template <class R, class Q>
-std::shared_ptr<R> Sending(std::shared_ptr<Q> request) {
-  auto record = std::make_shared<R>();
-  record->Request = std::move(request);
-  return record;
-}
-
-template <class Q>
-std::shared_ptr<Q> Filled(const std::function<void(Q&)>& fill) {
-  auto request = std::make_shared<Q>();
-  fill(*request);
-  return request;
-}
 
 // Packs as (product, new, over) triples; a nil pack reads as an empty one here, a nil card is left out.
 std::vector<Pack> Packs(const GachaSpin::PackList& list) {
@@ -53,11 +40,6 @@ std::vector<Pack> Packs(const GachaSpin::PackList& list) {
       out.push_back(cards);
     }
   return out;
-}
-
-template <class T>
-std::string StoreWritten(const T& value) {
-  return nlohmann::ordered_json::from_msgpack(Serializer::Serialize(value)).dump();
 }
 
 // ---- the record classes
@@ -123,14 +105,14 @@ TEST(DeckCardGachaRecordParams, EachRecordWritesItsFieldsInDeclaredOrder) {
     const char* params;
   };
   const std::vector<Case> cases = {
-      {"deck/add", [&] { return Sending<DeckAdd>(Filled<DeckAdd::RequestData>(content)); },
+      {"deck/add", [&] { return WithRequest<DeckAdd>(Made<DeckAdd::RequestData>(content)); },
        R"({"card_ids":[100,205],"nums":[3,1],"name":"Deck","description":"説明文テスト","sort":2,"org1":1,"org2":3,"org3":0})"},
       {"deck/add unfilled: nulls and zeros",
-       [] { return Sending<DeckAdd>(std::make_shared<DeckAdd::RequestData>()); },
+       [] { return WithRequest<DeckAdd>(std::make_shared<DeckAdd::RequestData>()); },
        R"({"card_ids":null,"nums":null,"name":null,"description":null,"sort":0,"org1":0,"org2":0,"org3":0})"},
       {"deck/edit: the deck id first, 64-bit",
        [&] {
-         return Sending<DeckEdit>(Filled<DeckEdit::RequestData>([&](DeckEdit::RequestData& r) {
+         return WithRequest<DeckEdit>(Made<DeckEdit::RequestData>([&](DeckEdit::RequestData& r) {
            content(r);
            r.deck_id = 4294967298;
          }));
@@ -138,19 +120,19 @@ TEST(DeckCardGachaRecordParams, EachRecordWritesItsFieldsInDeclaredOrder) {
        R"({"deck_id":4294967298,"card_ids":[100,205],"nums":[3,1],"name":"Deck","description":"説明文テスト","sort":2,"org1":1,"org2":3,"org3":0})"},
       {"deck/delete: one id from the detail screen",
        [] {
-         return Sending<DeckDelete>(
-             Filled<DeckDelete::RequestData>([](auto& r) { r.deck_ids = std::vector<int64_t>{42}; }));
+         return WithRequest<DeckDelete>(
+             Made<DeckDelete::RequestData>([](auto& r) { r.deck_ids = std::vector<int64_t>{42}; }));
        },
        R"({"deck_ids":[42]})"},
       {"deck/sort: every id in the new order",
        [] {
-         return Sending<DeckSort>(
+         return WithRequest<DeckSort>(
              std::make_shared<DeckSort::RequestData>(std::vector<int64_t>{43, 42, 1099511627776, 7}));
        },
        R"({"deck_ids":[43,42,1099511627776,7]})"},
       {"deck/recommend",
        [] {
-         return Sending<DeckRecommend>(Filled<DeckRecommend::RequestData>([](auto& r) {
+         return WithRequest<DeckRecommend>(Made<DeckRecommend::RequestData>([](auto& r) {
            r.card_ids = std::vector<int32_t>{100};
            r.nums = std::vector<int32_t>{2};
            r.org1 = 2;
@@ -160,7 +142,7 @@ TEST(DeckCardGachaRecordParams, EachRecordWritesItsFieldsInDeclaredOrder) {
        R"({"card_ids":[100],"nums":[2],"org1":2,"org2":1,"org3":0})"},
       {"deck/set_avatar",
        [] {
-         return Sending<DeckSetAvatar>(Filled<DeckSetAvatar::RequestData>([](auto& r) {
+         return WithRequest<DeckSetAvatar>(Made<DeckSetAvatar::RequestData>([](auto& r) {
            r.deck_id = 42;
            r.avatar_id = 7;
          }));
@@ -168,21 +150,21 @@ TEST(DeckCardGachaRecordParams, EachRecordWritesItsFieldsInDeclaredOrder) {
        R"({"deck_id":42,"avatar_id":7})"},
       {"deck/set_sleeve",
        [] {
-         return Sending<DeckSetSleeve>(Filled<DeckSetSleeve::RequestData>([](auto& r) {
+         return WithRequest<DeckSetSleeve>(Made<DeckSetSleeve::RequestData>([](auto& r) {
            r.deck_id = 42;
            r.sleeve_id = 9;
          }));
        },
        R"({"deck_id":42,"sleeve_id":9})"},
       {"card/create",
-       [] { return Sending<CardCreate>(Filled<CardCreate::RequestData>([](auto& r) { r.id = 100; })); },
+       [] { return WithRequest<CardCreate>(Made<CardCreate::RequestData>([](auto& r) { r.id = 100; })); },
        R"({"id":100})"},
       {"card/break_up",
-       [] { return Sending<CardBreakup>(Filled<CardBreakup::RequestData>([](auto& r) { r.id = 101; })); },
+       [] { return WithRequest<CardBreakup>(Made<CardBreakup::RequestData>([](auto& r) { r.id = 101; })); },
        R"({"id":101})"},
       {"gacha/spin",
        [] {
-         return Sending<GachaSpin>(Filled<GachaSpin::RequestData>([](auto& r) {
+         return WithRequest<GachaSpin>(Made<GachaSpin::RequestData>([](auto& r) {
            r.id = 5;
            r.num = 10;
            r.m_gacha_consumption_id = 51;
@@ -190,11 +172,11 @@ TEST(DeckCardGachaRecordParams, EachRecordWritesItsFieldsInDeclaredOrder) {
        },
        R"({"id":5,"num":10,"m_gacha_consumption_id":51})"},
       {"gacha/product",
-       [] { return Sending<GachaProduct>(Filled<GachaProduct::RequestData>([](auto& r) { r.gacha_id = 5; })); },
+       [] { return WithRequest<GachaProduct>(Made<GachaProduct::RequestData>([](auto& r) { r.gacha_id = 5; })); },
        R"({"gacha_id":5})"},
       {"gacha/roulette_spin",
        [] {
-         return Sending<GachaRouletteSpin>(Filled<GachaRouletteSpin::RequestData>([](auto& r) { r.roulette = 3; }));
+         return WithRequest<GachaRouletteSpin>(Made<GachaRouletteSpin::RequestData>([](auto& r) { r.roulette = 3; }));
        },
        R"({"roulette":3})"},
   };
@@ -211,7 +193,7 @@ TEST(DeckCardGachaRecordParams, ATypedDeckNameArrivesIntactThroughTheWriter) {
     auto request = std::make_shared<DeckEdit::RequestData>();
     request->name = name;
     request->deck_id = 42;
-    const std::string text = WWWKit::HttpClient::RequestJson(*Sending<DeckEdit>(request));
+    const std::string text = WWWKit::HttpClient::RequestJson(*WithRequest<DeckEdit>(request));
     const auto parsed = nlohmann::ordered_json::parse(text);
     EXPECT_EQ(parsed.at("name"), name);
     EXPECT_EQ(parsed.at("org1"), 0);  // nothing the name holds became a member
@@ -275,14 +257,14 @@ TEST(DeckCardGachaRecordWriting, EveryResultCountsItsMembersInWireOrder) {
   // Filled members: a wide deck id takes its wide form; packs and nil elements as arrays and nil.
   DeckAdd::Result made;
   made.created_deck_id = int64_t{1} << 40;
-  const std::string madeText = StoreWritten(made);
+  const std::string madeText = Written(made);
   EXPECT_TRUE(madeText.starts_with(R"({"created_deck_id":1099511627776,)")) << madeText;
   GachaSpin::Result drawn;
   drawn.result_list.emplace();
   drawn.result_list->push_back(std::nullopt);
   drawn.result_list->push_back(std::vector<std::shared_ptr<GachaSpin::GachaSpinResult>>{
       nullptr, std::make_shared<GachaSpin::GachaSpinResult>(GachaSpin::GachaSpinResult{7, false, true})});
-  const std::string drawnText = StoreWritten(drawn);
+  const std::string drawnText = Written(drawn);
   EXPECT_TRUE(drawnText.starts_with(R"({"result_list":[null,[null,{"product_id":7,"is_new":false,"is_over":true}]],)"))
       << drawnText;
 }

@@ -8,6 +8,7 @@
 
 #include "features/sdk/ISDKHandler.h"
 #include "features/sdk/QuillonLoom.h"
+#include "features/sdk/QuillonSDKHandler.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/MainThreadQueue.h"
 
@@ -19,9 +20,7 @@ using plat::android::JavaException;
 using plat::android::JavaObject;
 using plat::android::Value;
 
-constexpr const char* kQuillonColour = "#024F2B";
-
-void QuillonWrapperError(const std::string& message) { SDKDebug::DebugError(message, kQuillonColour); }
+void QuillonWrapperError(const std::string& message) { SDKDebug::DebugError(message, QuillonSDKHandler::kColour); }
 
 std::string QuillonTextArg(const std::vector<Value>& args, size_t i) {
   if (i < args.size())
@@ -154,7 +153,7 @@ void Quillon::UpdateRole(int32_t type, const std::string& roleData, Success succ
 
 void Quillon::Pay(const PayParams& payParams, Success success, Failure failure) {
   // The pay JSON names the player and the price: the line gives the order only.
-  SDKDebug::DebugLog("PayPrams to json: orderId=" + payParams.orderId, kQuillonColour);
+  SDKDebug::DebugLog("PayPrams to json: orderId=" + payParams.orderId, QuillonSDKHandler::kColour);
   CallWithCallback("pay", std::move(success), std::move(failure), payParams.ToJson());
 }
 
