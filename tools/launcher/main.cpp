@@ -413,16 +413,21 @@ int main(int argc, char** argv) {
           if (!slowAsked && download.AssetRequestCount("demo", slowFile) > 0) slowAsked = now;
           if (!slowAsked) return false;
           if (!othersLanded) {
+            // Landed means on disk whole and taken in by the client (its "Complete:[<url>]" line), which on a
+            // loaded machine may come long after the bytes.
+            const std::string log = ReadText(dir / "stdout.txt");
             bool all = true;
             for (const auto& [name, bytes] : bundleFiles) {
               if (name == slowFile) continue;
               std::error_code missing;
-              if (fs::file_size(data / "assets" / name, missing) != bytes.size() || missing) all = false;
+              if (fs::file_size(data / "assets" / name, missing) != bytes.size() || missing ||
+                  log.find("/" + name + "]") == std::string::npos)
+                all = false;
             }
             if (all) othersLanded = now;
           }
           if (now - *slowAsked > std::chrono::milliseconds(kSlowMs / 2)) return true;
-          // Time for the client to take the landed files into its saved download progress (a few frames).
+          // Time for the client to write the taken-in files into its saved download progress.
           return othersLanded && now - *othersLanded > std::chrono::milliseconds(1500);
         };
       bool stopped = false;
