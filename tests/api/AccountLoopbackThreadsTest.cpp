@@ -317,5 +317,48 @@ TEST_F(AccountTableTest, LinksAndPairsChangeTheTable) {
   EXPECT_EQ(PostTo("remove_associate_line"), 500);
 }
 
+TEST_F(AccountTableTest, ATakeOverMovesTheLoginToTheAccountOfThePair) {
+  // A pair that names no account is refused and moves nothing.
+  Send(Carrying<SwitchAccount>(std::make_shared<SwitchAccount::RequestData>("1234567890", "wrong")), S::ERROR_UNHANDLE);
+  EXPECT_EQ(peer.TakeOverAccounts()[0].uuid, "uuid-1");
+
+  const auto sent = Send(Carrying<SwitchAccount>(std::make_shared<SwitchAccount::RequestData>("1234567890", "abc123")));
+  auto reply = sent->reply.As<SwitchAccount::ResponseData>();
+  ASSERT_TRUE(reply && reply->result && reply->result->updated && reply->result->updated->t_player);
+  EXPECT_EQ(reply->result->updated->t_player->id, 42);
+  // Never merged: the sender drops the player data after a switch.
+  EXPECT_EQ(Data()->t_player, nullptr);
+  const auto rows = peer.TakeOverAccounts();
+  EXPECT_EQ(rows[1].uuid, "uuid-1");
+  EXPECT_EQ(rows[1].token, "tok-1");
+  EXPECT_EQ(rows[1].password, "pw-1");
+  EXPECT_TRUE(rows[0].uuid.empty() && rows[0].token.empty());
+
+  // The device's login now plays the other account: its own pair names itself.
+  auto found = Send(std::make_shared<PlayerGetByTargetUid>(TakeOverType::TAKE_OVER_ID, "1234567890", "abc123"));
+  EXPECT_EQ(found->reply.As<PlayerGetByTargetUid::ResponseData>()->result->player_info->player_id, 42);
+}
+
+TEST_F(AccountTableTest, ARegenerationPutsAFreshPairInThePlayerData) {
+  Send(std::make_shared<PlayerRegenerateTakeover>());
+  ASSERT_TRUE(Data()->take_over_info && Data()->take_over_info->id && Data()->take_over_info->pw);
+  const std::string first = *Data()->take_over_info->id;
+  EXPECT_EQ(first.size(), 10u);
+  EXPECT_EQ(first.find_first_not_of("0123456789"), std::string::npos);
+  EXPECT_EQ(Data()->take_over_info->pw->size(), 6u);
+  EXPECT_EQ(peer.TakeOverAccounts()[0].takeOverId, first);
+  EXPECT_EQ(peer.TakeOverAccounts()[0].takeOverPw, *Data()->take_over_info->pw);
+
+  Send(std::make_shared<PlayerRegenerateTakeover>());
+  EXPECT_NE(*Data()->take_over_info->id, first);
+  EXPECT_EQ(peer.TakeOverAccounts()[0].takeOverId, *Data()->take_over_info->id);
+  // The other account keeps its pair.
+  EXPECT_EQ(peer.TakeOverAccounts()[1].takeOverId, "1234567890");
+  // The new pair names the device's account.
+  auto found = Send(std::make_shared<PlayerGetByTargetUid>(TakeOverType::TAKE_OVER_ID, *Data()->take_over_info->id,
+                                                           *Data()->take_over_info->pw));
+  EXPECT_EQ(found->reply.As<PlayerGetByTargetUid::ResponseData>()->result->player_info->player_id, 7);
+}
+
 }  // namespace
 }  // namespace Vantor::ApiTests

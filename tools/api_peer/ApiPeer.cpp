@@ -407,6 +407,7 @@ void ApiPeer::Route() {
     for (const auto& [name, value] : req.headers) logged.headers[Lower(name)] = value;
     for (const auto& [name, value] : req.params) logged.form.emplace_back(name, value);
     nlohmann::json result;
+    int tableCode = 200;
     // A stale "X-DATA-VERSION" is answered before the call does anything, as the game server does.
     std::optional<std::string> versionUp;
     Resolver resolver;
@@ -446,11 +447,14 @@ void ApiPeer::Route() {
       result = std::move(*resolved);
     } else if (!versionUp) {
       std::lock_guard lock(mutex_);
+      const std::string params = req.has_param("params") ? req.get_param_value("params") : "";
       auto it = results_.find(method);
       if (it != results_.end()) {
         result = it->second;
+      } else if (auto answer = TableResult(logged, params, tableCode)) {
+        result = std::move(*answer);
       } else {
-        result = StateResult(method, req.path, req.has_param("params") ? req.get_param_value("params") : "");
+        result = StateResult(method, req.path, params);
       }
     }
     Injection injection = versionUp ? Injection{} : Take(method);
@@ -478,7 +482,7 @@ void ApiPeer::Route() {
         case Injection::Body::Given: body = injection.given; break;
       }
     }
-    res.status = injection.httpCode.value_or(200);
+    res.status = injection.httpCode.value_or(tableCode);
     const std::string status = injection.status.value_or("10000");
     if (!status.empty()) res.set_header("X-APP-STATUS", status);
     switch (injection.hash) {
@@ -517,16 +521,75 @@ std::vector<TakeOverAccount> ApiPeer::TakeOverAccounts() const {
   return takeOverAccounts_;
 }
 
-TakeOverAccount* ApiPeer::CallerOf(const LoggedRequest& request) {
+TakeOverAccount* ApiPeer::CallerOf(const LoggedRequest& request, bool rpc) {
   const auto value = [&](const char* name) {
     auto it = request.headers.find(name);
     return it != request.headers.end() ? it->second : std::string();
   };
   for (TakeOverAccount& row : takeOverAccounts_)
-    if (row.uuid == value("x-uuid") && row.password == value("x-password") && row.token == value("x-token") &&
-        !row.uuid.empty())
+    if (row.uuid == value("x-uuid") && (rpc || row.password == value("x-password")) &&
+        row.token == value("x-token") && !row.uuid.empty())
       return &row;
   return nullptr;
+}
+
+std::optional<nlohmann::json> ApiPeer::TableResult(const LoggedRequest& request, const std::string& params,
+                                                   int& code) {
+  const bool takeOver = request.method == "player/takeover";
+  if ((!takeOver && request.method != "player/regenerate_takeover") || takeOverAccounts_.empty())
+    return std::nullopt;
+  const nlohmann::json changes = {{"deleted", nullptr}, {"updated_missions", nlohmann::json::array()}};
+  TakeOverAccount* caller = CallerOf(request, true);
+  if (!caller) {
+    code = 401;
+    return nlohmann::json(nullptr);
+  }
+  if (!takeOver) {
+    // A pair no row holds: ten digits and six letters and digits, as the game issues them.
+    std::string id, pw;
+    const auto held = [&](const std::string& candidate) {
+      for (const TakeOverAccount& row : takeOverAccounts_)
+        if (row.takeOverId == candidate) return true;
+      return false;
+    };
+    do {
+      const int n = ++regeneratedPairs_;
+      id = std::to_string(8000000000LL + n);
+      pw = "rg" + std::to_string(1000 + n % 9000);
+    } while (held(id));
+    caller->takeOverId = id;
+    caller->takeOverPw = pw;
+    nlohmann::json result = changes;
+    result["updated"] = {{"take_over_info", {{"i", id}, {"p", pw}}}};
+    return result;
+  }
+  const auto asked = nlohmann::json::parse(params, nullptr, false);
+  const auto field = [&](const char* name) {
+    return asked.is_object() && asked.contains(name) && asked[name].is_string() ? asked[name].get<std::string>()
+                                                                                : std::string();
+  };
+  const std::string id = field("id");
+  TakeOverAccount* owner = nullptr;
+  for (TakeOverAccount& row : takeOverAccounts_)
+    if (!id.empty() && row.takeOverId == id && row.takeOverPw == field("password")) owner = &row;
+  if (!owner) {
+    code = 404;
+    return nlohmann::json(nullptr);
+  }
+  if (owner != caller) {
+    owner->uuid = caller->uuid;
+    owner->password = caller->password;
+    owner->token = caller->token;
+    caller->uuid.clear();
+    caller->password.clear();
+    caller->token.clear();
+  }
+  nlohmann::json result = changes;
+  result["updated"] = {{"t_player",
+                        {{"id", owner->playerId}, {"display_id", owner->displayId}, {"name", owner->name},
+                         {"rating_point", 0}, {"player_point", 0}, {"m_rank_id", 1}, {"m_icon_id", 1},
+                         {"m_title_id", 1}, {"token", nullptr}, {"created_at_unix", 1700000000}}}};
+  return result;
 }
 
 void ApiPeer::RouteAccounts() {
@@ -611,7 +674,9 @@ void ApiPeer::RouteAccounts() {
     }
     if (injection.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(injection.delayMs));
     res.status = injection.httpCode.value_or(code);
-    if (!body.empty()) {
+    const bool given = injection.body == Injection::Body::Given;
+    if (given) body = injection.given;
+    if (!body.empty() || given) {
       res.set_header("X-APP-STATUS", "10000");
       res.set_header("X-APP-HASH", Sha256Hex(body));
     }

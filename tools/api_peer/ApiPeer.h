@@ -197,7 +197,14 @@ class ApiPeer {
   // "remove_associate_harwick_id" and "remove_associate_line" answer from it: a caller whose X-UUID,
   // X-PASSWORD and X-TOKEN match no row is refused with 401, a look-up naming no row with 404, a
   // take-over id or developer-ID token held by another row with 409, a removal of a link not made with
-  // 404; InjectFor(path) overrides the code, delays the answer or drops the connection.
+  // 404; InjectFor(path) overrides the code, delays the answer, drops the connection or (Injection::Given)
+  // sends its body with a 10000 status.
+  // The RPC methods "player/takeover" and "player/regenerate_takeover" answer from it too (unless
+  // SetResult gives a result), their caller named by X-UUID and X-TOKEN alone (401 when no row matches):
+  // the take-over moves the caller's login (uuid, password, token) to the row whose pair the params
+  // {"id", "password"} name (404 for none), the row left behind keeping no login, and answers that row's
+  // player as "updated.t_player"; the regeneration gives the caller's row a fresh pair, one no row holds,
+  // and answers it as "updated.take_over_info" {"i", "p"}.
   void AddTakeOverAccount(TakeOverAccount account);
   std::vector<TakeOverAccount> TakeOverAccounts() const;
 
@@ -243,8 +250,12 @@ class ApiPeer {
   void Route();
   void RouteAuth();
   void RouteAccounts();
-  // The row of the caller's login; null when its X-UUID, X-PASSWORD or X-TOKEN match none. Lock held.
-  TakeOverAccount* CallerOf(const LoggedRequest& request);
+  // The row of the caller's login; null when its X-UUID, X-PASSWORD (unless `rpc`: an RPC call carries
+  // none) or X-TOKEN match none. Lock held.
+  TakeOverAccount* CallerOf(const LoggedRequest& request, bool rpc = false);
+  // The account table's answer to "player/takeover" or "player/regenerate_takeover"; none for another
+  // method or an empty table. `code` is the HTTP code to send. Lock held.
+  std::optional<nlohmann::json> TableResult(const LoggedRequest& request, const std::string& params, int& code);
   void RoutePages();
   Injection Take(const std::string& method);
   // The state's answer to a method; null for the others. Called with the lock held.
@@ -275,6 +286,7 @@ class ApiPeer {
   std::vector<nlohmann::ordered_json> contacts_;
   std::map<std::string, std::string> accounts_;
   std::vector<TakeOverAccount> takeOverAccounts_;
+  int regeneratedPairs_ = 0;
   std::function<void(const httplib::Request&, httplib::Response&)> rpcHandler_;
   std::string authVersion_ = "1";
   std::string lastToken_;

@@ -98,8 +98,9 @@ void FetchPlayerDataByTakeOverConnectionState::OnLookUpFailure(WWWKit::HKWWW& re
     return;
   }
   const int64_t code = reply.Data() ? reply.Data()->GetResponseCode() : 0;
-  // No response at all, or the server's own fault; any other refusal means the credential names no account.
-  result = code <= 0 || code == 500 ? Result::InternalServerError : Result::NotFound;
+  // No response at all, a transfer broken off after its status line (a code that refuses nothing), or
+  // the server's own fault; any other refusal means the credential names no account.
+  result = code < 400 || code == 500 ? Result::InternalServerError : Result::NotFound;
 }
 
 // ---- take-over credentials

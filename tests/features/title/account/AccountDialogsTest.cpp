@@ -171,6 +171,12 @@ TEST(AccountCheckTest, ShowsTheSecondPairAfterTwoRegenerations) {
   EXPECT_EQ(f.Secret(), "new003");
   EXPECT_FALSE(f.w.Open(UIType::Toast).empty());
   EXPECT_FALSE(f.w.closed);
+  // A third press answered Cancel keeps the second pair.
+  ASSERT_TRUE(f.Regenerate(Answer::Cancel));
+  f.w.host.Frames(3);
+  EXPECT_EQ(f.Id(), "3333333333");
+  EXPECT_EQ(f.Secret(), "new003");
+  EXPECT_EQ(f.w.Count("player/regenerate_takeover"), 2u);
 }
 
 TEST(AccountCheckTest, CancelKeepsThePairAndSendsNothing) {
