@@ -29,6 +29,7 @@
 #include "platform/services/device/Device.h"
 #include "battle/direction/effects/FieldEffectLayouts.h"
 #include "battle/rules/FieldBuffLayouts.h"
+#include "battle/rules/TileExtension.h"
 #include "features/entry/CommonRoomInvitedPresenter.h"
 #include "features/home/MenuProfilePresenter.h"
 #include "features/sdk/SdkLayouts.h"
@@ -184,6 +185,7 @@ int main(int argc, char** argv) {
   Vantor::layouts::RegisterBackgroundLayouts(templates);
   Vantor::RegisterFieldEffectLayouts(templates);
   Vantor::RegisterFieldBuffLayouts(templates);
+  Vantor::RegisterTileLayouts(templates);
   Vantor::layouts::RegisterUILayouts(templates);
   Vantor::layouts::RegisterDialogLayouts(templates);
   Vantor::layouts::RegisterSdkLayouts(templates);

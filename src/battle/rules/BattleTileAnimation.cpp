@@ -6,19 +6,19 @@ namespace Vantor {
 
 namespace {
 
-void ShowTileSet(const std::vector<eng::Ref<eng::SceneObject>>& set, bool shown) {
-  for (const auto& ref : set)
-    if (eng::SceneObject* object = ref.get()) object->SetActive(shown);
-}
-
 int32_t TileAnimeHash(const char* name) { return eng::anim::Animator::StringToHash(name); }
 
 }  // namespace
 
+void BattleTileAnimation::ShowObjects(const std::vector<eng::Ref<eng::SceneObject>>& set, bool shown) {
+  for (const auto& ref : set)
+    if (eng::SceneObject* object = ref.get()) object->SetActive(shown);
+}
+
 void BattleTileAnimation::SetAnimation(BattleTileAnimationType type, bool isOpponent) {
   if (!m_YourObjects.empty() && !m_OpponentObjects.empty()) {
-    ShowTileSet(m_YourObjects, !isOpponent);
-    ShowTileSet(m_OpponentObjects, isOpponent);
+    ShowObjects(m_YourObjects, !isOpponent);
+    ShowObjects(m_OpponentObjects, isOpponent);
   }
   switch (type) {
     case BattleTileAnimationType::None:

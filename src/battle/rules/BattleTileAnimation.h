@@ -35,6 +35,9 @@ class BattleTileAnimation : public eng::ComponentT<BattleTileAnimation, eng::Beh
   // Only SkillTarget has a persistent mark.
   void setAnimationFlag(BattleTileAnimationType type, bool on);
 
+  // Shows or hides each object of a colour or marker set.
+  static void ShowObjects(const std::vector<eng::Ref<eng::SceneObject>>& set, bool shown);
+
   void OnPointerEnter() override {}
   // The pointer is still over the tile: the cursor for this frame.
   void OnPointer() override { flags |= static_cast<uint32_t>(Flag::OnCursor); }
