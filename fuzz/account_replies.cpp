@@ -1,5 +1,5 @@
-// The profile, take-over, tutorial, SMS, story, ranking, deck, card, gacha, shared deck, shop and purchase
-// replies as a status callback reads them (see ReplyRoundTrip.h): the first byte picks the reply record, the rest is the body. New
+// The profile, take-over, tutorial, SMS, story, ranking, deck, card, gacha, shared deck, shop, purchase and
+// invite replies as a status callback reads them (see ReplyRoundTrip.h): the first byte picks the reply record, the rest is the body. New
 // records go at the end, so the seeds keep their records.
 
 #include <cstddef>
@@ -30,6 +30,7 @@
 #include "api/RankingRankPoint.h"
 #include "api/RankingShared.h"
 #include "api/RuziRegistry.h"
+#include "api/SDKInvite.h"
 #include "api/SendSMSVerification.h"
 #include "api/StoryEnd.h"
 #include "api/StoryStart.h"
@@ -106,6 +107,7 @@ constexpr fuzz::ReplyCheck kReplies[] = {
     &fuzz::CheckReplyAs<PurchaseCheck::ResponseData>,
     &fuzz::CheckReplyAs<PurchaseOrder::ResponseData>,
     &fuzz::CheckReplyAs<FirstPurchaseGet::ResponseData>,
+    &fuzz::CheckReplyAs<SDKInvite::ResponseData>,
 };
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "api/RankingRankPoint.h"
 #include "api/RankingShared.h"
 #include "api/RuziRegistry.h"
+#include "api/SDKInvite.h"
 #include "api/SendSMSVerification.h"
 #include "api/StoryEnd.h"
 #include "api/StoryStart.h"
@@ -85,6 +86,7 @@ inline std::vector<FormatterRow> AccountFormatterRows() {
   AddAccountReply<ConfirmSMSVerification>(rows);
   AddAccountReply<SwitchAccount>(rows);
   AddAccountReply<RuziRegistry>(rows);
+  AddAccountReply<SDKInvite>(rows);
   // Story and help pages.
   rows.push_back(RecordRow<StoryStart>());
   rows.push_back(RecordRow<StoryEnd>());

@@ -42,6 +42,7 @@
 #include "api/ReplyDecode.h"
 #include "api/RequestParams.h"
 #include "api/RuziRegistry.h"
+#include "api/SDKInvite.h"
 #include "api/SendSMSVerification.h"
 #include "api/StoryEnd.h"
 #include "api/StoryStart.h"
@@ -87,6 +88,7 @@ TEST(AccountRecordShape, EachRecordsMethodEndpointFlagAndFirstRequest) {
       {[] { return std::make_shared<ConfirmSMSVerification>(); }, "smsvlogin", false, false, "{}", false},
       {[] { return std::make_shared<SwitchAccount>(); }, "player/takeover", true, false, "{}", false},
       {[] { return std::make_shared<RuziRegistry>(); }, "ruzi/registry", true, false, "{}", false},
+      {[] { return std::make_shared<SDKInvite>(); }, "sdk/invite", true, false, "{}", false},
       {[] { return std::make_shared<StoryStart>(); }, "story/start", true, true, "{}", false},
       {[] { return std::make_shared<StoryEnd>(); }, "story/end", true, true, "{}", false},
       {[] { return std::make_shared<SubTutorialRead>(); }, "sub_tutorial/read", true, true,
@@ -149,6 +151,8 @@ TEST(AccountRecordParams, EachRecordWritesItsParamsInDeclarationOrder) {
        R"({"title_id":22})"},
       {"name", [] { return WithRequest<PlayerUpdateName>(std::make_shared<PlayerUpdateName::RequestData>("ミオ")); },
        R"({"name":"ミオ"})"},
+      {"invite", [] { return WithRequest<SDKInvite>(std::make_shared<SDKInvite::RequestData>("u-9")); },
+       R"({"uid":"u-9"})"},
       {"push token",
        [] { return WithRequest<PlayerUpdateToken>(std::make_shared<PlayerUpdateToken::RequestData>("fcm:1")); },
        R"({"token":"fcm:1"})"},
@@ -438,6 +442,23 @@ TEST(AccountRecordReading, SmsStoryAndRegistryReplies) {
   EXPECT_TRUE(ruzi->result->is_registry);
 }
 
+TEST(AccountRecordReading, TheInviteLinkInAnyKeyOrderAndNilAsAbsent) {
+  const auto link = Decode<SDKInvite::ResponseData>(FixtureBody("sdk/invite"));
+  ASSERT_TRUE(link && link->result);
+  EXPECT_EQ(link->result->url, std::optional<std::string>("https://share.vantor.test/profile/1001"));
+  EXPECT_EQ(Decode<SDKInvite::ResponseData>(FixtureBody("sdk/invite", "nil"))->result, nullptr);
+  // The envelope first and the result last, with keys the record does not know on both levels.
+  const Bytes reordered = Entries({{"jsonrpc", Str("2.0")}, {"extra", Int(7)}, {"id", Str("1")},
+                                   {"result", Entries({{"note", Str("x")}, {"url", Str("https://a.test/b")}})}});
+  const auto other = Decode<SDKInvite::ResponseData>(reordered);
+  ASSERT_TRUE(other && other->result);
+  EXPECT_EQ(other->result->url, std::optional<std::string>("https://a.test/b"));
+  EXPECT_EQ(other->jsonrpc, std::optional<std::string>("2.0"));
+  const auto nilUrl = Decode<SDKInvite::ResponseData>(Reply(Entries({{"url", Nil()}})));
+  ASSERT_TRUE(nilUrl && nilUrl->result);
+  EXPECT_FALSE(nilUrl->result->url.has_value());
+}
+
 TEST(AccountRecordReading, RankingReplies) {
   const auto rankPoint = Decode<RankingRankPoint::ResponseData>(FixtureBody("ranking/rank_point"));
   ASSERT_TRUE(rankPoint && rankPoint->result && rankPoint->result->ranking_list);
@@ -520,6 +541,11 @@ TEST(AccountRecordWriting, ResultsWriteTheirKeysInOrder) {
             R"({"exist_ng_word":false,"normal_sleeve_id":0,"rare_sleeve_id":0,"legend_sleeve_id":0,)"
             R"("result_list":null,"updated":null,"deleted":null,"updated_missions":null})");
   EXPECT_EQ(Written(SubTutorialRead::Result{}), R"({"updated":null,"deleted":null,"updated_missions":null})");
+  SDKInvite::ResponseData invite;
+  invite.result = std::make_shared<SDKInvite::Result>();
+  invite.result->url = "https://s.test/1";
+  EXPECT_EQ(Written(invite), R"({"result":{"url":"https://s.test/1"},"jsonrpc":null,"id":null,"error":null,)"
+                             R"("app_error":null})");
   EXPECT_EQ(Written(GachaSpin::GachaSpinResult{7, true, false}), R"({"product_id":7,"is_new":true,"is_over":false})");
   EXPECT_EQ(Written(RankingRankPoint::Result{}), R"({"ranking_list":null,"player_ranking":null,"unaggregated":0})");
   EXPECT_EQ(Written(RankingPlayerPoint::Result{}),
@@ -575,7 +601,8 @@ TEST(AccountRecordWriting, TheRegistryHoldsEveryReplyResultAndEntry) {
                    PlayerTutorial::Result, GachaSpin::GachaSpinResult>();
   ExpectRegistered<SendSMSVerification::ResponseData, SendSMSVerification::Result,
                    ConfirmSMSVerification::ResponseData, ConfirmSMSVerification::Result, SwitchAccount::ResponseData,
-                   SwitchAccount::Result, RuziRegistry::ResponseData, RuziRegistry::Result>();
+                   SwitchAccount::Result, RuziRegistry::ResponseData, RuziRegistry::Result,
+                   SDKInvite::ResponseData, SDKInvite::Result>();
   ExpectRegistered<StoryStart, StoryEnd, StoryStart::ResponseData, StoryStart::Result, StoryEnd::ResponseData,
                    StoryEnd::Result, SubTutorialRead::ResponseData, SubTutorialRead::Result>();
   ExpectRegistered<RankingRankPoint::ResponseData, RankingRankPoint::Result, RankingRankPoint::RankPointRank,
