@@ -30,6 +30,7 @@
 #include "battle/direction/effects/FieldEffectLayouts.h"
 #include "battle/rules/FieldBuffLayouts.h"
 #include "battle/rules/TileExtension.h"
+#include "battle/rules/FieldLayouts.h"
 #include "features/entry/CommonRoomInvitedPresenter.h"
 #include "features/home/MenuProfilePresenter.h"
 #include "features/sdk/SdkLayouts.h"
@@ -186,6 +187,7 @@ int main(int argc, char** argv) {
   Vantor::RegisterFieldEffectLayouts(templates);
   Vantor::RegisterFieldBuffLayouts(templates);
   Vantor::RegisterTileLayouts(templates);
+  Vantor::RegisterFieldLayouts(templates);
   Vantor::layouts::RegisterUILayouts(templates);
   Vantor::layouts::RegisterDialogLayouts(templates);
   Vantor::layouts::RegisterSdkLayouts(templates);

@@ -1,25 +1,9 @@
 #include "battle/rules/BattleMapManager.h"
 
-#include <span>
-
 #include "battle/rules/FieldTileGrid.h"
 #include "core/korvet/Debug.h"
 
 namespace Vantor {
-
-namespace {
-
-std::vector<BattleTile*> LiveTiles(const FieldTileGrid* grid) {
-  std::vector<BattleTile*> tiles;
-  if (!grid) return tiles;
-  for (const auto& ref : grid->tiles())
-    if (BattleTile* tile = ref.get()) tiles.push_back(tile);
-  return tiles;
-}
-
-HexPoint MapTilePoint(BattleTile* const& tile) { return {tile->x(), tile->y()}; }
-
-}  // namespace
 
 BattleMapManager::BattleMapManager(IBehaviour* parent, IBattleMapOwner* owner)
     : NUIBehaviour(parent, nullptr), m_Owner(owner) {}
@@ -67,21 +51,24 @@ BattleTile* BattleMapManager::GetPlayerTile() const { return TileOf(m_PlayerTile
 BattleTile* BattleMapManager::GetOpponentTile() const { return TileOf(m_OpponentTileData); }
 
 std::vector<BattleTile*> BattleMapManager::GetTileAll() const {
-  return LiveTiles(m_Owner ? m_Owner->GetTileGrid() : nullptr);
+  const FieldTileGrid* grid = m_Owner ? m_Owner->GetTileGrid() : nullptr;
+  return grid ? grid->LiveTiles() : std::vector<BattleTile*>{};
 }
 
 std::vector<BattleTile*> BattleMapManager::GetNeighbors(const BattleTile& tile, bool onlyOccupied,
                                                         int32_t distance) const {
-  const auto all = GetTileAll();
-  return HexGeometry::GetNeighbors(std::span<BattleTile* const>(all), MapTilePoint, tile.x(), tile.y(), distance,
-                                   [onlyOccupied](BattleTile* t) { return !onlyOccupied || t->HasFieldObject(); });
+  const FieldTileGrid* grid = m_Owner ? m_Owner->GetTileGrid() : nullptr;
+  return grid ? grid->GetNeighbors(tile, onlyOccupied, distance) : std::vector<BattleTile*>{};
 }
 
 std::optional<std::vector<BattleTile*>> BattleMapManager::GetRangeTargets(int32_t x, int32_t y,
                                                                           const MasterData::MRange& range,
                                                                           bool isOpponent) const {
-  const auto all = GetTileAll();
-  return HexGeometry::GetRangeTargets(std::span<BattleTile* const>(all), MapTilePoint, x, y, range, isOpponent);
+  const FieldTileGrid* grid = m_Owner ? m_Owner->GetTileGrid() : nullptr;
+  if (grid) return grid->GetRangeTargets(x, y, range, isOpponent);
+  // No tiles yet: an empty list for a known shape.
+  if (!HexGeometry::Covers(x, y, x, y, range, isOpponent)) return std::nullopt;
+  return std::vector<BattleTile*>{};
 }
 
 RericTile* BattleMapManager::FindRericTile(bool isOpponent) const {

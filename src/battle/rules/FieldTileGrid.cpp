@@ -1,5 +1,7 @@
 #include "battle/rules/FieldTileGrid.h"
 
+#include <span>
+
 namespace Vantor {
 
 namespace {
@@ -11,7 +13,31 @@ T* FirstGridMatch(const std::vector<eng::Ref<T>>& list, Match match) {
   return nullptr;
 }
 
+HexPoint GridTilePoint(BattleTile* const& tile) { return {tile->x(), tile->y()}; }
+
 }  // namespace
+
+std::vector<BattleTile*> FieldTileGrid::LiveTiles() const {
+  std::vector<BattleTile*> tiles;
+  tiles.reserve(m_Tiles.size());
+  for (const auto& ref : m_Tiles)
+    if (BattleTile* tile = ref.get()) tiles.push_back(tile);
+  return tiles;
+}
+
+std::vector<BattleTile*> FieldTileGrid::GetNeighbors(const BattleTile& tile, bool onlyOccupied,
+                                                     int32_t distance) const {
+  const auto all = LiveTiles();
+  return HexGeometry::GetNeighbors(std::span<BattleTile* const>(all), GridTilePoint, tile.x(), tile.y(), distance,
+                                   [onlyOccupied](BattleTile* t) { return !onlyOccupied || t->HasFieldObject(); });
+}
+
+std::optional<std::vector<BattleTile*>> FieldTileGrid::GetRangeTargets(int32_t x, int32_t y,
+                                                                       const MasterData::MRange& range,
+                                                                       bool isOpponent) const {
+  const auto all = LiveTiles();
+  return HexGeometry::GetRangeTargets(std::span<BattleTile* const>(all), GridTilePoint, x, y, range, isOpponent);
+}
 
 BattleTile* FieldTileGrid::Find(int32_t x, int32_t y) const {
   return FirstGridMatch(m_Tiles, [x, y](const BattleTile& t) { return t.IsPosition(x, y); });

@@ -3,10 +3,12 @@
 // (each gives the first match in that order, or none).
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "battle/rules/BattleTile.h"
 #include "battle/rules/BattleTileData.h"
+#include "data/master/MRange.h"
 #include "battle/screen/RericTile.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Component.h"
@@ -34,6 +36,13 @@ class FieldTileGrid : public eng::ComponentT<FieldTileGrid, eng::Behaviour> {
   RericTile* FindOpenedRericTile(bool isOpponent) const;
   RericTile* FindRericTile(bool isOpponent, int32_t index) const;
   BattleTile* FindTileByFieldObject(const IFieldObject* unit) const;
+
+  // The live tiles in asset order.
+  std::vector<BattleTile*> LiveTiles() const;
+  // The hex searches of the board over the live tiles, in asset order (see HexGeometry).
+  std::vector<BattleTile*> GetNeighbors(const BattleTile& tile, bool onlyOccupied, int32_t distance) const;
+  std::optional<std::vector<BattleTile*>> GetRangeTargets(int32_t x, int32_t y, const MasterData::MRange& range,
+                                                          bool isOpponent) const;
 
   void OnSelectTile(const BattleTileData& data) { m_OnSelectTile.Invoke(data); }
   void OnSelectRericTile(bool isOpponent, int32_t index) { m_OnSelectRericTile.Invoke(isOpponent, index); }

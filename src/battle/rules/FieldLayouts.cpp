@@ -1,0 +1,282 @@
+#include "battle/rules/FieldLayouts.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "assets/PathUtility.h"
+#include "battle/rules/BattleFieldStatusCount.h"
+#include "battle/rules/BattleFieldStatusView.h"
+#include "battle/rules/BattleTile.h"
+#include "battle/rules/BattleTileAnimation.h"
+#include "battle/rules/CameraTarget.h"
+#include "battle/rules/FieldAvatarFacade.h"
+#include "battle/rules/FieldEventSystem.h"
+#include "battle/rules/FieldFacade.h"
+#include "battle/rules/FieldRaycaster.h"
+#include "battle/rules/FieldTileGrid.h"
+#include "battle/screen/BattleMinionStatusView.h"
+#include "battle/screen/RericTile.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/anim/AnimatorController.h"
+#include "platform/engine/anim/Renderer.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/LayerMask.h"
+#include "platform/engine/render/Light.h"
+#include "platform/engine/ui/Camera.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/gesture/Gesture.h"
+
+namespace Vantor {
+
+namespace {
+
+// World placement of a board coordinate: columns 2.25 apart, rows 1.3 apart, the own side (row 6) towards
+// the camera's lower edge (negative z).
+eng::Vector3 TileWorld(int32_t x, int32_t y) { return {(x - 2) * 2.25f, 0.0f, (3 - y) * 1.3f}; }
+
+// A flat-topped hex of the given colour (transparent outside), 16 px across.
+std::shared_ptr<eng::Sprite> HexSprite(eng::Color32 colour) {
+  constexpr int kSize = 16;
+  auto texture = eng::Texture2D::Create(kSize, kSize, "hex");
+  const float r = kSize / 2.0f;
+  for (int py = 0; py < kSize; ++py)
+    for (int px = 0; px < kSize; ++px) {
+      const float dx = std::fabs(px + 0.5f - r), dy = std::fabs(py + 0.5f - r);
+      const bool inside = dy <= r * 0.866f && dx <= r - dy * 0.577f;
+      texture->SetPixel(px, py, inside ? colour : eng::Color32(0, 0, 0, 0));
+    }
+  // 16 px over 2.8 world units.
+  return eng::Sprite::Create(texture, eng::Rect(0, 0, kSize, kSize), {0.5f, 0.5f}, kSize / 2.8f);
+}
+
+std::shared_ptr<eng::Sprite> PlainSprite(eng::Color32 colour, float worldSize) {
+  auto texture = eng::Texture2D::Create(4, 4, "plain");
+  for (int py = 0; py < 4; ++py)
+    for (int px = 0; px < 4; ++px) texture->SetPixel(px, py, colour);
+  return eng::Sprite::Create(texture, eng::Rect(0, 0, 4, 4), {0.5f, 0.5f}, 4.0f / worldSize);
+}
+
+// A sprite lying on the ground, facing up.
+void GroundPicture(eng::PrefabNode& node, std::shared_ptr<eng::Sprite> sprite, float height, int order) {
+  eng::PrefabNode picture = node.Child("Picture");
+  picture.LocalPosition({0, height, 0});
+  picture.transform().SetLocalRotation(eng::Quaternion::Euler(90, 0, 0));
+  auto& renderer = picture.Add<eng::anim::SpriteRenderer>();
+  renderer.sprite = std::move(sprite);
+  renderer.sortingOrder = order;
+}
+
+std::shared_ptr<eng::anim::AnimatorController> TileAnimator() {
+  using eng::anim::AnimatorControllerParameterType;
+  auto controller = eng::anim::AnimatorController::Create("BattleTile");
+  for (const char* name : {"OnCursor", "OnTarget", "OnSelectTarget", "OnAttackTarget"})
+    controller->AddParameter(name, AnimatorControllerParameterType::Bool);
+  controller->baseLayer().AddState("Idle");
+  controller->baseLayer().defaultState = "Idle";
+  return controller;
+}
+
+// The parts every tile has: its record, highlight with both colour sets, side markers, summon guides, the
+// collider the attack drag finds and its picture.
+BattleTile& TileParts(eng::PrefabNode& node, int32_t x, int32_t y, BattleTileType type,
+                      const std::shared_ptr<eng::anim::AnimatorController>& controller) {
+  auto& tile = node.Add<BattleTile>();
+  tile.SetTileData(BattleTileData(x, y, type));
+  tile.SetFace(type == BattleTileType::Player);
+  node.Add<eng::anim::Animator>().SetController(controller);
+  auto& animation = node.Add<BattleTileAnimation>();
+  animation.m_YourObjects.emplace_back(&node.Child("YourColour").Active(false).object());
+  animation.m_OpponentObjects.emplace_back(&node.Child("OpponentColour").Active(false).object());
+  node.Child("YourMarker").Active(false);
+  node.Child("OpponentMarker").Active(false);
+  node.Child("AllianceGuide").Active(false);
+  node.Child("PincerGuide").Active(false);
+  node.Child("AllianceAndPincerGuide").Active(false);
+  node.Child("RericImageAnchor");
+  eng::PrefabNode collider = node.Child("Collider");
+  collider.Layer(eng::physics::LayerMask::NameToLayer("Chara")).Tag("Battle/Field");
+  collider.Add<eng::physics::BoxCollider>().size = {2.0f, 0.2f, 2.0f};
+  const bool face = type == BattleTileType::Player;
+  GroundPicture(node, HexSprite(face ? eng::Color32(200, 170, 90, 255) : eng::Color32(90, 150, 200, 255)), 0.0f, 1);
+  return tile;
+}
+
+FieldAvatarFacade& AvatarPlace(eng::PrefabNode& node, bool isOpponent) {
+  auto& facade = node.Add<FieldAvatarFacade>();
+  facade.m_IsOpponent = isOpponent;
+  eng::PrefabNode root = node.Child("AvatarRoot");
+  eng::PrefabNode anchor = root.Child("AvatarAnchor");
+  anchor.LocalPosition({0, 0.5f, 0});
+  facade.m_AvatarRoot = &root.transform();
+  facade.m_AvatarAnchor = &anchor.transform();
+  facade.m_UILayer = &node.Child("UILayer").transform();
+  facade.m_TargetCursorLayer = &node.Child("TargetCursorLayer").transform();
+  facade.m_MinionAnchor = &node.Child("MinionAnchor").transform();
+  return facade;
+}
+
+// The fourteen tiles of the standard board, row by row.
+struct BoardRow {
+  int32_t y;
+  std::vector<int32_t> xs;
+};
+const std::vector<BoardRow>& StandardRows() {
+  static const std::vector<BoardRow> rows{{0, {2}},       {1, {1, 3}}, {2, {0, 2, 4}}, {3, {1, 3}},
+                                          {4, {0, 2, 4}}, {5, {1, 3}}, {6, {2}}};
+  return rows;
+}
+
+eng::ui::Text& StatusText(eng::PrefabNode parent, const char* name, eng::Vector2 at) {
+  eng::PrefabNode node = parent.Child(name);
+  node.Rect(eng::Anchor::MiddleCenter, at, {60, 40});
+  auto& text = node.Add<eng::ui::Text>();
+  text.SetText("0");
+  return text;
+}
+
+BattleFieldStatusCount& StatusNumber(eng::PrefabNode parent, const char* name, eng::Vector2 at) {
+  eng::PrefabNode node = parent.Child(name);
+  node.Rect(eng::Anchor::MiddleCenter, at, {60, 40});
+  auto& count = node.Add<BattleFieldStatusCount>();
+  count.m_Default = &StatusText(node, "Default", {0, 0});
+  count.m_Damage = &StatusText(node, "Damage", {0, 0});
+  count.m_Buff = &StatusText(node, "Buff", {0, 0});
+  count.m_Debuff = &StatusText(node, "Debuff", {0, 0});
+  return count;
+}
+
+void BuildMinionStatus(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = b.Root("minionstatus");
+  root.Rect(eng::Anchor::MiddleCenter, {0, 0}, {160, 50});
+  auto& view = root.Add<BattleMinionStatusView>();
+  view.m_CanvasGroup = &root.Add<eng::ui::CanvasGroup>();
+  view.m_Power = &StatusNumber(root, "Power", {-40, 0});
+  view.m_Toughness = &StatusNumber(root, "Toughness", {40, 0});
+}
+
+void BuildPlayerStatus(eng::PrefabBuilder& b, const char* name) {
+  eng::PrefabNode root = b.Root(name);
+  root.Rect(eng::Anchor::MiddleCenter, {0, 0}, {240, 120});
+  auto& view = root.Add<BattleFieldStatusView>();
+  view.m_CanvasGroup = &root.Add<eng::ui::CanvasGroup>();
+  view.powerText = &StatusText(root, "Power", {-90, 30});
+  eng::PrefabNode toughness = root.Child("Toughness");
+  toughness.Rect(eng::Anchor::MiddleCenter, {-30, 30}, {60, 40});
+  view.m_ToughnessAnchor = &toughness.transform();
+  view.hpText = &StatusText(toughness, "HP", {0, 0});
+  eng::PrefabNode mana = root.Child("ManaDisplay");
+  mana.Rect(eng::Anchor::MiddleCenter, {60, 30}, {120, 40});
+  view.m_ManaDisplayAnchor = &mana.transform();
+  view.manaText = &StatusText(mana, "Mana", {-30, 0});
+  view.manaMaxText = &StatusText(mana, "ManaMax", {30, 0});
+  eng::PrefabNode gauge = root.Child("ManaGauge");
+  gauge.Rect(eng::Anchor::MiddleCenter, {60, -10}, {120, 16});
+  view.manaGauge = &gauge.Add<BattleManaGauge>();
+  eng::PrefabNode secret = root.Child("Secret");
+  secret.Rect(eng::Anchor::MiddleCenter, {-90, -30}, {40, 40});
+  view.m_SecretAnchor = &secret.transform();
+  StatusText(secret, "Mark", {0, 0}).SetText("S");
+}
+
+}  // namespace
+
+std::string StandardFieldPath() { return PathUtility::GetBattleBg(101); }
+
+void BuildFieldBackground(eng::PrefabBuilder& b, const std::string& name, float limitX) {
+  eng::PrefabNode root = b.Root(name);
+  auto& facade = root.Add<FieldFacade>();
+  facade.m_FieldEventSystem = &root.Add<FieldEventSystem>();
+
+  eng::PrefabNode light = root.Child("Light");
+  light.transform().SetLocalRotation(eng::Quaternion::Euler(50, -30, 0));
+  auto& lamp = light.Add<eng::Light>();
+  lamp.intensity = 1.0f;
+  facade.m_Light = &lamp;
+
+  eng::PrefabNode rig = root.Child("CameraTarget");
+  auto& cameraTarget = rig.Add<CameraTarget>();
+  facade.m_CameraTarget = &cameraTarget;
+  // The camera is the rig's sibling: the rig's placement mirrors its own scale.
+  eng::PrefabNode cameraNode = root.Child("FieldCamera");
+  auto& camera = cameraNode.Add<eng::Camera>();
+  camera.fieldOfView = 60.0f;
+  camera.farClipPlane = 200.0f;
+  camera.clearFlags = eng::CameraClearFlags::SolidColor;
+  camera.backgroundColor = eng::Color(0.05f, 0.05f, 0.08f, 1.0f);
+  cameraNode.Add<FieldRaycaster>();
+  cameraTarget.m_TargetCamera.emplace_back(&camera);
+
+  root.Child("ActionLocator").Add<FieldActionLocator>();
+
+  eng::PrefabNode background = root.Child("BackGround");
+  background.Layer(eng::physics::LayerMask::NameToLayer("Background")).Tag("Battle/BackGround");
+  background.LocalPosition({0, -0.1f, 0});
+  background.Add<eng::physics::BoxCollider>().size = {24.0f, 0.1f, 40.0f};
+  auto& tap = background.Add<kit::gesture::TapGesture>();
+  tap.tapped.AddPersistentListener(eng::Ref<eng::Object>(&facade),
+                                   [](eng::Object& target, kit::gesture::Gesture& gesture,
+                                      const kit::gesture::GestureEventArgs&) {
+                                     static_cast<FieldFacade&>(target).OnTapField(gesture);
+                                   });
+  eng::PrefabNode ground = background.Child("Ground");
+  ground.transform().SetLocalRotation(eng::Quaternion::Euler(90, 0, 0));
+  auto& groundRenderer = ground.Add<eng::anim::SpriteRenderer>();
+  groundRenderer.sprite = PlainSprite(eng::Color32(40, 90, 50, 255), 1.0f);
+  ground.LocalScale({24.0f, 40.0f, 1.0f});
+
+  eng::PrefabNode gameNode = root.Child("FieldGame");
+  auto& game = gameNode.Add<FieldGame>();
+  auto& grid = gameNode.Add<FieldTileGrid>();
+  game.m_Grid = &grid;
+  eng::PrefabNode limitL = gameNode.Child("CameraUnderLimitL");
+  limitL.LocalPosition({-limitX, 0, -4.0f});
+  eng::PrefabNode limitR = gameNode.Child("CameraUnderLimitR");
+  limitR.LocalPosition({limitX, 0, -4.0f});
+  game.m_CameraUnderLimitL = &limitL.transform();
+  game.m_CameraUnderLimitR = &limitR.transform();
+
+  const auto controller = TileAnimator();
+  for (const BoardRow& row : StandardRows())
+    for (int32_t x : row.xs) {
+      const bool opponentFace = row.y == 0, ownFace = row.y == 6;
+      const bool face = opponentFace || ownFace;
+      eng::PrefabNode node = gameNode.Child(face ? (ownFace ? "PlayerFace" : "OpponentFace")
+                                                 : "Tile" + std::to_string(x) + std::to_string(row.y));
+      node.LocalPosition(TileWorld(x, row.y));
+      BattleTile& tile = TileParts(node, x, row.y, face ? BattleTileType::Player : BattleTileType::Field, controller);
+      grid.m_Tiles.emplace_back(&tile);
+      if (ownFace) game.m_PlayerFace = &AvatarPlace(node, false);
+      if (opponentFace) game.m_OpponentFace = &AvatarPlace(node, true);
+    }
+
+  for (bool opponent : {false, true})
+    for (int32_t i = 0; i < 4; ++i) {
+      eng::PrefabNode slot =
+          gameNode.Child(std::string(opponent ? "OpponentReric" : "PlayerReric") + std::to_string(i));
+      slot.LocalPosition({(i < 2 ? -7.5f : 7.5f), 0.0f, (opponent ? 1.0f : -1.0f) * (1.3f + 2.6f * (i % 2))});
+      auto& reric = slot.Add<RericTile>();
+      reric.m_IsOpponent = opponent;
+      reric.m_Index = i;
+      GroundPicture(slot, HexSprite(opponent ? eng::Color32(190, 80, 80, 255) : eng::Color32(80, 190, 110, 255)),
+                    0.0f, 1);
+      grid.m_RericTiles.emplace_back(&reric);
+    }
+
+  eng::PrefabNode layout = root.Child("CharacterLayout");
+  facade.m_CharacterLayout = &layout.transform();
+  facade.m_FieldGame = &game;
+}
+
+void RegisterFieldLayouts(eng::PrefabRegistry& registry) {
+  registry.Add(StandardFieldPath(), [](eng::PrefabBuilder& b) { BuildFieldBackground(b, "background101", 6.0f); });
+  registry.Add(PathUtility::GetFieldPermanentUtility("minionstatus"), BuildMinionStatus);
+  registry.Add(PathUtility::GetFieldPermanentUtility("playerstatus"),
+               [](eng::PrefabBuilder& b) { BuildPlayerStatus(b, "playerstatus"); });
+  registry.Add(PathUtility::GetFieldPermanentUtility("opponentstatus"),
+               [](eng::PrefabBuilder& b) { BuildPlayerStatus(b, "opponentstatus"); });
+}
+
+}  // namespace Vantor

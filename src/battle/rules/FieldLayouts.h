@@ -1,0 +1,26 @@
+#pragma once
+// Stand-in templates of the field scene and its status panels: the standard board of fourteen tiles (two
+// of them the avatar places), four relic slots a side, the light, the camera rig with the field camera, the
+// limit markers, the tapped background and the field event system; the minion, player and opponent status
+// panels.
+
+#include <string>
+
+namespace eng {
+class PrefabBuilder;
+class PrefabRegistry;
+}  // namespace eng
+
+namespace Vantor {
+
+// "battle/field/background/prefabs/background101".
+std::string StandardFieldPath();
+
+// The standard field with its limit markers at x = -limitX and +limitX (6 in the registered one).
+void BuildFieldBackground(eng::PrefabBuilder& builder, const std::string& name, float limitX);
+
+// The standard field, "minionstatus", "playerstatus" and "opponentstatus" under
+// "battle/field/utility/prefabs/".
+void RegisterFieldLayouts(eng::PrefabRegistry& registry);
+
+}  // namespace Vantor

@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/rules/FakeFieldObject.h"
+#include "battle/rules/FieldAvatarFacade.h"
+#include "battle/rules/FieldWorld.h"
+#include "core/korvet/ext/nsCameraExtensions.h"
+#include "platform/engine/assets/AssetTypes.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/ui/gesture/Gesture.h"
+
+namespace Vantor::Tests {
+namespace {
+
+using eng::Vector3;
+
+std::vector<std::pair<int32_t, int32_t>> Points(const std::vector<BattleTile*>& tiles) {
+  std::vector<std::pair<int32_t, int32_t>> out;
+  for (const BattleTile* t : tiles) out.emplace_back(t->x(), t->y());
+  return out;
+}
+
+class FieldSceneTest : public ::testing::Test {
+ protected:
+  FieldFacade& Facade() { return *world.field->facade(); }
+  // A tap of the background's gesture at a screen point.
+  void TapAt(eng::Vector2 screen) {
+    eng::SceneObject* background = world.w.host.Find("FieldRoot/background101/BackGround");
+    ASSERT_NE(background, nullptr);
+    auto* tap = background->GetComponent<kit::gesture::TapGesture>();
+    ASSERT_NE(tap, nullptr);
+    eng::Touch touch;
+    touch.position = screen;
+    touch.pressPosition = screen;
+    const double now = eng::Time::realtimeSinceStartup();
+    tap->PointerPressed(touch, now);
+    touch.phase = eng::TouchPhase::Ended;
+    tap->PointerReleased(touch, false, now);
+  }
+
+  FieldWorld world;
+};
+
+TEST_F(FieldSceneTest, LookupsAnswerNoneUntilTheFieldHasLoadedThenTheStandardBoard) {
+  world.w.host.DelayLoads(5);
+  world.field = MakeNode<BattleScene::Field>(*world.root, &world.anchor->transform());
+  FieldInfo info;
+  info.bgPath = StandardFieldPath();
+  world.field->Setup(info, &world.hub);
+  BattleScene::Field& field = *world.field;
+  EXPECT_FALSE(field.IsSetupDone());
+  EXPECT_EQ(field.GetTile(2, 6), nullptr);
+  EXPECT_EQ(field.GetCamera(), nullptr);
+  EXPECT_EQ(field.GetFieldAvatarFacade(false), nullptr);
+  EXPECT_EQ(field.FindOpened(), nullptr);
+  EXPECT_EQ(field.GetRericTile(false, 0), nullptr);
+  EXPECT_FLOAT_EQ(field.GetTargetIntensity(), 1.0f);
+  field.SetTargetIntensity(0.2f);
+  field.BeginTurn(true);
+  EXPECT_FLOAT_EQ(field.GetTargetIntensity(), 1.0f);
+  EXPECT_FALSE(field.angleTween().IsActive());
+
+  ASSERT_TRUE(world.w.host.RunUntil([&] { return field.IsReady(); }, 60));
+  ASSERT_NE(FieldEventSystem::instance(), nullptr);
+  EXPECT_TRUE(FieldEventSystem::instance()->Contains(&field));
+  FieldTileGrid* grid = field.GetGrid();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->tiles().size(), 14u);
+  EXPECT_EQ(grid->rericTiles().size(), 8u);
+  const std::vector<std::pair<int32_t, int32_t>> standard{{2, 0}, {1, 1}, {3, 1}, {0, 2}, {2, 2}, {4, 2}, {1, 3},
+                                                          {3, 3}, {0, 4}, {2, 4}, {4, 4}, {1, 5}, {3, 5}, {2, 6}};
+  EXPECT_EQ(Points(grid->LiveTiles()), standard);
+  for (bool opponent : {false, true}) {
+    FieldAvatarFacade* face = field.GetFieldAvatarFacade(opponent);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->isOpponent(), opponent);
+    BattleTile* tile = face->sceneObject().GetComponent<BattleTile>();
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->isFace());
+    EXPECT_EQ(tile, field.GetTile(2, opponent ? 0 : 6));
+    EXPECT_NE(face->avatarAnchor(), nullptr);
+    EXPECT_NE(face->uiLayer(), nullptr);
+    EXPECT_NE(face->targetCursorLayer(), nullptr);
+    RericTile* slot = field.FindRericTile(opponent);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->m_IsOpponent, opponent);
+    EXPECT_EQ(slot->m_Index, 0);
+    EXPECT_EQ(field.GetRericTile(opponent, 3)->m_Index, 3);
+  }
+  EXPECT_EQ(field.GetRericTile(false, 4), nullptr);
+  BattleTile* opened = field.FindOpened();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_FALSE(opened->isFace());
+  EXPECT_EQ(field.GetCamera(), field.GetCameraTarget()->camera());
+  EXPECT_NE(field.facade()->characterLayout(), nullptr);
+  EXPECT_NE(FieldActionLocator::Instance(), nullptr);
+  EXPECT_EQ(field.outerTiles().size(), 10u);
+  EXPECT_EQ(field.center4Tiles().size(), 4u);
+}
+
+TEST_F(FieldSceneTest, NeighboursAndRangesOverTheGrid) {
+  ASSERT_TRUE(world.Load());
+  BattleScene::Field& field = *world.field;
+  BattleTile& edge = *field.GetTile(2, 0);
+  EXPECT_EQ(Points(field.GetNeighbors(edge, false, 1)),
+            (std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {3, 1}, {2, 2}}));
+  FakeFieldObject unit(FieldType::Minion, false, 10);
+  field.GetTile(3, 1)->SetFieldObject(&unit);
+  EXPECT_EQ(Points(field.GetNeighbors(edge, true, 2)), (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
+  for (BattleTile* t : field.GetNeighbors(*field.GetTile(2, 2), false, 6)) EXPECT_FALSE(t->IsPosition(2, 2));
+  EXPECT_EQ(field.FindBattleTile(&unit), field.GetTile(3, 1));
+  field.GetTile(3, 1)->SetFieldObject(nullptr);
+
+  MasterData::MRange line;
+  line.shape_type = 2;
+  line.size1 = 1;
+  EXPECT_EQ(Points(*field.GetRangeTargets(2, 4, line, false)),
+            (std::vector<std::pair<int32_t, int32_t>>{{2, 4}, {2, 6}}));
+  EXPECT_EQ(Points(*field.GetRangeTargets(2, 4, line, true)),
+            (std::vector<std::pair<int32_t, int32_t>>{{2, 2}, {2, 4}}));
+  MasterData::MRange unknown;
+  unknown.shape_type = 99;
+  EXPECT_FALSE(field.GetRangeTargets(2, 4, unknown, false).has_value());
+}
+
+TEST_F(FieldSceneTest, ABackgroundTapNotifiesWhereItHitAndATapBesideItNothing) {
+  ASSERT_TRUE(world.Load());
+  std::vector<Vector3> taps;
+  rx::Disposable sub = world.hub.OnTapFieldAsObservable().Subscribe([&](Vector3 p) { taps.push_back(p); });
+  eng::Camera* camera = world.field->GetCamera();
+  ASSERT_NE(camera, nullptr);
+  const Vector3 aim{2.0f, 0.0f, -3.0f};
+  const Vector3 screen = camera->WorldToScreenPoint(aim);
+  TapAt({screen.x, screen.y});
+  ASSERT_EQ(taps.size(), 1u);
+  EXPECT_NEAR(taps[0].x, aim.x, 0.05);
+  EXPECT_NEAR(taps[0].y, -0.05, 0.01);  // the top of the background's collider
+  EXPECT_NEAR(taps[0].z, aim.z, 0.1);
+  EXPECT_EQ(world.w.host.log().Count("OnTapField"), 1u);
+
+  TapAt({1, 1});  // the screen's corner lies beyond the background
+  EXPECT_EQ(taps.size(), 1u);
+  EXPECT_EQ(world.w.host.log().Count("OnTapField"), 2u);
+  sub.Dispose();
+}
+
+TEST_F(FieldSceneTest, ATileSelectionPlaysTapRaisesTheEventAndNotifiesTheHubForAKnownTile) {
+  ASSERT_TRUE(world.Load());
+  std::vector<BattleTileData> raised;
+  world.field->onSelectTile().AddListener([&](BattleTileData d) { raised.push_back(d); });
+  std::vector<BattleTile*> tiles;
+  rx::Disposable a = world.hub.OnSelectTileAsObservable().Subscribe([&](eng::Ref<BattleTile> t) { tiles.push_back(t.get()); });
+  std::vector<RericTile*> slots;
+  rx::Disposable b =
+      world.hub.OnSelectRericTileAsObservable().Subscribe([&](eng::Ref<RericTile> t) { slots.push_back(t.get()); });
+  FieldTileGrid& grid = *world.field->GetGrid();
+  grid.OnSelectTile(BattleTileData(1, 3, BattleTileType::Field));
+  grid.OnSelectTile(BattleTileData(1, 2, BattleTileType::Field));  // no such tile
+  grid.OnSelectRericTile(true, 2);
+  grid.OnSelectRericTile(true, 7);
+  EXPECT_EQ(raised.size(), 2u);
+  ASSERT_EQ(tiles.size(), 1u);
+  EXPECT_EQ(tiles[0], world.field->GetTile(1, 3));
+  ASSERT_EQ(slots.size(), 1u);
+  EXPECT_EQ(slots[0], world.field->GetRericTile(true, 2));
+  world.w.host.Frame();
+  const auto& requests = world.w.sound->requests;
+  EXPECT_EQ(std::count(requests.begin(), requests.end(), "PlaySe:SE:Tap"), 4);
+  a.Dispose();
+  b.Dispose();
+}
+
+// The light falls by the step's share of the gap to 0.3 every frame of a choice and, once reset, climbs
+// back by a tenth of the gap every frame.
+TEST_F(FieldSceneTest, DimmingDuringAChoiceAndRecoveryFrameByFrameAfterTheReset) {
+  ASSERT_TRUE(world.Load());
+  struct Case {
+    bool attack;
+    float step;
+  };
+  for (const Case c : {Case{false, 0.015f}, Case{true, 0.02f}}) {
+    SCOPED_TRACE(c.attack);
+    BattleScene::Field& field = *world.field;
+    SkillTarget skill;
+    AttackTarget attack;
+    FieldFacade& facade = Facade();
+    const float light = facade.defaultIntensity;
+    ASSERT_GT(light, 0.0f);
+    float expected = field.GetTargetIntensity();
+    ASSERT_FLOAT_EQ(expected, 1.0f);
+    c.attack ? field.OnBeginAttackTarget(attack) : field.OnBeginSkillTarget(skill);
+    EXPECT_FLOAT_EQ(field.GetTargetIntensity(), expected);
+    float next = expected + (0.3f - expected) * c.step;
+    for (int frame = 0; frame < 30; ++frame) {
+      world.w.host.Frame();
+      EXPECT_NEAR(facade.light()->intensity, expected * light, 1e-5);
+      c.attack ? field.OnAttackTarget(attack) : field.OnSkillTarget(skill);
+      expected = next;
+      next = expected + (0.3f - expected) * c.step;
+      EXPECT_NEAR(field.GetTargetIntensity(), expected, 1e-5);
+    }
+    EXPECT_LT(expected, 0.8f);
+    c.attack ? field.OnEndAttackTarget(attack) : field.OnEndSkillTarget(skill);
+    for (int frame = 0; frame < 40; ++frame) {
+      world.w.host.Frame();
+      expected = std::min(1.0f, expected + (1.0f - expected) * 0.1f);
+      EXPECT_NEAR(field.GetTargetIntensity(), expected, 1e-5) << frame;
+    }
+    world.w.host.Seconds(3);
+    EXPECT_NEAR(field.GetTargetIntensity(), 1.0f, 1e-4);
+    facade.m_TargetIntensityRate = 1.0f;
+  }
+}
+
+TEST_F(FieldSceneTest, ALoweringWithoutResetWaitsAThirdOfASecondAndAFixedIntensityNeverRecovers) {
+  ASSERT_TRUE(world.Load());
+  BattleScene::Field& field = *world.field;
+  field.SetTargetIntensity(0.5f);
+  field.SetTargetIntensity(0.8f);  // never raises it
+  EXPECT_FLOAT_EQ(field.GetTargetIntensity(), 0.5f);
+  world.w.host.Seconds(0.3);
+  EXPECT_FLOAT_EQ(field.GetTargetIntensity(), 0.5f);
+  world.w.host.Seconds(0.1);
+  EXPECT_GT(field.GetTargetIntensity(), 0.5f);
+
+  Facade().m_FixedIntensity = true;
+  SkillTarget skill;
+  field.OnBeginSkillTarget(skill);
+  for (int i = 0; i < 10; ++i) {
+    world.w.host.Frame();
+    field.OnSkillTarget(skill);
+  }
+  const float dimmed = field.GetTargetIntensity();
+  field.OnEndSkillTarget(skill);
+  world.w.host.Seconds(3);
+  EXPECT_FLOAT_EQ(field.GetTargetIntensity(), dimmed);
+  EXPECT_NEAR(Facade().light()->intensity, dimmed * Facade().defaultIntensity, 1e-5);
+}
+
+TEST_F(FieldSceneTest, ASecondTurnTiltWithinTwoSecondsStartsFromWhereTheFirstStood) {
+  ASSERT_TRUE(world.Load());
+  BattleScene::Field& field = *world.field;
+  CameraTarget& rig = *field.GetCameraTarget();
+  ASSERT_FLOAT_EQ(rig.rotationXRate(), 1.0f);
+  field.BeginTurn(true);
+  world.w.host.Seconds(1.0);
+  const float stood = rig.rotationXRate();
+  EXPECT_LT(stood, 1.0f);
+  EXPECT_GT(stood, 0.1f);
+  tw::Tween first = field.angleTween();
+  field.BeginTurn(false);
+  EXPECT_FALSE(first.IsActive());
+  world.w.host.Frame();
+  EXPECT_NEAR(rig.rotationXRate(), stood, 0.02);
+  EXPECT_GT(rig.rotationXRate(), stood);  // heading for 0.8 now
+  world.w.host.Seconds(2.1);
+  EXPECT_FLOAT_EQ(rig.rotationXRate(), 0.8f);
+  EXPECT_FALSE(field.angleTween().IsActive());
+
+  field.BeginTurn(true);
+  tw::Tween last = field.angleTween();
+  const BattleScene::Field* gone = &field;
+  world.field->Kill();
+  EXPECT_FALSE(last.IsActive());
+  EXPECT_FALSE(FieldEventSystem::instance()->Contains(gone));
+  world.w.host.Frame();
+}
+
+TEST_F(FieldSceneTest, TheCameraKeepsItsDistanceWhenTheLimitMarkersFitAndBacksOffWhenTheyDoNot) {
+  ASSERT_TRUE(world.Load());
+  EXPECT_FLOAT_EQ(world.field->GetCameraTarget()->distance(), 45.0f);
+  world.field->Kill();
+  world.w.host.Frame();
+
+  eng::Engine::Current().Service<eng::PrefabRegistry>().Add(
+      "test/widefield", [](eng::PrefabBuilder& b) { BuildFieldBackground(b, "widefield", 20.0f); });
+  ASSERT_TRUE(world.Load("test/widefield"));
+  CameraTarget& rig = *world.field->GetCameraTarget();
+  const float hfov = Korvet::nsCameraExtensions::CalcHFov(*rig.camera());
+  const float a = std::tan((90.0f - hfov / 2.0f) * eng::Mathf::Deg2Rad);
+  ASSERT_LT(45.0f / a * 2.0f, 40.0f);
+  EXPECT_NEAR(rig.distance(), a * 40.0f / 2.0f, 1e-3);
+}
+
+TEST_F(FieldSceneTest, TheRigPutsEveryCameraAtItsDistanceLookingAtItsPoint) {
+  ASSERT_TRUE(world.Load());
+  CameraTarget& rig = *world.field->GetCameraTarget();
+  rig.SetRotationXRate(1.0f);
+  rig.SetRotationYRate(0.5f);
+  rig.SetRotationZRate(0.5f);
+  world.w.host.Frame();
+  const eng::Quaternion expected = eng::Quaternion::Euler(89.0f, 0.0f, 0.0f);
+  EXPECT_NEAR(eng::Quaternion::Angle(rig.actor().rotation, expected), 0.0f, 0.01f);
+  EXPECT_NEAR(eng::Quaternion::Angle(rig.transform().rotation(), expected), 0.0f, 0.01f);
+  eng::Camera& camera = *rig.camera();
+  const float rad = 89.0f * eng::Mathf::Deg2Rad;
+  const Vector3 at = camera.transform().position();
+  EXPECT_NEAR(at.x, 0.0f, 1e-3);
+  EXPECT_NEAR(at.y, 45.0f * std::sin(rad), 1e-2);
+  EXPECT_NEAR(at.z, -45.0f * std::cos(rad), 1e-2);
+  const Vector3 forward = camera.transform().forward();
+  const Vector3 toRig = (rig.transform().position() - at).normalized();
+  EXPECT_NEAR(Vector3::Dot(forward, toRig), 1.0f, 1e-4);
+}
+
+TEST_F(FieldSceneTest, TheFieldCameraDrawsTheBoard) {
+  ASSERT_TRUE(world.Load());
+  world.w.host.Frame();
+  const auto dir = std::filesystem::temp_directory_path() / ("vantor_field_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "field.png";
+  world.w.host.Screenshot(file);
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(bytes.empty());
+  std::string error;
+  auto texture = eng::DecodeImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), "field", &error);
+  ASSERT_NE(texture, nullptr) << error;
+  std::set<uint32_t> colours;
+  for (const eng::Color32& c : texture->pixels())
+    colours.insert(static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b);
+  EXPECT_GE(colours.size(), 4u);  // clear colour, ground, tiles, avatar places
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace Vantor::Tests
