@@ -79,26 +79,44 @@ std::shared_ptr<eng::anim::AnimatorController> TileAnimator() {
   return controller;
 }
 
+template <class Target>
+void BindGesture(kit::gesture::Gesture::GestureEvent& event, Target& target,
+                 void (Target::*method)(kit::gesture::Gesture*)) {
+  event.AddPersistentListener(eng::Ref<eng::Object>(&target),
+                              [method](eng::Object& o, kit::gesture::Gesture& g, const kit::gesture::GestureEventArgs&) {
+                                (static_cast<Target&>(o).*method)(&g);
+                              });
+}
+
 // The parts every tile has: its record, highlight with both colour sets, side markers, summon guides, the
-// collider the attack drag finds and its picture.
-BattleTile& TileParts(eng::PrefabNode& node, int32_t x, int32_t y, BattleTileType type,
+// collider the attack drag finds (with the tap and drag gestures) and its picture. Its taps go to the grid.
+BattleTile& TileParts(eng::PrefabNode& node, int32_t x, int32_t y, BattleTileType type, FieldTileGrid& grid,
                       const std::shared_ptr<eng::anim::AnimatorController>& controller) {
   auto& tile = node.Add<BattleTile>();
   tile.SetTileData(BattleTileData(x, y, type));
   tile.SetFace(type == BattleTileType::Player);
   node.Add<eng::anim::Animator>().SetController(controller);
   auto& animation = node.Add<BattleTileAnimation>();
+  tile.m_Animation = &animation;
   animation.m_YourObjects.emplace_back(&node.Child("YourColour").Active(false).object());
   animation.m_OpponentObjects.emplace_back(&node.Child("OpponentColour").Active(false).object());
-  node.Child("YourMarker").Active(false);
-  node.Child("OpponentMarker").Active(false);
-  node.Child("AllianceGuide").Active(false);
-  node.Child("PincerGuide").Active(false);
-  node.Child("AllianceAndPincerGuide").Active(false);
-  node.Child("RericImageAnchor");
+  tile.m_YourObjects.emplace_back(&node.Child("YourMarker").Active(false).object());
+  tile.m_OpponentObjects.emplace_back(&node.Child("OpponentMarker").Active(false).object());
+  tile.m_AllianceGuide = &node.Child("AllianceGuide").Active(false).object();
+  tile.m_PincerGuide = &node.Child("PincerGuide").Active(false).object();
+  tile.m_AllianceAndPincerGuide = &node.Child("AllianceAndPincerGuide").Active(false).object();
+  tile.m_RericImageAnchor = &node.Child("RericImageAnchor").transform();
+  tile.m_OnTap.AddPersistentListener(eng::Ref<eng::Object>(&grid), [](eng::Object& o, BattleTileData data) {
+    static_cast<FieldTileGrid&>(o).OnSelectTile(data);
+  });
   eng::PrefabNode collider = node.Child("Collider");
   collider.Layer(eng::physics::LayerMask::NameToLayer("Chara")).Tag("Battle/Field");
   collider.Add<eng::physics::BoxCollider>().size = {2.0f, 0.2f, 2.0f};
+  BindGesture(collider.Add<kit::gesture::TapGesture>().tapped, tile, &BattleTile::OnTap);
+  auto& drag = collider.Add<kit::gesture::TransformGesture>();
+  BindGesture(drag.transformStarted, tile, &BattleTile::OnTransformStart);
+  BindGesture(drag.transformed, tile, &BattleTile::OnTransform);
+  BindGesture(drag.transformCompleted, tile, &BattleTile::OnTransformComplete);
   const bool face = type == BattleTileType::Player;
   GroundPicture(node, HexSprite(face ? eng::Color32(200, 170, 90, 255) : eng::Color32(90, 150, 200, 255)), 0.0f, 1);
   return tile;
@@ -246,7 +264,8 @@ void BuildFieldBackground(eng::PrefabBuilder& b, const std::string& name, float 
       eng::PrefabNode node = gameNode.Child(face ? (ownFace ? "PlayerFace" : "OpponentFace")
                                                  : "Tile" + std::to_string(x) + std::to_string(row.y));
       node.LocalPosition(TileWorld(x, row.y));
-      BattleTile& tile = TileParts(node, x, row.y, face ? BattleTileType::Player : BattleTileType::Field, controller);
+      BattleTile& tile =
+          TileParts(node, x, row.y, face ? BattleTileType::Player : BattleTileType::Field, grid, controller);
       grid.m_Tiles.emplace_back(&tile);
       if (ownFace) game.m_PlayerFace = &AvatarPlace(node, false);
       if (opponentFace) game.m_OpponentFace = &AvatarPlace(node, true);

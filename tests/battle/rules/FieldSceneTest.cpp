@@ -165,7 +165,12 @@ TEST_F(FieldSceneTest, ATileSelectionPlaysTapRaisesTheEventAndNotifiesTheHubForA
   rx::Disposable b =
       world.hub.OnSelectRericTileAsObservable().Subscribe([&](eng::Ref<RericTile> t) { slots.push_back(t.get()); });
   FieldTileGrid& grid = *world.field->GetGrid();
-  grid.OnSelectTile(BattleTileData(1, 3, BattleTileType::Field));
+  BattleTile& tapped = *world.field->GetTile(1, 3);
+  EXPECT_EQ(tapped.parent(), world.field.get());
+  EXPECT_TRUE(FieldEventSystem::instance()->Contains(&tapped));
+  eng::SceneObject* collider = world.w.host.Find("FieldRoot/background101/FieldGame/Tile13/Collider");
+  ASSERT_NE(collider, nullptr);
+  collider->GetComponent<kit::gesture::TapGesture>()->RaiseTapped();
   grid.OnSelectTile(BattleTileData(1, 2, BattleTileType::Field));  // no such tile
   grid.OnSelectRericTile(true, 2);
   grid.OnSelectRericTile(true, 7);
