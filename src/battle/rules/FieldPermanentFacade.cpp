@@ -1,0 +1,97 @@
+#include "battle/rules/FieldPermanentFacade.h"
+
+#include "battle/direction/effects/Billboard.h"
+#include "battle/rules/ActorExtension.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/ui/Canvas.h"
+
+namespace Vantor {
+
+namespace {
+
+void ShowShadow(eng::SceneObject* object, bool shown) {
+  if (object && object->activeSelf() != shown) object->SetActive(shown);
+}
+
+}  // namespace
+
+FieldPermanentFacade::FieldPermanentFacade(const FieldPermanentFacade& other)
+    : ComponentT(other),
+      isApproximate(other.isApproximate),
+      m_ActorTransform(other.m_ActorTransform),
+      m_CanvasTransform(other.m_CanvasTransform),
+      m_ActorAnimation(other.m_ActorAnimation),
+      m_ActorColor(other.m_ActorColor),
+      m_ShadowObj(other.m_ShadowObj),
+      m_SpriteRendererShadow(other.m_SpriteRendererShadow),
+      m_SkelObjShadow(other.m_SkelObjShadow),
+      m_SkelLegShadow(other.m_SkelLegShadow),
+      m_OnTaped(other.m_OnTaped),
+      m_OnTransformStart(other.m_OnTransformStart),
+      m_OnTransform(other.m_OnTransform),
+      m_OnTransformComplete(other.m_OnTransformComplete),
+      m_OnPointerEnter(other.m_OnPointerEnter),
+      m_OnPointer(other.m_OnPointer),
+      m_OnPointerExit(other.m_OnPointerExit) {}
+
+void FieldPermanentFacade::SetAnimation(ActorAnimeType type) {
+  switch (type) {
+    case ActorAnimeType::Idling:
+    case ActorAnimeType::Setting:
+    case ActorAnimeType::Moving:
+      SetAnimation(type, true);
+      break;
+    case ActorAnimeType::Attack:
+    case ActorAnimeType::Positive:
+    case ActorAnimeType::Negative:
+    case ActorAnimeType::Special:
+      SetAnimation(type, false);
+      break;
+    default:
+      break;
+  }
+}
+
+void FieldPermanentFacade::SetAnimation(ActorAnimeType animation, bool loop) {
+  if (m_Actor.anime == animation) return;
+  m_Actor.anime = animation;
+  m_Actor.isLoop = loop;
+  flag.AddFlag(Flag::AnimeDirty);
+}
+
+void FieldPermanentFacade::SetDir(ActorDirection dir) {
+  if (m_Actor.dir == dir) return;
+  m_Actor.dir = dir;
+  flag.AddFlag(Flag::DirDirty);
+}
+
+void FieldPermanentFacade::SetShadowType(bool approximate) {
+  isApproximate = approximate;
+  if (ActorAnimation* anim = m_ActorAnimation.get()) anim->SetShadowActive(!approximate);
+  ShowShadow(m_ShadowObj.get(), approximate);
+  SetAnimation(ActorAnimeType::Idling, true);
+}
+
+void FieldPermanentFacade::SetShadowActive(bool on) {
+  if (on) {
+    SetShadowType(isApproximate);
+    return;
+  }
+  if (ActorAnimation* anim = m_ActorAnimation.get()) anim->SetShadowActive(false);
+  ShowShadow(m_ShadowObj.get(), false);
+}
+
+void FieldPermanentFacade::SetCamera(eng::Camera* camera) {
+  for (Billboard* billboard : GetComponentsInChildren<Billboard>(true)) billboard->SetTargetCamera(camera);
+  for (eng::ui::Canvas* canvas : GetComponentsInChildren<eng::ui::Canvas>(true)) canvas->SetWorldCamera(camera);
+}
+
+void FieldPermanentFacade::OnFrameUpdate() {
+  if (eng::Transform* figure = m_ActorTransform.get()) ActorExtension::ModifyTransform(m_Actor, *figure);
+  ActorAnimation* anim = m_ActorAnimation.get();
+  if (flag.OneTimeFlag(Flag::AnimeDirty) && anim) anim->SetAnimation(m_Actor.anime, m_Actor.isLoop);
+  if (flag.OneTimeFlag(Flag::DirDirty) && anim && anim->hasDominantHandAnim())
+    anim->SetAnimation(m_Actor.anime, m_Actor.isLoop);
+}
+
+}  // namespace Vantor
