@@ -180,6 +180,16 @@ std::string LineWith(const fs::path& log, const std::string& text) {
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
+// The file count of the client's last "Download progress saved: <n> files" line in `log`; 0 without one.
+size_t SavedDownloadCount(const std::string& log) {
+  const std::string mark = "Download progress saved: ";
+  const size_t at = log.rfind(mark);
+  if (at == std::string::npos) return 0;
+  size_t n = 0;
+  for (size_t i = at + mark.size(); i < log.size() && log[i] >= '0' && log[i] <= '9'; ++i) n = n * 10 + (log[i] - '0');
+  return n;
+}
+
 // Runs the client with its output in `log`; killed when it outlives `limitSeconds`. `readOnlyData`: the client
 // sees that folder read-only. `env` is added to its environment.
 // `cut`, when given, is asked while the client runs; once it answers true the client is killed (SIGKILL).
@@ -413,22 +423,21 @@ int main(int argc, char** argv) {
           if (!slowAsked && download.AssetRequestCount("demo", slowFile) > 0) slowAsked = now;
           if (!slowAsked) return false;
           if (!othersLanded) {
-            // Landed means on disk whole and taken in by the client (its "Complete:[<url>]" line), which on a
-            // loaded machine may come long after the bytes.
-            const std::string log = ReadText(dir / "stdout.txt");
+            // Landed means on disk whole and written into the client's saved download progress (its "Download
+            // progress saved: <n> files" line), which on a loaded machine may come long after the bytes.
             bool all = true;
             for (const auto& [name, bytes] : bundleFiles) {
               if (name == slowFile) continue;
               std::error_code missing;
-              if (fs::file_size(data / "assets" / name, missing) != bytes.size() || missing ||
-                  log.find("/" + name + "]") == std::string::npos)
-                all = false;
+              if (fs::file_size(data / "assets" / name, missing) != bytes.size() || missing) all = false;
             }
-            if (all) othersLanded = now;
+            if (all && SavedDownloadCount(ReadText(dir / "stdout.txt")) >= bundleFiles.size() - 1) othersLanded = now;
           }
-          if (now - *slowAsked > std::chrono::milliseconds(kSlowMs / 2)) return true;
-          // Time for the client to write the taken-in files into its saved download progress.
-          return othersLanded && now - *othersLanded > std::chrono::milliseconds(1500);
+          const auto ms = [](auto d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); };
+          if (!othersLanded && now - *slowAsked <= std::chrono::milliseconds(kSlowMs / 2)) return false;
+          std::cout << "launcher: the download is cut " << ms(now - *slowAsked) << " ms after the slow file was asked"
+                    << (othersLanded ? ", every other file saved" : ", before every other file was saved") << "\n";
+          return true;
         };
       bool stopped = false;
       const bool lockData = readOnlyData && again;

@@ -606,6 +606,7 @@ void DownloadAssets::UpdateDownloadAssets() {
   if (downloader->successes().size() != m_SavedSuccesses) {
     m_SavedSuccesses = downloader->successes().size();
     AppendDownloadedData();
+    Debug::NsLogFormat("Download progress saved: {0} files", downloaded.size());
   }
   SubState& child = state().GetChild();
   if (child.IsState(0)) {

@@ -381,6 +381,23 @@ TEST(DownloadAssetsFlow, EachFinishedFileIsSavedAsItLandsWhileTheTransferGoesOn)
   EXPECT_EQ(names, (std::vector<std::string>{"card_a", "story_9", "ui_title"}));
 }
 
+// With more files than installers, a file started on an installer freed by an earlier one is saved as it lands
+// too, while the first one is still on its way.
+TEST(DownloadAssetsFlow, FilesOfALaterWaveAreSavedAsTheyLand) {
+  FlowWorld w;
+  w.Serve(ThreeWantedOneNot());
+  w.peer.InjectAsset("v1", "b/ui_title.ab", {Kind::Slow, 4000, -1});
+  auto settings = FlowWorld::Settings();
+  settings->installConcurrency = 2;
+  w.Start(settings);
+  ASSERT_TRUE(w.RunReal([&] { return w.flow->batchDownloader && w.flow->batchDownloader->successes().size() == 2; }));
+  w.host.Frame();
+  std::vector<std::string> names = FlowWorld::SavedNames();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"card_a", "story_9"}));
+  ASSERT_TRUE(w.RunUntilEnd(20));
+}
+
 TEST(DownloadAssetsFlow, AnAssetMasterTimeOutShowsItsDialogThenFails) {
   FlowWorld w;
   w.Serve(ThreeWantedOneNot());
