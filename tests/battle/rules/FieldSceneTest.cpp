@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -14,7 +11,11 @@
 #include "battle/rules/FieldAvatarFacade.h"
 #include "battle/rules/FieldWorld.h"
 #include "core/korvet/ext/nsCameraExtensions.h"
+#include "assets/PathUtility.h"
+#include "battle/rules/FieldRaycaster.h"
 #include "platform/engine/assets/AssetTypes.h"
+#include "platform/engine/render/Png.h"
+#include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/input/Input.h"
@@ -25,7 +26,7 @@ namespace {
 
 using eng::Vector3;
 
-std::vector<std::pair<int32_t, int32_t>> Points(const std::vector<BattleTile*>& tiles) {
+std::vector<std::pair<int32_t, int32_t>> TilePoints(const std::vector<BattleTile*>& tiles) {
   std::vector<std::pair<int32_t, int32_t>> out;
   for (const BattleTile* t : tiles) out.emplace_back(t->x(), t->y());
   return out;
@@ -80,7 +81,7 @@ TEST_F(FieldSceneTest, LookupsAnswerNoneUntilTheFieldHasLoadedThenTheStandardBoa
   EXPECT_EQ(grid->rericTiles().size(), 8u);
   const std::vector<std::pair<int32_t, int32_t>> standard{{2, 0}, {1, 1}, {3, 1}, {0, 2}, {2, 2}, {4, 2}, {1, 3},
                                                           {3, 3}, {0, 4}, {2, 4}, {4, 4}, {1, 5}, {3, 5}, {2, 6}};
-  EXPECT_EQ(Points(grid->LiveTiles()), standard);
+  EXPECT_EQ(TilePoints(grid->LiveTiles()), standard);
   for (bool opponent : {false, true}) {
     FieldAvatarFacade* face = field.GetFieldAvatarFacade(opponent);
     ASSERT_NE(face, nullptr);
@@ -113,11 +114,11 @@ TEST_F(FieldSceneTest, NeighboursAndRangesOverTheGrid) {
   ASSERT_TRUE(world.Load());
   BattleScene::Field& field = *world.field;
   BattleTile& edge = *field.GetTile(2, 0);
-  EXPECT_EQ(Points(field.GetNeighbors(edge, false, 1)),
+  EXPECT_EQ(TilePoints(field.GetNeighbors(edge, false, 1)),
             (std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {3, 1}, {2, 2}}));
   FakeFieldObject unit(FieldType::Minion, false, 10);
   field.GetTile(3, 1)->SetFieldObject(&unit);
-  EXPECT_EQ(Points(field.GetNeighbors(edge, true, 2)), (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
+  EXPECT_EQ(TilePoints(field.GetNeighbors(edge, true, 2)), (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
   for (BattleTile* t : field.GetNeighbors(*field.GetTile(2, 2), false, 6)) EXPECT_FALSE(t->IsPosition(2, 2));
   EXPECT_EQ(field.FindBattleTile(&unit), field.GetTile(3, 1));
   field.GetTile(3, 1)->SetFieldObject(nullptr);
@@ -125,9 +126,9 @@ TEST_F(FieldSceneTest, NeighboursAndRangesOverTheGrid) {
   MasterData::MRange line;
   line.shape_type = 2;
   line.size1 = 1;
-  EXPECT_EQ(Points(*field.GetRangeTargets(2, 4, line, false)),
+  EXPECT_EQ(TilePoints(*field.GetRangeTargets(2, 4, line, false)),
             (std::vector<std::pair<int32_t, int32_t>>{{2, 4}, {2, 6}}));
-  EXPECT_EQ(Points(*field.GetRangeTargets(2, 4, line, true)),
+  EXPECT_EQ(TilePoints(*field.GetRangeTargets(2, 4, line, true)),
             (std::vector<std::pair<int32_t, int32_t>>{{2, 2}, {2, 4}}));
   MasterData::MRange unknown;
   unknown.shape_type = 99;
@@ -319,24 +320,58 @@ TEST_F(FieldSceneTest, TheRigPutsEveryCameraAtItsDistanceLookingAtItsPoint) {
   EXPECT_NEAR(Vector3::Dot(forward, toRig), 1.0f, 1e-4);
 }
 
+TEST_F(FieldSceneTest, AnAvatarPlaceStartsFromItsAnchorAndMovesItByItsActor) {
+  ASSERT_TRUE(world.Load());
+  FieldAvatarFacade& own = *world.field->GetFieldAvatarFacade(false);
+  eng::Transform& anchor = *own.avatarAnchor();
+  const Vector3 start = anchor.position();
+  EXPECT_EQ(own.actor().position, start);
+  EXPECT_NEAR(start.z, -3.9f, 1e-4);  // row 6 lies towards the camera's lower edge
+  own.actor().position = start + Vector3(0, 2, 0);
+  own.actor().offset = {0.5f, 0, 0};
+  world.w.host.Frame();
+  EXPECT_EQ(anchor.position(), start + Vector3(0.5f, 2, 0));
+}
+
 TEST_F(FieldSceneTest, TheFieldCameraDrawsTheBoard) {
   ASSERT_TRUE(world.Load());
   world.w.host.Frame();
-  const auto dir = std::filesystem::temp_directory_path() / ("vantor_field_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const auto file = dir / "field.png";
-  world.w.host.Screenshot(file);
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  ASSERT_FALSE(bytes.empty());
+  eng::render::RenderSystem& renderer = eng::render::Install();
+  renderer.RenderCamera(*world.field->GetCamera());
+  const std::vector<unsigned char> png = eng::render::EncodePng(renderer.screen());
   std::string error;
-  auto texture = eng::DecodeImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), "field", &error);
-  ASSERT_NE(texture, nullptr) << error;
+  auto picture = eng::DecodeImage(png.data(), png.size(), "field", &error);
+  ASSERT_NE(picture, nullptr) << error;
   std::set<uint32_t> colours;
-  for (const eng::Color32& c : texture->pixels())
+  for (const eng::Color32& c : picture->pixels())
     colours.insert(static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b);
   EXPECT_GE(colours.size(), 4u);  // clear colour, ground, tiles, avatar places
-  std::filesystem::remove_all(dir);
+}
+
+TEST_F(FieldSceneTest, TheFieldWaitsInItsSetupUntilNothingElseIsLoading) {
+  world.w.host.DelayLoads(2);
+  world.field = MakeNode<BattleScene::Field>(*world.root, &world.anchor->transform());
+  FieldInfo info;
+  info.bgPath = StandardFieldPath();
+  world.field->Setup(info, nullptr);
+  world.w.host.DelayLoads(40);
+  NodeRef<NUIBehaviour> other = MakeNode<NUIBehaviour>(*world.root, &world.anchor->transform());
+  ManagedPrefab<> slow(other.get(), false, nullptr);
+  slow.LoadAsync(*other, PathUtility::GetEffectPath("g_eff_up"), nullptr);
+  ASSERT_TRUE(world.w.host.RunUntil([&] { return world.field->state().IsState(1); }, 20));
+  world.w.host.Frames(20);
+  EXPECT_TRUE(world.field->state().IsState(1));
+  EXPECT_FALSE(world.field->IsReady());
+  ASSERT_TRUE(world.w.host.RunUntil([&] { return world.field->IsReady(); }, 40));
+  EXPECT_TRUE(slow.IsLoadingDone());
+  // No hub: a background tap is logged and notifies nobody.
+  eng::Camera* camera = world.field->GetCamera();
+  const eng::Vector3 screen = camera->WorldToScreenPoint({0, 0, 0});
+  TapAt({screen.x, screen.y});
+  EXPECT_EQ(world.w.host.log().Count("OnTapField"), 1u);
+  EXPECT_EQ(FieldEventSystem::instance()->rayCaster(),
+            camera->sceneObject().GetComponent<FieldRaycaster>());
+  other->Kill();
 }
 
 }  // namespace

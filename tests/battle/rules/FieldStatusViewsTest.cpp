@@ -19,13 +19,13 @@ namespace {
 using Look = BattleFieldStatusCount::Type;
 
 // The look shown and the texts of the other looks.
-struct Shown {
+struct CountShown {
   Look look;
   std::string text;
   int visible;
 };
-Shown ShownOf(const BattleFieldStatusCount& count) {
-  Shown s{count.dispType(), "", 0};
+CountShown ShownOf(const BattleFieldStatusCount& count) {
+  CountShown s{count.dispType(), "", 0};
   for (Look l : {Look::Default, Look::Damage, Look::Buff, Look::Debuff}) {
     eng::ui::Text* t = count.GetText(l);
     if (t && t->sceneObject().activeSelf()) {
@@ -49,12 +49,12 @@ FieldPermanentStatus StatusOf(int32_t power, int32_t hp, int32_t maxHp, int32_t 
 }
 
 // The effect players under a node, in creation order: where each plays and what it loaded.
-struct Played {
+struct PlayedEffect {
   eng::Transform* at;
   std::string effect;
 };
-std::vector<Played> EffectsUnder(IBehaviour& node) {
-  std::vector<Played> out;
+std::vector<PlayedEffect> EffectsUnder(IBehaviour& node) {
+  std::vector<PlayedEffect> out;
   for (IBehaviour* c = node.child(); c; c = c->next())
     if (auto* player = dynamic_cast<FieldEffectPlayer*>(c))
       out.push_back({player->refTransform(), player->instance() ? player->instance()->name() : ""});
@@ -94,7 +94,7 @@ TEST_F(FieldStatusViewsTest, EachNumberShowsTheLookItsValuesGiveAndOnlyThatText)
     SCOPED_TRACE(std::to_string(c.hp) + "/" + std::to_string(c.maxHp) + "/" + std::to_string(c.defaultHp));
     EXPECT_EQ(BattleFieldStatusCount::LookOf(c.hp, c.maxHp, c.defaultHp), c.look);
     view.Setup(StatusOf(2, c.hp, c.maxHp, 2, c.defaultHp));
-    const Shown s = ShownOf(*view.toughness());
+    const CountShown s = ShownOf(*view.toughness());
     EXPECT_EQ(s.look, c.look);
     EXPECT_EQ(s.text, std::to_string(c.hp));
     EXPECT_EQ(s.visible, 1);
