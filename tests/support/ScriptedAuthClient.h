@@ -30,6 +30,14 @@ class ScriptedAuthClient final : public WWWKit::IAuthClient {
     bool holdQueue = false;
     int logins = 0;
     int refreshes = 0;
+    // What the last Login() was given.
+    std::optional<std::string> loginAccount;
+    std::optional<std::string> loginPassword;
+    // DoRegister(): the registrations asked for; with `registerOutcome` set they end at once (true: the
+    // account is kept, as the real client does; false: `registerError` is the message).
+    std::vector<RegisterData> registrations;
+    std::optional<bool> registerOutcome;
+    std::string registerError;
     WWWKit::HttpClientQueue* queue = nullptr;
     std::shared_ptr<WWWKit::WWWClient> placeholder;
 
@@ -76,9 +84,12 @@ class ScriptedAuthClient final : public WWWKit::IAuthClient {
     return static_cast<int>(s_->status) >= static_cast<int>(AuthStatus::PortwellSignupError);
   }
   bool IsOldUser() const override { return false; }
-  void Login(const std::optional<std::string>&, const std::optional<std::string>&) override {
+  void Login(const std::optional<std::string>& account, const std::optional<std::string>& password) override {
     if (s_->LoginRunning()) return;
     ++s_->logins;
+    s_->loginAccount = account;
+    s_->loginPassword = password;
+    if (!s_->authData && account && !account->empty()) s_->authData = AuthData(account, password);
     s_->status = AuthStatus::SimpleLogin;
     if (s_->autoToken) {
       s_->authData = s_->authData.value_or(AuthData("uuid-1", "pw-1"));
@@ -91,7 +102,18 @@ class ScriptedAuthClient final : public WWWKit::IAuthClient {
       s_->queue->Add(s_->placeholder, WWWKit::HttpClientQueue::QueuePriority::High);
     }
   }
-  void DoRegister(const RegisterData&) override {}
+  void DoRegister(const RegisterData& data) override {
+    s_->registrations.push_back(data);
+    s_->status = AuthStatus::SimpleRegister;
+    if (!s_->registerOutcome) return;
+    if (*s_->registerOutcome) {
+      s_->authData = AuthData(data.account, data.password);
+      s_->status = AuthStatus::SimpleRegisterSuccess;
+    } else {
+      s_->error = s_->registerError;
+      s_->status = AuthStatus::SimpleRegisterError;
+    }
+  }
   void RefreshToken(TokenCallback) override {
     ++s_->refreshes;
     s_->token.reset();

@@ -16,35 +16,13 @@ namespace Vantor {
 
 namespace {
 
-Korvet::nsInputFieldView& Field(eng::PrefabNode parent, std::string name, eng::Vector2 position) {
-  eng::PrefabNode node = parent.Child(std::move(name));
-  node.Rect(eng::Anchor::MiddleCenter, position, {520, 72});
-  node.Add<eng::ui::Image>().SetColor(eng::Color(1, 1, 1, 1));
-  auto& input = node.Add<eng::ui::InputField>();
-  eng::PrefabNode placeholder = node.Child("Placeholder");
-  placeholder.Rect(eng::Anchor::StretchAll);
-  auto& hint = placeholder.Add<eng::ui::Text>();
-  hint.raycastTarget = false;
-  eng::PrefabNode textNode = node.Child("Text");
-  textNode.Rect(eng::Anchor::StretchAll);
-  auto& text = textNode.Add<eng::ui::Text>();
-  text.raycastTarget = false;
-  input.textComponent = &text;
-  input.placeholder = &hint;
-  auto& view = node.Add<Korvet::nsInputFieldView>();
-  view.InputField = &input;
-  view.Placeholder = &hint;
-  view.InputText = &text;
-  return view;
-}
-
 void BuildSms(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, SMSVerificationPresenter::kViewAsset);
   auto& view = root.Add<SMSVerificationView>();
   eng::PrefabNode window = TitleModalWindow(root, {640, 560});
-  view.m_PhoneNumberInputText = &Field(window, "PhoneNumber", {0, 140});
+  view.m_PhoneNumberInputText = &TitleInputField(window, "PhoneNumber", {0, 140});
   view.m_PhoneNumberInputText->InputField->onEndEdit.AddPersistentListener(view, &SMSVerificationView::OnEndEditPhoneNum);
-  view.m_VerificationCodeInputText = &Field(window, "VerificationCode", {0, 20});
+  view.m_VerificationCodeInputText = &TitleInputField(window, "VerificationCode", {0, 20});
   view.m_VerificationCodeInputText->InputField->onEndEdit.AddPersistentListener(
       view, &SMSVerificationView::OnEndEditVerificationCode);
   CommonButtonViewItem& send = layouts::LabelledButton(window, "SendButton", {-150, -140}, {240, 72});

@@ -2,6 +2,7 @@
 
 #include "assets/PathUtility.h"
 #include "features/title/TitleInfoScreens.h"
+#include "core/korvet/nsInputFieldView.h"
 #include "features/title/TitleScreenParts.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
@@ -26,6 +27,28 @@ eng::ui::Text& InfoText(eng::PrefabNode parent, std::string name, eng::Vector2 p
 }
 
 }  // namespace
+
+Korvet::nsInputFieldView& TitleInputField(eng::PrefabNode parent, std::string name, eng::Vector2 position) {
+  eng::PrefabNode node = parent.Child(std::move(name));
+  node.Rect(eng::Anchor::MiddleCenter, position, {520, 72});
+  node.Add<eng::ui::Image>().SetColor(eng::Color(1, 1, 1, 1));
+  auto& input = node.Add<eng::ui::InputField>();
+  eng::PrefabNode placeholder = node.Child("Placeholder");
+  placeholder.Rect(eng::Anchor::StretchAll);
+  auto& hint = placeholder.Add<eng::ui::Text>();
+  hint.raycastTarget = false;
+  eng::PrefabNode textNode = node.Child("Text");
+  textNode.Rect(eng::Anchor::StretchAll);
+  auto& text = textNode.Add<eng::ui::Text>();
+  text.raycastTarget = false;
+  input.textComponent = &text;
+  input.placeholder = &hint;
+  auto& view = node.Add<Korvet::nsInputFieldView>();
+  view.InputField = &input;
+  view.Placeholder = &hint;
+  view.InputText = &text;
+  return view;
+}
 
 eng::PrefabNode TitleModalWindow(eng::PrefabNode root, eng::Vector2 size) {
   eng::PrefabNode dim = root.Child("ClickArea");

@@ -3,6 +3,7 @@
 
 #include "assets/PathUtility.h"
 #include "features/title/StartupPresenter.h"
+#include "features/title/SimpleLoginScreens.h"
 #include "features/title/TitleConsentScreens.h"
 #include "features/title/TitleInfoScreens.h"
 #include "features/title/TitleScreens.h"
@@ -198,6 +199,7 @@ void RegisterTitleLayouts(eng::PrefabRegistry& registry) {
   if (!registry.Contains(notes)) registry.Add(notes, BuildMinorityNotes);
   RegisterTitleInfoLayouts(registry);
   RegisterTitleConsentLayouts(registry);
+  RegisterSimpleLoginLayouts(registry);
   RegisterPendingLayouts(registry);
 }
 

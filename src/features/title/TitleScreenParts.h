@@ -1,8 +1,14 @@
 #pragma once
 // Pieces the title's small screens share.
 
+#include <string>
+
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Math.h"
+
+namespace Korvet {
+class nsInputFieldView;
+}
 
 namespace Vantor {
 
@@ -13,5 +19,7 @@ bool TakeCloseRequest(UIPresenterBase& screen, bool& requested);
 
 // A dimmed backdrop that swallows the touches meant for the screens below, and the window over it.
 eng::PrefabNode TitleModalWindow(eng::PrefabNode root, eng::Vector2 size);
+// A white input field with its placeholder and text labels, 520 x 72 at `position` in `parent`.
+Korvet::nsInputFieldView& TitleInputField(eng::PrefabNode parent, std::string name, eng::Vector2 position);
 
 }  // namespace Vantor

@@ -1,6 +1,7 @@
 #include "features/title/TitleScreens.h"
 
 #include "features/sdk/web/WebViewPresenter.h"
+#include "features/title/SimpleLoginScreens.h"
 #include "features/title/StartupPresenter.h"
 #include "features/title/TitleConsentScreens.h"
 #include "features/title/TitleInfoScreens.h"
@@ -12,7 +13,7 @@ namespace Vantor {
 
 const std::vector<UIType>& TitlePendingScreenTypes() {
   static const std::vector<UIType> types = {
-      UIType::SimpleLogin,          UIType::SimpleRegister, UIType::UserNameRegister,
+      UIType::UserNameRegister,
       // The support menu's children.
       UIType::Menu_AssetReacquisition, UIType::Menu_Account_Switch, UIType::Menu_Contact, UIType::Menu_Language,
   };
@@ -25,6 +26,7 @@ void RegisterTitleScreens() {
   RegisterWebViewScreen();
   RegisterTitleInfoScreens();
   RegisterTitleConsentScreens();
+  RegisterSimpleLoginScreens();
   RegisterPendingPresenters(TitlePendingScreenTypes());
 }
 

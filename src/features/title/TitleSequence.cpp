@@ -31,6 +31,7 @@
 #include "features/title/FetchPlayerDataByLogin.h"
 #include "features/title/LoginState.h"
 #include "features/title/SDKLoginState.h"
+#include "features/title/SimpleLoginScreens.h"
 #include "features/title/TitleFetchStates.h"
 #include "features/title/TitlePresenter.h"
 #include "features/tutorial/TutorialManager.h"
@@ -140,16 +141,16 @@ void TitleSequence::ReportAuth(int32_t actionType, const std::string& extra) {
     http->WWW(std::make_shared<PlayerNotifyActionAuth>(static_cast<PlayerActionType>(actionType), extra));
 }
 
-bool TitleSequence::OpenScreen(UIType type, std::function<void(const UIAnswerPtr&)> onClose) {
+IUIPresenter* TitleSequence::OpenScreen(UIType type, std::function<void(const UIAnswerPtr&)> onClose) {
   VM* owner = vm();
   UIController* controller = owner ? owner->uiController.get() : nullptr;
   IUIPresenter* screen = controller ? controller->Create(type, false) : nullptr;
-  if (!screen) return false;
+  if (!screen) return nullptr;
   NodeRef<TitleSequence> self(this);
   screen->onClose().AddListener([self, onClose = std::move(onClose)](const UIAnswerPtr& answer) {
     if (TitleSequence* node = self.get(); node && !node->IsKilled()) onClose(answer);
   });
-  return true;
+  return screen;
 }
 
 void TitleSequence::ClearAssetbundleCache() {
@@ -448,31 +449,48 @@ void TitleSequence::UpdateSDKLogin(SubState& state) {
 
 void TitleSequence::UpdateSimpleLogin(SubState& state) {
   if (!state.IsOnEnter()) return;
-  if (PlayerPrefsController::LoadAuthData()) {
+  // Stored credentials, or the account just registered, log in without asking.
+  if (PlayerPrefsController::LoadAuthData() || m_Account) {
     state.SetState(Value(S::Login));
     return;
   }
-  // The login screen gives no typed values back yet, so it can only lead to registration; any other close
-  // leaves the title waiting on this state.
-  OpenScreen(UIType::SimpleLogin, [this](const UIAnswerPtr& answer) {
+  auto screen = std::make_shared<UIPresenterRef>();
+  IUIPresenter* opened = OpenScreen(UIType::SimpleLogin, [this, screen](const UIAnswerPtr& answer) {
     SubState& s = this->state().GetChild();
     if (!s.IsState(Value(S::SimpleLogin))) return;
     auto* choice = dynamic_cast<const UIAnswer::LoginOrRegister*>(answer.get());
     if (!choice) return;
-    if (choice->action == UIAnswer::LoginOrRegister::Action::Login)
+    if (choice->action == UIAnswer::LoginOrRegister::Action::Login) {
+      if (auto* login = dynamic_cast<SimpleLoginPresenter*>(screen->get())) {
+        m_Account = login->account();
+        m_Password = login->password();
+      }
       s.SetState(Value(S::Login));
-    else if (choice->action == UIAnswer::LoginOrRegister::Action::Register)
+    } else if (choice->action == UIAnswer::LoginOrRegister::Action::Register) {
       s.SetState(Value(S::Register));
+    }
   });
+  *screen = UIPresenterRef(opened);
+  if (auto* login = dynamic_cast<SimpleLoginPresenter*>(opened)) login->Setup();
 }
 
 void TitleSequence::UpdateRegister(SubState& state) {
   if (!state.IsOnEnter()) return;
-  OpenScreen(UIType::SimpleRegister, [this](const UIAnswerPtr& answer) {
+  auto screen = std::make_shared<UIPresenterRef>();
+  IUIPresenter* opened = OpenScreen(UIType::SimpleRegister, [this, screen](const UIAnswerPtr& answer) {
     SubState& s = this->state().GetChild();
-    if (s.IsState(Value(S::Register)) && dynamic_cast<const UIAnswer::SuccessOrCancel*>(answer.get()))
-      s.SetState(Value(S::SimpleLogin));
+    auto* outcome = dynamic_cast<const UIAnswer::SuccessOrCancel*>(answer.get());
+    if (!s.IsState(Value(S::Register)) || !outcome) return;
+    // The new account is what the login screen's state then logs in with.
+    if (auto* form = dynamic_cast<SimpleRegisterPresenter*>(screen->get());
+        form && outcome->action == UIAnswer::SuccessOrCancel::Action::Success) {
+      m_Account = form->account();
+      m_Password = form->password();
+    }
+    s.SetState(Value(S::SimpleLogin));
   });
+  *screen = UIPresenterRef(opened);
+  if (auto* form = dynamic_cast<SimpleRegisterPresenter*>(opened)) form->Setup();
 }
 
 void TitleSequence::UpdateAntiAddiction(SubState& state) {

@@ -14,6 +14,7 @@
 #include "api/TitleScreen.h"
 #include "core/sequence/SequenceBase.h"
 #include "ui/presenter/IUIAnswer.h"
+#include "ui/presenter/IUIPresenter.h"
 
 namespace Vantor {
 
@@ -118,8 +119,8 @@ class TitleSequence : public SequenceBase {
   void UpdateEnd(SubState& state);
   void UpdateConfirmReconnection(SubState& state);
   // Opens a screen of `type` and runs `onClose` with its answer (dropped once this sequence is gone);
-  // false when the screen could not be made.
-  bool OpenScreen(UIType type, std::function<void(const UIAnswerPtr&)> onClose);
+  // null when the screen could not be made.
+  IUIPresenter* OpenScreen(UIType type, std::function<void(const UIAnswerPtr&)> onClose);
 
   NodeRef<SDKLoginState> m_SdkState;
   NodeRef<LoginState> m_LoginState;
@@ -133,6 +134,7 @@ class TitleSequence : public SequenceBase {
   std::shared_ptr<ReversionParameter> m_ReversionParameter;
   bool m_AssetReacquisition = false;
   bool m_IsCacheCleared = false;
+  // Typed on the login screen, or just registered; none with stored credentials.
   std::optional<std::string> m_Account;
   std::optional<std::string> m_Password;
   // Whether the shipped bundles are bound and the stored downloads are being bound.

@@ -1,0 +1,69 @@
+#include <string>
+
+#include "assets/PathUtility.h"
+#include "core/korvet/nsInputFieldView.h"
+#include "features/title/SimpleLoginScreens.h"
+#include "features/title/TitleScreenParts.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/ui/Controls.h"
+#include "ui/layouts/DialogLayouts.h"
+#include "ui/layouts/WindowLayouts.h"
+#include "ui/widgets/CommonButtonViewItem.h"
+
+namespace Vantor {
+
+namespace {
+
+template <class View>
+Korvet::nsInputFieldView& BoundField(eng::PrefabNode window, View& view, const char* name, float y,
+                                     void (View::*onEndEdit)(std::string)) {
+  Korvet::nsInputFieldView& field = TitleInputField(window, name, {0, y});
+  field.InputField->onEndEdit.AddPersistentListener(view, onEndEdit);
+  return field;
+}
+
+template <class View>
+CommonButtonViewItem& BoundButton(eng::PrefabNode window, View& view, const char* name, const char* label, float x,
+                                  float y, void (View::*onPress)()) {
+  CommonButtonViewItem& button = layouts::LabelledButton(window, name, {x, y}, {240, 72});
+  button.m_Label->SetText(label);
+  button.m_Button->onClick.AddPersistentListener(view, onPress);
+  return button;
+}
+
+void BuildLogin(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = layouts::WindowRoot(b, SimpleLoginPresenter::kViewAsset);
+  auto& view = root.Add<SimpleLoginView>();
+  eng::PrefabNode window = TitleModalWindow(root, {640, 480});
+  view.m_AccountInputText = &BoundField(window, view, "Account", 120, &SimpleLoginView::OnEndEditAccount);
+  view.m_PasswordInputText = &BoundField(window, view, "Password", 20, &SimpleLoginView::OnEndEditPassword);
+  view.m_RegisterButton =
+      &BoundButton(window, view, "RegisterButton", "Register", -150, -140, &SimpleLoginView::OnPressRegisterBtn);
+  view.m_ConfirmButton = &BoundButton(window, view, "ConfirmButton", "OK", 150, -140, &SimpleLoginView::OnPressConfirmBtn);
+}
+
+void BuildRegister(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = layouts::WindowRoot(b, SimpleRegisterPresenter::kViewAsset);
+  auto& view = root.Add<SimpleRegisterView>();
+  eng::PrefabNode window = TitleModalWindow(root, {640, 760});
+  using V = SimpleRegisterView;
+  view.m_AccountInputText = &BoundField(window, view, "Account", 260, &V::OnEndEditAccount);
+  view.m_PasswordInputText = &BoundField(window, view, "Password", 170, &V::OnEndEditPassword);
+  view.m_PasswordRepeatText = &BoundField(window, view, "PasswordRepeat", 80, &V::OnEndEditRepeatPassword);
+  view.m_RealNameText = &BoundField(window, view, "RealName", -10, &V::OnEndEditRealName);
+  view.m_IDNumberText = &BoundField(window, view, "IDNumber", -100, &V::OnEndEditIDNumber);
+  view.m_CancelButton = &BoundButton(window, view, "CancelButton", "Cancel", -150, -260, &V::OnPressCancelBtn);
+  view.m_ConfirmButton = &BoundButton(window, view, "ConfirmButton", "OK", 150, -260, &V::OnPressConfirmBtn);
+}
+
+}  // namespace
+
+void RegisterSimpleLoginLayouts(eng::PrefabRegistry& registry) {
+  auto add = [&registry](const std::string& path, eng::PrefabRegistry::Builder builder) {
+    if (!registry.Contains(path)) registry.Add(path, std::move(builder));
+  };
+  add(PathUtility::GetLocalUIPrefabKVTNPath(SimpleLoginPresenter::kViewAsset), BuildLogin);
+  add(PathUtility::GetLocalUIPrefabKVTNPath(SimpleRegisterPresenter::kViewAsset), BuildRegister);
+}
+
+}  // namespace Vantor
