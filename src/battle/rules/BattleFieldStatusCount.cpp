@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/korvet/ext/nsSceneObjectExtensions.h"
 #include "platform/engine/core/SceneObject.h"
 
 namespace Vantor {
@@ -9,7 +10,7 @@ namespace Vantor {
 namespace {
 
 void ShowStatusText(eng::ui::Text* text, bool shown) {
-  if (text && text->sceneObject().activeSelf() != shown) text->sceneObject().SetActive(shown);
+  Korvet::nsSceneObjectExtensions::SetActiveChanged(text ? &text->sceneObject() : nullptr, shown);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "assets/PathUtility.h"
 #include "battle/direction/effects/FieldEffectPlayer.h"
 #include "core/korvet/Debug.h"
+#include "core/korvet/ext/nsSceneObjectExtensions.h"
 #include "platform/engine/core/SceneObject.h"
 
 namespace Vantor {
@@ -16,7 +17,7 @@ void WriteStatusNumber(const eng::Ref<eng::ui::Text>& text, int32_t value) {
 }
 
 void ShowStatusPart(const eng::Ref<eng::Transform>& part, bool shown) {
-  if (eng::Transform* t = part.get()) t->sceneObject().SetActive(shown);
+  Korvet::nsSceneObjectExtensions::SetActiveChanged(part ? &part->sceneObject() : nullptr, shown);
 }
 
 }  // namespace

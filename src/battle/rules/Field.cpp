@@ -167,13 +167,12 @@ void Field::OnUpdateState() {
 void Field::EnterSetup() {
   FieldFacade* f = facade();
   if (!f) return;
-  if (FieldTileGrid* grid = GetGrid())
-    for (BattleTile* tile : grid->LiveTiles()) tile->Setup(this);
   NodeRef<Field> self(this);
   f->m_OnTapField.AddListener([self](kit::gesture::Gesture& gesture) {
     if (Field* field = self.get()) field->OnTapField(gesture);
   });
   if (FieldTileGrid* grid = GetGrid()) {
+    for (BattleTile* tile : grid->LiveTiles()) tile->Setup(this);
     grid->m_OnSelectTile.AddListener([self](BattleTileData data) {
       if (Field* field = self.get()) field->OnSelectTile(data);
     });

@@ -2,18 +2,11 @@
 
 #include "battle/direction/effects/Billboard.h"
 #include "battle/rules/ActorExtension.h"
+#include "core/korvet/ext/nsSceneObjectExtensions.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Canvas.h"
 
 namespace Vantor {
-
-namespace {
-
-void ShowShadow(eng::SceneObject* object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
-
-}  // namespace
 
 FieldPermanentFacade::FieldPermanentFacade(const FieldPermanentFacade& other)
     : ComponentT(other),
@@ -68,7 +61,7 @@ void FieldPermanentFacade::SetDir(ActorDirection dir) {
 void FieldPermanentFacade::SetShadowType(bool approximate) {
   isApproximate = approximate;
   if (ActorAnimation* anim = m_ActorAnimation.get()) anim->SetShadowActive(!approximate);
-  ShowShadow(m_ShadowObj.get(), approximate);
+  Korvet::nsSceneObjectExtensions::SetActiveChanged(m_ShadowObj.get(), approximate);
   SetAnimation(ActorAnimeType::Idling, true);
 }
 
@@ -78,7 +71,7 @@ void FieldPermanentFacade::SetShadowActive(bool on) {
     return;
   }
   if (ActorAnimation* anim = m_ActorAnimation.get()) anim->SetShadowActive(false);
-  ShowShadow(m_ShadowObj.get(), false);
+  Korvet::nsSceneObjectExtensions::SetActiveChanged(m_ShadowObj.get(), false);
 }
 
 void FieldPermanentFacade::SetCamera(eng::Camera* camera) {

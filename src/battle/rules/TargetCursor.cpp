@@ -7,14 +7,14 @@
 #include "battle/rules/ISkillInvoker.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
+#include "core/korvet/ext/nsSceneObjectExtensions.h"
 
 namespace Vantor {
 
 namespace {
 
 void ShowIcon(const eng::Ref<eng::SceneObject>& icon, bool on) {
-  eng::SceneObject* object = icon.get();
-  if (object && object->activeSelf() != on) object->SetActive(on);
+  Korvet::nsSceneObjectExtensions::SetActiveChanged(icon.get(), on);
 }
 
 eng::Transform* CursorParent(eng::Transform* given, const IFieldObject* unit) {

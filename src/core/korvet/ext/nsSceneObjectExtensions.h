@@ -24,6 +24,12 @@ namespace Korvet {
 
 class nsSceneObjectExtensions {
  public:
+  // Activates or deactivates an object (none: nothing) only when its own flag differs, so that no
+  // enable or disable hooks run for an unchanged object.
+  static void SetActiveChanged(eng::SceneObject* self, bool active) {
+    if (self && self->activeSelf() != active) self->SetActive(active);
+  }
+
   // ---- Finding (depth first in hierarchy order, an object before its children's subtrees).
 
   // Every descendant, without self; inactive ones only when includeInactive.
