@@ -33,6 +33,7 @@
 #include "api/RankingRankPoint.h"
 #include "api/RankingShared.h"
 #include "api/RuziRegistry.h"
+#include "api/SDKInvite.h"
 #include "api/SendSMSVerification.h"
 #include "api/StoryEnd.h"
 #include "api/StoryStart.h"
@@ -175,6 +176,36 @@ TEST_F(AccountLoopbackTest, ThePeersAnswersReachThePlayerDataOnlyWhereTheRecordA
   Send(std::make_shared<SubTutorialRead>());
   ASSERT_TRUE(Data()->t_sub_tutorial_list && Data()->t_sub_tutorial_list->size() == 1);
   EXPECT_EQ(Data()->t_sub_tutorial_list->at(0)->m_sub_tutorial_id, 7);
+}
+
+TEST_F(AccountLoopbackTest, TheNameStepStoresTheNameAndAListedWordIsRefused) {
+  auto named = std::make_shared<PlayerTutorialUpdateName::RequestData>();
+  named->name = "ミオ";
+  const auto sent = Send(Carrying<PlayerTutorialUpdateName>(named));
+  const auto reply = sent->reply.As<PlayerTutorialUpdateName::ResponseData>();
+  ASSERT_TRUE(reply && reply->result);
+  EXPECT_FALSE(reply->result->exist_ng_word);
+  ASSERT_TRUE(Data()->t_tutorial);
+  EXPECT_EQ(Data()->t_tutorial->step, 3);
+  EXPECT_EQ(Data()->t_tutorial->name, std::optional<std::string>("ミオ"));
+  EXPECT_EQ(nlohmann::json::parse(FormField(Last(), "params").value_or("null")),
+            nlohmann::json::parse(R"({"step":3,"name":"ミオ"})"));
+
+  peer.SetNgWords({"悪"});
+  named->name = "悪い子";
+  const auto refused = Send(Carrying<PlayerTutorialUpdateName>(named))->reply.As<PlayerTutorialUpdateName::ResponseData>();
+  ASSERT_TRUE(refused && refused->result);
+  EXPECT_TRUE(refused->result->exist_ng_word);
+  EXPECT_EQ(Data()->t_tutorial->name, std::optional<std::string>("ミオ"));
+
+  // A plain step report still answers from the fixture; so does the share link.
+  EXPECT_NE(Send(std::make_shared<PlayerTutorialUpdateStep>())->reply.As<PlayerTutorialUpdateStep::ResponseData>()->result,
+            nullptr);
+  const auto invite =
+      Send(Carrying<SDKInvite>(std::make_shared<SDKInvite::RequestData>("u-1")))->reply.As<SDKInvite::ResponseData>();
+  ASSERT_TRUE(invite && invite->result);
+  EXPECT_EQ(invite->result->url, std::optional<std::string>("https://share.vantor.test/profile/1001"));
+  EXPECT_EQ(Last().method, "sdk/invite");
 }
 
 TEST_F(AccountLoopbackTest, InjectedFailuresReachTheFailureEntriesAndMergeNothing) {

@@ -341,8 +341,39 @@ nlohmann::json ApiPeer::StateResult(const std::string& method, const std::string
     return nullptr;
   }
   auto choice = fixtureChoice_.find(method);
+  if (method == "player/tutorial" && choice == fixtureChoice_.end()) {
+    if (auto named = TutorialNameResult(params)) return *named;
+  }
   if (auto fixture = Fixture(method, choice != fixtureChoice_.end() ? choice->second : "default")) return *fixture;
   return nullptr;
+}
+
+std::optional<nlohmann::json> ApiPeer::TutorialNameResult(const std::string& params) {
+  const auto parsed = nlohmann::json::parse(params, nullptr, false);
+  if (!parsed.is_object() || !parsed.contains("name") || !parsed["name"].is_string()) return std::nullopt;
+  const std::string name = parsed["name"].get<std::string>();
+  for (const std::string& word : ngWords_)
+    if (!word.empty() && name.find(word) != std::string::npos)
+      return nlohmann::json{{"exist_ng_word", true}, {"updated", nullptr}, {"deleted", nullptr},
+                            {"updated_missions", nullptr}};
+  // The player's tutorial row moves to the name step and keeps its id and creation time.
+  nlohmann::json& store = titleLogin_.playerStore;
+  if (!store.is_object()) store = nlohmann::json::object();
+  nlohmann::json row = store.contains("t_tutorial") && store["t_tutorial"].is_object()
+                           ? store["t_tutorial"]
+                           : nlohmann::json{{"t", 1001}, {"c", 1700000000}};
+  row["s"] = 3;
+  row["n"] = name;
+  store["t_tutorial"] = row;
+  return nlohmann::json{{"exist_ng_word", false},
+                        {"updated", {{"t_tutorial", row}}},
+                        {"deleted", nullptr},
+                        {"updated_missions", nlohmann::json::array()}};
+}
+
+void ApiPeer::SetNgWords(std::vector<std::string> words) {
+  std::lock_guard lock(mutex_);
+  ngWords_ = std::move(words);
 }
 
 std::vector<LoggedRequest> ApiPeer::Requests() const {

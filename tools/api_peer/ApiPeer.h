@@ -208,6 +208,11 @@ class ApiPeer {
   void AddTakeOverAccount(TakeOverAccount account);
   std::vector<TakeOverAccount> TakeOverAccounts() const;
 
+  // "player/tutorial" with a name (and no fixture picked for it): a name holding a word of this list is
+  // refused with "exist_ng_word" true; any other moves the player store's "t_tutorial" to step 3 with the
+  // name and answers that row in "updated". The list is {"ngword", "ばか"} unless set.
+  void SetNgWords(std::vector<std::string> words);
+
   void SetTitleLoginState(TitleLoginState state);
   TitleLoginState titleLoginState() const;
   void SetBattleApiState(BattleApiState state);
@@ -260,6 +265,8 @@ class ApiPeer {
   Injection Take(const std::string& method);
   // The state's answer to a method; null for the others. Called with the lock held.
   nlohmann::json StateResult(const std::string& method, const std::string& path, const std::string& params);
+  // The name step's answer; none when the params carry no name. Lock held.
+  std::optional<nlohmann::json> TutorialNameResult(const std::string& params);
 
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
@@ -298,6 +305,7 @@ class ApiPeer {
   std::map<std::string, PageInjection> pageInjections_;
   std::map<std::string, std::string> announcements_;
   std::vector<std::string> pageRequests_;
+  std::vector<std::string> ngWords_ = {"ngword", "ばか"};
 };
 
 }  // namespace api_peer

@@ -79,4 +79,11 @@ bool FilterSensitiveWords::IsContainSensitiveWords(std::string_view text) {
   return false;
 }
 
+bool FilterSensitiveWords::FilterTypedName(std::string& text, std::size_t maxUnits) {
+  std::string word;
+  const bool found = IsContainSensitiveWords(text, word);
+  text = Korvet::Utf8CutToUtf16Units(text, maxUnits);
+  return !found;
+}
+
 }  // namespace Vantor

@@ -28,6 +28,9 @@ class FilterSensitiveWords {
   static bool IsContainSensitiveWords(std::string& text, std::string& word);
   // Whether any listed word occurs in the same walk.
   static bool IsContainSensitiveWords(std::string_view text);
+  // What a name input does when editing ends: masks the listed words, then cuts the text to `maxUnits`
+  // UTF-16 units on a code-point boundary. True when no listed word was found.
+  static bool FilterTypedName(std::string& text, std::size_t maxUnits);
 
   // First character (one UTF-8 sequence) -> the words that start with it, in file order.
   using Table = std::map<std::string, std::vector<std::string>, std::less<>>;

@@ -4,6 +4,8 @@
 #include "core/korvet/nsInputFieldView.h"
 #include "features/title/SimpleLoginScreens.h"
 #include "features/title/TitleScreenParts.h"
+#include "features/title/UserNameRegisterPresenter.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
 #include "ui/layouts/DialogLayouts.h"
@@ -56,6 +58,18 @@ void BuildRegister(eng::PrefabBuilder& b) {
   view.m_ConfirmButton = &BoundButton(window, view, "ConfirmButton", "OK", 150, -260, &V::OnPressConfirmBtn);
 }
 
+void BuildUserName(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = layouts::WindowRoot(b, UserNameRegisterPresenter::kViewAsset);
+  auto& view = root.Add<UserNameRegisterView>();
+  eng::PrefabNode window = TitleModalWindow(root, {640, 420});
+  eng::PrefabNode sub = window.Child("SubText");
+  sub.Rect(eng::Anchor::MiddleCenter, {0, 120}, {560, 60});
+  view.m_SubText = &sub.Add<eng::ui::Text>();
+  view.m_nameChangeInputFieldView = &BoundField(window, view, "UserName", 20, &UserNameRegisterView::OnEndEditName);
+  BoundButton(window, view, "CancelButton", "Cancel", -150, -120, &UserNameRegisterView::OnPressCancel);
+  BoundButton(window, view, "DecideButton", "OK", 150, -120, &UserNameRegisterView::OnPressDecide);
+}
+
 }  // namespace
 
 void RegisterSimpleLoginLayouts(eng::PrefabRegistry& registry) {
@@ -64,6 +78,7 @@ void RegisterSimpleLoginLayouts(eng::PrefabRegistry& registry) {
   };
   add(PathUtility::GetLocalUIPrefabKVTNPath(SimpleLoginPresenter::kViewAsset), BuildLogin);
   add(PathUtility::GetLocalUIPrefabKVTNPath(SimpleRegisterPresenter::kViewAsset), BuildRegister);
+  add(PathUtility::GetLocalUIPrefabTutorialPath(UserNameRegisterPresenter::kViewAsset), BuildUserName);
 }
 
 }  // namespace Vantor

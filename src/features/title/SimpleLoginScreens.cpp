@@ -8,6 +8,7 @@
 #include "features/sdk/FilterSensitiveWords.h"
 #include "features/sdk/IdentityCard.h"
 #include "features/title/TitleInfoScreens.h"
+#include "features/title/UserNameRegisterPresenter.h"
 #include "net/HttpManager.h"
 #include "net/RegisterData.h"
 #include "platform/engine/assets/Prefab.h"
@@ -271,6 +272,7 @@ void SimpleRegisterPresenter::OnKill() {
 void RegisterSimpleLoginScreens() {
   UIPresenterFactory::Register<SimpleLoginPresenter>(UIType::SimpleLogin);
   UIPresenterFactory::Register<SimpleRegisterPresenter>(UIType::SimpleRegister);
+  UIPresenterFactory::Register<UserNameRegisterPresenter>(UIType::UserNameRegister);
   if (eng::Engine::HasCurrent()) RegisterSimpleLoginLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());
 }
 

@@ -136,7 +136,8 @@ class SimpleRegisterPresenter : public UIPresenter<SimpleRegisterView> {
 // its close puts the screen's select state back to 0.
 void ShowInputErrorToast(UIPresenterBase& screen, const std::string& key);
 
-// The factory rows of both screens, and their layouts when an engine runs.
+// The factory rows of both screens and of the first name screen (UserNameRegisterPresenter), and their
+// layouts when an engine runs.
 void RegisterSimpleLoginScreens();
 void RegisterSimpleLoginLayouts(eng::PrefabRegistry& registry);
 

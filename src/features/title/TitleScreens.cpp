@@ -13,7 +13,6 @@ namespace Vantor {
 
 const std::vector<UIType>& TitlePendingScreenTypes() {
   static const std::vector<UIType> types = {
-      UIType::UserNameRegister,
       // The support menu's children.
       UIType::Menu_AssetReacquisition, UIType::Menu_Account_Switch, UIType::Menu_Contact, UIType::Menu_Language,
   };

@@ -34,6 +34,8 @@
 #include "features/title/SimpleLoginScreens.h"
 #include "features/title/TitleFetchStates.h"
 #include "features/title/TitlePresenter.h"
+#include "features/title/UserNameRegisterPresenter.h"
+#include "features/tutorial/TutorialConnectionStates.h"
 #include "features/tutorial/TutorialManager.h"
 #include "net/HttpManager.h"
 #include "platform/engine/core/Application.h"
@@ -578,7 +580,7 @@ void TitleSequence::UpdateInputUserName(SubState& state) {
     return;
   }
   ReportAuth(static_cast<int32_t>(PlayerActionType::PlayerName), "");
-  const bool opened = OpenScreen(UIType::UserNameRegister, [this](const UIAnswerPtr& answer) {
+  IUIPresenter* opened = OpenScreen(UIType::UserNameRegister, [this](const UIAnswerPtr& answer) {
     SubState& s = this->state().GetChild();
     if (!s.IsState(Value(S::InputUserName))) return;
     if (DialogAnswer(answer) == AnswerType::Select01) {
@@ -589,7 +591,22 @@ void TitleSequence::UpdateInputUserName(SubState& state) {
     }
   });
   // Without the name screen no name can be given: start again rather than wait.
-  if (!opened) Restart(state);
+  if (!opened) {
+    Restart(state);
+    return;
+  }
+  if (auto* screen = dynamic_cast<UserNameRegisterPresenter*>(opened)) screen->Setup();
+}
+
+TitleSequence::UpdateTutorialStepResult TitleSequence::UpdateTutorialStep(SubState& subState, TutorialStep step) {
+  if (subState.IsOnEnter()) m_StepState = MakeNode<TutorialUpdateStepState>(*this, step);
+  TutorialUpdateStepState* update = m_StepState.get();
+  if (!update) return UpdateTutorialStepResult::Failed;
+  if (!update->IsSucceed() && !update->IsFailed() && !update->IsCanceled()) return UpdateTutorialStepResult::Continue;
+  const bool succeeded = update->IsSucceed();
+  update->Kill();
+  m_StepState = {};
+  return succeeded ? UpdateTutorialStepResult::Success : UpdateTutorialStepResult::Failed;
 }
 
 void TitleSequence::UpdateConfirmSkipTutorial(SubState& state) {

@@ -13,6 +13,7 @@
 #include "api/ReversionParameter.h"
 #include "api/TitleScreen.h"
 #include "core/sequence/SequenceBase.h"
+#include "features/tutorial/TutorialStep.h"
 #include "ui/presenter/IUIAnswer.h"
 #include "ui/presenter/IUIPresenter.h"
 
@@ -26,6 +27,7 @@ class IDownloadAssets;
 class LoginState;
 class SDKLoginState;
 class TitlePresenter;
+class TutorialUpdateStepState;
 
 class TitleSequence : public SequenceBase {
  public:
@@ -66,6 +68,7 @@ class TitleSequence : public SequenceBase {
     LoadSound = 4,
   };
   enum class SubStateResult : int32_t { Continue = 0, Complete = 1, Failed = 2, Canceled = 3 };
+  enum class UpdateTutorialStepResult : int32_t { Continue = 0, Success = 1, Failed = 2 };
 
   // No header, header item or footer bar during the title.
   TitleSequence(IBehaviour* parent, eng::Transform* transform);
@@ -86,6 +89,10 @@ class TitleSequence : public SequenceBase {
   // bundles are brought up to date after the bind (a player outside the tutorial, whose bundles no background
   // download fetches); else that step passes on.
   SubStateResult UpdateAsset(SubState& subState, bool download = false);
+
+  // On entry of `subState` reports `step` ("player/tutorial"); Success or Failed once it has ended (the
+  // report is killed then), Continue before. No state of the road calls it.
+  UpdateTutorialStepResult UpdateTutorialStep(SubState& subState, TutorialStep step);
 
   TitlePresenter* titlePresenter() const;
   bool isCacheCleared() const { return m_IsCacheCleared; }
@@ -125,6 +132,7 @@ class TitleSequence : public SequenceBase {
   NodeRef<SDKLoginState> m_SdkState;
   NodeRef<LoginState> m_LoginState;
   NodeRef<FetchPlayerDataByLogin> m_ConnectionState;
+  NodeRef<TutorialUpdateStepState> m_StepState;
   NodeRef<IDownloadAssets> m_DownloadAssets;
   NodeRef<FetchTitleScreenData> m_FetchTitleScreenData;
   std::optional<ConnectionDatas::TitleScreen::Result> m_TitleScreenResult;

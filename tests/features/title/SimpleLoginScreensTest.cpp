@@ -60,13 +60,6 @@ struct LoginWorld : TitleWorld {
     EXPECT_TRUE(UntilSelect(*p));
     return *p;
   }
-  // The sub texts of the toasts up now.
-  std::vector<std::string> Toasts() const {
-    std::vector<std::string> out;
-    for (Vantor::IUIPresenter* p : Open(UIType::Toast))
-      if (auto* toast = dynamic_cast<Vantor::ToastPresenter*>(p); toast && toast->data) out.push_back(toast->data->subText);
-    return out;
-  }
   bool ToastGone() {
     return RunTo([&] { return Open(UIType::Toast).empty(); }, 900);
   }

@@ -7,6 +7,8 @@
 #include "features/sdk/SDKBridge.h"
 #include "features/sdk/SdkLayouts.h"
 #include "features/title/TitleWorld.h"
+#include "features/title/UserNameRegisterPresenter.h"
+#include "api/PlayerTutorialUpdateName.h"
 #include "platform/engine/core/Application.h"
 #include "platform/services/android/ScriptedActivity.h"
 
@@ -55,6 +57,30 @@ TEST(TitleSequenceSdk, AChannelLoginGoesStraightToTheAntiAddictionCheck) {
   const std::vector<std::string> reports = w.Reports();
   ASSERT_FALSE(reports.empty());
   EXPECT_EQ(reports.front(), "2:start");
+}
+
+TEST(TitleSequenceSdk, TheFirstNameReportsTheNewRoleThroughTheBridge) {
+  BridgeTitle b(kInitOk, kLoginOk);
+  TitleWorld& w = b.w;
+  TitleWorld::Player(2);
+  Vantor::PlayerDataManager::GetPlayerDataSet()->t_tutorial->t_player_id = 0x500000009LL;
+  Vantor::PlayerDataManager::GetPlayerDataSet()->t_tutorial->created_at_unix = 1700000123;
+  w.Answer("player/tutorial", title_test::Body(Vantor::PlayerTutorialUpdateName::ResponseData{}));
+  w.Start();
+  ASSERT_TRUE(w.RunToState(TS::WaitTap));
+  ASSERT_TRUE(w.Tap());
+  ASSERT_TRUE(w.RunTo([&] { return !w.Open(UIType::UserNameRegister).empty(); }, 300));
+  auto* screen = dynamic_cast<Vantor::UserNameRegisterPresenter*>(w.Open(UIType::UserNameRegister).front());
+  ASSERT_TRUE(screen && w.UntilSelect(*screen));
+  screen->view()->OnEndEditName("ミオ");
+  screen->view()->OnPressDecide();
+  ASSERT_TRUE(w.RunTo([&] { return w.host.activity().LastArgs("UpdateRoleInfo") != nullptr; }, 900));
+  const auto* args = w.host.activity().LastArgs("UpdateRoleInfo");
+  EXPECT_EQ(std::get<int32_t>(args->at(0)), 0) << "report kind 0: a new role";
+  const auto role = nlohmann::json::parse(std::get<std::string>(args->at(1)));
+  EXPECT_EQ(role.at("roleId"), "9");
+  EXPECT_EQ(role.at("roleName"), "ミオ");
+  EXPECT_EQ(role.at("roleCTime"), "1700000123");
 }
 
 TEST(TitleSequenceSdk, AFailedChannelLoginRestartsOnce) {

@@ -47,6 +47,7 @@
 #include "ui/loading/LoadingScreens.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIPresenterFactory.h"
+#include "ui/toast/ToastPresenter.h"
 
 namespace title_test {
 
@@ -243,6 +244,13 @@ struct TitleWorld : dialog_test::DialogWorld {
     std::vector<Vantor::IUIPresenter*> out;
     for (const Vantor::UIPresenterRef& p : controller->presenters())
       if (p && !p.killed() && !p->IsClosing() && p->uiType() == type) out.push_back(p.get());
+    return out;
+  }
+  // The sub texts of the toasts up now.
+  std::vector<std::string> Toasts() const {
+    std::vector<std::string> out;
+    for (Vantor::IUIPresenter* p : Open(UIType::Toast))
+      if (auto* toast = dynamic_cast<Vantor::ToastPresenter*>(p); toast && toast->data) out.push_back(toast->data->subText);
     return out;
   }
   Vantor::SystemDialogPresenter* Dialog() const {
