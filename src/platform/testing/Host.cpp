@@ -1,5 +1,7 @@
 #include "platform/testing/Host.h"
 
+#include <algorithm>
+
 #include "platform/kits/skel/SkeletonData.h"
 
 #include <stdlib.h>
@@ -89,5 +91,24 @@ bool Host::RunUntil(std::function<bool()> done, int maxFrames) {
 void Host::Pause(bool paused) { engine_->SetPaused(paused); }
 
 void Host::Quit() { engine_->Quit(); }
+
+void Host::Turn(eng::ScreenOrientation orientation) {
+  eng::ScreenState& screen = engine_->screen();
+  screen.orientation = orientation;
+  const int shortSide = std::min(screen.width, screen.height);
+  const int longSide = std::max(screen.width, screen.height);
+  switch (orientation) {
+    case eng::ScreenOrientation::Portrait:
+    case eng::ScreenOrientation::PortraitUpsideDown:
+      screen.SetSize(shortSide, longSide);
+      break;
+    case eng::ScreenOrientation::LandscapeLeft:
+    case eng::ScreenOrientation::LandscapeRight:
+      screen.SetSize(longSide, shortSide);
+      break;
+    default:
+      break;
+  }
+}
 
 }  // namespace eng::testing

@@ -66,6 +66,9 @@ class Host {
   bool RunUntil(std::function<bool()> done, int maxFrames = 600);
   void Pause(bool paused);
   void Quit();
+  // Turns the device: the orientation the engine reports and the screen size (the long side follows it:
+  // portrait is taller than wide). Unknown and AutoRotation keep the size.
+  void Turn(eng::ScreenOrientation orientation);
 
   eng::Engine& engine() { return *engine_; }
   LogCapture& log() { return *log_; }

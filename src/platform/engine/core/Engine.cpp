@@ -428,6 +428,13 @@ Rect Screen::safeArea() {
   Engine* e = Cur();
   return e ? e->screen().safeArea : Rect();
 }
+ScreenOrientation Screen::orientation() {
+  Engine* e = Cur();
+  return e ? e->screen().orientation : ScreenOrientation::Unknown;
+}
+void Screen::SetOrientation(ScreenOrientation orientation) {
+  if (Engine* e = Cur()) e->screen().orientation = orientation;
+}
 void Screen::SetResolution(int width, int height, bool fullScreen) {
   Engine* e = Cur();
   if (!e || width <= 0 || height <= 0) return;

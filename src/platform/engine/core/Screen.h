@@ -1,8 +1,20 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/core/Math.h"
 
 namespace eng {
+
+// The device's orientation as the engine reports it; the host or window sets it.
+enum class ScreenOrientation : int32_t {
+  Unknown = 0,
+  Portrait = 1,
+  PortraitUpsideDown = 2,
+  LandscapeLeft = 3,
+  LandscapeRight = 4,
+  AutoRotation = 5,
+};
 
 // One engine's screen (Engine::screen()); the host or window sets it, game code reads it through eng::Screen.
 struct ScreenState {
@@ -12,6 +24,7 @@ struct ScreenState {
   float dpi = 320.0f;
   Rect safeArea{0, 0, 720, 1280};
   bool safeAreaSet = false;  // false: the safe area follows the full screen
+  ScreenOrientation orientation = ScreenOrientation::Portrait;
 
   // Sets the size; the safe area follows unless one was set.
   void SetSize(int w, int h);
@@ -25,6 +38,9 @@ class Screen {
   static bool fullScreen();
   static float dpi();
   static Rect safeArea();
+  static ScreenOrientation orientation();
+  // What the game asks for; the host may turn the device later.
+  static void SetOrientation(ScreenOrientation orientation);
   static void SetResolution(int width, int height, bool fullScreen);
 };
 
