@@ -3,7 +3,6 @@
 #include <optional>
 #include <utility>
 
-#include "data/player/PlayerPrefsController.h"
 #include "features/sdk/SDKBridge.h"
 
 namespace Vantor {
@@ -56,15 +55,7 @@ void BridgeHandler::Logout(VoidCallback logoutCallback) {
 }
 
 ISDKHandler::Headers BridgeHandler::PortwellLoginRequestHeaders() {
-  std::string uid;
-  if (std::optional<AuthData> auth = PlayerPrefsController::LoadAuthData(); auth && auth->uuid) uid = *auth->uuid;
-  Headers headers;
-  headers["X-SDK-UID"] = std::move(uid);
-  headers["X-SDK-TYPE"] = SDK_TYPE;
-  headers["X-SDK-GAME-CODE"] = gameCode_;
-  headers["X-SDK-CHANNEL-CODE"] = channelCode_;
-  headers["X-SDK-TOKEN"] = token_;
-  return headers;
+  return SDK::ChannelLoginHeaders(SDK_TYPE, gameCode_, channelCode_, token_);
 }
 
 void BridgeHandler::PortwellLoginRequestCallback(bool success) {
@@ -82,9 +73,7 @@ void BridgeHandler::UpdateRole(int32_t kind, const SDK::PlayerData& data) {
   info.roleId = std::to_string(data.roleId);
   info.roleName = data.playerName;
   info.roleCTime = std::to_string(data.createTime);
-  std::string uid;
-  if (std::optional<AuthData> auth = PlayerPrefsController::LoadAuthData(); auth && auth->uuid) uid = *auth->uuid;
-  info.userid = std::move(uid);
+  info.userid = SDK::StoredUuid();
   SDKBridge::Instance().UpdateRoleInfo(info);
 }
 

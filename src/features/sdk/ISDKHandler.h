@@ -43,6 +43,11 @@ namespace SDK {
 // The "X-ORDER-ID" header of a payment reply into payData.orderId, logged in the adapter's colour; false
 // without it.
 bool ReadOrderId(const ISDKHandler::Headers& responseHeaders, PayData& payData, const std::string& colour);
+// The stored credentials' uuid, empty when there are none.
+std::string StoredUuid();
+// "X-SDK-UID" (the stored uuid), "X-SDK-TYPE", "X-SDK-GAME-CODE", "X-SDK-CHANNEL-CODE" and "X-SDK-TOKEN".
+ISDKHandler::Headers ChannelLoginHeaders(const std::string& sdkType, const std::string& gameCode,
+                                         const std::string& channelCode, const std::string& token);
 }  // namespace SDK
 
 // One loosely typed analytics property.

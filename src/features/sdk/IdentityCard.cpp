@@ -74,11 +74,19 @@ bool IdentityCard::CheckIDCard18(std::string_view text) {
   if (!((last >= '0' && last <= '9') || last == 'x' || last == 'X')) return false;
   if (!IsRegionCode(text.substr(0, 2))) return false;
   if (!DateOf(text.substr(6, 4), text.substr(10, 2), text.substr(12, 2), 0)) return false;
+  return CheckCharacter(body) == (last == 'x' ? 'X' : last);
+}
+
+char IdentityCard::CheckCharacter(std::string_view first17) {
   static constexpr int32_t kWeights[] = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
-  static constexpr char kCheck[] = {'1', '0', 'x', '9', '8', '7', '6', '5', '4', '3', '2'};
+  static constexpr char kCheck[] = {'1', '0', 'X', '9', '8', '7', '6', '5', '4', '3', '2'};
+  if (first17.size() < 17) return '\0';
   int32_t sum = 0;
-  for (size_t i = 0; i < 17; ++i) sum += (body[i] - '0') * kWeights[i];
-  return kCheck[sum % 11] == (last == 'X' ? 'x' : last);
+  for (size_t i = 0; i < 17; ++i) {
+    if (first17[i] < '0' || first17[i] > '9') return '\0';
+    sum += (first17[i] - '0') * kWeights[i];
+  }
+  return kCheck[sum % 11];
 }
 
 bool IdentityCard::CheckIDCard15(std::string_view text) {

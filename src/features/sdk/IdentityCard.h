@@ -27,6 +27,9 @@ class IdentityCard {
   // Seventeen digits (the first not 0), a region code, a valid "yyyyMMdd" birth date and the check character
   // (last, "x" or "X" for 10).
   static bool CheckIDCard18(std::string_view text);
+  // The check character of the first 17 digits (their weighted sum modulo 11): a digit or a capital X; '\0'
+  // when they are not 17 digits.
+  static char CheckCharacter(std::string_view first17);
   // Fifteen digits (the first not 0), a region code and a valid "yyMMdd" birth date of the 1900s.
   static bool CheckIDCard15(std::string_view text);
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "features/sdk/ChannelCallback.h"
 #include "features/sdk/ISDKHandler.h"
 #include "features/sdk/QuillonLoom.h"
 #include "features/sdk/QuillonSDKHandler.h"
@@ -17,24 +18,9 @@ namespace Vantor {
 namespace {
 
 using plat::android::JavaException;
-using plat::android::JavaObject;
 using plat::android::Value;
 
 void QuillonWrapperError(const std::string& message) { SDKDebug::DebugError(message, QuillonSDKHandler::kColour); }
-
-std::string QuillonTextArg(const std::vector<Value>& args, size_t i) {
-  if (i < args.size())
-    if (const auto* s = std::get_if<std::string>(&args[i])) return *s;
-  return {};
-}
-
-int32_t QuillonIntArg(const std::vector<Value>& args, size_t i) {
-  if (i < args.size()) {
-    if (const auto* n = std::get_if<int32_t>(&args[i])) return *n;
-    if (const auto* n = std::get_if<int64_t>(&args[i])) return static_cast<int32_t>(*n);
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -43,23 +29,7 @@ int32_t QuillonIntArg(const std::vector<Value>& args, size_t i) {
 QuillonAndroidCallback::QuillonAndroidCallback() : JavaProxy(Quillon::kApiCallbackInterface) {}
 
 void QuillonAndroidCallback::SetCallback(Success success, Failure failure) {
-  Define("OnSuccess", [success](const std::vector<Value>& args) {
-    QuillonLoom::QueueOnMainThread(
-        [success](std::any data) {
-          if (success) success(std::any_cast<std::string>(std::move(data)));
-        },
-        QuillonTextArg(args, 0));
-    return Value{};
-  });
-  Define("OnFailed", [failure](const std::vector<Value>& args) {
-    QuillonLoom::QueueOnMainThread(
-        [failure](std::any answer) {
-          auto [code, message] = std::any_cast<std::pair<int32_t, std::string>>(std::move(answer));
-          if (failure) failure(code, std::move(message));
-        },
-        std::make_pair(QuillonIntArg(args, 0), QuillonTextArg(args, 1)));
-    return Value{};
-  });
+  channel::DefineApiCallback<QuillonLoom>(*this, std::move(success), std::move(failure));
 }
 
 QuillonLogoutCallback::QuillonLogoutCallback() : JavaProxy(Quillon::kLogoutCallbackInterface) {}
@@ -98,35 +68,18 @@ std::string Quillon::PayParams::ToJson() const {
 // ---- Quillon
 
 Quillon::Quillon() {
-  try {
-    _apiMangerObj = JavaObject(std::string(kApiManagerClass));
-    _utilObj = JavaObject(std::string(kUtilClass));
-  } catch (const JavaException& e) {
-    QuillonWrapperError(std::string("Quillon library: ") + e.what());
-  }
-  try {
-    _currentActivity = plat::android::CurrentActivity();
-    _androidContext = _currentActivity;
-  } catch (const JavaException& e) {
-    QuillonWrapperError(std::string("Quillon activity: ") + e.what());
-  }
+  channel::LibraryObjects objects = channel::MakeLibraryObjects(kApiManagerClass, kUtilClass, "Quillon", QuillonSDKHandler::kColour);
+  _apiMangerObj = std::move(objects.api);
+  _utilObj = std::move(objects.util);
+  _androidContext = std::move(objects.context);
+  _currentActivity = std::move(objects.activity);
 }
 
 template <class... A>
 void Quillon::CallWithCallback(const std::string& method, Success success, Failure failure, A&&... args) {
-  auto callback = std::make_shared<QuillonAndroidCallback>();
-  callback->SetCallback(std::move(success), failure);
-  try {
-    _apiMangerObj.Call(method, std::forward<A>(args)..., callback);
-  } catch (const JavaException& e) {
-    // The library never answers a call it refused: fail it here, on the main thread, in a later frame.
-    QuillonWrapperError("Quillon " + method + ": " + e.what());
-    QuillonLoom::QueueOnMainThread(
-        [failure, text = std::string(e.what())](std::any) {
-          if (failure) failure(-1, text);
-        },
-        {});
-  }
+  channel::CallWithProxy<QuillonLoom, QuillonAndroidCallback>(_apiMangerObj, "Quillon", QuillonSDKHandler::kColour,
+                                                             method, std::move(success), std::move(failure),
+                                                             std::forward<A>(args)...);
 }
 
 void Quillon::InitSDK(std::function<void()> sdkLogoutCallback, Success success, Failure failure) {

@@ -1,4 +1,5 @@
 #include "core/korvet/Debug.h"
+#include "data/player/PlayerPrefsController.h"
 #include "features/sdk/ISDKHandler.h"
 
 namespace Vantor {
@@ -24,6 +25,22 @@ bool SDK::ReadOrderId(const ISDKHandler::Headers& responseHeaders, PayData& payD
   payData.orderId = found->second;
   SDKDebug::DebugLog(" [SDK GetPayData] get trade no: " + found->second, colour);
   return true;
+}
+
+std::string SDK::StoredUuid() {
+  if (std::optional<AuthData> auth = PlayerPrefsController::LoadAuthData(); auth && auth->uuid) return *auth->uuid;
+  return {};
+}
+
+ISDKHandler::Headers SDK::ChannelLoginHeaders(const std::string& sdkType, const std::string& gameCode,
+                                              const std::string& channelCode, const std::string& token) {
+  ISDKHandler::Headers headers;
+  headers["X-SDK-UID"] = StoredUuid();
+  headers["X-SDK-TYPE"] = sdkType;
+  headers["X-SDK-GAME-CODE"] = gameCode;
+  headers["X-SDK-CHANNEL-CODE"] = channelCode;
+  headers["X-SDK-TOKEN"] = token;
+  return headers;
 }
 
 }  // namespace Vantor

@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "features/sdk/BridgeHandler.h"
+#include "features/sdk/MRWSDKHandler.h"
 #include "features/sdk/QuillonSDKHandler.h"
 #include "features/sdk/SDKSettings.h"
+#include "features/sdk/TallowSDKHandler.h"
 #include "features/sdk/TapTapSDKHandler.h"
 
 namespace Vantor {
@@ -32,6 +34,16 @@ SDKManager::SDKManager() {
       currentSdkType = SDKType::TapTapSDK;
       SdkManagerLog("Using TapTapSDKHandler");
       break;
+    case SDKType::TallowSDK:
+      currentSDK = &TallowSDKHandler::Instance();
+      currentSdkType = SDKType::TallowSDK;
+      SdkManagerLog("Using TallowSDKHandler");
+      break;
+    case SDKType::MRWSDK:
+      currentSDK = &MRWSDKHandler::Instance();
+      currentSdkType = SDKType::MRWSDK;
+      SdkManagerLog("Using MRWSDKHandler");
+      break;
     case SDKType::QuillonSDK:
       currentSDK = &QuillonSDKHandler::Instance();
       currentSdkType = SDKType::QuillonSDK;
@@ -40,7 +52,7 @@ SDKManager::SDKManager() {
     case SDKType::None:
       break;
     default:
-      // The other channels' adapters are not part of this build.
+      // A value no build defines.
       SDKDebug::DebugError("SDK type " + std::to_string(static_cast<int32_t>(type)) + " has no adapter in this build");
       break;
   }

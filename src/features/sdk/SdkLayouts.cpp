@@ -4,6 +4,7 @@
 
 #include "features/sdk/CallbackObject.h"
 #include "features/sdk/SDKBridge.h"
+#include "features/sdk/tallow/TallowLayouts.h"
 #include "platform/engine/assets/Prefab.h"
 
 namespace Vantor::layouts {
@@ -19,6 +20,7 @@ void CallbackObjectLayout(eng::PrefabBuilder& b) {
 
 void RegisterSdkLayouts(eng::PrefabRegistry& registry) {
   registry.Add(std::string(SDKBridge::kCallbackObjectPath), CallbackObjectLayout);
+  RegisterTallowLayouts(registry);
 }
 
 }  // namespace Vantor::layouts

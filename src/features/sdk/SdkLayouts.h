@@ -1,5 +1,5 @@
 #pragma once
-// The bridge's receiver template "Bridge/CallbackObject".
+// The bridge's receiver template "Bridge/CallbackObject" and the publisher layer's "TallowSDK/TallowSDKManager".
 
 namespace eng {
 class PrefabRegistry;

@@ -27,6 +27,7 @@
 #include "features/deck/CardPoolManager.h"
 #include "features/entry/BattleMatchCache.h"
 #include "features/sdk/SDKManager.h"
+#include "features/sdk/TallowSDKHandler.h"
 #include "features/title/FetchMaintenanceData.h"
 #include "features/title/FetchPlayerDataByLogin.h"
 #include "features/title/LoginState.h"
@@ -429,6 +430,14 @@ void TitleSequence::UpdateWaitTap(SubState& state) {
 void TitleSequence::UpdateSDKLogin(SubState& state) {
   if (state.IsOnEnter()) {
     ReportNoAuth(static_cast<int32_t>(PlayerActionType::SDKLogin), "start");
+    // The publisher's login panel hands over to its real-name form; that hand-over is the report.
+    if (SDKManager::Is<TallowSDKHandler>()) {
+      NodeRef<TitleSequence> self(this);
+      TallowSDKHandler::Instance().OnRealNameVerify = [self] {
+        if (TitleSequence* node = self.get(); node && !node->IsKilled())
+          node->ReportNoAuth(static_cast<int32_t>(PlayerActionType::AntiAddiction), "");
+      };
+    }
     m_SdkState = MakeNode<SDKLoginState>(*this, refTransform());
   }
   SDKLoginState* login = m_SdkState.get();
@@ -497,7 +506,7 @@ void TitleSequence::UpdateRegister(SubState& state) {
 
 void TitleSequence::UpdateAntiAddiction(SubState& state) {
   if (!state.IsOnEnter()) return;
-  ReportNoAuth(static_cast<int32_t>(PlayerActionType::AntiAddiction), "");
+  if (!SDKManager::Is<TallowSDKHandler>()) ReportNoAuth(static_cast<int32_t>(PlayerActionType::AntiAddiction), "");
   NodeRef<TitleSequence> self(this);
   SDKManager::AntiAddiction([self](bool allowed) {
     TitleSequence* node = self.get();

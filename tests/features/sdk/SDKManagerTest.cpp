@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, AdapterSelectionTest,
                          ::testing::Values(SelectionCase{R"({"sdkType": "Bridge"})", SDKType::Bridge, false},
                                            SelectionCase{R"({"sdkType": "None"})", SDKType::None, false},
                                            SelectionCase{R"({"sdkType": "TapTapSDK"})", SDKType::TapTapSDK, false},
-                                           SelectionCase{R"({"sdkType": "MRWSDK"})", SDKType::None, true},
+                                           SelectionCase{R"({"sdkType": "TallowSDK"})", SDKType::TallowSDK, false},
+                                           SelectionCase{R"({"sdkType": "MRWSDK"})", SDKType::MRWSDK, false},
                                            SelectionCase{"", SDKType::Bridge, false}));
 
 TEST(ShippedSettingsTest, InstallTheBridge) {

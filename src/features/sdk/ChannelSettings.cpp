@@ -1,0 +1,20 @@
+#include "features/sdk/ChannelSettings.h"
+
+#include "platform/engine/assets/Resources.h"
+
+namespace Vantor {
+
+namespace {
+
+template <class T>
+T LoadChannelSettings() {
+  auto loaded = eng::Resources::Load<eng::Settings<T>>(T::resourcePath);
+  return loaded ? loaded->value() : T{};
+}
+
+}  // namespace
+
+TallowSettings TallowSettings::Load() { return LoadChannelSettings<TallowSettings>(); }
+BiliBiliSettings BiliBiliSettings::Load() { return LoadChannelSettings<BiliBiliSettings>(); }
+
+}  // namespace Vantor
