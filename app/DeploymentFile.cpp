@@ -48,7 +48,7 @@ bool InstallDeploymentFile(eng::Engine& engine, const std::filesystem::path& fil
     const std::string url = doc[key].get<std::string>();
     if (!AllowedBase(url)) return fail(std::string("\"") + key + "\" is neither https nor http on a loopback host");
   }
-  for (const char* key : {"TwitterUrl", "AnnouncementUrl"}) {
+  for (const char* key : {"TwitterUrl", "AnnouncementUrl", "HarwickIdUrl"}) {
     if (!doc.contains(key)) continue;
     if (!doc[key].is_string()) return fail(std::string("\"") + key + "\" is not a string");
     if (!AllowedBase(doc[key].get<std::string>()))

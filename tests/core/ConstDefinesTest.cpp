@@ -45,7 +45,7 @@ TEST(ConstDefinesTest, AddressesComeFromTheDeploymentFile) {
   EXPECT_EQ(ConstDefines::GameUrl(), "http://127.0.0.1:8080/");
   EXPECT_EQ(ConstDefines::PublicUrl(), "http://127.0.0.1:8081/");
   EXPECT_EQ(ConstDefines::OBTQuestionnaireUrl(), "http://127.0.0.1:8082/");
-  EXPECT_TRUE(ConstDefines::HarwickIdUrl().empty());
+  EXPECT_EQ(ConstDefines::HarwickIdUrl(), "http://127.0.0.1:8080/harwick/");
   EXPECT_EQ(ConstDefines::TwitterUrl(), "http://127.0.0.1:8080/social");
   EXPECT_EQ(ConstDefines::AnnouncementUrl(), "http://127.0.0.1:8080/announcement/");
   EXPECT_EQ(std::filesystem::path(ConstDefines::kBattleRecordAssetPath()),

@@ -26,6 +26,8 @@ class ScriptedAuthClient final : public WWWKit::IAuthClient {
     std::string authVersion;
     // Login(): when set, the login succeeds at once with this token.
     std::optional<std::string> autoToken;
+    // RefreshToken(): when set, the new login succeeds at once with this token and hands it back.
+    std::optional<std::string> refreshToken;
     // Login() queues a placeholder at High until the login ends.
     bool holdQueue = false;
     int logins = 0;
@@ -114,10 +116,14 @@ class ScriptedAuthClient final : public WWWKit::IAuthClient {
       s_->status = AuthStatus::SimpleRegisterError;
     }
   }
-  void RefreshToken(TokenCallback) override {
+  void RefreshToken(TokenCallback callback) override {
     ++s_->refreshes;
     s_->token.reset();
     s_->status = AuthStatus::NotInitialized;
+    if (s_->refreshToken) {
+      s_->Succeed(*s_->refreshToken);
+      if (callback) callback(s_->token);
+    }
   }
   void SetAuthHeaders(WWWKit::WWWClient& client, const std::optional<Headers>& extra) override {
     const auto& data = s_->authData;

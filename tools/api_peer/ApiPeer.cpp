@@ -84,6 +84,7 @@ ApiPeer::ApiPeer() : server_(std::make_unique<httplib::Server>()) {
   Route();
   RouteAuth();
   RouteAccounts();
+  RouteHarwickId();
   RoutePages();
   results_["player/data_set"] = PlayerDataSetFixture();
   battleFixtures_ = BattleApiFixtures();
@@ -717,6 +718,53 @@ void ApiPeer::RouteAccounts() {
   for (const char* path : {"/profile/take_over_id", "/profile/id_token", "/profile/harwick_id", "/create_take_over_id",
                            "/associate_harwick_id", "/remove_associate_harwick_id", "/remove_associate_line"})
     server_->Post(path, handler);
+}
+
+void ApiPeer::AddHarwickIdUser(std::string email, std::string password, std::string token) {
+  std::lock_guard lock(mutex_);
+  harwickIdUsers_[std::move(email)] = {std::move(password), std::move(token)};
+}
+
+std::vector<std::string> ApiPeer::HarwickIdPayloads() const {
+  std::lock_guard lock(mutex_);
+  return harwickIdPayloads_;
+}
+
+void ApiPeer::RouteHarwickId() {
+  server_->Post("/harwick/login", [this](const httplib::Request& req, httplib::Response& res) {
+    LoggedRequest logged;
+    logged.path = req.path;
+    for (const auto& [name, value] : req.headers) logged.headers[Lower(name)] = value;
+    for (const auto& [name, value] : req.params) logged.form.emplace_back(name, value);
+    const std::string payload = req.has_param("payload") ? req.get_param_value("payload") : "";
+    Injection injection;
+    int code = 401;
+    nlohmann::json answer = {{"token", ""}, {"error", "invalid email or password"}, {"panic", ""}};
+    {
+      std::lock_guard lock(mutex_);
+      log_.push_back(logged);
+      harwickIdPayloads_.push_back(payload);
+      auto inject = perMethod_.find("harwick/login");
+      if (inject != perMethod_.end()) injection = inject->second;
+      const auto asked = nlohmann::json::parse(payload, nullptr, false);
+      if (!asked.is_object() || !asked.contains("email") || !asked["email"].is_string() ||
+          !asked.contains("password") || !asked["password"].is_string()) {
+        code = 400;
+        answer["error"] = "bad payload";
+      } else {
+        auto user = harwickIdUsers_.find(asked["email"].get<std::string>());
+        if (user != harwickIdUsers_.end() && user->second.password == asked["password"].get<std::string>()) {
+          code = 200;
+          answer = {{"token", user->second.token}, {"error", ""}, {"panic", ""}};
+        }
+      }
+    }
+    if (injection.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(injection.delayMs));
+    res.status = injection.httpCode.value_or(code);
+    const std::string body = injection.body == Injection::Body::Given ? injection.given : answer.dump();
+    if (injection.drop) return SendDropped(res, body);
+    res.set_content(body, "application/json");
+  });
 }
 
 void ApiPeer::RouteAuth() {

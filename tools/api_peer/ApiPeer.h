@@ -213,6 +213,15 @@ class ApiPeer {
   // name and answers that row in "updated". The list is {"ngword", "ばか"} unless set.
   void SetNgWords(std::vector<std::string> words);
 
+  // The developer-ID (Harwick ID) login server under "harwick/": "harwick/login" reads the form field
+  // "payload" {"email", "password"} and answers {"token": ...} for a user it knows, 401 with {"error": ...}
+  // for any other and 400 for a payload that is not such an object; InjectFor("harwick/login") sets the
+  // code, delays the answer, drops the connection or sends a given body.
+  void AddHarwickIdUser(std::string email, std::string password, std::string token);
+  std::string HarwickIdBaseUrl() const { return BaseUrl() + "harwick/"; }
+  // The payloads received, as sent.
+  std::vector<std::string> HarwickIdPayloads() const;
+
   void SetTitleLoginState(TitleLoginState state);
   TitleLoginState titleLoginState() const;
   void SetBattleApiState(BattleApiState state);
@@ -255,6 +264,7 @@ class ApiPeer {
   void Route();
   void RouteAuth();
   void RouteAccounts();
+  void RouteHarwickId();
   // The row of the caller's login; null when its X-UUID, X-PASSWORD (unless `rpc`: an RPC call carries
   // none) or X-TOKEN match none. Lock held.
   TakeOverAccount* CallerOf(const LoggedRequest& request, bool rpc = false);
@@ -294,6 +304,12 @@ class ApiPeer {
   std::map<std::string, std::string> accounts_;
   std::vector<TakeOverAccount> takeOverAccounts_;
   int regeneratedPairs_ = 0;
+  struct HarwickIdUser {
+    std::string password;
+    std::string token;
+  };
+  std::map<std::string, HarwickIdUser> harwickIdUsers_;
+  std::vector<std::string> harwickIdPayloads_;
   std::function<void(const httplib::Request&, httplib::Response&)> rpcHandler_;
   std::string authVersion_ = "1";
   std::string lastToken_;

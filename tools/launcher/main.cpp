@@ -384,6 +384,7 @@ int main(int argc, char** argv) {
                                            {"OBTQuestionnaireUrl", api.BaseUrl()},
                                            {"TwitterUrl", api.BaseUrl() + "social"},
                                            {"AnnouncementUrl", api.BaseUrl() + "announcement/"},
+                                           {"HarwickIdUrl", api.BaseUrl() + "harwick/"},
                                            {"DownloadHostUrl", download.BaseUrl()}}
                                 .dump(2));
       std::vector<std::string> args = {"--scenario",   dir.string(),

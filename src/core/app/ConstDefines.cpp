@@ -23,7 +23,10 @@ const DeploymentSettings& Deployment() {
     loaded = asset->value();
     // A base that is neither https nor plain http to this machine is not used at all.
     const std::pair<const char*, std::string*> bases[] = {
-        {"GameUrl", &loaded->GameUrl}, {"TwitterUrl", &loaded->TwitterUrl}, {"AnnouncementUrl", &loaded->AnnouncementUrl}};
+        {"GameUrl", &loaded->GameUrl},
+        {"TwitterUrl", &loaded->TwitterUrl},
+        {"AnnouncementUrl", &loaded->AnnouncementUrl},
+        {"HarwickIdUrl", &loaded->HarwickIdUrl}};
     for (const auto& [name, base] : bases) {
       if (std::string refusal = DeploymentSettings::CheckBase(*base); !refusal.empty()) {
         Debug::LogError(std::string("ConstDefines: ") + name + " of Settings/Deployment is refused: " + refusal);
@@ -45,10 +48,7 @@ const std::string& ConstDefines::GameUrl() { return Deployment().GameUrl; }
 const std::string& ConstDefines::PublicUrl() { return Deployment().PublicUrl; }
 const std::string& ConstDefines::OBTQuestionnaireUrl() { return Deployment().OBTQuestionnaireUrl; }
 
-const std::string& ConstDefines::HarwickIdUrl() {
-  static const std::string empty;
-  return empty;
-}
+const std::string& ConstDefines::HarwickIdUrl() { return Deployment().HarwickIdUrl; }
 
 const std::string& ConstDefines::TwitterUrl() { return Deployment().TwitterUrl; }
 const std::string& ConstDefines::AnnouncementUrl() { return Deployment().AnnouncementUrl; }

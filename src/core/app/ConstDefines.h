@@ -105,7 +105,7 @@ class ConstDefines {
   static const std::string& GameUrl();
   static const std::string& PublicUrl();
   static const std::string& OBTQuestionnaireUrl();
-  static const std::string& HarwickIdUrl();  // empty
+  static const std::string& HarwickIdUrl();
   static const std::string& TwitterUrl();
   // The folder of the announcement texts ("r1.txt" ...).
   static const std::string& AnnouncementUrl();

@@ -17,9 +17,12 @@ struct DeploymentSettings {
   std::string GameUrl = "http://127.0.0.1:8080/";
   std::string PublicUrl = "http://127.0.0.1:8081/";
   std::string OBTQuestionnaireUrl = "http://127.0.0.1:8082/";
-  // The game's social-network page and the folder of the announcement texts; a file without them keeps these.
+  // The game's social-network page, the folder of the announcement texts and the developer-ID login server;
+  // a file without them keeps these.
   std::string TwitterUrl = "http://127.0.0.1:8080/social";
   std::string AnnouncementUrl = "http://127.0.0.1:8080/announcement/";
+  // The developer-ID (Harwick ID) login server; the local API peer serves one under "harwick/".
+  std::string HarwickIdUrl = "http://127.0.0.1:8080/harwick/";
 
   static std::shared_ptr<eng::Settings<DeploymentSettings>> Load();
   // The refusal of `url` ("" when it may be used).
@@ -31,6 +34,7 @@ struct DeploymentSettings {
     detail::ReadRequiredSettingsField(j, "OBTQuestionnaireUrl", v.OBTQuestionnaireUrl, ctx);
     eng::settings_detail::ReadField(j, "TwitterUrl", v.TwitterUrl, ctx);
     eng::settings_detail::ReadField(j, "AnnouncementUrl", v.AnnouncementUrl, ctx);
+    eng::settings_detail::ReadField(j, "HarwickIdUrl", v.HarwickIdUrl, ctx);
   }
 };
 

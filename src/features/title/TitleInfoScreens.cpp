@@ -11,6 +11,7 @@
 #include "data/player/PlayerPrefsController.h"
 #include "features/sdk/web/WebViewUtility.h"
 #include "features/title/TitleScreenParts.h"
+#include "features/title/account/AccountSwitchScreens.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/services/web/WebRequest.h"
@@ -210,6 +211,7 @@ void CustomerSupportPresenter::OpenChild(UIType type, bool closeOnSelect) {
     if (SubState* s = selectState()) s->SetState(0);
     return;
   }
+  if (auto* accountSwitch = dynamic_cast<AccountSwitchPresenter*>(screen)) accountSwitch->Setup();
   NodeRef<CustomerSupportPresenter> self(this);
   screen->onClose().AddListener([self, closeOnSelect](const UIAnswerPtr& answer) {
     CustomerSupportPresenter* p = self.get();

@@ -23,6 +23,9 @@ struct CommonScreenModalViewModel {
 
 class CommonScreenModalViewItem : public eng::ComponentT<CommonScreenModalViewItem, UIBaseBehaviour> {
  public:
+  // The warning's colour while it is emphasised; plain white otherwise.
+  static constexpr eng::Color kEmphasisColor{1.0f, 0.35f, 0.3f, 1.0f};
+
   void Setup(IBehaviour* _parent, const CommonScreenModalViewModel& _model);
 
   eng::Ref<eng::ui::Text> m_titleText;

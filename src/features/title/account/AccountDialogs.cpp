@@ -5,6 +5,8 @@
 
 #include "assets/PathUtility.h"
 #include "features/title/account/AccountCheckPresenter.h"
+#include "features/title/account/AccountSwitchScreens.h"
+#include "features/title/account/HarwickIdScreens.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIPresenterFactory.h"
 
@@ -63,6 +65,10 @@ void RegisterAccountScreens() {
   UIPresenterFactory::Register<AccountMailConfirmPresenter>(UIType::AccountMailConfirm);
   UIPresenterFactory::Register<AccountLogoutAlertPresenter>(UIType::AccountLogoutAlert);
   UIPresenterFactory::Register<AccountCheckPresenter>(UIType::Account_Check);
+  UIPresenterFactory::Register<AccountSwitchPresenter>(UIType::Menu_Account_Switch);
+  UIPresenterFactory::Register<AccountLoginConfirmPresenter>(UIType::AccountLoginConfirm);
+  UIPresenterFactory::Register<CooperateHarwickIdInputPresenter>(UIType::Cooperate_HarwickId_Input);
+  UIPresenterFactory::Register<MenuHelpHarwickIIDPresenter>(UIType::Menu_HelpHarwickID);
 }
 
 }  // namespace Vantor

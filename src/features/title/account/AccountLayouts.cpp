@@ -1,8 +1,12 @@
 #include <string>
 
 #include "assets/PathUtility.h"
+#include "core/korvet/nsInputFieldView.h"
+#include "features/title/TitleScreenParts.h"
 #include "features/title/account/AccountCheckPresenter.h"
 #include "features/title/account/AccountDialogs.h"
+#include "features/title/account/AccountSwitchScreens.h"
+#include "features/title/account/HarwickIdScreens.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
@@ -10,6 +14,7 @@
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/widgets/CommonButtonViewItem.h"
 #include "ui/widgets/CommonPlayerViewItem.h"
+#include "ui/widgets/CommonScreenModalViewItem.h"
 
 namespace Vantor {
 
@@ -71,10 +76,10 @@ void BuildMailConfirm(eng::PrefabBuilder& b) {
   view.m_CancelButton = &cancel;
 }
 
-void BuildLogoutAlert(eng::PrefabBuilder& b) {
-  auto [view, panel] = AccountDialogRoot<AccountLogoutAlertView>(b, AccountLogoutAlertPresenter::kViewAsset);
-  eng::PrefabNode player = panel.Child("CommonPlayerTextViewItem");
-  player.Rect(eng::Anchor::MiddleCenter, {0, 40}, {560, 240});
+// A player text block (name, points, last login) centred at `position`.
+CommonPlayerTextViewItem& PlayerTextBlock(eng::PrefabNode parent, eng::Vector2 position) {
+  eng::PrefabNode player = parent.Child("CommonPlayerTextViewItem");
+  player.Rect(eng::Anchor::MiddleCenter, position, {560, 240});
   auto& item = player.Add<CommonPlayerTextViewItem>();
   item.m_UserName = &AccountLine(player, "UserName", {0, 80});
   item.m_PlayerPoint = &AccountLine(player, "PlayerPoint", {0, 20});
@@ -83,7 +88,30 @@ void BuildLogoutAlert(eng::PrefabBuilder& b) {
   lastLogin.Rect(eng::Anchor::MiddleCenter, {0, -100}, {560, 48});
   item.m_LastLoginArea = &lastLogin.object();
   item.m_LastLogin = &AccountLine(lastLogin, "LastLogin", {0, 0});
-  view.m_CommonPlayerTextViewItem = &item;
+  return item;
+}
+
+// The modal frame's texts and its two buttons; the buttons call the view's decide and cancel presses.
+template <class View>
+CommonScreenModalViewItem& ModalFrame(eng::PrefabNode panel, View& view, void (View::*decide)(), void (View::*cancel)()) {
+  eng::PrefabNode node = panel.Child("CommonScreenModal");
+  node.Rect(eng::Anchor::StretchAll);
+  auto& frame = node.Add<CommonScreenModalViewItem>();
+  frame.m_titleText = &AccountLine(node, "Title", {0, 220});
+  frame.m_mainText = &AccountLine(node, "MainText", {0, 170});
+  frame.m_warningText = &AccountLine(node, "WarningText", {0, -120});
+  CommonButtonViewItem& ok = layouts::LabelledButton(node, "DecideButton", {130, -190});
+  ok.m_Button->onClick.AddPersistentListener(view, decide);
+  CommonButtonViewItem& no = layouts::LabelledButton(node, "CancelButton", {-130, -190});
+  no.m_Button->onClick.AddPersistentListener(view, cancel);
+  frame.m_decideButton = &ok;
+  frame.m_cancelButton = &no;
+  return frame;
+}
+
+void BuildLogoutAlert(eng::PrefabBuilder& b) {
+  auto [view, panel] = AccountDialogRoot<AccountLogoutAlertView>(b, AccountLogoutAlertPresenter::kViewAsset);
+  view.m_CommonPlayerTextViewItem = &PlayerTextBlock(panel, {0, 40});
   CommonButtonViewItem& leave = layouts::LabelledButton(panel, "SwitchAccountButton", {130, -180});
   leave.m_Button->onClick.AddPersistentListener(view, &AccountLogoutAlertView::OnPressSwitchAccount);
   view.m_SwitchAccountButton = &leave;
@@ -106,6 +134,53 @@ void BuildAccountCheck(eng::PrefabBuilder& b) {
   cancel.m_Button->onClick.AddPersistentListener(view, &AccountCheckView::OnPressCancel);
 }
 
+void BuildHarwickIdInput(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = layouts::WindowRoot(b, CooperateHarwickIdInputPresenter::kViewAsset);
+  auto& view = root.Add<CooperateHarwickIdInputView>();
+  eng::PrefabNode panel = AccountPanel(root);
+  view.m_CommonScreenModalViewItem = &ModalFrame(panel, view, &CooperateHarwickIdInputView::OnPressCooperateOrLogin,
+                                                 &CooperateHarwickIdInputView::OnPressCancel);
+  view.m_TitleText = &AccountLine(panel, "TitleText", {0, 120});
+  view.m_EmailInputFieldView = &TitleInputField(panel, "Email", {0, 50});
+  view.m_PasswordInputFieldView = &TitleInputField(panel, "Password", {0, -30});
+  view.m_ButtonText = view.m_CommonScreenModalViewItem->m_decideButton->m_Label;
+}
+
+void BuildHarwickIdHelp(eng::PrefabBuilder& b) {
+  auto [view, panel] = AccountDialogRoot<MenuHelpHarwickIIDView>(b, MenuHelpHarwickIIDPresenter::kViewAsset);
+  CommonButtonViewItem& link = layouts::LabelledButton(panel, "LinkButton", {0, -180});
+  link.m_Button->onClick.AddPersistentListener(view, &MenuHelpHarwickIIDView::OnPressLink);
+}
+
+void BuildLoginConfirm(eng::PrefabBuilder& b) {
+  auto [view, panel] = AccountDialogRoot<AccountLoginConfirmView>(b, AccountLoginConfirmPresenter::kViewAsset);
+  view.m_CommonScreenModalViewItem =
+      &ModalFrame(panel, view, &AccountLoginConfirmView::OnPressLogin, &AccountLoginConfirmView::OnPressClose);
+  view.m_CommonPlayerTextViewItem = &PlayerTextBlock(panel, {0, 20});
+}
+
+void BuildAccountSwitch(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = layouts::WindowRoot(b, AccountSwitchPresenter::kViewAsset);
+  auto& view = root.Add<AccountSwitchView>();
+  eng::PrefabNode dim = root.Child("Background");
+  dim.Rect(eng::Anchor::StretchAll);
+  dim.Add<eng::ui::Image>().SetColor(eng::Color(0.1f, 0.1f, 0.14f, 1));
+  view.m_CommonPlayerTextViewItem = &PlayerTextBlock(root, {0, 420});
+  const auto button = [&](const char* name, eng::Vector2 at, void (AccountSwitchView::*press)()) {
+    CommonButtonViewItem& item = layouts::LabelledButton(root, name, at, {420, 72});
+    item.m_Button->onClick.AddPersistentListener(view, press);
+    return &item;
+  };
+  view.m_TwitterLoginButton = button("TwitterLoginButton", {0, 220}, &AccountSwitchView::OnPressTwitterLogin);
+  view.m_LineLoginButton = button("LineLoginButton", {0, 130}, &AccountSwitchView::OnPressLineLogin);
+  view.m_HarwickIdLogin = button("HarwickIdLoginButton", {0, 40}, &AccountSwitchView::OnPressHarwickIdLogin);
+  view.m_WhatIsHarwickIdButton = button("WhatIsHarwickIdButton", {260, 40}, &AccountSwitchView::OnPressWhatIsHarwickId);
+  view.m_TakeOverIdInputField = &TitleInputField(root, "TakeOverId", {0, -80});
+  view.m_TakeOverPwInputField = &TitleInputField(root, "TakeOverPw", {0, -170});
+  view.m_TakeOverIdLoginButton = button("TakeOverIdLoginButton", {0, -270}, &AccountSwitchView::OnPressTakeOverIdLogin);
+  view.m_CloseButton = button("CloseButton", {0, -520}, &AccountSwitchView::OnPressClose);
+}
+
 void AddAccountLayout(eng::PrefabRegistry& registry, const char* asset, void (*build)(eng::PrefabBuilder&)) {
   const std::string path = PathUtility::GetLocalUIPrefabPath(asset);
   if (!registry.Contains(path)) registry.Add(path, build);
@@ -118,6 +193,10 @@ void RegisterAccountLayouts(eng::PrefabRegistry& registry) {
   AddAccountLayout(registry, AccountMailConfirmPresenter::kViewAsset, BuildMailConfirm);
   AddAccountLayout(registry, AccountLogoutAlertPresenter::kViewAsset, BuildLogoutAlert);
   AddAccountLayout(registry, AccountCheckPresenter::kViewAsset, BuildAccountCheck);
+  AddAccountLayout(registry, CooperateHarwickIdInputPresenter::kViewAsset, BuildHarwickIdInput);
+  AddAccountLayout(registry, MenuHelpHarwickIIDPresenter::kViewAsset, BuildHarwickIdHelp);
+  AddAccountLayout(registry, AccountLoginConfirmPresenter::kViewAsset, BuildLoginConfirm);
+  AddAccountLayout(registry, AccountSwitchPresenter::kViewAsset, BuildAccountSwitch);
 }
 
 }  // namespace Vantor

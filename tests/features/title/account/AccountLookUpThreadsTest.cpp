@@ -9,11 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ApiPeer.h"
-#include "features/title/TitleWorld.h"
 #include "features/title/account/AccountConnectionStates.h"
-#include "platform/services/web/CurlTransport.h"
-#include "platform/services/web/WebService.h"
-#include "support/RealTime.h"
+#include "features/title/account/PeerAccountWorld.h"
 
 namespace title_test {
 namespace {
@@ -22,49 +19,6 @@ using Vantor::MakeNode;
 using Vantor::NodeRef;
 using LookUp = Vantor::FetchPlayerDataByTakeOverConnectionState;
 using Type = WWWKit::HttpDefine::TakeOverConnectionType;
-
-constexpr int64_t kOwnPlayerId = 0x100000007LL;
-
-// The title world over real HTTP to the local API peer, whose account table holds the device's account
-// (its own pair under a display id other than any the device shows) and another one.
-struct PeerAccountWorld : TitleWorld {
-  PeerAccountWorld() {
-    api.Start();
-    host.engine().Service<plat::web::WebService>().SetTransport(std::make_shared<plat::web::CurlTransport>());
-    Vantor::HttpManager::SetHostUrl(api.BaseUrl());
-    auth->authData = Vantor::AuthData("uuid-1", "pw-1");
-    auth->token = "tok-held";
-    auth->status = WWWKit::IAuthClient::AuthStatus::Initialized;
-    Player();
-
-    api_peer::TakeOverAccount mine;
-    mine.uuid = "uuid-1";
-    mine.password = "pw-1";
-    mine.token = "tok-held";
-    mine.playerId = kOwnPlayerId;
-    mine.displayId = 999;
-    mine.takeOverId = "1111111111";
-    mine.takeOverPw = "own001";
-    api.AddTakeOverAccount(mine);
-    api_peer::TakeOverAccount other;
-    other.uuid = "uuid-2";
-    other.password = "pw-2";
-    other.token = "tok-2";
-    other.playerId = 42;
-    other.displayId = 4242;
-    other.name = "Other";
-    other.takeOverId = "1234567890";
-    other.takeOverPw = "abc123";
-    other.harwickIdToken = "hw-2";
-    api.AddTakeOverAccount(other);
-  }
-  ~PeerAccountWorld() { api.Stop(); }
-
-  // Lets the state run to its end at wall-clock pace.
-  bool RunReal(const std::function<bool()>& done) { return Vantor::testkit::RunReal(host, done); }
-
-  api_peer::ApiPeer api;
-};
 
 std::string HeaderOf(const api_peer::LoggedRequest& request, const std::string& lowerName) {
   auto it = request.headers.find(lowerName);
@@ -145,9 +99,7 @@ TEST(TakeOverLookUpOverPeer, ADelayPastTheTimeOutIsTimeout) {
   late.delayMs = 1500;
   w.api.InjectFor("profile/take_over_id", late);
   NodeRef<LookUp> lookUp = MakeNode<LookUp>(*w.vm, Type::TAKE_OVER_ID, "1234567890", "abc123");
-  // The request's clock is the engine's: whole seconds per frame pass its time-out long before the peer answers.
-  for (int i = 0; i < 40 && !lookUp->Finished(); ++i) w.host.Frame(1.0);
-  ASSERT_TRUE(lookUp->Finished());
+  ASSERT_TRUE(w.RunPastTimeOut([&] { return lookUp->Finished(); }));
   EXPECT_EQ(lookUp->result, LookUp::Result::Timeout);
   EXPECT_FALSE(lookUp->loadingPresenter);
 }
