@@ -5,6 +5,7 @@
 
 #include "assets/PathUtility.h"
 #include "features/title/account/AccountCheckPresenter.h"
+#include "features/title/account/AccountConfigScreen.h"
 #include "features/title/account/AccountSwitchScreens.h"
 #include "features/title/account/HarwickIdScreens.h"
 #include "ui/presenter/UIAnswer.h"
@@ -65,6 +66,7 @@ void RegisterAccountScreens() {
   UIPresenterFactory::Register<AccountMailConfirmPresenter>(UIType::AccountMailConfirm);
   UIPresenterFactory::Register<AccountLogoutAlertPresenter>(UIType::AccountLogoutAlert);
   UIPresenterFactory::Register<AccountCheckPresenter>(UIType::Account_Check);
+  UIPresenterFactory::Register<AccountConfigPresenter>(UIType::Menu_Account_Config);
   UIPresenterFactory::Register<AccountSwitchPresenter>(UIType::Menu_Account_Switch);
   UIPresenterFactory::Register<AccountLoginConfirmPresenter>(UIType::AccountLoginConfirm);
   UIPresenterFactory::Register<CooperateHarwickIdInputPresenter>(UIType::Cooperate_HarwickId_Input);

@@ -56,7 +56,7 @@ class AccountLogoutAlertPresenter : public AccountConfirmDialog<AccountLogoutAle
   AccountLogoutAlertViewModel m_Model;
 };
 
-// The factory rows of the account dialogs and screens (92, 94, 95, 96, 97, 98, 103, 200).
+// The factory rows of the account dialogs and screens (91, 92, 94, 95, 96, 97, 98, 103, 200).
 void RegisterAccountScreens();
 // Their layouts under the local UI asset path.
 void RegisterAccountLayouts(eng::PrefabRegistry& registry);

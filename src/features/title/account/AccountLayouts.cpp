@@ -4,6 +4,7 @@
 #include "core/korvet/nsInputFieldView.h"
 #include "features/title/TitleScreenParts.h"
 #include "features/title/account/AccountCheckPresenter.h"
+#include "features/title/account/AccountConfigScreen.h"
 #include "features/title/account/AccountDialogs.h"
 #include "features/title/account/AccountSwitchScreens.h"
 #include "features/title/account/HarwickIdScreens.h"
@@ -181,6 +182,48 @@ void BuildAccountSwitch(eng::PrefabBuilder& b) {
   view.m_CloseButton = button("CloseButton", {0, -520}, &AccountSwitchView::OnPressClose);
 }
 
+void BuildAccountConfig(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = layouts::WindowRoot(b, AccountConfigPresenter::kViewAsset);
+  auto& view = root.Add<AccountConfigView>();
+  eng::PrefabNode background = root.Child("Background");
+  background.Rect(eng::Anchor::StretchAll);
+  background.Add<eng::ui::Image>().SetColor(eng::Color(0.1f, 0.1f, 0.14f, 1));
+  view.m_CommonPlayerTextViewItem = &PlayerTextBlock(root, {0, 460});
+  using V = AccountConfigView;
+  const auto button = [&](eng::PrefabNode parent, const char* name, eng::Vector2 at, void (V::*press)()) {
+    CommonButtonViewItem& item = layouts::LabelledButton(parent, name, at, {300, 64});
+    item.m_Button->onClick.AddPersistentListener(view, press);
+    return &item;
+  };
+  // One row per outside account: its link group and its unlink group in the same place.
+  const auto row = [&](const char* name, float y, eng::Ref<eng::SceneObject>& link, eng::Ref<CommonButtonViewItem>& linkButton,
+                       void (V::*onLink)(), eng::Ref<eng::SceneObject>& unlink,
+                       eng::Ref<CommonButtonViewItem>& unlinkButton, void (V::*onUnlink)()) {
+    eng::PrefabNode linkNode = root.Child(std::string(name) + "Cooperate");
+    linkNode.Rect(eng::Anchor::MiddleCenter, {0, y}, {620, 72});
+    link = &linkNode.object();
+    linkButton = button(linkNode, "CooperateButton", {0, 0}, onLink);
+    eng::PrefabNode unlinkNode = root.Child(std::string(name) + "CancelCooperate");
+    unlinkNode.Rect(eng::Anchor::MiddleCenter, {0, y}, {620, 72});
+    unlink = &unlinkNode.object();
+    unlinkButton = button(unlinkNode, "CancelCooperateButton", {0, 0}, onUnlink);
+  };
+  row("Twitter", 280, view.m_TwitterCooperate, view.m_TwitterCooperateButton, &V::OnPressCooperateTwitter,
+      view.m_TwitterCancelCooperate, view.m_TwitterCancelCooperateButton, &V::OnPressCancelCooperateTwitter);
+  row("Line", 190, view.m_LineCooperate, view.m_LineCooperateButton, &V::OnPressCooperateLine,
+      view.m_LineCancelCooperate, view.m_LineCancelCooperateButton, &V::OnPressCancelCooperateLine);
+  row("HarwickId", 100, view.m_HarwickIdCooperate, view.m_HarwickIdCooperateButton, &V::OnPressCooperateHarwickId,
+      view.m_HarwickIdCancelCooperate, view.m_HarwickIdCancelCooperateButton, &V::OnPressCancelCooperateHarwickId);
+  view.m_WhatIsHarwickIdButton = button(root, "WhatIsHarwickIdButton", {0, 20}, &V::OnPressWhatIsHarwickId);
+  view.m_DisplayTakeOverIdText = &AccountLine(root, "DisplayTakeOverId", {0, -70});
+  view.m_DisplayTakeOverPwText = &AccountLine(root, "DisplayTakeOverPw", {-60, -130});
+  button(root, "RevealTakeOverPwButton", {250, -130}, &V::OnPressRevealTakeOverPw);
+  view.m_CheckTakeOverIdButton = button(root, "CheckTakeOverIdButton", {0, -200}, &V::OnPressCheckTakeOverId);
+  view.m_TakeOverIdMailInputText = &TitleInputField(root, "TakeOverIdMail", {0, -290});
+  view.m_TakeOverIdSendEmailButton = button(root, "TakeOverIdSendEmailButton", {0, -370}, &V::OnPressSendTakeOverId);
+  view.m_CloseButton = button(root, "CloseButton", {0, -540}, &V::OnPressClose);
+}
+
 void AddAccountLayout(eng::PrefabRegistry& registry, const char* asset, void (*build)(eng::PrefabBuilder&)) {
   const std::string path = PathUtility::GetLocalUIPrefabPath(asset);
   if (!registry.Contains(path)) registry.Add(path, build);
@@ -197,6 +240,7 @@ void RegisterAccountLayouts(eng::PrefabRegistry& registry) {
   AddAccountLayout(registry, MenuHelpHarwickIIDPresenter::kViewAsset, BuildHarwickIdHelp);
   AddAccountLayout(registry, AccountLoginConfirmPresenter::kViewAsset, BuildLoginConfirm);
   AddAccountLayout(registry, AccountSwitchPresenter::kViewAsset, BuildAccountSwitch);
+  AddAccountLayout(registry, AccountConfigPresenter::kViewAsset, BuildAccountConfig);
 }
 
 }  // namespace Vantor
