@@ -64,6 +64,8 @@ class BattleTile : public eng::ComponentT<BattleTile, UIBaseBehaviour>, public I
   IFieldObject* fieldObject() const { return m_FieldObject.get(); }
   // Another value is stored and the side markers follow it.
   void SetFieldObject(IFieldObject* object);
+  // The unit changed sides: its side markers follow.
+  void OnChangedFieldObject() { RefreshMarkers(); }
   IFieldObject* ambushFieldObject() const { return m_AmbushFieldObject.get(); }
   void SetAmbushFieldObject(IFieldObject* object) { m_AmbushFieldObject = object; }
   IFieldObject* rericObject() const { return m_RericObject.get(); }
