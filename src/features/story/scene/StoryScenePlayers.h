@@ -1,0 +1,65 @@
+#pragma once
+// The running presentation steps of a story scene. The interpreter polls each with IsDone and disposes it
+// exactly once; every Create... plays what it builds.
+
+#include <memory>
+
+#include "platform/engine/core/Math.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/tween/Tween.h"
+
+namespace eng::ui {
+class Graphic;
+}
+namespace eng::anim {
+class TimelinePlayer;
+}
+
+namespace Vantor::Story {
+
+class IOrnPlayer {
+ public:
+  virtual ~IOrnPlayer() = default;
+  virtual bool IsDone() = 0;
+  virtual void Dispose() = 0;
+};
+
+class SequencePlayer : public IOrnPlayer {
+ public:
+  static std::unique_ptr<SequencePlayer> CreateSequence(tw::Sequence sequence);
+  static std::unique_ptr<SequencePlayer> CreateSequence(tw::Tween tween);
+  // Zero duration sets the colour and is done at once; otherwise the hue changes at once and the alpha
+  // is tweened. A missing target is a step done at once.
+  static std::unique_ptr<SequencePlayer> CreateColorFadeSequence(eng::ui::Graphic* target, eng::Color toColor,
+                                                                  float duration);
+  // A step with nothing to play (its object has not loaded): done at once.
+  static std::unique_ptr<SequencePlayer> CreateDone();
+
+  bool IsDone() override { return *done_; }
+  // Kills the sequence with completion: its targets take their end values and its callbacks run.
+  void Dispose() override;
+
+  const tw::Sequence& sequence() const { return sequence_; }
+
+ private:
+  SequencePlayer() = default;
+  void Start(tw::Sequence sequence);
+
+  tw::Sequence sequence_;
+  // Shared with the completion callback, which may outlive a player dropped without Dispose.
+  std::shared_ptr<bool> done_ = std::make_shared<bool>(false);
+};
+
+class TimelinePlayer : public IOrnPlayer {
+ public:
+  // The director starts playing; a missing director is a step done at once.
+  static std::unique_ptr<TimelinePlayer> Create(eng::anim::TimelinePlayer* director);
+
+  bool IsDone() override;
+  void Dispose() override;
+
+ private:
+  eng::Ref<eng::anim::TimelinePlayer> player_;
+};
+
+}  // namespace Vantor::Story
