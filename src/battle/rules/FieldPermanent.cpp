@@ -16,6 +16,8 @@
 #include "battle/rules/FieldEventSystem.h"
 #include "battle/rules/FieldObjectManager.h"
 #include "battle/rules/IFieldObjectExtention.h"
+#include "battle/rules/SkillTarget.h"
+#include "battle/rules/TargetSelectInfo.h"
 #include "battle/rules/TargetCursor.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
@@ -336,11 +338,65 @@ void FieldPermanent::SetDisplayType(DisplayType displayType, BattleTileAnimation
     Debug::Log("セットアップが完了していない");
     return;
   }
+  m_DisplayType = displayType;
   if (displayType == DisplayType::OutFocus) HideBuff();
   if (displayType == DisplayType::Focus && animationType != BattleTileAnimationType::None) {
     BattleTile* tile = GetTile();
     if (tile && tile->animation()) tile->animation()->SetAnimation(animationType, isOpponent);
   }
+}
+
+bool FieldPermanent::HasOwnBuff(FieldBuffType type) const {
+  const IFieldBuffOwner* owner = GetBuffOwner();
+  return owner && owner->HasBuff(type);
+}
+
+bool FieldPermanent::IsSkillTarget(const SkillTarget& target, bool checkFixedTarget) {
+  BattleTile* own = GetTile();
+  if (!own) return false;
+  using MasterData::SkillSelectType;
+  if (target.selectType != SkillSelectType::Player && target.tiles.empty()) return false;
+  if (checkFixedTarget && target.selectType == SkillSelectType::Single) {
+    bool fixedAmongTiles = false;
+    for (const auto& tile : target.tiles) {
+      IFieldObject* other = tile ? tile->fieldObject() : nullptr;
+      if (!other || other == this || !other->IsFieldType(FieldType::Minion) || !other->IsOpponent()) continue;
+      const IFieldBuffOwner* buffs = other->GetBuffOwner();
+      if (!buffs || !buffs->HasBuff(FieldBuffType::FixedSkillTarget)) continue;
+      auto* permanent = dynamic_cast<FieldPermanent*>(other);
+      if (permanent && !permanent->IsSkillTarget(target, false)) continue;
+      fixedAmongTiles = true;
+      break;
+    }
+    if (fixedAmongTiles && !HasOwnBuff(FieldBuffType::FixedSkillTarget)) return false;
+  }
+  if (!target.tiles.empty()) {
+    bool listed = false;
+    for (const auto& tile : target.tiles) listed = listed || tile.get() == own;
+    if (!listed) return false;
+  }
+  const ISkillInvoker* invoker = target.invoker.get();
+  for (const TargetSelectInfo& info : target.infos) {
+    if (!TargetSelectInfoUtility::IsTarget(info, target.selectType, invoker, *this)) continue;
+    if (TargetCursor* cursor = targetCursor()) cursor->UpdateView(info, invoker, target.isDisplayCursor);
+    return true;
+  }
+  return false;
+}
+
+void FieldPermanent::HighlightSkillTarget(const SkillTarget& target) {
+  const ISkillInvoker* invoker = target.invoker.get();
+  if (!IsSkillTarget(target, true) && invoker != static_cast<const ISkillInvoker*>(this)) {
+    SetDisplayType(DisplayType::OutFocus, BattleTileAnimationType::None, IsOpponent());
+    return;
+  }
+  SetDisplayType(DisplayType::Focus,
+                 target.isDisplayCursor ? BattleTileAnimationType::SelectTarget : BattleTileAnimationType::SkillTarget,
+                 invoker ? invoker->IsOpponent() : false);
+}
+
+void FieldPermanent::OnEndSkillTarget(const SkillTarget& /*target*/) {
+  SetDisplayType(DisplayType::Default, BattleTileAnimationType::None, IsOpponent());
 }
 
 void FieldPermanent::ChangeTile(BattleTile& tile, MoveType moveType) {

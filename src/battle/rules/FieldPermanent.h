@@ -176,9 +176,14 @@ class FieldPermanent : public NUIBehaviour, public IFieldObject, public ISkillIn
   void OnUpdateState() override;
   void OnKill() override;
 
-  void OnBeginSkillTarget(const SkillTarget& /*target*/) override {}
-  void OnSkillTarget(const SkillTarget& /*target*/) override {}
-  void OnEndSkillTarget(const SkillTarget& /*target*/) override {}
+  void OnBeginSkillTarget(const SkillTarget& target) override { HighlightSkillTarget(target); }
+  void OnSkillTarget(const SkillTarget& target) override { HighlightSkillTarget(target); }
+  void OnEndSkillTarget(const SkillTarget& target) override;
+  // With checkFixedTarget, an opposing minion with FixedSkillTarget among a single choice's tiles leaves
+  // only units with that buff as targets.
+  bool IsSkillTarget(const SkillTarget& target, bool checkFixedTarget);
+  // The display type last asked for.
+  DisplayType displayType() const { return m_DisplayType; }
   void OnBeginAttackTarget(const AttackTarget& /*target*/) override {}
   void OnAttackTarget(const AttackTarget& /*target*/) override {}
   void OnEndAttackTarget(const AttackTarget& /*target*/) override {}
@@ -197,6 +202,8 @@ class FieldPermanent : public NUIBehaviour, public IFieldObject, public ISkillIn
 
  private:
   void RunState(FieldPermanentState state);
+  void HighlightSkillTarget(const SkillTarget& target);
+  bool HasOwnBuff(FieldBuffType type) const;
   void TimedCompletion();
   void SetSubState(FieldPermanentState state);
 
@@ -216,6 +223,7 @@ class FieldPermanent : public NUIBehaviour, public IFieldObject, public ISkillIn
   float m_TimeScale = 1;
   bool m_AnimationLoops = false;
   bool m_KilledInGame = false;
+  DisplayType m_DisplayType = DisplayType::Default;
 };
 
 }  // namespace Vantor

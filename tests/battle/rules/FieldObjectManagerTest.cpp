@@ -16,6 +16,8 @@
 #include "battle/rules/FieldObjectManager.h"
 #include "battle/rules/FieldReric.h"
 #include "battle/rules/FieldWorld.h"
+#include "battle/rules/SkillTarget.h"
+#include "battle/rules/TargetSelectInfo.h"
 #include "battle/screen/RericTile.h"
 #include "platform/testing/LogCapture.h"
 
@@ -40,7 +42,7 @@ class FieldObjectManagerTest : public ::testing::Test {
   }
 
   FieldPermanentCreateRequest Request(int32_t uid, int32_t x, int32_t y, SummonFrom from, int32_t cardType = 1,
-                                      int32_t hp = 3, int32_t canAttack = 2) {
+                                      int32_t hp = 3, int32_t canAttack = 2, bool opponent = false) {
     auto record = std::make_shared<FieldObject>();
     record->UID = uid;
     record->XPos = x;
@@ -51,12 +53,14 @@ class FieldObjectManagerTest : public ::testing::Test {
     record->Power = 2;
     record->NormalAttackRange = 1;
     record->CanAttack = canAttack;
+    record->PlayerID = opponent ? kOpponentId : kOwnId;
     auto card = MasterCard(100 + uid, "Knight");
     card->card_type = cardType;
     FieldPermanentCreateRequest request;
     request.initX = x;
     request.initY = y;
     request.controller = &controller;
+    request.isOpponent = opponent;
     request.status = FieldPermanentStatus(*record, card.get());
     CreateFieldRequest field;
     field.card = card;
@@ -333,6 +337,35 @@ TEST_F(FieldObjectManagerTest, ARelicWarpsToTheFirstFreeSlotOrStaysDrawnWithoutO
   RericTile* now = relic->param().rericTile;
   relic->KillInGame();
   EXPECT_EQ(now->fieldObject(), nullptr);
+}
+
+TEST_F(FieldObjectManagerTest, AFixedSkillTargetAmongTheTilesLeavesOnlyUnitsWithIt) {
+  FieldPermanent* fixed = registry->Create(Request(1, 2, 2, SummonFrom::Hand, 1, 3, 2, true));
+  FieldPermanent* plain = registry->Create(Request(2, 1, 3, SummonFrom::Hand, 1, 3, 2, true));
+  FieldPermanent* outside = registry->Create(Request(3, 3, 3, SummonFrom::Hand, 1, 3, 2, true));
+  Appear();
+  fixed->AddBuff(FieldBuffType::FixedSkillTarget);
+  FakeFieldObject caster(FieldType::Minion, false, kOwnId);
+  SkillTarget target;
+  target.invoker = &caster;
+  target.selectType = MasterData::SkillSelectType::Single;
+  target.tiles = {world.field->GetTile(2, 2), world.field->GetTile(1, 3)};
+  TargetSelectInfo anything;
+  anything.legion = MasterData::MTarget::Legion::All;
+  target.infos = {anything};
+  EXPECT_TRUE(fixed->IsSkillTarget(target, true));
+  EXPECT_FALSE(plain->IsSkillTarget(target, true));
+  EXPECT_TRUE(plain->IsSkillTarget(target, false));
+  EXPECT_FALSE(outside->IsSkillTarget(target, false));  // not among the tiles
+  FieldEventSystem::SendBeginSkillTarget(&target);
+  world.w.host.Frame();
+  EXPECT_EQ(fixed->displayType(), DisplayType::Focus);
+  EXPECT_EQ(plain->displayType(), DisplayType::OutFocus);
+  FieldEventSystem::SendEndSkillTarget(&target);
+  world.w.host.Frame();
+  EXPECT_EQ(plain->displayType(), DisplayType::Default);
+  target.selectType = MasterData::SkillSelectType::Area;  // the rule holds for single choices only
+  EXPECT_TRUE(plain->IsSkillTarget(target, true));
 }
 
 }  // namespace
