@@ -48,6 +48,7 @@ TEST(ConstDefinesTest, AddressesComeFromTheDeploymentFile) {
   EXPECT_EQ(ConstDefines::HarwickIdUrl(), "http://127.0.0.1:8080/harwick/");
   EXPECT_EQ(ConstDefines::TwitterUrl(), "http://127.0.0.1:8080/social");
   EXPECT_EQ(ConstDefines::AnnouncementUrl(), "http://127.0.0.1:8080/announcement/");
+  EXPECT_EQ(ConstDefines::HolidayUrl(), "http://127.0.0.1:8080/");
   EXPECT_EQ(std::filesystem::path(ConstDefines::kBattleRecordAssetPath()),
             std::filesystem::path(eng::Application::persistentDataPath()) / "battlerecord");
 }

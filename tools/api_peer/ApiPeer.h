@@ -29,7 +29,7 @@
 //
 // GET requests are the game's web pages: a path of the page catalogue under the base (the query ignored)
 // answers a small HTML page naming it, the announcement texts answer under "announcement/" ("r1.txt",
-// "r2.txt", "r3.txt"), anything else 404; a page's status and delay are injectable. It encodes with nlohmann's MessagePack writer and digests with OpenSSL, so it shares
+// "r2.txt", "r3.txt"), the holiday service "api/holiday.php", anything else 404; a page's status and delay are injectable. It encodes with nlohmann's MessagePack writer and digests with OpenSSL, so it shares
 // nothing with the client it serves. Loopback only.
 
 #include <cstdint>
@@ -240,6 +240,9 @@ class ApiPeer {
   void ClearPageInjections();
   // The text of an announcement document ("r1.txt"); the built-in ones until set.
   void SetAnnouncement(const std::string& name, std::string text);
+  // What "api/holiday.php" answers (any query): {"code":"0"} (a working day) until set.
+  void SetHolidayReply(std::string text);
+  static constexpr const char* kHolidayPath = "api/holiday.php";
   // The paths of the GET requests received, queries included, in order.
   std::vector<std::string> PageRequests() const;
   // The page catalogue's paths and the announcement folder.
@@ -322,6 +325,7 @@ class ApiPeer {
   std::map<std::string, std::string> announcements_;
   std::vector<std::string> pageRequests_;
   std::vector<std::string> ngWords_ = {"ngword", "ばか"};
+  std::string holidayReply_ = R"({"code":"0"})";
 };
 
 }  // namespace api_peer

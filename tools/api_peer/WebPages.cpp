@@ -33,6 +33,11 @@ void ApiPeer::SetAnnouncement(const std::string& name, std::string text) {
   announcements_[name] = std::move(text);
 }
 
+void ApiPeer::SetHolidayReply(std::string text) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  holidayReply_ = std::move(text);
+}
+
 std::vector<std::string> ApiPeer::PageRequests() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return pageRequests_;
@@ -53,7 +58,11 @@ void ApiPeer::RoutePages() {
       pageRequests_.push_back(req.target.empty() ? req.path : req.target);
       if (auto it = pageInjections_.find(path); it != pageInjections_.end()) injection = it->second;
       const std::string folder = kAnnouncementFolder;
-      if (path.rfind(folder, 0) == 0) {
+      if (path == kHolidayPath) {
+        body = holidayReply_;
+        type = "application/json; charset=utf-8";
+        found = true;
+      } else if (path.rfind(folder, 0) == 0) {
         if (auto it = announcements_.find(path.substr(folder.size())); it != announcements_.end()) {
           body = it->second;
           type = "text/plain; charset=utf-8";

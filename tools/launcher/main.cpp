@@ -385,6 +385,7 @@ int main(int argc, char** argv) {
                                            {"TwitterUrl", api.BaseUrl() + "social"},
                                            {"AnnouncementUrl", api.BaseUrl() + "announcement/"},
                                            {"HarwickIdUrl", api.BaseUrl() + "harwick/"},
+                                           {"HolidayUrl", api.BaseUrl()},
                                            {"DownloadHostUrl", download.BaseUrl()}}
                                 .dump(2));
       std::vector<std::string> args = {"--scenario",   dir.string(),

@@ -26,7 +26,8 @@ const DeploymentSettings& Deployment() {
         {"GameUrl", &loaded->GameUrl},
         {"TwitterUrl", &loaded->TwitterUrl},
         {"AnnouncementUrl", &loaded->AnnouncementUrl},
-        {"HarwickIdUrl", &loaded->HarwickIdUrl}};
+        {"HarwickIdUrl", &loaded->HarwickIdUrl},
+        {"HolidayUrl", &loaded->HolidayUrl}};
     for (const auto& [name, base] : bases) {
       if (std::string refusal = DeploymentSettings::CheckBase(*base); !refusal.empty()) {
         Debug::LogError(std::string("ConstDefines: ") + name + " of Settings/Deployment is refused: " + refusal);
@@ -52,6 +53,7 @@ const std::string& ConstDefines::HarwickIdUrl() { return Deployment().HarwickIdU
 
 const std::string& ConstDefines::TwitterUrl() { return Deployment().TwitterUrl; }
 const std::string& ConstDefines::AnnouncementUrl() { return Deployment().AnnouncementUrl; }
+const std::string& ConstDefines::HolidayUrl() { return Deployment().HolidayUrl; }
 
 const std::map<CardType, std::string>& ConstDefines::cardTypeTextDict() {
   static const std::map<CardType, std::string> table = {{CardType::MINION, "Card_Type_Minion"},

@@ -109,6 +109,8 @@ class ConstDefines {
   static const std::string& TwitterUrl();
   // The folder of the announcement texts ("r1.txt" ...).
   static const std::string& AnnouncementUrl();
+  // The holiday service's base.
+  static const std::string& HolidayUrl();
 
   // Text-key tables; a value without an entry is std::out_of_range through at().
   static const std::map<CardType, std::string>& cardTypeTextDict();

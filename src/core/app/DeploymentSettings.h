@@ -23,6 +23,8 @@ struct DeploymentSettings {
   std::string AnnouncementUrl = "http://127.0.0.1:8080/announcement/";
   // The developer-ID (Harwick ID) login server; the local API peer serves one under "harwick/".
   std::string HarwickIdUrl = "http://127.0.0.1:8080/harwick/";
+  // The holiday service of the anti-addiction check ("api/holiday.php?d=yyyyMMdd" below it).
+  std::string HolidayUrl = "http://127.0.0.1:8080/";
 
   static std::shared_ptr<eng::Settings<DeploymentSettings>> Load();
   // The refusal of `url` ("" when it may be used).
@@ -35,6 +37,7 @@ struct DeploymentSettings {
     eng::settings_detail::ReadField(j, "TwitterUrl", v.TwitterUrl, ctx);
     eng::settings_detail::ReadField(j, "AnnouncementUrl", v.AnnouncementUrl, ctx);
     eng::settings_detail::ReadField(j, "HarwickIdUrl", v.HarwickIdUrl, ctx);
+    eng::settings_detail::ReadField(j, "HolidayUrl", v.HolidayUrl, ctx);
   }
 };
 

@@ -1,6 +1,6 @@
 #include "features/sdk/IdentityCard.h"
 
-#include <ctime>
+#include <chrono>
 
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
@@ -154,10 +154,11 @@ int32_t IdentityCard::GetAgeByBirth(std::string_view birth) { return GetAgeByBir
 IdentityCard::Date IdentityCard::Today() { return LocalDate(Korvet::UnixTime::Now()); }
 
 IdentityCard::Date IdentityCard::LocalDate(int64_t unixSeconds) {
-  const std::time_t t = static_cast<std::time_t>(unixSeconds);
-  std::tm local{};
-  localtime_r(&t, &local);
-  return Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  using namespace std::chrono;
+  const sys_seconds local{seconds(unixSeconds) + Korvet::UnixTime::DeviceUtcOffset()};
+  const year_month_day ymd{floor<days>(local)};
+  return Date{static_cast<int32_t>(ymd.year()), static_cast<int32_t>(static_cast<unsigned>(ymd.month())),
+              static_cast<int32_t>(static_cast<unsigned>(ymd.day()))};
 }
 
 }  // namespace Vantor

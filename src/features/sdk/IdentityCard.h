@@ -53,7 +53,7 @@ class IdentityCard {
   static int32_t GetAgeByBirth(std::string_view birth, const Date& today);
   static int32_t GetAgeByBirth(std::string_view birth);
   static int32_t AgeOn(const Date& birth, const Date& today);
-  // The device's local date, or of `unixSeconds`.
+  // The device's local date (the engine clock's offset from UTC), or that of `unixSeconds`.
   static Date Today();
   static Date LocalDate(int64_t unixSeconds);
   static bool IsValidDate(const Date& date);

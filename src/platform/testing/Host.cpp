@@ -89,6 +89,7 @@ bool Host::RunUntil(std::function<bool()> done, int maxFrames) {
 }
 
 void Host::Pause(bool paused) { engine_->SetPaused(paused); }
+void Host::Focus(bool focused) { engine_->SetFocused(focused); }
 
 void Host::Quit() { engine_->Quit(); }
 

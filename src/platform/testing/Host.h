@@ -65,6 +65,8 @@ class Host {
   // Frames until done() holds (checked before each frame); false if it did not within maxFrames.
   bool RunUntil(std::function<bool()> done, int maxFrames = 600);
   void Pause(bool paused);
+  // The focus notice (Engine::SetFocused).
+  void Focus(bool focused);
   void Quit();
   // Turns the device: the orientation the engine reports and the screen size (the long side follows it:
   // portrait is taller than wide). Unknown and AutoRotation keep the size.

@@ -67,6 +67,7 @@ class Component : public Object {
   virtual void OnLatePass() {}
   virtual void OnDestroyed() {}
   virtual void OnAppPause(bool /*paused*/) {}
+  virtual void OnAppFocus(bool /*focused*/) {}
   virtual void OnAppQuit() {}
   virtual void OnGui() {}
   // The object's transform got a new parent (also called on the transform component itself).

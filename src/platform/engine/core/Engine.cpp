@@ -265,6 +265,11 @@ void Engine::SetPaused(bool paused) {
   if (!quit_) world_->SendPause(paused);
 }
 
+void Engine::SetFocused(bool focused) {
+  focused_ = focused;
+  if (!quit_) world_->SendFocus(focused);
+}
+
 void Engine::Quit() {
   if (quit_) return;
   app_.quitRequested = true;

@@ -68,6 +68,9 @@ class Engine {
   // OnAppPause(paused) on every active, enabled component.
   void SetPaused(bool paused);
   bool paused() const { return paused_; }
+  // OnAppFocus(focused) on every active, enabled component: the app gained or lost the input focus.
+  void SetFocused(bool focused);
+  bool focused() const { return focused_; }
   // OnAppQuit on every active, enabled component, then destroys every object. Later frames do nothing.
   void Quit();
   bool hasQuit() const { return quit_; }
@@ -157,6 +160,7 @@ class Engine {
   std::set<std::pair<std::string, std::string>> undeliveredWarned_;
   Phase phase_ = Phase::Idle;
   bool paused_ = false;
+  bool focused_ = true;
   bool quit_ = false;
   bool inFrame_ = false;
   Engine* previous_ = nullptr;

@@ -390,23 +390,22 @@ void World::RunGuiPass() {
   Walk("OnGui", [](Component* c) { c->OnGui(); });
 }
 
-void World::SendPause(bool paused) {
+void World::SendToEnabled(const char* hook, const std::function<void(Component&)>& call) {
   SyncWalk();
   std::vector<Ref<Component>> targets;
   for (Component* c : walk_)
     if (c && c->enabledNotified_) targets.emplace_back(c);
   for (const auto& r : targets)
-    if (Component* c = r.get(); c && c->enabledNotified_) Guarded(*c, "OnAppPause", [&] { c->OnAppPause(paused); });
+    if (Component* c = r.get(); c && c->enabledNotified_) Guarded(*c, hook, [&] { call(*c); });
 }
 
-void World::SendQuit() {
-  SyncWalk();
-  std::vector<Ref<Component>> targets;
-  for (Component* c : walk_)
-    if (c && c->enabledNotified_) targets.emplace_back(c);
-  for (const auto& r : targets)
-    if (Component* c = r.get(); c && c->enabledNotified_) Guarded(*c, "OnAppQuit", [&] { c->OnAppQuit(); });
+void World::SendPause(bool paused) { SendToEnabled("OnAppPause", [paused](Component& c) { c.OnAppPause(paused); }); }
+
+void World::SendFocus(bool focused) {
+  SendToEnabled("OnAppFocus", [focused](Component& c) { c.OnAppFocus(focused); });
 }
+
+void World::SendQuit() { SendToEnabled("OnAppQuit", [](Component& c) { c.OnAppQuit(); }); }
 
 // ---- destruction
 

@@ -84,6 +84,7 @@ class World {
   // Destroys what is due; returns the number of objects and components destroyed.
   int Flush();
   void SendPause(bool paused);
+  void SendFocus(bool focused);
   void SendQuit();
   // Destroys every object of every scene at once.
   void DestroyAll();
@@ -100,6 +101,8 @@ class World {
   static void LogHookException(const Component* c, const char* hook);
 
  private:
+  // `call` on every enabled component of the walk, each guarded as the engine hook `hook`.
+  void SendToEnabled(const char* hook, const std::function<void(Component&)>& call);
   struct Pending {
     Object* object;
     std::shared_ptr<LifeToken> token;
