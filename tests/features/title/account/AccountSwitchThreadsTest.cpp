@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "api/PlayerGetByUID.h"
 #include "core/korvet/CacheManager.h"
+#include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerPrefsController.h"
 #include "features/title/account/AccountDialogs.h"
 #include "features/title/account/AccountSwitchScreens.h"
+#include "features/title/TitleDataStates.h"
 #include "features/title/account/PeerAccountWorld.h"
 #include "platform/testing/FakeDevice.h"
 
@@ -84,6 +87,40 @@ TEST(AccountSwitchOverPeer, FromTheTitleItFetchesThePlayerFirst) {
   EXPECT_FALSE(f.closed.closed);
 }
 
+// The player fetch of a node's subtree, if one runs.
+Vantor::FetchPlayerInfoState* FindPlayerFetch(Vantor::IBehaviour* node) {
+  for (Vantor::IBehaviour* c = node ? node->child() : nullptr; c; c = c->next()) {
+    if (auto* fetch = dynamic_cast<Vantor::FetchPlayerInfoState*>(c); fetch && !fetch->killed()) return fetch;
+    if (Vantor::FetchPlayerInfoState* deeper = FindPlayerFetch(c)) return deeper;
+  }
+  return nullptr;
+}
+
+TEST(AccountSwitchOverPeer, AFailedPlayerFetchClosesTheScreenAfterTheToast) {
+  SwitchFixture f;
+  Vantor::PlayerDataManager::SetPlayerDataSet(nullptr);
+  // The fetch claims no status, so a peer failure goes to the sequence's handlers; the screen sees a failure
+  // only when the fetch itself ends failed. Hold the answer so the failure comes first.
+  api_peer::Injection slow;
+  slow.delayMs = 1500;
+  f.w.api.InjectFor("player/get_by_uid", slow);
+  f.w.texts->texts["Common_Connection_Error"] = "通信エラー";
+  ASSERT_TRUE(f.Open());
+  Vantor::FetchPlayerInfoState* fetch = nullptr;
+  ASSERT_TRUE(f.w.RunReal([&] { return (fetch = FindPlayerFetch(f.screen)) != nullptr; }));
+  ASSERT_TRUE(f.w.RunReal([&] { return !f.w.api.Requests().empty(); }));
+  EXPECT_EQ(f.w.api.Requests().front().method, "player/get_by_uid");
+  fetch->state().SetState(static_cast<int>(Vantor::ConnectionStateBase::State::Failed));
+  ASSERT_TRUE(f.w.RunReal([&] { return !f.w.Open(UIType::Toast).empty(); }));
+  EXPECT_EQ(f.w.Toasts(), std::vector<std::string>{"通信エラー"});
+  EXPECT_FALSE(f.closed.closed);
+  f.w.Close(UIType::Toast, nullptr);
+  ASSERT_TRUE(f.w.RunReal([&] { return f.closed.closed; }));
+  EXPECT_FALSE(f.closed.Switched());
+  // The late answer of the killed fetch raises nothing.
+  EXPECT_FALSE(f.w.RunReal([&] { return f.w.Dialog() != nullptr || !f.w.Open(UIType::Toast).empty(); }, 2.0));
+}
+
 TEST(AccountSwitchOverPeer, TheDevicesOwnAccountIsRefusedByTheServerOrByItsDisplayId) {
   struct Case {
     const char* name;
@@ -150,9 +187,30 @@ TEST(AccountSwitchOverPeer, ATakeOverSwitchAsksThenClearsTheOldAccountsState) {
   ASSERT_TRUE(f.w.RunReal([&] { return !f.w.Open(UIType::AccountLogoutAlert).empty(); }));
   auto yes = std::make_shared<Vantor::UIAnswer::SystemDialog>();
   yes->answerType = Answer::Select01;
+  api_peer::Injection slow;
+  slow.delayMs = 1000;
+  f.w.api.InjectFor("player/takeover", slow);
+  f.w.api.InjectFor("player/get_by_uid", slow);
   f.w.Close(UIType::AccountLogoutAlert, yes);
+  ASSERT_TRUE(f.w.RunReal([&] { return f.Calls("player/takeover") == 1; }));
+  // While the switch call is out, the old account still has a cached value and requests waiting.
+  f.w.vm->cache->Set(Vantor::CacheKey::Story, 7);
+  const std::shared_ptr<WWWKit::HttpClient> oldEngine = f.w.http->HttpClientScript();
+  int answered = 0;
+  for (int i = 0; i < 2; ++i) {
+    auto record = std::make_shared<Vantor::PlayerGetByUID>();
+    record->Request = std::make_shared<Vantor::PlayerGetByUID::RequestData>();
+    record->Parameter::SetCallbackResult(Vantor::ResponseStatus::SUCCESS,
+                                         [&answered](WWWKit::HKWWW&, Vantor::ResponseStatus) { ++answered; });
+    f.w.http->WWW(record);
+  }
   ASSERT_TRUE(f.w.RunReal([&] { return !f.w.Open(UIType::Toast).empty(); }));
   EXPECT_EQ(f.Calls("player/takeover"), 1u);
+  EXPECT_EQ(f.w.vm->cache->GetInt(Vantor::CacheKey::Story, -1), -1);
+  EXPECT_NE(f.w.http->HttpClientScript(), oldEngine);
+  EXPECT_TRUE(oldEngine->queue().IsNone());
+  EXPECT_FALSE(f.w.RunReal([&] { return answered > 0; }, 2.0));
+  EXPECT_EQ(answered, 0);
   // The peer moved the device's login to the other account.
   EXPECT_EQ(f.w.api.TakeOverAccounts()[1].uuid, "uuid-1");
 
