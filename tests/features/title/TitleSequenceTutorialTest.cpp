@@ -107,5 +107,37 @@ TEST(TitleSequenceTutorial, EachStepRoutesToItsTutorialAndNeverHome) {
   }
 }
 
+// The step report nothing on the road calls: Continue while it runs, then Success on the server's answer or
+// Failed once its own error dialog is closed (a claimed status: no retry), one request either way.
+TEST(TitleSequenceTutorial, AStepReportAnswersItsResultOnce) {
+  using R = Vantor::TitleSequence::UpdateTutorialStepResult;
+  struct Case {
+    const char* name;
+    bool fails;
+  };
+  for (const Case& c : std::vector<Case>{{"answered", false}, {"refused", true}}) {
+    SCOPED_TRACE(c.name);
+    TitleWorld w;
+    TitleWorld::StoreCredentials();
+    TitleWorld::Player();
+    w.Start();
+    ASSERT_TRUE(w.RunToState(TS::WaitTap));
+    if (c.fails) w.Answer("player/tutorial", Envelope(ResponseStatus::ERROR_TIMEOUT));
+    Vantor::SubState step;
+    step.SetState(0);
+    R result = R::Continue;
+    int polls = 0;
+    ASSERT_TRUE(w.RunTo([&] {
+      if (c.fails && w.Dialog()) w.AnswerDialog(Answer::Select01);
+      result = w.title->UpdateTutorialStep(step, Vantor::TutorialStep::Prologue);
+      ++polls;
+      return result != R::Continue;
+    }));
+    EXPECT_GT(polls, 1);
+    EXPECT_EQ(result, c.fails ? R::Failed : R::Success);
+    EXPECT_EQ(w.Count("player/tutorial"), 1u);
+  }
+}
+
 }  // namespace
 }  // namespace title_test
