@@ -1,0 +1,15 @@
+#include "features/story/map/MapSettings.h"
+
+#include "core/korvet/Format.h"
+
+namespace Vantor {
+
+std::string MapSettings::GetAreaSelectPrefabPath(const std::string& name) {
+  return Korvet::Format(areaSelectPrefabPath, name);
+}
+
+std::string MapSettings::GetEventMapPrefabPath(int32_t eventId) {
+  return mapPrefabPath + "_event" + std::to_string(eventId);
+}
+
+}  // namespace Vantor
