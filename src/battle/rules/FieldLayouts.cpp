@@ -10,6 +10,7 @@
 #include "battle/rules/BattleTile.h"
 #include "battle/rules/BattleTileAnimation.h"
 #include "battle/rules/CameraTarget.h"
+#include "battle/rules/FieldArrowAnimation.h"
 #include "battle/rules/FieldAvatarFacade.h"
 #include "battle/rules/FieldEventSystem.h"
 #include "battle/rules/FieldFacade.h"
@@ -26,12 +27,16 @@
 #include "platform/engine/render/Light.h"
 #include "platform/engine/ui/Camera.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/gesture/Gesture.h"
 
 namespace Vantor {
 
 namespace {
+
+constexpr float kAvatarEnterSeconds = 1.0f;
+constexpr float kAvatarEnterHeight = 3.0f;
 
 // World placement of a board coordinate: columns 2.25 apart, rows 1.3 apart, the own side (row 6) towards
 // the camera's lower edge (negative z).
@@ -122,10 +127,39 @@ BattleTile& TileParts(eng::PrefabNode& node, int32_t x, int32_t y, BattleTileTyp
   return tile;
 }
 
+// "Enter" drops the avatar root in from above and reports its end; "Show" puts it in place at once.
+std::shared_ptr<eng::anim::AnimatorController> AvatarEnterAnimator() {
+  using eng::anim::AnimatedProperty;
+  using eng::anim::AnimationCurve;
+  using eng::anim::AnimatorConditionMode;
+  using eng::anim::AnimatorControllerParameterType;
+  auto controller = eng::anim::AnimatorController::Create("FieldAvatar");
+  controller->AddParameter(FieldAvatarAnimation::kEnterTrigger, AnimatorControllerParameterType::Trigger);
+  controller->AddParameter(FieldAvatarAnimation::kShowTrigger, AnimatorControllerParameterType::Trigger);
+  auto enter = eng::anim::AnimationClip::Create("Enter", kAvatarEnterSeconds);
+  enter->SetCurve("", AnimatedProperty::LocalPositionY, AnimationCurve::Linear(0, kAvatarEnterHeight, kAvatarEnterSeconds, 0));
+  enter->AddEvent(kAvatarEnterSeconds, "OnPlayEnterFinished");
+  auto show = eng::anim::AnimationClip::Create("Show", 0.1f);
+  show->SetCurve("", AnimatedProperty::LocalPositionY, AnimationCurve::Constant(0));
+  auto& layer = controller->baseLayer();
+  layer.AddState("Wait");
+  layer.AddState("Enter", enter);
+  layer.AddState("Show", show);
+  layer.defaultState = "Wait";
+  layer.AddAnyStateTransition("Enter").When(AnimatorConditionMode::If, FieldAvatarAnimation::kEnterTrigger);
+  layer.AddAnyStateTransition("Show").When(AnimatorConditionMode::If, FieldAvatarAnimation::kShowTrigger);
+  return controller;
+}
+
 FieldAvatarFacade& AvatarPlace(eng::PrefabNode& node, bool isOpponent) {
   auto& facade = node.Add<FieldAvatarFacade>();
   facade.m_IsOpponent = isOpponent;
   eng::PrefabNode root = node.Child("AvatarRoot");
+  root.Add<eng::anim::Animator>().SetController(AvatarEnterAnimator());
+  facade.m_AvatarAnimation = &root.Add<FieldAvatarAnimation>();
+  auto& color = root.Add<FieldAvatarColor>();
+  color.m_TargetCanvasGroup = &root.Add<eng::ui::CanvasGroup>();
+  facade.m_AvatarColor = &color;
   eng::PrefabNode anchor = root.Child("AvatarAnchor");
   anchor.LocalPosition({0, 0.5f, 0});
   facade.m_AvatarRoot = &root.transform();
@@ -197,6 +231,24 @@ void BuildPlayerStatus(eng::PrefabBuilder& b, const char* name) {
   secret.Rect(eng::Anchor::MiddleCenter, {-90, -30}, {40, 40});
   view.m_SecretAnchor = &secret.transform();
   StatusText(secret, "Mark", {0, 0}).SetText("S");
+}
+
+// A character stand: the avatar's picture standing upright on its anchor.
+void BuildCharaStand(eng::PrefabBuilder& b, int32_t assetId) {
+  eng::PrefabNode root = b.Root("charstand" + std::to_string(assetId));
+  eng::PrefabNode picture = root.Child("Stand");
+  picture.LocalPosition({0, 1.5f, 0});
+  picture.LocalScale({2.0f, 3.0f, 1.0f});
+  const auto shade = static_cast<uint8_t>(120 + (assetId * 37) % 120);
+  picture.Add<eng::anim::SpriteRenderer>().sprite = PlainSprite(eng::Color32(shade, 140, 220, 255), 1.0f);
+}
+
+// A dot of a drag arrow's prediction line.
+void BuildArrowDot(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = b.Root("ArrowDist");
+  root.Rect(eng::Anchor::MiddleCenter, {0, 0}, {12, 12});
+  root.Add<eng::ui::CanvasGroup>();
+  root.Add<eng::ui::Image>();
 }
 
 }  // namespace
@@ -296,6 +348,10 @@ void RegisterFieldLayouts(eng::PrefabRegistry& registry) {
                [](eng::PrefabBuilder& b) { BuildPlayerStatus(b, "playerstatus"); });
   registry.Add(PathUtility::GetFieldPermanentUtility("opponentstatus"),
                [](eng::PrefabBuilder& b) { BuildPlayerStatus(b, "opponentstatus"); });
+  for (int32_t assetId = 1; assetId <= kStandInStands; ++assetId)
+    registry.Add(PathUtility::GetCharaStandPrefabPath(assetId),
+                 [assetId](eng::PrefabBuilder& b) { BuildCharaStand(b, assetId); });
+  registry.Add(FieldArrowAnimation::kDotPath, BuildArrowDot);
 }
 
 }  // namespace Vantor

@@ -13,6 +13,9 @@ class PrefabRegistry;
 
 namespace Vantor {
 
+// Stand-in character stands "character/stand/prefab/charstand{1..kStandInStands}".
+inline constexpr int kStandInStands = 8;
+
 // "battle/field/background/prefabs/background101".
 std::string StandardFieldPath();
 
@@ -20,7 +23,7 @@ std::string StandardFieldPath();
 void BuildFieldBackground(eng::PrefabBuilder& builder, const std::string& name, float limitX);
 
 // The standard field, "minionstatus", "playerstatus" and "opponentstatus" under
-// "battle/field/utility/prefabs/".
+// "battle/field/utility/prefabs/", the stand-in character stands and the drag arrow's dot.
 void RegisterFieldLayouts(eng::PrefabRegistry& registry);
 
 }  // namespace Vantor

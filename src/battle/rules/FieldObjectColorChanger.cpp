@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "battle/rules/BattleFieldStatus.h"
+#include "battle/rules/BattleFieldStatusView.h"
+#include "battle/rules/FieldAvatarColor.h"
 #include "battle/rules/FieldPermanentFacade.h"
 
 namespace Vantor {
@@ -19,6 +21,17 @@ std::shared_ptr<FieldObjectColorChanger> FieldObjectColorChanger::Build(FieldPer
                      }};
   BattleMinionStatusView* panel = status ? status->view() : nullptr;
   return Build(std::move(target), panel ? panel->canvasGroup() : nullptr, displayType, duration);
+}
+
+std::shared_ptr<FieldObjectColorChanger> FieldObjectColorChanger::Build(FieldAvatarColor* avatarColor,
+                                                                        BattleFieldStatusView* status,
+                                                                        DisplayType displayType, float duration) {
+  eng::Ref<FieldAvatarColor> tint(avatarColor);
+  ColorTarget target{[tint] { return tint ? tint->avatarColor() : eng::Color::white; },
+                     [tint](eng::Color c) {
+                       if (FieldAvatarColor* t = tint.get()) t->SetAvatarColor(c);
+                     }};
+  return Build(std::move(target), status ? status->canvasGroup() : nullptr, displayType, duration);
 }
 
 std::shared_ptr<FieldObjectColorChanger> FieldObjectColorChanger::Build(ColorTarget target,

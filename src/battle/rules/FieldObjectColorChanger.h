@@ -14,6 +14,8 @@
 namespace Vantor {
 
 class BattleFieldStatus;
+class BattleFieldStatusView;
+class FieldAvatarColor;
 class FieldPermanentFacade;
 
 class FieldObjectColorChanger {
@@ -29,6 +31,9 @@ class FieldObjectColorChanger {
 
   // A unit: the figure's second colour and, when the unit has one, its status panel. Either may be absent.
   static std::shared_ptr<FieldObjectColorChanger> Build(FieldPermanentFacade* view, BattleFieldStatus* status,
+                                                        DisplayType displayType, float duration);
+  // An avatar: its tint and its status view's canvas group. Either may be absent.
+  static std::shared_ptr<FieldObjectColorChanger> Build(FieldAvatarColor* avatarColor, BattleFieldStatusView* status,
                                                         DisplayType displayType, float duration);
   // Any colour and panel (none: no panel is written); the avatar's form builds on it. A display type other
   // than the three gives a changer without a sequence.

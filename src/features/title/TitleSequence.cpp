@@ -54,7 +54,6 @@ using S = TitleSequence::State;
 using AnswerType = UIAnswer::SystemDialog::AnswerType;
 
 constexpr int Value(S s) { return static_cast<int>(s); }
-constexpr int kBattleTypeReconnection = 9;
 constexpr int kLastNameStep = 2;
 
 std::optional<AnswerType> DialogAnswer(const UIAnswerPtr& answer) {
@@ -751,7 +750,7 @@ void TitleSequence::UpdateConfirmReconnection(SubState& state) {
     if (type == AnswerType::Select01 && node->m_ReversionParameter) {
       auto cache = std::make_shared<BattleMatchCache>();
       cache->deckId = 0;
-      cache->battleType = kBattleTypeReconnection;
+      cache->battleType = BattleConstDefines::BattleType::Reconnection;
       cache->practiceId = 0;
       cache->reconnectionSessionId = node->m_ReversionParameter->session;
       cache->reconnectionEndPoint = node->m_ReversionParameter->endpoint;

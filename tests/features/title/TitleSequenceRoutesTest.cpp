@@ -154,8 +154,11 @@ TEST(TitleSequenceRoutes, AnUnfinishedBattleIsOfferedAndTheAnswerPicksTheWay) {
     auto cache = w.vm->cache->Get<Vantor::BattleMatchCache>(CacheKey::BattleMatch);
     if (c.to == SequenceType::BattleMatch) {
       ASSERT_NE(cache, nullptr);
-      EXPECT_EQ(*cache, (Vantor::BattleMatchCache{0, 9, 0, std::string("sess-1"),
-                                                  std::string("wss://127.0.0.1:9000/battle")}));
+      Vantor::BattleMatchCache expected;
+      expected.battleType = Vantor::BattleConstDefines::BattleType::Reconnection;
+      expected.reconnectionSessionId = "sess-1";
+      expected.reconnectionEndPoint = "wss://127.0.0.1:9000/battle";
+      EXPECT_EQ(*cache, expected);
     } else {
       EXPECT_EQ(cache, nullptr);
       EXPECT_EQ(w.title->reversionParameter(), nullptr);

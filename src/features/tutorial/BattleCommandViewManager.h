@@ -1,0 +1,25 @@
+#pragma once
+// The tutorial battle's command runner as the battle field asks it: whether a card may be dragged and
+// whether an action from one target to another follows the navigation. This form has no navigation steps,
+// so it allows everything, as outside a tutorial.
+
+#include <memory>
+
+#include "features/tutorial/NavigationTarget.h"
+
+namespace Vantor {
+
+class BattleCardData;
+
+class BattleCommandViewManager {
+ public:
+  virtual ~BattleCommandViewManager() = default;
+
+  virtual bool CanDragNavigationCard(const std::shared_ptr<BattleCardData>& /*card*/) { return true; }
+  // target none: a tap or a button press.
+  virtual bool CanNavigationCommand(const NavigationTarget& /*source*/, const NavigationTarget* /*target*/) {
+    return true;
+  }
+};
+
+}  // namespace Vantor
