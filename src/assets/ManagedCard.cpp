@@ -4,14 +4,16 @@
 #include <stdexcept>
 #include <utility>
 
+#include "assets/ManagedMaterial.h"
+#include "platform/engine/ui/Assets.h"
 #include "assets/ManagedPrefab.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/tree/IManagedResourceUser.h"
 #include "data/master/ICard.h"
-#include "features/deck/CardPoolManager.h"
-#include "features/deck/CardView.h"
+#include "features/deck/card/CardPoolManager.h"
+#include "features/deck/card/CardView.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -114,7 +116,15 @@ void ManagedCard::OnLoad(CardResource* resource) {
   eng::SceneObject& face = managed_detail::InstantiateUnder(*prefab, Under(), false);
   m_Go = &face;
   m_Entity = face.GetComponent<CardView>();
-  // The premium material goes on the face's illustration once the face carries one.
+  // A premium card's material goes on the face's illustration.
+  CardView* view = m_Entity.get();
+  ManagedMaterial* material = resource->materialEntity();
+  if (view && material && view->m_cardImage.image()) {
+    if (std::shared_ptr<eng::Material> asset = material->material()) {
+      view->m_cardImage.image()->material = asset.get();
+      view->m_cardImage.image()->SetMaterialDirty();
+    }
+  }
 }
 
 void ManagedCard::Deliver() {

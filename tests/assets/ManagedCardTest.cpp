@@ -7,8 +7,8 @@
 #include "assets/HandleWorld.h"
 #include "assets/ManagedCard.h"
 #include "data/master/MCard.h"
-#include "features/deck/CardPoolManager.h"
-#include "features/deck/CardView.h"
+#include "features/deck/card/CardPoolManager.h"
+#include "features/deck/card/CardView.h"
 #include "platform/engine/core/Transform.h"
 
 namespace {

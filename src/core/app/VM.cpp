@@ -26,7 +26,7 @@
 #include "data/master/MasterDataManager.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerLocalDataManager.h"
-#include "features/deck/CardPoolManager.h"
+#include "features/deck/card/CardPoolManager.h"
 #include "features/entry/InviteManager.h"
 #include "features/home/NotificationManager.h"
 #include "features/tutorial/TutorialManager.h"

@@ -24,7 +24,7 @@
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "data/player/PlayerPrefsController.h"
-#include "features/deck/CardPoolManager.h"
+#include "features/deck/card/CardPoolManager.h"
 #include "features/entry/BattleMatchCache.h"
 #include "features/sdk/SDKManager.h"
 #include "features/sdk/TallowSDKHandler.h"

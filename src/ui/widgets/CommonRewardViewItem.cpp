@@ -8,8 +8,8 @@
 #include "data/master/MSpecial.h"
 #include "data/master/ProfileRecords.h"
 #include "features/deck/CardDetailViewModel.h"
-#include "features/deck/CardView.h"
-#include "features/deck/CardViewModel.h"
+#include "features/deck/card/CardView.h"
+#include "features/deck/card/CardViewModel.h"
 
 namespace Vantor {
 
@@ -133,7 +133,12 @@ void CommonRewardViewItem::SetupCard() {
     std::shared_ptr<CommonRewardViewItemModel> m = wanted.lock();
     CardView* face = m_CardPrefab ? m_CardPrefab->entity() : nullptr;
     if (!m || m != model_ || !face) return;
-    face->Setup(m->cardDetailPlace, CardViewModel{m->rewardCard, m->num, m->cardSizeType, true});
+    CardViewModel faceModel;
+    faceModel.card = m->rewardCard;
+    faceModel.num = m->num;
+    faceModel.size = m->cardSizeType;
+    faceModel.ignoreCardBack = true;
+    face->Setup(m->cardDetailPlace, faceModel);
     // One subscription at a time, whichever face it was on.
     if (pressSource_ && pressToken_) pressSource_->m_OnPressCard.RemoveListener(pressToken_);
     pressSource_ = face;

@@ -24,7 +24,7 @@
 #include "core/sequence/SequenceManager.h"
 #include "data/master/MasterDataManager.h"
 #include "data/player/PlayerDataManager.h"
-#include "features/deck/CardPoolManager.h"
+#include "features/deck/card/CardPoolManager.h"
 #include "net/HttpManager.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/assets/SceneManager.h"

@@ -5,7 +5,7 @@
 
 #include "data/master/MItem.h"
 #include "features/deck/CardDetailViewModel.h"
-#include "features/deck/CardView.h"
+#include "features/deck/card/CardView.h"
 #include "platform/engine/core/World.h"
 #include "platform/testing/LogCapture.h"
 #include "ui/items/ItemWorld.h"
@@ -173,7 +173,7 @@ TEST_F(RewardSetupTest, CardFaceIsSetUpAndSubscribedOnce) {
   EXPECT_EQ(face->place(), Place::CARD_LIST);
   EXPECT_EQ(item.m_ItemName->text(), "Scout");
   EXPECT_EQ(item.m_Num->text(), "×3");
-  face->OnPress();
+  face->OnPressCard();
   EXPECT_EQ(pressed, std::vector<int>{7});
   item.OnPressCard();  // the button form builds its own detail model
   EXPECT_EQ(pressed, (std::vector<int>{7, 7}));

@@ -27,16 +27,17 @@ class CardView;
 // The load of one card resource: the card template, and a premium card's material.
 class CardLoadAsyncJob : public ITask {
  public:
-  // Card faces are built with their premium effects; the system settings choose it.
-  static inline bool usePremiumCardEffect = false;
+  // Each premium card's own material, else the shared one; the system settings choose it at each flush.
+  static inline bool usePremiumCardEffect = true;
   static inline const std::string cardTemplatePath = "character/card/prefab/HD/char_card";
 
   CardLoadAsyncJob(CardPoolManager& parent, std::shared_ptr<const ICard> card);
   ~CardLoadAsyncJob() override;
 
   void Exec() override;
+  // Also done when a load failed for good, so that the pool frees its slot (HasError tells).
   bool IsDone() const override;
-  bool HasError() const override { return false; }
+  bool HasError() const override;
   void Unload() override;
   bool Retry() override { return false; }
   void Term() override {}

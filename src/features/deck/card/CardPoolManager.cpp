@@ -1,25 +1,17 @@
-#include "features/deck/CardPoolManager.h"
+#include "features/deck/card/CardPoolManager.h"
 
 #include <algorithm>
 
 #include "assets/PathUtility.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
-#include "core/korvet/Format.h"
 #include "core/tree/IBehaviourExtension.h"
 #include "data/master/CardEnums.h"
 #include "data/player/PlayerLocalDataManager.h"
-#include "features/deck/CardView.h"
+#include "features/deck/ICardExtension.h"
+#include "features/deck/card/CardView.h"
 
 namespace Vantor {
-
-namespace {
-bool IsPremium(const ICard& card) {
-  const int32_t signedType = card.GetSignedId();
-  return signedType == static_cast<int32_t>(SignedType::SPECIAL) ||
-         signedType == static_cast<int32_t>(SignedType::SPECIAL_SIGN);
-}
-}  // namespace
 
 CardLoadAsyncJob::CardLoadAsyncJob(CardPoolManager& pool, std::shared_ptr<const ICard> c)
     : parent(&pool), card(std::move(c)) {}
@@ -31,18 +23,30 @@ void CardLoadAsyncJob::Exec() {
   if (!pool || !card) return;
   cardEntity = std::make_unique<ManagedPrefab<CardView>>(pool, true, nullptr);
   cardEntity->LoadAsync(*pool, cardTemplatePath, nullptr);
-  if (IsPremium(*card)) {
+  if (ICardExtension::IsActivePremiumEffect(*card)) {
     materialEntity = std::make_unique<ManagedMaterial>();
-    const std::string path =
-        usePremiumCardEffect ? Korvet::Format("shaderweaver/special/{0}/card_special_{0}", card->GetImageId())
-                             : std::string("shaderweaver/special/common/card_special_common");
+    const std::string path = usePremiumCardEffect ? PathUtility::GetPremiumCardMaterialPath(card->GetImageId())
+                                                  : std::string("shaderweaver/special/common/card_special_common");
     materialEntity->LoadAsync(*pool, path, true);
   }
 }
 
+namespace {
+// Its load ended without a usable asset: no asset at all, or a template without content.
+bool HasFailed(ManagedResource& handle) {
+  return handle.IsLoadFailed() || (handle.ManagedResource::IsLoadingDone() && !handle.IsLoadingDone());
+}
+}  // namespace
+
 bool CardLoadAsyncJob::IsDone() const {
   if (!cardEntity) return false;
-  return cardEntity->IsLoadingDone() && (!materialEntity || materialEntity->IsLoadingDone());
+  const bool cardEnded = cardEntity->IsLoadingDone() || HasFailed(*cardEntity);
+  const bool materialEnded = !materialEntity || materialEntity->IsLoadingDone() || HasFailed(*materialEntity);
+  return cardEnded && materialEnded;
+}
+
+bool CardLoadAsyncJob::HasError() const {
+  return (cardEntity && HasFailed(*cardEntity)) || (materialEntity && HasFailed(*materialEntity));
 }
 
 void CardLoadAsyncJob::Unload() {
@@ -84,7 +88,7 @@ void CardResource::Unload() {
 CardPoolManager::CardPoolManager(IBehaviour* parent, eng::Transform* transform) : NUIBehaviour(parent, transform) {}
 
 std::string CardPoolManager::ToUniquePath(const ICard& card) {
-  return std::to_string(card.GetImageId()) + (IsPremium(card) ? "M" : "");
+  return std::to_string(card.GetImageId()) + (ICardExtension::IsActivePremiumEffect(card) ? "M" : "");
 }
 
 std::shared_ptr<CardResource> CardPoolManager::LoadAsync(const std::shared_ptr<const ICard>& card) {

@@ -1,0 +1,424 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/deck/card/CardWorld.h"
+#include "platform/testing/LogCapture.h"
+
+namespace Vantor::CardTests {
+namespace {
+
+using FaceTest = CardWorld;
+
+// Parts of the layout table: card detail, skill detail, expansion, skill map, top name, lower name, icon group,
+// count badge, frame.
+std::vector<bool> LayoutOf(CardView& v) {
+  return {Shown(v.m_cardDetail.get()),     Shown(v.m_skillDetail.get()),     Shown(v.m_expansionAnchor.get()),
+          Shown(v.m_skillMapAnchor.get()), Shown(v.m_cardNameText.get()),    Shown(v.m_cardNameTextDown.get()),
+          Shown(v.m_iconGroupObject.get()), Shown(v.m_cardCountObject.get()), Shown(v.m_frameImage.image())};
+}
+
+TEST_F(FaceTest, EachDisplayTypeShowsItsLayout) {
+  struct Case {
+    Display type;
+    std::vector<bool> parts;
+  };
+  // The count badge column: on in the layout and the card has copies.
+  const std::vector<Case> cases = {
+      {Display::Type_01, {1, 0, 1, 0, 1, 0, 1, 0, 1}}, {Display::Type_02, {1, 1, 1, 0, 0, 1, 1, 0, 1}},
+      {Display::Type_03, {1, 0, 1, 0, 1, 0, 1, 1, 1}}, {Display::Type_04, {1, 0, 0, 0, 1, 0, 1, 1, 1}},
+      {Display::Type_05, {1, 0, 0, 0, 1, 0, 1, 1, 1}}, {Display::Type_06, {1, 0, 1, 0, 1, 0, 1, 0, 1}},
+      {Display::Type_07, {1, 0, 1, 0, 1, 0, 1, 0, 1}}, {Display::Type_08, {1, 0, 0, 0, 0, 0, 0, 1, 1}},
+      {Display::Type_09, {0, 0, 0, 0, 0, 0, 0, 0, 0}}, {Display::Type_10, {1, 0, 0, 0, 1, 0, 1, 0, 1}},
+      {Display::Type_11, {1, 0, 1, 0, 1, 0, 1, 0, 1}}, {Display::Type_12, {0, 0, 0, 0, 0, 0, 0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    CardView& face = Face();
+    face.Setup(Place::CARD_LIST, Model(Master(kMinion), 2, c.type));
+    EXPECT_EQ(LayoutOf(face), c.parts);
+    EXPECT_EQ(face.m_rootObject->sizeDelta().x, 100.0f + static_cast<float>(c.type));
+  }
+}
+
+TEST_F(FaceTest, ATypePastTheTableLeavesThePartsAndSizesAndLogsOnce) {
+  CardView& face = Face();
+  face.Setup(Place::CARD_LIST, Model(Master(kMinion), 1, Display::Type_09));
+  const std::vector<bool> before = LayoutOf(face);
+  const eng::Vector2 rootBefore = face.m_rootObject->sizeDelta();
+  eng::testing::LogCapture log;
+  face.Setup(Place::CARD_LIST, Model(Master(kMinion), 1, Display::Num));
+  face.Setup(Place::CARD_LIST, Model(Master(kMinion), 1, Display::Num));
+  EXPECT_EQ(LayoutOf(face), before);
+  EXPECT_EQ(face.m_rootObject->sizeDelta().x, rootBefore.x);
+  EXPECT_EQ(log.Count("no card size entry for display type 12"), 1);
+  // The numbers are still written.
+  EXPECT_EQ(face.m_manaText->text(), "3");
+}
+
+TEST_F(FaceTest, AShortSizeFileSkipsTheSizingOfTheMissingTypes) {
+  vm->cardSizeData = SizeTable(3);
+  CardView& face = Face();
+  face.m_rootObject->SetSizeDelta({1, 1});
+  face.Setup(Place::CARD_LIST, Model(Master(kMinion), 1, Display::Type_05));
+  EXPECT_EQ(face.m_rootObject->sizeDelta().x, 1.0f);
+  EXPECT_TRUE(Shown(face.m_cardNameText.get()));
+  EXPECT_EQ(face.m_cardNameText->text(), "card10");
+}
+
+struct NumberView {
+  std::vector<std::string> mana, toughness, power;  // text of each shown text, "-" for a hidden one
+};
+
+std::string Of(const eng::Ref<eng::ui::Text>& t) { return Shown(t.get()) ? t->text() : "-"; }
+
+NumberView Numbers(CardView& v) {
+  return {{Of(v.m_manaText), Of(v.m_manaChangeUpText), Of(v.m_manaChangeDownText)},
+          {Of(v.m_toughnessText), Of(v.m_toughnessChangeUpText), Of(v.m_toughnessChangeDownText),
+           Of(v.m_toughnessChangeDamageText)},
+          {Of(v.m_powerText), Of(v.m_powerChangeUpText), Of(v.m_powerChangeDownText)}};
+}
+
+std::shared_ptr<ChangedCard> Changed(int32_t costNow, int32_t powerNow, int32_t toughnessNow, int32_t toughnessMax) {
+  auto card = std::make_shared<ChangedCard>();
+  static_cast<MasterData::MCard&>(*card) = MakeCard(99, CardType::MINION, 3, 2, 4);
+  card->costNow = costNow;
+  card->powerNow = powerNow;
+  card->toughnessNow = toughnessNow;
+  card->toughnessMax = toughnessMax;
+  return card;
+}
+
+TEST_F(FaceTest, NumbersGoToTheTextOfTheirChange) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<ChangedCard> card;
+    bool origin;
+    NumberView expected;
+  };
+  const std::vector<Case> cases = {
+      {"cheaper, stronger, damaged", Changed(1, 5, 2, 4), false,
+       {{"-", "-", "1"}, {"-", "-", "-", "2"}, {"-", "5", "-"}}},
+      {"dearer, weaker, tougher", Changed(4, 1, 6, 6), false,
+       {{"-", "4", "-"}, {"-", "6", "-", "-"}, {"-", "-", "1"}}},
+      {"toughness below the printed at its top", Changed(3, 2, 3, 3), false,
+       {{"3", "-", "-"}, {"-", "-", "3", "-"}, {"2", "-", "-"}}},
+      {"printed values in the plain texts", Changed(1, 5, 2, 4), true,
+       {{"3", "-", "-"}, {"4", "-", "-", "-"}, {"2", "-", "-"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CardView& face = Face();
+    CardViewModel model = Model(c.card, 1);
+    model.dispOrigin = c.origin;
+    face.Setup(Place::BATTLE, model);
+    const NumberView got = Numbers(face);
+    EXPECT_EQ(got.mana, c.expected.mana);
+    EXPECT_EQ(got.toughness, c.expected.toughness);
+    EXPECT_EQ(got.power, c.expected.power);
+    EXPECT_TRUE(Shown(face.m_powerImage.get()));
+  }
+  // The battle screen toggles the origin and draws again from the view's own model and place.
+  CardView& face = Face();
+  face.Setup(Place::BATTLE, Model(Changed(1, 5, 2, 4), 1));
+  CardViewModel again = face.model();
+  again.dispOrigin = true;
+  face.Setup(face.place(), again);
+  EXPECT_EQ(Numbers(face).power, (std::vector<std::string>{"2", "-", "-"}));
+}
+
+TEST_F(FaceTest, SpellsAndRelicsShowOnlyTheCost) {
+  for (int32_t id : {kSpell, kRelic}) {
+    SCOPED_TRACE(id);
+    CardView& face = Face();
+    face.Setup(Place::CARD_LIST, Model(Master(id), 1));
+    const NumberView got = Numbers(face);
+    EXPECT_EQ(got.toughness, (std::vector<std::string>{"-", "-", "-", "-"}));
+    EXPECT_EQ(got.power, (std::vector<std::string>{"-", "-", "-"}));
+    EXPECT_FALSE(Shown(face.m_powerImage.get()));
+    EXPECT_FALSE(Shown(face.m_toughnessImage.get()));
+    EXPECT_TRUE(Shown(face.m_manaImage.get()));
+    EXPECT_EQ(got.mana[0], std::to_string(Master(id)->GetCost()));
+  }
+}
+
+TEST_F(FaceTest, SizesFontsAndOutlinesComeFromTheEntry) {
+  CardView& face = Face();
+  face.Setup(Place::CARD_LIST, Model(Master(kMinion), 1, Display::Type_04));
+  EXPECT_EQ(face.m_manaText->fontSize(), 23);
+  EXPECT_EQ(face.m_manaText->transform().localPosition().y, 70.0f);
+  EXPECT_EQ(face.m_powerText->transform().localPosition().y, -70.0f);
+  EXPECT_EQ(face.m_manaTextOutline->m_nEffectNumber, 6);
+  EXPECT_FLOAT_EQ(face.m_charCard->localScale().x, 1.3f);
+  EXPECT_EQ(face.m_cardNameText->transform().localPosition().y, 120.0f);
+  EXPECT_EQ(face.m_cardNameText->text(), "card10");
+  // The lower name takes the text and size but keeps its place.
+  EXPECT_EQ(face.m_cardNameTextDown->text(), "card10");
+  EXPECT_EQ(face.m_cardNameTextDown->rectTransform().sizeDelta().x, 180.0f);
+  EXPECT_EQ(face.m_cardNameTextDown->rectTransform().anchoredPosition().y, -120.0f);
+  EXPECT_EQ(face.m_cardNumText->text(), "1");
+  EXPECT_TRUE(Shown(face.m_cardCountObject.get()));
+  // Assets: the illustration, the frame of faction 1 and minion, the jewel of rarity 3 from the one atlas.
+  ASSERT_TRUE(face.m_cardImage.resource());
+  EXPECT_EQ(face.m_cardImage.resource()->name(), "Character/Card/Texture1024/10");
+  ASSERT_TRUE(face.m_frameImage.resource());
+  EXPECT_EQ(face.m_frameImage.resource()->name(), "Character/Card/Front/1_1");
+  EXPECT_EQ(face.m_rareImage.spriteName(), "ui_card_jewel_3");
+  EXPECT_EQ(face.m_rareImage.atlasPath(), "atlas/uicardparts/uicardparts");
+}
+
+TEST_F(FaceTest, ALongNameShrinksWithinItsBestFitRange) {
+  auto card = std::make_shared<MasterData::MCard>(MakeCard(98, CardType::MINION, 1, 1, 1));
+  card->name = std::string(60, 'W');
+  CardView& face = Face();
+  face.Setup(Place::CARD_LIST, Model(card, 1));
+  EXPECT_LT(face.m_cardNameText->fontSize(), 24);
+  EXPECT_GE(face.m_cardNameText->fontSize(), 10);
+  face.Setup(Place::CARD_LIST, Model(Master(kMinion), 1));
+  EXPECT_EQ(face.m_cardNameText->fontSize(), 24);
+}
+
+TEST_F(FaceTest, TheCountBadgeShowsOnlyWithCopies) {
+  CardView& face = Face();
+  face.Setup(Place::CARD_LIST, Model(Master(kMinion), 0, Display::Type_03));
+  EXPECT_FALSE(Shown(face.m_cardCountObject.get()));
+  EXPECT_EQ(face.m_cardNumText->text(), "0");
+  face.Setup(Place::CARD_LIST, Model(Master(kMinion), 3, Display::Type_03));
+  EXPECT_TRUE(Shown(face.m_cardCountObject.get()));
+  EXPECT_EQ(face.m_cardNumText->text(), "3");
+}
+
+TEST_F(FaceTest, TheEnlargedPlaceLeavesTheIllustrationAlone) {
+  CardView& face = Face();
+  face.Setup(Place::CARD_DETAIL_SCALING, Model(Master(kMinion), 1));
+  for (eng::Component* part : std::vector<eng::Component*>{
+           face.m_frameImage.image(), face.m_rareImage.image(), face.m_skillMapAnchor.get(),
+           face.m_expansionAnchor.get(), face.m_promotionImage.get(), face.m_cardCountObject.get(),
+           face.m_cardNameText.get(), face.m_cardNameTextDown.get(), face.m_cardDetail.get(), face.m_cardNumText.get()})
+    EXPECT_FALSE(Shown(part)) << part->sceneObject().name();
+  EXPECT_FALSE(Shown(face.m_iconGroupObject.get()));
+  EXPECT_TRUE(Shown(face.m_cardImage.image()));
+  // The numbers are set again under the hidden group.
+  EXPECT_TRUE(Shown(face.m_manaText.get()));
+  EXPECT_EQ(face.m_manaText->text(), "3");
+  EXPECT_FALSE(face.m_manaText->sceneObject().activeInHierarchy());
+  EXPECT_EQ(face.m_frameImage.resource(), nullptr);
+  EXPECT_TRUE(face.m_rareImage.spriteName().empty());
+}
+
+float Rate(const eng::ui::Graphic* g) {
+  return g && g->material ? g->material->GetFloat(std::string(CardView::GrayscaleRateId)) : -1.0f;
+}
+
+TEST_F(FaceTest, FacesWithoutCopiesAreGreyOnlyInTheGreyPlaces) {
+  struct Case {
+    Place place;
+    int32_t num;
+    bool gray;
+    float rate;
+  };
+  const std::vector<Case> cases = {
+      {Place::DECK_CARDLIST, 0, false, 1},        {Place::CARD_LIST, 0, false, 0},
+      {Place::DECK_EDIT_CARDLIST, 1, false, 0},   {Place::DECK_RECIPE_SEARCH, 0, false, 1},
+      {Place::DECK_RECIPE_SEARCHVIEW, -1, false, 1}, {Place::CARD_DETAIL_SCALING, 0, false, 1},
+      {Place::HOME, 5, true, 1},                 {Place::DECK_CARDLIST, 2, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.place));
+    CardView& face = Face();
+    CardViewModel model = Model(Master(kMinion), c.num);
+    model.isGrayScale = c.gray;
+    face.Setup(c.place, model);
+    EXPECT_EQ(Rate(face.m_cardImage.image()), c.rate);
+    EXPECT_EQ(Rate(face.m_manaText.get()), c.rate);
+    const eng::Material* text = face.m_manaText->material.get();
+    ASSERT_NE(text, nullptr);
+    EXPECT_FLOAT_EQ(text->GetFloat(std::string(CardView::OverrideColorRateId)), c.rate > 0 ? 0.1f : 0.0f);
+    EXPECT_EQ(text->GetColor(std::string(CardView::OverrideColorId)), face.overrideColor());
+  }
+}
+
+TEST_F(FaceTest, SetupGrayScaleTwiceKeepsOnlyTheSecondCopies) {
+  CardView& face = Face();
+  // A premium material on the illustration gets a copy of its own.
+  auto special = eng::Material::Create("UI/Special", "card_special_10");
+  face.m_cardImage.image()->material = special.get();
+  face.SetupGrayScale(true);
+  ASSERT_EQ(face.materials().size(), 3u);  // shared image copy, the premium copy, the text copy
+  std::vector<std::weak_ptr<eng::Material>> first(face.materials().begin(), face.materials().end());
+  const eng::Material* premiumCopy = face.m_cardImage.image()->material.get();
+  ASSERT_NE(premiumCopy, nullptr);
+  EXPECT_NE(premiumCopy->name().find("special"), std::string::npos);
+  EXPECT_NE(premiumCopy, face.m_frameImage.image()->material.get());
+  EXPECT_EQ(face.m_frameImage.image()->material.get(), face.m_manaImage->material.get());
+
+  face.SetupGrayScale(false);
+  ASSERT_EQ(face.materials().size(), 3u);
+  for (const auto& old : first) EXPECT_TRUE(old.expired());
+  EXPECT_EQ(Rate(face.m_cardImage.image()), 0.0f);
+  EXPECT_NE(face.m_cardImage.image()->material->name().find("special"), std::string::npos);
+
+  face.Release();
+  EXPECT_TRUE(face.materials().empty());
+}
+
+TEST_F(FaceTest, TheBackIsTheSleevesAndSleeveZeroIsSleeveOne) {
+  AddPrefab("interface/prefab/itemsleeve0007");
+  AddPrefab("interface/prefab/itemsleeve0042");
+  CardView& face = Face();
+  CardViewModel model = Model(Master(kMinion), 1);
+  model.ignoreCardBack = false;
+  face.Setup(Place::HOME, model);
+  host.Frames(3);
+  EXPECT_EQ(face.cardBack().path(), "interface/prefab/itemsleeve0007");
+  EXPECT_EQ(face.m_BackAnchor->childCount(), 1);
+  model.sleeveId = 5;
+  face.Setup(Place::HOME, model);
+  host.Frames(3);
+  EXPECT_EQ(face.cardBack().path(), "interface/prefab/itemsleeve0042");
+  EXPECT_EQ(face.m_BackAnchor->childCount(), 1);
+  model.ignoreCardBack = true;
+  face.Setup(Place::HOME, model);
+  host.Frames(2);
+  EXPECT_EQ(face.m_BackAnchor->childCount(), 0);
+}
+
+TEST_F(FaceTest, ASignedCardThenAPlainOneDropsTheSignature) {
+  AddPrefab("character/sign/prefab/char_sign_000010");
+  CardView& face = Face();
+  face.Setup(Place::HOME, Model(Master(kSigned), 1));
+  host.Frames(3);
+  EXPECT_EQ(face.cardSign().path(), "character/sign/prefab/char_sign_000010");
+  EXPECT_EQ(face.m_signAnchor->childCount(), 1);
+  face.Setup(Place::HOME, Model(Master(kMinion), 1));
+  host.Frames(2);
+  EXPECT_EQ(face.m_signAnchor->childCount(), 0);
+  EXPECT_TRUE(face.cardSign().path().empty());
+}
+
+// Name, cost and description of each row, in order.
+std::vector<std::vector<std::string>> Rows(CardView& face) {
+  std::vector<std::vector<std::string>> rows;
+  for (const auto& item : face.skillItemList()) {
+    CardSkillViewItem* row = item->entity();
+    if (!row) {
+      rows.push_back({"(not loaded)"});
+      continue;
+    }
+    rows.push_back({row->m_skillNameText->text(), row->m_manaCostText->text(), row->m_skillDescriptionText->text(),
+                    item->path()});
+  }
+  return rows;
+}
+
+TEST_F(FaceTest, TheSkillPanelListsTheVisibleSkillsByKind) {
+  CardView& face = Face();
+  face.Setup(Place::CARD_LIST, Model(Master(kSkilled), 1, Display::Type_02));
+  host.Frames(3);
+  const std::string parts = "appinterface/prefabparts/";
+  EXPECT_EQ(Rows(face), (std::vector<std::vector<std::string>>{
+                            {"Swift,Ward", "", "", parts + "basecardskillpassiveshortset"},
+                            {"Aura", "", "about 53", parts + "basecardskillpassiveset"},
+                            {"Slash", "4", "about 54", parts + "basecardskillactiveset"},
+                            {"Riposte", "5", "about 55", parts + "basecardskilluniqueset"},
+                        }));
+  EXPECT_EQ(face.m_SkillArea->childCount(), 4);
+  // The merged row takes the first short passive's range (passive picture of range 7).
+  CardSkillViewItem* merged = face.skillItemList()[0]->entity();
+  EXPECT_TRUE(Shown(&merged->m_SkillRangeIconAnchor->sceneObject()));
+  EXPECT_EQ(merged->skillRange().path(), "skillMap/prefabs/skillmap102");
+  // A row without range hides the anchor.
+  EXPECT_FALSE(Shown(&face.skillItemList()[1]->entity()->m_SkillRangeIconAnchor->sceneObject()));
+  EXPECT_FALSE(Shown(face.m_tribeText.get()));
+
+  // A spell: every skill in a spell row; a new setup replaces the rows.
+  face.Setup(Place::CARD_LIST, Model(Master(kSpell), 1, Display::Type_02));
+  host.Frames(3);
+  EXPECT_EQ(Rows(face), (std::vector<std::vector<std::string>>{
+                            {"Bolt", "", "about 31", parts + "basecardskillspellset"},
+                            {"Echo", "", "about 33", parts + "basecardskillspellset"},
+                        }));
+  EXPECT_EQ(face.m_SkillArea->childCount(), 2);
+}
+
+TEST_F(FaceTest, TheTribeLineJoinsTheNamesOrHides) {
+  CardView& face = Face();
+  face.Setup(Place::CARD_LIST, Model(Master(kMinion), 1, Display::Type_02));
+  EXPECT_TRUE(Shown(face.m_tribeText.get()));
+  EXPECT_EQ(face.m_tribeText->text(), "Beast,Knight");
+  EXPECT_TRUE(face.skillItemList().empty());
+  face.Setup(Place::CARD_LIST, Model(Master(kNoTribe), 1, Display::Type_02));
+  EXPECT_FALSE(Shown(face.m_tribeText.get()));
+  // Without the skill panel nothing of it is touched.
+  face.Setup(Place::CARD_LIST, Model(Master(kSkilled), 1, Display::Type_01));
+  host.Frames(2);
+  EXPECT_TRUE(face.skillItemList().empty());
+}
+
+TEST_F(FaceTest, APressRaisesTheDetailOfTheCard) {
+  CardView& face = Face();
+  std::vector<CardDetailViewModel> raised;
+  face.onPressCard().AddListener([&](CardDetailViewModel& m) { raised.push_back(m); });
+  face.OnPressCard();
+  EXPECT_TRUE(raised.empty());
+  face.Setup(Place::CARD_LIST, Model(Master(kMinion), 2, Display::Type_04));
+  face.OnPressCard();
+  ASSERT_EQ(raised.size(), 1u);
+  EXPECT_EQ(raised[0].cardId, kMinion);
+  EXPECT_EQ(raised[0].num, 2);
+  EXPECT_EQ(raised[0].cardDisplayType, Display::Type_03);
+  EXPECT_FALSE(raised[0].isGrayScale);
+}
+
+using SkillRowTest = CardWorld;
+
+TEST_F(SkillRowTest, TheRecordFormSetsTextsIconsAndRange) {
+  auto row = registry().Get(PathUtility::GetUIPrefabPartsPath("basecardskillactiveset"));
+  ASSERT_NE(row, nullptr);
+  struct Case {
+    int32_t skill;
+    const char* sprite;
+    std::string range;  // empty: the range anchor hidden
+  };
+  const std::vector<Case> cases = {
+      {54, "ui_common_icon_skill_active", "skillMap/prefabs/skillmap101"},
+      {51, "ui_common_icon_skill_passive", "skillMap/prefabs/skillmap102"},
+      {55, "ui_common_icon_skill_passive", "skillMap/prefabs/skillmap103"},
+      {53, "ui_common_icon_skill_passive", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skill);
+    auto& item = *eng::Instantiate(*row, &holder->transform()).GetComponent<CardSkillViewItem>();
+    const auto skill = MasterDataManager::MasterDataSet()->GetCardSkill(c.skill);
+    item.Setup(owner.get(), *skill);
+    EXPECT_EQ(item.m_skillNameText->text(), skill->name.value_or(""));
+    EXPECT_EQ(item.m_manaCostText->text(), std::to_string(skill->cost));
+    EXPECT_EQ(item.m_skillDescriptionText->text(), "about " + std::to_string(c.skill));
+    EXPECT_EQ(item.m_skillCategoryImage.spriteName(), c.sprite);
+    EXPECT_EQ(item.m_skillCategoryImage.atlasPath(), "Atlas/UICommon/UICommon");
+    EXPECT_EQ(Shown(&item.m_SkillRangeIconAnchor->sceneObject()), !c.range.empty());
+    if (!c.range.empty()) EXPECT_EQ(item.skillRange().path(), c.range);
+    EXPECT_EQ(item.skillIcon().path(), "interface/prefab/itemiconskill0" + std::to_string(c.skill));
+  }
+}
+
+TEST_F(SkillRowTest, RangePicturesByType) {
+  using MasterData::SkillType;
+  struct Case {
+    SkillType type;
+    int32_t range;
+    int32_t id;
+  };
+  for (const Case& c : {Case{SkillType::Active, 7, 101}, Case{SkillType::Passive, 7, 102},
+                        Case{SkillType::Counter, 7, 103}, Case{SkillType::None, 7, 0},
+                        Case{SkillType::Active, 0, 0}, Case{SkillType::Active, -1, 0},
+                        Case{SkillType::Active, 8, 0}}) {
+    const auto skill = MakeSkill(1, c.type, "x", false, c.range);
+    EXPECT_EQ(CardViewModel::GetRangeAssetId(skill), c.id) << static_cast<int>(c.type) << " " << c.range;
+  }
+}
+
+}  // namespace
+}  // namespace Vantor::CardTests
