@@ -81,16 +81,6 @@ NumberView Numbers(CardView& v) {
           {Of(v.m_powerText), Of(v.m_powerChangeUpText), Of(v.m_powerChangeDownText)}};
 }
 
-std::shared_ptr<ChangedCard> Changed(int32_t costNow, int32_t powerNow, int32_t toughnessNow, int32_t toughnessMax) {
-  auto card = std::make_shared<ChangedCard>();
-  static_cast<MasterData::MCard&>(*card) = MakeCard(99, CardType::MINION, 3, 2, 4);
-  card->costNow = costNow;
-  card->powerNow = powerNow;
-  card->toughnessNow = toughnessNow;
-  card->toughnessMax = toughnessMax;
-  return card;
-}
-
 TEST_F(FaceTest, NumbersGoToTheTextOfTheirChange) {
   struct Case {
     const char* name;

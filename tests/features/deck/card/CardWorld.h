@@ -101,6 +101,18 @@ inline MasterData::MCardSkill MakeSkill(int32_t id, MasterData::SkillType type, 
   return skill;
 }
 
+// A minion printed with cost 3, power 2, toughness 4, with these current numbers.
+inline std::shared_ptr<ChangedCard> Changed(int32_t costNow, int32_t powerNow, int32_t toughnessNow,
+                                            int32_t toughnessMax) {
+  auto card = std::make_shared<ChangedCard>();
+  static_cast<MasterData::MCard&>(*card) = MakeCard(99, CardType::MINION, 3, 2, 4);
+  card->costNow = costNow;
+  card->powerNow = powerNow;
+  card->toughnessNow = toughnessNow;
+  card->toughnessMax = toughnessMax;
+  return card;
+}
+
 // Entry i: root size (100 + i, 200 + i), card scale 1 + i / 10, icon font size 20 + i.
 inline std::shared_ptr<eng::Settings<CommonCardSizeDataAsset>> SizeTable(int entries) {
   CommonCardSizeDataAsset asset;
