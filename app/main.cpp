@@ -35,6 +35,7 @@
 #include "features/home/MenuProfilePresenter.h"
 #include "features/sdk/SdkLayouts.h"
 #include "features/sdk/ShippedActivity.h"
+#include "features/story/scene/StorySceneLayouts.h"
 #include "net/AuthClient.h"
 #include "net/HttpManager.h"
 #include "ui/bars/BarPresenters.h"
@@ -188,6 +189,7 @@ int main(int argc, char** argv) {
   Vantor::RegisterFieldBuffLayouts(templates);
   Vantor::RegisterTileLayouts(templates);
   Vantor::RegisterFieldLayouts(templates);
+  Vantor::RegisterStorySceneLayouts(templates);
   Vantor::layouts::RegisterUILayouts(templates);
   Vantor::layouts::RegisterDialogLayouts(templates);
   Vantor::layouts::RegisterSdkLayouts(templates);

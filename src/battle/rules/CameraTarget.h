@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/korvet/Actor.h"
+#include "features/story/scene/StoryBgImageEffect.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
@@ -19,7 +20,8 @@ class CameraTarget : public eng::ComponentT<CameraTarget, eng::Behaviour> {
   const std::vector<eng::Ref<eng::Camera>>& targetCamera() const { return m_TargetCamera; }
   // The field camera: the first of the rig's cameras, or none.
   eng::Camera* camera() const { return m_TargetCamera.empty() ? nullptr : m_TargetCamera.front().get(); }
-  eng::Behaviour* imageEffectController() const { return m_ImageEffectController.get(); }
+  // The field camera's grey and sepia filter; the direction's grey-scale command sets its grayScale.
+  StoryBgImageEffectController* imageEffectController() const { return m_ImageEffectController.get(); }
   float distance() const { return m_Distance; }
   void SetDistance(float value) { m_Distance = value; }
   float rotationXRate() const { return m_RotationXRate; }
@@ -37,8 +39,7 @@ class CameraTarget : public eng::ComponentT<CameraTarget, eng::Behaviour> {
 
   Actor m_Actor;
   std::vector<eng::Ref<eng::Camera>> m_TargetCamera;
-  // The field camera's image effects (the grey-scale rate); typed by the direction's grey-scale command.
-  eng::Ref<eng::Behaviour> m_ImageEffectController;
+  eng::Ref<StoryBgImageEffectController> m_ImageEffectController;
   float m_Distance = 45.0f;
   float m_RotationXRate = 1.0f;
   float m_MinRotationX = 75.0f;

@@ -278,6 +278,10 @@ void BuildFieldBackground(eng::PrefabBuilder& b, const std::string& name, float 
   camera.backgroundColor = eng::Color(0.05f, 0.05f, 0.08f, 1.0f);
   cameraNode.Add<FieldRaycaster>();
   cameraTarget.m_TargetCamera.emplace_back(&camera);
+  // The grey scale of the direction: off until a rate is set.
+  cameraNode.Add<StoryBgImageEffect>().m_ImageEffect =
+      eng::Material::Create("ImageEffect/StoryBgFilter", "FieldImageEffect");
+  cameraTarget.m_ImageEffectController = &cameraNode.Add<StoryBgImageEffectController>();
 
   root.Child("ActionLocator").Add<FieldActionLocator>();
 

@@ -320,6 +320,27 @@ TEST_F(FieldSceneTest, TheRigPutsEveryCameraAtItsDistanceLookingAtItsPoint) {
   EXPECT_NEAR(Vector3::Dot(forward, toRig), 1.0f, 1e-4);
 }
 
+// The direction's grey scale goes through the rig's filter controller on the field camera.
+TEST_F(FieldSceneTest, TheRigsGreyScaleRunsTheFieldCamerasFilterOnlyWhileSet) {
+  ASSERT_TRUE(world.Load());
+  world.w.host.Frame();
+  CameraTarget& rig = *world.field->GetCameraTarget();
+  StoryBgImageEffectController* filter = rig.imageEffectController();
+  ASSERT_NE(filter, nullptr);
+  EXPECT_EQ(&filter->sceneObject(), &rig.camera()->sceneObject());
+  auto* effect = filter->GetComponent<StoryBgImageEffect>();
+  ASSERT_NE(effect, nullptr);
+  ASSERT_NE(effect->imageEffect(), nullptr);
+  EXPECT_FALSE(effect->enabled());
+  filter->set_grayScale(0.7f);
+  EXPECT_TRUE(effect->enabled());
+  EXPECT_FLOAT_EQ(effect->imageEffect()->GetFloat("grayscaleRate"), 0.7f);
+  EXPECT_FLOAT_EQ(effect->imageEffect()->GetFloat("sepiaRate"), 0.0f);
+  filter->set_grayScale(0.0f);
+  EXPECT_FALSE(effect->enabled());
+  EXPECT_FLOAT_EQ(effect->imageEffect()->GetFloat("grayscaleRate"), 0.0f);
+}
+
 TEST_F(FieldSceneTest, AnAvatarPlaceStartsFromItsAnchorAndMovesItByItsActor) {
   ASSERT_TRUE(world.Load());
   FieldAvatarFacade& own = *world.field->GetFieldAvatarFacade(false);

@@ -2,9 +2,18 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "features/story/scene/StoryBgImageEffect.h"
+#include "features/story/scene/StorySceneLayouts.h"
 #include "features/story/scene/StorySceneObjects.h"
+#include "platform/engine/anim/TimelinePlayer.h"
+#include "platform/engine/assets/Instantiate.h"
+#include "platform/engine/ui/Camera.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/kits/skel/SkeletonAnimation.h"
 #include "platform/engine/anim/ParticleSystem.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
@@ -33,7 +42,8 @@ void ExpectVec(eng::Vector3 v, float x, float y, float z) {
   EXPECT_NEAR(v.z, z, kEps);
 }
 
-// Templates of one character, one effect with an inactive particle child, one background and the stage.
+// Templates of one character, one effect with an inactive particle child and one background; the story
+// scene's own (the stage, the talk character, the builders by name).
 struct SceneWorld : ::testing::Test {
   SceneWorld() {
     auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
@@ -51,11 +61,16 @@ struct SceneWorld : ::testing::Test {
       auto& item = root.Add<Vantor::StoryTalkBackGroundViewItem>();
       item.m_Image = &root.Child("Image").Rect(eng::Anchor::StretchAll).Add<eng::ui::Image>();
     });
-    registry.Add("story/bg/prefabs/itemstorybgbase", [](eng::PrefabBuilder& b) {
-      eng::PrefabNode root = b.Root("itemstorybgbase");
-      auto& view = root.Add<Vantor::StoryBgView>();
-      view.m_BgLayer = &root.Child("BgLayer").transform();
-    });
+    Vantor::RegisterStorySceneLayouts(registry);
+  }
+
+  // A per-name asset as a bundle's template entry makes it: a builder named with its parameters.
+  void AddNamed(const std::string& path, std::string_view builder, const nlohmann::json& params) {
+    auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
+    std::string error;
+    auto made = registry.Build(builder, params, path.substr(path.rfind('/') + 1), &error);
+    ASSERT_NE(made, nullptr) << error;
+    h.host.AddTestAsset(path, made);
   }
 
   NodeRef<Vantor::Character> LoadedCharacter() {
@@ -311,6 +326,175 @@ TEST_F(SceneWorld, TheStageLoadsItsBaseTemplateThenStays) {
   EXPECT_EQ(controller->view()->sceneObject().transform().parent(), &stage.transform());
   h.Frames(2);
   EXPECT_EQ(controller->state().GetState(), 1);
+
+  // The built-in stage: every layer, and its camera's filter off until a rate is set.
+  Vantor::StoryBgView& view = *controller->view();
+  EXPECT_NE(view.m_BgLayer.get(), nullptr);
+  EXPECT_NE(view.m_CharacterAnchor.get(), nullptr);
+  EXPECT_NE(view.m_EffectLayer.get(), nullptr);
+  ASSERT_NE(view.m_BgFilter.get(), nullptr);
+  EXPECT_NEAR(view.m_BgFilter->color().a, 0, kEps);
+  ASSERT_NE(view.m_Camera.get(), nullptr);
+  auto* filter = view.m_Camera->GetComponent<Vantor::StoryBgImageEffectController>();
+  auto* effect = view.m_Camera->GetComponent<Vantor::StoryBgImageEffect>();
+  ASSERT_NE(filter, nullptr);
+  ASSERT_NE(effect, nullptr);
+  EXPECT_FALSE(effect->enabled());
+  filter->set_sepia(1);
+  EXPECT_TRUE(effect->enabled());
+  ASSERT_NE(effect->imageEffect(), nullptr);
+  EXPECT_FLOAT_EQ(effect->imageEffect()->GetFloat("sepiaRate"), 1);
+}
+
+// The colour painted in a picture's sprite.
+eng::Color PictureColour(const eng::ui::Image* image) {
+  if (!image || !image->sprite() || !image->sprite()->texture()) return eng::Color(0, 0, 0, 0);
+  return image->sprite()->texture()->GetPixel(0, 0);
+}
+
+std::string LabelOf(const eng::SceneObject* made) {
+  const eng::ui::Text* text = made ? made->GetComponentInChildren<eng::ui::Text>(true) : nullptr;
+  return text ? text->text() : std::string("<none>");
+}
+
+TEST_F(SceneWorld, PerNameAssetsMadeByTheBuildersLoadAndCarryTheirParameters) {
+  using nlohmann::json;
+  AddNamed("story/talkeffect/prefabs/talkeffectspark", Vantor::kStoryTalkEffectBuilder,
+           {{"color", {{"r", 1}, {"g", 0.6}, {"b", 0}}}, {"label", "spark"}, {"duration", 1.5}, {"loop", true}});
+  AddNamed("story/talkeffect/prefabs/talkeffectplain", Vantor::kStoryTalkEffectBuilder, json::object());
+  AddNamed("character/stand/storyprefab/storystandaria", Vantor::kStoryCharacterBuilder,
+           {{"color", {{"r", 0.2}, {"g", 0.4}, {"b", 0.6}, {"a", 1}}}, {"label", "Aria"}, {"speed", 3}});
+  AddNamed("story/talkbubble/prefabs/loud", Vantor::kStoryBubbleBuilder, {{"label", "!"}});
+  auto spark = Vantor::MakeNode<Vantor::Effect>(*h.vm, &stage.transform(), std::string("spark"));
+  auto plain = Vantor::MakeNode<Vantor::Effect>(*h.vm, &stage.transform(), std::string("plain"));
+  auto aria = Vantor::MakeNode<Vantor::Character>(*h.vm, &stage.transform(), std::string("aria"));
+  auto bubble = Vantor::MakeNode<Vantor::Bubble>(*h.vm, &stage.transform(), std::string("loud"));
+  h.Frames(3);
+
+  ASSERT_NE(spark->talkEffect(), nullptr);
+  EXPECT_TRUE(spark->IsLoop());
+  EXPECT_FLOAT_EQ(spark->talkEffect()->duration(), 1.5f);
+  eng::SceneObject* sparkMade = spark->talkEffectPrefab().instance();
+  EXPECT_FALSE(sparkMade->activeSelf());
+  EXPECT_EQ(LabelOf(sparkMade), "spark");
+  ExpectColor(PictureColour(sparkMade->GetComponentInChildren<eng::ui::Image>(true)), 1, 0.6f, 0, 1);  // opaque
+  auto step = spark->CreateSequence();
+  EXPECT_NEAR(step->sequence().Duration(), 1.5f, kEps);
+  auto* particles = sparkMade->GetComponentInChildren<eng::anim::ParticleSystem>(true);
+  ASSERT_NE(particles, nullptr);
+  EXPECT_TRUE(particles->isPlaying());
+  EXPECT_TRUE(particles->loop);
+  step->Dispose();
+  EXPECT_FALSE(sparkMade->activeSelf());
+
+  ASSERT_NE(plain->talkEffect(), nullptr);
+  EXPECT_FALSE(plain->IsLoop());
+  EXPECT_FLOAT_EQ(plain->talkEffect()->duration(), 0.5f);
+  EXPECT_EQ(LabelOf(plain->talkEffectPrefab().instance()), "<none>");
+
+  // The stand's colour is in its picture, so the moves' colours multiply it.
+  ASSERT_NE(aria->image(), nullptr);
+  ExpectColor(PictureColour(aria->image()), 0.2f, 0.4f, 0.6f, 1);
+  EXPECT_EQ(LabelOf(aria->instance()), "Aria");
+  auto enter = aria->CreateMoveSequence(Move(Orn::EnterExitType::Enter, Orn::CharaPosition::Left, true, 0.5f));
+  ExpectVec(aria->instance()->transform().localPosition(), -200, 0, 0);
+  ExpectColor(aria->image()->color(), 1, 1, 1, 0);
+  h.host.Seconds(0.6);
+  EXPECT_TRUE(enter->IsDone());
+
+  ASSERT_NE(bubble->bubblePrefab().instance(), nullptr);
+  EXPECT_EQ(LabelOf(bubble->bubblePrefab().instance()), "!");
+}
+
+TEST_F(SceneWorld, ABuilderRefusesAParameterOfTheWrongKindAndClampsColours) {
+  using nlohmann::json;
+  struct Case {
+    std::string_view builder;
+    json params;
+    const char* key;
+  };
+  const Case cases[] = {
+      {Vantor::kStoryTalkEffectBuilder, {{"duration", "long"}}, "duration"},
+      {Vantor::kStoryBackGroundBuilder, {{"duration", -1}}, "duration"},
+      {Vantor::kStoryTalkEffectBuilder, {{"loop", 1}}, "loop"},
+      {Vantor::kStoryCharacterBuilder, {{"color", "red"}}, "color"},
+      {Vantor::kStoryCharacterBuilder, {{"color", {{"r", "1"}}}}, "color.r"},
+      {Vantor::kStoryBubbleBuilder, {{"label", 3}}, "label"},
+      {Vantor::kStoryBgStageBuilder, {{"color", json::array({0, 0, 0})}}, "color"},
+  };
+  auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.params.dump());
+    std::string error;
+    EXPECT_EQ(registry.Build(c.builder, c.params, "bad", &error), nullptr);
+    EXPECT_NE(error.find(std::string("\"") + c.key + "\""), std::string::npos) << error;
+    EXPECT_NE(error.find(std::string(c.builder)), std::string::npos) << error;
+  }
+
+  std::string error;
+  auto bright = registry.Build(Vantor::kStoryBubbleBuilder, {{"color", {{"r", 2}, {"g", -1}, {"b", 0.4}, {"a", 3}}}},
+                               "bright", &error);
+  ASSERT_NE(bright, nullptr) << error;
+  ExpectColor(PictureColour(bright->root()->GetComponent<eng::ui::Image>()), 1, 0, 0.4f, 1);
+  auto stage = registry.Build(Vantor::kStoryBgStageBuilder, {{"color", {{"r", 0.1}, {"g", 0.2}, {"b", 0.3}}}}, "stage",
+                              &error);
+  ASSERT_NE(stage, nullptr) << error;
+  const auto* camera = stage->root()->GetComponentInChildren<eng::Camera>(true);
+  ASSERT_NE(camera, nullptr);
+  ExpectColor(camera->backgroundColor, 0.1f, 0.2f, 0.3f, 1);
+}
+
+TEST_F(SceneWorld, ABackgroundTimelinePlaysToItsEndOrLoopsUntilDisposed) {
+  AddNamed("story/bg/prefabs/itemstorybgsea", Vantor::kStoryBackGroundBuilder,
+           {{"color", {{"r", 0}, {"g", 0.4}, {"b", 0.8}}}, {"label", "sea"}, {"duration", 1.0}});
+  AddNamed("story/bg/prefabs/itemstorybgrain", Vantor::kStoryBackGroundBuilder, {{"duration", 0.5}, {"loop", true}});
+  auto sea = Vantor::MakeNode<Vantor::BackGround>(*h.vm, &stage.transform(), std::string("story/bg/prefabs/itemstorybgsea"));
+  auto rain =
+      Vantor::MakeNode<Vantor::BackGround>(*h.vm, &stage.transform(), std::string("story/bg/prefabs/itemstorybgrain"));
+  h.Frames(3);
+  ASSERT_NE(sea->item(), nullptr);
+  ExpectColor(sea->item()->m_Image->color(), 1, 1, 1, 0);  // invisible until faded in; the picture keeps its hue
+  ExpectColor(PictureColour(sea->item()->m_Image.get()), 0, 0.4f, 0.8f, 1);
+  EXPECT_EQ(LabelOf(&sea->item()->sceneObject()), "sea");
+  eng::anim::TimelinePlayer* director = sea->item()->m_Timeline.get();
+  ASSERT_NE(director, nullptr);
+  EXPECT_FALSE(director->isPlaying());  // the step starts it
+
+  auto step = sea->CreateTimelinePlayer();
+  EXPECT_TRUE(director->isPlaying());
+  EXPECT_FALSE(step->IsDone());
+  h.host.Seconds(0.5);
+  EXPECT_FALSE(step->IsDone());
+  EXPECT_GT(director->time(), 0.3);
+  h.host.Seconds(0.6);
+  EXPECT_TRUE(step->IsDone());
+  step->Dispose();
+
+  ASSERT_NE(rain->item(), nullptr);
+  auto looping = rain->CreateTimelinePlayer();
+  h.host.Seconds(1.3);
+  EXPECT_FALSE(looping->IsDone());  // wrapped twice, still playing
+  looping->Dispose();
+  EXPECT_TRUE(looping->IsDone());
+  EXPECT_FALSE(rain->item()->m_Timeline->isPlaying());
+}
+
+TEST_F(SceneWorld, TheTalkCharacterFindsItsSkeletonAmongItsChildrenOnce) {
+  auto made = eng::Engine::Current().Service<eng::PrefabRegistry>().Get(Vantor::kStoryTalkCharacterPath);
+  ASSERT_NE(made, nullptr);
+  eng::SceneObject& copy = eng::Instantiate(*made, &stage.transform());
+  auto* item = copy.GetComponent<Vantor::StoryTalkCharacterViewItem>();
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->m_SkeletonGraphic.get(), nullptr);
+  kit::skel::SkeletonGraphic* found = item->skeletonGraphic();
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->sceneObject().transform().parent(), &copy.transform());  // the copy's, not the template's
+  EXPECT_EQ(item->m_SkeletonGraphic.get(), found);
+
+  eng::SceneObject& other = eng::CreateObject("OtherSkeleton", &copy.transform());
+  auto& own = other.AddComponent<kit::skel::SkeletonGraphic>();
+  item->m_SkeletonGraphic = &own;
+  EXPECT_EQ(item->skeletonGraphic(), &own);  // a graphic set in the asset is used as it is
 }
 
 TEST_F(SceneWorld, TheFilterRunsExactlyWhileAFilterIsApplied) {

@@ -13,6 +13,7 @@
 #include "features/story/scene/StoryLogPresenter.h"
 #include "features/story/scene/StoryPresenter.h"
 #include "features/story/scene/StoryRewardView.h"
+#include "features/story/scene/StoryScenePlayers.h"
 #include "features/story/scene/StoryScreens.h"
 #include "features/story/scene/StoryTitlePresenter.h"
 #include "net/HttpManager.h"
@@ -336,6 +337,57 @@ TEST(StoryNarrationScreen, ATapWaitIsPassedOnWithNext) {
   EXPECT_TRUE(log.Contains("次へ"));
   EXPECT_TRUE(text.flag().HasFlag(Vantor::UIStoryTextPlayer::Flag::OnTap));
   ASSERT_TRUE(w.host.RunUntil([&] { return narration->IsCompleted(); }, 200));
+}
+
+// The title and narration steps set up the real screens and end only once those have closed.
+TEST(StoryUIPlayer, TitleAndNarrationStepsEndWhenTheirScreensClose) {
+  StoryWorld w;
+  auto* title = w.Create<Vantor::StoryTitlePresenter>(UIType::Story_Title);
+  ASSERT_NE(title, nullptr);
+  Orn::Title chapter;
+  chapter.title = "Dawn";
+  chapter.emblem = Orn::Emblem::None;
+  auto titleStep = Vantor::Story::UIPlayer::Create(title, chapter);
+  ASSERT_TRUE(w.UntilLoaded(title));
+  EXPECT_EQ(title->view()->m_Title->text(), "Dawn");
+  ASSERT_TRUE(w.host.RunUntil([&] { return titleStep->IsCompleted(); }, 120));
+  EXPECT_FALSE(titleStep->IsDone());  // shown, not closed
+  titleStep->Next();
+  ASSERT_TRUE(w.host.RunUntil([&] { return titleStep->IsDone(); }, 120));
+  titleStep->Dispose();
+
+  LoadedStory s(w);
+  ASSERT_TRUE(s.loaded);
+  Vantor::StoryNextButtonViewItem* cursor = s.view().storyNextButtonViewItem();
+  auto open = [&] {
+    return dynamic_cast<Vantor::StoryNarrationPresenter*>(w.controller->CreateChild(
+        static_cast<Vantor::IUIPresenter&>(*s.story), UIType::Story_Narration, s.view().narrationLayer()));
+  };
+  Orn::Narration told;
+  told.text = "\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86";
+  told.enableShortcut = true;
+  auto* narration = open();
+  ASSERT_NE(narration, nullptr);
+  auto narrationStep = Vantor::Story::UIPlayer::Create(narration, cursor, told);
+  EXPECT_EQ(narration->nextButton.get(), cursor);
+  ASSERT_TRUE(w.UntilLoaded(narration));
+  EXPECT_FALSE(narrationStep->IsCompleted());
+  ASSERT_TRUE(w.host.RunUntil([&] { return narrationStep->IsCompleted(); }, 200));
+  w.host.Frame();
+  EXPECT_FALSE(narrationStep->IsDone());
+  narrationStep->Next();
+  ASSERT_TRUE(w.host.RunUntil([&] { return narrationStep->IsDone(); }, 120));
+  narrationStep->Dispose();
+
+  // Disposing a step closes its screen at once.
+  auto* again = open();
+  ASSERT_NE(again, nullptr);
+  NodeRef<Vantor::UIPresenterBase> ref(again);
+  auto disposed = Vantor::Story::UIPlayer::Create(again, cursor, told);
+  disposed->Dispose();
+  EXPECT_TRUE(!ref || ref->killed());
+  EXPECT_TRUE(disposed->IsDone());
+  w.host.Frames(2);
 }
 
 TEST(StoryNextButtonViewItem, TapWaitBouncesEndlesslyAndNextLeaves) {
