@@ -63,6 +63,10 @@
 #include "features/entry/RankingScreens.h"
 #define VANTOR_HAS_HOME_SCREENS 1
 #endif
+#if __has_include("features/deck/DeckScreens.h")
+#include "features/deck/DeckScreens.h"
+#define VANTOR_HAS_DECK_SCREENS 1
+#endif
 #ifdef VANTOR_HAS_WINDOW
 #include "platform/engine/window/Window.h"
 #endif
@@ -213,6 +217,9 @@ int main(int argc, char** argv) {
 #ifdef VANTOR_HAS_HOME_SCREENS
   Vantor::RegisterHomeScreens();
   Vantor::RegisterRankingScreens();
+#endif
+#ifdef VANTOR_HAS_DECK_SCREENS
+  Vantor::RegisterDeckScreens();
 #endif
   // Every HTTP engine logs in through the authentication endpoints.
   Vantor::HttpManager::SetAuthClientFactory(WWWKit::AuthClient::Factory());

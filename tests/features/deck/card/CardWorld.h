@@ -168,6 +168,7 @@ class CardWorld : public ::testing::Test {
 
   static eng::PrefabRegistry& registry() { return eng::Engine::Current().Service<eng::PrefabRegistry>(); }
 
+ public:
   static std::shared_ptr<MasterData::MasterDataSet> BuildMaster() {
     auto set = std::make_shared<MasterData::MasterDataSet>();
     MasterData::MCard minion = MakeCard(kMinion, CardType::MINION, 3, 2, 4);
@@ -234,6 +235,7 @@ class CardWorld : public ::testing::Test {
     return set;
   }
 
+ protected:
   static std::shared_ptr<const ICard> Master(int32_t id) { return MasterDataManager::MasterDataSet()->GetCard(id); }
 
   // A face from the card template, under the holder.

@@ -1,0 +1,32 @@
+#include "features/deck/DeckScreens.h"
+
+#include "features/deck/card/CardLayouts.h"
+#include "features/deck/decks/DeckDetailWidgets.h"
+#include "features/deck/detail/CardScalingPresenter.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/core/Engine.h"
+#include "ui/screens/PendingPresenter.h"
+#include "ui/screens/UIPresenterFactory.h"
+
+namespace Vantor {
+
+std::vector<UIType> DeckScreenTypes() {
+  std::vector<UIType> types{UIType::Banned_Cards};
+  for (int type = static_cast<int>(UIType::Card); type <= static_cast<int>(UIType::Deck_ChangeAvatar); ++type)
+    if (type != static_cast<int>(UIType::Deck_Share)) types.push_back(static_cast<UIType>(type));
+  return types;
+}
+
+void RegisterDeckLayouts(eng::PrefabRegistry& registry) {
+  RegisterCardLayouts(registry);
+  layouts::RegisterDeckWidgetLayouts(registry);
+  RegisterCardScalingLayout(registry);
+}
+
+void RegisterDeckScreens() {
+  UIPresenterFactory::Register<CardScalingPresenter>(UIType::Card_DetailScaling);
+  RegisterPendingPresenters(DeckScreenTypes());
+  if (eng::Engine::HasCurrent()) RegisterDeckLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());
+}
+
+}  // namespace Vantor

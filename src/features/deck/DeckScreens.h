@@ -1,0 +1,23 @@
+#pragma once
+// Start-up registration of the card and deck screens: their factory rows, the pending rows of the screens
+// not built yet, and the templates of the card face, its skill rows, the deck widgets and the screens.
+
+#include <vector>
+
+#include "ui/presenter/UIType.h"
+
+namespace eng {
+class PrefabRegistry;
+}
+
+namespace Vantor {
+
+// The screens of cards and decks: Banned_Cards (28) and Card (44) to Deck_ChangeAvatar (83) but Deck_Share
+// (63), which has none.
+std::vector<UIType> DeckScreenTypes();
+// Card_DetailScaling (46) -> CardScalingPresenter, the pending presenter for each other deck screen still
+// without a row; also the templates in the running engine's registry when they are not there yet.
+void RegisterDeckScreens();
+void RegisterDeckLayouts(eng::PrefabRegistry& registry);
+
+}  // namespace Vantor
