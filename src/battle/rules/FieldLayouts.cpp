@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/PathUtility.h"
+#include "battle/direction/effects/Billboard.h"
 #include "battle/rules/BattleFieldStatusCount.h"
 #include "battle/rules/BattleFieldStatusView.h"
 #include "battle/rules/BattleTile.h"
@@ -14,6 +15,7 @@
 #include "battle/rules/FieldAvatarFacade.h"
 #include "battle/rules/FieldEventSystem.h"
 #include "battle/rules/FieldFacade.h"
+#include "battle/rules/FieldPermanentFacade.h"
 #include "battle/rules/FieldRaycaster.h"
 #include "battle/rules/FieldTileGrid.h"
 #include "battle/screen/BattleMinionStatusView.h"
@@ -65,13 +67,15 @@ std::shared_ptr<eng::Sprite> PlainSprite(eng::Color32 colour, float worldSize) {
 }
 
 // A sprite lying on the ground, facing up.
-void GroundPicture(eng::PrefabNode& node, std::shared_ptr<eng::Sprite> sprite, float height, int order) {
+eng::anim::SpriteRenderer& GroundPicture(eng::PrefabNode& node, std::shared_ptr<eng::Sprite> sprite, float height,
+                                         int order) {
   eng::PrefabNode picture = node.Child("Picture");
   picture.LocalPosition({0, height, 0});
   picture.transform().SetLocalRotation(eng::Quaternion::Euler(90, 0, 0));
   auto& renderer = picture.Add<eng::anim::SpriteRenderer>();
   renderer.sprite = std::move(sprite);
   renderer.sortingOrder = order;
+  return renderer;
 }
 
 std::shared_ptr<eng::anim::AnimatorController> TileAnimator() {
@@ -251,6 +255,59 @@ void BuildArrowDot(eng::PrefabBuilder& b) {
   root.Add<eng::ui::Image>();
 }
 
+// A unit's view: the figure (a standing picture facing the camera) with the collider the attack drag and
+// the gestures find, the simple shadow and the canvas of the unit's panel and cursors.
+void BuildPermanentFigure(eng::PrefabBuilder& b, const std::string& name, eng::Color32 colour, eng::Vector3 size) {
+  eng::PrefabNode root = b.Root(name);
+  auto& facade = root.Add<FieldPermanentFacade>();
+  eng::PrefabNode actor = root.Child("Actor");
+  facade.m_ActorTransform = &actor.transform();
+  facade.m_ActorAnimation = &actor.Add<ActorAnimation>();
+  facade.m_ActorColor = &actor.Add<ActorColor>();
+  eng::PrefabNode figure = actor.Child("Figure");
+  figure.LocalPosition({0, size.y / 2, 0});
+  figure.LocalScale({size.x, size.y, 1});
+  auto& picture = figure.Add<eng::anim::SpriteRenderer>();
+  picture.sprite = PlainSprite(colour, 1.0f);
+  picture.sortingOrder = 3;
+  figure.Add<Billboard>();
+  eng::PrefabNode chara = actor.Child("Chara");
+  chara.Layer(eng::physics::LayerMask::NameToLayer("Chara")).Tag("Battle/Field");
+  chara.LocalPosition({0, size.y / 2, 0});
+  chara.Add<eng::physics::BoxCollider>().size = size;
+  auto bind = [&facade](kit::gesture::Gesture::GestureEvent& event,
+                        void (FieldPermanentFacade::*method)(kit::gesture::Gesture&)) {
+    event.AddPersistentListener(
+        eng::Ref<eng::Object>(&facade),
+        [method](eng::Object& o, kit::gesture::Gesture& g, const kit::gesture::GestureEventArgs&) {
+          (static_cast<FieldPermanentFacade&>(o).*method)(g);
+        });
+  };
+  bind(chara.Add<kit::gesture::TapGesture>().tapped, &FieldPermanentFacade::OnTapped);
+  auto& drag = chara.Add<kit::gesture::TransformGesture>();
+  bind(drag.transformStarted, &FieldPermanentFacade::OnTransformStart);
+  bind(drag.transformed, &FieldPermanentFacade::OnTransform);
+  bind(drag.transformCompleted, &FieldPermanentFacade::OnTransformComplete);
+
+  eng::PrefabNode shadow = root.Child("Shadow");
+  facade.m_ShadowObj = &shadow.object();
+  facade.m_SpriteRendererShadow = &GroundPicture(shadow, PlainSprite(eng::Color32(0, 0, 0, 110), size.x), 0.02f, 2);
+
+  eng::PrefabNode canvasNode = root.Child("Canvas");
+  canvasNode.Rect(eng::Anchor::MiddleCenter, {0, 0}, {200, 120});
+  canvasNode.Add<eng::ui::Canvas>().renderMode = eng::ui::RenderMode::WorldSpace;
+  canvasNode.Add<Billboard>();
+  canvasNode.LocalPosition({0, size.y + 0.4f, 0});
+  canvasNode.LocalScale({0.01f, 0.01f, 0.01f});
+  facade.m_CanvasTransform = &canvasNode.rect();
+}
+
+// A relic's mark on the board tile it was played on.
+void BuildRericMarker(eng::PrefabBuilder& b, const std::string& name) {
+  eng::PrefabNode root = b.Root(name);
+  GroundPicture(root, HexSprite(eng::Color32(230, 200, 90, 160)), 0.03f, 2);
+}
+
 }  // namespace
 
 std::string StandardFieldPath() { return PathUtility::GetBattleBg(101); }
@@ -348,6 +405,16 @@ void BuildFieldBackground(eng::PrefabBuilder& b, const std::string& name, float 
 void RegisterFieldLayouts(eng::PrefabRegistry& registry) {
   registry.Add(StandardFieldPath(), [](eng::PrefabBuilder& b) { BuildFieldBackground(b, "background101", 6.0f); });
   registry.Add(PathUtility::GetFieldPermanentUtility("minionstatus"), BuildMinionStatus);
+  registry.Add(PathUtility::GetBattlePermanent(kStandInMinionImage), [](eng::PrefabBuilder& b) {
+    BuildPermanentFigure(b, "permanent" + std::to_string(kStandInMinionImage), eng::Color32(210, 120, 70, 255),
+                         {1.2f, 1.8f, 0.6f});
+  });
+  registry.Add(PathUtility::GetBattlePermanent(kStandInRelicImage), [](eng::PrefabBuilder& b) {
+    BuildPermanentFigure(b, "permanent" + std::to_string(kStandInRelicImage), eng::Color32(120, 170, 230, 255),
+                         {0.9f, 1.2f, 0.6f});
+  });
+  registry.Add(PathUtility::GetRericTile(kStandInRelicImage),
+               [](eng::PrefabBuilder& b) { BuildRericMarker(b, "rerictile" + std::to_string(kStandInRelicImage)); });
   registry.Add(PathUtility::GetFieldPermanentUtility("playerstatus"),
                [](eng::PrefabBuilder& b) { BuildPlayerStatus(b, "playerstatus"); });
   registry.Add(PathUtility::GetFieldPermanentUtility("opponentstatus"),

@@ -2,8 +2,9 @@
 // Stand-in templates of the field scene and its status panels: the standard board of fourteen tiles (two
 // of them the avatar places), four relic slots a side, the light, the camera rig with the field camera, the
 // limit markers, the tapped background and the field event system; the minion, player and opponent status
-// panels.
+// panels; two unit figures and a relic marker.
 
+#include <cstdint>
 #include <string>
 
 namespace eng {
@@ -15,6 +16,10 @@ namespace Vantor {
 
 // Stand-in character stands "character/stand/prefab/charstand{1..kStandInStands}".
 inline constexpr int kStandInStands = 8;
+// The image ids of the stand-in unit figures ("battle/field/permanent/prefabs/{id}"): a minion's and a
+// relic's; the relic's marker ("battle/field/rerictile/prefabs/{id}") has the relic's id.
+inline constexpr int32_t kStandInMinionImage = 1;
+inline constexpr int32_t kStandInRelicImage = 2;
 
 // "battle/field/background/prefabs/background101".
 std::string StandardFieldPath();
@@ -23,7 +28,8 @@ std::string StandardFieldPath();
 void BuildFieldBackground(eng::PrefabBuilder& builder, const std::string& name, float limitX);
 
 // The standard field, "minionstatus", "playerstatus" and "opponentstatus" under
-// "battle/field/utility/prefabs/", the stand-in character stands and the drag arrow's dot.
+// "battle/field/utility/prefabs/", the stand-in character stands and the drag arrow's dot, the stand-in unit
+// figures and the relic marker.
 void RegisterFieldLayouts(eng::PrefabRegistry& registry);
 
 }  // namespace Vantor

@@ -5,6 +5,7 @@
 #include "battle/rules/BattleFieldStatus.h"
 #include "battle/rules/BattleFieldStatusView.h"
 #include "battle/rules/FieldAvatarColor.h"
+#include "battle/rules/FieldPermanent.h"
 #include "battle/rules/FieldPermanentFacade.h"
 
 namespace Vantor {
@@ -32,6 +33,11 @@ std::shared_ptr<FieldObjectColorChanger> FieldObjectColorChanger::Build(FieldAva
                        if (FieldAvatarColor* t = tint.get()) t->SetAvatarColor(c);
                      }};
   return Build(std::move(target), status ? status->canvasGroup() : nullptr, displayType, duration);
+}
+
+std::shared_ptr<FieldObjectColorChanger> FieldObjectColorChanger::Build(FieldPermanent& unit, DisplayType displayType,
+                                                                        float duration) {
+  return Build(unit.view(), unit.status(), displayType, duration);
 }
 
 std::shared_ptr<FieldObjectColorChanger> FieldObjectColorChanger::Build(ColorTarget target,

@@ -16,6 +16,7 @@ namespace Vantor {
 class BattleFieldStatus;
 class BattleFieldStatusView;
 class FieldAvatarColor;
+class FieldPermanent;
 class FieldPermanentFacade;
 
 class FieldObjectColorChanger {
@@ -35,6 +36,8 @@ class FieldObjectColorChanger {
   // An avatar: its tint and its status view's canvas group. Either may be absent.
   static std::shared_ptr<FieldObjectColorChanger> Build(FieldAvatarColor* avatarColor, BattleFieldStatusView* status,
                                                         DisplayType displayType, float duration);
+  // The unit's own view and status panel.
+  static std::shared_ptr<FieldObjectColorChanger> Build(FieldPermanent& unit, DisplayType displayType, float duration);
   // Any colour and panel (none: no panel is written); the avatar's form builds on it. A display type other
   // than the three gives a changer without a sequence.
   static std::shared_ptr<FieldObjectColorChanger> Build(ColorTarget target, eng::ui::CanvasGroup* panel,

@@ -7,13 +7,18 @@
 #include <memory>
 #include <string>
 
+#include "assets/ManagedPrefab.h"
+#include "battle/rules/AttackTarget.h"
 #include "battle/rules/CreateFieldRequest.h"
 #include "battle/rules/FieldEventSystem.h"
+#include "battle/rules/FieldPermanentFacade.h"
 #include "battle/rules/FieldPermanentStatus.h"
 #include "battle/rules/IFieldObject.h"
 #include "battle/rules/ISkillInvoker.h"
+#include "core/korvet/ActorAnimation.h"
 #include "core/korvet/MaskFlag.h"
 #include "core/tree/NUIBehaviour.h"
+#include "data/master/ICard.h"
 #include "platform/engine/core/Math.h"
 
 namespace eng {
@@ -22,11 +27,14 @@ class Camera;
 
 namespace Vantor {
 
+class AttackCursor;
 class BattleController;
 class BattleFieldStatus;
 class BattleTile;
 class FieldBuffOwner;
+class FieldObjectColorChanger;
 class FieldObjectManager;
+class FieldPermanentVoice;
 class RericTile;
 class TargetCursor;
 enum class FieldBuffType : int32_t;
@@ -71,14 +79,90 @@ struct FieldPermanentParam {
   RericTile* rericTile = nullptr;
 };
 
-class FieldPermanent : public NUIBehaviour, public IFieldObject, public ISkillInvoker, public IFieldObjectEventHandler {
+class FieldPermanent : public NUIBehaviour,
+                       public IFieldObject,
+                       public ISkillInvoker,
+                       public IFieldObjectEventHandler,
+                       public ICompleteAnimationHandler {
  public:
   enum class ActionFlag : uint32_t { None = 0, OnCompleteAnimeFromSkel = 1, OnCompleteAnime = 2 };
+
+  // The unit as the card it was played from: the card data's answers, the unit's own numbers for power
+  // and toughness. A separate face since both interfaces have a GetName of their own.
+  class CardFace : public ICard {
+   public:
+    explicit CardFace(const FieldPermanent& unit) : m_Unit(unit) {}
+
+    // Without card data: 0, false, none or empty, the last sort id and "UnknownCard".
+    std::optional<std::string> GetName() const override {
+      return Ask(&ICard::GetName, std::optional<std::string>("UnknownCard"));
+    }
+    CardType GetCardType() const override { return Ask(&ICard::GetCardType, CardType{}); }
+    RareType GetRareType() const override { return Ask(&ICard::GetRareType, RareType{}); }
+    int32_t GetSortId() const override { return Ask(&ICard::GetSortId, kNoSortId); }
+    std::optional<std::string> GetDescription() const override {
+      return Ask(&ICard::GetDescription, std::optional<std::string>());
+    }
+    const std::optional<std::vector<int32_t>>& GetTribes() const override;
+    // The unit's current numbers (0 without a status).
+    int32_t GetPower() const override;
+    int32_t GetToughness() const override;
+    int32_t GetId() const override { return Ask(&ICard::GetId, 0); }
+    int32_t GetOrg() const override { return Ask(&ICard::GetOrg, 0); }
+    int32_t GetCost() const override { return Ask(&ICard::GetCost, 0); }
+    int32_t GetCostOrigin() const override { return Ask(&ICard::GetCostOrigin, 0); }
+    int32_t GetSize() const override { return Ask(&ICard::GetSize, 0); }
+    int32_t GetPowerOrigin() const override { return Ask(&ICard::GetPowerOrigin, 0); }
+    int32_t GetToughnessOrigin() const override { return Ask(&ICard::GetToughnessOrigin, 0); }
+    int32_t GetToughnessMax() const override { return Ask(&ICard::GetToughnessMax, 0); }
+    int32_t GetSellPoint() const override { return Ask(&ICard::GetSellPoint, 0); }
+    int32_t GetBuyPoint() const override { return Ask(&ICard::GetBuyPoint, 0); }
+    int32_t GetSkill1() const override { return Ask(&ICard::GetSkill1, 0); }
+    int32_t GetSkill2() const override { return Ask(&ICard::GetSkill2, 0); }
+    int32_t GetSkill3() const override { return Ask(&ICard::GetSkill3, 0); }
+    int32_t GetSkill4() const override { return Ask(&ICard::GetSkill4, 0); }
+    int32_t GetSkill5() const override { return Ask(&ICard::GetSkill5, 0); }
+    int32_t GetSkill6() const override { return Ask(&ICard::GetSkill6, 0); }
+    int32_t GetSkill7() const override { return Ask(&ICard::GetSkill7, 0); }
+    int32_t GetSkill8() const override { return Ask(&ICard::GetSkill8, 0); }
+    int32_t GetSkill9() const override { return Ask(&ICard::GetSkill9, 0); }
+    int32_t GetSkill10() const override { return Ask(&ICard::GetSkill10, 0); }
+    int32_t GetGender() const override { return Ask(&ICard::GetGender, 0); }
+    int32_t GetVoiceId() const override { return Ask(&ICard::GetVoiceId, 0); }
+    int32_t GetBasicCardId() const override { return Ask(&ICard::GetBasicCardId, 0); }
+    int32_t GetSignedId() const override { return Ask(&ICard::GetSignedId, 0); }
+    int32_t GetImageId() const override { return Ask(&ICard::GetImageId, 0); }
+    int32_t GetUnlockCardId() const override { return Ask(&ICard::GetUnlockCardId, 0); }
+    int32_t GetPromotionNo() const override { return Ask(&ICard::GetPromotionNo, 0); }
+    int32_t GetExpansion() const override { return Ask(&ICard::GetExpansion, 0); }
+    int32_t GetIllustratorId() const override { return Ask(&ICard::GetIllustratorId, 0); }
+    int32_t GetAtkType() const override { return Ask(&ICard::GetAtkType, 0); }
+    int32_t GetAtkEffect() const override { return Ask(&ICard::GetAtkEffect, 0); }
+    int32_t GetVoiceActorId() const override { return Ask(&ICard::GetVoiceActorId, 0); }
+    bool IsDisplay() const override { return Ask(&ICard::IsDisplay, false); }
+    bool IsSell() const override { return Ask(&ICard::IsSell, false); }
+    bool IsBuy() const override { return Ask(&ICard::IsBuy, false); }
+
+   private:
+    template <class R>
+    R Ask(R (ICard::*question)() const, R fallback) const {
+      const ICard* d = data();
+      return d ? (d->*question)() : fallback;
+    }
+    // The card data, none without.
+    const ICard* data() const;
+    const FieldPermanent& m_Unit;
+  };
 
   static constexpr int32_t kFirstBuffUID = 100000;
   static constexpr float kAppearSeconds = 1.0f;
   static constexpr float kLoopingSeconds = 1.0f;
   static constexpr float kLongestSeconds = 4.0f;
+  static constexpr float kGrowSeconds = 0.3f;
+  static constexpr float kDisplayFadeSeconds = 0.15f;
+  static constexpr int32_t kNoSortId = 2147483647;
+  // The figure's starting scale (an ambush unit starts at full size).
+  static const eng::Vector3 initScale;
 
   // A child of the registry under `transform` (the field's character layout).
   FieldPermanent(IBehaviour* registry, eng::Transform* transform, FieldObjectManager* manager);
@@ -102,21 +186,43 @@ class FieldPermanent : public NUIBehaviour, public IFieldObject, public ISkillIn
   FieldPermanentState GetState() const;
   // The figure reported that its animation ended (the actor's completion handler).
   void OnCompleteAnimation() { m_ActionFlags.AddFlag(ActionFlag::OnCompleteAnimeFromSkel); }
+  void OnComplete() override { OnCompleteAnimation(); }
   // Whether the current figure animation loops (timed states end after 1 s then).
   void SetAnimationLoops(bool loops) { m_AnimationLoops = loops; }
   void CompleteState();
   void TurnEnd();
   void AddBuff(FieldBuffType type);
   void OnTapped();
+  const ICard& AsCard() const { return m_CardFace; }
+
+  // The view: created on first use; none before it has loaded (or when it could not be).
+  ManagedPrefab<FieldPermanentFacade>& permanent();
+  FieldPermanentFacade* view() const;
+  FieldPermanentVoice* voice() const;
+  AttackCursor* attackCursor() const;
+  BattleTile* targetBattleTile() const { return m_TargetBattleTile.get(); }
+  const TargetSelectInfo& attackInfo() const { return m_AttackInfo; }
+  FieldObjectColorChanger* colorSequence() const { return m_ColorSequence.get(); }
+  tw::Tween& moveTween() { return m_MoveTween; }
+  tw::Tween& scaleTween() { return m_ScaleTween; }
+  tw::Tween& colorTween() { return m_ColorTween; }
+
+  // Each kills the running tween of its kind and returns the new one, not started; an inactive tween
+  // without a view.
+  tw::Tween ToPosition(eng::Vector3 target, float duration);
+  tw::Tween ToMove(eng::Vector3 delta, float duration);
+  tw::Tween ToScale(eng::Vector3 target, float duration);
+  // The figure's colour at (0.9v + 0.1) grey with alpha v; ToBlack keeps alpha 1.
+  tw::Tween ToBlack(float begin, float end, float duration);
 
   // IFieldObject
   PermanentFlagEntity& permanentFlags() override { return m_Flags; }
   eng::Vector3 GetDefaultPosition() const override { return m_Param ? m_Param->initPosition : eng::Vector3{}; }
-  bool HasActor() const override { return false; }
-  Actor* GetActor() override { return nullptr; }
-  eng::Vector3 GetActorPosition() const override { return GetDefaultPosition(); }
-  eng::Vector3 GetCollisitionCenter() const override { return GetDefaultPosition(); }
-  eng::Transform* GetCanvas() const override { return nullptr; }
+  bool HasActor() const override { return view() != nullptr; }
+  Actor* GetActor() override;
+  eng::Vector3 GetActorPosition() const override;
+  eng::Vector3 GetCollisitionCenter() const override;
+  eng::Transform* GetCanvas() const override;
   eng::Vector3 GetActorTargetPosition(int32_t playerId) const override;
   eng::Vector3 GetDamagePosition() const override { return GetActorPosition(); }
   FieldType GetFieldType() const override { return m_Param ? m_Param->fieldType : FieldType::Player; }
@@ -132,8 +238,8 @@ class FieldPermanent : public NUIBehaviour, public IFieldObject, public ISkillIn
   void UpdateSkillCost(int32_t skillId, int32_t cost) override;
   int32_t GetPower() const override;
   int32_t GetToughness() const override;
-  void SetTimeScale(float scale) override { m_TimeScale = scale; }
-  float GetTimeScale() const override { return m_TimeScale; }
+  void SetTimeScale(float scale) override;
+  float GetTimeScale() const override;
   void ChangeState(FieldPermanentState state) override;
   bool IsState(FieldPermanentState state) const override;
   void ChangeAnimation(ActorAnimeType type) override;
@@ -156,22 +262,26 @@ class FieldPermanent : public NUIBehaviour, public IFieldObject, public ISkillIn
   using IFieldObject::IsPlayable;
   bool IsFieldType(FieldType type) const override { return GetFieldType() == type; }
   void PlayVoice(ActorVoiceType type) override;
-  void OnTransformStart(kit::gesture::Gesture* /*gesture*/) override {}
+  // The attack drag: opened when the unit may act, followed every frame, asked for at its end.
+  void OnTransformStart(kit::gesture::Gesture* gesture) override;
   void OnTransform(kit::gesture::Gesture* /*gesture*/) override {}
-  void OnTransformComplete(kit::gesture::Gesture* /*gesture*/) override {}
+  void OnTransformComplete(kit::gesture::Gesture* gesture) override;
   bool IsPosition(int32_t x, int32_t y) const override;
   int32_t GetTileX() const override { return m_Param ? m_Param->x : 0; }
   int32_t GetTileY() const override { return m_Param ? m_Param->y : 0; }
-  void SetDir(ActorDirection /*dir*/) override {}
-  void ResetDir() override {}
-  void MoveTargetPos(eng::Vector3 /*position*/, float /*duration*/) override {}
-  tw::Tween ToAlpha(float /*begin*/, float /*end*/, float /*duration*/) override { return {}; }
-  void ResetPos() override {}
+  void SetDir(ActorDirection dir) override;
+  void ResetDir() override;
+  void MoveTargetPos(eng::Vector3 position, float duration) override;
+  tw::Tween ToAlpha(float begin, float end, float duration) override;
+  void ResetPos() override;
   void SetDisplayType(DisplayType displayType, BattleTileAnimationType animationType, bool isOpponent) override;
   const IFieldBuffOwner* GetBuffOwner() const override;
 
-  // Tile change from the registry's move: new position and coordinates, then Move, Fly or Warp.
+  // Tile change from the registry's move: new position and coordinates, then Move, Fly or Warp; the figure
+  // stays where it was drawn and the state takes it there.
   void ChangeTile(BattleTile& tile, MoveType moveType);
+  // The same onto a relic slot; the board coordinates stay.
+  void ChangeRericTile(RericTile& slot, MoveType moveType);
 
   void OnUpdateState() override;
   void OnKill() override;
@@ -184,9 +294,9 @@ class FieldPermanent : public NUIBehaviour, public IFieldObject, public ISkillIn
   bool IsSkillTarget(const SkillTarget& target, bool checkFixedTarget);
   // The display type last asked for.
   DisplayType displayType() const { return m_DisplayType; }
-  void OnBeginAttackTarget(const AttackTarget& /*target*/) override {}
-  void OnAttackTarget(const AttackTarget& /*target*/) override {}
-  void OnEndAttackTarget(const AttackTarget& /*target*/) override {}
+  void OnBeginAttackTarget(const AttackTarget& target) override { HighlightAttackTarget(target); }
+  void OnAttackTarget(const AttackTarget& target) override { HighlightAttackTarget(target); }
+  void OnEndAttackTarget(const AttackTarget& target) override;
 
  protected:
   virtual void PreUpdateState();
@@ -199,9 +309,31 @@ class FieldPermanent : public NUIBehaviour, public IFieldObject, public ISkillIn
   bool IsAmbushUnit() const;
   // Removed from the game, or refused by the registry.
   bool removed() const { return m_KilledInGame; }
+  // Everything the unit loads has loaded or has ended without an asset.
+  virtual bool IsLoadSettled();
+  // The handle's load has ended and gave nothing usable (none started, failed, or a broken template).
+  static bool EndedWithoutAsset(ManagedResource& handle);
+  // The shadows on or off (nothing without a view).
+  void SetShadows(bool on);
+  void HidePanel();
+  // Jumps the view to `position` and takes the state of the move.
+  void MoveTo(eng::Vector3 position, MoveType moveType);
 
  private:
   void RunState(FieldPermanentState state);
+  void OnViewLoaded();
+  // The status panel and the target cursor under `canvas`; the ambush unit made invisible.
+  void SetupParts(eng::Transform* canvas);
+  void SearchAttackTarget();
+  // The registered unit whose view holds `part`.
+  IFieldObject* UnitOfView(const eng::Transform& part) const;
+  bool ActorDirValue(float& value) const;
+  tw::Tween Fade(float begin, float end, float duration, bool withAlpha);
+  float CurrentAlpha() const;
+  void SetFigureColor(eng::Color colour);
+  void PlayAnimation(ActorAnimeType type);
+  void CreateStateEffect(const std::string& path, eng::Vector3 position, float dirX);
+  void HighlightAttackTarget(const AttackTarget& target);
   void HighlightSkillTarget(const SkillTarget& target);
   bool HasOwnBuff(FieldBuffType type) const;
   void TimedCompletion();
@@ -215,9 +347,24 @@ class FieldPermanent : public NUIBehaviour, public IFieldObject, public ISkillIn
   NodeRef<FieldBuffOwner> m_BuffOwner;
   NodeRef<BattleFieldStatus> m_Status;
   NodeRef<TargetCursor> m_TargetCursor;
-  NodeRef<NUIBehaviour> m_Voice;
+  NodeRef<FieldPermanentVoice> m_Voice;
+  NodeRef<AttackCursor> m_AttackCursor;
+  std::unique_ptr<ManagedPrefab<FieldPermanentFacade>> m_Permanent;
+  std::shared_ptr<FieldObjectColorChanger> m_ColorSequence;
+  eng::Ref<BattleTile> m_TargetBattleTile;
+  TargetSelectInfo m_AttackInfo;
+  tw::Tween m_MoveTween;
+  tw::Tween m_ScaleTween;
+  tw::Tween m_ColorTween;
+  CardFace m_CardFace{*this};
   ActorAnimeType actorAnimeType = ActorAnimeType::Idling;
+  ActorAnimeType m_SummonAnime = ActorAnimeType::Idling;
   eng::Camera* m_Camera = nullptr;
+  bool m_IsApproximate = false;
+  // The view's load has ended (with or without a view).
+  bool m_ViewSettled = false;
+  // The alpha the figure had when the current state was entered.
+  float m_EnterAlpha = 1.0f;
   int32_t buffUID = kFirstBuffUID;
   Korvet::MaskFlag<ActionFlag> m_ActionFlags;
   float m_TimeScale = 1;

@@ -28,6 +28,13 @@ ManagedVoice& FieldPermanentVoice::voice() {
 
 bool FieldPermanentVoice::IsPlaying() const { return playBack && playBack->IsPlaying(); }
 
+bool FieldPermanentVoice::IsReady() {
+  if (!target) return true;
+  if (!m_LoadStarted) return false;
+  // A bank that failed has ended its load too; without a resource nothing will ever load.
+  return !voice().resource() || voice().IsLoadingDone();
+}
+
 void FieldPermanentVoice::PlayVoice(ActorVoiceType type) {
   ActorVoiceExtension::PlayOver(voice(), type, m_PlayVoice, playBack);
 }
@@ -36,8 +43,11 @@ void FieldPermanentVoice::OnUpdateState() {
   SubState& s = state();
   switch (static_cast<State>(s.GetState())) {
     case State::Setup:
-      if (s.IsOnEnter() && target) ActorVoiceExtension::LoadAsync(voice(), *this, *target, nullptr);
-      if (!voice().IsLoadingDone()) break;
+      if (s.IsOnEnter() && target) {
+        ActorVoiceExtension::LoadAsync(voice(), *this, *target, nullptr);
+        m_LoadStarted = true;
+      }
+      if (!IsReady()) break;
       if (GreetsOnArrival(sumonFrom)) PlayVoice(summonVoice);
       s.SetState(static_cast<int>(State::Run));
       break;

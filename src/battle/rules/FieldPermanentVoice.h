@@ -30,6 +30,9 @@ class FieldPermanentVoice : public NUIBehaviour {
   static bool GreetsOnArrival(SummonFrom from);
 
   bool IsPlaying() const;
+  // The bank has loaded or cannot load (no card, no sound, a failed bank): the unit does not wait for it
+  // and goes on silent.
+  bool IsReady();
   // While a line plays only a strictly higher priority goes through (and stops it).
   void PlayVoice(ActorVoiceType type);
   ManagedVoice& voice();
@@ -45,6 +48,7 @@ class FieldPermanentVoice : public NUIBehaviour {
   ActorVoiceType m_PlayVoice = ActorVoiceType::Summon;
   std::shared_ptr<SoundPlayBack> playBack;
   std::unique_ptr<ManagedVoice> m_Voice;
+  bool m_LoadStarted = false;
 };
 
 }  // namespace Vantor

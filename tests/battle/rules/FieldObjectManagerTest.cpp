@@ -13,76 +13,20 @@
 #include "battle/rules/FieldAvatar.h"
 #include "battle/rules/FieldBuffOwner.h"
 #include "battle/rules/FieldBuffType.h"
+#include "battle/rules/FieldLayouts.h"
 #include "battle/rules/FieldObjectManager.h"
 #include "battle/rules/FieldReric.h"
 #include "battle/rules/FieldWorld.h"
 #include "battle/rules/SkillTarget.h"
 #include "battle/rules/TargetSelectInfo.h"
+#include "battle/rules/UnitWorld.h"
 #include "battle/screen/RericTile.h"
 #include "platform/testing/LogCapture.h"
 
 namespace Vantor::Tests {
 namespace {
 
-constexpr int32_t kOwnId = 10;
-constexpr int32_t kOpponentId = 20;
-
-class FieldObjectManagerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(world.Load());
-    data.SetTPlayerId(kOwnId);
-    PlayerBase active;
-    active.Active = true;
-    data.playerBattleData.UpdatePlayerBase(active);
-    controller.battleDataManager = &data;
-    controller.subscription = &world.hub;
-    registry = MakeNode<FieldObjectManager>(*world.root, &world.anchor->transform());
-    registry->Setup(world.field.get(), nullptr);
-  }
-
-  FieldPermanentCreateRequest Request(int32_t uid, int32_t x, int32_t y, SummonFrom from, int32_t cardType = 1,
-                                      int32_t hp = 3, int32_t canAttack = 2, bool opponent = false) {
-    auto record = std::make_shared<FieldObject>();
-    record->UID = uid;
-    record->XPos = x;
-    record->YPos = y;
-    record->PlayerID = kOwnId;
-    record->Life = hp;
-    record->MaxLife = hp;
-    record->Power = 2;
-    record->NormalAttackRange = 1;
-    record->CanAttack = canAttack;
-    record->PlayerID = opponent ? kOpponentId : kOwnId;
-    auto card = MasterCard(100 + uid, "Knight");
-    card->card_type = cardType;
-    FieldPermanentCreateRequest request;
-    request.initX = x;
-    request.initY = y;
-    request.controller = &controller;
-    request.isOpponent = opponent;
-    request.status = FieldPermanentStatus(*record, card.get());
-    CreateFieldRequest field;
-    field.card = card;
-    field.fieldObject = record;
-    field.battleTile = world.field->GetTile(x, y);
-    field.from = from;
-    request.fieldRequest = field;
-    return request;
-  }
-
-  FieldPermanent* Summon(int32_t uid, int32_t x, int32_t y, SummonFrom from = SummonFrom::Hand) {
-    return registry->Create(Request(uid, x, y, from));
-  }
-
-  // Runs the unit's appearance through on the manual clock.
-  void Appear() { world.w.host.Seconds(1.1); }
-
-  FieldWorld world;
-  BattleDataManager data;
-  BattleController controller;
-  NodeRef<FieldObjectManager> registry;
-};
+class FieldObjectManagerTest : public UnitWorldTest {};
 
 TEST_F(FieldObjectManagerTest, SummonsOverEveryOriginOntoFreeAndOccupiedTiles) {
   struct Case {
@@ -228,6 +172,7 @@ TEST_F(FieldObjectManagerTest, StatesOnTheManualClock) {
 
 TEST_F(FieldObjectManagerTest, NumbersClampAndRangeIsUnbounded) {
   FieldPermanent* unit = Summon(1, 2, 2);
+  Appear();
   unit->Damage(10);
   EXPECT_EQ(unit->GetToughness(), 0);
   unit->Heal(200);
