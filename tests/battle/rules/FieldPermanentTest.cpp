@@ -16,6 +16,8 @@
 #include "battle/rules/TargetCursor.h"
 #include "battle/rules/UnitWorld.h"
 #include "battle/screen/RericTile.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Camera.h"
 #include "platform/engine/ui/gesture/Gesture.h"
@@ -193,6 +195,26 @@ TEST_F(FieldPermanentTest, ADestroyVoiceHoldsDeadStepOneUntilItEnds) {
   EXPECT_TRUE(world.w.host.RunUntil([&] { return voice.killed(); }, 10));
 }
 
+TEST_F(FieldPermanentTest, ABounceLiftsTheFigureAwayAndARemovedUnitDarkensAndVanishes) {
+  FieldPermanent* bounced = Summon(1, 2, 4);
+  FieldPermanent* removed = Summon(2, 2, 2);
+  Appear();
+  bounced->ChangeState(FieldPermanentState::Bounce);
+  removed->KillInGame();  // its Dead sequence
+  world.w.host.Seconds(0.3);
+  EXPECT_FALSE(bounced->status()->view()->sceneObject().activeSelf());
+  EXPECT_LT(removed->view()->actorColor()->color1.r, 1.0f);
+  EXPECT_FLOAT_EQ(Alpha(*removed), 1.0f);  // darkening keeps the alpha
+  world.w.host.Seconds(0.5);
+  EXPECT_GT(bounced->view()->actor().position.y, 1.0f);
+  EXPECT_FLOAT_EQ(Alpha(*removed), 0.0f);
+  EXPECT_TRUE(removed->state().IsTerm());
+  EXPECT_FALSE(removed->view()->shadowObj()->activeSelf());
+  EXPECT_TRUE(bounced->permanentFlags().HasFlag(PermanentFlag::Dead));
+  world.w.host.Seconds(0.25);
+  EXPECT_TRUE(bounced->IsState(FieldPermanentState::Idle));  // after 0.4 + 0.35 + 0.2 s
+}
+
 TEST_F(FieldPermanentTest, AVoiceBankOrAViewThatCannotLoadLeavesTheUnitGoingOnSilently) {
   auto request = Request(1, 2, 4, SummonFrom::Hand);
   request.fieldRequest->card->voice_id = 99;  // no bank
@@ -285,6 +307,12 @@ class AttackDragTest : public FieldPermanentTest {
     ASSERT_TRUE(attacker->IsState(FieldPermanentState::Idle));
   }
 
+  // The tile shows the attack highlight.
+  bool Lit(int32_t x, int32_t y) const {
+    auto* animator = world.field->GetTile(x, y)->sceneObject().GetComponent<eng::anim::Animator>();
+    return animator && animator->GetBool("OnAttackTarget");
+  }
+
   FieldPermanent* attacker = nullptr;
   FieldPermanent* defender = nullptr;
   FieldPermanent* far = nullptr;
@@ -337,10 +365,14 @@ TEST_F(AttackDragTest, WhileDraggingTheTargetsInReachAreFocusedAndTheTileUnderTh
   EXPECT_EQ(defender->displayType(), DisplayType::Focus);
   EXPECT_EQ(far->displayType(), DisplayType::OutFocus);
   EXPECT_EQ(attacker->displayType(), DisplayType::Default);  // the attacker lights its reach instead
+  EXPECT_TRUE(Lit(2, 2));
+  EXPECT_TRUE(Lit(1, 3));
+  EXPECT_FALSE(Lit(1, 1));
   EndDrag(*attacker);
   world.w.host.Frame();
   EXPECT_EQ(defender->displayType(), DisplayType::Default);
   EXPECT_EQ(far->displayType(), DisplayType::Default);
+  EXPECT_FALSE(Lit(2, 2));
   EXPECT_EQ(rules->attacks.size(), 1u);
 }
 
