@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "assets/ManagedMaterial.h"
-#include "platform/engine/ui/Assets.h"
 #include "assets/ManagedPrefab.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
@@ -18,6 +17,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
+#include "platform/engine/ui/Assets.h"
 
 namespace Vantor {
 

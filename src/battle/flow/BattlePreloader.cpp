@@ -1,12 +1,14 @@
 #include "battle/flow/BattlePreloader.h"
 
 #include <string>
+#include <string_view>
 
 #include "assets/PathUtility.h"
 #include "core/app/VM.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerLocalDataManager.h"
+#include "features/deck/card/CardSkillViewItem.h"
 #include "platform/engine/assets/Resources.h"
 
 namespace Vantor {
@@ -73,9 +75,8 @@ std::vector<PreloadData> BattlePreloader::CreatePreloadList() {
   for (const char* screen : {"battle_uiactiveskillwindow", "battle_uimenu", "battle_uilog", "battle_uicemetery",
                              "battle_carddetail", "battle_cardold", "battle_selectcard"})
     Push(list, kTemplate, PathUtility::GetUIPrefabPath(screen));
-  for (const char* part : {"basecardskillpassiveshortset", "basecardskillpassiveset", "basecardskillactiveset",
-                           "basecardskilluniqueset", "basecardskillspellset"})
-    Push(list, kTemplate, PathUtility::GetUIPrefabPartsPath(part));
+  for (std::string_view part : CardSkillSet::All)
+    Push(list, kTemplate, PathUtility::GetUIPrefabPartsPath(std::string(part)));
 
   if (std::shared_ptr<MasterData::MasterDataSet> master = MasterDataManager::MasterDataSet())
     for (const auto& special : master->GetSpecialList())

@@ -184,7 +184,7 @@ void BuildSkillRow(eng::PrefabBuilder& b, std::string_view name) {
 void RegisterCardLayouts(eng::PrefabRegistry& registry) {
   if (!registry.Contains(CardLoadAsyncJob::cardTemplatePath))
     registry.Add(CardLoadAsyncJob::cardTemplatePath, BuildCardFace);
-  for (std::string_view set : kCardSkillSetNames) {
+  for (std::string_view set : CardSkillSet::All) {
     const std::string path = PathUtility::GetUIPrefabPartsPath(std::string(set));
     if (!registry.Contains(path))
       registry.Add(path, [set](eng::PrefabBuilder& b) { BuildSkillRow(b, set); });

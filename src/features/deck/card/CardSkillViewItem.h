@@ -1,9 +1,11 @@
 #pragma once
 // One skill row: its name, cost and description, its category icon, skill icon and range picture.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "assets/ManagedAtlasSprite.h"
 #include "assets/ManagedPrefab.h"
@@ -18,6 +20,16 @@ struct MCardSkill;
 }
 
 namespace Vantor {
+
+// The skill row templates under the UI parts path, by the kind of row.
+struct CardSkillSet {
+  static constexpr std::string_view PassiveShort = "basecardskillpassiveshortset";
+  static constexpr std::string_view Passive = "basecardskillpassiveset";
+  static constexpr std::string_view Active = "basecardskillactiveset";
+  static constexpr std::string_view Unique = "basecardskilluniqueset";
+  static constexpr std::string_view Spell = "basecardskillspellset";
+  static constexpr std::array<std::string_view, 5> All = {PassiveShort, Passive, Active, Unique, Spell};
+};
 
 class CardSkillViewItem : public eng::ComponentT<CardSkillViewItem, UIBaseBehaviour> {
  public:

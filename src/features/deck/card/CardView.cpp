@@ -416,36 +416,36 @@ void CardView::SetupSkills() {
     case CardType::RELIC: {
       const auto shortPassives = ofType(MasterData::SkillType::Passive, true);
       if (!shortPassives.empty())
-        AddSkillItem("basecardskillpassiveshortset", FaceSkillNames(shortPassives), "", "",
+        AddSkillItem(CardSkillSet::PassiveShort, FaceSkillNames(shortPassives), "", "",
                      CardViewModel::GetRangeAssetId(*shortPassives.front()));
       for (const auto& s : ofType(MasterData::SkillType::Passive, false))
-        AddSkillItem("basecardskillpassiveset", text(s->name), "", text(s->description),
+        AddSkillItem(CardSkillSet::Passive, text(s->name), "", text(s->description),
                      CardViewModel::GetRangeAssetId(*s));
       for (const auto& s : skills)
         if (s->IsSkillType(MasterData::SkillType::Active))
-          AddSkillItem("basecardskillactiveset", text(s->name), std::to_string(s->cost), text(s->description),
+          AddSkillItem(CardSkillSet::Active, text(s->name), std::to_string(s->cost), text(s->description),
                        CardViewModel::GetRangeAssetId(*s));
       for (const auto& s : ofType(MasterData::SkillType::Counter, false))
-        AddSkillItem("basecardskilluniqueset", text(s->name), std::to_string(s->cost), text(s->description),
+        AddSkillItem(CardSkillSet::Unique, text(s->name), std::to_string(s->cost), text(s->description),
                      CardViewModel::GetRangeAssetId(*s));
       break;
     }
     case CardType::SPELL:
       for (const auto& s : skills)
-        AddSkillItem("basecardskillspellset", text(s->name), "", text(s->description),
+        AddSkillItem(CardSkillSet::Spell, text(s->name), "", text(s->description),
                      CardViewModel::GetRangeAssetId(*s));
       break;
     default: break;
   }
 }
 
-void CardView::AddSkillItem(const std::string& setName, std::string name, std::string cost, std::string description,
+void CardView::AddSkillItem(std::string_view setName, std::string name, std::string cost, std::string description,
                             int32_t rangeAssetId) {
   auto item = std::make_unique<ManagedPrefab<CardSkillViewItem>>(this, false, m_SkillArea.get());
   ManagedPrefab<CardSkillViewItem>* handle = item.get();
   skillItemList_.push_back(std::move(item));
   eng::Ref<CardView> self(this);
-  handle->LoadAsync(*this, PathUtility::GetUIPrefabPartsPath(setName),
+  handle->LoadAsync(*this, PathUtility::GetUIPrefabPartsPath(std::string(setName)),
                     [self, handle, name = std::move(name), cost = std::move(cost),
                      description = std::move(description), rangeAssetId] {
                       CardView* view = self.get();

@@ -123,7 +123,7 @@ class CardView : public eng::ComponentT<CardView, ViewBase> {
                     int32_t costChange, int32_t powerChange, int32_t toughnessChange, bool minion);
   void SetupNames(const CommonCardSizeDataAsset::CardSizeData* size);
   void SetupSkills();
-  void AddSkillItem(const std::string& setName, std::string name, std::string cost, std::string description,
+  void AddSkillItem(std::string_view setName, std::string name, std::string cost, std::string description,
                     int32_t rangeAssetId);
   std::shared_ptr<eng::Material> GrayCopy(const eng::Material& source, bool isEnable);
 
