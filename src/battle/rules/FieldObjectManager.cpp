@@ -273,6 +273,12 @@ bool FieldObjectManager::IsReadyAll() const {
   return true;
 }
 
+void FieldObjectManager::KillMortuary() {
+  const std::vector<FieldPermanent*> dead = m_Mortuary.Values();
+  m_Mortuary = {};
+  for (FieldPermanent* unit : dead) unit->Kill();
+}
+
 void FieldObjectManager::AddMortuary(FieldPermanent& unit) {
   if (!m_Mortuary.Contains(unit.GetUID())) m_Mortuary.Add(unit.GetUID(), &unit);
 }

@@ -83,6 +83,8 @@ class FieldObjectManager : public NUIBehaviour {
   bool IsReadyAll() const;
   // Where a removed unit puts itself; a uid already there stays as it was.
   void AddMortuary(FieldPermanent& unit);
+  // Kills every unit of the mortuary and empties it (at a turn's end).
+  void KillMortuary();
 
   BattleScene::Field* field() const;
   const InsertionMap<FieldPermanent>& permanents() const { return m_Permanents; }

@@ -190,6 +190,8 @@ class FieldPermanent : public NUIBehaviour,
   // Whether the current figure animation loops (timed states end after 1 s then).
   void SetAnimationLoops(bool loops) { m_AnimationLoops = loops; }
   void CompleteState();
+  // At its side's turn start: back to Idle unless dead.
+  void StandbyAttack() { OnDirectionComplete(); }
   void TurnEnd();
   void AddBuff(FieldBuffType type);
   void OnTapped();

@@ -27,8 +27,8 @@
 namespace Vantor::Tests {
 namespace {
 
-constexpr int32_t kOwn = 10;
-constexpr int32_t kOpp = 20;
+constexpr int32_t kAvatarOwn = 10;
+constexpr int32_t kAvatarOpp = 20;
 
 // A unit whose normal attack reaches two tiles.
 class LongRangeUnit : public FakeFieldObject {
@@ -41,24 +41,24 @@ class FieldAvatarTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(world.Load());
-    data.SetTPlayerId(kOwn);
+    data.SetTPlayerId(kAvatarOwn);
     auto avatar = std::make_shared<MasterData::MAvatar>();
     avatar->id = 5;
     avatar->asset_id = 3;
     avatar->voice_id = 77;
-    for (auto [side, id] : {std::pair{&data.playerBattleData, kOwn}, std::pair{&data.opponentBattleData, kOpp}}) {
+    for (auto [side, id] : {std::pair{&data.playerBattleData, kAvatarOwn}, std::pair{&data.opponentBattleData, kAvatarOpp}}) {
       side->Initialize(avatar);
       PlayerBase base;
       base.Id = id;
-      base.Active = id == kOwn;
+      base.Active = id == kAvatarOwn;
       side->UpdatePlayerBase(base);
     }
     controller.battleDataManager = &data;
     controller.subscription = &world.hub;
     registry = MakeNode<FieldObjectManager>(*world.root, &world.anchor->transform());
     registry->Setup(world.field.get(), nullptr);
-    own = Make(kOwn, false);
-    opponent = Make(kOpp, true);
+    own = Make(kAvatarOwn, false);
+    opponent = Make(kAvatarOpp, true);
   }
 
   FieldAvatar* Make(int32_t id, bool isOpponent) {
@@ -143,7 +143,7 @@ TEST_F(FieldAvatarTest, PlaysTheManaSoundOnlyAtTheFirstUpdateOfATurnThatFillsThe
   for (const Step& step : steps) {
     SCOPED_TRACE(std::to_string(step.turn) + ": " + std::to_string(step.mana) + "/" + std::to_string(step.maxMana));
     data.SetTurnCount(step.turn);
-    data.UpdatePlayerActive(step.ownActive ? kOwn : kOpp);
+    data.UpdatePlayerActive(step.ownActive ? kAvatarOwn : kAvatarOpp);
     own->SetManaAndMaxMana(step.mana, step.maxMana);
     expected += step.sound ? 1 : 0;
     EXPECT_EQ(ManaSounds(), expected);
@@ -167,7 +167,7 @@ TEST_F(FieldAvatarTest, AnAttackerFocusesTheAvatarWithinItsRangeAndDimsItBeyond)
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     EXPECT_EQ(HexGeometry::GetDistance(2, 0, c.x, c.y), ++distance);
-    LongRangeUnit attacker(FieldType::Minion, false, kOwn, MasterCard(1, "Archer"), c.x, c.y);
+    LongRangeUnit attacker(FieldType::Minion, false, kAvatarOwn, MasterCard(1, "Archer"), c.x, c.y);
     BattleTile* tile = world.field->GetTile(c.x, c.y);
     ASSERT_NE(tile, nullptr);
     tile->SetFieldObject(&attacker);
