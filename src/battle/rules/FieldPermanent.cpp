@@ -132,6 +132,8 @@ FieldPermanentVoice* FieldPermanent::voice() const { return m_Voice.get(); }
 AttackCursor* FieldPermanent::attackCursor() const { return m_AttackCursor.get(); }
 
 void FieldPermanent::OnViewLoaded() {
+  // The parts are made once, also when the template is loaded again.
+  if (m_ViewSettled) return;
   m_ViewSettled = true;
   FieldPermanentFacade* v = view();
   if (!v) {
@@ -516,13 +518,16 @@ void FieldPermanent::SearchAttackTarget() {
   if (camera) {
     const eng::Ray ray = camera->ScreenPointToRay(eng::Input::mousePosition());
     using eng::physics::LayerMask;
-    for (const auto& hit : eng::physics::RaycastAll(ray, eng::Mathf::Infinity, LayerMask::GetMask({"Background"}))) {
+    // One list for both casts and every frame of the drag.
+    eng::physics::RaycastAll(ray, m_Hits, eng::Mathf::Infinity, LayerMask::GetMask({"Background"}));
+    for (const auto& hit : m_Hits) {
       eng::physics::Collider* collider = hit.collider.get();
       if (!collider || !collider->CompareTag("Battle/BackGround")) continue;
       ground = hit.point;
       break;
     }
-    for (const auto& hit : eng::physics::RaycastAll(ray, eng::Mathf::Infinity, LayerMask::GetMask({"Chara"}))) {
+    eng::physics::RaycastAll(ray, m_Hits, eng::Mathf::Infinity, LayerMask::GetMask({"Chara"}));
+    for (const auto& hit : m_Hits) {
       eng::physics::Collider* collider = hit.collider.get();
       if (!collider || !collider->CompareTag("Battle/Field")) continue;
       Debug::Log("RayCast Hit name=" + collider->sceneObject().name());

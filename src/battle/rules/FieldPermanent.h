@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "assets/ManagedPrefab.h"
 #include "battle/rules/AttackTarget.h"
@@ -20,6 +21,7 @@
 #include "core/tree/NUIBehaviour.h"
 #include "data/master/ICard.h"
 #include "platform/engine/core/Math.h"
+#include "platform/engine/physics/Physics.h"
 
 namespace eng {
 class Camera;
@@ -355,6 +357,7 @@ class FieldPermanent : public NUIBehaviour,
   std::shared_ptr<FieldObjectColorChanger> m_ColorSequence;
   eng::Ref<BattleTile> m_TargetBattleTile;
   TargetSelectInfo m_AttackInfo;
+  std::vector<eng::physics::RaycastHit> m_Hits;
   tw::Tween m_MoveTween;
   tw::Tween m_ScaleTween;
   tw::Tween m_ColorTween;
