@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/korvet/Format.h"
 
@@ -16,6 +17,13 @@ struct MapControllData {
   int32_t selectWorldId = 0;
   int32_t selectAreaIndex = 0;
   int32_t selectStageIndex = 0;
+
+  // "<color=yellow>[MapControll]</color>  World:{0}, Area:{1}, stage:{2}".
+  std::string ToString() const {
+    return Korvet::Format("<color=yellow>[MapControll]</color>  World:{0}, Area:{1}, stage:{2}", selectWorldId,
+                          selectAreaIndex, selectStageIndex);
+  }
+  bool operator==(const MapControllData&) const = default;
 };
 
 }  // namespace Vantor

@@ -62,8 +62,9 @@ void SystemCameraLayout(eng::PrefabBuilder& b) {
 void BackGroundCameraLayout(eng::PrefabBuilder& b) {
   CameraLayout(b, "BackGroundCamera", eng::CameraClearFlags::Depth, 0.0f);
   // The blur the screens in front ask for; off until then.
-  auto& gauss = b.root()->AddComponent<MapImageEffectGaussianController>();
-  gauss.m_Material = eng::Material::Create("ImageEffect/Gaussian", "BackGroundGaussian");
+  b.root()->AddComponent<MapImageEffectGaussian>().m_ImageEffect =
+      eng::Material::Create("ImageEffect/Gaussian", "BackGroundGaussian");
+  b.root()->AddComponent<MapImageEffectGaussianController>().m_Deviation = 0.0f;
   b.root()->AddComponent<BackGroundCamera>();
 }
 

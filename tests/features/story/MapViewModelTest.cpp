@@ -19,7 +19,7 @@ using Vantor::UI::StageType;
 using Vantor::UI::StoryProgressModel;
 
 template <class R>
-void Push(MasterTable<R>& table, R row) {
+void PushRow(MasterTable<R>& table, R row) {
   if (!table) table.emplace();
   table->push_back(std::make_shared<R>(std::move(row)));
 }
@@ -29,24 +29,24 @@ struct MapTables {
   MapTables() { master.m_card_list.emplace(); }
 
   void World(int32_t id, const std::string& name = "") {
-    Push(master.m_world_list, MWorld{.id = id, .name = name, .asset_name = "w" + std::to_string(id),
+    PushRow(master.m_world_list, MWorld{.id = id, .name = name, .asset_name = "w" + std::to_string(id),
                                      .locked = "locked" + std::to_string(id), .bgm_asset_name = " bgm "});
   }
   void Key(int32_t worldId, int32_t keyWorld, int32_t keyArea, int32_t keyStage) {
-    Push(master.m_world_unlock_key_list, MWorldUnlockKey{.id = ++serial, .m_world_id = worldId,
+    PushRow(master.m_world_unlock_key_list, MWorldUnlockKey{.id = ++serial, .m_world_id = worldId,
                                                          .key_m_world_id = keyWorld, .key_m_area_id = keyArea,
                                                          .key_m_stage_id = keyStage});
   }
   // An area id of worldId * 100 + index, with `stages` battle stages of ids area * 100 + stage index.
   int32_t Area(int32_t worldId, int32_t index, int32_t stages) {
     const int32_t id = worldId * 100 + index;
-    Push(master.m_area_list, MArea{.id = id, .m_world_id = worldId, .area_index = index, .name = "A" + std::to_string(id)});
+    PushRow(master.m_area_list, MArea{.id = id, .m_world_id = worldId, .area_index = index, .name = "A" + std::to_string(id)});
     for (int32_t s = 1; s <= stages; ++s) Stage(id, s, StageType::Battle);
     return id;
   }
   int32_t Stage(int32_t areaId, int32_t index, StageType type, int32_t scenarioId = 0) {
     const int32_t id = areaId * 100 + index;
-    Push(master.m_stage_list, MStage{.id = id, .m_area_id = areaId, .stage_index = index, .name = "S" + std::to_string(id),
+    PushRow(master.m_stage_list, MStage{.id = id, .m_area_id = areaId, .stage_index = index, .name = "S" + std::to_string(id),
                                      .stage_type = static_cast<int32_t>(type), .m_scenario_id = scenarioId});
     return id;
   }
@@ -232,27 +232,27 @@ struct BattleTables : MapTables {
     World(1);
     Area(1, 1, 1);
     Stage(101, 2, StageType::Story, 9);
-    Push(master.m_scenario_list, MScenario{.id = 9, .title = "prologue"});
-    Push(master.m_special_rule_list, MSpecialRule{.id = 3, .name = "rule"});
-    Push(master.m_victory_condition_list, MVictoryCondition{.id = 4, .name = "win"});
-    Push(master.m_defeat_condition_list, MDefeatCondition{.id = 5, .name = "lose"});
+    PushRow(master.m_scenario_list, MScenario{.id = 9, .title = "prologue"});
+    PushRow(master.m_special_rule_list, MSpecialRule{.id = 3, .name = "rule"});
+    PushRow(master.m_victory_condition_list, MVictoryCondition{.id = 4, .name = "win"});
+    PushRow(master.m_defeat_condition_list, MDefeatCondition{.id = 5, .name = "lose"});
     Battle(500, 10101);
     Battle(501, 10102);
   }
   void Battle(int32_t id, int32_t stageId) {
-    Push(master.m_stage_battle_list, MStageBattle{.id = id, .m_stage_id = stageId, .m_victory_condition_id = 4,
+    PushRow(master.m_stage_battle_list, MStageBattle{.id = id, .m_stage_id = stageId, .m_victory_condition_id = 4,
                                                   .m_defeat_condition_id = 5, .m_special_rule_id = 3});
   }
   void Ban(int32_t battleId, int32_t cardId) {
-    Push(master.m_stage_banned_card_list, MStageBannedCard{.id = ++serial, .m_stage_battle_id = battleId, .m_card_id = cardId});
+    PushRow(master.m_stage_banned_card_list, MStageBannedCard{.id = ++serial, .m_stage_battle_id = battleId, .m_card_id = cardId});
   }
   void Group(int32_t battleId, int32_t groupId, const std::vector<int32_t>& cards) {
-    Push(master.m_stage_banned_card_group_list, MStageBannedCardGroup{.id = groupId, .m_stage_battle_id = battleId});
+    PushRow(master.m_stage_banned_card_group_list, MStageBannedCardGroup{.id = groupId, .m_stage_battle_id = battleId});
     for (int32_t card : cards)
-      Push(master.m_stage_banned_card_in_group_list, MStageBannedCardInGroup{.id = ++serial, .group_id = groupId, .m_card_id = card});
+      PushRow(master.m_stage_banned_card_in_group_list, MStageBannedCardInGroup{.id = ++serial, .group_id = groupId, .m_card_id = card});
   }
   void Mission(int32_t battleId, int32_t id, const std::string& text) {
-    Push(master.m_stage_battle_event_list, MStageBattleEvent{.id = id, .m_stage_battle_id = battleId, .description = text});
+    PushRow(master.m_stage_battle_event_list, MStageBattleEvent{.id = id, .m_stage_battle_id = battleId, .description = text});
   }
   std::shared_ptr<Vantor::UI::StageViewModel> StageOf(int32_t index) {
     Progress(1, 1, 0);
@@ -327,8 +327,8 @@ TEST(MapViewModel, MissionsFollowTheTableWithThePlayersCompletions) {
 TEST(MapViewModel, EveryStageHasANavigatorAndAKnownEnemyCard) {
   BattleTables t;
   t.Card(30);
-  Push(t.master.m_stage_navi_character_list, MStageNaviCharacter{.id = 1, .m_stage_id = 10101, .player_id = 4, .enemy_id = 30});
-  Push(t.master.m_stage_navi_character_list, MStageNaviCharacter{.id = 2, .m_stage_id = 10102, .player_id = 6, .enemy_id = 31});
+  PushRow(t.master.m_stage_navi_character_list, MStageNaviCharacter{.id = 1, .m_stage_id = 10101, .player_id = 4, .enemy_id = 30});
+  PushRow(t.master.m_stage_navi_character_list, MStageNaviCharacter{.id = 2, .m_stage_id = 10102, .player_id = 6, .enemy_id = 31});
   t.Progress(1, 1, 1);
   auto area = t.Main()->worldViewModels().Find(1)->areaViewModels.Find(1);
   auto withCard = area->stageViewModels.Find(1)->navi;
@@ -404,19 +404,19 @@ struct EventTables : MapTables {
     const int32_t area = eventId * 10;
     const int32_t stage = eventId * 100;
     const int32_t battle = eventId * 1000;
-    Push(master.m_event_world_list, MEventWorld{.id = worldId, .m_event_id = eventId, .name = "E" + std::to_string(eventId)});
-    Push(master.m_event_area_list, MEventArea{.id = area, .m_event_id = eventId, .m_world_id = worldId, .area_index = 1});
-    Push(master.m_event_area_list, MEventArea{.id = area + 1, .m_event_id = eventId, .m_world_id = worldId, .area_index = 2});
+    PushRow(master.m_event_world_list, MEventWorld{.id = worldId, .m_event_id = eventId, .name = "E" + std::to_string(eventId)});
+    PushRow(master.m_event_area_list, MEventArea{.id = area, .m_event_id = eventId, .m_world_id = worldId, .area_index = 1});
+    PushRow(master.m_event_area_list, MEventArea{.id = area + 1, .m_event_id = eventId, .m_world_id = worldId, .area_index = 2});
     for (int32_t s = 0; s < 2; ++s)
-      Push(master.m_event_stage_list, MEventStage{.id = stage + s, .m_event_id = eventId, .m_area_id = area + s,
+      PushRow(master.m_event_stage_list, MEventStage{.id = stage + s, .m_event_id = eventId, .m_area_id = area + s,
                                                   .stage_index = 1, .stage_type = 1, .m_scenario_id = eventId});
-    Push(master.m_event_scenario_list, MEventScenario{.id = eventId, .m_event_id = eventId});
-    Push(master.m_event_stage_battle_list, MEventBattle{.id = battle, .m_event_id = eventId, .m_stage_id = stage});
-    Push(master.m_event_stage_banned_card_list,
+    PushRow(master.m_event_scenario_list, MEventScenario{.id = eventId, .m_event_id = eventId});
+    PushRow(master.m_event_stage_battle_list, MEventBattle{.id = battle, .m_event_id = eventId, .m_stage_id = stage});
+    PushRow(master.m_event_stage_banned_card_list,
          MEventStageBannedCard{.id = eventId, .m_event_id = eventId, .m_stage_battle_id = battle, .m_card_id = eventId});
-    Push(master.m_event_stage_banned_card_group_list,
+    PushRow(master.m_event_stage_banned_card_group_list,
          MEventStageBannedCardGroup{.id = eventId, .m_event_id = eventId, .m_stage_battle_id = battle});
-    Push(master.m_event_stage_banned_card_in_group_list,
+    PushRow(master.m_event_stage_banned_card_in_group_list,
          MEventStageBannedCardInGroup{.id = eventId, .m_event_id = eventId, .group_id = eventId, .m_card_id = 60 + eventId});
   }
 };
@@ -428,7 +428,7 @@ TEST(MapViewModel, AnEventMapHoldsOnlyItsOwnEventsRows) {
   t.EventMap(5, 1);
   t.EventMap(6, 2);
   // A row of event 6 that names event 5's group: narrowed away before grouping.
-  Push(t.master.m_event_stage_banned_card_in_group_list,
+  PushRow(t.master.m_event_stage_banned_card_in_group_list,
        MEventStageBannedCardInGroup{.id = 99, .m_event_id = 6, .group_id = 5, .m_card_id = 99});
   t.player.t_event_story_progress_list->push_back(std::make_shared<PlayerData::TEventStoryProgress>(
       PlayerData::TEventStoryProgress{.id = 1, .m_event_id = 5, .m_world_id = 1, .area_progress = 1}));

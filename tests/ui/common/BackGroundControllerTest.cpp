@@ -28,8 +28,10 @@ struct BackGroundWorld {
     vm = &host_vm();
     eng::SceneObject& camObject = eng::CreateObject("BackGroundCamera");
     camObject.AddComponent<eng::Camera>();
+    effect = &camObject.AddComponent<Vantor::MapImageEffectGaussian>();
+    effect->m_ImageEffect = eng::Material::Create("ImageEffect/Gaussian");
     gauss = &camObject.AddComponent<Vantor::MapImageEffectGaussianController>();
-    gauss->m_Material = eng::Material::Create("ImageEffect/Gaussian");
+    gauss->SetDeviation(0.0f);  // as the background camera's template has it
     camera = &camObject.AddComponent<Vantor::BackGroundCamera>();
     Vantor::SharedObject::backGroundCamera = camera;
     bg = &eng::CreateObject("BackGroundDisplay").AddComponent<BackGroundController>();
@@ -46,6 +48,7 @@ struct BackGroundWorld {
 
   eng::testing::Host host;
   Vantor::VM* vm = nullptr;
+  Vantor::MapImageEffectGaussian* effect = nullptr;
   Vantor::MapImageEffectGaussianController* gauss = nullptr;
   Vantor::BackGroundCamera* camera = nullptr;
   BackGroundController* bg = nullptr;
@@ -65,7 +68,9 @@ TEST(BackGroundBlur, AnimatedBlurWaitsThenFadesOverTheDuration) {
   EXPECT_LT(w.value(), 7.0f);
   w.host.Seconds(0.2);
   EXPECT_FLOAT_EQ(w.value(), 7.0f);
-  EXPECT_FLOAT_EQ(w.gauss->m_Material->GetFloat(Vantor::MapImageEffectGaussianController::kDeviationProperty), 7.0f);
+  EXPECT_EQ(w.effect->m_ImageEffect->GetFloatArray("_Weight"),
+            Vantor::MapImageEffectGaussianController::GetWeightList(7.0f));
+  EXPECT_TRUE(w.effect->enabled());
 }
 
 TEST(BackGroundBlur, ASecondRequestMidFadeRestartsFromTheValueReached) {

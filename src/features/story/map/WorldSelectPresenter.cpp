@@ -1,0 +1,85 @@
+#include "features/story/map/WorldSelectPresenter.h"
+
+#include "features/story/map/MapSettings.h"
+#include "features/story/map/MapViewModel.h"
+#include "ui/screens/CreateScreen.h"
+#include "ui/substates/UISubState.h"
+#include "ui/toast/ToastData.h"
+
+namespace Vantor::UI {
+
+void WorldSelectPresenter::Setup(std::shared_ptr<MapViewModel> model) {
+  mapViewModel = std::move(model);
+  LoadViewAsync(MapSettings::worldSelectPrefabPath);
+  Open(false);
+}
+
+void WorldSelectPresenter::OnLoaded(WorldSelectView& view) {
+  if (mapViewModel) view.Setup(*mapViewModel);
+  NodeRef<WorldSelectPresenter> self(this);
+  view.onSelectWorld().AddListener([self](UIEvent::WorldInfo info) {
+    if (WorldSelectPresenter* p = self.get()) p->OnSelectWorld(info);
+  });
+  view.onPressClose().AddListener([self] {
+    if (WorldSelectPresenter* p = self.get()) p->Close(nullptr, false);
+  });
+  view.onPressSubTutorial().AddListener([self] {
+    if (WorldSelectPresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressSubTutorial);
+  });
+}
+
+void WorldSelectPresenter::OnSelectWorld(const UIEvent::WorldInfo& info) {
+  auto world = mapViewModel ? mapViewModel->worldViewModels().Find(info.id) : nullptr;
+  if (world && !world->isOpened) {
+    StartSubState(ToastData::Build(ToastType::CommonImpossible, world->worldName, world->locked)->SubState(*this));
+    return;
+  }
+  selectId = info.id;
+  flag.AddFlag(Flag::OnSelectWorld);
+}
+
+void WorldSelectPresenter::OnUpdateSelect(SubState& state) {
+  switch (static_cast<State>(state.GetState())) {
+    case State::WaitSelect:
+      if (flag.OneTimeFlag(Flag::OnSelectWorld)) {
+        state.SetState(static_cast<int>(State::Story), true);
+      } else if (flag.OneTimeFlag(Flag::OnPressSubTutorial)) {
+        state.SetState(static_cast<int>(State::SubTutorial), true);
+      }
+      break;
+    case State::SubTutorial:
+      if (state.IsOnEnter()) OpenSubTutorial();
+      break;
+    case State::Story: {
+      auto answer = std::make_shared<UIAnswer::WorldSelect>();
+      answer->worldId = selectId;
+      Close(answer, false);
+      state.Term();
+      break;
+    }
+  }
+}
+
+void WorldSelectPresenter::OpenSubTutorial() {
+  // The story help pages; their screen takes its type once it is more than a notice.
+  IUIPresenter* screen = CreateScreen(vm(), UIType::SubTutorial);
+  if (!screen) {
+    if (SubState* s = selectState()) s->SetState(static_cast<int>(State::WaitSelect));
+    return;
+  }
+  NodeRef<WorldSelectPresenter> self(this);
+  screen->onClose().AddListener([self](const UIAnswerPtr&) {
+    if (WorldSelectPresenter* p = self.get())
+      if (SubState* s = p->selectState()) s->SetState(static_cast<int>(State::WaitSelect));
+  });
+}
+
+void WorldSelectPresenter::Close(UIAnswerPtr answer, bool force) {
+  if (WorldSelectView* v = view()) {
+    auto world = std::dynamic_pointer_cast<UIAnswer::WorldSelect>(answer);
+    v->SetCloseAnimeType(world ? world->worldId : 0);
+  }
+  UIPresenterBase::Close(std::move(answer), force);
+}
+
+}  // namespace Vantor::UI

@@ -1,0 +1,59 @@
+#include "features/story/map/WorldSelectView.h"
+
+#include "data/player/PlayerDataManager.h"
+#include "data/player/PlayerDataSet.h"
+#include "features/story/map/MapViewModel.h"
+#include "platform/engine/core/SceneObject.h"
+#include "ui/T.h"
+
+namespace Vantor {
+
+WorldSelectButtonAttr* WorldSelectButtonViewItem::attr() {
+  if (!m_Attr) m_Attr = GetComponent<WorldSelectButtonAttr>();
+  return m_Attr.get();
+}
+
+void WorldSelectButtonViewItem::SetLastStateClear(bool isClear) {
+  if (eng::SceneObject* mark = updateObj()) mark->SetActive(isClear);
+  if (eng::ui::Text* text = updateText()) {
+    text->SetText(UI::T::_("World_IconUpdateText"));
+    text->sceneObject().SetActive(isClear);
+  }
+}
+
+void WorldSelectButtonViewItem::SetActive(bool active) {
+  if (eng::SceneObject* object = ActiveObject()) object->SetActive(active);
+}
+
+}  // namespace Vantor
+
+namespace Vantor::UI {
+
+void WorldSelectView::Setup(const MapViewModel& model) {
+  auto player = PlayerDataManager::PlayerDataSet();
+  for (WorldSelectButtonViewItem* button : {zuzadaButton(), rezaZuvavButton(), vuzidodButton()}) {
+    if (!button) continue;
+    WorldSelectButtonAttr* attr = button->attr();
+    auto world = attr ? model.worldViewModels().Find(attr->worldId()) : nullptr;
+    if (!world) {
+      button->sceneObject().SetActive(false);
+      continue;
+    }
+    button->Setup(world->worldName);
+    button->SetGrayScale(!world->isOpened);
+    std::optional<StoryProgressModel> progress;
+    if (player)
+      if (auto row = player->GetStoryProgress(world->worldId)) progress = StoryProgressModel::Build(*row);
+    button->SetLastStateClear(world->IsLastStageClear(progress));
+  }
+}
+
+void WorldSelectView::OnSelectWorld(WorldSelectButtonAttr* attr) {
+  if (attr) m_OnSelectWorld.Invoke(UIEvent::WorldInfo{attr->worldId()});
+}
+
+void WorldSelectView::OnPressClose() { m_OnPressClose.Invoke(); }
+
+void WorldSelectView::OnPressSubTutorial() { m_OnPressSubTutorial.Invoke(); }
+
+}  // namespace Vantor::UI
