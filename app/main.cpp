@@ -35,6 +35,7 @@
 #include "features/home/MenuProfilePresenter.h"
 #include "features/sdk/SdkLayouts.h"
 #include "features/sdk/ShippedActivity.h"
+#include "features/story/map/MapScreens.h"
 #include "features/story/scene/StorySceneLayouts.h"
 #include "net/AuthClient.h"
 #include "net/HttpManager.h"
@@ -221,6 +222,7 @@ int main(int argc, char** argv) {
 #ifdef VANTOR_HAS_DECK_SCREENS
   Vantor::RegisterDeckScreens();
 #endif
+  Vantor::RegisterMapScreens();
   // Every HTTP engine logs in through the authentication endpoints.
   Vantor::HttpManager::SetAuthClientFactory(WWWKit::AuthClient::Factory());
   // Before anything reaches the SDK door: the bridge takes the current activity when it is made.

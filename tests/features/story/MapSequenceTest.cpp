@@ -60,7 +60,7 @@ std::shared_ptr<MasterData::MasterDataSet> StoryMaster() {
   }
   AddRow(m->m_event_list, MEvent{.id = 3, .show_start_at = 0, .show_end_at = 1000});
   AddRow(m->m_event_list, MEvent{.id = 8, .show_start_at = 0, .show_end_at = 4102444800});
-  AddRow(m->m_event_list, MEvent{.id = 5, .show_start_at = 1700000000, .show_end_at = 4102444800});
+  AddRow(m->m_event_list, MEvent{.id = 5, .show_start_at = 1, .show_end_at = 4102444800});
   AddRow(m->m_event_world_list, MEventWorld{.id = 1, .m_event_id = 8, .name = "Festival", .bgm_asset_name = "fest"});
   AddRow(m->m_event_area_list, MEventArea{.id = 81, .m_event_id = 8, .m_world_id = 1, .area_index = 1});
   AddRow(m->m_event_stage_list, MEventStage{.id = 801, .m_event_id = 8, .m_area_id = 81, .stage_index = 1, .stage_type = 2});
@@ -327,6 +327,23 @@ TEST(EventWorldSequence, ShowsWorldOneOfTheFirstOpenEventAndLeavesForSingle) {
   ASSERT_TRUE(w.host.RunUntil([&] { return w.Requested().has_value(); }, 120));
   EXPECT_EQ(w.Requested()->nextSequenceType, SequenceType::Single);
   EXPECT_FALSE(w.Requested()->force);
+}
+
+TEST(EventWorldSequence, AnEventWithoutWorldOneLogsAndGoesToSingle) {
+  SequenceWorld w;
+  auto master = StoryMaster();
+  master->m_event_list->erase(master->m_event_list->begin() + 1);  // event 5 is first now: it has no world
+  master->Setup();
+  Vantor::MasterDataManager::SetMasterDataSet(master);
+  auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
+  registry.Add("map/view/prefabs/map_event5", [](eng::PrefabBuilder& b) { Vantor::layouts::BuildStoryMap(b, {}); });
+  auto& sequence = w.Start<Vantor::EventWorldSequence>(SequenceType::EventWorld);
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.Requested().has_value(); }, 120));
+  ASSERT_TRUE(sequence.mEvent);
+  EXPECT_EQ(sequence.mEvent->id, 5);
+  EXPECT_EQ(w.Requested()->nextSequenceType, SequenceType::Single);
+  EXPECT_TRUE(w.host.log().Contains("The story map has no world 1", eng::LogType::Warning));
+  EXPECT_FALSE(sequence.areaSelectPresenter);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ void WorldSelectPresenter::Setup(std::shared_ptr<MapViewModel> model) {
 void WorldSelectPresenter::OnLoaded(WorldSelectView& view) {
   if (mapViewModel) view.Setup(*mapViewModel);
   NodeRef<WorldSelectPresenter> self(this);
-  view.onSelectWorld().AddListener([self](UIEvent::WorldInfo info) {
+  view.onSelectWorld().AddListener([self](UIEvent::WorldInfo& info) {
     if (WorldSelectPresenter* p = self.get()) p->OnSelectWorld(info);
   });
   view.onPressClose().AddListener([self] {

@@ -49,7 +49,10 @@ void WorldSelectView::Setup(const MapViewModel& model) {
 }
 
 void WorldSelectView::OnSelectWorld(WorldSelectButtonAttr* attr) {
-  if (attr) m_OnSelectWorld.Invoke(UIEvent::WorldInfo{attr->worldId()});
+  if (!attr) return;
+  UIEvent::WorldInfo info;
+  info.id = attr->worldId();
+  m_OnSelectWorld.Invoke(info);
 }
 
 void WorldSelectView::OnPressClose() { m_OnPressClose.Invoke(); }

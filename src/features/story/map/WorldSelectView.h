@@ -10,6 +10,7 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Event.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/events/UIEvent.h"
 #include "ui/view/AnimatorView.h"
 #include "ui/widgets/CommonButtonViewItem.h"
 
@@ -20,7 +21,8 @@ class MapViewModel;
 namespace Vantor::UIEvent {
 
 // The payload of the world-selected event.
-struct WorldInfo {
+class WorldInfo {
+ public:
   int32_t id = 0;
 };
 
@@ -56,10 +58,6 @@ namespace Vantor::UI {
 
 class WorldSelectView : public eng::ComponentT<WorldSelectView, AnimatorView> {
  public:
-  using OnSelectWorldEvent = eng::ui::Event<UIEvent::WorldInfo>;
-  using OnPressCloseEvent = eng::ui::Event<>;
-  using OnPressSubTutorialEvent = eng::ui::Event<>;
-
   // Each button set on the asset: labelled with its world, grey when closed, its update mark from the
   // world's progress; hidden when the model lacks its world.
   void Setup(const MapViewModel& model);
@@ -71,16 +69,16 @@ class WorldSelectView : public eng::ComponentT<WorldSelectView, AnimatorView> {
   WorldSelectButtonViewItem* zuzadaButton() const { return m_ZuzadaButton.get(); }
   WorldSelectButtonViewItem* rezaZuvavButton() const { return m_RezaZuvavButton.get(); }
   WorldSelectButtonViewItem* vuzidodButton() const { return m_VuzidodButton.get(); }
-  OnSelectWorldEvent& onSelectWorld() { return m_OnSelectWorld; }
-  OnPressCloseEvent& onPressClose() { return m_OnPressClose; }
-  OnPressSubTutorialEvent& onPressSubTutorial() { return m_OnPressSubTutorial; }
+  UIEvent::OnSelectWorld& onSelectWorld() { return m_OnSelectWorld; }
+  UIEvent::OnPressClose& onPressClose() { return m_OnPressClose; }
+  UIEvent::OnPressSubTutorial& onPressSubTutorial() { return m_OnPressSubTutorial; }
 
   eng::Ref<WorldSelectButtonViewItem> m_ZuzadaButton;
   eng::Ref<WorldSelectButtonViewItem> m_RezaZuvavButton;
   eng::Ref<WorldSelectButtonViewItem> m_VuzidodButton;
-  OnSelectWorldEvent m_OnSelectWorld;
-  OnPressCloseEvent m_OnPressClose;
-  OnPressSubTutorialEvent m_OnPressSubTutorial;
+  UIEvent::OnSelectWorld m_OnSelectWorld;
+  UIEvent::OnPressClose m_OnPressClose;
+  UIEvent::OnPressSubTutorial m_OnPressSubTutorial;
 };
 
 }  // namespace Vantor::UI
