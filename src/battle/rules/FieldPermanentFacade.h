@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "battle/rules/FieldEventSystem.h"
+#include "battle/rules/SkelLegShadow.h"
+#include "battle/rules/SkelObjectShadow.h"
 #include "core/korvet/Actor.h"
 #include "core/korvet/ActorAnimation.h"
 #include "core/korvet/ActorAnimeType.h"
@@ -60,8 +62,8 @@ class FieldPermanentFacade : public eng::ComponentT<FieldPermanentFacade, eng::B
   ActorColor* actorColor() const { return m_ActorColor.get(); }
   eng::SceneObject* shadowObj() const { return m_ShadowObj.get(); }
   eng::anim::SpriteRenderer* spriteRendererShadow() const { return m_SpriteRendererShadow.get(); }
-  eng::Behaviour* skelObjShadow() const { return m_SkelObjShadow.get(); }
-  eng::Behaviour* skelLegShadow() const { return m_SkelLegShadow.get(); }
+  SkelObjectShadow* skelObjShadow() const { return m_SkelObjShadow.get(); }
+  SkelLegShadow* skelLegShadow() const { return m_SkelLegShadow.get(); }
   TouchEvent& onTapped() { return m_OnTaped; }
   TouchEvent& onTransformStart() { return m_OnTransformStart; }
   TouchEvent& onTransform() { return m_OnTransform; }
@@ -78,9 +80,9 @@ class FieldPermanentFacade : public eng::ComponentT<FieldPermanentFacade, eng::B
   eng::Ref<ActorColor> m_ActorColor;
   eng::Ref<eng::SceneObject> m_ShadowObj;
   eng::Ref<eng::anim::SpriteRenderer> m_SpriteRendererShadow;
-  // The unit shadows; typed by the shadow components.
-  eng::Ref<eng::Behaviour> m_SkelObjShadow;
-  eng::Ref<eng::Behaviour> m_SkelLegShadow;
+  // The unit shadows on the shadow object.
+  eng::Ref<SkelObjectShadow> m_SkelObjShadow;
+  eng::Ref<SkelLegShadow> m_SkelLegShadow;
   TouchEvent m_OnTaped;
   TouchEvent m_OnTransformStart;
   TouchEvent m_OnTransform;

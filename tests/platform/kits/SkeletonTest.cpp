@@ -330,4 +330,53 @@ TEST_F(SkeletonComponentTest, SkeletonGraphicIsAGraphicWithItsOwnState) {
   EXPECT_FLOAT_EQ(entry->trackTime, 0.25f);
 }
 
+TEST_F(SkeletonComponentTest, BonesHaveWorldPlacesInTheSkeletonsSpaceAndStayPutAcrossTheSetupPose) {
+  auto bones = SkeletonData::FromJson(R"({
+    "skeleton": {"x": -20, "y": 0, "width": 100, "height": 200},
+    "bones": [{"name": "root", "x": 1}, {"name": "hip", "parent": "root", "y": 10, "rotation": 90, "scaleX": 2},
+              {"name": "foot", "parent": "hip", "x": 3}]})",
+                                      "legs");
+  ASSERT_TRUE(bones);
+  auto& o = eng::CreateObject("Unit");
+  auto& sa = o.AddComponent<SkeletonAnimation>();
+  int rebuilds = 0;
+  sa.OnRebuild.AddListener([&](SkeletonAnimation& r) {
+    EXPECT_EQ(&r, &sa);
+    ++rebuilds;
+  });
+  sa.skeletonDataAsset = bones;
+  sa.Initialize();
+  EXPECT_EQ(rebuilds, 1);
+  sa.Initialize();  // already valid: nothing is rebuilt
+  EXPECT_EQ(rebuilds, 1);
+  Skeleton& k = *sa.skeleton();
+  Bone* foot = k.FindBone("foot");
+  ASSERT_NE(foot, nullptr);
+  // The hip turns a quarter and doubles its x: the foot's 3 along x becomes 6 up.
+  EXPECT_NEAR(foot->worldX, 1, 1e-4f);
+  EXPECT_NEAR(foot->worldY, 16, 1e-4f);
+
+  k.scaleX = -1;  // mirrored from the next animation pass on
+  k.FindBone("root")->y = 5;
+  EXPECT_NEAR(foot->worldY, 16, 1e-4f);
+  host.Frame();
+  EXPECT_NEAR(foot->worldX, -1, 1e-4f);
+  EXPECT_NEAR(foot->worldY, 21, 1e-4f);
+  // The bounds follow the scale and the root's rise.
+  const eng::Rect b = k.GetBounds();
+  EXPECT_FLOAT_EQ(b.x, -80);
+  EXPECT_FLOAT_EQ(b.y, 5);
+  EXPECT_FLOAT_EQ(b.width, 100);
+  EXPECT_FLOAT_EQ(b.height, 200);
+
+  sa.ClearState();
+  EXPECT_EQ(k.FindBone("foot"), foot);  // the setup pose is restored in place
+  EXPECT_NEAR(foot->worldX, -1, 1e-4f);
+  EXPECT_NEAR(foot->worldY, 16, 1e-4f);
+  EXPECT_FLOAT_EQ(k.GetBounds().y, 0);
+
+  sa.Initialize(true);
+  EXPECT_EQ(rebuilds, 2);
+}
+
 }  // namespace

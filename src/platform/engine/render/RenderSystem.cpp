@@ -448,17 +448,16 @@ struct RenderSystem::Impl {
   }
 
   void DrawSkeleton(Framebuffer& fb, kit::skel::SkeletonAnimation& sk, const View& view, ClipRect clip) {
+    // The current bounds already carry the skeleton's scale.
     Rect b = sk.skeletonDataAsset ? sk.skeletonDataAsset->bounds : Rect();
-    if (b.width <= 0 || b.height <= 0) b = Rect(-0.5f, 0, 1, 1);
-    float sx = 1, sy = 1;
     Color color = Color::white;
     if (auto* skel = sk.skeleton()) {
-      sx = skel->scaleX;
-      sy = skel->scaleY;
+      b = skel->GetBounds();
       color = skel->color;
     }
-    Vector3 local[4] = {{b.xMin() * sx, b.yMin() * sy, 0}, {b.xMin() * sx, b.yMax() * sy, 0},
-                        {b.xMax() * sx, b.yMax() * sy, 0}, {b.xMax() * sx, b.yMin() * sy, 0}};
+    if (b.width <= 0 || b.height <= 0) b = Rect(-0.5f, 0, 1, 1);
+    Vector3 local[4] = {{b.xMin(), b.yMin(), 0}, {b.xMin(), b.yMax(), 0}, {b.xMax(), b.yMax(), 0},
+                        {b.xMax(), b.yMin(), 0}};
     const Matrix4x4& m = sk.transform().localToWorldMatrix();
     std::vector<RasterVertex> v;
     for (auto& l : local) {

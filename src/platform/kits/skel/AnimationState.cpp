@@ -202,9 +202,58 @@ Bone* Skeleton::FindBone(std::string_view name) {
 }
 
 void Skeleton::SetToSetupPose() {
-  bones.clear();
-  if (!data_) return;
-  for (const auto& d : data_->bones) bones.push_back(Bone{&d, d.x, d.y, d.rotation, d.scaleX, d.scaleY});
+  if (!data_) {
+    bones.clear();
+    return;
+  }
+  bones.resize(data_->bones.size());
+  for (size_t i = 0; i < bones.size(); ++i) {
+    const BoneData& d = data_->bones[i];
+    bones[i] = Bone{&d, d.x, d.y, d.rotation, d.scaleX, d.scaleY};
+  }
+  UpdateWorldTransform();
+}
+
+void Skeleton::UpdateWorldTransform() {
+  constexpr float kRad = 3.14159265358979f / 180.0f;
+  for (Bone& bone : bones) {
+    const float rx = bone.rotation * kRad;
+    const float ry = (bone.rotation + 90.0f) * kRad;
+    const float la = std::cos(rx) * bone.scaleX, lb = std::cos(ry) * bone.scaleY;
+    const float lc = std::sin(rx) * bone.scaleX, ld = std::sin(ry) * bone.scaleY;
+    const int parent = bone.data ? bone.data->parent : -1;
+    if (parent < 0 || static_cast<size_t>(parent) >= bones.size()) {
+      bone.a = la * scaleX;
+      bone.b = lb * scaleX;
+      bone.c = lc * scaleY;
+      bone.d = ld * scaleY;
+      bone.worldX = bone.x * scaleX;
+      bone.worldY = bone.y * scaleY;
+      continue;
+    }
+    const Bone& p = bones[static_cast<size_t>(parent)];
+    bone.worldX = p.a * bone.x + p.b * bone.y + p.worldX;
+    bone.worldY = p.c * bone.x + p.d * bone.y + p.worldY;
+    bone.a = p.a * la + p.b * lc;
+    bone.b = p.a * lb + p.b * ld;
+    bone.c = p.c * la + p.d * lc;
+    bone.d = p.c * lb + p.d * ld;
+  }
+}
+
+eng::Rect Skeleton::GetBounds() const {
+  eng::Rect setup = data_ ? data_->bounds : eng::Rect();
+  float dx = 0, dy = 0;
+  for (const Bone& bone : bones)
+    if (bone.data && bone.data->parent < 0) {
+      dx = bone.worldX - bone.data->x * scaleX;
+      dy = bone.worldY - bone.data->y * scaleY;
+      break;
+    }
+  return eng::Rect::MinMaxRect(std::min(setup.xMin() * scaleX, setup.xMax() * scaleX) + dx,
+                               std::min(setup.yMin() * scaleY, setup.yMax() * scaleY) + dy,
+                               std::max(setup.xMin() * scaleX, setup.xMax() * scaleX) + dx,
+                               std::max(setup.yMin() * scaleY, setup.yMax() * scaleY) + dy);
 }
 
 }  // namespace kit::skel

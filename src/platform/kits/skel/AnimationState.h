@@ -86,12 +86,18 @@ class AnimationState {
   unsigned resets_ = 0;
 };
 
-// The pose holder: bones at their setup placement, a colour and a scale.
+// One bone of the pose: its placement relative to its parent, and its world transform in the skeleton's
+// space (the renderer's object space) as of the last UpdateWorldTransform.
 struct Bone {
   const BoneData* data = nullptr;
   float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
+  // Column vectors of the world transform, and the world position.
+  float a = 1, b = 0, c = 0, d = 1;
+  float worldX = 0, worldY = 0;
 };
 
+// The pose holder: bones at their setup placement, a colour and a scale. The bones live as long as the
+// skeleton (the setup pose is restored in place), so a pointer to one stays good.
 class Skeleton {
  public:
   explicit Skeleton(std::shared_ptr<const SkeletonData> data);
@@ -105,7 +111,14 @@ class Skeleton {
   std::vector<Bone> bones;
 
   Bone* FindBone(std::string_view name);
+  // Bones back to their setup placement, with their world transforms.
   void SetToSetupPose();
+  // The world transform of every bone from the local placements, parents first, roots through the
+  // skeleton's scale.
+  void UpdateWorldTransform();
+  // The current bounds in the skeleton's space: the data's setup bounds through the skeleton's scale, moved
+  // by as far as the first root bone has moved from its setup place. (The stand-in has no attachments.)
+  eng::Rect GetBounds() const;
 
  private:
   std::shared_ptr<const SkeletonData> data_;

@@ -28,6 +28,7 @@ void SkeletonRuntime::Clear() {
 void SkeletonAnimation::Initialize(bool overwrite) {
   if (valid() && !overwrite) return;
   runtime_->Initialize(skeletonDataAsset, animationName, loop);
+  OnRebuild.Invoke(*this);
 }
 
 void SkeletonAnimation::ClearState() {
@@ -37,6 +38,7 @@ void SkeletonAnimation::ClearState() {
 
 void SkeletonAnimation::Update(float deltaTime) {
   if (AnimationState* s = state()) s->Update(deltaTime * timeScale);
+  if (Skeleton* k = skeleton()) k->UpdateWorldTransform();
 }
 
 eng::anim::MeshRenderer& SkeletonAnimation::meshRenderer() {
@@ -70,6 +72,7 @@ void SkeletonGraphic::Initialize(bool overwrite) {
   if (IsValid() && !overwrite) return;
   runtime_->Initialize(skeletonDataAsset, startingAnimation, startingLoop);
   SetVerticesDirty();
+  OnRebuild.Invoke(*this);
 }
 
 void SkeletonGraphic::Clear() {
@@ -79,6 +82,7 @@ void SkeletonGraphic::Clear() {
 
 void SkeletonGraphic::Update(float deltaTime) {
   if (AnimationState* s = state()) s->Update(deltaTime * timeScale);
+  if (Skeleton* k = skeleton()) k->UpdateWorldTransform();
 }
 
 void SkeletonGraphic::AnimationStep(float deltaTime, float unscaledDeltaTime) {

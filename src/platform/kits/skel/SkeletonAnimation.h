@@ -2,7 +2,9 @@
 // Components of the skeletal runtime stand-in: SkeletonAnimation draws in the world (sorting through the
 // mesh renderer on its object), SkeletonGraphic is a graphic on a canvas. Both hold a skeleton and an
 // animation state made from their data by Initialize (on wake when the data is set), and step the state in
-// the animation pass while active and enabled, by the scaled (or unscaled) frame delta × their timeScale.
+// the animation pass while active and enabled, by the scaled (or unscaled) frame delta × their timeScale,
+// then update the bones' world transforms. Each (re)initialisation raises OnRebuild, since the skeleton and
+// its bones are new objects then.
 
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 #include "platform/engine/anim/AnimationSystem.h"
 #include "platform/engine/anim/Renderer.h"
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/ui/Event.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/kits/skel/AnimationState.h"
 #include "platform/kits/skel/SkeletonData.h"
@@ -62,15 +65,16 @@ class SkeletonAnimation : public eng::ComponentT<SkeletonAnimation, eng::Behavio
   float timeScale = 1;
   bool unscaledTime = false;
 
-  // Makes the skeleton and state when not valid yet, or always with overwrite.
+  // Makes the skeleton and state when not valid yet, or always with overwrite; then OnRebuild.
   void Initialize(bool overwrite = false);
+  eng::ui::Event<SkeletonAnimation&> OnRebuild;
   bool valid() const { return runtime_->valid(); }
   Skeleton* skeleton() override { return runtime_->skeleton(); }
   SkeletonData* skeletonData() const override { return skeletonDataAsset.get(); }
   AnimationState* state() override { return runtime_->state(); }
   // Clears every track (their end events come in the next pass) and puts the skeleton in its setup pose.
   void ClearState();
-  // Steps the state now.
+  // Steps the state now, then the bones' world transforms.
   void Update(float deltaTime);
 
   // The mesh renderer on this object (added when missing) carries the sorting.
@@ -107,6 +111,7 @@ class SkeletonGraphic : public eng::ComponentT<SkeletonGraphic, eng::ui::Graphic
   bool freeze = false;
 
   void Initialize(bool overwrite = false);
+  eng::ui::Event<SkeletonGraphic&> OnRebuild;
   bool IsValid() const { return runtime_->valid(); }
   Skeleton* skeleton() override { return runtime_->skeleton(); }
   SkeletonData* skeletonData() const override { return skeletonDataAsset.get(); }
