@@ -138,11 +138,20 @@ TEST(MapController, AnotherStageOfTheAreaMovesTheFocusWithoutRebuildingThePins) 
   EXPECT_NEAR(w.Camera().transform().position().y, 1.0f, kMapEps);
   EXPECT_NEAR(w.Camera().orthographicSize, 4.0f, kMapEps);
 
-  // Stage 2 stands on the first pin again: only the label and the enemy change.
+  // Stage 2 stands on the first pin again: only the label and the enemy change. Its enemy idles in a loop.
   w.Send(Event::OnSelectStage, 1, 1, 2);
-  w.host.Frame();
+  w.host.Seconds(0.1);
   EXPECT_EQ(controller.focusPin(), first);
   EXPECT_EQ(first->stageName()->text(), "Stage 1-2");
+  eng::SceneObject* enemy = controller.enemyModel();
+  ASSERT_TRUE(enemy);
+  auto* skeleton = enemy->GetComponent<kit::skel::SkeletonAnimation>();
+  ASSERT_TRUE(skeleton && skeleton->state());
+  auto track = skeleton->state()->GetCurrent(0);
+  ASSERT_TRUE(track);
+  EXPECT_EQ(track->name, "01-idling");
+  EXPECT_TRUE(track->loop);
+  EXPECT_EQ(skeleton->sortingLayerName(), "Default");
 }
 
 TEST(MapController, AnotherAreaMakesTheOldPinsDisappearAndTheNewOnesAppear) {

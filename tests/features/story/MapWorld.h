@@ -17,6 +17,7 @@
 #include "platform/engine/anim/Renderer.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/kits/skel/SkeletonAnimation.h"
 #include "ui/dialog/DialogWorld.h"
 
 namespace map_test {
@@ -76,8 +77,15 @@ struct MapWorld : dialog_test::DialogWorld {
     for (int a = 1; a <= 2; ++a)
       for (int s = 1; s <= 2; ++s) {
         const std::string id = std::to_string(7000 + a * 10 + s);
-        registry.Add("skelconvert/" + id + "/skel" + id, [id](eng::PrefabBuilder& b) {
-          b.Root("Enemy" + id).Add<eng::anim::MeshRenderer>().sortingLayerName = "Chara";
+        // Stage 2's opponents are skeletal figures with an idle animation.
+        registry.Add("skelconvert/" + id + "/skel" + id, [id, s](eng::PrefabBuilder& b) {
+          eng::PrefabNode root = b.Root("Enemy" + id);
+          root.Add<eng::anim::MeshRenderer>().sortingLayerName = "Chara";
+          if (s != 2) return;
+          auto data = std::make_shared<kit::skel::SkeletonData>("enemy");
+          data->animations.push_back({"00-wait", 1.0f});
+          data->animations.push_back({"01-idling", 1.0f});
+          root.Add<kit::skel::SkeletonAnimation>().skeletonDataAsset = data;
         });
       }
   }
