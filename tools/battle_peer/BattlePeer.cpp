@@ -25,6 +25,8 @@
 
 #include "battle/flow/BattleBodyReader.h"
 #include "battle/flow/BattleFrameCipher.h"
+#include "battle/flow/BattleServerEndpoint.h"
+#include "battle/flow/Room.h"
 #include "net/Serializer.h"
 
 namespace BattlePeer {
@@ -52,9 +54,45 @@ std::vector<uint8_t> FromHex(const std::string& hex) {
     return out;
 }
 
+// The JSON body read as the named record by the client's formatters, and encoded again by them: a body the
+// client could not read is refused here.
+template <class R>
+R ReadRecord(const nlohmann::json& body, const std::string& name) {
+    const std::vector<uint8_t> bytes = nlohmann::json::to_msgpack(body);
+    try {
+        return Vantor::Serializer::Deserialize<R>(bytes);
+    } catch (const std::exception& e) {
+        throw std::runtime_error("send: the body is not a " + name + ": " + e.what());
+    }
+}
+
+void RecordBody(Step& step, const std::string& name, nlohmann::json body) {
+    Vantor::Serializer::RegistResolver();
+    if (!body.is_object()) throw std::runtime_error("send: a record body is a JSON object");
+    if (name == "BattleMessageData") {
+        if (body.contains("m") && body["m"].is_array())
+            for (auto& text : body["m"])
+                if (text.is_object() || text.is_array()) text = text.dump();
+        const bool autoSeq = body.contains("s") && body["s"] == "auto";
+        if (autoSeq) body["s"] = 0;
+        auto record = ReadRecord<Vantor::BattleMessageData>(body, name);
+        if (autoSeq) step.autoSeqBody = std::make_shared<const Vantor::BattleMessageData>(record);
+        step.message.Body = Vantor::Serializer::Serialize(record);
+    } else if (name == "Room") {
+        step.message.Body = Vantor::Serializer::Serialize(ReadRecord<Vantor::Room>(body, name));
+    } else if (name == "BattleServerEndpoint") {
+        step.message.Body = Vantor::Serializer::Serialize(ReadRecord<Vantor::BattleServerEndpoint>(body, name));
+    } else {
+        throw std::runtime_error("send: unknown record \"" + name + "\"");
+    }
+}
+
 Step StepFromJson(const nlohmann::json& j) {
     if (!j.is_object() || j.size() != 1) throw std::runtime_error("a step is an object with one key");
-    const auto& [name, v] = *j.items().begin();
+    // The key is copied: the items() view and its proxy end with this statement.
+    const auto first = j.begin();
+    const std::string name = first.key();
+    const nlohmann::json& v = first.value();
     if (name == "send") {
         Vantor::ResponseMessage m;
         m.HandlerID = v.value("HandlerID", 0);
@@ -65,6 +103,11 @@ Step StepFromJson(const nlohmann::json& j) {
             std::vector<Vantor::BattleString> castFor;
             for (const auto& c : v["CastFor"]) castFor.push_back(c.get<std::string>());
             m.CastFor = castFor;
+        }
+        if (v.contains("Record")) {
+            Step step = Step::Send(std::move(m));
+            RecordBody(step, v["Record"].get<std::string>(), v.value("Body", nlohmann::json::object()));
+            return step;
         }
         // An empty body is the encoding of an empty byte array, as on the wire.
         m.Body = v.contains("Body") ? FromHex(v["Body"].get<std::string>()) : std::vector<uint8_t>{0xC4, 0x00};
@@ -154,6 +197,8 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
     std::vector<std::string> paths;
     int undecodable = 0;
     std::atomic<int> openSessions{0};
+    // The last "auto" MessageSeq sent, over every session (io thread only).
+    int32_t nextSeq = 0;
 
     std::vector<uint8_t> Frame(std::span<const uint8_t> plain) const {
         return Vantor::BattleFrameCipher::EncipherFrame(options.key, plain);
@@ -278,9 +323,16 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
                 if (session->closed) co_return;
                 std::vector<uint8_t> out;
                 switch (step.kind) {
-                    case Step::Kind::Send:
-                        out = Frame(Vantor::Serializer::Serialize(step.message));
+                    case Step::Kind::Send: {
+                        Vantor::ResponseMessage m = step.message;
+                        if (step.autoSeqBody) {
+                            Vantor::BattleMessageData body = *step.autoSeqBody;
+                            body.MessageSeq = ++nextSeq;
+                            m.Body = Vantor::Serializer::Serialize(body);
+                        }
+                        out = Frame(Vantor::Serializer::Serialize(m));
                         break;
+                    }
                     case Step::Kind::Echo: {
                         Vantor::ResponseMessage m;
                         if (request) {

@@ -11,6 +11,12 @@
 // A rule fires for each received request with that HandlerID (absent: any), and when "frame" is N > 0 only
 // on the N-th request of the session. Every matching rule runs, in order. Steps:
 //   {"send": {"HandlerID": 4, "EventType": 0, "CastType": 0, "SenderID": "s", "CastFor": [], "Body": "hex"}}
+//   {"send": {"HandlerID": 4, "Record": "BattleMessageData", "Body": {"c": 0, "s": "auto", "m": [{"a": 1}]}}}
+//                           a body given as JSON of a named record ("BattleMessageData", "Room" or
+//                           "BattleServerEndpoint") under the record's wire keys, checked and encoded by the
+//                           client's own formatters; in a BattleMessageData the action texts ("m") may be JSON
+//                           objects (sent as their text), and a MessageSeq ("s") of "auto" takes the script's
+//                           next number (1, 2, ... counted on across all sessions of one server)
 //   {"echo": true}          the request's HandlerID and Body sent back as a response
 //   {"raw": "hex"}          bytes sent as they are (e.g. 15 or 16 bytes)
 //   {"random": n}           n random bytes, not enciphered
@@ -28,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/BattleMessageData.h"
 #include "battle/flow/RequestMessage.h"
 
 namespace BattlePeer {
@@ -38,6 +45,8 @@ struct Step {
     Vantor::ResponseMessage message;  // Send
     std::vector<uint8_t> bytes;       // Raw
     int value = 0;                    // Random/Junk length, Delay ms, Close code
+    // Send of a BattleMessageData whose MessageSeq is the script's next number: encoded when sent.
+    std::shared_ptr<const Vantor::BattleMessageData> autoSeqBody;
 
     static Step Send(Vantor::ResponseMessage m) { Step s; s.kind = Kind::Send; s.message = std::move(m); return s; }
     static Step Echo() { Step s; s.kind = Kind::Echo; return s; }

@@ -1,0 +1,114 @@
+// The local battle peer's record bodies: a script's send step given as JSON of a named record arrives as
+// the client's formatters encode that record, and an "auto" message sequence counts on across sessions.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "BattlePeer.h"
+#include "battle/flow/BattleConnectionSettings.h"
+#include "battle/flow/BattleMessageData.h"
+#include "battle/flow/Room.h"
+#include "battle/flow/WebSocketManager.h"
+#include "net/Serializer.h"
+#include "platform/services/web/WebSocket.h"
+#include "platform/testing/Host.h"
+#include "support/TestRoot.h"
+
+namespace {
+
+using namespace Vantor;
+
+const std::array<uint8_t, 16> kRecordsKey = {0x92, 0x1C, 0xC1, 0x84, 0x6E, 0x2E, 0xD1, 0x01,
+                                             0x8E, 0xEE, 0xD7, 0xD0, 0x95, 0xC6, 0x61, 0x89};
+
+struct KeepingListener : IBattleMessageListener {
+    std::vector<ResponseMessage> messages;
+    void OnReceive(const ResponseMessage& message) override { messages.push_back(message); }
+};
+
+class BattlePeerRecordsThreadsTest : public ::testing::Test {
+protected:
+    BattlePeerRecordsThreadsTest() {
+        Serializer::RegistResolver();
+        host.engine().Service<plat::web::WebSocketFactory>().SetMaker({});  // real sockets
+        BattleConnectionSettings settings;
+        settings.BattleCipherKey = "921CC1846E2ED1018EEED7D095C66189";
+        settings.AllowPlainLoopback = true;
+        BattleConnectionSettings::Override(settings);
+        root = &eng::CreateObject("Root").AddComponent<test_support::TestRoot>();
+    }
+    ~BattlePeerRecordsThreadsTest() override { BattleConnectionSettings::ResetOverride(); }
+
+    // One session: connects, waits for `count` messages, then drops the socket.
+    std::vector<ResponseMessage> Session(BattlePeer::Server& peer, size_t count) {
+        KeepingListener listener;
+        auto manager = MakeNode<WebSocketManager>(*root, false);
+        manager->SetListener(&listener);
+        manager->Connect(peer.endpoint() + "matching");
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (listener.messages.size() < count && std::chrono::steady_clock::now() < end) {
+            host.Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        manager->Dispose();
+        return listener.messages;
+    }
+
+    eng::testing::Host host;
+    test_support::TestRoot* root = nullptr;
+};
+
+TEST_F(BattlePeerRecordsThreadsTest, RecordBodiesArriveAsTheClientEncodesThemAndAutoSequencesCountAcrossSessions) {
+    const std::string script = R"({"onOpen": [
+        {"send": {"HandlerID": 9, "Record": "BattleMessageData",
+                  "Body": {"c": 0, "s": "auto", "m": [{"a": 1, "r": {"x": 2}}, "plain"], "u": {"n": 3}}}},
+        {"send": {"HandlerID": 16, "Record": "Room", "Body": {"id": 77, "host": 5, "mem": 2}}},
+        {"send": {"HandlerID": 23, "Record": "BattleServerEndpoint",
+                  "Body": {"endpoint": "ws://127.0.0.1:1/", "session": "S"}}}]})";
+    BattlePeer::Server::Options o;
+    o.key = kRecordsKey;
+    o.script = BattlePeer::Script::FromJson(script);
+    BattlePeer::Server peer(std::move(o));
+
+    const auto first = Session(peer, 3);
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[0].HandlerID, 9);
+    const auto message = Serializer::Deserialize<BattleMessageData>(*first[0].Body);
+    EXPECT_EQ(message.MessageSeq, 1);
+    ASSERT_TRUE(message.Messages.has_value());
+    ASSERT_EQ(message.Messages->size(), 2u);
+    EXPECT_EQ(nlohmann::json::parse((*message.Messages)[0].value_or("")), (nlohmann::json{{"a", 1}, {"r", {{"x", 2}}}}));
+    EXPECT_EQ((*message.Messages)[1], "plain");
+    ASSERT_TRUE(message.Updated.has_value());
+    EXPECT_EQ(message.Updated->TurnCount, 3);
+    const auto room = Serializer::Deserialize<Room>(*first[1].Body);
+    EXPECT_EQ(room.RoomId, 77);
+    EXPECT_EQ(room.HostId, 5);
+    EXPECT_EQ(room.Members, 2);
+    const auto endpoint = Serializer::Deserialize<BattleServerEndpoint>(*first[2].Body);
+    EXPECT_EQ(endpoint.SessionId, "S");
+
+    const auto second = Session(peer, 1);
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(Serializer::Deserialize<BattleMessageData>(*second[0].Body).MessageSeq, 2);
+}
+
+TEST_F(BattlePeerRecordsThreadsTest, AScriptWithABodyTheClientCannotReadIsRefused) {
+    for (const char* script : {
+             R"({"onOpen": [{"send": {"HandlerID": 9, "Record": "Deck", "Body": {}}}]})",
+             R"({"onOpen": [{"send": {"HandlerID": 9, "Record": "Room", "Body": {"id": "seventy"}}}]})",
+             R"({"onOpen": [{"send": {"HandlerID": 9, "Record": "BattleMessageData", "Body": [1, 2]}}]})",
+         }) {
+        SCOPED_TRACE(script);
+        EXPECT_THROW(BattlePeer::Script::FromJson(script), std::runtime_error);
+    }
+}
+
+}  // namespace
