@@ -1,3 +1,4 @@
+#include "battle/rules/BattleCard.h"
 #include "battle/rules/FieldManagerWorld.h"
 
 namespace Vantor::Tests {
@@ -261,6 +262,58 @@ TEST_F(BattleFieldManagerTest, NotificationsShowTheirTextsExceptEightAndAboveTen
   EXPECT_EQ(ui.closed, 1);
   manager->ResetSelectTarget();
   EXPECT_EQ(hand.cancelled, 1);
+}
+
+}  // namespace
+}  // namespace Vantor::Tests
+
+namespace Vantor::Tests {
+namespace {
+
+TEST_F(BattleFieldManagerTest, PhaseEventsRestoreTheUnitsTiltTheCameraAndEmptyTheMortuary) {
+  FieldPermanent* own = Unit(1, 2, 4, false);
+  FieldPermanent* theirs = Unit(2, 3, 3, true);
+  ASSERT_TRUE(own && theirs);
+  world.w.host.Seconds(1.2);
+  own->SetInAction(true);
+  manager->OnNotCardDrag();
+
+  world.hub.Notify(BattleEventType::OnBeginPhase);
+  EXPECT_TRUE(manager->flags.HasFlag(BattleFieldManager::Flag::CanCardDrag));
+  EXPECT_FALSE(own->permanentFlags().HasFlag(PermanentFlag::InAction));
+  EXPECT_TRUE(manager->field()->angleTween().IsActive()) << "the camera tilts towards the side whose turn begins";
+
+  manager->DeleteFieldObject(2);
+  EXPECT_EQ(manager->FindFieldByUID(2), nullptr);
+  EXPECT_EQ(manager->fieldObjectManager()->mortuary().size(), 1u);
+  world.hub.Notify(BattleEventType::OnEndPhase);
+  EXPECT_EQ(manager->fieldObjectManager()->mortuary().size(), 0u);
+  world.w.host.Frame();
+  EXPECT_NE(manager->FindFieldByUID(1), nullptr);
+}
+
+TEST_F(BattleFieldManagerTest, ACardDragPreviewsItsCostAndShowsTheGuidesOnlyForAMinion) {
+  ASSERT_NE(Unit(1, 2, 2, false), nullptr);
+  FieldAvatar* own = Avatar(false);
+  BattleTile* between = manager->GetTile(2, 4);
+  for (int32_t cardId : {1, 60}) {
+    SCOPED_TRACE(cardId);
+    HandCardData h;
+    h.UID = 9;
+    h.PlayerId = kRulesOwn;
+    h.CardId = cardId;
+    h.Cost = 4;
+    auto card = MakeNode<BattleCard>(*world.root, &world.anchor->transform());
+    card->param.card = data.CreateBattleCardDataByHandCard(h);
+    ASSERT_NE(card->GetBattleCardData(), nullptr);
+    world.hub.NotifyOnStartCardDrag(card);
+    EXPECT_EQ(own->model()->reserveMana.Value(), card->GetBattleCardData()->GetCost());
+    EXPECT_EQ(between->flags.HasFlag(BattleTile::Flag::CanAlliance), cardId == 1);
+    world.hub.NotifyOnCompleteCardDrag(card);
+    EXPECT_EQ(own->model()->reserveMana.Value(), 0);
+    EXPECT_FALSE(between->flags.HasFlag(BattleTile::Flag::CanAlliance));
+    card->Kill();
+  }
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include "battle/rules/FieldObjectManager.h"
 #include "battle/rules/FieldWorld.h"
 #include "battle/rules/HexGeometry.h"
+#include "battle/rules/SkillTarget.h"
+#include "battle/rules/TargetSelectInfo.h"
+#include "platform/engine/ui/Canvas.h"
 #include "battle/screen/BattlePlayerModel.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
@@ -250,6 +253,56 @@ TEST_F(FieldAvatarTest, TheSecondSetUpMakesAFreshModelWithoutBattleData) {
   EXPECT_EQ(spare->GetHandNum(), 0);
   ASSERT_NE(spare->statusView(), nullptr);
   EXPECT_EQ(spare->statusView()->hpText->text(), "20");
+}
+
+}  // namespace
+}  // namespace Vantor::Tests
+
+namespace Vantor::Tests {
+namespace {
+
+TEST_F(FieldAvatarTest, ASkillChoiceFocusesTheAvatarsItAcceptsAndDimsTheOthers) {
+  ASSERT_TRUE(Ready());
+  FakeFieldObject invoker(FieldType::Minion, false, kAvatarOwn, MasterCard(1, "Mage"), 2, 4);
+  TargetSelectInfo rule;
+  rule.legion = MasterData::MTarget::Legion::Opponent;
+  rule.type = MasterData::MTarget::TargetType::Player;
+  SkillTarget choice;
+  choice.invoker = &invoker;
+  choice.infos = {rule};
+  choice.selectType = MasterData::SkillSelectType::Single;
+  choice.isDisplayCursor = true;
+  auto shown = [](FieldAvatar* a) { return a->colorSequence() ? a->colorSequence()->displayType() : DisplayType::Default; };
+
+  own->OnBeginSkillTarget(choice);
+  opponent->OnBeginSkillTarget(choice);
+  EXPECT_EQ(shown(opponent), DisplayType::Focus);
+  EXPECT_EQ(shown(own), DisplayType::OutFocus);
+
+  // A tile list that leaves the opponent's tile out dims it too.
+  choice.tiles = {world.field->GetTile(2, 2)};
+  opponent->OnSkillTarget(choice);
+  EXPECT_EQ(shown(opponent), DisplayType::OutFocus);
+
+  opponent->OnEndSkillTarget(choice);
+  own->OnEndSkillTarget(choice);
+  EXPECT_EQ(shown(opponent), DisplayType::Default);
+  EXPECT_EQ(shown(own), DisplayType::Default);
+}
+
+TEST_F(FieldAvatarTest, TheFacadeIsReadyOnceTheEnterAnimationHasLandedAndHandsTheCameraOn) {
+  ASSERT_TRUE(Ready());
+  FieldAvatarFacade* place = opponent->facade();
+  eng::Camera* camera = world.field->GetCamera();
+  place->SetCamera(camera);
+  for (eng::ui::Canvas* canvas : place->GetComponentsInChildren<eng::ui::Canvas>(true))
+    EXPECT_EQ(canvas->worldCamera.get(), camera);
+  bool shown = false;
+  place->avatarAnimation()->PlayEnterAnimation([&] { shown = true; });
+  world.w.host.Frames(3);
+  EXPECT_FALSE(place->AvatarReady()) << "still dropping in";
+  EXPECT_TRUE(world.w.host.RunUntil([&] { return shown; }, 200));
+  EXPECT_TRUE(world.w.host.RunUntil([&] { return place->AvatarReady(); }, 200));
 }
 
 }  // namespace
