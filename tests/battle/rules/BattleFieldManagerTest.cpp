@@ -1,5 +1,6 @@
 #include "battle/rules/BattleCard.h"
 #include "battle/rules/FieldManagerWorld.h"
+#include "battle/screen/RericTile.h"
 
 namespace Vantor::Tests {
 namespace {
@@ -314,6 +315,36 @@ TEST_F(BattleFieldManagerTest, ACardDragPreviewsItsCostAndShowsTheGuidesOnlyForA
     EXPECT_FALSE(between->flags.HasFlag(BattleTile::Flag::CanAlliance));
     card->Kill();
   }
+}
+
+}  // namespace
+}  // namespace Vantor::Tests
+
+namespace Vantor::Tests {
+namespace {
+
+TEST_F(BattleFieldManagerTest, SummonsMakeMinionsAndRelicsAndRefuseOtherCardTypes) {
+  FieldPermanent* minion = manager->SummonFieldObject(Record(1, 2, 2, false), SummonFrom::Hand, ActorAnimeType::Idling);
+  ASSERT_NE(minion, nullptr);
+  EXPECT_TRUE(minion->IsFieldType(FieldType::Minion));
+  EXPECT_FALSE(minion->IsOpponent());
+  EXPECT_TRUE(world.w.host.log().Contains("== CardPlay Minion == UID=1"));
+  EXPECT_TRUE(world.w.host.log().Contains("CreateFieldObject MCardId=1 Name=Scout CardUID=501"));
+  ASSERT_NE(minion->GetBattleCardData(), nullptr);
+  EXPECT_EQ(minion->GetBattleCardData()->uid(), 501);
+
+  FieldPermanent* relic = manager->SummonFieldObject(Record(2, 0, 0, true, 50), SummonFrom::Hand, ActorAnimeType::Idling);
+  ASSERT_NE(relic, nullptr);
+  EXPECT_TRUE(relic->IsFieldType(FieldType::Relic));
+  EXPECT_TRUE(relic->IsOpponent());
+  EXPECT_TRUE(world.w.host.log().Contains("== CardPlay Relic == UID=2"));
+  RericTile* slot = manager->field()->GetRericTile(true, 0);
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(slot->fieldObject(), relic);
+
+  EXPECT_EQ(manager->SummonFieldObject(Record(3, 1, 1, false, 60), SummonFrom::Hand, ActorAnimeType::Idling), nullptr)
+      << "a spell is never summoned";
+  EXPECT_EQ(manager->FindFieldByUID(3), nullptr);
 }
 
 }  // namespace
