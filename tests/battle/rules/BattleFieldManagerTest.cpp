@@ -85,10 +85,14 @@ TEST_F(BattleFieldManagerTest, SummonedThisTurnUntargetAndNoActionAreRefusedAsSp
   EXPECT_TRUE(ui.toasts.empty()) << "NoAction on the attacker is silent";
 
   // Short or empty positions are skipped, never read past their end.
-  FieldPermanent* odd = Unit(4, 0, 2, false);
-  Allow(4, {{1}, {}, {1, 1}});
+  FieldPermanent* odd = Unit(4, 0, 4, false);
+  FieldPermanent* plain = Unit(5, 1, 3, true);
+  ASSERT_TRUE(odd && plain);
+  Allow(4, {{1}, {}});
   world.w.host.Seconds(1.2);
-  EXPECT_TRUE(manager->CanNormalAttack(*odd, *target, false) || target->GetBuffOwner()->HasBuff(FieldBuffEffectType::Untarget));
+  EXPECT_FALSE(manager->CanNormalAttack(*odd, *plain, false));
+  Allow(4, {{1}, {}, {1, 3}});
+  EXPECT_TRUE(manager->CanNormalAttack(*odd, *plain, false));
 }
 
 TEST_F(BattleFieldManagerTest, AnUnplayableCardToastsTheServersReasonAndManaShortWins) {

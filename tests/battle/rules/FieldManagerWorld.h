@@ -136,12 +136,13 @@ class FieldManagerWorld : public ::testing::Test {
     return manager->SummonFieldObject(Record(uid, x, y, opponent, 1, range, action), SummonFrom::Hand,
                                       ActorAnimeType::Idling);
   }
-  // The server's list of what `uid` may attack.
+  // The server's list of what `uid` may attack (replacing an earlier one).
   void Allow(int32_t uid, std::vector<std::vector<int32_t>> positions) {
     MinionAttackTarget t;
     t.Uid = uid;
     std::vector<std::optional<std::vector<int32_t>>> list(positions.begin(), positions.end());
     t.Positions = list;
+    std::erase_if(targets, [uid](const MinionAttackTarget& e) { return e.Uid == uid; });
     targets.push_back(t);
     BattleRecordArray<MinionAttackTarget> all = std::vector<std::optional<MinionAttackTarget>>(targets.begin(), targets.end());
     data.UpdateMinionAttackTarget(all);
