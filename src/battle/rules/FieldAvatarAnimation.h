@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "battle/direction/effects/FieldEffectParticle.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Component.h"
@@ -11,8 +12,6 @@
 #include "platform/engine/ui/Event.h"
 
 namespace Vantor {
-
-class FieldEffectParticle;
 
 class FieldAvatarAnimation : public eng::ComponentT<FieldAvatarAnimation, eng::Behaviour> {
  public:
