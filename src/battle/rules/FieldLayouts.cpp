@@ -6,6 +6,7 @@
 
 #include "assets/PathUtility.h"
 #include "battle/direction/effects/Billboard.h"
+#include "battle/rules/AttackCursor.h"
 #include "battle/rules/BattleFieldStatusCount.h"
 #include "battle/rules/BattleFieldStatusView.h"
 #include "battle/rules/BattleTile.h"
@@ -292,6 +293,12 @@ void BuildPermanentFigure(eng::PrefabBuilder& b, const std::string& name, eng::C
   eng::PrefabNode shadow = root.Child("Shadow");
   facade.m_ShadowObj = &shadow.object();
   facade.m_SpriteRendererShadow = &GroundPicture(shadow, PlainSprite(eng::Color32(0, 0, 0, 110), size.x), 0.02f, 2);
+  // The stand-in figure has no skeleton, so its shadows have nothing to follow and the picture stays put; a
+  // skeletal figure's asset gives them its renderer and leg bones.
+  auto& objectShadow = shadow.Add<SkelObjectShadow>();
+  objectShadow.m_SpriteRenderer = facade.m_SpriteRendererShadow;
+  facade.m_SkelObjShadow = &objectShadow;
+  facade.m_SkelLegShadow = &shadow.Add<SkelLegShadow>();
 
   eng::PrefabNode canvasNode = root.Child("Canvas");
   canvasNode.Rect(eng::Anchor::MiddleCenter, {0, 0}, {200, 120});
@@ -403,6 +410,7 @@ void BuildFieldBackground(eng::PrefabBuilder& b, const std::string& name, float 
 }
 
 void RegisterFieldLayouts(eng::PrefabRegistry& registry) {
+  RegisterAttackCursorLayout(registry);
   registry.Add(StandardFieldPath(), [](eng::PrefabBuilder& b) { BuildFieldBackground(b, "background101", 6.0f); });
   registry.Add(PathUtility::GetFieldPermanentUtility("minionstatus"), BuildMinionStatus);
   registry.Add(PathUtility::GetBattlePermanent(kStandInMinionImage), [](eng::PrefabBuilder& b) {
