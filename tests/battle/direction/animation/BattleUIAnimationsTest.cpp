@@ -376,5 +376,35 @@ TEST_F(BattleUIAnimationsTest, AMissingChildIsSkippedWithOneWarning) {
   EXPECT_FALSE(avater.IsPlaying());
 }
 
+TEST_F(BattleUIAnimationsTest, TheDataCountMovesBetweenItsTwoPlacesAndTheTargetCursorSwingsWithoutEnd) {
+  eng::SceneObject& countObject = eng::CreateObject("BattleDataCount");
+  countObject.SetActive(false);
+  countObject.transform().SetLocalPosition({0, 120, 0});
+  auto& count = countObject.AddComponent<BattleDataCountAnimation>();
+  countObject.SetActive(true);
+  EXPECT_FLOAT_EQ(count.battleDataCountSmallPositionY, 120);
+  tw::Sequence toNormal = tw::NewSequence();
+  count.Move(toNormal, false);
+  toNormal.Play();
+  Advance(0.51);
+  EXPECT_NEAR(LocalY(&countObject), 290, 1e-2f);
+  tw::Sequence toSmall = tw::NewSequence();
+  count.Move(toSmall, true);
+  toSmall.Play();
+  Advance(0.51);
+  EXPECT_NEAR(LocalY(&countObject), 120, 1e-2f);
+
+  eng::SceneObject& cursorObject = eng::CreateObject("TargetCoursor");
+  auto& cursor = cursorObject.AddComponent<BattleTargetCoursor>();
+  host.Frame(kStep);  // starts
+  ASSERT_TRUE(cursor.rotation);
+  Advance(2.0);
+  EXPECT_NEAR(cursorObject.transform().localEulerAngles().z, 80, 0.5f);
+  Advance(2.0);
+  EXPECT_NEAR(cursorObject.transform().localEulerAngles().z, 0, 0.5f);
+  Advance(10.0);
+  EXPECT_TRUE(cursor.rotation->IsPlaying());
+}
+
 }  // namespace
 }  // namespace Vantor::Tests
