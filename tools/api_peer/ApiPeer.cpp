@@ -457,7 +457,7 @@ void ApiPeer::Route() {
       }
       resolver = resolver_;
     }
-    std::optional<nlohmann::json> resolved;
+    std::optional<Resolved> resolved;
     if (!versionUp && resolver) resolved = resolver(logged);
     const auto batch = BatchOf(req);
     if (!versionUp && !batch.empty()) {
@@ -470,13 +470,13 @@ void ApiPeer::Route() {
           map[elementId] = it != results_.end() ? it->second : StateResult(elementMethod, req.path, "");
         }
       }
-      if (resolved && resolved->is_object())
-        for (const auto& [key, value] : resolved->items()) map[key] = value;
+      if (resolved && resolved->result.is_object())
+        for (const auto& [key, value] : resolved->result.items()) map[key] = value;
       map["jsonrpc"] = "2.0";
       map["id"] = id;
       result = std::move(map);
     } else if (resolved) {
-      result = std::move(*resolved);
+      result = resolved->result;
     } else if (!versionUp) {
       std::lock_guard lock(mutex_);
       const std::string params = req.has_param("params") ? req.get_param_value("params") : "";
@@ -491,6 +491,7 @@ void ApiPeer::Route() {
     }
     Injection injection = versionUp ? Injection{} : Take(method);
     if (versionUp) injection.status = "90001";
+    if (!versionUp && resolved && resolved->status && !injection.status) injection.status = resolved->status;
     if (injection.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(injection.delayMs));
 
     std::string body;

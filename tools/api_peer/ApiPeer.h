@@ -80,6 +80,20 @@ struct Injection {
   }
 };
 
+// A resolver's answer: the call's result and, when set, the "X-APP-STATUS" it is sent with instead of
+// "10000" (an injected status still wins).
+struct Resolved {
+  nlohmann::json result;
+  std::optional<std::string> status;
+
+  explicit Resolved(nlohmann::json r = nullptr) : result(std::move(r)) {}
+  static Resolved Status(std::string status, nlohmann::json r = nullptr) {
+    Resolved resolved(std::move(r));
+    resolved.status = std::move(status);
+    return resolved;
+  }
+};
+
 // What the title, login and report methods answer when no result is set for them; each peer (each test)
 // has its own. "player/login" and "player/add" send `serverConst` as "server_const" and the player store as
 // "updated"; the login also sends `reversion` (null: no battle to return to).
@@ -151,8 +165,9 @@ class ApiPeer {
   // The "result" of every call of the method; null when none is set.
   void SetResult(const std::string& method, nlohmann::json result);
   // Asked first for every RPC call not answered 90001 (called without the peer's lock, on the server thread): a value answers the
-  // call as its result, none lets SetResult and the state answer. Lets a launcher keep per-account worlds.
-  using Resolver = std::function<std::optional<nlohmann::json>(const LoggedRequest& request)>;
+  // call as its result (with its status when it names one), none lets SetResult and the state answer.
+  // Lets a launcher keep per-account worlds.
+  using Resolver = std::function<std::optional<Resolved>(const LoggedRequest& request)>;
   void SetResolver(Resolver resolver);
   // Picks the named result of the method's fixture file for its later calls; "default" goes back.
   void UseFixture(const std::string& method, std::string name);

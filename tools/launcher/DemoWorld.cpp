@@ -45,11 +45,13 @@ DemoWorld DemoWorld::FromJson(const nlohmann::json& doc) {
 }
 
 void DemoWorld::Attach(api_peer::ApiPeer& api) {
-  api.SetResolver([this, &api](const api_peer::LoggedRequest& request) -> std::optional<nlohmann::json> {
+  api.SetResolver([this, &api](const api_peer::LoggedRequest& request) -> std::optional<api_peer::Resolved> {
     if (request.method != "player/login" && request.method != "player/add" && request.method != "player/data_set")
       return std::nullopt;
     const std::string token = SessionToken(request, api.Requests());
-    return Answer(request.method, token, api.titleLoginState().serverConst);
+    auto answer = Answer(request.method, token, api.titleLoginState().serverConst);
+    if (!answer) return std::nullopt;
+    return api_peer::Resolved(std::move(*answer));
   });
 }
 

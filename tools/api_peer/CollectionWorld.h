@@ -1,0 +1,56 @@
+#pragma once
+// One player's collection as the game server keeps and judges it: the player data set in the player records' wire keys
+// (as tests/data/fixtures/player_data_set.json), the master cards in the master records' wire keys ("i" id, "b" buy
+// point, "se" sell point, "ib" buyable, "is" sellable, "sig" signed kind, "u" unlock card) and the server constants
+// ("max_card_possessed"). Dust is the item 3001.
+//
+// "card/create" {"id"} adds a copy and takes the buy point; "card/break_up" {"id"} takes a copy and adds the sell point
+// (the dust capped at 999,999,999; "sell_point" in the result). Each answers the changed rows as "updated" ("deleted"
+// nil, "updated_missions" empty). The world refuses with status -1 what the client only checks: a card it does not
+// know, one not buyable or at the copy limit, too little dust, an unowned unlock card (a premium variant of which a
+// copy is owned excepted); breaking up a card not owned or not sellable. A refusal changes nothing. Later methods of
+// the collection join here.
+
+#include <cstdint>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "ApiPeer.h"
+
+namespace api_peer {
+
+class CollectionWorld {
+ public:
+  static constexpr int64_t kDustItem = 3001;
+  static constexpr int64_t kMaxDust = 999999999;
+  static constexpr const char* kRefused = "-1";
+
+  CollectionWorld(nlohmann::json playerDataSet, nlohmann::json masterCards, nlohmann::json serverConst);
+
+  // The answer to a method of the collection; none for any other method.
+  std::optional<Resolved> Answer(const std::string& method, const std::string& params);
+  // The peer's resolver answers the collection's methods from this world; it must outlive the serving.
+  void Attach(ApiPeer& api);
+  static bool Handles(const std::string& method);
+
+  nlohmann::json PlayerDataSet() const;
+  int64_t CardCount(int64_t cardId) const;
+  int64_t Dust() const;
+
+ private:
+  const nlohmann::json* MasterCard(int64_t cardId) const;
+  // The row of `list` whose `key` is `id`, appended with `n` 0 when missing. Lock held.
+  nlohmann::json& Row(const char* list, const char* key, int64_t id);
+  int64_t Count(const char* list, const char* key, int64_t id) const;
+  Resolved Create(int64_t cardId);
+  Resolved BreakUp(int64_t cardId);
+
+  mutable std::mutex mutex_;
+  nlohmann::json set_;
+  nlohmann::json cards_;
+  nlohmann::json serverConst_;
+};
+
+}  // namespace api_peer
