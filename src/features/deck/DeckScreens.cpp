@@ -2,6 +2,9 @@
 
 #include "features/deck/card/CardLayouts.h"
 #include "features/deck/decks/DeckDetailWidgets.h"
+#include "features/deck/detail/CardDetailPresenter.h"
+#include "features/deck/detail/CardDisassembly.h"
+#include "features/deck/detail/CardGenerate.h"
 #include "features/deck/detail/CardScalingPresenter.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
@@ -21,10 +24,19 @@ void RegisterDeckLayouts(eng::PrefabRegistry& registry) {
   RegisterCardLayouts(registry);
   layouts::RegisterDeckWidgetLayouts(registry);
   RegisterCardScalingLayout(registry);
+  RegisterCardDetailLayout(registry);
+  RegisterCardGenerateLayouts(registry);
+  RegisterCardDisassemblyLayouts(registry);
 }
 
 void RegisterDeckScreens() {
+  UIPresenterFactory::Register<CardDetailPresenter>(UIType::Card_Detail);
   UIPresenterFactory::Register<CardScalingPresenter>(UIType::Card_DetailScaling);
+  UIPresenterFactory::Register<CardGeneratePresenter>(UIType::Card_Generate);
+  UIPresenterFactory::Register<CardGenerateConfirmPresenter>(UIType::Card_GenerateConfirm);
+  UIPresenterFactory::Register<CardDisassemblyPresenter>(UIType::Card_Disassembly);
+  UIPresenterFactory::Register<CardDisassemblyConfirmPresenter>(UIType::Card_DisassemblyConfirm);
+  UIPresenterFactory::Register<CardDisassemblyAlertPresenter>(UIType::Card_DisassemblyAlert);
   RegisterPendingPresenters(DeckScreenTypes());
   if (eng::Engine::HasCurrent()) RegisterDeckLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());
 }

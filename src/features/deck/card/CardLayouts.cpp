@@ -1,6 +1,7 @@
 #include "features/deck/card/CardLayouts.h"
 
 #include <string>
+#include <vector>
 
 #include "assets/PathUtility.h"
 #include "core/korvet/nsCircleOutline.h"
@@ -184,7 +185,9 @@ void BuildSkillRow(eng::PrefabBuilder& b, std::string_view name) {
 void RegisterCardLayouts(eng::PrefabRegistry& registry) {
   if (!registry.Contains(CardLoadAsyncJob::cardTemplatePath))
     registry.Add(CardLoadAsyncJob::cardTemplatePath, BuildCardFace);
-  for (std::string_view set : CardSkillSet::All) {
+  std::vector<std::string_view> sets(CardSkillSet::All.begin(), CardSkillSet::All.end());
+  sets.insert(sets.end(), CardSkillSet::DetailAll.begin(), CardSkillSet::DetailAll.end());
+  for (std::string_view set : sets) {
     const std::string path = PathUtility::GetUIPrefabPartsPath(std::string(set));
     if (!registry.Contains(path))
       registry.Add(path, [set](eng::PrefabBuilder& b) { BuildSkillRow(b, set); });

@@ -1,5 +1,6 @@
 #pragma once
-// Builders of the card face's templates: the card object and the five skill rows of its skill panel.
+// Builders of the card face's templates: the card object, the five skill rows of its skill panel and the card
+// detail's four larger rows.
 
 namespace eng {
 class PrefabRegistry;

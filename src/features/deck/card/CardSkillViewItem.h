@@ -29,6 +29,12 @@ struct CardSkillSet {
   static constexpr std::string_view Unique = "basecardskilluniqueset";
   static constexpr std::string_view Spell = "basecardskillspellset";
   static constexpr std::array<std::string_view, 5> All = {PassiveShort, Passive, Active, Unique, Spell};
+  // The card detail's larger rows.
+  static constexpr std::string_view DetailPassive = "basedetailcardskillpassiveset";
+  static constexpr std::string_view DetailActive = "basedetailcardskillactiveset";
+  static constexpr std::string_view DetailUnique = "basedetailcardskilluniqueset";
+  static constexpr std::string_view DetailSpell = "basedetailcardskillspellset";
+  static constexpr std::array<std::string_view, 4> DetailAll = {DetailPassive, DetailActive, DetailUnique, DetailSpell};
 };
 
 class CardSkillViewItem : public eng::ComponentT<CardSkillViewItem, UIBaseBehaviour> {

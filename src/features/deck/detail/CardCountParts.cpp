@@ -1,0 +1,286 @@
+#include "features/deck/detail/CardCountParts.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "assets/PathUtility.h"
+#include "core/app/SubscriptionManager.h"
+#include "core/app/VM.h"
+#include "core/korvet/Debug.h"
+#include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
+#include "features/deck/card/CardView.h"
+#include "features/deck/card/CardViewModel.h"
+#include "features/deck/detail/CardDetailLayoutParts.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/assets/Prefab.h"
+#include "ui/T.h"
+#include "ui/layouts/WindowLayouts.h"
+#include "ui/substates/UISubState.h"
+#include "ui/toast/ToastData.h"
+
+namespace Vantor {
+
+namespace {
+
+void ShowCountPart(eng::SceneObject* part, bool on) {
+  if (part) part->SetActive(on);
+}
+
+void SetCountText(eng::ui::Text* text, int32_t value, std::optional<TextColor::Type> color = std::nullopt) {
+  if (!text) return;
+  text->SetText(std::to_string(value));
+  if (color) text->SetColor(TextColor::Get(*color));
+}
+
+}  // namespace
+
+// ---- button part view ---------------------------------------------------------------------------------------
+
+CardPointButtonView::CardPointButtonView(const CardPointButtonView& other)
+    : ComponentT(other), m_Button(other.m_Button), m_NumberArea(other.m_NumberArea), m_CannotText(other.m_CannotText) {}
+
+void CardPointButtonView::SetupButton(bool available, const std::string& labelKey, const std::string& subKey,
+                                      int32_t point, const std::string& refusalKey, bool interactable) {
+  CommonButtonViewItem* button = m_Button.get();
+  if (!button) return;
+  ShowCountPart(m_NumberArea.get(), available);
+  if (m_CannotText) {
+    m_CannotText->sceneObject().SetActive(!available);
+    if (!available) m_CannotText->SetText(UI::T::_(refusalKey));
+  }
+  if (available)
+    button->Setup(UI::T::_(labelKey), UI::T::_(subKey), std::to_string(point));
+  else
+    button->Setup("");
+  button->SetInteractable(interactable);
+}
+
+// ---- count modal view ---------------------------------------------------------------------------------------
+
+CardCountConfirmView::CardCountConfirmView(const CardCountConfirmView& other)
+    : ComponentT(other),
+      m_MainText(other.m_MainText),
+      m_CardAnchor(other.m_CardAnchor),
+      m_BeforeCardNumText(other.m_BeforeCardNumText),
+      m_AfterCardNumText(other.m_AfterCardNumText),
+      m_BeforeDustNumText(other.m_BeforeDustNumText),
+      m_AfterDustNumText(other.m_AfterDustNumText),
+      m_DecideButton(other.m_DecideButton),
+      m_CancelButton(other.m_CancelButton) {}
+
+ManagedCard& CardCountConfirmView::cardPrefab() {
+  if (!m_CardPrefab) m_CardPrefab = std::make_unique<ManagedCard>(this, false, m_CardAnchor.get());
+  return *m_CardPrefab;
+}
+
+void CardCountConfirmView::SetupCounts(const std::string& mainText, const Counts& counts) {
+  if (m_MainText) m_MainText->SetText(mainText);
+  SetCountText(m_BeforeCardNumText.get(), counts.beforeCardNum);
+  SetCountText(m_AfterCardNumText.get(), counts.afterCardNum, counts.afterCardColor);
+  SetCountText(m_BeforeDustNumText.get(), counts.beforeDustNum);
+  SetCountText(m_AfterDustNumText.get(), counts.afterDustNum, counts.afterDustColor);
+  const auto master = MasterDataManager::MasterDataSet();
+  if (auto card = master ? master->GetCard(counts.cardId) : nullptr; card && m_CardAnchor) {
+    CardViewModel face;
+    face.card = card;
+    face.size = ConstDefines::CardDisplayType::Type_05;
+    face.ignoreCardBack = true;
+    eng::Ref<CardCountConfirmView> self(this);
+    cardPrefab().LoadAsync(*this, card, [self, face] {
+      CardCountConfirmView* view = self.get();
+      CardView* shown = view && view->m_CardPrefab ? view->m_CardPrefab->entity() : nullptr;
+      if (shown) shown->Setup(ConstDefines::CardDetailPlace::CARD_GENERATE, face);
+    });
+  }
+  if (m_CancelButton) m_CancelButton->Setup(UI::T::_("Common_Cancel"));
+  if (m_DecideButton) m_DecideButton->Setup(UI::T::_("Common_Decide"));
+  SetDecideInteractable(counts.decideInteractable);
+}
+
+void CardCountConfirmView::SetDecideInteractable(bool on) {
+  if (m_DecideButton) m_DecideButton->SetInteractable(on);
+}
+
+// ---- button part presenter ----------------------------------------------------------------------------------
+
+void CardPointPartPresenter::Setup(ModelPtr _model) {
+  model = std::move(_model);
+  LoadViewAsync(PathUtility::GetUIPrefabPartsPath(ViewAsset()));
+  VM* owner = vm();
+  if (SubscriptionManager* hub = owner ? owner->subscription.get() : nullptr) {
+    NodeRef<CardPointPartPresenter> self(this);
+    Using("CardDetail",
+          hub->OnChangeCardDetailAsObservable().Subscribe([self](const SubscriptionManager::CardDetail& m) {
+            if (CardPointPartPresenter* presenter = self.get(); presenter && m) presenter->Reload(m);
+          }));
+  }
+  Open(false);
+}
+
+void CardPointPartPresenter::Reload(ModelPtr _model) {
+  model = std::move(_model);
+  if (CardPointButtonView* v = view(); v && model && model->card) SetupView(*v);
+}
+
+IUIPresenter* CardPointPartPresenter::CreateConfirm(UIType type) {
+  VM* owner = vm();
+  UIController* controller = owner ? owner->uiController.get() : nullptr;
+  return controller ? controller->CreateChild(static_cast<IUIPresenter&>(*this), type) : nullptr;
+}
+
+void CardPointPartPresenter::OnLoaded(CardPointButtonView& v) {
+  if (model && model->card) SetupView(v);
+  NodeRef<CardPointPartPresenter> self(this);
+  v.m_OnPressDecide.AddListener([self] {
+    if (CardPointPartPresenter* presenter = self.get()) presenter->RaisePress();
+  });
+}
+
+void CardPointPartPresenter::OnUpdateSelect(SubState& state) {
+  switch (static_cast<State>(state.GetState())) {
+    case State::WaitSelect:
+      if (TakePress()) state.SetState(static_cast<int>(State::Confirm), true);
+      break;
+    case State::Confirm:
+      if (state.IsOnEnter()) {
+        m_ConfirmClosed = false;
+        IUIPresenter* confirm = model && model->card ? OpenConfirm() : nullptr;
+        if (!confirm) {
+          state.SetState(static_cast<int>(State::WaitSelect));
+          break;
+        }
+        confirmPresenter = confirm;
+        NodeRef<CardPointPartPresenter> self(this);
+        confirm->onClose().AddListener([self](const UIAnswerPtr& answer) {
+          CardPointPartPresenter* presenter = self.get();
+          if (!presenter) return;
+          presenter->m_ConfirmClosed = true;
+          presenter->OnConfirmClosed(answer);
+        });
+      }
+      if (m_ConfirmClosed) state.SetState(static_cast<int>(State::WaitSelect));
+      break;
+  }
+}
+
+// ---- count modal presenter ----------------------------------------------------------------------------------
+
+void CardCountConfirmPresenter::OnLoaded(CardCountConfirmView& v) {
+  SetupView(v);
+  NodeRef<CardCountConfirmPresenter> self(this);
+  v.m_OnPressDecide.AddListener([self] {
+    if (CardCountConfirmPresenter* presenter = self.get()) presenter->OnPressDecide();
+  });
+  v.m_OnPressCancel.AddListener([self] {
+    if (CardCountConfirmPresenter* presenter = self.get(); presenter && !presenter->connectionStateBase)
+      presenter->Close(presenter->CountAnswer(), false);
+  });
+}
+
+void CardCountConfirmPresenter::Refuse(const std::string& titleKey, const std::string& textKey) {
+  try {
+    StartSubState(
+        ToastData::Build(ToastType::CommonImpossible, UI::T::_(titleKey), UI::T::_(textKey))->SubState(*this));
+  } catch (const std::logic_error& error) {
+    Debug::LogError(std::string("The card toast cannot be built: ") + error.what());
+  }
+}
+
+void CardCountConfirmPresenter::StartCall(NodeRef<ConnectionStateBase> state) {
+  connectionStateBase = std::move(state);
+  if (CardCountConfirmView* v = view()) v->SetDecideInteractable(false);
+}
+
+CardCountConfirmPresenter::CallOutcome CardCountConfirmPresenter::PollCall() {
+  ConnectionStateBase* call = connectionStateBase.get();
+  if (!call) return CallOutcome::None;
+  CallOutcome outcome = CallOutcome::Running;
+  if (call->IsSucceed())
+    outcome = CallOutcome::Succeeded;
+  else if (call->IsFailed() || call->IsCanceled())
+    outcome = CallOutcome::Failed;
+  if (outcome == CallOutcome::Running) return outcome;
+  call->Kill();
+  connectionStateBase = {};
+  if (outcome == CallOutcome::Failed)
+    if (CardCountConfirmView* v = view()) v->SetDecideInteractable(true);
+  return outcome;
+}
+
+// ---- call ---------------------------------------------------------------------------------------------------
+
+CardCallState::CardCallState(IBehaviour* parent, std::shared_ptr<ConnectionBase> record, int32_t _cardId, Texts texts)
+    : ConnectionStateBase(parent, std::move(record), true), cardId(_cardId), m_Texts(texts) {}
+
+bool CardCallState::ToastStep(SubState& child, ToastType type, const char* textKey) {
+  if (child.IsState(1)) return true;
+  if (!child.IsState(0) || !child.IsOnEnter()) return false;
+  NodeRef<CardCallState> self(this);
+  try {
+    auto toast = ToastData::Build(type, UI::T::_(m_Texts.title), UI::T::_(textKey))->CloseListener([self](UIAnswerPtr) {
+      if (CardCallState* node = self.get()) node->state().GetChild().SetState(1);
+    });
+    VM* owner = vm();
+    if (owner && toast->Presenter(*owner)) return false;
+  } catch (const std::logic_error& error) {
+    Debug::LogError(std::string("The card toast cannot be built: ") + error.what());
+  }
+  // Nobody could show the toast: the step ends at once.
+  return true;
+}
+
+void CardCallState::LogUnreadable(const std::string& method, const std::exception& error) {
+  Debug::LogError(method + " reply not readable: " + error.what());
+}
+
+bool CardCallState::CompleteAction(SubState& child) {
+  return ToastStep(child, ToastType::CommonSuccess, m_Texts.success);
+}
+
+bool CardCallState::ErrorAction(SubState& child, ResponseStatus) {
+  return ToastStep(child, ToastType::CommonFailed, m_Texts.failed);
+}
+
+// ---- templates ----------------------------------------------------------------------------------------------
+
+namespace detail_layouts {
+
+void RegisterPointButtonLayout(eng::PrefabRegistry& registry, const std::string& asset, AddPointView add) {
+  const std::string path = PathUtility::GetUIPrefabPartsPath(asset);
+  if (registry.Contains(path)) return;
+  registry.Add(path, [asset, add](eng::PrefabBuilder& b) {
+    eng::PrefabNode root = b.Root(asset);
+    root.Rect(eng::Anchor::StretchAll);
+    CardPointButtonView& view = add(root);
+    view.m_Button = &Button(root, "Button", eng::Anchor::MiddleCenter, {0, 0}, {300, 90}, view,
+                            &CardPointButtonView::OnPressButton);
+    view.m_NumberArea = &Area(root, "NumberArea", eng::Anchor::BottomCenter, {0, 10}, {300, 24}).object();
+    view.m_CannotText = &Label(root, "CannotText", eng::Anchor::MiddleCenter, {0, 0}, {300, 40});
+  });
+}
+
+void RegisterCountConfirmLayout(eng::PrefabRegistry& registry, const std::string& asset, AddCountView add) {
+  const std::string path = PathUtility::GetUIPrefabPartsPath(asset);
+  if (registry.Contains(path)) return;
+  registry.Add(path, [asset, add](eng::PrefabBuilder& b) {
+    eng::PrefabNode root = layouts::WindowRoot(b, asset);
+    root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
+    CardCountConfirmView& view = add(root);
+    eng::PrefabNode panel = Area(root, "Panel", eng::Anchor::MiddleCenter, {0, 0}, {640, 720});
+    view.m_MainText = &Label(panel, "MainText", eng::Anchor::TopCenter, {0, -50}, {580, 60});
+    view.m_CardAnchor = &Area(panel, "CardAnchor", eng::Anchor::MiddleCenter, {0, 80}, {250, 350}).transform();
+    view.m_BeforeCardNumText = &Label(panel, "BeforeCardNumText", eng::Anchor::BottomLeft, {160, 220}, {120, 36});
+    view.m_AfterCardNumText = &Label(panel, "AfterCardNumText", eng::Anchor::BottomRight, {-160, 220}, {120, 36});
+    view.m_BeforeDustNumText = &Label(panel, "BeforeDustNumText", eng::Anchor::BottomLeft, {160, 170}, {160, 36});
+    view.m_AfterDustNumText = &Label(panel, "AfterDustNumText", eng::Anchor::BottomRight, {-160, 170}, {160, 36});
+    view.m_CancelButton = &Button(panel, "CancelButton", eng::Anchor::BottomLeft, {170, 70}, {240, 80}, view,
+                                  &CardCountConfirmView::OnPressCancelButton);
+    view.m_DecideButton = &Button(panel, "DecideButton", eng::Anchor::BottomRight, {-170, 70}, {240, 80}, view,
+                                  &CardCountConfirmView::OnPressDecideButton);
+  });
+}
+
+}  // namespace detail_layouts
+
+}  // namespace Vantor

@@ -1,0 +1,206 @@
+#pragma once
+// What crafting and disassembling share: the button part under the card detail with its price, the count modal with
+// before and after values, the presenters over them, and the call with its two toasts.
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "assets/ManagedCard.h"
+#include "features/deck/CardDetailViewModel.h"
+#include "net/ConnectionStateBase.h"
+#include "net/HKWWW.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Text.h"
+#include "ui/events/UIEvent.h"
+#include "ui/presenter/UIPresenter.h"
+#include "ui/screens/UIController.h"
+#include "ui/toast/ToastType.h"
+#include "ui/view/ViewBase.h"
+#include "ui/widgets/CommonButtonViewItem.h"
+#include "ui/widgets/TextColor.h"
+
+namespace eng {
+class PrefabRegistry;
+class PrefabNode;
+}  // namespace eng
+
+namespace Vantor {
+
+// The craft or disassemble button with its price area and the text shown when the card offers neither.
+class CardPointButtonView : public eng::ComponentT<CardPointButtonView, ViewBase> {
+ public:
+  CardPointButtonView() = default;
+  CardPointButtonView(const CardPointButtonView& other);
+
+  // `available`: the price area and the labels; otherwise the refusal text. Only with the button bound.
+  void SetupButton(bool available, const std::string& labelKey, const std::string& subKey, int32_t point,
+                   const std::string& refusalKey, bool interactable);
+  void OnPressButton() { m_OnPressDecide.Invoke(); }
+
+  eng::Ref<CommonButtonViewItem> m_Button;
+  eng::Ref<eng::SceneObject> m_NumberArea;
+  eng::Ref<eng::ui::Text> m_CannotText;
+  UIEvent::OnPressDecide m_OnPressDecide;
+};
+
+// The modal of counts: copies and dust before and after, the card face, decide and cancel.
+class CardCountConfirmView : public eng::ComponentT<CardCountConfirmView, ViewBase> {
+ public:
+  CardCountConfirmView() = default;
+  CardCountConfirmView(const CardCountConfirmView& other);
+
+  struct Counts {
+    int32_t cardId = 0;
+    int32_t beforeCardNum = 0, afterCardNum = 0, beforeDustNum = 0, afterDustNum = 0;
+    TextColor::Type afterCardColor = TextColor::Type::Primary;
+    TextColor::Type afterDustColor = TextColor::Type::Primary;
+    bool decideInteractable = false;
+  };
+  // The ids and counts of a craft or disassemble modal's model, colours and decide still to be set.
+  template <class Model>
+  static Counts CountsOf(const Model& model) {
+    Counts counts;
+    counts.cardId = model.cardId;
+    counts.beforeCardNum = model.beforeCardNum;
+    counts.afterCardNum = model.afterCardNum;
+    counts.beforeDustNum = model.beforeDustNum;
+    counts.afterDustNum = model.afterDustNum;
+    return counts;
+  }
+  void SetupCounts(const std::string& mainText, const Counts& counts);
+  void SetDecideInteractable(bool on);
+  ManagedCard& cardPrefab();
+
+  void OnPressDecideButton() { m_OnPressDecide.Invoke(); }
+  void OnPressCancelButton() { m_OnPressCancel.Invoke(); }
+
+  eng::Ref<eng::ui::Text> m_MainText;
+  eng::Ref<eng::Transform> m_CardAnchor;
+  eng::Ref<eng::ui::Text> m_BeforeCardNumText;
+  eng::Ref<eng::ui::Text> m_AfterCardNumText;
+  eng::Ref<eng::ui::Text> m_BeforeDustNumText;
+  eng::Ref<eng::ui::Text> m_AfterDustNumText;
+  eng::Ref<CommonButtonViewItem> m_DecideButton;
+  eng::Ref<CommonButtonViewItem> m_CancelButton;
+  UIEvent::OnPressDecide m_OnPressDecide;
+  UIEvent::OnPressCancel m_OnPressCancel;
+
+ private:
+  std::unique_ptr<ManagedCard> m_CardPrefab;
+};
+
+// The button part: keeps the card's model (the change notice and Reload replace it) and opens its count modal as a
+// child on a press.
+class CardPointPartPresenter : public UIPresenter<CardPointButtonView> {
+ public:
+  enum class State : int32_t { WaitSelect = 0, Confirm = 1 };
+  using ModelPtr = std::shared_ptr<CardDetailViewModel>;
+  using UIPresenter::UIPresenter;
+
+  virtual void Setup(ModelPtr model);
+  void Reload(ModelPtr model);
+  void OnLoaded(CardPointButtonView& view) override;
+  void OnUpdateSelect(SubState& state) override;
+
+  ModelPtr model;
+  // The count modal while it is open.
+  UIPresenterRef confirmPresenter;
+
+ protected:
+  virtual std::string ViewAsset() const = 0;
+  virtual void SetupView(CardPointButtonView& view) = 0;
+  virtual void RaisePress() = 0;
+  virtual bool TakePress() = 0;
+  // Creates and sets up the modal; null when it cannot be made.
+  virtual IUIPresenter* OpenConfirm() = 0;
+  // The modal of `type` as this part's child; null without a screen controller.
+  IUIPresenter* CreateConfirm(UIType type);
+  virtual void OnConfirmClosed(const UIAnswerPtr& answer) = 0;
+
+ private:
+  bool m_ConfirmClosed = false;
+};
+
+// The count modal's common steps: the decide and cancel listeners, the refusal toast, and one call at a time.
+class CardCountConfirmPresenter : public UIPresenter<CardCountConfirmView> {
+ public:
+  using UIPresenter::UIPresenter;
+
+  void OnLoaded(CardCountConfirmView& view) override;
+
+  NodeRef<ConnectionStateBase> connectionStateBase;
+  int32_t count = 0;
+
+ protected:
+  enum class CallOutcome { None, Running, Failed, Succeeded };
+  virtual void SetupView(CardCountConfirmView& view) = 0;
+  virtual void OnPressDecide() = 0;
+  virtual UIAnswerPtr CountAnswer() const = 0;
+  // A CommonImpossible toast while the modal waits.
+  void Refuse(const std::string& titleKey, const std::string& textKey);
+  // Starts the call made by `state` and disables decide.
+  void StartCall(NodeRef<ConnectionStateBase> state);
+  // The running call's end, read once: the state is killed and forgotten, and decide enabled on a failure.
+  CallOutcome PollCall();
+};
+
+// One call on one card, with its success and failure toasts; Succeed and Failed come when they close.
+class CardCallState : public ConnectionStateBase {
+ public:
+  struct Texts {
+    const char* title;
+    const char* success;
+    const char* failed;
+  };
+  CardCallState(IBehaviour* parent, std::shared_ptr<ConnectionBase> record, int32_t cardId, Texts texts);
+
+  bool CompleteAction(SubState& child) override;
+  bool ErrorAction(SubState& child, ResponseStatus status) override;
+
+  int32_t cardId = 0;
+
+ protected:
+  static void LogUnreadable(const std::string& method, const std::exception& error);
+
+ private:
+  bool ToastStep(SubState& child, ToastType type, const char* textKey);
+  Texts m_Texts;
+};
+
+// The call of one of the card records on one card id: {id} as its request, its result kept on success.
+template <class Record>
+class CardRecordCallState : public CardCallState {
+ public:
+  CardRecordCallState(IBehaviour* parent, int32_t cardId, Texts texts)
+      : CardCallState(parent, std::make_shared<Record>(), cardId, texts) {}
+  void ModifyParameter(ConnectionBase& record) override {
+    auto request = std::make_shared<typename Record::RequestData>();
+    request->id = cardId;
+    record.Request = std::move(request);
+  }
+  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) override {
+    try {
+      if (auto data = reply.GetData<typename Record::ResponseData>()) result = data->result;
+    } catch (const std::exception& e) {
+      LogUnreadable(Record().Method(), e);
+    }
+  }
+
+  std::shared_ptr<typename Record::Result> result;
+};
+
+namespace detail_layouts {
+// A button part ("common_carddetail_generatebutton" ...) whose view `add` puts on the root.
+using AddPointView = CardPointButtonView& (*)(eng::PrefabNode& root);
+void RegisterPointButtonLayout(eng::PrefabRegistry& registry, const std::string& asset, AddPointView add);
+// A count modal whose view `add` puts on the root.
+using AddCountView = CardCountConfirmView& (*)(eng::PrefabNode& root);
+void RegisterCountConfirmLayout(eng::PrefabRegistry& registry, const std::string& asset, AddCountView add);
+}  // namespace detail_layouts
+
+}  // namespace Vantor

@@ -1,0 +1,48 @@
+#pragma once
+// Small builders shared by the card detail's templates: labelled buttons, texts and plain areas.
+
+#include <string>
+#include <utility>
+
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/ui/Controls.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "ui/widgets/CommonButtonViewItem.h"
+
+namespace Vantor::detail_layouts {
+
+inline eng::ui::Text& Label(eng::PrefabNode parent, std::string name, eng::Anchor anchor, eng::Vector2 position,
+                            eng::Vector2 size) {
+  eng::PrefabNode node = parent.Child(std::move(name));
+  node.Rect(anchor, position, size);
+  auto& text = node.Add<eng::ui::Text>();
+  text.raycastTarget = false;
+  return text;
+}
+
+inline eng::PrefabNode Area(eng::PrefabNode parent, std::string name, eng::Anchor anchor, eng::Vector2 position,
+                            eng::Vector2 size) {
+  eng::PrefabNode node = parent.Child(std::move(name));
+  node.Rect(anchor, position, size);
+  return node;
+}
+
+// A button with its image, label and two sub labels, pressing `press` of `view`.
+template <class View>
+CommonButtonViewItem& Button(eng::PrefabNode parent, std::string name, eng::Anchor anchor, eng::Vector2 position,
+                             eng::Vector2 size, View& view, void (View::*press)()) {
+  eng::PrefabNode node = parent.Child(std::move(name));
+  node.Rect(anchor, position, size);
+  auto& item = node.Add<CommonButtonViewItem>();
+  item.m_ButtonImage = &node.Add<eng::ui::Image>();
+  auto& button = node.Add<eng::ui::Button>();
+  button.onClick.AddPersistentListener(view, press);
+  item.m_Button = &button;
+  item.m_Label = &Label(node, "Label", eng::Anchor::MiddleCenter, {0, 8}, {size.x, size.y / 2});
+  item.m_SubLabel = &Label(node, "SubLabel", eng::Anchor::BottomLeft, {size.x / 4, 10}, {size.x / 2, 20});
+  item.m_Sub2Label = &Label(node, "Sub2Label", eng::Anchor::BottomRight, {-size.x / 4, 10}, {size.x / 2, 20});
+  return item;
+}
+
+}  // namespace Vantor::detail_layouts

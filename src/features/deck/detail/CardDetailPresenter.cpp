@@ -1,0 +1,354 @@
+#include "features/deck/detail/CardDetailPresenter.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "assets/PathUtility.h"
+#include "core/app/SubscriptionManager.h"
+#include "core/app/VM.h"
+#include "core/korvet/ext/nsNumExtension.h"
+#include "features/deck/detail/CardDetailLayoutParts.h"
+#include "features/deck/detail/CardDisassembly.h"
+#include "features/deck/detail/CardGenerate.h"
+#include "features/deck/detail/CardScalingPresenter.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/gesture/Gesture.h"
+#include "ui/layouts/WindowLayouts.h"
+#include "ui/screens/UIController.h"
+
+namespace Vantor {
+
+void CardDetailPresenter::Setup(Place _place, ModelPtr _model, std::vector<ModelPtr> _models) {
+  place = _place;
+  model = std::move(_model);
+  models = std::move(_models);
+  for (const char* part : kSkillParts) {
+    const std::string path = PathUtility::GetUIPrefabPartsPath(part);
+    if (preloadResources.count(path)) continue;
+    auto handle = std::make_unique<ManagedResource>();
+    handle->LoadAsync<eng::Prefab>(*this, path);
+    preloadResources.emplace(path, std::move(handle));
+  }
+  LoadViewAsync(PathUtility::GetUIPrefabPartsPath(kViewAsset));
+  VM* owner = vm();
+  if (SubscriptionManager* hub = owner ? owner->subscription.get() : nullptr) {
+    NodeRef<CardDetailPresenter> self(this);
+    Using("CardDetail",
+          hub->OnChangeCardDetailAsObservable().Subscribe([self](const SubscriptionManager::CardDetail& m) {
+            if (CardDetailPresenter* presenter = self.get()) presenter->OnChangeCardDetail(m);
+          }));
+  }
+  Open(false);
+}
+
+void CardDetailPresenter::SetupArrow() {
+  CardDetailView* v = view();
+  if (!v) return;
+  bool first = true, last = true;
+  if (!models.empty()) {
+    first = cardIndex == 0;
+    last = cardIndex + 1 == static_cast<int32_t>(models.size());
+  }
+  v->SetupArrow(first, last);
+}
+
+void CardDetailPresenter::EmptyFigure() {
+  if (CardDetailView* v = view())
+    if (CardDetailMinionViewItem* figure = v->m_MinionItem.get()) figure->Empty();
+}
+
+void CardDetailPresenter::CreateChildren(CardDetailView& v) {
+  VM* owner = vm();
+  UIController* controller = owner ? owner->uiController.get() : nullptr;
+  if (!controller || !CardDetailView::HasGenerateArea(place)) return;
+  NodeRef<CardDetailPresenter> self(this);
+  if (auto* craft = dynamic_cast<CardGeneratePresenter*>(
+          controller->CreateChild(static_cast<IUIPresenter&>(*this), UIType::Card_Generate, v.m_CraftAnchor.get()))) {
+    cardGeneratePresenter = craft;
+    craft->onGenerateCard.AddListener([self](int32_t cardId, int32_t count) {
+      if (CardDetailPresenter* presenter = self.get()) presenter->onGenerateCard.Invoke(cardId, count);
+    });
+    craft->Setup(model);
+  }
+  if (auto* breakup = dynamic_cast<CardDisassemblyPresenter*>(controller->CreateChild(
+          static_cast<IUIPresenter&>(*this), UIType::Card_Disassembly, v.m_DisassemblyAnchor.get()))) {
+    cardDisassemblyPresenter = breakup;
+    breakup->onDisassemblyCard.AddListener([self](int32_t cardId, int32_t count) {
+      if (CardDetailPresenter* presenter = self.get()) presenter->onDisassemblyCard.Invoke(cardId, count);
+    });
+    breakup->Setup(model);
+  }
+}
+
+void CardDetailPresenter::OnLoaded(CardDetailView& v) {
+  v.Setup(place, model);
+  cardIndex = 0;
+  if (!models.empty() && model) {
+    const int32_t id = model->cardId;
+    auto it = std::find_if(models.begin(), models.end(), [id](const ModelPtr& m) { return m && m->cardId == id; });
+    cardIndex = it == models.end() ? 0 : static_cast<int32_t>(it - models.begin());
+  }
+  SetupArrow();
+  CreateChildren(v);
+  NodeRef<CardDetailPresenter> self(this);
+  v.m_OnPressCardDetailMenu.AddListener([self](CardDetailView::CardDetailMenuEvent e) {
+    CardDetailPresenter* presenter = self.get();
+    if (!presenter) return;
+    using E = CardDetailView::CardDetailMenuEvent;
+    switch (e) {
+      case E::ChangeMinionMotion:
+        presenter->cardDetailFlag.AddFlag(CardDetailFlag::ChangeMinionMotion);
+        break;
+      case E::PlayCharaVoice:
+        presenter->cardDetailFlag.AddFlag(CardDetailFlag::PlayVoice);
+        break;
+      case E::CardScale:
+        presenter->cardDetailFlag.AddFlag(CardDetailFlag::CardScaling);
+        break;
+      case E::CardSearch:
+        presenter->cardDetailFlag.AddFlag(CardDetailFlag::CardSearch);
+        break;
+    }
+  });
+  v.m_OnFlick.AddListener([self](UIEvent::FlickDirection direction) {
+    CardDetailPresenter* presenter = self.get();
+    if (!presenter) return;
+    if (direction == UIEvent::FlickDirection::Left) {
+      presenter->EmptyFigure();
+      presenter->cardDetailFlag.AddFlag(CardDetailFlag::OnPrev);
+    } else if (direction == UIEvent::FlickDirection::Right) {
+      presenter->EmptyFigure();
+      presenter->cardDetailFlag.AddFlag(CardDetailFlag::OnNext);
+    }
+  });
+  v.m_OnPressClose.AddListener([self] {
+    CardDetailPresenter* presenter = self.get();
+    if (!presenter) return;
+    presenter->EmptyFigure();
+    presenter->Close(nullptr, false);
+  });
+}
+
+void CardDetailPresenter::OnChangeCardDetail(const ModelPtr& changed) {
+  if (!changed) return;
+  for (size_t i = 0; i < models.size(); ++i) {
+    if (!models[i]) continue;
+    models[i]->dust = changed->dust;
+    if (models[i]->cardId == changed->cardId) models[i] = changed;
+    if (static_cast<int32_t>(i) == cardIndex) model = models[i];
+  }
+  if (CardDetailView* v = view()) v->Setup(place, model);
+}
+
+bool CardDetailPresenter::UpdateMove(SubState& move, UIEvent::FlickDirection direction) {
+  CardDetailView* v = view();
+  NodeRef<CardDetailPresenter> self(this);
+  auto advance = [self] {
+    if (CardDetailPresenter* presenter = self.get()) presenter->m_MoveStepDone = true;
+  };
+  switch (move.GetState()) {
+    case 0:
+      if (move.IsOnEnter()) {
+        if (models.empty() || !v || !v->m_FlickModalAnimation) return true;
+        m_MoveStepDone = false;
+        v->m_FlickModalAnimation->PlayFlick(direction, false, advance);
+      }
+      if (m_MoveStepDone) move.SetState(1, true);
+      return false;
+    case 1:
+      if (move.IsOnEnter()) {
+        m_MoveStepDone = false;
+        const int32_t step = direction == UIEvent::FlickDirection::Right ? -1 : 1;
+        cardIndex = Korvet::nsNumExtension::CalLimitLoop(cardIndex + step, 0, static_cast<int32_t>(models.size()));
+        model = models[static_cast<size_t>(cardIndex)];
+        if (v) v->Setup(place, model);
+        SetupArrow();
+        if (CardGeneratePresenter* craft = cardGeneratePresenter.get()) craft->Reload(model);
+        if (CardDisassemblyPresenter* breakup = cardDisassemblyPresenter.get()) breakup->Reload(model);
+        if (v && v->m_FlickModalAnimation)
+          v->m_FlickModalAnimation->PlayFlick(direction, true, advance);
+        else
+          m_MoveStepDone = true;
+      }
+      if (m_MoveStepDone) move.SetState(2, true);
+      return false;
+    default:
+      onChangeCard.Invoke(model);
+      return true;
+  }
+}
+
+void CardDetailPresenter::OnUpdateSelect(SubState& state) {
+  switch (static_cast<State>(state.GetState())) {
+    case State::WaitSelect:
+      if (cardDetailFlag.OneTimeFlag(CardDetailFlag::ChangeMinionMotion)) {
+        state.SetState(static_cast<int>(State::ChangeMinionMotion), true);
+      } else if (cardDetailFlag.OneTimeFlag(CardDetailFlag::PlayVoice)) {
+        state.SetState(static_cast<int>(State::PlayVoice), true);
+      } else if (cardDetailFlag.OneTimeFlag(CardDetailFlag::CardScaling)) {
+        state.SetState(static_cast<int>(State::ScalingCard), true);
+      } else if (cardDetailFlag.OneTimeFlag(CardDetailFlag::CardSearch)) {
+        EmptyFigure();
+        auto answer = std::make_shared<UIAnswer::CardDetail>();
+        answer->searchCardId = model ? model->cardId : 0;
+        Close(answer, false);
+      } else if (cardDetailFlag.OneTimeFlag(CardDetailFlag::OnPrev)) {
+        state.SetState(static_cast<int>(State::Prev), true);
+      } else if (cardDetailFlag.OneTimeFlag(CardDetailFlag::OnNext)) {
+        state.SetState(static_cast<int>(State::Next), true);
+      }
+      break;
+    case State::ChangeMinionMotion:
+      if (CardDetailView* v = view())
+        if (CardDetailMinionViewItem* figure = v->m_MinionItem.get()) figure->ChangeNextMotion();
+      state.SetState(static_cast<int>(State::WaitSelect));
+      break;
+    case State::PlayVoice:
+      state.SetState(static_cast<int>(State::WaitSelect));
+      break;
+    case State::ScalingCard:
+      if (state.IsOnEnter()) {
+        VM* owner = vm();
+        UIController* controller = owner ? owner->uiController.get() : nullptr;
+        auto* scaling = controller && model
+                            ? dynamic_cast<CardScalingPresenter*>(controller->Create(UIType::Card_DetailScaling))
+                            : nullptr;
+        if (!scaling) {
+          state.SetState(static_cast<int>(State::WaitSelect));
+          break;
+        }
+        m_MoveStepDone = false;
+        NodeRef<CardDetailPresenter> self(this);
+        scaling->onClose().AddListener([self](const UIAnswerPtr&) {
+          if (CardDetailPresenter* presenter = self.get()) presenter->m_MoveStepDone = true;
+        });
+        CardViewModel face;
+        face.card = model->card;
+        face.num = model->num;
+        face.size = ConstDefines::CardDisplayType::Type_01;
+        scaling->Setup(face);
+      }
+      if (m_MoveStepDone) state.SetState(static_cast<int>(State::WaitSelect));
+      break;
+    case State::Next:
+    case State::Prev: {
+      const auto direction =
+          state.IsState(static_cast<int>(State::Next)) ? UIEvent::FlickDirection::Right : UIEvent::FlickDirection::Left;
+      if (UpdateMove(state.GetChild(), direction)) state.SetState(static_cast<int>(State::WaitSelect));
+      break;
+    }
+  }
+}
+
+// ---- template -----------------------------------------------------------------------------------------------
+
+namespace {
+
+using namespace detail_layouts;
+
+eng::Ref<eng::SceneObject> DetailObject(eng::PrefabNode node) { return &node.object(); }
+
+void BuildCardDetail(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = layouts::WindowRoot(b, CardDetailPresenter::kViewAsset);
+  root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
+  auto& view = root.Add<CardDetailView>();
+  auto& flick = root.Add<kit::gesture::FlickGesture>();
+  flick.direction = kit::gesture::FlickGesture::GestureDirection::Horizontal;
+  flick.flicked.AddPersistentListener(view, &CardDetailView::OnFlickGesture);
+  eng::PrefabNode page = Area(root, "Page", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  auto& group = page.Add<eng::ui::CanvasGroup>();
+  auto& modal = root.Add<UIFlickModalAnimation>();
+  modal.m_CanvasGroup = &group;
+  view.m_FlickModalAnimation = &modal;
+
+  view.m_CoverAnchor = &Area(page, "CoverAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
+  view.m_CardAnchor = &Area(page, "CardAnchor", eng::Anchor::TopLeft, {180, -300}, {250, 350}).transform();
+  eng::PrefabNode figure = Area(page, "MinionFigure", eng::Anchor::TopLeft, {180, -300}, {300, 400});
+  auto& minion = figure.Add<CardDetailMinionViewItem>();
+  minion.m_Skeleton.m_SkeletonAnimation = &figure.Add<kit::skel::SkeletonGraphic>();
+  view.m_MinionItem = &minion;
+
+  eng::PrefabNode detail = Area(page, "DetailArea", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  view.m_DetailArea = DetailObject(detail);
+  view.m_NameText = &Label(detail, "NameText", eng::Anchor::TopRight, {-200, -60}, {360, 40});
+  eng::PrefabNode org = Area(detail, "OrgImage", eng::Anchor::TopRight, {-400, -110}, {40, 40});
+  view.m_OrgImage.m_Image = &org.Add<eng::ui::Image>();
+  view.m_OrgNameText = &Label(detail, "OrgNameText", eng::Anchor::TopRight, {-260, -110}, {200, 32});
+  view.m_CardTypeText = &Label(detail, "CardTypeText", eng::Anchor::TopRight, {-100, -110}, {120, 32});
+  eng::PrefabNode tribes = Area(detail, "TribeGroup", eng::Anchor::TopRight, {-200, -150}, {360, 32});
+  view.m_TribeGroup = DetailObject(tribes);
+  view.m_TribeText = &Label(tribes, "TribeText", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  eng::PrefabNode rarity = Area(detail, "RarityItem", eng::Anchor::TopRight, {-40, -60}, {40, 40});
+  auto& rare = rarity.Add<CardRarityViewItem>();
+  rare.m_RareIcon.m_Image = &rarity.Add<eng::ui::Image>();
+  view.m_RarityItem = &rare;
+  eng::PrefabNode skills = Area(detail, "SkillAnchor", eng::Anchor::TopRight, {-200, -300}, {360, 240});
+  view.m_SkillAnchor = &skills.transform();
+  view.m_NoSkillObject = DetailObject(Area(detail, "NoSkill", eng::Anchor::TopRight, {-200, -300}, {360, 40}));
+
+  eng::PrefabNode flavor = Area(detail, "FlavorContent", eng::Anchor::BottomCenter, {0, 260}, {680, 200});
+  auto& content = flavor.Add<CardFlavorContentViewItem>();
+  content.m_FlavorText = &Label(flavor, "FlavorText", eng::Anchor::TopCenter, {0, -30}, {660, 60});
+  content.m_PackTitleText = &Label(flavor, "PackTitleText", eng::Anchor::MiddleLeft, {80, 0}, {140, 28});
+  content.m_PackNameText = &Label(flavor, "PackNameText", eng::Anchor::MiddleLeft, {260, 0}, {220, 28});
+  content.m_RarityText = &Label(flavor, "RarityText", eng::Anchor::MiddleRight, {-80, 0}, {140, 28});
+  content.m_VoiceActorTitleText = &Label(flavor, "VoiceActorTitleText", eng::Anchor::BottomLeft, {80, 50}, {140, 28});
+  content.m_VoiceActorNameText = &Label(flavor, "VoiceActorNameText", eng::Anchor::BottomLeft, {260, 50}, {220, 28});
+  content.m_IllustratorTitleText = &Label(flavor, "IllustratorTitleText", eng::Anchor::BottomLeft, {80, 20}, {140, 28});
+  content.m_IllustratorNameText = &Label(flavor, "IllustratorNameText", eng::Anchor::BottomLeft, {260, 20}, {220, 28});
+  eng::PrefabNode pack = Area(flavor, "PackIcon", eng::Anchor::MiddleLeft, {20, 0}, {32, 32});
+  content.m_PackIcon.m_Image = &pack.Add<eng::ui::Image>();
+  view.m_FlavorContent = &content;
+
+  view.m_DustNumText = &Label(page, "DustNumText", eng::Anchor::TopLeft, {120, -40}, {160, 32});
+  view.m_ScaleButton =
+      &Button(page, "ScaleButton", eng::Anchor::TopLeft, {300, -480}, {80, 80}, view, &CardDetailView::OnPressScale);
+  view.m_VoiceButton =
+      &Button(page, "VoiceButton", eng::Anchor::TopLeft, {60, -480}, {80, 80}, view, &CardDetailView::OnPressVoice);
+  Button(page, "MotionButton", eng::Anchor::TopLeft, {180, -480}, {80, 80}, view, &CardDetailView::OnPressMotion);
+
+  eng::PrefabNode buttons = Area(page, "ButtonArea", eng::Anchor::BottomCenter, {0, 140}, {680, 100});
+  view.m_ButtonArea = DetailObject(buttons);
+  eng::PrefabNode generate = Area(buttons, "GenerateArea", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  view.m_GenerateArea = DetailObject(generate);
+  view.m_CraftAnchor = &Area(generate, "CraftAnchor", eng::Anchor::MiddleLeft, {170, 0}, {320, 100}).transform();
+  view.m_DisassemblyAnchor =
+      &Area(generate, "DisassemblyAnchor", eng::Anchor::MiddleRight, {-170, 0}, {320, 100}).transform();
+  eng::PrefabNode search = Area(buttons, "SearchArea", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  view.m_SearchArea = DetailObject(search);
+  Button(search, "SearchButton", eng::Anchor::MiddleCenter, {0, 0}, {320, 90}, view, &CardDetailView::OnPressSearch);
+
+  view.m_CloseButton = &Button(page, "CloseButton", eng::Anchor::BottomCenter, {0, 50}, {240, 80}, view,
+                               &CardDetailView::OnPressCloseButton);
+  eng::PrefabNode left = Area(root, "LeftArrow", eng::Anchor::MiddleLeft, {30, 0}, {60, 120});
+  left.Add<eng::ui::Image>();
+  left.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &CardDetailView::OnPressLeftArrow);
+  view.m_LeftArrow = DetailObject(left);
+  eng::PrefabNode right = Area(root, "RightArrow", eng::Anchor::MiddleRight, {-30, 0}, {60, 120});
+  right.Add<eng::ui::Image>();
+  right.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &CardDetailView::OnPressRightArrow);
+  view.m_RightArrow = DetailObject(right);
+}
+
+// The preloaded skill blocks: an area the skill rows of one kind stack in.
+void BuildSkillContent(eng::PrefabBuilder& b, const std::string& name) {
+  eng::PrefabNode root = b.Root(name);
+  root.Rect(eng::Anchor::StretchTop, {0, 0}, {0, 48});
+}
+
+}  // namespace
+
+void RegisterCardDetailLayout(eng::PrefabRegistry& registry) {
+  const std::string path = PathUtility::GetUIPrefabPartsPath(CardDetailPresenter::kViewAsset);
+  if (!registry.Contains(path)) registry.Add(path, BuildCardDetail);
+  for (const char* part : CardDetailPresenter::kSkillParts) {
+    const std::string partPath = PathUtility::GetUIPrefabPartsPath(part);
+    const std::string name = part;
+    if (!registry.Contains(partPath))
+      registry.Add(partPath, [name](eng::PrefabBuilder& b) { BuildSkillContent(b, name); });
+  }
+}
+
+}  // namespace Vantor

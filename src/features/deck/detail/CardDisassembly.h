@@ -1,0 +1,160 @@
+#pragma once
+// Disassembling a card: the disassemble button part (Card_Disassembly) under the card detail, its count modal
+// (Card_DisassemblyConfirm) with up to three warnings (Card_DisassemblyAlert) before each "card/break_up" call, and the
+// least form of the card requests' confirm-and-toast pattern.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "api/card/CardBreakup.h"
+#include "core/korvet/MaskFlag.h"
+#include "features/deck/detail/CardCountParts.h"
+#include "features/sdk/ISDKHandler.h"
+#include "features/sdk/SDKType.h"
+#include "net/ConnectionWithConfirmStateBase.h"
+#include "ui/toast/ToastData.h"
+#include "ui/widgets/CommonScreenModalViewItem.h"
+
+namespace eng {
+class PrefabRegistry;
+}
+
+namespace Vantor {
+
+// "card/break_up" {id}; toasts "Card_Disassembly_Success" and "Card_Disassembly_Failed".
+class CardDisassemblyState : public CardRecordCallState<CardBreakup> {
+ public:
+  CardDisassemblyState(IBehaviour* parent, int32_t cardId);
+};
+
+// A card request that asks first and reports with a toast; no request derives from it yet.
+class CardConnectionBase : public ConnectionWithConfirmStateBase {
+ public:
+  CardConnectionBase(IBehaviour* parent, std::shared_ptr<ConnectionBase> record);
+  bool CompleteAction(SubState& child) override;
+  bool ErrorAction(SubState& child, ResponseStatus status) override;
+  virtual std::shared_ptr<ToastData> GetSuccessToastData() = 0;
+  virtual std::shared_ptr<ToastData> GetErrorToastData() = 0;
+
+ private:
+  bool ShowToast(SubState& child, const std::shared_ptr<ToastData>& toast);
+};
+
+class CardDisassemblyView : public eng::ComponentT<CardDisassemblyView, CardPointButtonView> {
+ public:
+  void Setup(const CardDetailViewModel& model);
+};
+
+enum class CardDisassemblyFlag : uint32_t { None = 0, DisassemblyConform = 1, Disassembly = 2 };
+using CardDisassemblyPresenterCardDisassemblyFlag = Korvet::MaskFlag<CardDisassemblyFlag>;
+
+class CardDisassemblyPresenter : public CardPointPartPresenter {
+ public:
+  static constexpr const char* kViewAsset = "common_carddetail_disassemblybutton";
+  using CardPointPartPresenter::CardPointPartPresenter;
+
+  UIEvent::OnDisassemblyCard onDisassemblyCard;
+  CardDisassemblyPresenterCardDisassemblyFlag cardDisassemblyFlag;
+
+ protected:
+  std::string ViewAsset() const override { return kViewAsset; }
+  void SetupView(CardPointButtonView& view) override;
+  void RaisePress() override { cardDisassemblyFlag.AddFlag(CardDisassemblyFlag::DisassemblyConform); }
+  bool TakePress() override { return cardDisassemblyFlag.OneTimeFlag(CardDisassemblyFlag::DisassemblyConform); }
+  IUIPresenter* OpenConfirm() override;
+  void OnConfirmClosed(const UIAnswerPtr& answer) override;
+};
+
+struct CardDisassemblyConfirmViewModel {
+  int32_t cardId = 0;
+  int32_t sellPoint = 0;
+  int32_t beforeDustNum = 0;
+  int32_t afterDustNum = 0;
+  int32_t beforeCardNum = 0;
+  int32_t afterCardNum = 0;
+};
+
+class CardDisassemblyConfirmView : public eng::ComponentT<CardDisassemblyConfirmView, CardCountConfirmView> {
+ public:
+  void Setup(const CardDisassemblyConfirmViewModel& model);
+};
+
+enum class CardDisassemblyConfirmFlag : uint32_t { None = 0, Disassembly = 1 };
+using CardDisassemblyConfirmPresenterFlag = Korvet::MaskFlag<CardDisassemblyConfirmFlag>;
+
+class CardDisassemblyConfirmPresenter : public CardCountConfirmPresenter {
+ public:
+  enum class State : int32_t {
+    WaitSelect = 0,
+    CheckNotGenerated = 1,
+    CheckInDeckCard = 2,
+    CheckSoulNum = 3,
+    Disassembly = 4
+  };
+  static constexpr const char* kViewAsset = "common_carddisassembly_screenmodal";
+  // Dust from here on is above the most a player holds.
+  static constexpr int32_t kSoulOver = 1000000000;
+  using CardCountConfirmPresenter::CardCountConfirmPresenter;
+
+  virtual void Setup(const CardDisassemblyConfirmViewModel& model);
+  void OnUpdateSelect(SubState& state) override;
+
+  CardDisassemblyConfirmViewModel model;
+  CardDisassemblyConfirmPresenterFlag flag;
+  // The warning while it is open.
+  UIPresenterRef alertPresenter;
+
+ protected:
+  void SetupView(CardCountConfirmView& view) override;
+  void OnPressDecide() override;
+  UIAnswerPtr CountAnswer() const override;
+  virtual NodeRef<ConnectionStateBase> MakeDisassemblyState();
+  virtual void SendEvent(DataEventType type, const std::vector<SDKEventValue>& values);
+
+ private:
+  // One warning step: shows the alert when `warn`, else moves on; the alert's decide moves on too.
+  void Check(SubState& state, bool warn, const char* textKey, State next);
+
+  enum class AlertAnswer { Waiting, Decide, Cancel };
+  AlertAnswer m_Alert = AlertAnswer::Waiting;
+};
+
+struct CardDisassemblyAlertViewModel {
+  std::string titleText;
+  std::string mainText;
+  std::string decideText;
+};
+
+class CardDisassemblyAlertView : public eng::ComponentT<CardDisassemblyAlertView, ViewBase> {
+ public:
+  CardDisassemblyAlertView() = default;
+  CardDisassemblyAlertView(const CardDisassemblyAlertView& other)
+      : ComponentT(other), m_ScreenModal(other.m_ScreenModal) {}
+
+  void Setup(const CardDisassemblyAlertViewModel& model);
+  void OnPressDecideButton() { m_OnPressDecide.Invoke(); }
+  void OnPressCancelButton() { m_OnPressCancel.Invoke(); }
+
+  eng::Ref<CommonScreenModalViewItem> m_ScreenModal;
+  UIEvent::OnPressDecide m_OnPressDecide;
+  UIEvent::OnPressCancel m_OnPressCancel;
+};
+
+// Answers UIAnswer::SystemDialog: Select01 for decide, Cancel for cancel.
+class CardDisassemblyAlertPresenter : public UIPresenter<CardDisassemblyAlertView> {
+ public:
+  static constexpr const char* kViewAsset = "common_carddisassemblyalert_screenmodal";
+  using UIPresenter::UIPresenter;
+
+  virtual void Setup(const CardDisassemblyAlertViewModel& model);
+  void OnLoaded(CardDisassemblyAlertView& view) override;
+
+  CardDisassemblyAlertViewModel model;
+};
+
+// The disassemble part, its modal and the alert.
+void RegisterCardDisassemblyLayouts(eng::PrefabRegistry& registry);
+
+}  // namespace Vantor
