@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "CollectionWorld.h"
+
 namespace launcher {
 
 namespace {
@@ -19,6 +21,7 @@ DemoWorld::DemoWorld(DemoWorld&& other) noexcept {
   std::lock_guard lock(other.mutex_);
   accounts_ = std::move(other.accounts_);
   template_ = std::move(other.template_);
+  masterCards_ = std::move(other.masterCards_);
   sessions_ = std::move(other.sessions_);
   made_ = other.made_;
 }
@@ -44,8 +47,39 @@ DemoWorld DemoWorld::FromJson(const nlohmann::json& doc) {
   return world;
 }
 
+void DemoWorld::LoadMasterCards(const std::string& masterFile) {
+  std::ifstream in(masterFile, std::ios::binary);
+  const auto doc = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+  std::lock_guard lock(mutex_);
+  masterCards_ = doc.is_object() && doc.contains("m_card_list") && doc["m_card_list"].is_array() ? doc["m_card_list"]
+                                                                                                 : nlohmann::json::array();
+}
+
+std::optional<api_peer::Resolved> DemoWorld::AnswerCard(const api_peer::LoggedRequest& request,
+                                                        const std::string& sdkToken, const nlohmann::json& serverConst) {
+  std::string params;
+  for (const auto& [name, value] : request.form)
+    if (name == "params") params = value;
+  std::lock_guard lock(mutex_);
+  auto it = accounts_.find(sdkToken);
+  // A card call before any login of the account has no collection to act on.
+  if (it == accounts_.end()) return api_peer::Resolved::Status(api_peer::CollectionWorld::kRefused);
+  api_peer::CollectionWorld collection(it->second, masterCards_, serverConst);
+  auto answer = collection.Answer(request.method, params);
+  it->second = collection.PlayerDataSet();
+  return answer;
+}
+
+nlohmann::json DemoWorld::PlayerDataSet(const std::string& sdkToken) const {
+  std::lock_guard lock(mutex_);
+  auto it = accounts_.find(sdkToken);
+  return it == accounts_.end() ? nlohmann::json() : it->second;
+}
+
 void DemoWorld::Attach(api_peer::ApiPeer& api) {
   api.SetResolver([this, &api](const api_peer::LoggedRequest& request) -> std::optional<api_peer::Resolved> {
+    if (api_peer::CollectionWorld::Handles(request.method))
+      return AnswerCard(request, SessionToken(request, api.Requests()), api.titleLoginState().serverConst);
     if (request.method != "player/login" && request.method != "player/add" && request.method != "player/data_set")
       return std::nullopt;
     const std::string token = SessionToken(request, api.Requests());

@@ -308,6 +308,7 @@ int main(int argc, char** argv) {
   try {
     std::error_code ec;
     launcher::DemoWorld world = launcher::DemoWorld::Load(o.demo / "players.json");
+    world.LoadMasterCards((o.demo / "master.json").string());
 
     download_peer::DownloadPeer download((o.demo / "master.json").string());
     download.Start("127.0.0.1", 0);
