@@ -1,0 +1,91 @@
+#pragma once
+// The run of one battle command's direction: the records its script queues, the running actions, the units
+// in focus and the data of the command. This holds what the records, proxies and player data use; the
+// script loading, the record executor and the run's states build on it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/direction/DirectionCommands.h"
+#include "battle/direction/IDirectionAction.h"
+#include "battle/rules/IFieldObject.h"
+#include "battle/rules/InterfaceRef.h"
+#include "core/korvet/MaskFlag.h"
+
+namespace Vantor {
+
+struct AmbushCommand;
+struct AttackCommand;
+struct BattleEndCommand;
+struct DestructCommand;
+struct MoveCommand;
+struct PlayerAttackCommand;
+struct SelectNotifyCommand;
+struct SkillCommand;
+struct SpecialCommand;
+struct SummonCommand;
+class BattleDataManager;
+class BattleFieldManager;
+class DirectionPlayerData;
+class FieldObjectManager;
+
+class Interpreter {
+ public:
+  enum class Flag : int32_t {
+    None = 0,
+    Setup = 1,
+    WaitTime = 2,
+    WaitAnimation = 4,
+    WaitSummon = 8,
+    Attack = 32,
+    Fallback = 128,
+    FocusOff = 256,
+    WaitCounter = 1024,
+    ResumeCounter = 2048,
+    Term = 4096,
+  };
+
+  using InterpreterFlag = Korvet::MaskFlag<Flag>;
+
+  Interpreter();
+  ~Interpreter();
+  Interpreter(const Interpreter&) = delete;
+  Interpreter& operator=(const Interpreter&) = delete;
+
+  // The data of one battle command; units and avatars are looked up in the unit registry.
+  std::unique_ptr<DirectionPlayerData> CreateData(const SkillCommand& command);
+  std::unique_ptr<DirectionPlayerData> CreateData(const SpecialCommand& command, int32_t skillId);
+  std::unique_ptr<DirectionPlayerData> CreateData(const AttackCommand& command);
+  std::unique_ptr<DirectionPlayerData> CreateData(const PlayerAttackCommand& command);
+  std::unique_ptr<DirectionPlayerData> CreateData(const AmbushCommand& command);
+  std::unique_ptr<DirectionPlayerData> CreateData(const SummonCommand& command);
+  std::unique_ptr<DirectionPlayerData> CreateData(const MoveCommand& command);
+  std::unique_ptr<DirectionPlayerData> CreateData(const SelectNotifyCommand& command);
+  std::unique_ptr<DirectionPlayerData> CreateData(const BattleEndCommand& command);
+  std::unique_ptr<DirectionPlayerData> CreateData(const DestructCommand& command);
+
+  // Dropped while a resumed counter replays its script up to the waiting point.
+  void AddCommand(std::unique_ptr<IDirectionCommand> command);
+  void AddTarget(IFieldObject* unit);
+  // The skill of the run's data; 0 without data.
+  int32_t GetSkillId() const;
+  // Included scripts are only recorded until the script loading is in place.
+  void Source(const std::string& path);
+
+  float delay = 0.0f;
+  std::vector<std::unique_ptr<IDirectionCommand>> commands;
+  std::vector<InterfaceRef<IDirectionAction>> actions;
+  std::vector<InterfaceRef<IFieldObject>> targets;
+  std::vector<std::string> sources;
+  std::unique_ptr<DirectionPlayerData> playerData;
+  InterpreterFlag flag;
+
+  // The managers the run reads; set by the battle controller's set-up (tests set them directly).
+  FieldObjectManager* fieldObjectManager = nullptr;
+  BattleDataManager* dataManager = nullptr;
+  BattleFieldManager* fieldManager = nullptr;
+};
+
+}  // namespace Vantor
