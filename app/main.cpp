@@ -64,6 +64,10 @@
 #include "features/entry/RankingScreens.h"
 #define VANTOR_HAS_HOME_SCREENS 1
 #endif
+#if __has_include("features/shop/ShopScreens.h")
+#include "features/shop/ShopScreens.h"
+#define VANTOR_HAS_SHOP_SCREENS 1
+#endif
 #if __has_include("features/deck/DeckScreens.h")
 #include "features/deck/DeckScreens.h"
 #define VANTOR_HAS_DECK_SCREENS 1
@@ -221,6 +225,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef VANTOR_HAS_DECK_SCREENS
   Vantor::RegisterDeckScreens();
+#endif
+#ifdef VANTOR_HAS_SHOP_SCREENS
+  Vantor::RegisterShopScreens();
 #endif
   Vantor::RegisterMapScreens();
   // Every HTTP engine logs in through the authentication endpoints.

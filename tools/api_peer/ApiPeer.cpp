@@ -287,6 +287,11 @@ BattleApiState ApiPeer::battleApiState() const {
   return battle_;
 }
 
+void ApiPeer::SetGachaApiState(GachaApiState state) {
+  std::lock_guard lock(mutex_);
+  gacha_ = std::move(state);
+}
+
 std::vector<BattleCall> ApiPeer::BattleCalls() const {
   std::lock_guard lock(mutex_);
   return battleCalls_;
@@ -324,6 +329,8 @@ nlohmann::json ApiPeer::StateResult(const std::string& method, const std::string
   if (auto battle = BattleApiAnswer(battle_, battleFixtures_, method,
                                     [this] { return "battle-tok-" + std::to_string(++battleTokens_); }))
     return *battle;
+  if (!fixtureChoice_.count(method))
+    if (auto gacha = GachaApiAnswer(gacha_, method, params)) return *gacha;
   if (method == "title/request_contact") {
     contacts_.push_back(nlohmann::ordered_json::parse(params, nullptr, false));
     return nullptr;
@@ -423,6 +430,12 @@ Injection ApiPeer::Take(const std::string& method) {
   if (!next_.empty()) {
     Injection injection = next_.front().second;
     if (--next_.front().first == 0) next_.erase(next_.begin());
+    return injection;
+  }
+  if (auto fault = GachaApiFaultOf(gacha_, method)) {
+    Injection injection;
+    injection.status = fault->status;
+    if (fault->body) injection = Injection::Given(*fault->body), injection.status = fault->status;
     return injection;
   }
   auto it = perMethod_.find(method);

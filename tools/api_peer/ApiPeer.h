@@ -46,6 +46,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BattleApiState.h"
+#include "GachaApiState.h"
 
 namespace httplib {
 class Server;
@@ -241,6 +242,9 @@ class ApiPeer {
   TitleLoginState titleLoginState() const;
   void SetBattleApiState(BattleApiState state);
   BattleApiState battleApiState() const;
+  // "gacha/spin" and "gacha/product" (unless SetResult or UseFixture gives a result); the switches' refusals come
+  // after the next-call injections and before the per-method ones.
+  void SetGachaApiState(GachaApiState state);
   // Every call of a battle method received, with its params text, in order.
   std::vector<BattleCall> BattleCalls() const;
   std::vector<ReceivedReport> Reports() const;
@@ -314,6 +318,7 @@ class ApiPeer {
   std::vector<LoggedRequest> log_;
   TitleLoginState titleLogin_;
   BattleApiState battle_;
+  GachaApiState gacha_;
   nlohmann::json battleFixtures_;
   std::vector<BattleCall> battleCalls_;
   int battleTokens_ = 0;

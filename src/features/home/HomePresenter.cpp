@@ -20,6 +20,7 @@
 #include "features/sdk/web/WebViewPresenter.h"
 #include "features/sdk/web/WebViewUtility.h"
 #include "ui/T.h"
+#include "ui/widgets/ActionLimitGate.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/screens/CreateScreen.h"
@@ -81,11 +82,7 @@ void HomePresenter::ShowToast(const std::string& title, const std::string& subTe
 }
 
 bool HomePresenter::Limited(ActionLimitType type, const char* titleKey) {
-  auto master = MasterDataManager::MasterDataSet();
-  auto limit = master ? master->GetActionLimit(type, TimeData::CreateTimeDataFromNow()) : nullptr;
-  if (!limit) return false;
-  ShowToast(UI::T::_(titleKey), limit->toast_text.value_or(""));
-  return true;
+  return ActionLimitGate::ToastIfLimited(*this, type, titleKey);
 }
 
 void HomePresenter::OnPressHomeButton(HomeView::Type type) {

@@ -1,7 +1,39 @@
 #include "features/shop/CardShopSequence.h"
 
+#include "core/app/VM.h"
+#include "core/sequence/SequenceManager.h"
+#include "ui/presenter/UIAnswer.h"
+#include "ui/screens/UIController.h"
+
 namespace Vantor {
 
-CardShopSequence::CardShopSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
+CardShopSequence::CardShopSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {
+  constexpr uint32_t hidden = static_cast<uint32_t>(HeaderFlag::Disable) | static_cast<uint32_t>(HeaderFlag::Immediate);
+  UpdateFooter(static_cast<FooterFlag>(hidden));
+  UpdateHeader(static_cast<HeaderFlag>(hidden));
+}
+
+void CardShopSequence::OnUpdateSequence(SubState& state) {
+  if (m_Closed) {
+    state.Term();
+    return;
+  }
+  if (state.GetState() != 0 || !state.IsOnEnter()) return;
+  VM* owner = vm();
+  UIController* controller = owner ? owner->uiController.get() : nullptr;
+  // The pack store takes the player's local data in its own set-up once it is built.
+  IUIPresenter* store = controller ? controller->Create(UIType::Shop_PackStore, false) : nullptr;
+  if (!store) return;
+  NodeRef<CardShopSequence> self(this);
+  store->onClose().AddListener([self](const UIAnswerPtr&) {
+    CardShopSequence* sequence = self.get();
+    if (!sequence || sequence->IsKilled() || sequence->m_Closed) return;
+    if (VM* vm = sequence->vm(); vm && vm->sequence) {
+      SequenceManager& manager = *vm->sequence;
+      manager.ChangeSequence(SequenceType::Shop, manager.GetSequenceChangeScreenEffectType(SequenceType::Home), false);
+    }
+    sequence->m_Closed = true;
+  });
+}
 
 }  // namespace Vantor

@@ -1,13 +1,19 @@
 #pragma once
 
-#include "core/sequence/PendingSequence.h"
+#include "core/sequence/SequenceBase.h"
 
 namespace Vantor {
 
-// The sequence of type CardShop.
-class CardShopSequence : public PendingSequence {
+// The card-pack store: header and footer hidden at once, the pack store screen, and back to the shop
+// menu (no tab, with Home's screen effect) whatever the store answers.
+class CardShopSequence : public SequenceBase {
  public:
   CardShopSequence(IBehaviour* parent, eng::Transform* transform);
+
+  void OnUpdateSequence(SubState& state) override;
+
+ private:
+  bool m_Closed = false;  // the store has closed: the state machine ends at its next step
 };
 
 }  // namespace Vantor

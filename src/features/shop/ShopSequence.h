@@ -1,13 +1,25 @@
 #pragma once
 
-#include "core/sequence/PendingSequence.h"
+#include <memory>
+
+#include "core/sequence/SequenceBase.h"
+#include "features/shop/ShopSequenceCache.h"
 
 namespace Vantor {
 
-// The sequence of type Shop.
-class ShopSequence : public PendingSequence {
+class ShopPresenter;
+
+// The shop menu's sequence: takes the one-shot tab record when it is made and opens the menu with it on
+// its first update; it never changes sequence itself (the menu does).
+class ShopSequence : public SequenceBase {
  public:
   ShopSequence(IBehaviour* parent, eng::Transform* transform);
+
+  void OnUpdateSequence(SubState& state) override;
+
+  // Absent: no tab.
+  std::shared_ptr<ShopSequenceCache> cacheData;
+  UIPresenterRef shopPresenter;
 };
 
 }  // namespace Vantor

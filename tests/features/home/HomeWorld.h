@@ -4,6 +4,7 @@
 // screen controller that makes a recording home screen, real system dialogs (their view never loads; the
 // test answers them) and stand-in screens for everything else.
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -67,7 +68,9 @@ class HomeUIController : public eng::ComponentT<HomeUIController, vantor_test::S
   Vantor::IUIPresenter* Create(UIType type, bool) override {
     types.push_back(type);
     Vantor::IUIPresenter* made = nullptr;
-    if (type == UIType::Home_Top && recordHome) {
+    if (std::find(factoryTypes.begin(), factoryTypes.end(), type) != factoryTypes.end()) {
+      made = ScriptedUIController::Create(type, false);
+    } else if (type == UIType::Home_Top && recordHome) {
       made = Vantor::MakeNode<RecordingHome>(*this, nullptr, Vantor::UISetting{}).get();
     } else if (type == UIType::SystemDialog) {
       made = Vantor::MakeNode<Vantor::SystemDialogPresenter>(*this, nullptr, Vantor::UISetting{}).get();
@@ -108,6 +111,8 @@ class HomeUIController : public eng::ComponentT<HomeUIController, vantor_test::S
   }
 
   bool recordHome = true;
+  // Types made by the screen factory, as the real controller does.
+  std::vector<UIType> factoryTypes;
   // The web view screen is the real one (its URL readable) rather than a prompt.
   bool realWebView = false;
   std::vector<UIType> types;

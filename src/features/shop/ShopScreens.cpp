@@ -1,0 +1,151 @@
+#include "features/shop/ShopScreens.h"
+
+#include <memory>
+#include <string>
+
+#include "assets/PathUtility.h"
+#include "features/shop/ShopPresenter.h"
+#include "features/shop/ShopSelectProductTypePresenter.h"
+#include "features/shop/ShopView.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/anim/AnimatorController.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/ui/Controls.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "ui/animation/HomeSelectAnimation.h"
+#include "ui/animation/HomeSelectSecondAnimation.h"
+#include "ui/layouts/WidgetLayouts.h"
+#include "ui/layouts/WindowLayouts.h"
+#include "ui/screens/PendingPresenter.h"
+#include "ui/screens/UIPresenterFactory.h"
+#include "ui/widgets/UIGrayScaleCanvasGroup.h"
+
+namespace Vantor {
+
+namespace {
+
+using eng::anim::AnimatorControllerParameterType;
+
+// The selection animator of the three-button menus and the fast opening of the second-level ones.
+std::shared_ptr<eng::anim::AnimatorController> ShopSelectController() {
+  auto controller = eng::anim::AnimatorController::Create("ShopSelect");
+  for (const char* trigger : {"OpenLeft", "OpenCenter", "OpenRight", "CloseLeft", "CloseCenter", "CloseRight", "FastOpen"})
+    controller->AddParameter(trigger, AnimatorControllerParameterType::Trigger);
+  controller->AddParameter("Fast", AnimatorControllerParameterType::Bool);
+  controller->AddParameter("CurrentSelectState", AnimatorControllerParameterType::Int);
+  return controller;
+}
+
+eng::anim::Animator& ShopMenuAnimator(eng::PrefabNode root) {
+  eng::PrefabNode node = root.Child("Menu");
+  node.Rect(eng::Anchor::StretchAll);
+  auto& animator = node.Add<eng::anim::Animator>();
+  animator.SetController(ShopSelectController());
+  return animator;
+}
+
+// A gated button: label, grey-scale group and limit text, its press bound to the view.
+template <class V>
+CommonActionLimitViewItem& ShopGateButton(eng::PrefabNode parent, const std::string& name, eng::Vector2 position,
+                                          V& view, void (V::*handler)(), const std::string& label) {
+  eng::PrefabNode node = parent.Child(name);
+  node.Rect(eng::Anchor::MiddleCenter, position, {300, 420});
+  node.Add<eng::ui::Image>();
+  auto& button = node.Add<eng::ui::Button>();
+  button.onClick.AddPersistentListener(view, handler);
+  eng::PrefabNode text = node.Child("Label");
+  text.Rect(eng::Anchor::StretchAll);
+  layouts::OutlinedLabel(text).SetText(label);
+  auto& limit = node.Add<CommonActionLimitViewItem>();
+  limit.m_Button = &button;
+  limit.m_GrayScaleGroup = &node.Add<UIGrayScaleCanvasGroup>();
+  eng::PrefabNode limitText = node.Child("LimitText");
+  limitText.Rect(eng::Anchor::BottomCenter, {0, 24}, {280, 40}).Active(false);
+  limit.m_Text = &limitText.Add<eng::ui::Text>();
+  return limit;
+}
+
+template <class V>
+void ShopCancelButton(eng::PrefabNode parent, V& view) {
+  eng::PrefabNode node = parent.Child("CancelButton");
+  node.Rect(eng::Anchor::BottomCenter, {0, 100}, {240, 90});
+  node.Add<eng::ui::Image>();
+  node.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &V::OnPressCancel);
+}
+
+void BuildShopMenu(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = layouts::WindowRoot(b, "UIShop");
+  auto& view = root.Add<ShopView>();
+  view.m_Animator = &ShopMenuAnimator(root);
+  eng::PrefabNode title = root.Child("Title");
+  title.Rect(eng::Anchor::TopCenter, {0, -240}, {600, 60});
+  view.m_Title = &title.Add<eng::ui::Text>();
+  eng::PrefabNode menu = root.Child("Buttons");
+  menu.Rect(eng::Anchor::MiddleCenter, {0, -40}, {700, 440});
+  view.m_LeftButton = &ShopGateButton(menu, "LeftButton", {-230, 0}, view, &ShopView::OnPressLeftButton, "Special");
+  view.m_CenterButton = &ShopGateButton(menu, "CenterButton", {0, 0}, view, &ShopView::OnPressCenterButton, "Cards");
+  view.m_RightButton = &ShopGateButton(menu, "RightButton", {230, 0}, view, &ShopView::OnPressRightButton, "Crystal");
+}
+
+void BuildCardProductMenu(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = layouts::WindowRoot(b, "UIShop_PackMenuSelect");
+  auto& view = root.Add<ShopSelectCardProductTypeView>();
+  view.m_Animator = &ShopMenuAnimator(root);
+  eng::PrefabNode menu = root.Child("Buttons");
+  menu.Rect(eng::Anchor::MiddleCenter, {0, -300}, {700, 440});
+  view.m_FirstButton =
+      &ShopGateButton(menu, "FirstButton", {-230, 0}, view, &ShopSelectCardProductTypeView::OnPressFirstButton, "One-time");
+  view.m_SecondButton = &ShopGateButton(menu, "SecondButton", {0, 0}, view,
+                                        &ShopSelectCardProductTypeView::OnPressSecondButton, "Decks");
+  // The card packs: gated at the press only.
+  ShopGateButton(menu, "PackButton", {230, 0}, view, &ShopSelectCardProductTypeView::OnPressPackButton, "Packs");
+  ShopCancelButton(root, view);
+}
+
+void BuildSpecialProductMenu(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = layouts::WindowRoot(b, "UIShop_SpecialMenuSelect");
+  auto& view = root.Add<ShopSelectSpecialProductTypeView>();
+  view.m_Animator = &ShopMenuAnimator(root);
+  eng::PrefabNode menu = root.Child("Buttons");
+  menu.Rect(eng::Anchor::MiddleCenter, {0, -300}, {700, 440});
+  view.m_SupplyButton = &ShopGateButton(menu, "SupplyButton", {-230, 0}, view,
+                                        &ShopSelectSpecialProductTypeView::OnPressSupplyButton, "Supply");
+  view.m_PassportButton = &ShopGateButton(menu, "PassportButton", {0, 0}, view,
+                                          &ShopSelectSpecialProductTypeView::OnPressPassportButton, "Passport");
+  view.m_OneTimeButton = &ShopGateButton(menu, "OneTimeButton", {230, 0}, view,
+                                         &ShopSelectSpecialProductTypeView::OnPressOneTimeButton, "One-time");
+  ShopCancelButton(root, view);
+}
+
+constexpr const char* kShopTemplates[] = {ShopPresenter::kViewAsset, ShopSelectCardProductTypePresenter::kViewAsset,
+                                          ShopSelectSpecialProductTypePresenter::kViewAsset};
+
+}  // namespace
+
+void RegisterShopLayouts(eng::PrefabRegistry& registry) {
+  registry.Add(PathUtility::GetUIPrefabPath(ShopPresenter::kViewAsset), BuildShopMenu);
+  registry.Add(PathUtility::GetUIPrefabPath(ShopSelectCardProductTypePresenter::kViewAsset), BuildCardProductMenu);
+  registry.Add(PathUtility::GetUIPrefabPath(ShopSelectSpecialProductTypePresenter::kViewAsset), BuildSpecialProductMenu);
+}
+
+void RegisterShopScreens() {
+  UIPresenterFactory::Register<ShopPresenter>(UIType::Shop);
+  UIPresenterFactory::Register<ShopSelectCardProductTypePresenter>(UIType::Shop_SelectCardProductType);
+  UIPresenterFactory::Register<ShopSelectSpecialProductTypePresenter>(UIType::Shop_SelectSpecialProductType);
+  // The later shop screens stay pending until their own presenters arrive.
+  std::vector<UIType> later;
+  for (int32_t type = static_cast<int32_t>(UIType::Shop_PackStore);
+       type <= static_cast<int32_t>(UIType::Shop_PassportStore); ++type)
+    later.push_back(static_cast<UIType>(type));
+  RegisterPendingPresenters(later);
+  if (eng::Engine::HasCurrent()) {
+    auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
+    bool missing = false;
+    for (const char* name : kShopTemplates) missing = missing || !registry.Contains(PathUtility::GetUIPrefabPath(name));
+    if (missing) RegisterShopLayouts(registry);
+  }
+}
+
+}  // namespace Vantor
