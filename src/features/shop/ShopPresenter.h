@@ -8,6 +8,7 @@
 #include "features/shop/ShopSequenceCache.h"
 #include "features/shop/ShopView.h"
 #include "ui/presenter/UIPresenter.h"
+#include "ui/screens/UIController.h"
 
 namespace Vantor {
 
