@@ -177,6 +177,19 @@ Tween Scale(eng::Ref<eng::Transform> target, eng::Vector3 to, float duration) {
       to, duration);
 }
 
+Tween ScaleX(eng::Ref<eng::Transform> target, float to, float duration) {
+  return MakeValue<float>(
+      target, [target] { return target ? target->localScale().x : 0.0f; },
+      [target](float v) {
+        auto* t = target.get();
+        if (!t) return;
+        eng::Vector3 s = t->localScale();
+        s.x = v;
+        t->SetLocalScale(s);
+      },
+      to, duration);
+}
+
 Tween AnchorPos(eng::Ref<eng::RectTransform> target, eng::Vector2 to, float duration) {
   return MakeValue<eng::Vector2>(
       target, [target] { return target ? target->anchoredPosition() : eng::Vector2{}; },
@@ -260,7 +273,9 @@ Tween Shake(std::function<eng::Vector3()> get, std::function<void(eng::Vector3)>
   return t;
 }
 
-Tween PunchScale(eng::Ref<eng::Transform> target, eng::Vector3 punch, float duration, int vibrato, float elasticity) {
+namespace {
+// Swings toward start + punch and back past the start by `elasticity` of each swing, fading out.
+std::vector<eng::Vector3> PunchPoints(eng::Vector3 punch, float duration, int vibrato, float elasticity) {
   const int n = Swings(vibrato, duration);
   elasticity = std::clamp(elasticity, 0.0f, 1.0f);
   std::vector<eng::Vector3> points(n + 1);
@@ -268,9 +283,24 @@ Tween PunchScale(eng::Ref<eng::Transform> target, eng::Vector3 punch, float dura
     const float decay = static_cast<float>(n - i + 1) / static_cast<float>(n);
     points[i] = (i % 2 == 1) ? punch * decay : punch * (-decay * elasticity);
   }
+  return points;
+}
+}  // namespace
+
+Tween PunchScale(eng::Ref<eng::Transform> target, eng::Vector3 punch, float duration, int vibrato, float elasticity) {
+  std::vector<eng::Vector3> points = PunchPoints(punch, duration, vibrato, elasticity);
   Tween t = MakePath(
       target, false, duration, [points](eng::Vector3 start, float p) { return start + AlongPoints(points, p); }, true);
   t.SetEase(Ease::Linear);
+  return t;
+}
+
+Tween PunchPosition(eng::Ref<eng::Transform> target, eng::Vector3 punch, float duration, int vibrato, float elasticity,
+                    bool snapping) {
+  std::vector<eng::Vector3> points = PunchPoints(punch, duration, vibrato, elasticity);
+  Tween t = MakePath(
+      target, true, duration, [points](eng::Vector3 start, float p) { return start + AlongPoints(points, p); }, false);
+  t.SetEase(Ease::Linear).SetSnapping(snapping);
   return t;
 }
 

@@ -23,6 +23,8 @@ Tween Rotate(eng::Ref<eng::Transform> target, eng::Vector3 euler, float duration
              bool local = false);
 // Local scale.
 Tween Scale(eng::Ref<eng::Transform> target, eng::Vector3 to, float duration);
+// The local scale's x alone; y and z keep whatever they have meanwhile.
+Tween ScaleX(eng::Ref<eng::Transform> target, float to, float duration);
 Tween AnchorPos(eng::Ref<eng::RectTransform> target, eng::Vector2 to, float duration);
 // World position toward `to`, with `jumps` arcs of height `power` on the way.
 Tween Jump(eng::Ref<eng::Transform> target, eng::Vector3 to, float power, int jumps, float duration);
@@ -40,5 +42,8 @@ Tween ShakePosition(eng::Ref<eng::Transform> target, float duration, eng::Vector
 // vibrato swings per second, ending at the start scale. Linear unless eased.
 Tween PunchScale(eng::Ref<eng::Transform> target, eng::Vector3 punch, float duration, int vibrato = 10,
                  float elasticity = 1);
+// The same swing on the local position, ending where it began.
+Tween PunchPosition(eng::Ref<eng::Transform> target, eng::Vector3 punch, float duration, int vibrato = 10,
+                    float elasticity = 1, bool snapping = false);
 
 }  // namespace tw

@@ -124,6 +124,37 @@ TEST_F(TimelineTest, AControlClipSeesItsLocalTimeAndItsEdgesOnce) {
   EXPECT_EQ(scrubbed.order.back(), "stop");
 }
 
+TEST_F(TimelineTest, AClipWithoutATargetDrivesTheTrackBindingOfEachCopy) {
+  // A view: a player and the component its control track binds to, copied whole.
+  eng::SceneObject& view = eng::CreateObject("View");
+  eng::SceneObject& director = eng::CreateObject("Director", &view.transform());
+  TimelinePlayer& own = director.AddComponent<TimelinePlayer>();
+  own.playOnAwake = false;
+  Scrubbed& control = eng::CreateObject("Control", &view.transform()).AddComponent<Scrubbed>();
+  ControlTrack& track = asset->AddTrack<ControlTrack>("control");
+  track.AddClip(0.0, 2.0);
+  own.SetAsset(asset);
+  own.SetGenericBinding(track, &control);
+
+  eng::SceneObject& copy = eng::Instantiate(view);
+  TimelinePlayer& copied = *copy.transform().Find("Director")->sceneObject().GetComponent<TimelinePlayer>();
+  Scrubbed& copiedControl = *copy.transform().Find("Control")->sceneObject().GetComponent<Scrubbed>();
+  copied.SetTime(0.5);
+  copied.Evaluate();
+  ASSERT_EQ(copiedControl.times.size(), 1u);
+  EXPECT_DOUBLE_EQ(copiedControl.times.back(), 0.5);
+  EXPECT_TRUE(control.times.empty());
+
+  // Unbound, such a clip drives nothing.
+  TimelinePlayer& loose = eng::CreateObject("Loose").AddComponent<TimelinePlayer>();
+  loose.playOnAwake = false;
+  loose.SetAsset(asset);
+  loose.SetTime(1.0);
+  loose.Evaluate();
+  EXPECT_TRUE(control.times.empty());
+  EXPECT_EQ(copiedControl.times.size(), 1u);
+}
+
 TEST_F(TimelineTest, ALargeStepOverAClipStillShowsItsEndAndStopsIt) {
   asset->AddTrack<ControlTrack>("control").AddClip(0.0, 0.5, scrubbed);
   asset->fixedDuration = 4.0;

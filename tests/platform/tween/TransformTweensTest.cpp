@@ -93,6 +93,34 @@ TEST_F(TransformTweensTest, HelpersEndWhereTheyShould) {
   EXPECT_LE(shakeFar, 1.0f + 1e-4f);
 }
 
+TEST_F(TransformTweensTest, ScaleXLeavesTheOtherAxesAndPunchPositionSwingsBackToItsStart) {
+  eng::Transform& card = Make("card");
+  card.SetLocalScale({1, 1, 1});
+  tw::ScaleX(&card, 0, 0.25f).SetEase(tw::Ease::Linear);
+  host.Frames(8);
+  EXPECT_NEAR(card.localScale().x, 0.5f, 0.1f);
+  card.SetLocalScale({card.localScale().x, 2, 3});  // y and z changed meanwhile stay
+  host.Frames(20);
+  ExpectNear(card.localScale(), {0, 2, 3});
+
+  eng::Transform& parent = Make("parent");
+  parent.SetPosition({100, 0, 0});
+  eng::Transform& plate = Make("plate", &parent);
+  plate.SetLocalPosition({1, 2, 3});
+  tw::PunchPosition(&plate, {0, 10, 0}, 0.5f, 10, 0.5f);
+  float peak = 2, low = 2;
+  for (int i = 0; i < 40; ++i) {
+    host.Frame();
+    peak = std::max(peak, plate.localPosition().y);
+    low = std::min(low, plate.localPosition().y);
+    EXPECT_NEAR(plate.localPosition().x, 1, 1e-4f);
+  }
+  EXPECT_GT(peak, 8.0f);
+  EXPECT_LT(low, 2.0f);
+  EXPECT_GT(low, 2.0f - 5.0f - 1e-3f);  // elasticity halves the swing back
+  ExpectNear(plate.localPosition(), {1, 2, 3});
+}
+
 TEST_F(TransformTweensTest, AnchorJumpArcsTheAnchoredPositionAndLoopsBackToItsStart) {
   eng::SceneObject& ui = eng::CreateObject("cursor", nullptr, true);
   eng::RectTransform& rect = *ui.rectTransform();

@@ -48,14 +48,26 @@ ControlTrack::Clip& ControlTrack::AddClip(double start, double duration, Compone
   return clips.back();
 }
 
+ControlTrack::Clip& ControlTrack::AddClip(double start, double duration) {
+  Clip c;
+  c.start = start;
+  c.duration = std::max(0.0, duration);
+  c.bound = true;
+  clips.push_back(std::move(c));
+  return clips.back();
+}
+
 double ControlTrack::end() const { return EndOf(clips); }
 
 namespace {
 
 class ControlRuntime : public TrackRuntime {
  public:
-  ControlRuntime(const ControlTrack& track, double timelineDuration)
-      : clips_(track.clips.begin(), track.clips.end()), duration_(timelineDuration), active_(clips_.size(), false) {}
+  ControlRuntime(const ControlTrack& track, Ref<Object> binding, double timelineDuration)
+      : clips_(track.clips.begin(), track.clips.end()),
+        binding_(std::move(binding)),
+        duration_(timelineDuration),
+        active_(clips_.size(), false) {}
 
   void Evaluate(double time) override {
     for (size_t i = 0; i < clips_.size() && !stopped_; ++i) {
@@ -88,9 +100,13 @@ class ControlRuntime : public TrackRuntime {
   }
 
  private:
-  TimeControl* Target(size_t i) const { return dynamic_cast<TimeControl*>(clips_[i].target.get()); }
+  TimeControl* Target(size_t i) const {
+    Object* target = clips_[i].bound ? binding_.get() : static_cast<Object*>(clips_[i].target.get());
+    return dynamic_cast<TimeControl*>(target);
+  }
 
   std::vector<ControlTrack::Clip> clips_;
+  Ref<Object> binding_;
   double duration_;
   std::vector<bool> active_;
   bool stopped_ = false;
@@ -176,8 +192,9 @@ class MixerRuntime : public TrackRuntime {
 
 }  // namespace
 
-std::unique_ptr<TrackRuntime> ControlTrack::CreateRuntime(TimelinePlayer&, Ref<Object>, double timelineDuration) const {
-  return std::make_unique<ControlRuntime>(*this, timelineDuration);
+std::unique_ptr<TrackRuntime> ControlTrack::CreateRuntime(TimelinePlayer&, Ref<Object> binding,
+                                                          double timelineDuration) const {
+  return std::make_unique<ControlRuntime>(*this, std::move(binding), timelineDuration);
 }
 
 TimelineClip& ActivationTrack::AddClip(double start, double duration) {

@@ -80,17 +80,21 @@ class TimelineAsset : public Object {
   }
 };
 
-// Clips drive a component implementing TimeControl (others are ignored). Leaving a clip past its end gives it
+// Clips drive a component implementing TimeControl (others are ignored); a clip without a target drives the
+// component the player binds to the track, so one asset serves every copy of a view. Leaving a clip past its end gives it
 // SetTime(duration) before OnControlTimeStop, so a large step still shows the clip's last pose.
 class ControlTrack : public Track {
  public:
   using Track::Track;
   struct Clip : TimelineClip {
     Ref<Component> target;
+    bool bound = false;  // drives the track's binding instead of `target`
   };
   std::deque<Clip> clips;
 
   Clip& AddClip(double start, double duration, Component& target);
+  // A clip for the track's binding.
+  Clip& AddClip(double start, double duration);
   double end() const override;
   std::unique_ptr<TrackRuntime> CreateRuntime(TimelinePlayer& player, Ref<Object> binding,
                                               double timelineDuration) const override;

@@ -1,0 +1,58 @@
+#include "battle/direction/cutin/BattleCutInVSDetail.h"
+
+#include "assets/PathUtility.h"
+#include "battle/flow/Player.h"
+#include "core/korvet/Format.h"
+#include "data/master/MasterDataSet.h"
+#include "data/master/ProfileRecords.h"
+#include "features/deck/DeckOrgData.h"
+#include "features/deck/decks/DeckDetailWidgets.h"
+#include "platform/engine/core/SceneObject.h"
+#include "ui/widgets/ViewItemData.h"
+
+namespace Vantor {
+
+BattleCutInVSDetail::BattleCutInVSDetail(const BattleCutInVSDetail& other)
+    : ComponentT(other),
+      nameText(other.nameText),
+      battlePointText(other.battlePointText),
+      m_OrgViewItem(other.m_OrgViewItem),
+      m_Rank(other.m_Rank),
+      titleAnchor(other.titleAnchor) {}
+
+DeckDetailOrgViewItem* BattleCutInVSDetail::orgViewItem() const { return m_OrgViewItem.get(); }
+
+ManagedPrefab<eng::SceneObject>& BattleCutInVSDetail::title() {
+  if (!m_Title) m_Title = std::make_unique<ManagedPrefab<eng::SceneObject>>(this, false, titleAnchor.get());
+  return *m_Title;
+}
+
+void BattleCutInVSDetail::Setup(IBehaviour* parent, const Player& roomPlayer) {
+  Attach(parent);
+  if (nameText) nameText->SetText(roomPlayer.Name.value_or(""));
+  if (battlePointText) battlePointText->SetText(Korvet::Format("{0}", roomPlayer.RatingPoint));
+
+  if (DeckDetailOrgViewItem* orgs = m_OrgViewItem.get()) {
+    const std::vector<int32_t> values = roomPlayer.Orgs.value_or(std::vector<int32_t>{});
+    auto org = [&values](size_t i) { return i < values.size() ? static_cast<Org>(values[i]) : Org::NONE; };
+    orgs->Setup(this, DeckOrgData(org(0), org(1), org(2)));
+  }
+
+  const auto master = ViewItemData::Master();
+  // Without master data there is no placeholder either: asset 0 hides both.
+  const std::shared_ptr<MasterData::MRank> rankRecord = master ? master->GetRank(roomPlayer.RankId) : nullptr;
+  const std::shared_ptr<MasterData::MTitle> titleRecord = master ? master->GetTitle(roomPlayer.TitleId) : nullptr;
+
+  if (eng::ui::Image* image = m_Rank.image()) {
+    const int32_t assetId = rankRecord ? rankRecord->asset_id : 0;
+    image->sceneObject().SetActive(assetId != 0);
+    if (assetId != 0) m_Rank.LoadAsync(*this, PathUtility::GetRankImagePath(assetId), false);
+  }
+  if (titleAnchor) {
+    const int32_t assetId = titleRecord ? titleRecord->asset_id : 0;
+    titleAnchor->sceneObject().SetActive(assetId != 0);
+    if (assetId != 0) title().LoadAsync(*this, PathUtility::GetTitlePrefabPath(assetId), nullptr);
+  }
+}
+
+}  // namespace Vantor
