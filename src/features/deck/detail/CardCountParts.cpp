@@ -9,6 +9,7 @@
 #include "core/korvet/Debug.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
+#include "features/sdk/SDKManager.h"
 #include "features/deck/card/CardView.h"
 #include "features/deck/card/CardViewModel.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
@@ -206,6 +207,10 @@ CardCountConfirmPresenter::CallOutcome CardCountConfirmPresenter::PollCall() {
   if (outcome == CallOutcome::Failed)
     if (CardCountConfirmView* v = view()) v->SetDecideInteractable(true);
   return outcome;
+}
+
+void CardCountConfirmPresenter::SendEvent(DataEventType type, const std::vector<SDKEventValue>& values) {
+  SDKManager::UserUpdate(type, values);
 }
 
 // ---- call ---------------------------------------------------------------------------------------------------

@@ -6,8 +6,11 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "assets/ManagedCard.h"
+#include "features/sdk/ISDKHandler.h"
+#include "features/sdk/SDKType.h"
 #include "features/deck/CardDetailViewModel.h"
 #include "net/ConnectionStateBase.h"
 #include "net/HKWWW.h"
@@ -147,6 +150,8 @@ class CardCountConfirmPresenter : public UIPresenter<CardCountConfirmView> {
   void StartCall(NodeRef<ConnectionStateBase> state);
   // The running call's end, read once: the state is killed and forgotten, and decide enabled on a failure.
   CallOutcome PollCall();
+  // The analytics event of one successful call.
+  virtual void SendEvent(DataEventType type, const std::vector<SDKEventValue>& values);
 };
 
 // One call on one card, with its success and failure toasts; Succeed and Failed come when they close.

@@ -13,7 +13,6 @@
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
-#include "features/sdk/SDKManager.h"
 #include "net/HKWWW.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
@@ -114,10 +113,6 @@ UIAnswerPtr CardDisassemblyConfirmPresenter::CountAnswer() const {
 
 NodeRef<ConnectionStateBase> CardDisassemblyConfirmPresenter::MakeDisassemblyState() {
   return NodeRef<ConnectionStateBase>(MakeNode<CardDisassemblyState>(*this, model.cardId).get());
-}
-
-void CardDisassemblyConfirmPresenter::SendEvent(DataEventType type, const std::vector<SDKEventValue>& values) {
-  SDKManager::UserUpdate(type, values);
 }
 
 void CardDisassemblyConfirmPresenter::Check(SubState& state, bool warn, const char* textKey, State next) {

@@ -111,7 +111,6 @@ class CardDisassemblyConfirmPresenter : public CardCountConfirmPresenter {
   void OnPressDecide() override;
   UIAnswerPtr CountAnswer() const override;
   virtual NodeRef<ConnectionStateBase> MakeDisassemblyState();
-  virtual void SendEvent(DataEventType type, const std::vector<SDKEventValue>& values);
 
  private:
   // One warning step: shows the alert when `warn`, else moves on; the alert's decide moves on too.

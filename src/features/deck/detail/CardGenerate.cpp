@@ -7,7 +7,6 @@
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "data/master/ServerConst.h"
-#include "features/sdk/SDKManager.h"
 #include "net/HKWWW.h"
 #include "platform/engine/assets/Prefab.h"
 #include "ui/T.h"
@@ -88,10 +87,6 @@ UIAnswerPtr CardGenerateConfirmPresenter::CountAnswer() const {
 
 NodeRef<ConnectionStateBase> CardGenerateConfirmPresenter::MakeCreateState() {
   return NodeRef<ConnectionStateBase>(MakeNode<CardCreateState>(*this, model.cardId).get());
-}
-
-void CardGenerateConfirmPresenter::SendEvent(DataEventType type, const std::vector<SDKEventValue>& values) {
-  SDKManager::UserUpdate(type, values);
 }
 
 void CardGenerateConfirmPresenter::OnUpdateSelect(SubState& state) {

@@ -84,8 +84,6 @@ class CardGenerateConfirmPresenter : public CardCountConfirmPresenter {
   UIAnswerPtr CountAnswer() const override;
   // The call of one craft; a subclass may route statuses of its own.
   virtual NodeRef<ConnectionStateBase> MakeCreateState();
-  // The analytics event of one craft.
-  virtual void SendEvent(DataEventType type, const std::vector<SDKEventValue>& values);
 };
 
 // The craft part and its modal.

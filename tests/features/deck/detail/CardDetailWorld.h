@@ -25,6 +25,7 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/kits/skel/SkeletonData.h"
+#include "support/PlayerCards.h"
 #include "ui/dialog/DialogWorld.h"
 #include "ui/screens/UIPresenterFactory.h"
 
@@ -78,19 +79,7 @@ struct DetailWorld : dialog_test::DialogWorld {
   // The player's copies per card, dust, and the cards a deck of theirs holds.
   static void SetPlayer(std::vector<std::pair<int32_t, int32_t>> cards, int32_t dust,
                         std::vector<int32_t> deckCards = {}) {
-    auto set = std::make_shared<PlayerData::PlayerDataSet>();
-    set->t_card_list.emplace();
-    for (const auto& [id, num] : cards) {
-      auto card = std::make_shared<PlayerData::TCard>();
-      card->m_card_id = id;
-      card->num = num;
-      set->t_card_list->push_back(card);
-    }
-    set->t_item_list.emplace();
-    auto item = std::make_shared<PlayerData::TItem>();
-    item->m_item_id = 3001;
-    item->num = dust;
-    set->t_item_list->push_back(item);
+    auto set = Testing::PlayerSetWithCards(cards, dust);
     set->t_deck_card_list.emplace();
     int32_t row = 1;
     for (int32_t id : deckCards) {

@@ -19,6 +19,7 @@
 #include "net/HttpManager.h"
 #include "platform/testing/Host.h"
 #include "support/KeyTexts.h"
+#include "support/PlayerCards.h"
 
 namespace Vantor::DeckModelTests {
 
@@ -139,19 +140,7 @@ class DeckModelWorld : public ::testing::Test {
 
   // The player's copies per card, dust, and deck names.
   void SetPlayer(std::vector<std::pair<int32_t, int32_t>> cards, int32_t dust, std::vector<std::string> deckNames) {
-    auto set = std::make_shared<PlayerData::PlayerDataSet>();
-    set->t_card_list.emplace();
-    for (const auto& [id, num] : cards) {
-      auto card = std::make_shared<PlayerData::TCard>();
-      card->m_card_id = id;
-      card->num = num;
-      set->t_card_list->push_back(card);
-    }
-    set->t_item_list.emplace();
-    auto item = std::make_shared<PlayerData::TItem>();
-    item->m_item_id = 3001;
-    item->num = dust;
-    set->t_item_list->push_back(item);
+    auto set = Testing::PlayerSetWithCards(cards, dust);
     set->t_deck_list.emplace();
     int64_t id = 1;
     for (const auto& name : deckNames) set->t_deck_list->push_back(Deck(id++, name, 1));
