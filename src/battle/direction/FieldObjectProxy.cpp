@@ -443,8 +443,9 @@ IFieldObject* FieldSummonProxy::FindTarget() {
 
 eng::Vector3 FieldSummonProxy::GetGroundPosition() {
   if (!IsRelic()) return TileWorldPosition(fieldObject.XPos, fieldObject.YPos);
+  // The slot it stands on now: a control change moves a relic to the other side's slots.
   if (auto* relic = dynamic_cast<FieldReric*>(target())) {
-    if (RericTile* placed = relic->placed()) return placed->transform().position();
+    if (RericTile* slot = relic->param().rericTile) return slot->transform().position();
   }
   const BattleScene::Field* field =
       interpreter && interpreter->fieldObjectManager ? interpreter->fieldObjectManager->field() : nullptr;
