@@ -27,6 +27,7 @@
 #include "platform/services/android/ScriptedActivity.h"
 #include "platform/kits/skel/SkeletonData.h"
 #include "platform/services/device/Device.h"
+#include "battle/direction/cutin/BattleCutInActivePresenter.h"
 #include "battle/direction/effects/FieldEffectLayouts.h"
 #include "battle/rules/FieldBuffLayouts.h"
 #include "battle/rules/TileExtension.h"
@@ -213,6 +214,7 @@ int main(int argc, char** argv) {
   Vantor::RegisterInviteScreens();
   Vantor::RegisterDownloadScreens();
   Vantor::RegisterMenuProfileScreen();
+  Vantor::RegisterBattleCutInScreens();
 #ifdef VANTOR_HAS_TITLE_SCREENS
   Vantor::RegisterTitleLayouts(templates);
   Vantor::RegisterTitleScreens();

@@ -3,20 +3,23 @@
 #include <string>
 
 #include "assets/PathUtility.h"
-#include "core/korvet/Format.h"
-#include "platform/engine/anim/ParticleSystem.h"
 #include "battle/direction/cutin/BattleCutInActiveAnimation.h"
+#include "battle/direction/cutin/BattleCutInActiveView.h"
 #include "battle/direction/cutin/BattleCutInCrushAnimation.h"
 #include "battle/direction/cutin/BattleCutInVSAnimation.h"
 #include "battle/direction/cutin/BattleCutInVSDetail.h"
 #include "battle/direction/cutin/BattleCutInVSTween.h"
+#include "core/korvet/Format.h"
 #include "features/deck/decks/DeckDetailWidgets.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/anim/ParticleSystem.h"
 #include "platform/engine/anim/Timeline.h"
 #include "platform/engine/anim/TimelinePlayer.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/layouts/WindowLayouts.h"
 
 namespace Vantor::layouts {
 
@@ -285,6 +288,24 @@ void RegisterBattleCutInActiveTweenLayout(eng::PrefabRegistry& registry) {
     pieces(107, 10, anim.Set107_objectList);
     pieces(108, 1, anim.Set108_objectList);
     pieces(109, 2, anim.Set109_objectList);
+  });
+}
+
+void RegisterBattleCutInActiveViewLayout(eng::PrefabRegistry& registry, const std::string& name, float lockTime) {
+  const std::string path = Korvet::Format("battle/cutin/prefabs/{0}", name);
+  if (registry.Contains(path)) return;
+  registry.Add(path, [name, lockTime](eng::PrefabBuilder& b) {
+    eng::PrefabNode root = WindowRoot(b, name);
+    root.Add<eng::anim::Animator>().SetController(StandardWindowAnimator());
+    auto& view = root.Add<BattleCutInActiveView>();
+    view.m_ControllLockTime = lockTime;
+    view.m_CharacterAnchor = &VsNode(root, "CharacterAnchor", {-200, 0}, {600, 900}).transform();
+    view.m_CardAnchor = &VsNode(root, "CardAnchor", {-200, 0}, {300, 420}).transform();
+    view.m_SkillName = &VsNode(root, "SkillName", {200, 0}, {600, 80}).Add<eng::ui::Text>();
+    view.m_Icon = &VsNode(root, "Icon", {-120, 0}, {80, 80}).object();
+    view.m_Card = &VsNode(root, "Card", {-200, 0}, {320, 440}).object();
+    view.m_SpellObjects.emplace_back(&VsNode(root, "SpellBadge", {200, 80}, {160, 40}).object());
+    view.m_SkillObjects.emplace_back(&VsNode(root, "SkillBadge", {200, 80}, {160, 40}).object());
   });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Stand-in view templates of the battle cut-ins, laid out with the child paths and fields the code expects.
 
+#include <string>
+
 namespace eng {
 class PrefabRegistry;
 }
@@ -26,5 +28,12 @@ void RegisterBattleCutInCrushLayouts(eng::PrefabRegistry& registry);
 // burst and moving pieces (every index the categories use), plus the common burst.
 inline constexpr const char* kBattleCutInActiveTweenName = "BattleCutInActiveTween";
 void RegisterBattleCutInActiveTweenLayout(eng::PrefabRegistry& registry);
+
+// The active-skill cut-in screen's view at "battle/cutin/prefabs/<name>": the standard window animator, the
+// character and card anchors, the skill name, icon and card frame, one spell and one skill object, and the
+// given lock time.
+inline constexpr const char* kBattleCutInActiveViewName = "BattleCutInActive";
+void RegisterBattleCutInActiveViewLayout(eng::PrefabRegistry& registry, const std::string& name = kBattleCutInActiveViewName,
+                                         float lockTime = 0.8f);
 
 }  // namespace Vantor::layouts
