@@ -16,7 +16,9 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerPrefsController.h"
+#include "features/home/EnumName.h"
 #include "features/home/HomeBannerCache.h"
+#include "features/home/SequenceJump.h"
 #include "features/sdk/web/WebViewPresenter.h"
 #include "features/sdk/web/WebViewUtility.h"
 #include "ui/T.h"
@@ -32,15 +34,6 @@ namespace Vantor {
 namespace {
 
 using MasterData::HomeBannerActionType;
-
-// The member whose name is exactly `text`.
-template <class E>
-std::optional<E> ParseName(const std::optional<std::string>& text) {
-  if (!text) return std::nullopt;
-  for (const auto& entry : NameTable(E{}))
-    if (entry.name == *text) return entry.value;
-  return std::nullopt;
-}
 
 // A screen still waiting to be built; the typed setup is skipped until its class exists.
 template <class T>
@@ -481,35 +474,13 @@ void HomePresenter::UpdateBanner(SubState& state) {
   NodeRef<HomePresenter> self(this);
   switch (banner->GetBannerAction()) {
     case HomeBannerActionType::ChangeSequence: {
-      const auto type = ParseName<SequenceType>(banner->param);
+      const auto type = ParseEnumName<SequenceType>(banner->param);
       if (!type) {
         Debug::LogError(Korvet::Format("シーケンス文字列が異なります:{0}", banner->param.value_or("")));
         Goto(state, State::Main);
         return;
       }
-      std::optional<ScreenEffectType> effect;
-      switch (*type) {
-        case SequenceType::Home:
-        case SequenceType::Single:
-        case SequenceType::Multi:
-        case SequenceType::Deck:
-        case SequenceType::Shop:
-        case SequenceType::Menu:
-          effect = ScreenEffectType::None;
-          break;
-        case SequenceType::EventWorld:
-          if (SequenceBaseUtility::CheckAndCacheEventFirstStory(vm())) {
-            if (VM* owner = vm(); owner && owner->sequence)
-              owner->sequence->ChangeSequence(SequenceType::Story,
-                                              owner->sequence->GetSequenceChangeScreenEffectType(SequenceType::Story),
-                                              true);
-            state.Term();
-            return;
-          }
-          break;
-        default: break;
-      }
-      ChangeSequence(*type, effect);
+      if (SequenceJump::JumpOrFirstStory(vm(), *type)) state.Term();
       return;
     }
     case HomeBannerActionType::WebView: {
@@ -533,7 +504,7 @@ void HomePresenter::UpdateBanner(SubState& state) {
       Goto(state, State::Main);
       return;
     case HomeBannerActionType::HomeOpenWindow: {
-      const auto type = ParseName<HomeView::Type>(banner->param);
+      const auto type = ParseEnumName<HomeView::Type>(banner->param);
       if (!type) {
         Debug::LogError(Korvet::Format("HomeView.Typeの文字列が異なります:{0}", banner->param.value_or("")));
       } else if (*type == HomeView::Type::Information) {

@@ -6,6 +6,9 @@
 #include "features/home/HomePresenter.h"
 #include "features/sdk/web/WebViewPresenter.h"
 #include "features/home/HomeView.h"
+#include "features/home/ItemListPresenter.h"
+#include "features/home/ItemScreens.h"
+#include "features/home/ItemToastPresenter.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/Canvas.h"
@@ -150,20 +153,20 @@ void BuildHome(eng::PrefabBuilder& b) {
 }  // namespace
 
 void RegisterHomeLayouts(eng::PrefabRegistry& registry) {
-  registry.Add(PathUtility::GetUIPrefabPath("UIHome"), BuildHome);
+  RegisterUILayoutIfMissing(registry, "UIHome", BuildHome);
+  RegisterItemLayouts(registry);
 }
 
 void RegisterHomeScreens() {
   UIPresenterFactory::Register<HomePresenter>(UIType::Home_Top);
+  UIPresenterFactory::Register<ItemListPresenter>(UIType::Menu_ItemList);
+  UIPresenterFactory::Register<ItemToastPresenter>(UIType::ItemToast);
   RegisterWebViewScreen();
   RegisterPendingPresenters({UIType::Home_Gift, UIType::Home_Friend, UIType::Home_Mission,
                              UIType::Home_BannerOpenPrefab, UIType::PromoImage, UIType::Home_NewbieMission,
                              UIType::Home_ToSequence, UIType::RouletteDetail, UIType::FirstPurchase,
                              UIType::Shop_OneTimeInformation, UIType::Home_LoginBonus});
-  if (eng::Engine::HasCurrent()) {
-    auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
-    if (!registry.Contains(PathUtility::GetUIPrefabPath("UIHome"))) RegisterHomeLayouts(registry);
-  }
+  if (eng::Engine::HasCurrent()) RegisterHomeLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());
 }
 
 }  // namespace Vantor

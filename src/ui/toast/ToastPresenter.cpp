@@ -16,13 +16,15 @@ void ToastPresenter::OnLoaded(ToastView& view) {
   view.m_OnPressClose.AddListener([this] { Close(nullptr, false); });
 }
 
-void ToastPresenter::OnUpdateSelect(SubState& state) {
+void ToastPresenter::OnUpdateSelect(SubState& state) { CloseAfter(*this, state, kShowSeconds); }
+
+void ToastPresenter::CloseAfter(UIPresenterBase& presenter, SubState& state, float seconds) {
   switch (state.GetState()) {
     case 0:
-      if (state.WaitTime(kShowSeconds)) state.SetState(1);
+      if (state.WaitTime(seconds)) state.SetState(1);
       break;
     case 1:
-      if (state.IsOnEnter()) Close(nullptr, false);
+      if (state.IsOnEnter()) presenter.Close(nullptr, false);
       break;
     default:
       break;

@@ -22,6 +22,9 @@ class ToastPresenter : public UIPresenter<ToastView> {
 
   void OnLoaded(ToastView& view) override;
   void OnUpdateSelect(SubState& state) override;
+
+  // The select state of a timed notice: `seconds` in state 0, then state 1 closes `presenter` without answer.
+  static void CloseAfter(UIPresenterBase& presenter, SubState& state, float seconds);
 };
 
 }  // namespace Vantor

@@ -434,23 +434,11 @@ TEST(HomePresenter, MirrativOpensTheChosenLink) {
 
 TEST(HomePresenter, EventWorldBannerWithAFirstStoryStartsTheStory) {
   PresenterWorld w;
-  auto set = std::make_shared<MasterData::MasterDataSet>(*w.master);
-  auto event = std::make_shared<MasterData::MEvent>();
-  event->id = 3;
-  event->show_start_at = kNow - 10;
-  event->show_end_at = kNow + 10;
-  set->m_event_list = std::vector<std::shared_ptr<MasterData::MEvent>>{event};
-  w.Install(set);
-  Vantor::SequenceBaseUtility::findEventFirstStage = [](int32_t) -> std::optional<Vantor::EventFirstStage> {
-    Vantor::EventFirstStage stage{Vantor::UI::StageType::Story, 0, nullptr};
-    stage.BuildScenario = [] { return std::make_shared<int>(1); };
-    return stage;
-  };
+  w.SetEventWithFirstStory(kNow);
   HomePresenter& p = w.Open();
   ASSERT_TRUE(w.UntilMain());
   p.OnPressBanner(Banner(Action::ChangeSequence, "EventWorld"));
   w.host.Frames(2);
-  Vantor::SequenceBaseUtility::findEventFirstStage = nullptr;
   ASSERT_TRUE(w.Change().has_value());
   EXPECT_EQ(w.Change()->nextSequenceType, SequenceType::Story);
   EXPECT_TRUE(w.Change()->force);

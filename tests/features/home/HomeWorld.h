@@ -153,6 +153,7 @@ struct HomeWorld {
     Vantor::PlayerDataManager::SetPlayerDataSet(std::make_shared<PlayerData::PlayerDataSet>());
   }
   ~HomeWorld() {
+    Vantor::SequenceBaseUtility::findEventFirstStage = nullptr;
     Vantor::PlayerDataManager::SetPlayerDataSet(nullptr);
     Vantor::MasterDataManager::SetMasterDataSet(nullptr);
     Vantor::HttpManager::SetHostUrl(std::nullopt);
@@ -173,6 +174,24 @@ struct HomeWorld {
     set->Setup();
     master = set;
     Vantor::MasterDataManager::SetMasterDataSet(set);
+  }
+
+  // An event shown around `now` whose first story is still to be seen: a jump to the event world goes to it.
+  void SetEventWithFirstStory(int64_t now) {
+    auto set = std::make_shared<MasterData::MasterDataSet>(*master);
+    auto event = std::make_shared<MasterData::MEvent>();
+    event->id = 3;
+    event->show_start_at = now - 10;
+    event->show_end_at = now + 10;
+    set->m_event_list = std::vector<std::shared_ptr<MasterData::MEvent>>{event};
+    set->Setup();
+    master = set;
+    Vantor::MasterDataManager::SetMasterDataSet(set);
+    Vantor::SequenceBaseUtility::findEventFirstStage = [](int32_t) -> std::optional<Vantor::EventFirstStage> {
+      Vantor::EventFirstStage stage{Vantor::UI::StageType::Story, 0, nullptr};
+      stage.BuildScenario = [] { return std::make_shared<int>(1); };
+      return stage;
+    };
   }
 
   // The home sequence as the manager would make it, current and the facade's status handler.
