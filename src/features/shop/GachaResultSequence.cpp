@@ -1,7 +1,66 @@
 #include "features/shop/GachaResultSequence.h"
 
+#include <optional>
+#include <vector>
+
+#include "core/app/VM.h"
+#include "core/korvet/CacheManager.h"
+#include "core/sequence/SequenceManager.h"
+#include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
+#include "features/shop/GachaCaches.h"
+#include "features/shop/GachaResultPresenter.h"
+#include "ui/screens/UIController.h"
+
 namespace Vantor {
 
-GachaResultSequence::GachaResultSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
+GachaResultSequence::GachaResultSequence(IBehaviour* parent, eng::Transform* transform)
+    : SequenceBase(parent, transform) {
+  constexpr uint32_t hidden = static_cast<uint32_t>(HeaderFlag::Disable) | static_cast<uint32_t>(HeaderFlag::Immediate);
+  UpdateFooter(static_cast<FooterFlag>(hidden));
+  UpdateHeader(static_cast<HeaderFlag>(hidden));
+  UpdateHeaderItem(static_cast<HeaderFlag>(hidden));
+}
+
+void GachaResultSequence::OnUpdateSequence(SubState& state) {
+  if (m_Closed) {
+    state.Term();
+    return;
+  }
+  if (state.GetState() != 0 || !state.IsOnEnter()) return;
+  VM* owner = vm();
+  auto done = owner && owner->cache ? owner->cache->Get<GachaResultCache>(CacheKey::GachaResult) : nullptr;
+  std::optional<GachaResultPresenter::BonusItem> bonus;
+  std::vector<GachaSpin::GachaSpinResult> cards;
+  if (done && done->result) {
+    if (done->result->bonus_item_id >= 1) {
+      auto master = MasterDataManager::MasterDataSet();
+      bonus = GachaResultPresenter::BonusItem{master ? master->GetItem(done->result->bonus_item_id) : nullptr,
+                                              done->result->bonus_item_num};
+    }
+    // Pack after pack, each in its own order; holes in a reply are skipped.
+    if (const auto& packs = done->result->result_list)
+      for (const auto& pack : *packs)
+        if (pack)
+          for (const auto& card : *pack)
+            if (card) cards.push_back(*card);
+  }
+  UIController* controller = owner ? owner->uiController.get() : nullptr;
+  IUIPresenter* screen = controller ? controller->Create(UIType::Shop_GachaResult, false) : nullptr;
+  if (auto* typed = dynamic_cast<GachaResultPresenter*>(screen))
+    typed->Setup(done ? done->gachaId : 0, std::move(cards), std::move(bonus));
+  if (!screen) return;
+  NodeRef<GachaResultSequence> self(this);
+  screen->onClose().AddListener([self](const UIAnswerPtr&) {
+    GachaResultSequence* sequence = self.get();
+    if (!sequence || sequence->IsKilled() || sequence->m_Closed) return;
+    if (VM* vm = sequence->vm(); vm && vm->sequence) {
+      SequenceManager& manager = *vm->sequence;
+      manager.ChangeSequence(SequenceType::CardShop, manager.GetSequenceChangeScreenEffectType(SequenceType::CardShop),
+                             false);
+    }
+    sequence->m_Closed = true;
+  });
+}
 
 }  // namespace Vantor

@@ -1,9 +1,13 @@
 #include "features/shop/ShopScreens.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "assets/PathUtility.h"
+#include "features/shop/GachaResultPresenter.h"
+#include "features/shop/ShopBuyPackConfirm.h"
+#include "features/shop/ShopPackLayouts.h"
 #include "features/shop/ShopPresenter.h"
 #include "features/shop/ShopSelectProductTypePresenter.h"
 #include "features/shop/ShopView.h"
@@ -120,7 +124,8 @@ void BuildSpecialProductMenu(eng::PrefabBuilder& b) {
 }
 
 constexpr const char* kShopTemplates[] = {ShopPresenter::kViewAsset, ShopSelectCardProductTypePresenter::kViewAsset,
-                                          ShopSelectSpecialProductTypePresenter::kViewAsset};
+                                          ShopSelectSpecialProductTypePresenter::kViewAsset,
+                                          ShopBuyPackConfirmPresenter::kViewAsset, GachaResultPresenter::kViewAsset};
 
 }  // namespace
 
@@ -128,17 +133,22 @@ void RegisterShopLayouts(eng::PrefabRegistry& registry) {
   registry.Add(PathUtility::GetUIPrefabPath(ShopPresenter::kViewAsset), BuildShopMenu);
   registry.Add(PathUtility::GetUIPrefabPath(ShopSelectCardProductTypePresenter::kViewAsset), BuildCardProductMenu);
   registry.Add(PathUtility::GetUIPrefabPath(ShopSelectSpecialProductTypePresenter::kViewAsset), BuildSpecialProductMenu);
+  RegisterShopPackLayouts(registry);
 }
 
 void RegisterShopScreens() {
   UIPresenterFactory::Register<ShopPresenter>(UIType::Shop);
   UIPresenterFactory::Register<ShopSelectCardProductTypePresenter>(UIType::Shop_SelectCardProductType);
   UIPresenterFactory::Register<ShopSelectSpecialProductTypePresenter>(UIType::Shop_SelectSpecialProductType);
+  UIPresenterFactory::Register<ShopBuyPackConfirmPresenter>(UIType::Shop_BuyPackConfirmAmount);
+  UIPresenterFactory::Register<GachaResultPresenter>(UIType::Shop_GachaResult);
   // The later shop screens stay pending until their own presenters arrive.
+  const std::vector<UIType> built = {UIType::Shop_BuyPackConfirmAmount, UIType::Shop_GachaResult};
   std::vector<UIType> later;
   for (int32_t type = static_cast<int32_t>(UIType::Shop_PackStore);
        type <= static_cast<int32_t>(UIType::Shop_PassportStore); ++type)
-    later.push_back(static_cast<UIType>(type));
+    if (std::find(built.begin(), built.end(), static_cast<UIType>(type)) == built.end())
+      later.push_back(static_cast<UIType>(type));
   RegisterPendingPresenters(later);
   if (eng::Engine::HasCurrent()) {
     auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();

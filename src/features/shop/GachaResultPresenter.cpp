@@ -1,0 +1,291 @@
+#include "features/shop/GachaResultPresenter.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "assets/PathUtility.h"
+#include "assets/SoundManager.h"
+#include "core/app/VM.h"
+#include "core/korvet/CacheManager.h"
+#include "core/korvet/TimeData.h"
+#include "core/sequence/SequenceManager.h"
+#include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
+#include "features/deck/detail/CardDetailPresenter.h"
+#include "features/home/ItemToastModel.h"
+#include "features/home/ItemToastPresenter.h"
+#include "features/shop/GachaCaches.h"
+#include "features/shop/PackPurchaseCheck.h"
+#include "platform/engine/assets/Prefab.h"
+#include "ui/T.h"
+#include "ui/presenter/UIAnswer.h"
+#include "ui/screens/UIController.h"
+
+namespace Vantor {
+
+namespace {
+
+using RowType = CardListScrollViewItemDataType;
+
+struct RarityGroup {
+  RareType rare;
+  RowType heading;
+};
+constexpr std::array<RarityGroup, 4> kResultGroups = {{{RareType::LEGENDARY, RowType::Legend},
+                                                        {RareType::RARE, RowType::Rare},
+                                                        {RareType::UNCOMMON, RowType::Uncommon},
+                                                        {RareType::COMMON, RowType::Common}}};
+
+int32_t SleeveOfRarity(const MasterData::MGacha* gacha, RareType rare) {
+  if (!gacha) return 0;
+  if (rare == RareType::LEGENDARY) return gacha->legend_sleeve_id;
+  if (rare == RareType::RARE) return gacha->rare_sleeve_id;
+  return gacha->normal_sleeve_id;
+}
+
+}  // namespace
+
+void GachaResultView::Setup(std::shared_ptr<GachaResultViewModel> _model) {
+  model = std::move(_model);
+  if (!model) return;
+  if (m_Title) m_Title->SetText(UI::T::_("GachaResult"));
+  if (m_PackIcon.image()) m_PackIcon.LoadAsync(*this, PathUtility::GetExpansionSelectIcon(model->expansionId), false);
+  m_Rows = model->items;
+  if (m_BuyButtonAnchor) {
+    m_BuyButtonList->Clear();
+    if (model->expansion) {
+      eng::Ref<GachaResultView> self(this);
+      m_BuyButtonList->Build(*this, nullptr, m_BuyButtonAnchor.get(), *model->expansion, [self](int32_t id) {
+        if (self) self->OnPressBuyPack(id);
+      });
+    }
+  }
+  if (m_BuyButtonArea) m_BuyButtonArea->SetActive(m_BuyButtonList->size() > 0);
+  if (m_CloseButton) m_CloseButton->Setup(UI::T::_("GachaResult_CloseButton"));
+}
+
+void GachaResultPresenter::Setup(int32_t expansionId, std::vector<GachaSpin::GachaSpinResult> _results,
+                                 std::optional<BonusItem> _bonusItem) {
+  selectExpansion = expansionId;
+  results = std::move(_results);
+  bonusItem = std::move(_bonusItem);
+  Preload();
+  LoadViewAsync(PathUtility::GetUIPrefabPath(kViewAsset));
+  Open(false);
+}
+
+void GachaResultPresenter::PreloadPrefabResource(const std::string& path) {
+  if (preloadResources.count(path)) return;
+  auto handle = std::make_unique<ManagedResource>();
+  handle->LoadAsync<eng::Prefab>(*this, path);
+  preloadResources.emplace(path, std::move(handle));
+}
+
+void GachaResultPresenter::Preload() {
+  auto master = MasterDataManager::MasterDataSet();
+  if (!master) return;
+  const auto gacha = master->GetGacha(selectExpansion);
+  for (const RarityGroup& group : kResultGroups) {
+    const bool drawn = std::any_of(results.begin(), results.end(), [&](const GachaSpin::GachaSpinResult& r) {
+      const auto card = master->GetCard(r.product_id);
+      return card && card->GetRareType() == group.rare;
+    });
+    if (!drawn) continue;
+    const auto sleeve = master->GetSleeve(SleeveOfRarity(gacha.get(), group.rare));
+    if (sleeve) PreloadPrefabResource(PathUtility::GetUIPrefabSleevePath(sleeve->asset_id));
+    PreloadPrefabResource(PathUtility::GetUIPrefabRareSleevePath(group.heading));
+  }
+}
+
+std::shared_ptr<GachaResultViewModel> GachaResultPresenter::CreateGachaResultViewModel(
+    int32_t expansionId, const std::vector<GachaSpin::GachaSpinResult>& drawn) {
+  auto model = std::make_shared<GachaResultViewModel>();
+  model->expansionId = expansionId;
+  auto master = MasterDataManager::MasterDataSet();
+  const auto gacha = master ? master->GetGacha(expansionId) : nullptr;
+  // One row per card id, in the order of first appearance; the first copy's new mark stays.
+  std::vector<CardListScrollViewItemData> rows;
+  for (const auto& result : drawn) {
+    auto same = std::find_if(rows.begin(), rows.end(), [&](const CardListScrollViewItemData& row) {
+      return row.card && row.card->id == result.product_id;
+    });
+    if (same != rows.end()) {
+      ++same->num;
+      continue;
+    }
+    const auto card = master ? master->GetCard(result.product_id) : nullptr;
+    if (!card) continue;
+    CardListScrollViewItemData row;
+    row.isNew = result.is_new;
+    row.card = card;
+    row.sleeveId = SleeveOfRarity(gacha.get(), card->GetRareType());
+    row.num = 1;
+    rows.push_back(std::move(row));
+  }
+  for (const RarityGroup& group : kResultGroups) {
+    CardListScrollViewItemData heading;
+    heading.type = group.heading;
+    for (const auto& row : rows)
+      if (row.card->GetRareType() == group.rare) heading.num += row.num;
+    if (heading.num == 0) continue;
+    model->items.push_back(heading);
+    for (const auto& row : rows)
+      if (row.card->GetRareType() == group.rare) model->items.push_back(row);
+  }
+  model->expansion = ExpansionPack::Build(expansionId);
+  return model;
+}
+
+void GachaResultPresenter::OnLoaded(GachaResultView& v) {
+  viewModel = CreateGachaResultViewModel(selectExpansion, results);
+  v.Setup(viewModel);
+  NodeRef<GachaResultPresenter> self(this);
+  v.m_OnPressCard.AddListener([self](const CardDetailViewModel& card) {
+    if (GachaResultPresenter* p = self.get()) {
+      p->selectCard = std::make_shared<CardDetailViewModel>(card);
+      p->AddFlag(Flag::OnSelectCard);
+    }
+  });
+  v.m_OnPressPurchase.AddListener([self](int32_t id) {
+    if (GachaResultPresenter* p = self.get()) {
+      p->selectPaymentId = id;
+      p->AddFlag(Flag::OnPressPurchase);
+    }
+  });
+  v.m_OnPressClose.AddListener([self] {
+    if (GachaResultPresenter* p = self.get()) p->Close(nullptr, false);
+  });
+}
+
+void GachaResultPresenter::OnUpdateSelect(SubState& state) {
+  switch (static_cast<State>(state.GetState())) {
+    case State::WaitSelect: UpdateWaitSelect(state); break;
+    case State::CardDetail: UpdateCardDetail(state); break;
+    case State::ConfirmAmount: UpdateConfirmAmount(state); break;
+    case State::NotEnoughCrystal: UpdateNotEnoughCrystal(state); break;
+  }
+}
+
+void GachaResultPresenter::UpdateWaitSelect(SubState& state) {
+  if (state.IsOnEnter() && bonusItem && !HasFlag(Flag::DispGachaBonus)) {
+    VM* owner = vm();
+    if (UIController* controller = owner ? owner->uiController.get() : nullptr) {
+      IUIPresenter* toast = controller->Create(UIType::ItemToast, false);
+      if (auto* typed = dynamic_cast<ItemToastPresenter*>(toast))
+        typed->Setup(ItemToastModel::BuildForGachaBonus(bonusItem->item, bonusItem->num));
+    }
+    AddFlag(Flag::DispGachaBonus);
+  }
+  if (OneTimeFlag(Flag::OnPressPurchase)) {
+    state.SetState(static_cast<int>(State::ConfirmAmount), true);
+  } else if (OneTimeFlag(Flag::OnSelectCard)) {
+    state.SetState(static_cast<int>(State::CardDetail), true);
+  }
+}
+
+namespace {
+
+// The close of `screen` noted on the presenter: the flag and the answer, once.
+template <class P>
+void NoteClose(P& presenter, IUIPresenter* screen, bool& closed, UIAnswerPtr& answer) {
+  closed = false;
+  answer = nullptr;
+  if (!screen) {
+    closed = true;
+    return;
+  }
+  NodeRef<P> self(&presenter);
+  screen->onClose().AddListener([self, &closed, &answer](const UIAnswerPtr& given) {
+    if (!self.get()) return;
+    closed = true;
+    answer = given;
+  });
+}
+
+}  // namespace
+
+void GachaResultPresenter::UpdateCardDetail(SubState& state) {
+  if (state.IsOnEnter()) {
+    VM* owner = vm();
+    UIController* controller = owner ? owner->uiController.get() : nullptr;
+    IUIPresenter* detail = controller ? controller->Create(UIType::Card_Detail, false) : nullptr;
+    if (auto* typed = dynamic_cast<CardDetailPresenter*>(detail))
+      typed->Setup(ConstDefines::CardDetailPlace::GACHA_RESULT, selectCard);
+    NoteClose(*this, detail, m_ChildClosed, m_ChildAnswer);
+    return;
+  }
+  if (m_ChildClosed) state.SetState(static_cast<int>(State::WaitSelect), true);
+}
+
+void GachaResultPresenter::UpdateConfirmAmount(SubState& state) {
+  if (state.IsOnEnter()) {
+    const auto check = PackPurchaseCheck::Run(viewModel ? viewModel->expansion.get() : nullptr, selectPaymentId,
+                                              nullptr, TimeData::NowTimestamp());
+    VM* owner = vm();
+    UIController* controller = owner ? owner->uiController.get() : nullptr;
+    switch (check.outcome) {
+      case PackPurchaseCheck::Outcome::Confirm: {
+        IUIPresenter* dialog = controller ? check.OpenConfirm(*controller, *this) : nullptr;
+        NoteClose(*this, dialog, m_ChildClosed, m_ChildAnswer);
+        return;
+      }
+      case PackPurchaseCheck::Outcome::CrystalLack:
+        state.SetState(static_cast<int>(State::NotEnoughCrystal), true);
+        return;
+      case PackPurchaseCheck::Outcome::Refused: check.Toast(*this); break;
+      default: break;
+    }
+    state.SetState(static_cast<int>(State::WaitSelect), true);
+    return;
+  }
+  if (!m_ChildClosed) return;
+  auto* buy = dynamic_cast<const UIAnswer::BuyPack*>(m_ChildAnswer.get());
+  VM* owner = vm();
+  if (buy && owner && owner->cache && owner->sequence) {
+    auto order = std::make_shared<GachaCache>();
+    order->gachaId = buy->expansionId;
+    order->amount = buy->num;
+    order->consumeId = selectPaymentId;
+    owner->cache->Set(CacheKey::Gacha, order);
+    SequenceManager& manager = *owner->sequence;
+    manager.ChangeSequence(SequenceType::Gacha, manager.GetSequenceChangeScreenEffectType(SequenceType::Gacha), true);
+    if (SoundManager* sound = owner->soundManager.get()) sound->FadeOutBgm(1.0f);
+    m_ChildClosed = false;
+    return;
+  }
+  state.SetState(static_cast<int>(State::WaitSelect), true);
+}
+
+void GachaResultPresenter::UpdateNotEnoughCrystal(SubState& state) {
+  if (state.IsOnEnter()) {
+    m_CrystalShopEnded = false;
+    VM* owner = vm();
+    UIController* controller = owner ? owner->uiController.get() : nullptr;
+    NoteClose(*this, controller ? controller->Create(UIType::Shop_CrystalLack, false) : nullptr, m_ChildClosed,
+              m_ChildAnswer);
+    return;
+  }
+  if (m_CrystalShopState) {
+    if (!m_CrystalShopEnded && !m_CrystalShopState.killed()) return;
+    NodeRef<CrystalShopState> done = std::move(m_CrystalShopState);
+    m_CrystalShopState.Reset();
+    if (CrystalShopState* node = done.get(); node && !node->killed()) node->Kill();
+    state.SetState(static_cast<int>(State::WaitSelect), true);
+    return;
+  }
+  if (!m_ChildClosed) return;
+  m_ChildClosed = false;
+  auto* dialog = dynamic_cast<const UIAnswer::SystemDialog*>(m_ChildAnswer.get());
+  if (dialog && dialog->answerType == UIAnswer::SystemDialog::AnswerType::Select01) {
+    m_CrystalShopState = MakeNode<CrystalShopState>(*this, refTransform());
+    NodeRef<GachaResultPresenter> self(this);
+    m_CrystalShopState->m_OnEnd.AddListener([self] {
+      if (GachaResultPresenter* p = self.get()) p->m_CrystalShopEnded = true;
+    });
+    return;
+  }
+  state.SetState(static_cast<int>(State::WaitSelect), true);
+}
+
+}  // namespace Vantor

@@ -1,0 +1,82 @@
+#include "features/shop/PackPurchaseCheck.h"
+
+#include <algorithm>
+
+#include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
+#include "data/player/PlayerDataManager.h"
+#include "data/player/PlayerDataSet.h"
+#include "features/shop/ShopBuyPackConfirm.h"
+#include "ui/T.h"
+#include "ui/dialog/SystemDialogPresenter.h"
+#include "ui/dialog/SystemDialogViewModel.h"
+#include "ui/screens/UIController.h"
+#include "ui/substates/UISubState.h"
+#include "ui/toast/ToastData.h"
+
+namespace Vantor {
+
+namespace {
+
+constexpr int32_t kPackCrystalItemId = 1001;
+
+}  // namespace
+
+PackPurchaseCheck PackPurchaseCheck::Run(const ExpansionPack* pack, int32_t optionId,
+                                         const std::vector<int32_t>* seenCollaboIds, int64_t now) {
+  PackPurchaseCheck check;
+  const ExpansionPack::Consumption* option = pack ? pack->Find(optionId) : nullptr;
+  if (!option || !pack->mgacha) return check;
+  check.gacha = pack->mgacha;
+  check.option = *option;
+  auto master = MasterDataManager::MasterDataSet();
+  check.mItem = master ? master->GetItem(option->itemId) : nullptr;
+  auto players = PlayerDataManager::PlayerDataSet();
+  check.tItem = players ? players->GetItem(option->itemId) : nullptr;
+  if (!check.tItem) {
+    check.tItem = std::make_shared<PlayerData::TItem>();
+    check.tItem->m_item_id = option->itemId;
+  }
+  const MasterData::MGacha& gacha = *pack->mgacha;
+  check.outcome = Outcome::Refused;
+  if (gacha.end_at != 0 && gacha.end_at < now) {
+    check.titleKey = "Shop_EndOfSale_Title";
+    check.text = UI::T::_("Shop_EndOfSale_Description");
+  } else if (option->limitAmount < 1) {
+    check.titleKey = "CardShop_BuyLimitAmountTitle";
+    check.text = UI::T::_("CardShop_BuyLimitAmountDescription");
+  } else if (check.tItem->num >= option->num) {
+    const bool seen = seenCollaboIds &&
+                      std::find(seenCollaboIds->begin(), seenCollaboIds->end(), gacha.id) != seenCollaboIds->end();
+    check.outcome = seenCollaboIds && gacha.is_collabo >= 1 && !seen ? Outcome::CollaboNotice : Outcome::Confirm;
+  } else if (option->itemId == kPackCrystalItemId) {
+    check.outcome = Outcome::CrystalLack;
+  } else {
+    const std::string name = check.mItem && check.mItem->name ? *check.mItem->name : std::string();
+    check.titleKey = "CardShop_BuyCostNotEnoughTitle";
+    check.text = UI::T::_("CardShop_BuyCostNotEnoughDescription", {name});
+  }
+  return check;
+}
+
+void PackPurchaseCheck::Toast(IUIPresenter& owner) const {
+  auto* presenter = dynamic_cast<UIPresenterBase*>(&owner);
+  if (!presenter) return;
+  presenter->StartSubState(ToastData::Build(ToastType::CommonImpossible, UI::T::_(titleKey), text)->SubState(owner));
+}
+
+IUIPresenter* PackPurchaseCheck::OpenConfirm(UIController& controller, IUIPresenter& owner) const {
+  IUIPresenter* dialog = controller.CreateChild(owner, UIType::Shop_BuyPackConfirmAmount);
+  if (auto* typed = dynamic_cast<ShopBuyPackConfirmPresenter*>(dialog))
+    typed->Setup(gacha, mItem, tItem, option.num, option.limitAmount, option.packSpinNum, option.id);
+  return dialog;
+}
+
+IUIPresenter* PackPurchaseCheck::OpenCollaboNotice(VM& vm) const {
+  auto model = SystemDialogViewModel::Build(SystemDialogType::SubmitOK, UI::T::_("CardShop_BuyFirstCollaboNoticeTitle"),
+                                            UI::T::_("CardShop_BuyFirstCollaboNoticeMessage"), "", "", "", "");
+  model->enableClickArea = false;
+  return model->Presenter(vm);
+}
+
+}  // namespace Vantor

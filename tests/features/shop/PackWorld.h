@@ -1,0 +1,111 @@
+#pragma once
+// Master gachas with their payment options, items and cards, and a player holding items and cards, over
+// the home world's VM (shop screens and layouts registered, the clock fixed).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/korvet/TimeData.h"
+#include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
+#include "data/player/PlayerDataManager.h"
+#include "data/player/PlayerDataSet.h"
+#include "features/home/HomeWorld.h"
+#include "features/shop/ShopScreens.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/core/Engine.h"
+
+namespace pack_test {
+
+constexpr int64_t kNow = 1700000000;
+constexpr int32_t kCrystal = 1001;
+constexpr int32_t kTicket = 4001;
+
+inline std::shared_ptr<MasterData::MGacha> PackGacha(int32_t id, int32_t sort = 0) {
+  auto row = std::make_shared<MasterData::MGacha>();
+  row->id = id;
+  row->sort = sort;
+  row->normal_sleeve_id = 1;
+  row->rare_sleeve_id = 2;
+  row->legend_sleeve_id = 3;
+  return row;
+}
+
+inline std::shared_ptr<MasterData::MGachaConsumption> PackOption(int32_t id, int32_t gachaId, int32_t itemId, int32_t num,
+                                                             int32_t consumptionSort = 0, int32_t sort = 0) {
+  auto row = std::make_shared<MasterData::MGachaConsumption>();
+  row->id = id;
+  row->m_gacha_id = gachaId;
+  row->consumption_id = itemId;
+  row->consumption_num = num;
+  row->consumption_sort = consumptionSort;
+  row->sort = sort;
+  row->asset_path = "GachaBuyButton";
+  return row;
+}
+
+inline std::shared_ptr<MasterData::MCard> PackCard(int32_t id, Vantor::RareType rare, int32_t imageId = 0) {
+  auto row = std::make_shared<MasterData::MCard>();
+  row->id = id;
+  row->name = "card" + std::to_string(id);
+  row->rare = static_cast<int32_t>(rare);
+  row->image_id = imageId ? imageId : id;
+  row->is_display = 1;
+  return row;
+}
+
+struct PackWorld : home_test::HomeWorld {
+  PackWorld() {
+    Vantor::TimeData::SetTimestamp(kNow);
+    Vantor::RegisterShopScreens();
+    Vantor::RegisterShopLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());
+    for (auto [id, name] : {std::pair{kCrystal, "水晶"}, std::pair{kTicket, "チケット"}}) {
+      auto item = std::make_shared<MasterData::MItem>();
+      item->id = id;
+      item->name = name;
+      items.push_back(item);
+    }
+  }
+  ~PackWorld() { Vantor::TimeData::ResetClock(); }
+
+  // The master rows and the player's holdings take effect.
+  void Apply() {
+    auto set = std::make_shared<MasterData::MasterDataSet>(*master);
+    set->m_gacha_list = gachas;
+    set->m_gacha_consumption_list = options;
+    set->m_item_list = items;
+    set->m_card_list = cards;
+    set->Setup();
+    master = set;
+    Vantor::MasterDataManager::SetMasterDataSet(set);
+    auto player = std::make_shared<PlayerData::PlayerDataSet>();
+    std::vector<std::shared_ptr<PlayerData::TItem>> held;
+    for (auto [id, num] : holdings) {
+      auto row = std::make_shared<PlayerData::TItem>();
+      row->m_item_id = id;
+      row->num = num;
+      held.push_back(row);
+    }
+    player->t_item_list = held;
+    std::vector<std::shared_ptr<PlayerData::TCard>> owned;
+    for (auto [id, num] : ownedCards) {
+      auto row = std::make_shared<PlayerData::TCard>();
+      row->m_card_id = id;
+      row->num = num;
+      owned.push_back(row);
+    }
+    player->t_card_list = owned;
+    player->Setup();
+    Vantor::PlayerDataManager::SetPlayerDataSet(player);
+  }
+
+  std::vector<std::shared_ptr<MasterData::MGacha>> gachas;
+  std::vector<std::shared_ptr<MasterData::MGachaConsumption>> options;
+  std::vector<std::shared_ptr<MasterData::MItem>> items;
+  std::vector<std::shared_ptr<MasterData::MCard>> cards;
+  std::vector<std::pair<int32_t, int32_t>> holdings;
+  std::vector<std::pair<int32_t, int32_t>> ownedCards;
+};
+
+}  // namespace pack_test
