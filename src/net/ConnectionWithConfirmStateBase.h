@@ -16,9 +16,6 @@ class ConnectionWithConfirmStateBase : public ConnectionStateBase {
   ConfirmResult ConfirmAction(SubState& child) override;
   // The question.
   virtual std::shared_ptr<SystemDialogViewModel> GetConfirmDialogData() = 0;
-
- private:
-  void OnConfirmClosed(const UIAnswerPtr& answer);
 };
 
 }  // namespace Vantor

@@ -1,6 +1,7 @@
 #pragma once
 // "mission/list" as a connection sub-state: loading shown, and on failure its error dialog before it
-// fails. Its owner polls IsSucceed / IsFailed and kills it.
+// fails. Its owner polls IsSucceed / IsFailed and kills it. It claims the fetch base's statuses (an
+// unhandled error and the time-out), so those end in its dialog and its failed outcome.
 
 #include <memory>
 #include <string>

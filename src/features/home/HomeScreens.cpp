@@ -9,6 +9,7 @@
 #include "features/home/ItemListPresenter.h"
 #include "features/home/ItemScreens.h"
 #include "features/home/ItemToastPresenter.h"
+#include "features/home/mission/MissionScreens.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/Canvas.h"
@@ -155,12 +156,14 @@ void BuildHome(eng::PrefabBuilder& b) {
 void RegisterHomeLayouts(eng::PrefabRegistry& registry) {
   RegisterUILayoutIfMissing(registry, "UIHome", BuildHome);
   RegisterItemLayouts(registry);
+  RegisterMissionLayouts(registry);
 }
 
 void RegisterHomeScreens() {
   UIPresenterFactory::Register<HomePresenter>(UIType::Home_Top);
   UIPresenterFactory::Register<ItemListPresenter>(UIType::Menu_ItemList);
   UIPresenterFactory::Register<ItemToastPresenter>(UIType::ItemToast);
+  RegisterMissionScreens();
   RegisterWebViewScreen();
   RegisterPendingPresenters({UIType::Home_Gift, UIType::Home_Friend, UIType::Home_Mission,
                              UIType::Home_BannerOpenPrefab, UIType::PromoImage, UIType::Home_NewbieMission,

@@ -8,8 +8,9 @@ class PrefabRegistry;
 
 namespace Vantor {
 
-// Home_Top (8) -> HomePresenter, the item list (204) and the item toast (222), and the pending presenter for
-// each home child screen still without a row; also the templates in the running engine's registry.
+// Home_Top (8) -> HomePresenter, the item list (204), the item toast (222), the mission dialogs (139-141), and
+// the pending presenter for each home child screen still without a row; also the templates in the running
+// engine's registry.
 void RegisterHomeScreens();
 // "UIHome" under the downloaded UI asset path (the four badge buttons, the feature buttons, the rating) and
 // the templates of the screens opened from Home, each unless already registered.

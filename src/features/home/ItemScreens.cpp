@@ -27,14 +27,7 @@ using detail_layouts::Label;
 void BuildItemList(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, ItemListPresenter::kViewAsset);
   auto& view = root.Add<ItemListView>();
-  eng::PrefabNode listNode = root.Child("ScrollView");
-  listNode.Rect(eng::Anchor::StretchAll, {0, -20}, {-40, -440});
-  layouts::ScrollListOptions options;
-  options.dispNum = 9;
-  options.itemSize = {660, 120};
-  options.margin = {0, 10};
-  options.noItemPanel = true;
-  auto made = layouts::ScrollListWithItem<ItemListScrollView, ItemListScrollViewItem>(listNode, options);
+  auto made = RewardRowList<ItemListScrollView, ItemListScrollViewItem>(root);
   view.m_ScrollView = &made.list;
   made.list.m_OnPressSequence.AddPersistentListener(view, &ItemListView::OnPressSequence);
 
@@ -44,12 +37,7 @@ void BuildItemList(eng::PrefabBuilder& b) {
   eng::PrefabNode icon = Area(row, "RewardAnchor", eng::Anchor::MiddleLeft, {70, 0}, {100, 100});
   item.m_RewardItem = &layouts::CreateRewardItem(&icon.transform(), false);
   item.m_ItemName = &Label(row, "ItemName", eng::Anchor::MiddleLeft, {300, 0}, {320, 48});
-  eng::PrefabNode jump = Area(row, "SequenceButton", eng::Anchor::MiddleRight, {-100, 0}, {180, 72});
-  jump.Add<eng::ui::Image>();
-  jump.Add<eng::ui::Button>().onClick.AddPersistentListener(item, &ItemListScrollViewItem::OnPressSequence);
-  eng::PrefabNode jumpLabel = jump.Child("Label");
-  jumpLabel.Rect(eng::Anchor::StretchAll);
-  item.m_ChangeSequence = &layouts::OutlinedLabel(jumpLabel);
+  item.m_ChangeSequence = &RowJumpButton(row, item, &ItemListScrollViewItem::OnPressSequence);
 
   CommonButtonViewItem& close = layouts::LabelledButton(root, "CloseButton", {0, -560}, {240, 72});
   close.m_Button->onClick.AddPersistentListener(view, &ItemListView::OnPressClose);

@@ -4,12 +4,42 @@
 #include <string>
 
 #include "platform/engine/assets/Prefab.h"
+#include "platform/engine/ui/Controls.h"
+#include "platform/engine/ui/Image.h"
+#include "ui/layouts/ScrollListLayouts.h"
+#include "ui/layouts/WidgetLayouts.h"
 
 namespace Vantor {
 
 // The builder of the UI asset `name` unless a template is registered under its path already.
 void RegisterUILayoutIfMissing(eng::PrefabRegistry& registry, const std::string& name,
                                eng::PrefabRegistry::Builder builder);
+// A full-screen list of reward rows on the root's child "ScrollView": rows of 660 x 120, nine made, an
+// empty-list panel.
+template <class List, class Item>
+layouts::ScrollListOf<List, Item> RewardRowList(eng::PrefabNode root) {
+  eng::PrefabNode listNode = root.Child("ScrollView");
+  listNode.Rect(eng::Anchor::StretchAll, {0, -20}, {-40, -440});
+  layouts::ScrollListOptions options;
+  options.dispNum = 9;
+  options.itemSize = {660, 120};
+  options.margin = {0, 10};
+  options.noItemPanel = true;
+  return layouts::ScrollListWithItem<List, Item>(listNode, options);
+}
+
+// A row's jump button at its right end, pressing `handler` of `item`; its label.
+template <class Item>
+eng::ui::Text& RowJumpButton(eng::PrefabNode row, Item& item, void (Item::*handler)()) {
+  eng::PrefabNode jump = row.Child("SequenceButton");
+  jump.Rect(eng::Anchor::MiddleRight, {-100, 0}, {180, 72});
+  jump.Add<eng::ui::Image>();
+  jump.Add<eng::ui::Button>().onClick.AddPersistentListener(item, handler);
+  eng::PrefabNode label = jump.Child("Label");
+  label.Rect(eng::Anchor::StretchAll);
+  return layouts::OutlinedLabel(label);
+}
+
 // "UIMenu_ItemList_FullScreen" and "UIItemToast" under the UI asset path, each only when not there yet.
 void RegisterItemLayouts(eng::PrefabRegistry& registry);
 

@@ -204,6 +204,17 @@ struct HomeWorld {
     return *home;
   }
 
+  // A sequence stand-in of `type` (the base's defaults), current and the facade's status handler: the parent
+  // of the calls a test runs by themselves.
+  NodeRef<seqbase_test::Probe> StartProbe(Vantor::SequenceType type) {
+    auto probe = Vantor::MakeNode<seqbase_test::Probe>(*manager, manager->refTransform());
+    probe->sequenceType = type;
+    probe->AddSequenceFlag(Vantor::SequenceFlag::Ready | Vantor::SequenceFlag::EnableAbort);
+    manager->SetCurrentSequence(probe);
+    http->SetErrorHandler(probe.get());
+    return probe;
+  }
+
   // Frames with real elapsed time until done (false after the limit).
   bool RunReal(const std::function<bool()>& done, double limitSeconds = 10) {
     return Vantor::testkit::RunReal(host, done, limitSeconds);

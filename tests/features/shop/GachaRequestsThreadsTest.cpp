@@ -30,11 +30,7 @@ struct GachaPeerWorld : home_test::HomeWorld {
                     {"Download_GetGachaCardListFailed", "リスト失敗"},
                     {"Common_Connection_Error_TimeOut", "時間切れ"},
                     {"Common_Close", "閉じる"}};
-    sequence = Vantor::MakeNode<seqbase_test::Probe>(*manager, manager->refTransform());
-    sequence->sequenceType = Vantor::SequenceType::Gacha;
-    sequence->AddSequenceFlag(Vantor::SequenceFlag::Ready | Vantor::SequenceFlag::EnableAbort);
-    manager->SetCurrentSequence(sequence);
-    http->SetErrorHandler(sequence.get());
+    sequence = StartProbe(Vantor::SequenceType::Gacha);
   }
   ~GachaPeerWorld() { api.Stop(); }
 

@@ -13,6 +13,7 @@
 #include "features/deck/card/CardView.h"
 #include "features/deck/card/CardViewModel.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
+#include "net/ConnectionHookSteps.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "ui/T.h"
@@ -218,33 +219,18 @@ void CardCountConfirmPresenter::SendEvent(DataEventType type, const std::vector<
 CardCallState::CardCallState(IBehaviour* parent, std::shared_ptr<ConnectionBase> record, int32_t _cardId, Texts texts)
     : ConnectionStateBase(parent, std::move(record), true), cardId(_cardId), m_Texts(texts) {}
 
-bool CardCallState::ToastStep(SubState& child, ToastType type, const char* textKey) {
-  if (child.IsState(1)) return true;
-  if (!child.IsState(0) || !child.IsOnEnter()) return false;
-  NodeRef<CardCallState> self(this);
-  try {
-    auto toast = ToastData::Build(type, UI::T::_(m_Texts.title), UI::T::_(textKey))->CloseListener([self](UIAnswerPtr) {
-      if (CardCallState* node = self.get()) node->state().GetChild().SetState(1);
-    });
-    VM* owner = vm();
-    if (owner && toast->Presenter(*owner)) return false;
-  } catch (const std::logic_error& error) {
-    Debug::LogError(std::string("The card toast cannot be built: ") + error.what());
-  }
-  // Nobody could show the toast: the step ends at once.
-  return true;
-}
-
 void CardCallState::LogUnreadable(const std::string& method, const std::exception& error) {
   Debug::LogError(method + " reply not readable: " + error.what());
 }
 
 bool CardCallState::CompleteAction(SubState& child) {
-  return ToastStep(child, ToastType::CommonSuccess, m_Texts.success);
+  return ConnectionHookSteps::Toast(*this, child, ToastType::CommonSuccess, UI::T::_(m_Texts.title),
+                                    UI::T::_(m_Texts.success));
 }
 
 bool CardCallState::ErrorAction(SubState& child, ResponseStatus) {
-  return ToastStep(child, ToastType::CommonFailed, m_Texts.failed);
+  return ConnectionHookSteps::Toast(*this, child, ToastType::CommonFailed, UI::T::_(m_Texts.title),
+                                    UI::T::_(m_Texts.failed));
 }
 
 // ---- templates ----------------------------------------------------------------------------------------------

@@ -173,7 +173,6 @@ class CardCallState : public ConnectionStateBase {
   static void LogUnreadable(const std::string& method, const std::exception& error);
 
  private:
-  bool ToastStep(SubState& child, ToastType type, const char* textKey);
   Texts m_Texts;
 };
 
