@@ -1,14 +1,20 @@
-// One card-choice object of a selection request, read by the record of each battle version. A text reads
-// or fails with a read error; anything else escaping, or a crash, is a finding.
+// One selection request object of a battle server call, read as a request of every select type and by the
+// card-choice record of each battle version. A text reads or fails with a read or not-implemented error;
+// anything else escaping, or a crash, is a finding.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "battle/rules/BattleJson.h"
+#include "battle/rules/BattleMessageDataManager.h"
+#include "battle/rules/NotImplementedError.h"
 #include "battle/rules/SelectCardData.h"
+#include "battle/rules/SelectTargetUtility.h"
 
 namespace {
 
@@ -31,6 +37,19 @@ void ReadCardChoice(const BattleJsonValue& json) {
   }
 }
 
+void ReadRequest(const BattleJsonValue& json, const BattleLongArray& args) {
+  try {
+    const std::shared_ptr<ISelectTarget> target = SelectTargetUtility::Create(json, args);
+    if (!target) Fail("a request read as null");
+    (void)target->ToLog();
+    if (const auto* counter = dynamic_cast<const SelectCounter*>(target.get())) {
+      if (counter->limit != (args && !args->empty() ? 12 : 5)) Fail("the counter limit is not the call's");
+    }
+  } catch (const BattleReadError&) {
+  } catch (const NotImplementedError&) {
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -39,6 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const BattleJsonValue json = BattleJson::Parse(text);
     ReadCardChoice<Command::Default::SelectCardData>(json);
     ReadCardChoice<Command::Ver3::SelectCardData>(json);
+    for (int32_t version : {1, 3}) {
+      BattleMessageDataManager::Setup(version, BattleMessageDataManager::Classes());
+      ReadRequest(json, std::nullopt);
+      ReadRequest(json, std::vector<int64_t>{12});
+    }
   } catch (const BattleReadError&) {
   } catch (const std::exception& e) {
     std::fprintf(stderr, "battle_select: %s\n", e.what());

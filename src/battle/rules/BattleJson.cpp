@@ -12,20 +12,6 @@ std::string BattleReadErrorText(const std::string& record, const std::string& ke
   return key.empty() ? record + ": " + what : record + " \"" + key + "\": " + what;
 }
 
-std::optional<int32_t> JsonInt32(const BattleJsonValue& value) {
-  if (value.is_number_unsigned()) {
-    const auto v = value.get<uint64_t>();
-    if (v > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;
-    return static_cast<int32_t>(v);
-  }
-  if (value.is_number_integer()) {
-    const auto v = value.get<int64_t>();
-    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return std::nullopt;
-    return static_cast<int32_t>(v);
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 BattleReadError::BattleReadError(std::string record, std::string key, const std::string& what)
@@ -51,6 +37,20 @@ BattleJsonValue BattleJson::Parse(std::string_view text, const BattleJsonLimits&
   BattleJsonValue value = BattleJsonValue::parse(text.begin(), text.end(), nullptr, false);
   if (value.is_discarded()) throw BattleReadError("ActionCommand", "", "the text is not JSON");
   return value;
+}
+
+std::optional<int32_t> BattleJson::Int32(const BattleJsonValue& value) {
+  if (value.is_number_unsigned()) {
+    const auto v = value.get<uint64_t>();
+    if (v > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;
+    return static_cast<int32_t>(v);
+  }
+  if (value.is_number_integer()) {
+    const auto v = value.get<int64_t>();
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    return static_cast<int32_t>(v);
+  }
+  return std::nullopt;
 }
 
 int32_t BattleJson::NestingDepth(std::string_view text) {
@@ -107,7 +107,7 @@ const BattleJsonValue& BattleJsonReader::Value(std::string_view key) const {
 
 int32_t BattleJsonReader::Int(std::string_view key) const {
   const BattleJsonValue& value = Value(key);
-  const auto v = JsonInt32(value);
+  const auto v = BattleJson::Int32(value);
   if (!v) Fail(key, std::string("expects a 32-bit integer, got ") + (value.is_number() ? value.dump() : value.type_name()));
   return *v;
 }
@@ -130,7 +130,7 @@ std::optional<bool> BattleJsonReader::OptBool(std::string_view key) const {
 
 std::vector<int32_t> BattleJsonReader::IntList(std::string_view key) const {
   return List<int32_t>(key, [&](const BattleJsonValue& element) {
-    const auto v = JsonInt32(element);
+    const auto v = BattleJson::Int32(element);
     if (!v) Fail(key, std::string("expects 32-bit integers, got ") + element.type_name());
     return *v;
   });

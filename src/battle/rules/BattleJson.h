@@ -43,6 +43,8 @@ class BattleJson {
   static BattleJsonValue Parse(std::string_view text, const BattleJsonLimits& limits);
   // The deepest nesting of arrays and objects in the text (strings skipped).
   static int32_t NestingDepth(std::string_view text);
+  // A JSON integer within 32 bits, else none.
+  static std::optional<int32_t> Int32(const BattleJsonValue& value);
 };
 
 // Reads the keys of one object of a record. Required keys must be there with their type; optional ones

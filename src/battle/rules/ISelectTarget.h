@@ -44,4 +44,27 @@ class ISelectTarget {
   virtual std::string ToLog() const = 0;
 };
 
+// The five common values over a request interface.
+template <class Interface>
+class SelectTargetValues : public Interface {
+ public:
+  SelectType selectType() const override { return m_SelectType; }
+  void setSelectType(SelectType value) override { m_SelectType = value; }
+  bool enableCancel() const override { return m_EnableCancel; }
+  void setEnableCancel(bool value) override { m_EnableCancel = value; }
+  int32_t x() const override { return m_X; }
+  void setX(int32_t value) override { m_X = value; }
+  int32_t y() const override { return m_Y; }
+  void setY(int32_t value) override { m_Y = value; }
+  int32_t triggerCardId() const override { return m_TriggerCardId; }
+  void setTriggerCardId(int32_t value) override { m_TriggerCardId = value; }
+
+ protected:
+  SelectType m_SelectType = SelectType::None;
+  bool m_EnableCancel = false;
+  int32_t m_X = 0;
+  int32_t m_Y = 0;
+  int32_t m_TriggerCardId = 0;
+};
+
 }  // namespace Vantor

@@ -28,6 +28,7 @@ std::shared_ptr<ISelectCard> ISelectCard::Create(const BattleJsonValue& json) {
 }
 
 SelectCardDataBase::SelectCardDataBase(const BattleJsonReader& r) {
+  m_SelectType = SelectType::Hand;
   m_From = static_cast<SelectCardFrom>(r.Int("f"));
   m_IsOpponent = r.Bool("o");
   m_SelectNum = r.OptInt("r").value_or(1);

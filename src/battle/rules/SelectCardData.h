@@ -41,18 +41,8 @@ class ISelectCard : public ISelectTarget {
 };
 
 // The fields both versions share.
-class SelectCardDataBase : public IMessageData, public ISelectCard {
+class SelectCardDataBase : public IMessageData, public SelectTargetValues<ISelectCard> {
  public:
-  SelectType selectType() const override { return m_SelectType; }
-  void setSelectType(SelectType value) override { m_SelectType = value; }
-  bool enableCancel() const override { return m_EnableCancel; }
-  void setEnableCancel(bool value) override { m_EnableCancel = value; }
-  int32_t x() const override { return m_X; }
-  void setX(int32_t value) override { m_X = value; }
-  int32_t y() const override { return m_Y; }
-  void setY(int32_t value) override { m_Y = value; }
-  int32_t triggerCardId() const override { return m_TriggerCardId; }
-  void setTriggerCardId(int32_t value) override { m_TriggerCardId = value; }
   SelectCardFrom from() const override { return m_From; }
   void setFrom(SelectCardFrom value) override { m_From = value; }
   bool isOpponent() const override { return m_IsOpponent; }
@@ -74,11 +64,6 @@ class SelectCardDataBase : public IMessageData, public ISelectCard {
   static std::optional<std::vector<int32_t>> ReadCardIds(const BattleJsonReader& r);
 
  private:
-  SelectType m_SelectType = SelectType::Hand;
-  bool m_EnableCancel = false;
-  int32_t m_X = 0;
-  int32_t m_Y = 0;
-  int32_t m_TriggerCardId = 0;
   SelectCardFrom m_From = SelectCardFrom::Other;
   bool m_IsOpponent = false;
   std::optional<std::vector<int32_t>> m_CardIds;

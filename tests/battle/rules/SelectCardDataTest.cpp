@@ -6,14 +6,8 @@
 #include <vector>
 
 #include "battle/rules/BattleMessageDataManager.h"
+#include "battle/rules/BattleVersionWorld.h"
 #include "battle/rules/SelectCardData.h"
-#include "core/app/Core.h"
-#include "core/app/VM.h"
-#include "data/master/ServerConst.h"
-#include "data/master/ServerConstDefine.h"
-#include "net/HttpManager.h"
-#include "platform/engine/core/World.h"
-#include "platform/testing/Host.h"
 
 namespace {
 
@@ -23,29 +17,9 @@ using Ids = std::optional<std::vector<int32_t>>;
 
 Ids Of(std::vector<int32_t> ids) { return ids; }
 
-// A VM with its core and the facade, so the registry reads the server's battle version.
-class SelectCardDataTest : public ::testing::Test {
+class SelectCardDataTest : public Tests::BattleVersionWorld {
  protected:
-  SelectCardDataTest() {
-    vm = &eng::CreateObject("VM1").AddComponent<VM>();
-    core = std::make_unique<Core>(*vm);
-    vm->httpManager = http = MakeNode<HttpManager>(*vm, &vm->transform(), Korvet::nsLanguageType::JAPANESE);
-  }
-  ~SelectCardDataTest() override { core.reset(); }
-
-  void SetupBattle(int32_t version) {
-    auto record = std::make_shared<ServerConstDefine>();
-    record->battle_version = version;
-    http->SetServerConstDefine(record);
-    BattleMessageDataManager::Setup();
-  }
-
   static std::shared_ptr<ISelectCard> Read(const char* text) { return ISelectCard::Create(J::parse(text)); }
-
-  eng::testing::Host host;
-  VM* vm = nullptr;
-  std::unique_ptr<Core> core;
-  NodeRef<HttpManager> http;
 };
 
 constexpr const char* kWithOffers = R"({"f":2,"o":true,"c":[7,8],"a":[{"i":100,"c":3},{"i":101,"c":null}]})";
