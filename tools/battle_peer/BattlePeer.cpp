@@ -23,6 +23,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <nlohmann/json.hpp>
 
+#include "battle/flow/BattleActionShareData.h"
 #include "battle/flow/BattleBodyReader.h"
 #include "battle/flow/BattleFrameCipher.h"
 #include "battle/flow/BattleServerEndpoint.h"
@@ -73,6 +74,9 @@ void RecordBody(Step& step, const std::string& name, nlohmann::json body) {
         if (body.contains("m") && body["m"].is_array())
             for (auto& text : body["m"])
                 if (text.is_object() || text.is_array()) text = text.dump();
+        if (body.contains("l") && body["l"].is_object() && body["l"].contains("e") && body["l"]["e"].is_array())
+            for (auto& text : body["l"]["e"])
+                if (text.is_object() || text.is_array()) text = text.dump();
         const bool autoSeq = body.contains("s") && body["s"] == "auto";
         if (autoSeq) body["s"] = 0;
         auto record = ReadRecord<Vantor::BattleMessageData>(body, name);
@@ -82,6 +86,8 @@ void RecordBody(Step& step, const std::string& name, nlohmann::json body) {
         step.message.Body = Vantor::Serializer::Serialize(ReadRecord<Vantor::Room>(body, name));
     } else if (name == "BattleServerEndpoint") {
         step.message.Body = Vantor::Serializer::Serialize(ReadRecord<Vantor::BattleServerEndpoint>(body, name));
+    } else if (name == "BattleActionShareData") {
+        step.message.Body = Vantor::Serializer::Serialize(ReadRecord<Vantor::BattleActionShareData>(body, name));
     } else {
         throw std::runtime_error("send: unknown record \"" + name + "\"");
     }

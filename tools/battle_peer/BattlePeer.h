@@ -12,11 +12,12 @@
 // on the N-th request of the session. Every matching rule runs, in order. Steps:
 //   {"send": {"HandlerID": 4, "EventType": 0, "CastType": 0, "SenderID": "s", "CastFor": [], "Body": "hex"}}
 //   {"send": {"HandlerID": 4, "Record": "BattleMessageData", "Body": {"c": 0, "s": "auto", "m": [{"a": 1}]}}}
-//                           a body given as JSON of a named record ("BattleMessageData", "Room" or
-//                           "BattleServerEndpoint") under the record's wire keys, checked and encoded by the
-//                           client's own formatters; in a BattleMessageData the action texts ("m") may be JSON
-//                           objects (sent as their text), and a MessageSeq ("s") of "auto" takes the script's
-//                           next number (1, 2, ... counted on across all sessions of one server)
+//                           a body given as JSON of a named record ("BattleMessageData", "Room",
+//                           "BattleServerEndpoint" or "BattleActionShareData") under the record's wire keys,
+//                           checked and encoded by the client's own formatters; in a BattleMessageData the
+//                           action texts ("m") and the server call's text arguments ("l": {"e": [...]}) may be
+//                           JSON objects (sent as their text), and a MessageSeq ("s") of "auto" takes the
+//                           script's next number (1, 2, ... counted on across all sessions of one server)
 //   {"echo": true}          the request's HandlerID and Body sent back as a response
 //   {"raw": "hex"}          bytes sent as they are (e.g. 15 or 16 bytes)
 //   {"random": n}           n random bytes, not enciphered

@@ -6,6 +6,7 @@
 
 namespace Vantor {
 
+class BattleActionShareController;
 class BattleCommandViewManager;
 class BattleDataManager;
 class BattleEventSubscription;
@@ -26,6 +27,8 @@ class BattleController {
   BattlePlayerPresenter* playerPresenter = nullptr;
   BattlePlayerPresenter* opponentPresenter = nullptr;
   BattleCommandViewManager* commandViewManager = nullptr;
+  // Shows the opponent's shared pointer; created after the select manager.
+  BattleActionShareController* actionShareController = nullptr;
   // Where the field scene goes.
   eng::Ref<eng::Transform> m_FieldRoot;
 };

@@ -8,6 +8,7 @@
 #include "battle/flow/BattleConnectionSettings.h"
 #include "battle/flow/WebSocketManager.h"
 #include "battle/rules/BattleMessageDataManager.h"
+#include "core/app/Core.h"
 #include "core/app/RemoteConfigDataAsset.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
@@ -38,6 +39,12 @@ BattleMessageManager::~BattleMessageManager() {
 void BattleMessageManager::SetDelayedExecutor(std::unique_ptr<Korvet::IDelayedExecutor> executor) {
   StopHeartbeat();
   m_DelayedExecutor = std::move(executor);
+}
+
+BattleMessageManager* BattleMessageManager::Current() {
+  VM* vm = Core::IsEnable() ? Core::vm() : nullptr;
+  BattleMessageManager* manager = vm ? vm->battleMessageManager().get() : nullptr;
+  return manager && manager->battleServer() ? manager : nullptr;
 }
 
 void BattleMessageManager::SetupDefault(int32_t tPlayerId) { Setup(BattleServerType::Default, nullptr, tPlayerId); }

@@ -43,6 +43,9 @@ class BattleMessageManager : public NUIBehaviour {
   BattleMessageManager(IBehaviour* parent, eng::Transform* transform);
   ~BattleMessageManager() override;
 
+  // The VM's battle connection once it has a battle server, else none.
+  static BattleMessageManager* Current();
+
   void SetupDefault(int32_t tPlayerId);
   void Setup(BattleServerType serverType, std::shared_ptr<IBattleServerManagerBuilder> builder, int32_t tPlayerId);
 

@@ -1,6 +1,6 @@
 #pragma once
 // A card object of the battle screen (in a hand, or moved by the card actions): a behaviour-tree node under
-// the card manager. So far it carries its card data and its display name.
+// the card manager. So far it carries its card data, its display name and its view.
 
 #include <cstdint>
 #include <memory>
@@ -8,8 +8,11 @@
 
 #include "battle/rules/BattleCardData.h"
 #include "core/tree/NUIBehaviour.h"
+#include "platform/engine/core/Ref.h"
 
 namespace Vantor {
+
+class BattleCardFacade;
 
 struct BattleCardParam {
   std::shared_ptr<BattleCardData> card;
@@ -24,8 +27,18 @@ class BattleCard : public NUIBehaviour {
   const std::shared_ptr<BattleCardData>& GetBattleCardData() const { return param.card; }
   // The card's name; "UnknownCard" without card data or a master name.
   std::string GetName() const;
+  // The card data's uid; 0 without card data.
+  int32_t GetUID() const { return param.card ? param.card->uid() : 0; }
+
+  // The card's view, none until it has loaded.
+  BattleCardFacade* view() const;
+  // The loaded view joins the card's subtree, so its marks follow the card's frames.
+  void SetView(BattleCardFacade& view);
 
   BattleCardParam param;
+
+ private:
+  eng::Ref<BattleCardFacade> m_View;
 };
 
 }  // namespace Vantor

@@ -603,11 +603,7 @@ void BattleFieldManager::CancelManaPreview() {
 
 // ---- requests
 
-BattleMessageManager* BattleFieldManager::Connection() const {
-  VM* vm = Core::IsEnable() ? Core::vm() : nullptr;
-  BattleMessageManager* manager = vm ? vm->battleMessageManager().get() : nullptr;
-  return manager && manager->battleServer() ? manager : nullptr;
-}
+BattleMessageManager* BattleFieldManager::Connection() const { return BattleMessageManager::Current(); }
 
 bool BattleFieldManager::CanSend() const {
   if (!OwnSideActive()) {

@@ -399,6 +399,8 @@ void BuildFieldBackground(eng::PrefabBuilder& b, const std::string& name, float 
       auto& reric = slot.Add<RericTile>();
       reric.m_IsOpponent = opponent;
       reric.m_Index = i;
+      slot.Add<eng::anim::Animator>().SetController(controller);
+      reric.m_Animation = &slot.Add<BattleTileAnimation>();
       GroundPicture(slot, HexSprite(opponent ? eng::Color32(190, 80, 80, 255) : eng::Color32(80, 190, 110, 255)),
                     0.0f, 1);
       grid.m_RericTiles.emplace_back(&reric);
