@@ -23,6 +23,7 @@
 
 #include "platform/engine/core/Math.h"
 #include "platform/engine/core/Object.h"
+#include "platform/engine/core/TypeTraits.h"
 
 namespace eng {
 
@@ -81,18 +82,9 @@ struct HasNames : std::false_type {};
 template <class E>
 struct HasNames<E, std::void_t<decltype(EngEnumNames(static_cast<E*>(nullptr)))>> : std::true_type {};
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsMap : std::false_type {};
-template <class K, class V, class C, class A>
-struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+using ::eng::IsMap;
+using ::eng::IsOptional;
+using ::eng::IsVector;
 template <class T>
 struct IsTable : std::false_type {};
 template <class K, class V>
