@@ -352,6 +352,11 @@ nlohmann::json ApiPeer::StateResult(const std::string& method, const std::string
   if (method == "player/tutorial" && choice == fixtureChoice_.end()) {
     if (auto named = TutorialNameResult(params)) return *named;
   }
+  if (method == "friend/list" && choice == fixtureChoice_.end()) {
+    const auto parsed = nlohmann::json::parse(params, nullptr, false);
+    if (parsed.is_object() && parsed.contains("list_type") && parsed["list_type"].is_number_integer())
+      if (auto list = Fixture(method, "list_type_" + std::to_string(parsed["list_type"].get<int64_t>()))) return *list;
+  }
   if (auto fixture = Fixture(method, choice != fixtureChoice_.end() ? choice->second : "default")) return *fixture;
   return nullptr;
 }

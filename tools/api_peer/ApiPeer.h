@@ -16,7 +16,8 @@
 // purchase methods among them) answers from its fixture file, tests/data/fixtures/api/<method>.json
 // ("player/review" is player/review.json): an object of named results, "default" being the one sent unless
 // UseFixture picks another; a named result written as {"msgpack_hex": "..."} is sent as the whole body,
-// bytes as they stand. A null result of a method whose reply is the bare envelope (information read,
+// bytes as they stand; "friend/list" without a picked result answers the file's "list_type_<n>" for the list
+// type asked, when it has one. A null result of a method whose reply is the bare envelope (information read,
 // mission check, friend reject, cancel and remove, two room methods) is sent without "result". The take-over profile lookups
 // ("profile/take_over_id", "profile/id_token", "profile/harwick_id") are answered like "rpc" unless the
 // account table has rows (AddTakeOverAccount).

@@ -19,6 +19,7 @@
 #include "features/home/EnumName.h"
 #include "features/home/HomeBannerCache.h"
 #include "features/home/SequenceJump.h"
+#include "features/home/friend/FriendPresenter.h"
 #include "features/sdk/web/WebViewPresenter.h"
 #include "features/sdk/web/WebViewUtility.h"
 #include "ui/T.h"
@@ -288,10 +289,24 @@ void HomePresenter::OnUpdateSelect(SubState& state) {
         }
       }
       break;
-    case State::Friend:
+    case State::Friend: {
       if (!entered) break;
-      OpenChild(UIType::Home_Friend, nullptr, nullptr, State::Main);
+      // The friend screen's model, read when it closes: its received-requests tab may have been emptied.
+      auto friends = std::make_shared<std::shared_ptr<FriendViewModel>>();
+      const bool waiting = model && model->friend_.count > 0;
+      OpenChild(UIType::Home_Friend, [friends, waiting](IUIPresenter& screen) {
+        SetupIf<FriendPresenter>(screen, [&](FriendPresenter& f) {
+          f.Setup(waiting);
+          *friends = f.model;
+        });
+      }, [self, friends](const UIAnswerPtr&) {
+        HomePresenter* home = self.get();
+        if (!home || !home->model || !*friends || (*friends)->hasRequestWaiting) return;
+        home->model->friend_.count = 0;
+        if (HomeView* v = home->view()) v->SetupFriendViewItem(home->model->friend_);
+      }, State::Main);
       break;
+    }
     case State::Mission:
       if (!entered) break;
       OpenChild(UIType::Home_Mission, nullptr, [self](const UIAnswerPtr& answer) {

@@ -10,6 +10,7 @@
 #include "features/home/ItemScreens.h"
 #include "features/home/ItemToastPresenter.h"
 #include "features/home/mission/MissionScreens.h"
+#include "features/home/friend/FriendScreens.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/Canvas.h"
@@ -165,7 +166,8 @@ void RegisterHomeScreens() {
   UIPresenterFactory::Register<ItemToastPresenter>(UIType::ItemToast);
   RegisterMissionScreens();
   RegisterWebViewScreen();
-  RegisterPendingPresenters({UIType::Home_Gift, UIType::Home_Friend, UIType::Home_Mission,
+  RegisterFriendScreens();
+  RegisterPendingPresenters({UIType::Home_Gift, UIType::Home_Mission,
                              UIType::Home_BannerOpenPrefab, UIType::PromoImage, UIType::Home_NewbieMission,
                              UIType::Home_ToSequence, UIType::RouletteDetail, UIType::FirstPurchase,
                              UIType::Shop_OneTimeInformation, UIType::Home_LoginBonus});

@@ -14,6 +14,32 @@
 
 namespace Vantor {
 
+std::shared_ptr<MasterData::MRank> ShowPlayerAssets(UIBaseBehaviour& user, const PlayerAssetParts& parts,
+                                                    int32_t iconId, int32_t rankId, int32_t titleId) {
+  const auto master = ViewItemData::Master();
+  std::shared_ptr<MasterData::MIcon> icon = master ? master->GetIcon(iconId) : nullptr;
+  std::shared_ptr<MasterData::MRank> rank = master ? master->GetRank(rankId) : nullptr;
+  std::shared_ptr<MasterData::MTitle> title = master ? master->GetTitle(titleId) : nullptr;
+
+  if (parts.avatarAnchor) {
+    const int32_t assetId = icon ? icon->icon_id : 0;
+    parts.avatarAnchor->sceneObject().SetActive(assetId != 0);
+    if (assetId != 0 && parts.avatar)
+      parts.avatar().LoadAsync(user, PathUtility::GetUserIconPrefabPath(assetId), nullptr);
+  }
+  if (parts.rankImage && parts.rankImage->m_Image) {
+    const int32_t assetId = rank ? rank->asset_id : 0;
+    parts.rankImage->m_Image->sceneObject().SetActive(assetId != 0);
+    if (assetId != 0) parts.rankImage->LoadAsync(user, PathUtility::GetRankImagePath(assetId), false);
+  }
+  if (parts.titleAnchor) {
+    const int32_t assetId = title ? title->asset_id : 0;
+    parts.titleAnchor->sceneObject().SetActive(assetId != 0);
+    if (assetId != 0 && parts.title) parts.title().LoadAsync(user, PathUtility::GetTitlePrefabPath(assetId), nullptr);
+  }
+  return rank;
+}
+
 CommonPlayerViewItemModel::CommonPlayerViewItemModel(const PlayerData::PlayerInfo& info)
     : displayId(Korvet::Format("{0}", info.display_id)),
       userName(info.name.value_or("")),
@@ -40,14 +66,18 @@ CommonPlayerViewItem::CommonPlayerViewItem(const CommonPlayerViewItem& other)
       m_TitleAnchor(other.m_TitleAnchor),
       m_UserName(other.m_UserName) {}
 
+ManagedPrefab<eng::SceneObject>& PrefabOnAnchor(std::unique_ptr<ManagedPrefab<eng::SceneObject>>& slot,
+                                                IBehaviour* owner, eng::Transform* anchor) {
+  if (!slot) slot = std::make_unique<ManagedPrefab<eng::SceneObject>>(owner, false, anchor);
+  return *slot;
+}
+
 ManagedPrefab<eng::SceneObject>& CommonPlayerViewItem::Avatar() {
-  if (!m_Avatar) m_Avatar = std::make_unique<ManagedPrefab<eng::SceneObject>>(this, false, m_AvatarAnchor.get());
-  return *m_Avatar;
+  return PrefabOnAnchor(m_Avatar, this, m_AvatarAnchor.get());
 }
 
 ManagedPrefab<eng::SceneObject>& CommonPlayerViewItem::Title() {
-  if (!m_Title) m_Title = std::make_unique<ManagedPrefab<eng::SceneObject>>(this, false, m_TitleAnchor.get());
-  return *m_Title;
+  return PrefabOnAnchor(m_Title, this, m_TitleAnchor.get());
 }
 
 void CommonPlayerViewItem::Setup(IBehaviour* _parent, CommonPlayerViewItemModel _viewModel) {
@@ -55,29 +85,9 @@ void CommonPlayerViewItem::Setup(IBehaviour* _parent, CommonPlayerViewItemModel 
   viewModel = std::move(_viewModel);
   if (m_UserName) m_UserName->SetText(viewModel.userName);
 
-  const auto master = ViewItemData::Master();
-  // A master id without a record counts as asset 0: that part stays hidden.
-  std::shared_ptr<MasterData::MIcon> icon = master ? master->GetIcon(viewModel.avatarId) : nullptr;
-  std::shared_ptr<MasterData::MRank> rank = master ? master->GetRank(viewModel.rank) : nullptr;
-  std::shared_ptr<MasterData::MTitle> title = master ? master->GetTitle(viewModel.titleId) : nullptr;
-
-  if (m_AvatarAnchor) {
-    const int32_t iconId = icon ? icon->icon_id : 0;
-    m_AvatarAnchor->sceneObject().SetActive(iconId != 0);
-    if (iconId != 0) Avatar().LoadAsync(*this, PathUtility::GetUserIconPrefabPath(iconId), nullptr);
-  }
-  if (m_RankImage.m_Image) {
-    const int32_t assetId = rank ? rank->asset_id : 0;
-    m_RankImage.m_Image->sceneObject().SetActive(assetId != 0);
-    if (assetId != 0) m_RankImage.LoadAsync(*this, PathUtility::GetRankImagePath(assetId), false);
-  }
+  const auto rank = ShowPlayerAssetsOf(*this, viewModel.avatarId, viewModel.rank, viewModel.titleId);
   if (m_RankText) m_RankText->SetText(rank ? rank->name.value_or("") : "");
   if (m_RatingText) m_RatingText->SetText(Korvet::Format("{0}", viewModel.ratingPoint));
-  if (m_TitleAnchor) {
-    const int32_t assetId = title ? title->asset_id : 0;
-    m_TitleAnchor->sceneObject().SetActive(assetId != 0);
-    if (assetId != 0) Title().LoadAsync(*this, PathUtility::GetTitlePrefabPath(assetId), nullptr);
-  }
 }
 
 CommonPlayerTextViewItemModel::CommonPlayerTextViewItemModel(const PlayerData::PlayerInfo& info, bool login)

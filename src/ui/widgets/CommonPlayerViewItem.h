@@ -2,6 +2,7 @@
 // The player plate: avatar icon, rank image and name, rating, title and user name.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,12 +14,45 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Text.h"
 
+namespace MasterData {
+struct MRank;
+}
+
 namespace PlayerData {
 struct TPlayer;
 struct PlayerInfo;
 }  // namespace PlayerData
 
 namespace Vantor {
+
+// The avatar, rank image and title parts of a player plate or row.
+struct PlayerAssetParts {
+  eng::Transform* avatarAnchor = nullptr;
+  std::function<ManagedPrefab<eng::SceneObject>&()> avatar;  // made on the anchor when first needed
+  ManagedImage* rankImage = nullptr;
+  eng::Transform* titleAnchor = nullptr;
+  std::function<ManagedPrefab<eng::SceneObject>&()> title;
+};
+
+// Shows each part whose master record (icon, rank, title) has an asset and loads it for `user`; hides the others
+// (a master id without a record counts as asset 0). The rank record, for its name; null when there is none.
+std::shared_ptr<MasterData::MRank> ShowPlayerAssets(UIBaseBehaviour& user, const PlayerAssetParts& parts,
+                                                    int32_t iconId, int32_t rankId, int32_t titleId);
+// The same over a plate or row with the parts m_AvatarAnchor, m_RankImage and m_TitleAnchor and the instance
+// makers Avatar() and Title().
+template <class Item>
+std::shared_ptr<MasterData::MRank> ShowPlayerAssetsOf(Item& item, int32_t iconId, int32_t rankId, int32_t titleId) {
+  PlayerAssetParts parts;
+  parts.avatarAnchor = item.m_AvatarAnchor.get();
+  parts.avatar = [&item]() -> ManagedPrefab<eng::SceneObject>& { return item.Avatar(); };
+  parts.rankImage = &item.m_RankImage;
+  parts.titleAnchor = item.m_TitleAnchor.get();
+  parts.title = [&item]() -> ManagedPrefab<eng::SceneObject>& { return item.Title(); };
+  return ShowPlayerAssets(item, parts, iconId, rankId, titleId);
+}
+// The instance held in `slot` for `owner`, made on `anchor` when first needed.
+ManagedPrefab<eng::SceneObject>& PrefabOnAnchor(std::unique_ptr<ManagedPrefab<eng::SceneObject>>& slot,
+                                                IBehaviour* owner, eng::Transform* anchor);
 
 struct CommonPlayerViewItemModel {
   CommonPlayerViewItemModel() = default;
