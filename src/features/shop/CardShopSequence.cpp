@@ -2,6 +2,7 @@
 
 #include "core/app/VM.h"
 #include "core/sequence/SequenceManager.h"
+#include "features/shop/ShopPackStore.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIController.h"
 
@@ -21,9 +22,9 @@ void CardShopSequence::OnUpdateSequence(SubState& state) {
   if (state.GetState() != 0 || !state.IsOnEnter()) return;
   VM* owner = vm();
   UIController* controller = owner ? owner->uiController.get() : nullptr;
-  // The pack store takes the player's local data in its own set-up once it is built.
   IUIPresenter* store = controller ? controller->Create(UIType::Shop_PackStore, false) : nullptr;
   if (!store) return;
+  if (auto* typed = dynamic_cast<ShopPackStorePresenter*>(store)) typed->Setup(owner->playerLocalData);
   NodeRef<CardShopSequence> self(this);
   store->onClose().AddListener([self](const UIAnswerPtr&) {
     CardShopSequence* sequence = self.get();

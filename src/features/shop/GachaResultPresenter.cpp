@@ -184,27 +184,6 @@ void GachaResultPresenter::UpdateWaitSelect(SubState& state) {
   }
 }
 
-namespace {
-
-// The close of `screen` noted on the presenter: the flag and the answer, once.
-template <class P>
-void NoteClose(P& presenter, IUIPresenter* screen, bool& closed, UIAnswerPtr& answer) {
-  closed = false;
-  answer = nullptr;
-  if (!screen) {
-    closed = true;
-    return;
-  }
-  NodeRef<P> self(&presenter);
-  screen->onClose().AddListener([self, &closed, &answer](const UIAnswerPtr& given) {
-    if (!self.get()) return;
-    closed = true;
-    answer = given;
-  });
-}
-
-}  // namespace
-
 void GachaResultPresenter::UpdateCardDetail(SubState& state) {
   if (state.IsOnEnter()) {
     VM* owner = vm();
@@ -212,10 +191,10 @@ void GachaResultPresenter::UpdateCardDetail(SubState& state) {
     IUIPresenter* detail = controller ? controller->Create(UIType::Card_Detail, false) : nullptr;
     if (auto* typed = dynamic_cast<CardDetailPresenter*>(detail))
       typed->Setup(ConstDefines::CardDetailPlace::GACHA_RESULT, selectCard);
-    NoteClose(*this, detail, m_ChildClosed, m_ChildAnswer);
+    m_Child.Watch(detail);
     return;
   }
-  if (m_ChildClosed) state.SetState(static_cast<int>(State::WaitSelect), true);
+  if (m_Child.TakeClosed()) state.SetState(static_cast<int>(State::WaitSelect), true);
 }
 
 void GachaResultPresenter::UpdateConfirmAmount(SubState& state) {
@@ -226,8 +205,8 @@ void GachaResultPresenter::UpdateConfirmAmount(SubState& state) {
     UIController* controller = owner ? owner->uiController.get() : nullptr;
     switch (check.outcome) {
       case PackPurchaseCheck::Outcome::Confirm: {
-        IUIPresenter* dialog = controller ? check.OpenConfirm(*controller, *this) : nullptr;
-        NoteClose(*this, dialog, m_ChildClosed, m_ChildAnswer);
+        confirmPresenter = controller ? check.OpenConfirm(*controller, *this) : nullptr;
+        m_Child.Watch(confirmPresenter.get());
         return;
       }
       case PackPurchaseCheck::Outcome::CrystalLack:
@@ -239,8 +218,8 @@ void GachaResultPresenter::UpdateConfirmAmount(SubState& state) {
     state.SetState(static_cast<int>(State::WaitSelect), true);
     return;
   }
-  if (!m_ChildClosed) return;
-  auto* buy = dynamic_cast<const UIAnswer::BuyPack*>(m_ChildAnswer.get());
+  if (!m_Child.TakeClosed()) return;
+  auto* buy = dynamic_cast<const UIAnswer::BuyPack*>(m_Child.answer().get());
   VM* owner = vm();
   if (buy && owner && owner->cache && owner->sequence) {
     auto order = std::make_shared<GachaCache>();
@@ -251,7 +230,6 @@ void GachaResultPresenter::UpdateConfirmAmount(SubState& state) {
     SequenceManager& manager = *owner->sequence;
     manager.ChangeSequence(SequenceType::Gacha, manager.GetSequenceChangeScreenEffectType(SequenceType::Gacha), true);
     if (SoundManager* sound = owner->soundManager.get()) sound->FadeOutBgm(1.0f);
-    m_ChildClosed = false;
     return;
   }
   state.SetState(static_cast<int>(State::WaitSelect), true);
@@ -259,33 +237,10 @@ void GachaResultPresenter::UpdateConfirmAmount(SubState& state) {
 
 void GachaResultPresenter::UpdateNotEnoughCrystal(SubState& state) {
   if (state.IsOnEnter()) {
-    m_CrystalShopEnded = false;
-    VM* owner = vm();
-    UIController* controller = owner ? owner->uiController.get() : nullptr;
-    NoteClose(*this, controller ? controller->Create(UIType::Shop_CrystalLack, false) : nullptr, m_ChildClosed,
-              m_ChildAnswer);
+    m_CrystalLack.Enter(*this);
     return;
   }
-  if (m_CrystalShopState) {
-    if (!m_CrystalShopEnded && !m_CrystalShopState.killed()) return;
-    NodeRef<CrystalShopState> done = std::move(m_CrystalShopState);
-    m_CrystalShopState.Reset();
-    if (CrystalShopState* node = done.get(); node && !node->killed()) node->Kill();
-    state.SetState(static_cast<int>(State::WaitSelect), true);
-    return;
-  }
-  if (!m_ChildClosed) return;
-  m_ChildClosed = false;
-  auto* dialog = dynamic_cast<const UIAnswer::SystemDialog*>(m_ChildAnswer.get());
-  if (dialog && dialog->answerType == UIAnswer::SystemDialog::AnswerType::Select01) {
-    m_CrystalShopState = MakeNode<CrystalShopState>(*this, refTransform());
-    NodeRef<GachaResultPresenter> self(this);
-    m_CrystalShopState->m_OnEnd.AddListener([self] {
-      if (GachaResultPresenter* p = self.get()) p->m_CrystalShopEnded = true;
-    });
-    return;
-  }
-  state.SetState(static_cast<int>(State::WaitSelect), true);
+  if (m_CrystalLack.Poll(*this)) state.SetState(static_cast<int>(State::WaitSelect), true);
 }
 
 }  // namespace Vantor

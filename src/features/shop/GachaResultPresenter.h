@@ -18,6 +18,7 @@
 #include "features/shop/CrystalShopState.h"
 #include "features/shop/ExpansionPack.h"
 #include "features/shop/GachaBuyButtonList.h"
+#include "features/shop/PackPurchaseCheck.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Event.h"
 #include "platform/engine/ui/Text.h"
@@ -98,17 +99,16 @@ class GachaResultPresenter : public UIPresenter<GachaResultView> {
   std::shared_ptr<GachaResultViewModel> viewModel;
   std::optional<BonusItem> bonusItem;
   std::map<std::string, std::unique_ptr<ManagedResource>> preloadResources;
+  // The count dialog while it is open.
+  UIPresenterRef confirmPresenter;
 
  private:
   void UpdateWaitSelect(SubState& state);
   void UpdateCardDetail(SubState& state);
   void UpdateConfirmAmount(SubState& state);
   void UpdateNotEnoughCrystal(SubState& state);
-  // Set by the close of the screen a state opened; read once by that state.
-  bool m_ChildClosed = false;
-  UIAnswerPtr m_ChildAnswer;
-  NodeRef<CrystalShopState> m_CrystalShopState;
-  bool m_CrystalShopEnded = false;
+  CloseWatch m_Child;
+  CrystalLackStep m_CrystalLack;
 };
 
 }  // namespace Vantor

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "core/app/VM.h"
 #include "data/master/MasterDataManager.h"
+#include "features/shop/CrystalShopState.h"
+#include "ui/presenter/UIAnswer.h"
+#include "ui/presenter/UIPresenter.h"
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
@@ -21,6 +25,55 @@ namespace {
 constexpr int32_t kPackCrystalItemId = 1001;
 
 }  // namespace
+
+void CloseWatch::Watch(IUIPresenter* screen) {
+  m_Seen = std::make_shared<Seen>();
+  if (!screen) {
+    m_Seen->closed = true;
+    return;
+  }
+  std::weak_ptr<Seen> seen = m_Seen;
+  screen->onClose().AddListener([seen](const UIAnswerPtr& answer) {
+    if (auto s = seen.lock()) {
+      s->closed = true;
+      s->answer = answer;
+    }
+  });
+}
+
+bool CloseWatch::TakeClosed() {
+  if (!m_Seen || !m_Seen->closed) return false;
+  m_Seen->closed = false;
+  return true;
+}
+
+void CrystalLackStep::Enter(UIPresenterBase& owner) {
+  m_Shop.Reset();
+  m_Ended = std::make_shared<bool>(false);
+  VM* vm = owner.vm();
+  UIController* controller = vm ? vm->uiController.get() : nullptr;
+  m_Dialog.Watch(controller ? controller->Create(UIType::Shop_CrystalLack, false) : nullptr);
+}
+
+bool CrystalLackStep::Poll(UIPresenterBase& owner) {
+  if (m_Shop) {
+    // A crystal store gone without its end notice ends too.
+    if (!*m_Ended && !m_Shop.killed()) return false;
+    NodeRef<CrystalShopState> done = std::move(m_Shop);
+    m_Shop.Reset();
+    if (CrystalShopState* node = done.get(); node && !node->killed()) node->Kill();
+    return true;
+  }
+  if (!m_Dialog.TakeClosed()) return false;
+  auto* dialog = dynamic_cast<const UIAnswer::SystemDialog*>(m_Dialog.answer().get());
+  if (!dialog || dialog->answerType != UIAnswer::SystemDialog::AnswerType::Select01) return true;
+  m_Shop = MakeNode<CrystalShopState>(owner, owner.refTransform());
+  std::weak_ptr<bool> ended = m_Ended;
+  m_Shop->m_OnEnd.AddListener([ended] {
+    if (auto e = ended.lock()) *e = true;
+  });
+  return false;
+}
 
 PackPurchaseCheck PackPurchaseCheck::Run(const ExpansionPack* pack, int32_t optionId,
                                          const std::vector<int32_t>* seenCollaboIds, int64_t now) {

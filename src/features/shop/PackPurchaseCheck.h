@@ -8,15 +8,49 @@
 #include <string>
 #include <vector>
 
+#include "core/tree/IBehaviour.h"
 #include "data/master/MItem.h"
+#include "ui/presenter/IUIAnswer.h"
 #include "data/player/TItem.h"
 #include "features/shop/ExpansionPack.h"
 
 namespace Vantor {
 
+class CrystalShopState;
 class IUIPresenter;
 class UIController;
+class UIPresenterBase;
 class VM;
+
+// The close of a screen a state opened, with its answer, read once.
+class CloseWatch {
+ public:
+  // No screen counts as closed at once.
+  void Watch(IUIPresenter* screen);
+  bool TakeClosed();
+  UIAnswerPtr answer() const { return m_Seen ? m_Seen->answer : nullptr; }
+
+ private:
+  struct Seen {
+    bool closed = false;
+    UIAnswerPtr answer;
+  };
+  std::shared_ptr<Seen> m_Seen;
+};
+
+// The not-enough-crystals road: the dialog, and on its Select01 the crystal store as a child of the owner
+// until it ends.
+class CrystalLackStep {
+ public:
+  void Enter(UIPresenterBase& owner);
+  // True once the road is over (the store killed).
+  bool Poll(UIPresenterBase& owner);
+
+ private:
+  CloseWatch m_Dialog;
+  NodeRef<CrystalShopState> m_Shop;
+  std::shared_ptr<bool> m_Ended;
+};
 
 struct PackPurchaseCheck {
   enum class Outcome { None, Refused, CollaboNotice, Confirm, CrystalLack };

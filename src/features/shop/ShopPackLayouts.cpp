@@ -6,6 +6,12 @@
 #include "features/shop/CommonGachaBuyViewItem.h"
 #include "features/shop/GachaResultPresenter.h"
 #include "features/shop/ShopBuyPackConfirm.h"
+#include "features/shop/ShopPackContents.h"
+#include "features/shop/ShopPackStore.h"
+#include "platform/engine/anim/AnimationClip.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/anim/AnimatorController.h"
+#include "platform/kits/scroll/Scroller.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
@@ -80,6 +86,127 @@ void BuildGachaResult(eng::PrefabBuilder& b) {
   view.m_CloseButton = &PackButton(root, "CloseButton", {0, -560}, view, &GachaResultView::OnPressClose);
 }
 
+// The carousel: scroller and view on one object, an inactive cell template with its icon, "select" pose
+// and tap, and the two pager areas.
+ShopPackSelectScrollView& BuildPackCarousel(eng::PrefabNode parent, ShopPackStoreView& store) {
+  eng::PrefabNode node = parent.Child("PackSelectScrollView");
+  node.Rect(eng::Anchor::TopCenter, {0, -200}, {1000, 220});
+  node.Add<kit::scroll::Scroller>();
+  auto& scroll = node.Add<ShopPackSelectScrollView>();
+  scroll.cellInterval = 0.25f;
+  scroll.scrollOffset = 0.5f;
+  eng::PrefabNode cell = node.Child("Cell");
+  cell.Rect(eng::Anchor::MiddleCenter, {0, 0}, {200, 200});
+  auto& item = cell.Add<ShopPackSelectScrollItem>();
+  item.m_Icon.m_Image = &cell.Add<eng::ui::Image>();
+  auto& animator = cell.Add<eng::anim::Animator>();
+  auto controller = eng::anim::AnimatorController::Create("PackSelectCell");
+  controller->layers.emplace_back();
+  controller->layers.back().AddState("idle");
+  controller->layers.back().AddState("select", eng::anim::AnimationClip::Create("select", 1.0f));
+  animator.SetController(controller);
+  item.m_Animator = &animator;
+  cell.Add<eng::ui::Button>().onClick.AddPersistentListener<ShopPackSelectScrollItem>(
+      item, &ShopPackSelectScrollItem::OnPressedCell);
+  cell.Active(false);
+  scroll.m_CellPrefab = &cell.object();
+  for (bool next : {false, true}) {
+    eng::PrefabNode area = parent.Child(next ? "NextArea" : "PrevArea");
+    area.Rect(eng::Anchor::TopCenter, {next ? 540.0f : -540.0f, -200}, {80, 120});
+    area.Add<eng::ui::Image>();
+    area.Add<eng::ui::Button>().onClick.AddPersistentListener(
+        store, next ? &ShopPackStoreView::OnNextExpansion : &ShopPackStoreView::OnPrevExpansion);
+    (next ? scroll.m_NextButtonArea : scroll.m_PrevButtonArea) = &area.object();
+  }
+  return scroll;
+}
+
+void BuildPackStore(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = layouts::WindowRoot(b, ShopPackStorePresenter::kViewAsset);
+  auto& view = root.Add<ShopPackStoreView>();
+  using V = ShopPackStoreView;
+  eng::PrefabNode legend = root.Child("LegendCounter");
+  legend.Rect(eng::Anchor::MiddleCenter, {-360, 120}, {300, 120});
+  view.m_LegendCounter = &legend.object();
+  view.m_LegendCounterTitle = &PackText(legend, "Title", {0, 30}, {280, 40});
+  view.m_LegendCounterText = &PackText(legend, "Count", {0, -20}, {280, 40});
+  PackButton(legend, "HelpButton", {120, 30}, view, &V::OnPressHelpLegendCounter);
+  view.m_LimitText = &PackText(root, "LimitText", {360, 120});
+  view.m_ScrollView = &BuildPackCarousel(root, view);
+  eng::PrefabNode panel = root.Child("ExpansionAnchor");
+  panel.Rect(eng::Anchor::MiddleCenter, {0, -60}, {900, 300});
+  view.m_ExpansionAnchor = &panel.transform();
+  eng::PrefabNode buttons = root.Child("BuyButtonAnchor");
+  buttons.Rect(eng::Anchor::BottomCenter, {0, 220}, {900, 120});
+  view.m_BuyButtonAnchor = &buttons.transform();
+  eng::PrefabNode toggleNode = root.Child("ShortcutToggle");
+  toggleNode.Rect(eng::Anchor::BottomRight, {-160, 80}, {240, 60});
+  auto& toggle = toggleNode.Add<eng::ui::Toggle>();
+  toggle.onValueChanged.AddPersistentListener(view, &V::OnValueChangedShortcut);
+  auto& toggleItem = toggleNode.Add<CommonToggleViewItem>();
+  toggleItem.m_Toggle = &toggle;
+  toggleItem.m_Label = &PackText(toggleNode, "Label", {0, 0}, {240, 40});
+  view.m_ShortcutToggle = &toggleItem;
+  eng::PrefabNode none = root.Child("NoItem");
+  none.Rect(eng::Anchor::MiddleCenter, {0, 0}, {600, 100}).Active(false);
+  auto& noItem = none.Add<ScrollViewNoItem>();
+  noItem.m_NoItemText = &PackText(none, "Text", {0, 0});
+  view.m_NoItem = &noItem;
+  eng::PrefabNode roulette = root.Child("RouletteItem");
+  roulette.Rect(eng::Anchor::TopRight, {-160, -380}, {240, 80});
+  auto& rouletteItem = roulette.Add<ShopPackStoreRouletteItem>();
+  rouletteItem.m_ItemImage.m_Image = &PackImage(roulette, "Icon", {-80, 0}, {60, 60});
+  rouletteItem.m_ItemNum = &PackText(roulette, "Num", {40, 0}, {140, 40});
+  roulette.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &V::OnPressRouletteDetail);
+  view.m_RouletteItem = &rouletteItem;
+  eng::PrefabNode timerNode = root.Child("LimitTimer");
+  timerNode.Rect(eng::Anchor::MiddleCenter, {360, 60}, {300, 40});
+  auto& timer = timerNode.Add<LimitTimer>();
+  timer.m_Text = &layouts::OutlinedLabel(timerNode);
+  view.m_LimitTimer = &timer;
+  PackButton(root, "SubTutorialButton", {-460, 560}, view, &V::OnPressSubTutorial);
+  PackButton(root, "CloseButton", {460, 560}, view, &V::OnPressClose);
+}
+
+// The contents panel of one pack.
+void BuildExpansionPanel(eng::PrefabBuilder& b, int32_t expansionId) {
+  eng::PrefabNode root = b.Root("Expansion" + std::to_string(expansionId));
+  root.Rect(eng::Anchor::StretchAll);
+  auto& view = root.Add<ShopExpansionPackageView>();
+  using V = ShopExpansionPackageView;
+  view.m_CardListButton = &PackButton(root, "CardListButton", {-260, -100}, view, &V::OnPressDisplayCards);
+  view.m_RateButton = &PackButton(root, "RateButton", {0, -100}, view, &V::OnPressDisplayRate);
+  view.m_RecommendButton = &PackButton(root, "RecommendButton", {260, -100}, view, &V::OnPressRecommend);
+}
+
+void BuildPackCardList(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = layouts::WindowRoot(b, ShopPackCardListPresenter::kViewAsset);
+  auto& view = root.Add<ShopPackCardListView>();
+  view.m_Title = &PackText(root, "Title", {0, 560});
+  view.m_PackIcon.m_Image = &PackImage(root, "PackIcon", {-400, 560}, {120, 120});
+  eng::PrefabNode owned = root.Child("OwnedCount");
+  owned.Rect(eng::Anchor::MiddleCenter, {360, 480}, {240, 48});
+  view.m_OwnedCount = &owned.object();
+  view.m_CurrentText = &PackText(owned, "Current", {-60, 0}, {100, 40});
+  view.m_MaxText = &PackText(owned, "Max", {60, 0}, {100, 40});
+  view.m_CloseButton = &PackButton(root, "CloseButton", {0, -560}, view, &ShopPackCardListView::OnPressClose);
+}
+
+void BuildPickupCards(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = layouts::WindowRoot(b, ShopPickupCardPresenter::kViewAsset);
+  auto& view = root.Add<ShopPickupCardView>();
+  view.m_CardName = &PackText(root, "CardName", {0, 480});
+  view.m_Description = &PackText(root, "Description", {0, -300}, {800, 120});
+  view.m_DetailButton = &PackButton(root, "DetailButton", {-200, -480}, view, &ShopPickupCardView::OnPressCardDetail);
+  view.m_CloseButton = &PackButton(root, "CloseButton", {200, -480}, view, &ShopPickupCardView::OnPressClose);
+}
+
+void BuildLegendHelp(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = layouts::WindowRoot(b, ShopPackHelpLegendCountPresenter::kViewAsset);
+  auto& view = root.Add<ShopPackHelpLegendCountView>();
+  PackButton(root, "CloseButton", {0, -300}, view, &ShopPackHelpLegendCountView::OnPressClose);
+}
+
 // A payment option's button part: holding, price, the exchange button and its icon.
 void BuildGachaBuyButton(eng::PrefabBuilder& b, bool withLimit) {
   eng::PrefabNode root = b.Root(withLimit ? "GachaBuyButtonLimit" : "GachaBuyButton");
@@ -98,6 +225,12 @@ void BuildGachaBuyButton(eng::PrefabBuilder& b, bool withLimit) {
 }  // namespace
 
 void RegisterShopPackLayouts(eng::PrefabRegistry& registry) {
+  registry.Add(PathUtility::GetUIPrefabPath(ShopPackStorePresenter::kViewAsset), BuildPackStore);
+  registry.Add(PathUtility::GetUIPrefabPath(ShopPackCardListPresenter::kViewAsset), BuildPackCardList);
+  registry.Add(PathUtility::GetUIPrefabPath(ShopPickupCardPresenter::kViewAsset), BuildPickupCards);
+  registry.Add(PathUtility::GetUIPrefabPath(ShopPackHelpLegendCountPresenter::kViewAsset), BuildLegendHelp);
+  for (int32_t id = 1; id <= 3; ++id)
+    registry.Add(PathUtility::GetExpansionPrefab(id), [id](eng::PrefabBuilder& b) { BuildExpansionPanel(b, id); });
   registry.Add(PathUtility::GetUIPrefabPath(ShopBuyPackConfirmPresenter::kViewAsset), BuildBuyPackConfirm);
   registry.Add(PathUtility::GetUIPrefabPath(GachaResultPresenter::kViewAsset), BuildGachaResult);
   registry.Add(PathUtility::GetUIPrefabPartsPath("GachaBuyButton"),

@@ -7,7 +7,9 @@
 #include "assets/PathUtility.h"
 #include "features/shop/GachaResultPresenter.h"
 #include "features/shop/ShopBuyPackConfirm.h"
+#include "features/shop/ShopPackContents.h"
 #include "features/shop/ShopPackLayouts.h"
+#include "features/shop/ShopPackStore.h"
 #include "features/shop/ShopPresenter.h"
 #include "features/shop/ShopSelectProductTypePresenter.h"
 #include "features/shop/ShopView.h"
@@ -125,7 +127,8 @@ void BuildSpecialProductMenu(eng::PrefabBuilder& b) {
 
 constexpr const char* kShopTemplates[] = {ShopPresenter::kViewAsset, ShopSelectCardProductTypePresenter::kViewAsset,
                                           ShopSelectSpecialProductTypePresenter::kViewAsset,
-                                          ShopBuyPackConfirmPresenter::kViewAsset, GachaResultPresenter::kViewAsset};
+                                          ShopBuyPackConfirmPresenter::kViewAsset, GachaResultPresenter::kViewAsset,
+                                          ShopPackStorePresenter::kViewAsset};
 
 }  // namespace
 
@@ -142,8 +145,16 @@ void RegisterShopScreens() {
   UIPresenterFactory::Register<ShopSelectSpecialProductTypePresenter>(UIType::Shop_SelectSpecialProductType);
   UIPresenterFactory::Register<ShopBuyPackConfirmPresenter>(UIType::Shop_BuyPackConfirmAmount);
   UIPresenterFactory::Register<GachaResultPresenter>(UIType::Shop_GachaResult);
+  UIPresenterFactory::Register<ShopPackStorePresenter>(UIType::Shop_PackStore);
+  UIPresenterFactory::Register<ShopExpansionPackagePresenter>(UIType::Shop_ExpansionPackage);
+  UIPresenterFactory::Register<ShopPickupCardPresenter>(UIType::Shop_PickupCards);
+  UIPresenterFactory::Register<ShopPackCardListPresenter>(UIType::Shop_CardList);
+  UIPresenterFactory::Register<ShopPackHelpLegendCountPresenter>(UIType::Shop_PackHelpLegendCount);
   // The later shop screens stay pending until their own presenters arrive.
-  const std::vector<UIType> built = {UIType::Shop_BuyPackConfirmAmount, UIType::Shop_GachaResult};
+  const std::vector<UIType> built = {UIType::Shop_BuyPackConfirmAmount, UIType::Shop_GachaResult,
+                                     UIType::Shop_PackStore, UIType::Shop_ExpansionPackage,
+                                     UIType::Shop_PickupCards, UIType::Shop_CardList,
+                                     UIType::Shop_PackHelpLegendCount};
   std::vector<UIType> later;
   for (int32_t type = static_cast<int32_t>(UIType::Shop_PackStore);
        type <= static_cast<int32_t>(UIType::Shop_PassportStore); ++type)

@@ -11,6 +11,7 @@
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
+#include "data/player/AccountRecords.h"
 #include "features/home/HomeWorld.h"
 #include "features/shop/ShopScreens.h"
 #include "platform/engine/assets/Prefab.h"
@@ -96,6 +97,13 @@ struct PackWorld : home_test::HomeWorld {
       owned.push_back(row);
     }
     player->t_card_list = owned;
+    std::vector<std::shared_ptr<PlayerData::TSubTutorial>> read;
+    for (int32_t id : readHelp) {
+      auto row = std::make_shared<PlayerData::TSubTutorial>();
+      row->m_sub_tutorial_id = id;
+      read.push_back(row);
+    }
+    player->t_sub_tutorial_list = read;
     player->Setup();
     Vantor::PlayerDataManager::SetPlayerDataSet(player);
   }
@@ -106,6 +114,7 @@ struct PackWorld : home_test::HomeWorld {
   std::vector<std::shared_ptr<MasterData::MCard>> cards;
   std::vector<std::pair<int32_t, int32_t>> holdings;
   std::vector<std::pair<int32_t, int32_t>> ownedCards;
+  std::vector<int32_t> readHelp = {8};  // the pack help page read
 };
 
 }  // namespace pack_test
