@@ -33,6 +33,7 @@
 #include "battle/rules/TileExtension.h"
 #include "battle/rules/FieldLayouts.h"
 #include "features/entry/CommonRoomInvitedPresenter.h"
+#include "features/home/menu/MenuScreens.h"
 #include "features/home/MenuProfilePresenter.h"
 #include "features/sdk/SdkLayouts.h"
 #include "features/sdk/ShippedActivity.h"
@@ -214,6 +215,7 @@ int main(int argc, char** argv) {
   Vantor::RegisterInviteScreens();
   Vantor::RegisterDownloadScreens();
   Vantor::RegisterMenuProfileScreen();
+  Vantor::RegisterMenuScreens();
   Vantor::RegisterBattleCutInScreens();
 #ifdef VANTOR_HAS_TITLE_SCREENS
   Vantor::RegisterTitleLayouts(templates);
