@@ -20,6 +20,7 @@
 #include "features/home/HomeBannerCache.h"
 #include "features/home/SequenceJump.h"
 #include "features/home/friend/FriendPresenter.h"
+#include "features/home/mission/MissionPresenter.h"
 #include "features/sdk/web/WebViewPresenter.h"
 #include "features/sdk/web/WebViewUtility.h"
 #include "ui/T.h"
@@ -309,7 +310,9 @@ void HomePresenter::OnUpdateSelect(SubState& state) {
     }
     case State::Mission:
       if (!entered) break;
-      OpenChild(UIType::Home_Mission, nullptr, [self](const UIAnswerPtr& answer) {
+      OpenChild(UIType::Home_Mission, [](IUIPresenter& screen) {
+        SetupIf<MissionPresenter>(screen, [](MissionPresenter& missions) { missions.Setup(); });
+      }, [self](const UIAnswerPtr& answer) {
         HomePresenter* home = self.get();
         if (!home) return;
         if (auto count = std::dynamic_pointer_cast<UIAnswer::MissionCount>(answer); count && home->model) {

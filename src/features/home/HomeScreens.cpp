@@ -167,7 +167,7 @@ void RegisterHomeScreens() {
   RegisterMissionScreens();
   RegisterWebViewScreen();
   RegisterFriendScreens();
-  RegisterPendingPresenters({UIType::Home_Gift, UIType::Home_Mission,
+  RegisterPendingPresenters({UIType::Home_Gift,
                              UIType::Home_BannerOpenPrefab, UIType::PromoImage, UIType::Home_NewbieMission,
                              UIType::Home_ToSequence, UIType::RouletteDetail, UIType::FirstPurchase,
                              UIType::Shop_OneTimeInformation, UIType::Home_LoginBonus});

@@ -8,7 +8,7 @@ class PrefabRegistry;
 
 namespace Vantor {
 
-// Home_Top (8) -> HomePresenter, the item list (204), the item toast (222), the mission dialogs (139-141), and
+// Home_Top (8) -> HomePresenter, the item list (204), the item toast (222), the missions screen (9) and its dialogs (139-141), and
 // the pending presenter for each home child screen still without a row; also the templates in the running
 // engine's registry.
 void RegisterHomeScreens();

@@ -104,6 +104,18 @@ void MissionScrollViewItemDispData::OnPressCard() {
 
 // ---- card detail of the dialogs
 
+bool OpenMissionCardDetail(VM* vm, std::shared_ptr<CardDetailViewModel> model, std::function<void()> onClosed) {
+  UIController* controller = vm ? vm->uiController.get() : nullptr;
+  IUIPresenter* screen = controller ? controller->Create(UIType::Card_Detail, false) : nullptr;
+  if (!screen) return false;
+  screen->onClose().AddListener([onClosed = std::move(onClosed)](const UIAnswerPtr&) {
+    if (onClosed) onClosed();
+  });
+  if (auto* detail = dynamic_cast<CardDetailPresenter*>(screen))
+    detail->Setup(ConstDefines::CardDetailPlace::MISSION, std::move(model));
+  return true;
+}
+
 template <class V>
 void MissionCardDialogPresenter<V>::KeepCard(const CardDetailViewModel& model) {
   cardDetailViewModel = std::make_shared<CardDetailViewModel>(model);
@@ -119,19 +131,13 @@ void MissionCardDialogPresenter<V>::OnUpdateSelect(SubState& state) {
     case State::CardDetail: {
       if (state.IsOnEnter()) {
         m_DetailClosed = false;
-        VM* owner = this->vm();
-        UIController* controller = owner ? owner->uiController.get() : nullptr;
-        IUIPresenter* screen = controller ? controller->Create(UIType::Card_Detail, false) : nullptr;
-        if (!screen) {
+        NodeRef<MissionCardDialogPresenter<V>> self(this);
+        if (!OpenMissionCardDetail(this->vm(), cardDetailViewModel, [self] {
+              if (MissionCardDialogPresenter<V>* dialog = self.get()) dialog->m_DetailClosed = true;
+            })) {
           state.SetState(static_cast<int>(State::WaitSelect));
           break;
         }
-        NodeRef<MissionCardDialogPresenter<V>> self(this);
-        screen->onClose().AddListener([self](const UIAnswerPtr&) {
-          if (MissionCardDialogPresenter<V>* dialog = self.get()) dialog->m_DetailClosed = true;
-        });
-        if (auto* detail = dynamic_cast<CardDetailPresenter*>(screen))
-          detail->Setup(ConstDefines::CardDetailPlace::MISSION, cardDetailViewModel);
       }
       if (m_DetailClosed) state.SetState(static_cast<int>(State::WaitSelect));
       break;

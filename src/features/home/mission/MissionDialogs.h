@@ -4,6 +4,7 @@
 // receive-all result list.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@
 #include "ui/widgets/ScrollViewBase.h"
 
 namespace Vantor {
+
+class VM;
 
 // One row of a missions list.
 struct MissionScrollCellData {
@@ -78,6 +81,10 @@ class MissionScrollViewItemDispData : public eng::ComponentT<MissionScrollViewIt
   void RaiseMission(UIEvent::MissionActionType type);
   MissionScrollCellData m_Data;
 };
+
+// Opens the card detail of a mission reward (place MISSION, no further cards); `onClosed` runs when it closes.
+// False when the screen cannot be made.
+bool OpenMissionCardDetail(VM* vm, std::shared_ptr<CardDetailViewModel> model, std::function<void()> onClosed);
 
 // The card detail of a dialog's card reward: WaitSelect takes the card press, CardDetail waits for the detail.
 template <class V>

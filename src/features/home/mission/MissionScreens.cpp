@@ -5,6 +5,10 @@
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "features/home/ItemScreens.h"
 #include "features/home/mission/MissionDialogs.h"
+#include "features/home/mission/MissionPresenter.h"
+#include "features/home/mission/MissionView.h"
+#include "ui/widgets/CommonActionLimitViewItem.h"
+#include "ui/widgets/CommonBadgeIcon.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
@@ -84,6 +88,95 @@ void BuildReceiveAllCompletion(eng::PrefabBuilder& b) {
             &MissionReceiveAllCompletionFullScreenView::OnPressClose);
 }
 
+// A mission list of one tab on the root; its rows carry the three presentations.
+MissionScrollView& MissionList(eng::PrefabNode root, const char* name, MissionView& view) {
+  eng::PrefabNode node = root.Child(name);
+  node.Rect(eng::Anchor::StretchAll, {0, -60}, {-40, -560});
+  layouts::ScrollListOptions options;
+  options.dispNum = 5;
+  options.itemSize = {660, 280};
+  options.margin = {0, 10};
+  options.noItemPanel = true;
+  auto made = layouts::ScrollListWithItem<MissionScrollView, MissionScrollViewItem>(node, options);
+  made.list.m_OnPressMission.AddPersistentListener(view, &MissionView::OnPressMission);
+  made.list.m_OnPressCard.AddPersistentListener(view, &MissionView::OnPressCard);
+  MissionScrollViewItem& item = made.item;
+  const auto presentation = [&](const char* part) {
+    eng::PrefabNode area = made.parts.itemTemplate.Child(part);
+    area.Rect(eng::Anchor::StretchAll);
+    return &BuildMissionRowPresentation(area);
+  };
+  item.m_BaseData = presentation("BaseData");
+  item.m_ClearData = presentation("ClearData");
+  item.m_AlreadyReceivedData = presentation("AlreadyReceivedData");
+  return made.list;
+}
+
+// A tab button: its toggle bound to `changed`, its "!" badge and its lock.
+MissionToggleViewItem& MissionTabToggle(eng::PrefabNode parent, const char* name, eng::Vector2 position,
+                                        const char* label, MissionView& view, void (MissionView::*changed)(bool)) {
+  eng::PrefabNode node = Area(parent, name, eng::Anchor::MiddleCenter, position, {210, 80});
+  node.Add<eng::ui::Image>();
+  auto& toggle = node.Add<eng::ui::Toggle>();
+  toggle.onValueChanged.AddPersistentListener(view, changed);
+  eng::PrefabNode text = node.Child("Label");
+  text.Rect(eng::Anchor::StretchAll);
+  layouts::OutlinedLabel(text).SetText(label);
+  auto& item = node.Add<MissionToggleViewItem>();
+  item.m_Toggle = &toggle;
+  eng::PrefabNode badge = Area(node, "Badge", eng::Anchor::TopRight, {-10, -10}, {36, 36});
+  badge.Active(false);
+  badge.Add<eng::ui::Image>();
+  auto& icon = badge.Add<CommonBadgeIcon>();
+  icon.Text = &Label(badge, "Text", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  item.m_BadgeIcon = &icon;
+  auto& limit = node.Add<CommonActionLimitViewItem>();
+  eng::PrefabNode limitText = Area(node, "LimitText", eng::Anchor::BottomCenter, {0, 10}, {200, 28});
+  limitText.Active(false);
+  limit.m_Text = &limitText.Add<eng::ui::Text>();
+  item.m_ActionLimit = &limit;
+  return item;
+}
+
+// A count badge beside a tab.
+CommonBadgeIcon& MissionCountBadge(eng::PrefabNode parent, const char* name, eng::Vector2 position) {
+  eng::PrefabNode node = Area(parent, name, eng::Anchor::MiddleCenter, position, {40, 40});
+  node.Active(false);
+  node.Add<eng::ui::Image>();
+  auto& icon = node.Add<CommonBadgeIcon>();
+  icon.Text = &Label(node, "Text", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  return icon;
+}
+
+// A footer with its receive-all button.
+eng::SceneObject& MissionFooter(eng::PrefabNode root, const char* name, MissionView& view) {
+  eng::PrefabNode footer = Area(root, name, eng::Anchor::BottomCenter, {0, 260}, {680, 100});
+  PressInto(layouts::LabelledButton(footer, "ReceiveAllButton", {180, 0}), view, &MissionView::OnPressReceiveAll);
+  return footer.object();
+}
+
+void BuildMissionScreen(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = layouts::WindowRoot(b, "UIMission_FullScreen");
+  auto& view = root.Add<MissionView>();
+  eng::PrefabNode tabs = Area(root, "Tabs", eng::Anchor::TopCenter, {0, -250}, {680, 90});
+  view.m_MissionToggle = &MissionTabToggle(tabs, "MissionToggle", {-225, 0}, "Daily", view, &MissionView::OnChangedToggleMission);
+  view.m_AchieveToggle = &MissionTabToggle(tabs, "AchieveToggle", {0, 0}, "Achieve", view, &MissionView::OnChangedToggleAchieve);
+  view.m_SpecialToggle = &MissionTabToggle(tabs, "SpecialToggle", {225, 0}, "Event", view, &MissionView::OnChangedToggleSpecial);
+  view.m_MissionBadge = &MissionCountBadge(tabs, "MissionBadge", {-140, 30});
+  view.m_AchiveBadge = &MissionCountBadge(tabs, "AchiveBadge", {85, 30});
+  view.m_SpecialBadge = &MissionCountBadge(tabs, "SpecialBadge", {310, 30});
+  view.m_SubTitle = &Label(root, "SubTitle", eng::Anchor::TopCenter, {0, -320}, {640, 44});
+  view.m_Overview = &Label(root, "Overview", eng::Anchor::TopCenter, {0, -360}, {640, 36});
+  view.m_AchieveClearNum = &Label(root, "AchieveClearNum", eng::Anchor::TopRight, {-120, -360}, {200, 36});
+  view.m_MissionScrollView = &MissionList(root, "MissionScrollView", view);
+  view.m_AchieveScrollView = &MissionList(root, "AchieveScrollView", view);
+  view.m_SpecialScrollView = &MissionList(root, "SpecialScrollView", view);
+  view.m_FooterMissionArea = &MissionFooter(root, "FooterMissionArea", view);
+  view.m_FooterAchieveArea = &MissionFooter(root, "FooterAchieveArea", view);
+  view.m_FooterSpecialArea = &MissionFooter(root, "FooterSpecialArea", view);
+  PressInto(layouts::LabelledButton(root, "CloseButton", {-200, -560}), view, &MissionView::OnPressClose);
+}
+
 }  // namespace
 
 MissionScrollViewItemDispData& BuildMissionRowPresentation(eng::PrefabNode node) {
@@ -114,6 +207,7 @@ MissionScrollViewItemDispData& BuildMissionRowPresentation(eng::PrefabNode node)
 }
 
 void RegisterMissionLayouts(eng::PrefabRegistry& registry) {
+  RegisterUILayoutIfMissing(registry, MissionPresenter::kViewAsset, BuildMissionScreen);
   RegisterUILayoutIfMissing(registry, MissionChangeConfirmScreenModalPresenter::kViewAsset, BuildChangeConfirm);
   RegisterUILayoutIfMissing(registry, MissionReceiveAllConfirmScreenModalPresenter::kViewAsset, BuildReceiveAllConfirm);
   RegisterUILayoutIfMissing(registry, MissionReceiveAllCompletionFullScreenPresenter::kViewAsset,
@@ -121,6 +215,7 @@ void RegisterMissionLayouts(eng::PrefabRegistry& registry) {
 }
 
 void RegisterMissionScreens() {
+  UIPresenterFactory::Register<MissionPresenter>(UIType::Home_Mission);
   UIPresenterFactory::Register<MissionReceiveAllConfirmScreenModalPresenter>(UIType::Mission_ReceiveAllConfirm);
   UIPresenterFactory::Register<MissionReceiveAllCompletionFullScreenPresenter>(UIType::Mission_ReceiveAllCompletion);
   UIPresenterFactory::Register<MissionChangeConfirmScreenModalPresenter>(UIType::Mission_ChangeConfirm);

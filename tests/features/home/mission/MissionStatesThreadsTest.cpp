@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ApiPeer.h"
+#include "features/home/mission/MissionPeer.h"
 #include "features/home/FetchMissionData.h"
 #include "features/home/mission/MissionConnectionStates.h"
 #include "features/home/mission/MissionWorld.h"
@@ -63,15 +64,7 @@ struct MissionPeerWorld : mission_test::MissionWorld {
     for (const auto& call : api.Requests()) out.push_back(call.method);
     return out;
   }
-  nlohmann::json LastParams(const std::string& method) const {
-    const auto calls = api.Requests();
-    for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
-      if (it->method != method) continue;
-      for (const auto& [name, value] : it->form)
-        if (name == "params") return nlohmann::json::parse(value);
-    }
-    return nullptr;
-  }
+  nlohmann::json LastParams(const std::string& method) const { return mission_test::PeerParams(api, method); }
   // The call of `method` fails with an unhandled status.
   void Fail(const std::string& method) {
     api_peer::Injection failure;
