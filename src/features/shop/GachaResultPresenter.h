@@ -23,6 +23,7 @@
 #include "platform/engine/ui/Event.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/presenter/UIPresenter.h"
+#include "ui/screens/UIController.h"
 #include "ui/view/AnimatorView.h"
 #include "ui/widgets/CommonButtonViewItem.h"
 

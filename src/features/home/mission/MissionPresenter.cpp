@@ -48,7 +48,7 @@ const MissionTab* TabOf(MissionType type) {
   return nullptr;
 }
 
-bool LimitActive(ActionLimitType type) {
+bool MissionLimitActive(ActionLimitType type) {
   const auto master = MasterDataManager::MasterDataSet();
   return master && master->GetActionLimit(type, TimeData::CreateTimeDataFromNow()) != nullptr;
 }
@@ -84,10 +84,10 @@ MissionType MissionPresenter::Build() {
   if (hint) {
     const int32_t sub = hint->GetSubParamToInt();
     for (const MissionTab& tab : kMissionTabs)
-      if (static_cast<int32_t>(tab.type) == sub && !LimitActive(tab.limit)) return tab.type;
+      if (static_cast<int32_t>(tab.type) == sub && !MissionLimitActive(tab.limit)) return tab.type;
   }
-  if (!LimitActive(ActionLimitType::MISSION_DAILY)) return MissionType::MISSION;
-  return LimitActive(ActionLimitType::MISSION_ACHIEVE) ? MissionType::EVENT : MissionType::ACHIEVEMENT;
+  if (!MissionLimitActive(ActionLimitType::MISSION_DAILY)) return MissionType::MISSION;
+  return MissionLimitActive(ActionLimitType::MISSION_ACHIEVE) ? MissionType::EVENT : MissionType::ACHIEVEMENT;
 }
 
 std::optional<std::vector<MissionModelPtr>> MissionPresenter::GetMissionModels(MissionType type) const {
