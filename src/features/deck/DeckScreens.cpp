@@ -1,6 +1,9 @@
 #include "features/deck/DeckScreens.h"
 
 #include "features/deck/card/CardLayouts.h"
+#include "features/deck/card/CardListScrollView.h"
+#include "features/deck/decks/BannedCardPresenter.h"
+#include "features/deck/decks/DeckContentsPresenter.h"
 #include "features/deck/decks/DeckDetailWidgets.h"
 #include "features/deck/detail/CardDetailPresenter.h"
 #include "features/deck/detail/CardDisassembly.h"
@@ -27,9 +30,14 @@ void RegisterDeckLayouts(eng::PrefabRegistry& registry) {
   RegisterCardDetailLayout(registry);
   RegisterCardGenerateLayouts(registry);
   RegisterCardDisassemblyLayouts(registry);
+  RegisterCardListCellLayouts(registry);
+  RegisterBannedCardLayout(registry);
+  RegisterDeckContentsLayout(registry);
 }
 
 void RegisterDeckScreens() {
+  UIPresenterFactory::Register<BannedCardPresenter>(UIType::Banned_Cards);
+  UIPresenterFactory::Register<DeckContentsPresenter>(UIType::Deck_Contents);
   UIPresenterFactory::Register<CardDetailPresenter>(UIType::Card_Detail);
   UIPresenterFactory::Register<CardScalingPresenter>(UIType::Card_DetailScaling);
   UIPresenterFactory::Register<CardGeneratePresenter>(UIType::Card_Generate);

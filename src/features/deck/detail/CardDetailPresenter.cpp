@@ -16,6 +16,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/gesture/Gesture.h"
 #include "ui/layouts/WindowLayouts.h"
+#include "ui/screens/CreateScreen.h"
 #include "ui/screens/UIController.h"
 
 namespace Vantor {
@@ -140,6 +141,22 @@ void CardDetailPresenter::OnChangeCardDetail(const ModelPtr& changed) {
     if (static_cast<int32_t>(i) == cardIndex) model = models[i];
   }
   if (CardDetailView* v = view()) v->Setup(place, model);
+}
+
+CardDetailPresenter* CardDetailPresenter::OpenFrom(UIPresenterBase& opener, int back, Place place, ModelPtr model,
+                                                  std::vector<ModelPtr> models) {
+  auto* detail = model ? dynamic_cast<CardDetailPresenter*>(CreateScreen(opener.vm(), UIType::Card_Detail)) : nullptr;
+  if (!detail) {
+    if (SubState* s = opener.selectState()) s->SetState(back);
+    return nullptr;
+  }
+  NodeRef<UIPresenterBase> self(&opener);
+  detail->onClose().AddListener([self, back](const UIAnswerPtr&) {
+    if (UIPresenterBase* presenter = self.get())
+      if (SubState* s = presenter->selectState()) s->SetState(back);
+  });
+  detail->Setup(place, std::move(model), std::move(models));
+  return detail;
 }
 
 bool CardDetailPresenter::UpdateMove(SubState& move, UIEvent::FlickDirection direction) {

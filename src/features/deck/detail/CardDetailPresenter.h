@@ -64,6 +64,11 @@ class CardDetailPresenter : public UIPresenter<CardDetailView> {
   // Takes over a published model (the change notice).
   void OnChangeCardDetail(const ModelPtr& changed);
 
+  // Opens the card detail over `opener`, whose select state goes to `back` once it has closed (at once when no
+  // screen could be made, which gives null).
+  static CardDetailPresenter* OpenFrom(UIPresenterBase& opener, int back, Place place, ModelPtr model,
+                                       std::vector<ModelPtr> models);
+
   Place place = Place::HOME;
   ModelPtr model;
   std::vector<ModelPtr> models;

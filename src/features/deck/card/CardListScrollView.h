@@ -1,0 +1,104 @@
+#pragma once
+// A scroll list of card faces with optional rarity header rows (the banned card list, the pack contents and
+// the gacha results): each cell turns in showing a card through the card pool or a rarity header with its
+// count; a tap on a card asks for its card detail.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "assets/ManagedCard.h"
+#include "assets/ManagedPrefab.h"
+#include "assets/PathUtility.h"
+#include "core/app/ConstDefines.h"
+#include "data/master/MCard.h"
+#include "features/deck/card/CardCellTurn.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/ui/Text.h"
+#include "ui/events/UIEvent.h"
+#include "ui/widgets/ScrollItemBase.h"
+#include "ui/widgets/ScrollViewBase.h"
+
+namespace eng {
+class PrefabRegistry;
+}
+
+namespace Vantor {
+
+// One entry: a card, or a rarity header (every type but Card).
+struct CardListScrollViewItemData {
+  bool isNew = false;
+  bool hasCard = false;
+  int32_t num = 0;  // a card's copies; a header's count
+  CardListScrollViewItemDataType type = CardListScrollViewItemDataType::Card;
+  std::shared_ptr<MasterData::MCard> card;
+  int32_t sleeveId = 0;  // 0 is sleeve 1
+  ConstDefines::CardDisplayType cardListDisplayType = ConstDefines::CardDisplayType::Type_04;
+  ConstDefines::CardDisplayType cardDetailDisplayType = ConstDefines::CardDisplayType::Type_03;
+};
+
+// Entries are the same when they show the same master card object.
+struct CardListScrollViewItemDataComparer {
+  bool Equals(const CardListScrollViewItemData& a, const CardListScrollViewItemData& b) const { return a.card == b.card; }
+  size_t GetHashCode(const CardListScrollViewItemData& a) const { return std::hash<MasterData::MCard*>()(a.card.get()); }
+  bool operator()(const CardListScrollViewItemData& a, const CardListScrollViewItemData& b) const { return Equals(a, b); }
+  size_t operator()(const CardListScrollViewItemData& a) const { return GetHashCode(a); }
+};
+
+class CardListScrollViewItem : public eng::ComponentT<CardListScrollViewItem, ScrollItemBase<CardListScrollViewItemData>> {
+ public:
+  static constexpr const char* kGotMark = "UICardGetImage";
+
+  CardListScrollViewItem() = default;
+  CardListScrollViewItem(const CardListScrollViewItem& other);
+
+  void OnSetup(const CardListScrollViewItemData& entry) override;
+
+  // Made on first use, owned by the cell.
+  ManagedCard& cardPrefab();
+  ManagedPrefab<>& headerPrefab();
+  ManagedPrefab<>& sleevePrefab();
+  ManagedPrefab<>& gotMarkPrefab();
+  const CardCellTurn& turn() const { return turn_; }
+
+  eng::Ref<eng::Transform> m_CardAnchor;
+  eng::Ref<eng::SceneObject> m_NewIcon;
+  eng::Ref<eng::SceneObject> m_CardNumObject;
+  eng::Ref<eng::ui::Text> m_CardNumText;
+  eng::Ref<eng::Transform> m_SleeveAnchor;
+
+ private:
+  void SetupHeader(const CardListScrollViewItemData& entry);
+  void SetupCard(const CardListScrollViewItemData& entry);
+  void OnCardLoaded();
+
+  CardCellTurn turn_;
+  std::unique_ptr<ManagedCard> m_CardPrefab;
+  std::unique_ptr<ManagedPrefab<>> m_HeaderPrefab;
+  std::unique_ptr<ManagedPrefab<>> m_SleevePrefab;
+  std::unique_ptr<ManagedPrefab<>> m_GotMarkPrefab;
+};
+
+class CardListScrollView
+    : public eng::ComponentT<CardListScrollView, ScrollViewBase<CardListScrollViewItem, CardListScrollViewItemData>> {
+ public:
+  UIEvent::OnPressCard& onPressCard() { return m_OnPressCard; }
+
+ protected:
+  // A card cell asks for its detail; a header does nothing.
+  void OnPressUIItem(ScrollItemBase<CardListScrollViewItemData>* item) override;
+
+ private:
+  UIEvent::OnPressCard m_OnPressCard;
+};
+
+namespace layouts {
+// A card list with its cell template on `root`: a 5-column grid of card cells.
+CardListScrollView& CardListScrollViewLayout(eng::PrefabNode root);
+}  // namespace layouts
+
+// The got-mark "UICardGetImage" and the rarity header objects.
+void RegisterCardListCellLayouts(eng::PrefabRegistry& registry);
+
+}  // namespace Vantor
