@@ -38,6 +38,7 @@
 #include "features/sdk/SdkLayouts.h"
 #include "features/sdk/ShippedActivity.h"
 #include "features/story/map/MapScreens.h"
+#include "features/tutorial/SubTutorialPresenter.h"
 #include "features/story/scene/StorySceneLayouts.h"
 #include "net/AuthClient.h"
 #include "net/HttpManager.h"
@@ -233,6 +234,7 @@ int main(int argc, char** argv) {
 #ifdef VANTOR_HAS_SHOP_SCREENS
   Vantor::RegisterShopScreens();
 #endif
+  Vantor::RegisterSubTutorialScreen();
   Vantor::RegisterMapScreens();
   // Every HTTP engine logs in through the authentication endpoints.
   Vantor::HttpManager::SetAuthClientFactory(WWWKit::AuthClient::Factory());

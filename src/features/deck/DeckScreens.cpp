@@ -2,6 +2,8 @@
 
 #include "features/deck/card/CardLayouts.h"
 #include "features/deck/card/CardListScrollView.h"
+#include "features/deck/card/DeckCardFilterPresenter.h"
+#include "features/deck/card/DeckCardListPresenter.h"
 #include "features/deck/decks/BannedCardPresenter.h"
 #include "features/deck/decks/DeckContentsPresenter.h"
 #include "features/deck/decks/DeckDetailWidgets.h"
@@ -31,6 +33,8 @@ void RegisterDeckLayouts(eng::PrefabRegistry& registry) {
   RegisterCardGenerateLayouts(registry);
   RegisterCardDisassemblyLayouts(registry);
   RegisterCardListCellLayouts(registry);
+  RegisterDeckCardFilterLayout(registry);
+  RegisterDeckCardListLayout(registry);
   RegisterBannedCardLayout(registry);
   RegisterDeckContentsLayout(registry);
 }
@@ -38,6 +42,9 @@ void RegisterDeckLayouts(eng::PrefabRegistry& registry) {
 void RegisterDeckScreens() {
   UIPresenterFactory::Register<BannedCardPresenter>(UIType::Banned_Cards);
   UIPresenterFactory::Register<DeckContentsPresenter>(UIType::Deck_Contents);
+  UIPresenterFactory::Register<CardPresenter>(UIType::Card);
+  UIPresenterFactory::Register<DeckCardListPresenter>(UIType::Deck_CardList);
+  UIPresenterFactory::Register<DeckCardFilterPresenter>(UIType::Deck_CardFilter);
   UIPresenterFactory::Register<CardDetailPresenter>(UIType::Card_Detail);
   UIPresenterFactory::Register<CardScalingPresenter>(UIType::Card_DetailScaling);
   UIPresenterFactory::Register<CardGeneratePresenter>(UIType::Card_Generate);

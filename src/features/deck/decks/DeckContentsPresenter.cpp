@@ -19,42 +19,12 @@
 
 namespace Vantor {
 
-DeckContentsScrollViewItem::DeckContentsScrollViewItem(const DeckContentsScrollViewItem& other)
-    : ComponentT(other), m_CardAnchor(other.m_CardAnchor), m_SleeveAnchor(other.m_SleeveAnchor) {}
-
-ManagedCard& DeckContentsScrollViewItem::cardPrefab() {
-  if (!m_CardPrefab) m_CardPrefab = std::make_unique<ManagedCard>(this, false, m_CardAnchor.get());
-  return *m_CardPrefab;
-}
-
-ManagedPrefab<>& DeckContentsScrollViewItem::sleevePrefab() {
-  if (!m_SleevePrefab) m_SleevePrefab = std::make_unique<ManagedPrefab<>>(this, false, m_SleeveAnchor.get());
-  return *m_SleevePrefab;
-}
-
 void DeckContentsScrollViewItem::Setup(const DeckContentsScrollCellData& cell) {
-  turn_.Stop();
-  CardCellTurn::ShowBack(transform());
-  if (cell.cardDetailViewModel && cell.cardDetailViewModel->card) {
-    eng::Ref<DeckContentsScrollViewItem> self(this);
-    cardPrefab().LoadAsync(*this, cell.cardDetailViewModel->card, [self] {
-      if (DeckContentsScrollViewItem* item = self.get()) item->OnCardLoaded();
-    });
-  }
-  LoadSleeveBack(sleevePrefab(), *this, cell.sleeveId);
-}
-
-void DeckContentsScrollViewItem::OnCardLoaded() {
-  const DeckContentsScrollCellData& cell = data();
-  CardView* face = m_CardPrefab ? m_CardPrefab->entity() : nullptr;
-  if (!face || !cell.cardDetailViewModel) return;
-  CardCellTurn::ShowBack(transform());
-  CardViewModel model;
-  model.card = cell.cardDetailViewModel->card;
-  model.ignoreCardBack = true;
-  model.size = ConstDefines::CardDisplayType::Type_05;
-  face->Setup(ConstDefines::CardDetailPlace::DECK_CONTENTS, model);
-  turn_.Turn(*this, transform(), true);
+  CardViewModel face;
+  if (cell.cardDetailViewModel) face.card = cell.cardDetailViewModel->card;
+  face.ignoreCardBack = true;
+  face.size = ConstDefines::CardDisplayType::Type_05;
+  ShowCard(ConstDefines::CardDetailPlace::DECK_CONTENTS, face, cell.sleeveId, false);
 }
 
 void DeckContentsScrollView::OnPressUIItem(ScrollItemBase<DeckContentsScrollCellData>* item) {

@@ -36,28 +36,11 @@ struct DeckContentsScrollCellData {
 };
 
 class DeckContentsScrollViewItem
-    : public eng::ComponentT<DeckContentsScrollViewItem, ScrollItemBase<DeckContentsScrollCellData>> {
+    : public eng::ComponentT<DeckContentsScrollViewItem, CardFaceCell<DeckContentsScrollCellData>> {
  public:
-  DeckContentsScrollViewItem() = default;
-  DeckContentsScrollViewItem(const DeckContentsScrollViewItem& other);
-
   using ScrollItemBase::Setup;
   void OnSetup(const DeckContentsScrollCellData& data) override { Setup(data); }
   void Setup(const DeckContentsScrollCellData& data);
-
-  ManagedCard& cardPrefab();
-  ManagedPrefab<>& sleevePrefab();
-  const CardCellTurn& turn() const { return turn_; }
-
-  eng::Ref<eng::Transform> m_CardAnchor;
-  eng::Ref<eng::Transform> m_SleeveAnchor;
-
- private:
-  void OnCardLoaded();
-
-  CardCellTurn turn_;
-  std::unique_ptr<ManagedCard> m_CardPrefab;
-  std::unique_ptr<ManagedPrefab<>> m_SleevePrefab;
 };
 
 class DeckContentsScrollView

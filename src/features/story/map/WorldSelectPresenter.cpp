@@ -2,6 +2,7 @@
 
 #include "features/story/map/MapSettings.h"
 #include "features/story/map/MapViewModel.h"
+#include "features/tutorial/SubTutorialPresenter.h"
 #include "ui/screens/CreateScreen.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
@@ -61,7 +62,6 @@ void WorldSelectPresenter::OnUpdateSelect(SubState& state) {
 }
 
 void WorldSelectPresenter::OpenSubTutorial() {
-  // The story help pages; their screen takes its type once it is more than a notice.
   IUIPresenter* screen = CreateScreen(vm(), UIType::SubTutorial);
   if (!screen) {
     if (SubState* s = selectState()) s->SetState(static_cast<int>(State::WaitSelect));
@@ -72,6 +72,8 @@ void WorldSelectPresenter::OpenSubTutorial() {
     if (WorldSelectPresenter* p = self.get())
       if (SubState* s = p->selectState()) s->SetState(static_cast<int>(State::WaitSelect));
   });
+  // The pending notice, when the help pages are not registered, runs by itself.
+  if (auto* help = dynamic_cast<SubTutorialPresenter*>(screen)) help->Setup(SubTutorialType::Story);
 }
 
 void WorldSelectPresenter::Close(UIAnswerPtr answer, bool force) {

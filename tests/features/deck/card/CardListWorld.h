@@ -10,7 +10,10 @@
 #include "assets/PathUtility.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/ServerConstDefine.h"
+#include "features/tutorial/SubTutorialPresenter.h"
 #include "net/HttpManager.h"
+#include "support/PlayerCards.h"
+#include "ui/screens/UIPresenterFactory.h"
 #include "features/deck/card/CardListMaster.h"
 #include "features/deck/card/CardWorld.h"
 #include "features/deck/detail/CardDetailWorld.h"
@@ -36,8 +39,25 @@ struct ListWorld : DetailTests::DetailWorld {
     constants->max_same_card = 3;
     constants->max_card_possessed = 9;
     vm->httpManager->SetServerConstDefine(constants);
+    RegisterSubTutorialScreen();
     holder = &eng::CreateObject("ListHolder", nullptr, true);
     owner = MakeNode<CardTests::CardOwner>(*vm, &holder->transform());
+  }
+
+  ~ListWorld() { UIPresenterFactory::Unregister(UIType::SubTutorial); }
+
+  // The player's copies, with the card list's help page read or not.
+  static void Own(const std::vector<std::pair<int32_t, int32_t>>& cards, bool helpRead = true) {
+    auto set = Testing::PlayerSetWithCards(cards, 1000);
+    set->t_sub_tutorial_list.emplace();
+    if (helpRead) {
+      auto row = std::make_shared<PlayerData::TSubTutorial>();
+      row->id = 1;
+      row->m_sub_tutorial_id = 7;
+      set->t_sub_tutorial_list->push_back(row);
+    }
+    set->Setup();
+    PlayerDataManager::SetPlayerDataSet(set);
   }
 
   static eng::PrefabRegistry& registry() { return eng::Engine::Current().Service<eng::PrefabRegistry>(); }

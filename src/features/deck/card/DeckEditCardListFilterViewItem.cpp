@@ -1,0 +1,87 @@
+#include "features/deck/card/DeckEditCardListFilterViewItem.h"
+
+#include "features/deck/detail/CardDetailLayoutParts.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/ui/Image.h"
+#include "ui/T.h"
+
+namespace Vantor {
+
+void DeckEditCardListFilterViewItem::Setup(MainFilterType, bool isRefreshInputFieldView, bool isFilterEanble) {
+  Korvet::nsInputFieldView* field = m_sarchCardInputFieldView.get();
+  if (isRefreshInputFieldView && field) {
+    field->Setup(UI::T::_("Common_InputField_KeyWord"), 0, eng::ui::InputField::ContentType::Standard);
+    eng::Ref<DeckEditCardListFilterViewItem> self(this);
+    field->SetEndEditAction([self](eng::ui::InputField& input) {
+      if (self) self->onPressSarchCard.Invoke(input.text());
+    });
+  }
+  if (m_ResetButton) m_ResetButton->sceneObject().SetActive(field && !field->GetInputFieldText().empty());
+  if (m_FilterEnableObject) m_FilterEnableObject->SetActive(isFilterEanble);
+}
+
+bool DeckEditCardListFilterViewItem::IsDispHaveCard() const { return !m_haveCardToggle || m_haveCardToggle->isOn(); }
+
+void DeckEditCardListFilterViewItem::OnPressHasCardDisplayFilter(bool isOn) {
+  if (!isOn) return;
+  onPressDeckEditCardListMenu.Invoke(m_allCardToggle && m_allCardToggle->isOn()
+                                         ? DeckEditCardListMenuEvent::AllCardDisplayFilter
+                                         : DeckEditCardListMenuEvent::HasCardDisplayFilter);
+}
+
+void DeckEditCardListFilterViewItem::OnPressManaCostDisplayFilter(bool isOn) {
+  onPressDeckEditCardListMenu.Invoke(isOn ? DeckEditCardListMenuEvent::OriginalCostDisplayFilter
+                                          : DeckEditCardListMenuEvent::OrgCostDisplayFilter);
+}
+
+void DeckEditCardListFilterViewItem::OnPressResetSarch() {
+  if (Korvet::nsInputFieldView* field = m_sarchCardInputFieldView.get()) field->ResetEndEdit();
+  onPressDeckEditCardListMenu.Invoke(DeckEditCardListMenuEvent::ResetSarch);
+}
+
+namespace layouts {
+
+DeckEditCardListFilterViewItem& DeckEditCardListFilterBar(eng::PrefabNode root) {
+  using namespace detail_layouts;
+  using Bar = DeckEditCardListFilterViewItem;
+  auto& bar = root.Add<Bar>();
+  auto& group = root.Add<eng::ui::ToggleGroup>();
+  auto toggle = [&](const char* name, eng::Vector2 position, bool on) -> eng::ui::Toggle& {
+    eng::PrefabNode node = Area(root, name, eng::Anchor::MiddleLeft, position, {120, 60});
+    node.Add<eng::ui::Image>();
+    auto& t = node.Add<eng::ui::Toggle>();
+    t.SetIsOnWithoutNotify(on);
+    t.SetGroup(&group);
+    t.onValueChanged.AddPersistentListener(bar, &Bar::OnPressHasCardDisplayFilter);
+    return t;
+  };
+  bar.m_haveCardToggle = &toggle("HaveCardToggle", {70, 0}, true);
+  bar.m_allCardToggle = &toggle("AllCardToggle", {200, 0}, false);
+
+  eng::PrefabNode cost = Area(root, "ManaCostToggle", eng::Anchor::MiddleLeft, {330, 0}, {120, 60});
+  auto& costItem = cost.Add<CommonToggleViewItem>();
+  cost.Add<eng::ui::Image>();
+  auto& costToggle = cost.Add<eng::ui::Toggle>();
+  costToggle.SetIsOnWithoutNotify(false);
+  costToggle.onValueChanged.AddPersistentListener(bar, &Bar::OnPressManaCostDisplayFilter);
+  costItem.m_Toggle = &costToggle;
+  bar.m_manaCostToggle = &costItem;
+
+  eng::PrefabNode search = Area(root, "SarchCardInputField", eng::Anchor::MiddleLeft, {600, 0}, {300, 60});
+  search.Add<eng::ui::Image>();
+  auto& input = search.Add<eng::ui::InputField>();
+  input.textComponent = &Label(search, "Text", eng::Anchor::StretchAll, {0, 0}, {-20, 0});
+  input.placeholder = &Label(search, "Placeholder", eng::Anchor::StretchAll, {0, 0}, {-20, 0});
+  bar.m_sarchCardInputFieldView = &search.Add<Korvet::nsInputFieldView>();
+  bar.m_ResetButton = &Button(root, "ResetButton", eng::Anchor::MiddleLeft, {780, 0}, {60, 60}, bar, &Bar::OnPressResetSarch);
+  Button(root, "FilterButton", eng::Anchor::MiddleRight, {-60, 0}, {100, 60}, bar, &Bar::OnPressFilterMenu);
+  eng::PrefabNode mark = Area(root, "FilterEnableObject", eng::Anchor::MiddleRight, {-20, 20}, {20, 20});
+  mark.Add<eng::ui::Image>();
+  mark.Active(false);
+  bar.m_FilterEnableObject = &mark.object();
+  return bar;
+}
+
+}  // namespace layouts
+
+}  // namespace Vantor
