@@ -13,6 +13,7 @@
 #include "core/app/ConstDefines.h"
 #include "data/master/MCard.h"
 #include "features/deck/card/CardCellTurn.h"
+#include "features/deck/card/CardListScrollViewItemData.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Text.h"
@@ -25,26 +26,6 @@ class PrefabRegistry;
 }
 
 namespace Vantor {
-
-// One entry: a card, or a rarity header (every type but Card).
-struct CardListScrollViewItemData {
-  bool isNew = false;
-  bool hasCard = false;
-  int32_t num = 0;  // a card's copies; a header's count
-  CardListScrollViewItemDataType type = CardListScrollViewItemDataType::Card;
-  std::shared_ptr<MasterData::MCard> card;
-  int32_t sleeveId = 0;  // 0 is sleeve 1
-  ConstDefines::CardDisplayType cardListDisplayType = ConstDefines::CardDisplayType::Type_04;
-  ConstDefines::CardDisplayType cardDetailDisplayType = ConstDefines::CardDisplayType::Type_03;
-};
-
-// Entries are the same when they show the same master card object.
-struct CardListScrollViewItemDataComparer {
-  bool Equals(const CardListScrollViewItemData& a, const CardListScrollViewItemData& b) const { return a.card == b.card; }
-  size_t GetHashCode(const CardListScrollViewItemData& a) const { return std::hash<MasterData::MCard*>()(a.card.get()); }
-  bool operator()(const CardListScrollViewItemData& a, const CardListScrollViewItemData& b) const { return Equals(a, b); }
-  size_t operator()(const CardListScrollViewItemData& a) const { return GetHashCode(a); }
-};
 
 class CardListScrollViewItem : public eng::ComponentT<CardListScrollViewItem, ScrollItemBase<CardListScrollViewItemData>> {
  public:

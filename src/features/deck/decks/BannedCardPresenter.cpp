@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_set>
 #include <utility>
 
 #include "assets/PathUtility.h"
@@ -46,14 +47,14 @@ CardListScrollViewItemData BannedCell(std::shared_ptr<MasterData::MCard> card) {
 BannedCardViewModel BannedCardViewModel::FromStage(const StageViewModel& stage) {
   BannedCardViewModel model;
   std::set<int32_t> warned;
-  const CardListScrollViewItemDataComparer same;
+  std::unordered_set<CardListScrollViewItemData, CardListScrollViewItemDataComparer, CardListScrollViewItemDataComparer>
+      shown;
   if (stage.bannedCardIds)
     for (int32_t id : *stage.bannedCardIds) {
       auto card = BannedMasterCard(id, warned);
       if (!card) continue;
       CardListScrollViewItemData cell = BannedCell(std::move(card));
-      if (std::none_of(model.cards.begin(), model.cards.end(), [&](const auto& c) { return same(c, cell); }))
-        model.cards.push_back(std::move(cell));
+      if (shown.insert(cell).second) model.cards.push_back(std::move(cell));
     }
   if (!stage.bannedGroups.empty()) {
     model.bannedGroups.emplace();
