@@ -14,9 +14,16 @@
 namespace Vantor {
 
 void SubTutorialPresenter::Setup(SubTutorialType type) {
+  if (m_SetupCalled) return;
+  m_SetupCalled = true;
   subTutorialType = type;
   LoadViewAsync(PathUtility::GetUIPrefabPath(SubTutorialTypeExtension::GetPrefabName(type)));
   Open(false);
+}
+
+void SubTutorialPresenter::OnUpdateState() {
+  if (!m_SetupCalled) Setup(SubTutorialType::None);
+  UIPresenter::OnUpdateState();
 }
 
 void SubTutorialPresenter::OnLoaded(SubTutorialView& view) {
@@ -28,7 +35,7 @@ void SubTutorialPresenter::OnLoaded(SubTutorialView& view) {
 }
 
 void RegisterSubTutorialLayouts(eng::PrefabRegistry& registry) {
-  for (int32_t t = kSubTutorialTypeFirst + 1; t <= kSubTutorialTypeLast; ++t) {
+  for (int32_t t = kSubTutorialTypeFirst; t <= kSubTutorialTypeLast; ++t) {
     const std::string name = SubTutorialTypeExtension::GetPrefabName(static_cast<SubTutorialType>(t));
     const std::string path = PathUtility::GetUIPrefabPath(name);
     if (registry.Contains(path)) continue;

@@ -29,12 +29,18 @@ class SubTutorialPresenter : public UIPresenter<SubTutorialView> {
 
   // Loads the page of the type and opens.
   void Setup(SubTutorialType type);
+  // An opener that names no page gets the None page, so that it still sees the screen close.
+  void OnUpdateState() override;
   void OnLoaded(SubTutorialView& view) override;
 
   SubTutorialType subTutorialType = SubTutorialType::None;
+
+ private:
+  bool m_SetupCalled = false;
 };
 
-// The SubTutorial row and the page templates ("UISubTutorial_…" under the UI asset path, a close button each).
+// The SubTutorial row and the page templates ("UISubTutorial_…" and "None" under the UI asset path, a close button
+// each).
 void RegisterSubTutorialScreen();
 void RegisterSubTutorialLayouts(eng::PrefabRegistry& registry);
 
