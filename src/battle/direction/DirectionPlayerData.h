@@ -12,10 +12,11 @@
 #include "battle/direction/FieldObjectProxy.h"
 #include "battle/rules/IFieldObject.h"
 #include "platform/engine/core/Math.h"
+#include "platform/services/lua/Lua.h"
 
 namespace Vantor {
 
-class DirectionPlayerData {
+class DirectionPlayerData : public plat::lua::ScriptObject {
  public:
   template <class P>
   using List = std::vector<std::unique_ptr<P>>;

@@ -21,6 +21,7 @@
 #include "core/korvet/ActorAnimeType.h"
 #include "core/korvet/MaskFlag.h"
 #include "platform/engine/core/Math.h"
+#include "platform/services/lua/Lua.h"
 
 namespace MasterData {
 struct MCard;
@@ -30,7 +31,7 @@ namespace Vantor {
 
 class Interpreter;
 
-class FieldObjectProxy {
+class FieldObjectProxy : public plat::lua::ScriptObject {
  public:
   enum class Flag : int32_t { None = 0, Done = 1 };
   using FieldObjectProxyFlag = Korvet::MaskFlag<Flag>;

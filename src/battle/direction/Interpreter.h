@@ -13,6 +13,8 @@
 #include "battle/rules/IFieldObject.h"
 #include "battle/rules/InterfaceRef.h"
 #include "core/korvet/MaskFlag.h"
+#include "core/tree/IBehaviour.h"
+#include "platform/services/lua/Lua.h"
 
 namespace Vantor {
 
@@ -28,7 +30,9 @@ struct SpecialCommand;
 struct SummonCommand;
 class BattleDataManager;
 class BattleFieldManager;
+class DirectionPlayer;
 class DirectionPlayerData;
+class DirectionScript;
 class FieldObjectManager;
 
 class Interpreter {
@@ -73,6 +77,10 @@ class Interpreter {
   int32_t GetSkillId() const;
   // Included scripts are only recorded until the script loading is in place.
   void Source(const std::string& path);
+  // The run's script: a new player over the data, bound as "player" in a new state.
+  DirectionScript& CreateScript();
+  // Closes the script's state with everything registered in it.
+  void UnregisterAll();
 
   float delay = 0.0f;
   std::vector<std::unique_ptr<IDirectionCommand>> commands;
@@ -86,6 +94,13 @@ class Interpreter {
   FieldObjectManager* fieldObjectManager = nullptr;
   BattleDataManager* dataManager = nullptr;
   BattleFieldManager* fieldManager = nullptr;
+  // The run's node in the tree: the ducking of its script hangs under it.
+  NodeRef<IBehaviour> node;
+  plat::lua::Limits scriptLimits;
+
+  // Closed before the player and the data go.
+  std::unique_ptr<DirectionPlayer> player;
+  std::unique_ptr<DirectionScript> script;
 };
 
 }  // namespace Vantor
