@@ -28,6 +28,7 @@
 #include "platform/kits/skel/SkeletonData.h"
 #include "platform/services/device/Device.h"
 #include "battle/direction/cutin/BattleCutInActivePresenter.h"
+#include "battle/flow/BattleController.h"
 #include "battle/direction/effects/FieldEffectLayouts.h"
 #include "battle/rules/FieldBuffLayouts.h"
 #include "battle/rules/TileExtension.h"
@@ -201,6 +202,7 @@ int main(int argc, char** argv) {
   Vantor::RegisterFieldBuffLayouts(templates);
   Vantor::RegisterTileLayouts(templates);
   Vantor::RegisterFieldLayouts(templates);
+  Vantor::BattleController::RegisterTemplate(templates);
   Vantor::RegisterStorySceneLayouts(templates);
   Vantor::layouts::RegisterUILayouts(templates);
   Vantor::layouts::RegisterDialogLayouts(templates);

@@ -17,10 +17,10 @@ class BattlePreloader : public NUIBehaviour {
   explicit BattlePreloader(IBehaviour* parent) : NUIBehaviour(parent, nullptr) {}
 
   // Starts a preloader over the list (built on first use); with the keep setting an existing one stays.
-  void Load();
-  bool IsDone() const;
+  virtual void Load();
+  virtual bool IsDone() const;
   // Kills the preloader and its loads, unless the keep setting is on.
-  void Clear();
+  virtual void Clear();
 
   // Attack effects, target effects, battle screens, card skill parts, one effect per special of the
   // current master data, then the card action settings.

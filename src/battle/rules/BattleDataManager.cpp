@@ -6,6 +6,9 @@
 #include <string_view>
 #include <utility>
 
+#include "battle/flow/BattleController.h"
+#include "battle/flow/BattleStateController.h"
+#include "battle/screen/BattlePlayerPresenter.h"
 #include "core/korvet/Debug.h"
 #include "data/master/MasterDataManager.h"
 #include "features/deck/ICardExtension.h"
@@ -121,8 +124,14 @@ void BattleDataManager::SetStageEventData(int32_t stageBattleEventId) {
 }
 
 void BattleDataManager::UpdatePlayerBase(const PlayerBase& playerBase) {
-  GetPlayerByID(playerBase.Id).UpdatePlayerBase(playerBase);
-  // The side's panel gauge follows through the bound controller, in the battle's main state only.
+  BattleData& side = GetPlayerByID(playerBase.Id);
+  side.UpdatePlayerBase(playerBase);
+  // The side's panel gauge follows, in the battle's main state only.
+  BattleController* controller = m_Controller.get();
+  if (!controller) return;
+  BattlePlayerPresenter* panel = IsPlayer(playerBase.Id) ? controller->playerPresenter : controller->opponentPresenter;
+  if (panel && panel->IsLoadingDone() && controller->stateController && controller->stateController->IsMain())
+    panel->OnSpecialChanged(side);
 }
 
 void BattleDataManager::UpdatePlayerStatus(const PlayerStatus& playerStatus) {

@@ -7,11 +7,17 @@
 
 namespace Vantor {
 
+class BattleData;
 class BattleHandPresenter;
 
 class BattlePlayerPresenter {
  public:
   virtual ~BattlePlayerPresenter() = default;
+
+  // Whether the panel's view has loaded (this form has none).
+  virtual bool IsLoadingDone() const { return false; }
+  // The side's special gauge changed.
+  virtual void OnSpecialChanged(const BattleData& /*side*/) {}
 
   std::shared_ptr<BattlePlayerModel> playerModel;
   BattleHandPresenter* handPresenter = nullptr;

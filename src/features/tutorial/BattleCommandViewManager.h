@@ -7,13 +7,22 @@
 
 #include "features/tutorial/NavigationTarget.h"
 
+namespace eng {
+class Transform;
+}
+
 namespace Vantor {
 
 class BattleCardData;
+class BattleController;
 
 class BattleCommandViewManager {
  public:
   virtual ~BattleCommandViewManager() = default;
+
+  virtual void Setup(BattleController* /*controller*/) {}
+  // Loads the tutorial pointers under the battle screen's anchor.
+  virtual void PreLoad(eng::Transform* /*anchor*/) {}
 
   virtual bool CanDragNavigationCard(const std::shared_ptr<BattleCardData>& /*card*/) { return true; }
   // target none: a tap or a button press.

@@ -87,6 +87,7 @@ class FieldAvatarTest : public ::testing::Test {
   NodeRef<FieldObjectManager> registry;
   FieldAvatar* own = nullptr;
   FieldAvatar* opponent = nullptr;
+  FieldNodesFirst nodesFirst{world};
 };
 
 TEST_F(FieldAvatarTest, SetsUpItsStandAndStatusAndShowsEveryModelChange) {

@@ -164,6 +164,7 @@ class FieldManagerWorld : public ::testing::Test {
   NodeRef<BattleMessageManager> queue;
   std::vector<MinionAttackTarget> targets;
   bool useQueue = true;
+  FieldNodesFirst nodesFirst{world};
 };
 
 }  // namespace Vantor::Tests

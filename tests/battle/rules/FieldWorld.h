@@ -16,6 +16,9 @@
 
 namespace Vantor::Tests {
 
+// Declared last in a fixture: kills the field nodes while the fixture's other members still stand.
+struct FieldNodesFirst;
+
 struct FieldWorld {
   FieldWorld() {
     w.StartWithDefaults();
@@ -45,6 +48,14 @@ struct FieldWorld {
   eng::SceneObject* anchor = nullptr;
   NodeRef<NUIBehaviour> root;
   NodeRef<BattleScene::Field> field;
+};
+
+struct FieldNodesFirst {
+  FieldWorld& world;
+  ~FieldNodesFirst() {
+    if (world.root) world.root->Kill();
+    world.w.host.Frame();
+  }
 };
 
 }  // namespace Vantor::Tests

@@ -79,6 +79,7 @@ class UnitWorldTest : public ::testing::Test {
   BattleStateController flow;
   BattleController controller;
   NodeRef<FieldObjectManager> registry;
+  FieldNodesFirst nodesFirst{world};
 };
 
 }  // namespace Vantor::Tests

@@ -1,0 +1,35 @@
+#pragma once
+// The queue of battle commands awaiting direction. This form plays nothing: it is always done.
+
+#include <cstdint>
+
+#include "core/tree/NUIBehaviour.h"
+
+namespace Vantor {
+
+class BattleController;
+
+class BattleDirector : public NUIBehaviour {
+ public:
+  enum class CommandType : int32_t {
+    Skill = 0,
+    Attack = 1,
+    PlayerAttack = 2,
+    Special = 3,
+    Summon = 4,
+    Ambush = 5,
+    Move = 6,
+    BattleEnd = 7,
+    WaitCounter = 8,
+    Destruct = 9,
+  };
+
+  using NUIBehaviour::NUIBehaviour;
+
+  // Idle and nothing queued.
+  virtual bool IsDone() const { return true; }
+
+  BattleController* controller = nullptr;
+};
+
+}  // namespace Vantor
