@@ -261,6 +261,38 @@ TEST(UIPresenterSubState, AcceptedOnlyInSelectWithNoneRunning) {
   EXPECT_FALSE(p->uiSubState());
 }
 
+// Offers a sub-state (as a toast does) in the frame SELECT begins, before SELECT's first pass.
+class EarlySubStatePresenter : public TracePresenter {
+ public:
+  using TracePresenter::TracePresenter;
+  void OnUpdateState() override {
+    if (uiState() == UIPresenterState::SELECT && !sub) {
+      sub = Vantor::MakeNode<PlainSubState>(*this);
+      StartSubState(*sub);
+    }
+    TracePresenter::OnUpdateState();
+  }
+  Vantor::NodeRef<PlainSubState> sub;
+};
+
+TEST(UIPresenterSubState, OneOfferedBeforeTheFirstSelectPassStillLeadsToSetUp) {
+  Harness h;
+  auto p = Vantor::MakeNode<EarlySubStatePresenter>(*h.controller, &h.controller->transform(), &h.trace);
+  p->LoadViewAsync(kViewPath);
+  p->Open(false);
+  h.Frames(6);
+  ASSERT_TRUE(p->sub);
+  EXPECT_FALSE(p->sub->IsKilled());
+  EXPECT_EQ(p->selectFrames, 0);
+  EXPECT_FALSE(p->HasUIFlag(UIPresenterFlag::SetupDone)) << "set-up waits for the sub-state";
+  p->sub->Kill();
+  h.Frames(2);
+  ASSERT_TRUE(p);
+  EXPECT_TRUE(p->HasUIFlag(UIPresenterFlag::SetupDone));
+  EXPECT_GT(p->selectFrames, 0) << "select runs once the sub-state has ended";
+  ASSERT_NE(p->selectState(), nullptr);
+}
+
 TEST(UIPresenterActive, SetActiveBeforeSetupWaitsForTheFirstSelectFrame) {
   Harness h;
   auto p = h.Open(false);

@@ -271,7 +271,9 @@ void UIPresenterBase::UpdateSelect() {
     if (!m_UISubState.IsKilled()) return;
     m_UISubState = IUISubState();
   }
-  if (state().IsOnEnter()) {
+  // A sub-state offered before SELECT's first pass outlives the enter flag; set up on the first pass
+  // that gets here all the same.
+  if (state().IsOnEnter() || !m_SelectState) {
     AddUIFlag(Flag::SetupDone);
     m_OnSetupDone.Invoke();
     m_SelectState = &state().GetChild();

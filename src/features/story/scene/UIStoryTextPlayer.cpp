@@ -57,10 +57,6 @@ UIStoryTextPlayer::UIStoryTextPlayer(const UIStoryTextPlayer& other)
 
 UIStoryTextPlayer::~UIStoryTextPlayer() { KillSequences(); }
 
-eng::RectTransform* UIStoryTextPlayer::rectTransform() {
-  if (!m_RectTransform) m_RectTransform = sceneObject().rectTransform();
-  return m_RectTransform.get();
-}
 
 UIStoryTextUGUI* UIStoryTextPlayer::textComponent() {
   if (!m_TextComponent) m_TextComponent = GetComponent<UIStoryTextUGUI>();

@@ -83,7 +83,6 @@ class UIStoryTextPlayer : public eng::ComponentT<UIStoryTextPlayer, UIRootBehavi
 
   eng::ui::Event<>& onTapWait() { return m_OnTapWait; }
   eng::ui::Event<>& onCompleted() { return m_OnCompleted; }
-  eng::RectTransform* rectTransform();
   UIStoryTextUGUI* textComponent();
   float characterTime() const { return m_CharacterTime; }
   void SetCharacterTime(float seconds) { m_CharacterTime = seconds; }
@@ -116,7 +115,6 @@ class UIStoryTextPlayer : public eng::ComponentT<UIStoryTextPlayer, UIRootBehavi
 
   eng::ui::Event<> m_OnTapWait;
   eng::ui::Event<> m_OnCompleted;
-  eng::Ref<eng::RectTransform> m_RectTransform;
   eng::Ref<UIStoryTextUGUI> m_TextComponent;
   std::map<int, LineInfo> lineInfos_;
   std::vector<CharacterInfo> characterInfos_;
