@@ -39,6 +39,7 @@
 #include "features/sdk/SdkLayouts.h"
 #include "features/sdk/ShippedActivity.h"
 #include "features/story/map/MapScreens.h"
+#include "features/story/scene/StoryScreens.h"
 #include "features/tutorial/SubTutorialPresenter.h"
 #include "features/story/scene/StorySceneLayouts.h"
 #include "net/AuthClient.h"
@@ -238,6 +239,7 @@ int main(int argc, char** argv) {
 #endif
   Vantor::RegisterSubTutorialScreen();
   Vantor::RegisterMapScreens();
+  Vantor::RegisterStoryScreens();
   // Every HTTP engine logs in through the authentication endpoints.
   Vantor::HttpManager::SetAuthClientFactory(WWWKit::AuthClient::Factory());
   // Before anything reaches the SDK door: the bridge takes the current activity when it is made.
