@@ -13,8 +13,8 @@ namespace Vantor::UI {
 // The text lookup: every text the player sees is fetched by its key.
 class T {
  public:
-  // The text of `key` in the current language, from the localisation manager of the VM; the key itself
-  // when there is none or it has no text for the key.
+  // The text of `key` in the current language, from the localisation manager of the VM; empty when there
+  // is none or it has no text for the key (screens show no text rather than a key).
   static std::string _(std::string_view key);
   // The key's text used as a composite format ("{0}", "{1}" ...) over `args`. Without a text for the key
   // nothing is formatted (the result is that of `_(key)`). A placeholder that cannot be filled (an index
