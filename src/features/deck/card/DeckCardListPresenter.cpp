@@ -319,17 +319,8 @@ void BuildDeckCardList(eng::PrefabBuilder& b) {
   view.m_DeckEditCardListFilterViewItem = &layouts::DeckEditCardListFilterBar(
       Area(root, "DeckEditCardListFilterViewItem", eng::Anchor::StretchTop, {0, -140}, {-40, 70}));
   eng::PrefabNode listNode = Area(root, "CardListScrollView", eng::Anchor::StretchAll, {0, -90}, {-40, -320});
-  layouts::ScrollListOptions options;
-  options.dispNum = 24;
-  options.column = 6;
-  options.itemSize = {140, 196};
-  options.margin = {10, 10};
-  auto made = layouts::ScrollListWithItem<DeckCardListScrollView, DeckCardListScrollViewItem>(listNode, options);
-  using Base = ScrollItemBase<DeckCardListEntry>;
-  made.parts.itemTemplate.Add<eng::ui::Button>().onClick.AddPersistentListener<Base>(made.item, &Base::OnPressItem);
-  made.item.m_SleeveAnchor = &Area(made.parts.itemTemplate, "SleeveAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
-  made.item.m_CardAnchor = &Area(made.parts.itemTemplate, "CardAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
-  view.m_CardListScrollView = &made.list;
+  view.m_CardListScrollView =
+      &CardGridList<DeckCardListScrollView, DeckCardListScrollViewItem, DeckCardListEntry>(listNode, {140, 196}, {10, 10});
   view.m_SubTutorialObj =
       &Button(root, "SubTutorialButton", eng::Anchor::TopRight, {-60, -60}, {80, 80}, view, &DeckCardListView::OnPressSubTutorial)
            .sceneObject();

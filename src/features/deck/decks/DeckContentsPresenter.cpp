@@ -143,17 +143,8 @@ void BuildDeckContents(eng::PrefabBuilder& b) {
       &layouts::BuildExpansionStrip(Area(root, "UseExpansionImages", eng::Anchor::TopLeft, {300, -190}, {400, 40}), 5);
   view.m_CardPlacementContent = &Area(root, "CardPlacementContent", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
   eng::PrefabNode listNode = Area(root, "DeckSelectDetailScrollView", eng::Anchor::StretchAll, {0, -80}, {-40, -380});
-  layouts::ScrollListOptions options;
-  options.dispNum = 24;
-  options.column = 6;
-  options.itemSize = {110, 154};
-  options.margin = {8, 8};
-  auto made = layouts::ScrollListWithItem<DeckContentsScrollView, DeckContentsScrollViewItem>(listNode, options);
-  using Base = ScrollItemBase<DeckContentsScrollCellData>;
-  made.parts.itemTemplate.Add<eng::ui::Button>().onClick.AddPersistentListener<Base>(made.item, &Base::OnPressItem);
-  made.item.m_SleeveAnchor = &Area(made.parts.itemTemplate, "SleeveAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
-  made.item.m_CardAnchor = &Area(made.parts.itemTemplate, "CardAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
-  view.m_deckSelectDetailScrollView = &made.list;
+  view.m_deckSelectDetailScrollView =
+      &CardGridList<DeckContentsScrollView, DeckContentsScrollViewItem, DeckContentsScrollCellData>(listNode, {110, 154}, {8, 8});
   Button(root, "CloseButton", eng::Anchor::BottomCenter, {0, 60}, {240, 80}, view, &DeckContentsView::OnPressClose);
 }
 

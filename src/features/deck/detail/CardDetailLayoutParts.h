@@ -8,7 +8,9 @@
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/layouts/ScrollListLayouts.h"
 #include "ui/widgets/CommonButtonViewItem.h"
+#include "ui/widgets/ScrollItemBase.h"
 
 namespace Vantor::detail_layouts {
 
@@ -43,6 +45,23 @@ CommonButtonViewItem& Button(eng::PrefabNode parent, std::string name, eng::Anch
   item.m_SubLabel = &Label(node, "SubLabel", eng::Anchor::BottomLeft, {size.x / 4, 10}, {size.x / 2, 20});
   item.m_Sub2Label = &Label(node, "Sub2Label", eng::Anchor::BottomRight, {-size.x / 4, 10}, {size.x / 2, 20});
   return item;
+}
+
+// A pooled grid of card faces, six to a row: each item a button with its sleeve and card anchors.
+template <class List, class Item, class Cell>
+List& CardGridList(eng::PrefabNode listNode, eng::Vector2 itemSize, eng::Vector2 margin) {
+  layouts::ScrollListOptions options;
+  options.dispNum = 24;
+  options.column = 6;
+  options.itemSize = itemSize;
+  options.margin = margin;
+  auto made = layouts::ScrollListWithItem<List, Item>(listNode, options);
+  using Base = ScrollItemBase<Cell>;
+  made.parts.itemTemplate.template Add<eng::ui::Button>().onClick.template AddPersistentListener<Base>(
+      made.item, &Base::OnPressItem);
+  made.item.m_SleeveAnchor = &Area(made.parts.itemTemplate, "SleeveAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
+  made.item.m_CardAnchor = &Area(made.parts.itemTemplate, "CardAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
+  return made.list;
 }
 
 }  // namespace Vantor::detail_layouts
