@@ -1,7 +1,223 @@
 #include "battle/flow/BattleSequence.h"
 
+#include <algorithm>
+#include <array>
+
+#include "battle/flow/BattleController.h"
+#include "battle/flow/BattleMessageManager.h"
+#include "battle/rules/BattleEventSubscription.h"
+#include "core/app/GameLocalSettings.h"
+#include "core/app/SubscriptionManager.h"
+#include "core/app/VM.h"
+#include "core/korvet/Debug.h"
+#include "core/korvet/Format.h"
+#include "platform/engine/core/Time.h"
+#include "ui/T.h"
+#include "ui/screens/CreateScreen.h"
+
 namespace Vantor {
 
-BattleSequence::BattleSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
+namespace {
+
+constexpr std::array<MessageHandlerID, 4> kIgnoredHandlers = {
+    MessageHandlerID::BattleRetire, MessageHandlerID::Result, MessageHandlerID::RequestConnectBattleServer,
+    MessageHandlerID::ExitGame};
+
+}  // namespace
+
+BattleSequence::BattleSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {
+  constexpr uint32_t hidden = static_cast<uint32_t>(HeaderFlag::Disable) | static_cast<uint32_t>(HeaderFlag::Immediate);
+  UpdateFooter(static_cast<FooterFlag>(hidden));
+  UpdateHeader(static_cast<HeaderFlag>(hidden));
+  UpdateHeaderItem(static_cast<HeaderFlag>(hidden));
+}
+
+BattleSequence::~BattleSequence() = default;
+
+bool BattleSequence::IsIgnoredHandler(int32_t handlerId) {
+  return std::any_of(kIgnoredHandlers.begin(), kIgnoredHandlers.end(),
+                     [handlerId](MessageHandlerID id) { return static_cast<int32_t>(id) == handlerId; });
+}
+
+ManagedPrefab<BattleController>& BattleSequence::battleAsset() {
+  if (!m_BattleAsset) m_BattleAsset = std::make_unique<ManagedPrefab<BattleController>>(this, false, nullptr);
+  return *m_BattleAsset;
+}
+
+BattleController* BattleSequence::battleController() const { return m_BattleAsset ? m_BattleAsset->entity() : nullptr; }
+
+void BattleSequence::OnCreate() {
+  DelSequenceFlag(SequenceFlag::Ready);
+  NodeRef<BattleSequence> self(this);
+  battleAsset().LoadAsync(*this, BattleController::kScenePath, [self] {
+    if (BattleSequence* sequence = self.get()) sequence->OnBattleAssetLoaded();
+  });
+  VM* owner = vm();
+  SubscriptionManager* hub = owner ? owner->subscription.get() : nullptr;
+  if (!hub) return;
+  Using("ConnectionChanged",
+        hub->OnConnectionChangedAsObservable().Subscribe([self](const SubscriptionManager::ConnectionState& state) {
+          if (BattleSequence* sequence = self.get(); sequence && state) sequence->OnConnectionChanged(*state);
+        }));
+  Using("ConnectionOutOfSync", hub->OnConnectionOutOfSyncAsObservable().Subscribe([self](const MessageHandlerID& id) {
+    if (BattleSequence* sequence = self.get()) sequence->OnConnectionOutOfSync(id);
+  }));
+}
+
+void BattleSequence::OnBattleAssetLoaded() {
+  BattleController* controller = battleController();
+  if (!controller) return;
+  controller->Attach(this);
+  BattleEventSubscription* events = controller->subscription;
+  if (!events) return;
+  NodeRef<BattleSequence> self(this);
+  Using("SetupReady", events->OnSetupReadyAsObservable().Subscribe([self](rx::Unit) {
+    if (BattleSequence* sequence = self.get()) sequence->flags.AddFlag(Flag::SetupReady);
+  }));
+}
+
+void BattleSequence::OnConnectionChanged(const WebSocketState& state) {
+  if (flags.HasFlag(Flag::Disconnect)) return;
+  switch (state.state) {
+    case WebSocketStateType::Close:
+      if (IsIgnoredHandler(state.id)) return;
+      if (state.IsApplicationError())
+        flags.AddFlag(Flag::Disconnect);
+      else if (!flags.HasFlag(Flag::Reconnecting))
+        flags.AddFlag(Flag::Reconnection);
+      break;
+    case WebSocketStateType::Open:
+      flags.DelFlag(Flag::Reconnecting);
+      flags.AddFlag(Flag::ReconnectionReady);
+      break;
+    default:
+      break;
+  }
+}
+
+void BattleSequence::OnConnectionOutOfSync(MessageHandlerID id) {
+  if (!IsIgnoredHandler(static_cast<int32_t>(id))) flags.AddFlag(Flag::OutOfSync);
+}
+
+void BattleSequence::OnUpdateSequence(SubState& state) {
+  switch (static_cast<State>(state.GetState())) {
+    case State::WaitLoading:
+      if (state.IsOnEnter()) Debug::Log("WaitLoading");
+      if (battleAsset().IsLoadingDone()) state.SetState(static_cast<int32_t>(State::WaitSetup), true);
+      break;
+    case State::WaitSetup:
+      if (state.IsOnEnter()) Debug::Log("WaitSetup");
+      if (flags.OneTimeFlag(Flag::SetupReady)) state.SetState(static_cast<int32_t>(State::Ready), true);
+      break;
+    case State::Ready:
+      UpdateReady(state);
+      break;
+    case State::Reconnection:
+      UpdateReconnection(state);
+      break;
+    case State::Disconnect:
+      if (state.IsOnEnter()) {
+        Debug::Log("Disconnect");
+        LeaveForTitle("Battle_ConnectionError_Title", "Battle_ConnectionError_Main", "Battle_ConnectionError_Yes");
+      }
+      break;
+    case State::OutOfSync:
+      if (state.IsOnEnter()) {
+        Debug::Log("OutOfSync");
+        LeaveForTitle("Battle_OutOfSyncError_Title", "Battle_OutOfSyncError_Main", "Battle_OutOfSyncError_Yes");
+      }
+      break;
+  }
+}
+
+void BattleSequence::UpdateReady(SubState& state) {
+  if (state.IsOnEnter()) {
+    Debug::Log("Ready");
+    AddSequenceFlag(SequenceFlag::Ready);
+  }
+  if (flags.OneTimeFlag(Flag::Disconnect)) {
+    state.SetState(static_cast<int32_t>(State::Disconnect), true);
+  } else if (flags.OneTimeFlag(Flag::Reconnection)) {
+    preState = State::Ready;
+    state.SetState(static_cast<int32_t>(State::Reconnection), true);
+  } else if (flags.HasFlag(Flag::OutOfSync)) {
+    state.SetState(static_cast<int32_t>(State::OutOfSync), true);
+  }
+}
+
+void BattleSequence::UpdateReconnection(SubState& state) {
+  if (state.IsOnEnter()) {
+    Debug::Log(Korvet::Format("Reconnection:{0}", reconectionCount));
+    flags.AddFlag(Flag::Reconnecting);
+    OpenReconnectionOverlay();
+    StartReconnection();
+  }
+  if (flags.HasFlag(Flag::OutOfSync)) {
+    // The overlay goes with the screens when the sequence leaves for the title.
+    flags.DelFlag(Flag::Reconnecting);
+    state.SetState(static_cast<int32_t>(State::OutOfSync), true);
+    return;
+  }
+  SubState& step = state.GetChild();
+  switch (step.GetState()) {
+    case 0: {
+      if (!step.WaitTime(kReconnectionSettle)) return;
+      if (flags.OneTimeFlag(Flag::ReconnectionReady)) {
+        flags.DelFlag(Flag::Reconnecting);
+        CloseReconnectionOverlay();
+        state.SetState(static_cast<int32_t>(preState), true);
+        return;
+      }
+      VM* owner = vm();
+      const GameLocalSettings settings =
+          owner && owner->localSettings ? owner->localSettings->value() : GameLocalSettings{};
+      if (!step.WaitTime(settings.m_BattleRecconectionTimeOut)) return;
+      if (flags.HasFlag(Flag::Disconnect) || reconectionCount > settings.m_BattleRecconectionCount) {
+        flags.DelFlag(Flag::Reconnecting);
+        CloseReconnectionOverlay();
+        state.SetState(static_cast<int32_t>(State::Disconnect), true);
+        return;
+      }
+      step.Next(true);
+      break;
+    }
+    case 1:
+      if (step.IsOnEnter()) {
+        StartReconnection();
+        ++reconectionCount;
+      }
+      step.SetState(0);
+      break;
+    default:
+      break;
+  }
+}
+
+void BattleSequence::StartReconnection() {
+  VM* owner = vm();
+  if (BattleMessageManager* connection = owner ? owner->battleMessageManager().get() : nullptr)
+    connection->Reconnection();
+}
+
+void BattleSequence::OpenReconnectionOverlay() {
+  IUIPresenter* overlay = CreateScreen(vm(), UIType::Battle_Reversion);
+  reconnectionPresenter = overlay ? UIPresenterRef(overlay) : UIPresenterRef();
+}
+
+void BattleSequence::CloseReconnectionOverlay() {
+  if (IUIPresenter* overlay = reconnectionPresenter.get()) overlay->Close(false);
+  reconnectionPresenter.Reset();
+}
+
+void BattleSequence::LeaveForTitle(const char* titleKey, const char* mainKey, const char* yesKey) {
+  ToTitle(SystemDialogViewModel::Build(UI::T::_(titleKey), UI::T::_(mainKey), UI::T::_(yesKey)));
+}
+
+void BattleSequence::OnKill() {
+  if (VM* owner = vm()) owner->SetBattleMessageManager({});
+  // Fast play must not outlive a battle left before its end.
+  eng::Time::SetTimeScale(1.0f);
+  SequenceBase::OnKill();
+}
 
 }  // namespace Vantor

@@ -152,7 +152,9 @@ TEST(SequenceManagerEffects, NonePassesStepsZeroAndFourAtOnceWithoutUnloading) {
   ASSERT_TRUE(Vantor::GameLocalSettings::Load());
   ASSERT_TRUE(eng::Resources::store().IsCached(kUnheld));
 
-  // Battle has no background to load either: the whole change fits in one frame.
+  // Battle has no background to load either: the whole change fits in one frame (the battle's own sequence
+  // waits for its scene, so a probe stands in for it).
+  w.manager->probes.insert(SequenceType::Battle);
   w.manager->ChangeSequence(SequenceType::Battle, ScreenEffectType::None, false);
   w.host.Frame();
   EXPECT_TRUE(w.IsCurrent(SequenceType::Battle));
@@ -231,11 +233,12 @@ TEST(SequenceManagerCreate, SequenceIsMadeWithItsClassBgmFlagsAndErrorHandler) {
     const char* className;
     const char* bgm;  // null: none
     bool invite;
+    bool readyAtOnce = true;  // false: the change waits for the sequence's own set-up
   };
   const Row rows[] = {
       {SequenceType::Home, "Vantor.HomeSequence", "Home", true},
       {SequenceType::Title, "Vantor.TitleSequence", "Title", false},
-      {SequenceType::Battle, "Vantor.BattleSequence", nullptr, false},
+      {SequenceType::Battle, "Vantor.BattleSequence", nullptr, false, false},
       {SequenceType::SupplyGacha, "Vantor.SlotSequence", nullptr, false},
       {SequenceType::WeekEndChallenge, "Vantor.WeekEndChallengeSequence", "Cup", false},
       {SequenceType::Deck, "Vantor.DeckSequence", "Home", true},
@@ -243,12 +246,19 @@ TEST(SequenceManagerCreate, SequenceIsMadeWithItsClassBgmFlagsAndErrorHandler) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.className);
     SequenceWorld w;
-    ASSERT_TRUE(w.Enter(row.type));
+    if (row.readyAtOnce) {
+      ASSERT_TRUE(w.Enter(row.type));
+    } else {
+      w.manager->ChangeSequence(row.type, ScreenEffectType::None, false);
+      ASSERT_TRUE(w.host.RunUntil([&] { return w.IsCurrent(row.type); }, 60));
+      w.host.Frames(3);
+      EXPECT_TRUE(w.manager->IsChangeSequence());
+    }
     SequenceBase* s = w.current();
     EXPECT_EQ(s->name(), row.className);
     EXPECT_EQ(s->parent(), w.manager.get());
     EXPECT_EQ(s->refTransform(), w.manager->refTransform());
-    EXPECT_TRUE(s->HasSequenceFlag(SequenceFlag::Ready));
+    EXPECT_EQ(s->HasSequenceFlag(SequenceFlag::Ready), row.readyAtOnce);
     EXPECT_TRUE(s->HasSequenceFlag(SequenceFlag::EnableAbort));
     EXPECT_EQ(s->HasSequenceFlag(SequenceFlag::EnableInviteRoom), row.invite);
     EXPECT_EQ(w.http->errorHandler(), static_cast<Vantor::IHttpConnectionErrorHandler*>(s));

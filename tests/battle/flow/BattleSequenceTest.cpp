@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FakeBattleConnection.h"
+#include "battle/flow/BattleConnectionSettings.h"
+#include "battle/flow/BattleController.h"
+#include "battle/flow/BattleMessageManager.h"
+#include "battle/flow/BattleSequence.h"
+#include "battle/rules/BattleEventSubscription.h"
+#include "core/app/GameLocalSettings.h"
+#include "core/app/SubscriptionManager.h"
+#include "core/sequence/SequenceBaseWorld.h"
+#include "net/Serializer.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Time.h"
+#include "platform/testing/LogCapture.h"
+
+namespace battleseq_test {
+namespace {
+
+using namespace Vantor;
+using battletest::FakeBuilder;
+using battletest::FakeConnection;
+using State = BattleSequence::State;
+using Flag = BattleSequence::Flag;
+
+constexpr int32_t kLocal = 31;
+
+// A battle sequence under the probe manager with the battle connection on a fake socket; every text reads
+// as its key. Reconnection: 3 further attempts of 5 s each.
+struct SequenceWorld : seqbase_test::BaseWorld {
+  SequenceWorld() {
+    Serializer::RegistResolver();
+    BattleConnectionSettings settings;
+    settings.BattleCipherKey = "0102030405060708090a0b0c0d0e0f10";
+    BattleConnectionSettings::Override(settings);
+    vm->subscription = std::make_shared<SubscriptionManager>();
+    BattleController::RegisterTemplate(eng::Engine::Current().Service<eng::PrefabRegistry>());
+    for (const char* key : {"Battle_ConnectionError_Title", "Battle_ConnectionError_Main", "Battle_ConnectionError_Yes",
+                            "Battle_OutOfSyncError_Title", "Battle_OutOfSyncError_Main", "Battle_OutOfSyncError_Yes"})
+      texts->texts[key] = key;
+    SetReconnection(3, 5.0f);
+    connection = MakeNode<BattleMessageManager>(*vm);
+    connection->Setup(BattleServerType::Default, builder, kLocal);
+    connection->ConnectToMatching("wss://battle.example.com/", "TOKEN");
+    connection->battleDataManager()->UpdateRoom(battletest::RoomWith(kLocal, "SESSION"));
+    vm->SetBattleMessageManager(connection);
+  }
+  ~SequenceWorld() {
+    eng::Time::SetTimeScale(1.0f);
+    if (BattleSequence* s = sequence.get()) s->Kill();
+    host.Frame();
+    BattleConnectionSettings::ResetOverride();
+  }
+
+  void SetReconnection(int32_t count, float timeOut) {
+    GameLocalSettings local;
+    local.m_BattleRecconectionCount = count;
+    local.m_BattleRecconectionTimeOut = timeOut;
+    vm->localSettings = std::make_shared<eng::Settings<GameLocalSettings>>("GameLocalSettings", local);
+  }
+
+  // Created as the manager makes it, then frames until the scene is in and set-up is announced.
+  BattleSequence& StartReady() {
+    sequence = MakeNode<BattleSequence>(*manager, manager->refTransform());
+    sequence->sequenceType = SequenceType::Battle;
+    sequence->OnCreate();
+    manager->SetCurrentSequence(sequence);
+    EXPECT_FALSE(sequence->HasSequenceFlag(SequenceFlag::Ready));
+    EXPECT_TRUE(host.RunUntil([&] { return Is(State::WaitSetup); }, 20));
+    BattleController* controller = sequence->battleController();
+    EXPECT_NE(controller, nullptr);
+    if (controller) controller->subscription->Notify(BattleEventType::OnSetupReady);
+    host.Frame();
+    EXPECT_TRUE(Is(State::Ready));
+    return *sequence;
+  }
+
+  State Now() const { return static_cast<State>(sequence->state().GetChild().GetState()); }
+  bool Is(State s) const { return BaseWorld::StateOf(*sequence) == SequenceBase::State::Update && Now() == s; }
+  FakeConnection& socket() { return *builder->built.back(); }
+  // The socket's state as the manager publishes it, with the last request it sent.
+  void Publish(WebSocketStateType type, uint16_t code = 0, MessageHandlerID last = MessageHandlerID::None) {
+    connection->lastSendHandlerId = last;
+    socket().state->SetValue(WebSocketState{type, code, 0});
+    host.Frame();
+  }
+  int Attempts() { return static_cast<int>(socket().reconnects.size()); }
+  int Overlays() const { return ui->Count(UIType::Battle_Reversion); }
+  // Reconnecting overlays made and not closed since.
+  int OpenOverlays() const {
+    int open = 0;
+    for (const auto& screen : ui->created)
+      if (const seqbase_test::PromptScreen* p = screen.get(); p && p->uiType() == UIType::Battle_Reversion && !p->closed)
+        ++open;
+    return open;
+  }
+
+  std::shared_ptr<FakeBuilder> builder = std::make_shared<FakeBuilder>();
+  NodeRef<BattleMessageManager> connection;
+  NodeRef<BattleSequence> sequence;
+};
+
+TEST(BattleSequenceTest, LoadsTheSceneUnderItselfAndIsReadyOnceSetUpIsAnnounced) {
+  SequenceWorld w;
+  eng::testing::LogCapture logs;
+  BattleSequence& s = w.StartReady();
+  BattleController* controller = s.battleController();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(controller->parent(), &s);
+  EXPECT_TRUE(s.HasSequenceFlag(SequenceFlag::Ready));
+  EXPECT_EQ(s.battleAsset().path(), "battle/battle");
+  EXPECT_FALSE(s.battleAsset().isCache);
+  EXPECT_TRUE(logs.Contains("WaitLoading"));
+  EXPECT_TRUE(logs.Contains("WaitSetup"));
+  EXPECT_TRUE(logs.Contains("Ready"));
+}
+
+TEST(BattleSequenceTest, ClosesAfterTheClientsOwnEndsChangeNothing) {
+  SequenceWorld w;
+  BattleSequence& s = w.StartReady();
+  for (MessageHandlerID id : {MessageHandlerID::BattleRetire, MessageHandlerID::Result,
+                              MessageHandlerID::RequestConnectBattleServer, MessageHandlerID::ExitGame}) {
+    SCOPED_TRACE(static_cast<int>(id));
+    w.Publish(WebSocketStateType::Close, 4000, id);
+    w.Publish(WebSocketStateType::Close, 4001, id);
+    w.vm->subscription->NotifyConnectionOutOfSync(id);
+    w.host.Frames(3);
+    EXPECT_TRUE(w.Is(State::Ready));
+    EXPECT_EQ(s.flags.flag, 0u);
+  }
+  EXPECT_EQ(w.Attempts(), 0);
+}
+
+TEST(BattleSequenceTest, CloseCodesPickReconnectionOrTheConnectionErrorDialog) {
+  struct Case {
+    uint16_t code;
+    State next;
+  };
+  for (const Case& c : {Case{4000, State::Reconnection}, Case{1006, State::Reconnection}, Case{0, State::Reconnection},
+                        Case{4001, State::Disconnect}}) {
+    SCOPED_TRACE(c.code);
+    SequenceWorld w;
+    BattleSequence& s = w.StartReady();
+    w.Publish(WebSocketStateType::Close, c.code, MessageHandlerID::TurnEnd);
+    if (c.next == State::Reconnection) {
+      EXPECT_TRUE(w.Is(State::Reconnection));
+      EXPECT_EQ(w.Attempts(), 1);
+      EXPECT_EQ(w.socket().reconnects[0], "wss://battle.example.com/reconnection/SESSION");
+      EXPECT_EQ(w.Overlays(), 1);
+      EXPECT_TRUE(s.flags.HasFlag(Flag::Reconnecting));
+    } else {
+      EXPECT_EQ(seqbase_test::BaseWorld::StateOf(s), SequenceBase::State::ToTitle);
+      ASSERT_TRUE(s.systemDialogData);
+      EXPECT_EQ(s.systemDialogData->titleLabel, "Battle_ConnectionError_Title");
+      EXPECT_EQ(s.systemDialogData->messageLabel, "Battle_ConnectionError_Main");
+      EXPECT_EQ(s.systemDialogData->selectButtonLabel, "Battle_ConnectionError_Yes");
+      EXPECT_EQ(w.Attempts(), 0);
+    }
+  }
+}
+
+TEST(BattleSequenceTest, AnOpenWithinHalfASecondIsSeenOnlyAfterIt) {
+  SequenceWorld w;
+  w.StartReady();
+  w.Publish(WebSocketStateType::Close, 4000);
+  ASSERT_TRUE(w.Is(State::Reconnection));
+  w.Publish(WebSocketStateType::Open);
+  w.host.Seconds(0.4);
+  EXPECT_TRUE(w.Is(State::Reconnection));
+  EXPECT_EQ(w.OpenOverlays(), 1);
+  w.host.Seconds(0.2);
+  EXPECT_TRUE(w.Is(State::Ready));
+  EXPECT_EQ(w.OpenOverlays(), 0);
+  EXPECT_FALSE(w.sequence->reconnectionPresenter);
+  EXPECT_EQ(w.Attempts(), 1);
+}
+
+TEST(BattleSequenceTest, GivesUpAfterCountPlusOneFurtherAttemptsEachGivenTheTimeOut) {
+  SequenceWorld w;
+  BattleSequence& s = w.StartReady();
+  w.Publish(WebSocketStateType::Close, 4000);
+  std::vector<int> attemptsAt;
+  for (int second = 1; second <= 26; ++second) {
+    w.host.Seconds(1.0);
+    attemptsAt.push_back(w.Attempts());
+  }
+  // The first attempt on entry, then one each 5 s; the fifth attempt's time-out ends it.
+  EXPECT_EQ(attemptsAt[4], 1);
+  EXPECT_EQ(attemptsAt[5], 2);
+  EXPECT_EQ(attemptsAt[20], 5);
+  EXPECT_EQ(w.Attempts(), 5);
+  EXPECT_EQ(s.reconectionCount, 4);
+  EXPECT_EQ(seqbase_test::BaseWorld::StateOf(s), SequenceBase::State::ToTitle);
+  EXPECT_EQ(s.systemDialogData->titleLabel, "Battle_ConnectionError_Title");
+  EXPECT_EQ(w.OpenOverlays(), 0);
+  EXPECT_FALSE(s.flags.HasFlag(Flag::Reconnecting));
+}
+
+TEST(BattleSequenceTest, ClosesDuringAReconnectionStartNoOtherAndTheCountCarriesOver) {
+  SequenceWorld w;
+  BattleSequence& s = w.StartReady();
+  w.Publish(WebSocketStateType::Close, 4000);
+  w.host.Seconds(5.6);  // one further attempt
+  w.Publish(WebSocketStateType::Close, 4000);  // the attempt failed: no new reconnection
+  EXPECT_FALSE(s.flags.HasFlag(Flag::Reconnection));
+  EXPECT_EQ(w.Attempts(), 2);
+  w.Publish(WebSocketStateType::Open);
+  w.host.Seconds(0.6);
+  ASSERT_TRUE(w.Is(State::Ready));
+  EXPECT_EQ(s.reconectionCount, 1);
+
+  // A second reconnection starts counting where the first stopped: 3 more further attempts, not 4.
+  w.Publish(WebSocketStateType::Close, 4000);
+  ASSERT_TRUE(w.Is(State::Reconnection));
+  EXPECT_EQ(w.Overlays(), 2);
+  w.host.Seconds(21.0);
+  EXPECT_EQ(w.Attempts(), 2 + 1 + 3);
+  EXPECT_EQ(s.reconectionCount, 4);
+  EXPECT_EQ(seqbase_test::BaseWorld::StateOf(s), SequenceBase::State::ToTitle);
+}
+
+TEST(BattleSequenceTest, AnApplicationErrorDuringAReconnectionEndsItAtTheTimeOut) {
+  SequenceWorld w;
+  BattleSequence& s = w.StartReady();
+  w.Publish(WebSocketStateType::Close, 4000);
+  w.Publish(WebSocketStateType::Close, 4003);
+  w.Publish(WebSocketStateType::Open);  // ignored from now on
+  w.host.Seconds(4.0);
+  EXPECT_TRUE(w.Is(State::Reconnection));
+  w.host.Seconds(1.2);
+  EXPECT_EQ(seqbase_test::BaseWorld::StateOf(s), SequenceBase::State::ToTitle);
+  EXPECT_EQ(s.systemDialogData->titleLabel, "Battle_ConnectionError_Title");
+  EXPECT_EQ(w.Attempts(), 1);
+}
+
+TEST(BattleSequenceTest, OutOfSyncLeavesWithItsDialogFromReadyAndDuringAReconnection) {
+  for (bool reconnecting : {false, true}) {
+    SCOPED_TRACE(reconnecting);
+    SequenceWorld w;
+    BattleSequence& s = w.StartReady();
+    if (reconnecting) {
+      w.Publish(WebSocketStateType::Close, 4000);
+      ASSERT_TRUE(w.Is(State::Reconnection));
+    }
+    w.vm->subscription->NotifyConnectionOutOfSync(MessageHandlerID::SyncError);
+    w.host.Frame();
+    EXPECT_EQ(seqbase_test::BaseWorld::StateOf(s), SequenceBase::State::ToTitle);
+    ASSERT_TRUE(s.systemDialogData);
+    EXPECT_EQ(s.systemDialogData->titleLabel, "Battle_OutOfSyncError_Title");
+    EXPECT_EQ(s.systemDialogData->messageLabel, "Battle_OutOfSyncError_Main");
+    EXPECT_EQ(s.systemDialogData->selectButtonLabel, "Battle_OutOfSyncError_Yes");
+    EXPECT_FALSE(s.flags.HasFlag(Flag::Reconnecting));
+  }
+}
+
+TEST(BattleSequenceTest, LeavingDropsTheConnectionAndEndsFastPlay) {
+  SequenceWorld w;
+  BattleSequence& s = w.StartReady();
+  BattleController* controller = s.battleController();
+  ASSERT_NE(controller, nullptr);
+  NodeRef<BattleController> scene(controller);
+  eng::Time::SetTimeScale(1.5f);
+  w.Publish(WebSocketStateType::Close, 4001);
+  ASSERT_EQ(seqbase_test::BaseWorld::StateOf(s), SequenceBase::State::ToTitle);
+  s.Kill();
+  w.host.Frame();
+  EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
+  EXPECT_FALSE(w.vm->battleMessageManager());
+  EXPECT_TRUE(w.connection.killed());
+  EXPECT_FALSE(scene);
+}
+
+}  // namespace
+}  // namespace battleseq_test
