@@ -1,21 +1,15 @@
 #include "features/shop/LimitTimer.h"
 
-#include <algorithm>
-#include <cmath>
+#include <utility>
 
 #include "core/korvet/Format.h"
 #include "core/korvet/TimeData.h"
-#include "platform/engine/core/SceneObject.h"
-#include "platform/engine/core/Time.h"
 
 namespace Vantor {
 
 void LimitTimer::Setup(std::string format, std::string endText, int64_t timeAtUnix) {
-  m_TextFormat = std::move(format);
   m_EndText = std::move(endText);
-  m_TimeAtUnix = timeAtUnix;
-  sceneObject().SetActive(m_TimeAtUnix != 0);
-  Refresh();
+  Start(std::move(format), timeAtUnix);
 }
 
 std::string LimitTimer::TextAt(const std::string& format, const std::string& endText, int64_t timeAtUnix,
@@ -24,15 +18,6 @@ std::string LimitTimer::TextAt(const std::string& format, const std::string& end
   const int64_t left = timeAtUnix - now;
   return Korvet::Format(format, left / 86400, Korvet::Format("{0:D2}", (left / 3600) % 24),
                         Korvet::Format("{0:D2}", (left / 60) % 60));
-}
-
-void LimitTimer::OnFrameUpdate() {
-  if (m_TimeAtUnix < TimeData::NowTimestamp()) return;
-  second = std::max(0.0f, second + eng::Time::deltaTime());
-  if (second >= 1.0f) {
-    second = std::fmod(second, 1.0f);
-    Refresh();
-  }
 }
 
 void LimitTimer::Refresh() {

@@ -6,14 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Component.h"
-#include "platform/engine/core/Ref.h"
-#include "platform/engine/ui/Text.h"
+#include "ui/widgets/ServerClockCountdown.h"
 
 namespace Vantor {
 
-class LimitTimer : public eng::ComponentT<LimitTimer, eng::Behaviour> {
+class LimitTimer : public eng::ComponentT<LimitTimer, ServerClockCountdown> {
  public:
   // `format` has three places: {0} whole days, {1} hours and {2} minutes (two digits each). The object
   // shows only when `timeAtUnix` is not 0 (no limit).
@@ -22,18 +20,11 @@ class LimitTimer : public eng::ComponentT<LimitTimer, eng::Behaviour> {
   // The text for `now`: the end text once the end is earlier, else the span left in `format`.
   static std::string TextAt(const std::string& format, const std::string& endText, int64_t timeAtUnix, int64_t now);
 
-  eng::Ref<eng::ui::Text> m_Text;
-  std::string m_TextFormat;
   std::string m_EndText;
-  int64_t m_TimeAtUnix = 0;
-  float second = 0.0f;
 
  protected:
-  void OnStart() override { Refresh(); }
-  void OnFrameUpdate() override;
-
- private:
-  void Refresh();
+  float RefreshInterval() const override { return 1.0f; }
+  void Refresh() override;
 };
 
 }  // namespace Vantor

@@ -10,28 +10,6 @@ namespace Vantor {
 
 namespace {
 
-// True when the type's gate is open now; a closed one has started its toast.
-bool ShopProductGateOpen(UIPresenterBase& presenter, ActionLimitType gate) {
-  return !ActionLimitGate::ToastIfLimited(presenter, gate, ShopActionLimitTitleKey(gate));
-}
-
-template <class P>
-void LoadShopProductMenu(P& presenter, bool fast) {
-  presenter.fastAnim = fast;
-  presenter.LoadViewAsync(PathUtility::GetUIPrefabPath(P::kViewAsset));
-  presenter.Open(false);
-}
-
-template <class P, class V>
-void BindShopProductMenu(P& presenter, V& view) {
-  view.Setup();
-  NodeRef<P> self(&presenter);
-  view.m_OnPressShopProduct.AddListener([self](ShopProductType type) {
-    if (P* menu = self.get()) menu->OnPressShopProduct(type);
-  });
-  if (presenter.fastAnim) HomeSelectSecondAnimation::FastOpen(view.m_Animator.get());
-}
-
 // A store state's entry: the change to its sequence, then the menu's state machine ends.
 void EnterShopStore(UIPresenterBase& presenter, SubState& state, SequenceType type) {
   if (!state.IsOnEnter()) return;
@@ -41,29 +19,46 @@ void EnterShopStore(UIPresenterBase& presenter, SubState& state, SequenceType ty
 
 }  // namespace
 
-// ---- the card-goods menu
+// ---- what both menus share
 
-void ShopSelectCardProductTypePresenter::Setup(bool fast) {
-  LoadShopProductMenu(*this, fast);
+template <class P, class V, class F>
+void ShopProductTypeMenuPresenter<P, V, F>::Setup(bool fast) {
+  fastAnim = fast;
+  this->LoadViewAsync(PathUtility::GetUIPrefabPath(P::kViewAsset));
+  this->Open(false);
 }
 
-void ShopSelectCardProductTypePresenter::OnLoaded(ShopSelectCardProductTypeView& view) { BindShopProductMenu(*this, view); }
+template <class P, class V, class F>
+void ShopProductTypeMenuPresenter<P, V, F>::OnLoaded(V& view) {
+  view.Setup();
+  NodeRef<ShopProductTypeMenuPresenter> self(this);
+  view.m_OnPressShopProduct.AddListener([self](ShopProductType type) {
+    if (ShopProductTypeMenuPresenter* menu = self.get()) menu->OnPressShopProduct(type);
+  });
+  if (fastAnim) HomeSelectSecondAnimation::FastOpen(view.m_Animator.get());
+}
 
-void ShopSelectCardProductTypePresenter::OnPressShopProduct(ShopProductType type) {
-  switch (type) {
-    case ShopProductType::Pack:
-      if (ShopProductGateOpen(*this, ActionLimitType::SHOP_PACK)) flag.AddFlag(Flag::OnPressCardShop);
-      break;
-    case ShopProductType::PreConstructedDeck:
-      if (ShopProductGateOpen(*this, ActionLimitType::SHOP_DECK)) flag.AddFlag(Flag::OnPressDeckShop);
-      break;
-    case ShopProductType::OneTime:
-      if (ShopProductGateOpen(*this, ActionLimitType::SHOP_ONETIME)) flag.AddFlag(Flag::OnPressOneTimeShop);
-      break;
-    case ShopProductType::Cancel: flag.AddFlag(Flag::OnPressCancel); break;
-    default: break;  // no row in this menu
+template <class P, class V, class F>
+void ShopProductTypeMenuPresenter<P, V, F>::OnPressShopProduct(ShopProductType type) {
+  if (type == ShopProductType::Cancel) {
+    flag.AddFlag(F::OnPressCancel);
+    return;
   }
+  for (const Gate& gate : P::kGates) {
+    if (gate.type != type) continue;
+    // A closed gate has started its toast.
+    if (!ActionLimitGate::ToastIfLimited(*this, gate.limit, ShopActionLimitTitleKey(gate.limit))) flag.AddFlag(gate.flag);
+    return;
+  }
+  // no row in this menu
 }
+
+template class ShopProductTypeMenuPresenter<ShopSelectCardProductTypePresenter, ShopSelectCardProductTypeView,
+                                            ShopCardProductFlag>;
+template class ShopProductTypeMenuPresenter<ShopSelectSpecialProductTypePresenter, ShopSelectSpecialProductTypeView,
+                                            ShopSpecialProductFlag>;
+
+// ---- the card-goods menu
 
 void ShopSelectCardProductTypePresenter::OnUpdateSelect(SubState& state) {
   switch (static_cast<State>(state.GetState())) {
@@ -87,30 +82,6 @@ void ShopSelectCardProductTypePresenter::OnUpdateSelect(SubState& state) {
 }
 
 // ---- the special-goods menu
-
-void ShopSelectSpecialProductTypePresenter::Setup(bool fast) {
-  LoadShopProductMenu(*this, fast);
-}
-
-void ShopSelectSpecialProductTypePresenter::OnLoaded(ShopSelectSpecialProductTypeView& view) {
-  BindShopProductMenu(*this, view);
-}
-
-void ShopSelectSpecialProductTypePresenter::OnPressShopProduct(ShopProductType type) {
-  switch (type) {
-    case ShopProductType::Supply:
-      if (ShopProductGateOpen(*this, ActionLimitType::SHOP_SUPPLY)) flag.AddFlag(Flag::OnPressSupplyShop);
-      break;
-    case ShopProductType::Passport:
-      if (ShopProductGateOpen(*this, ActionLimitType::SHOP_PASSPORT)) flag.AddFlag(Flag::OnPressPassportShop);
-      break;
-    case ShopProductType::OneTime:
-      if (ShopProductGateOpen(*this, ActionLimitType::SHOP_ONETIME)) flag.AddFlag(Flag::OnPressOneTimeShop);
-      break;
-    case ShopProductType::Cancel: flag.AddFlag(Flag::OnPressCancel); break;
-    default: break;
-  }
-}
 
 void ShopSelectSpecialProductTypePresenter::OnUpdateSelect(SubState& state) {
   switch (static_cast<State>(state.GetState())) {

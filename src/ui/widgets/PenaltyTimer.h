@@ -3,18 +3,17 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
-#include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Component.h"
-#include "platform/engine/core/Ref.h"
-#include "platform/engine/ui/Text.h"
+#include "ui/widgets/ServerClockCountdown.h"
 
 namespace Vantor {
 
-class PenaltyTimer : public eng::ComponentT<PenaltyTimer, eng::Behaviour> {
+class PenaltyTimer : public eng::ComponentT<PenaltyTimer, ServerClockCountdown> {
  public:
   // Stores both, shows the object exactly when `timeAtUnix` is not 0, and refreshes the text.
-  void Setup(std::string format, int64_t timeAtUnix);
+  void Setup(std::string format, int64_t timeAtUnix) { Start(std::move(format), timeAtUnix); }
 
   const std::string& textFormat() const { return m_TextFormat; }
   void SetTextFormat(std::string value) { m_TextFormat = std::move(value); }
@@ -25,17 +24,10 @@ class PenaltyTimer : public eng::ComponentT<PenaltyTimer, eng::Behaviour> {
   // Seconds as "hh:mm:ss" with the total hours (two digits at least).
   static std::string FormatRemaining(int64_t seconds);
 
-  eng::Ref<eng::ui::Text> m_Text;
-  std::string m_TextFormat;
-  int64_t m_TimeAtUnix = 0;
-  float second = 0.0f;
-
  protected:
-  void OnStart() override { Refresh(); }
-  void OnFrameUpdate() override;
-
- private:
-  void Refresh();
+  float RefreshInterval() const override { return 0.5f; }
+  void OnEnded() override;
+  void Refresh() override;
 };
 
 }  // namespace Vantor
