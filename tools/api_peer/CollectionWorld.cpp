@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace api_peer {
 
@@ -19,13 +20,15 @@ Resolved Refusal() { return Resolved::Status(CollectionWorld::kRefused); }
 
 }  // namespace
 
-CollectionWorld::CollectionWorld(nlohmann::json playerDataSet, nlohmann::json masterCards, nlohmann::json serverConst)
+CollectionWorld::CollectionWorld(nlohmann::json playerDataSet, nlohmann::json masterCards, nlohmann::json serverConst,
+                                 nlohmann::json gachaOptions)
     : set_(playerDataSet.is_object() ? std::move(playerDataSet) : nlohmann::json::object()),
       cards_(masterCards.is_array() ? std::move(masterCards) : nlohmann::json::array()),
-      serverConst_(serverConst.is_object() ? std::move(serverConst) : nlohmann::json::object()) {}
+      serverConst_(serverConst.is_object() ? std::move(serverConst) : nlohmann::json::object()),
+      gachaOptions_(gachaOptions.is_array() ? std::move(gachaOptions) : nlohmann::json::array()) {}
 
 bool CollectionWorld::Handles(const std::string& method) {
-  return method == "card/create" || method == "card/break_up";
+  return method == "card/create" || method == "card/break_up" || method == "gacha/spin";
 }
 
 void CollectionWorld::Attach(ApiPeer& api) {
@@ -43,6 +46,7 @@ std::optional<Resolved> CollectionWorld::Answer(const std::string& method, const
   if (!parsed.is_object() || !parsed.contains("id") || !parsed["id"].is_number_integer()) return Refusal();
   const int64_t id = parsed["id"].get<int64_t>();
   std::lock_guard lock(mutex_);
+  if (method == "gacha/spin") return Spin(parsed);
   return method == "card/create" ? Create(id) : BreakUp(id);
 }
 
@@ -108,6 +112,66 @@ Resolved CollectionWorld::BreakUp(int64_t cardId) {
         {{"t_card_list", nlohmann::json::array({cardRow})}, {"t_item_list", nlohmann::json::array({dustRow})}}},
        {"deleted", nullptr},
        {"updated_missions", nlohmann::json::array()}});
+}
+
+Resolved CollectionWorld::Spin(const nlohmann::json& params) {
+  const int64_t gachaId = IntOf(params, "id");
+  const int64_t packs = IntOf(params, "num");
+  const int64_t optionId = IntOf(params, "m_gacha_consumption_id");
+  const nlohmann::json* option = nullptr;
+  for (const auto& row : gachaOptions_)
+    if (IntOf(row, "i", -1) == optionId && IntOf(row, "m", -1) == gachaId) option = &row;
+  if (!option || packs < 1) return Refusal();
+  const int64_t perPurchase = IntOf(*option, "fp") ? IntOf(*option, "fs") : 1;
+  if (perPurchase < 1 || packs % perPurchase != 0) return Refusal();
+  const int64_t itemId = IntOf(*option, "ci");
+  int64_t price = 0;
+  if (__builtin_mul_overflow(IntOf(*option, "cn"), packs / perPurchase, &price)) return Refusal();
+  const int64_t held = Count("t_item_list", "m", itemId);
+  if (price < 0 || held < price) return Refusal();
+  auto draw = ApiPeer::Fixture("gacha/spin", spinDraw);
+  if (!draw || !draw->is_object()) return Refusal();
+
+  nlohmann::json& paid = Row("t_item_list", "m", itemId);
+  paid["n"] = held - price;
+  nlohmann::json items = nlohmann::json::array({paid});
+  std::vector<int64_t> drawn;
+  if ((*draw)["result_list"].is_array()) {
+    for (auto& pack : (*draw)["result_list"]) {
+      if (!pack.is_array()) continue;
+      for (auto& card : pack) {
+        if (!card.is_object()) continue;
+        const int64_t cardId = IntOf(card, "product_id");
+        const int64_t owned = Count("t_card_list", "i", cardId);
+        card["is_new"] = owned == 0;
+        Row("t_card_list", "i", cardId)["n"] = owned + 1;
+        if (std::find(drawn.begin(), drawn.end(), cardId) == drawn.end()) drawn.push_back(cardId);
+      }
+    }
+  }
+  nlohmann::json cards = nlohmann::json::array();
+  for (int64_t cardId : drawn) cards.push_back(Row("t_card_list", "i", cardId));
+  const int64_t bonusId = IntOf(*draw, "bonus_item_id");
+  if (bonusId >= 1) {
+    nlohmann::json& bonus = Row("t_item_list", "m", bonusId);
+    const int64_t total = IntOf(bonus, "n") + IntOf(*draw, "bonus_item_num");
+    bonus["n"] = bonusId == kDustItem ? std::min(total, kMaxDust) : total;
+    if (bonusId == itemId)
+      items[0] = bonus;
+    else
+      items.push_back(bonus);
+  }
+  nlohmann::json& answer = *draw;
+  answer["updated"] = {{"t_item_list", items}};
+  if (!cards.empty()) answer["updated"]["t_card_list"] = cards;
+  answer["deleted"] = nullptr;
+  answer["updated_missions"] = nlohmann::json::array();
+  return Resolved(std::move(answer));
+}
+
+int64_t CollectionWorld::ItemCount(int64_t itemId) const {
+  std::lock_guard lock(mutex_);
+  return Count("t_item_list", "m", itemId);
 }
 
 nlohmann::json CollectionWorld::PlayerDataSet() const {

@@ -10,6 +10,14 @@
 // know, one not buyable or at the copy limit, too little dust, an unowned unlock card (a premium variant of which a
 // copy is owned excepted); breaking up a card not owned or not sellable. A refusal changes nothing. Later methods of
 // the collection join here.
+//
+// "gacha/spin" {"id", "num", "m_gacha_consumption_id"} pays by the master payment options it is given (the
+// "m_gacha_consumption_list" rows: "i" id, "m" gacha, "ci" item, "cn" count per purchase, "fp" fixed pack, "fs" packs
+// of a fixed purchase): `num` packs are num purchases, or num / "fs" of a fixed pack. It answers the draw named
+// `spinDraw` of the spin fixture with the rows it changed as "updated": the spent item, one copy more per drawn card
+// ("is_new" when the player had none before the draw) and the bonus item. Refused with -1: an option that is unknown
+// or of another gacha, a count below 1 or not a whole number of purchases, too little of the item, or a draw the
+// fixture lacks.
 
 #include <cstdint>
 #include <mutex>
@@ -27,7 +35,8 @@ class CollectionWorld {
   static constexpr int64_t kMaxDust = 999999999;
   static constexpr const char* kRefused = "-1";
 
-  CollectionWorld(nlohmann::json playerDataSet, nlohmann::json masterCards, nlohmann::json serverConst);
+  CollectionWorld(nlohmann::json playerDataSet, nlohmann::json masterCards, nlohmann::json serverConst,
+                  nlohmann::json gachaOptions = nlohmann::json::array());
 
   // The answer to a method of the collection; none for any other method.
   std::optional<Resolved> Answer(const std::string& method, const std::string& params);
@@ -38,6 +47,9 @@ class CollectionWorld {
   nlohmann::json PlayerDataSet() const;
   int64_t CardCount(int64_t cardId) const;
   int64_t Dust() const;
+  int64_t ItemCount(int64_t itemId) const;
+
+  std::string spinDraw = "default";
 
  private:
   const nlohmann::json* MasterCard(int64_t cardId) const;
@@ -46,11 +58,13 @@ class CollectionWorld {
   int64_t Count(const char* list, const char* key, int64_t id) const;
   Resolved Create(int64_t cardId);
   Resolved BreakUp(int64_t cardId);
+  Resolved Spin(const nlohmann::json& params);
 
   mutable std::mutex mutex_;
   nlohmann::json set_;
   nlohmann::json cards_;
   nlohmann::json serverConst_;
+  nlohmann::json gachaOptions_;
 };
 
 }  // namespace api_peer

@@ -22,6 +22,7 @@ DemoWorld::DemoWorld(DemoWorld&& other) noexcept {
   accounts_ = std::move(other.accounts_);
   template_ = std::move(other.template_);
   masterCards_ = std::move(other.masterCards_);
+  gachaOptions_ = std::move(other.gachaOptions_);
   sessions_ = std::move(other.sessions_);
   made_ = other.made_;
 }
@@ -50,9 +51,12 @@ DemoWorld DemoWorld::FromJson(const nlohmann::json& doc) {
 void DemoWorld::LoadMasterCards(const std::string& masterFile) {
   std::ifstream in(masterFile, std::ios::binary);
   const auto doc = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+  const auto listOf = [&doc](const char* name) {
+    return doc.is_object() && doc.contains(name) && doc[name].is_array() ? doc[name] : nlohmann::json::array();
+  };
   std::lock_guard lock(mutex_);
-  masterCards_ = doc.is_object() && doc.contains("m_card_list") && doc["m_card_list"].is_array() ? doc["m_card_list"]
-                                                                                                 : nlohmann::json::array();
+  masterCards_ = listOf("m_card_list");
+  gachaOptions_ = listOf("m_gacha_consumption_list");
 }
 
 std::optional<api_peer::Resolved> DemoWorld::AnswerCard(const api_peer::LoggedRequest& request,
@@ -64,7 +68,7 @@ std::optional<api_peer::Resolved> DemoWorld::AnswerCard(const api_peer::LoggedRe
   auto it = accounts_.find(sdkToken);
   // A card call before any login of the account has no collection to act on.
   if (it == accounts_.end()) return api_peer::Resolved::Status(api_peer::CollectionWorld::kRefused);
-  api_peer::CollectionWorld collection(it->second, masterCards_, serverConst);
+  api_peer::CollectionWorld collection(it->second, masterCards_, serverConst, gachaOptions_);
   auto answer = collection.Answer(request.method, params);
   it->second = collection.PlayerDataSet();
   return answer;

@@ -3,8 +3,8 @@
 // hands over) owns one account world. The returning player's token is linked to its stored player data set;
 // an unknown token gets a fresh account made from the new-player template (no `t_player`, tutorial step 0).
 // The peer's resolver answers the per-account methods from the world of the token of the caller's session; the
-// card methods from a collection world of that account (api_peer::CollectionWorld) over its data set and the demo's
-// master cards, whose changes the account's data set keeps.
+// card methods and the pack draw from a collection world of that account (api_peer::CollectionWorld) over its data set
+// and the demo's master cards and payment options, whose changes the account's data set keeps.
 
 #include <cstddef>
 #include <map>
@@ -29,8 +29,8 @@ class DemoWorld {
   DemoWorld() = default;
   DemoWorld(DemoWorld&& other) noexcept;
 
-  // The master cards the collection worlds judge by: the "m_card_list" of the demo's master data file; none when
-  // the file has no such list (every card call is then refused).
+  // What the collection worlds judge by: the "m_card_list" and "m_gacha_consumption_list" of the demo's master data
+  // file; none when the file has no such list (every card call, or every draw, is then refused).
   void LoadMasterCards(const std::string& masterFile);
 
   // Installs the resolver on the peer; the world must outlive the peer's serving.
@@ -46,7 +46,7 @@ class DemoWorld {
   // last SDK login in `log` before it was first seen.
   std::string SessionToken(const api_peer::LoggedRequest& request, const std::vector<api_peer::LoggedRequest>& log);
 
-  // A card method's answer from the account's collection world, seeded from its data set and written back to it.
+  // A card method's or a draw's answer from the account's collection world, seeded from its data set and written back to it.
   std::optional<api_peer::Resolved> AnswerCard(const api_peer::LoggedRequest& request, const std::string& sdkToken,
                                                const nlohmann::json& serverConst);
   // The account's data set as it stands now; null for an account not made yet.
@@ -63,6 +63,7 @@ class DemoWorld {
   std::map<std::string, nlohmann::json> accounts_;  // by channel token
   nlohmann::json template_;
   nlohmann::json masterCards_ = nlohmann::json::array();
+  nlohmann::json gachaOptions_ = nlohmann::json::array();
   std::map<std::string, std::string> sessions_;  // login token -> channel token
   size_t made_ = 0;
 };

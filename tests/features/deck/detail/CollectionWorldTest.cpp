@@ -96,4 +96,81 @@ TEST(CollectionWorld, CraftAndBreakUpAnswerTheChangedRows) {
   EXPECT_EQ(full.CardCount(1), 0);
 }
 
+// Gacha 5 paid with 100 crystals a pack (option 12) or a fixed purchase of 2 packs for 3 tickets (option 13).
+const nlohmann::json kGachaOptions = nlohmann::json::parse(R"([
+  {"i": 12, "m": 5, "ci": 1001, "cn": 100, "fp": false, "fs": 0},
+  {"i": 13, "m": 5, "ci": 4001, "cn": 3, "fp": true, "fs": 2}
+])");
+
+CollectionWorld SpinWorld(int64_t crystals, int64_t tickets) {
+  nlohmann::json set = nlohmann::json::object();
+  set["t_card_list"] = nlohmann::json::array({{{"i", 101}, {"n", 1}}});
+  set["t_item_list"] = nlohmann::json::array(
+      {{{"m", 3001}, {"n", 10}}, {{"m", 1001}, {"n", crystals}}, {{"m", 4001}, {"n", tickets}}});
+  return CollectionWorld(set, kCards, nlohmann::json{{"max_card_possessed", 3}}, kGachaOptions);
+}
+
+std::string Spin(int gacha, int num, int option) {
+  return nlohmann::json{{"id", gacha}, {"num", num}, {"m_gacha_consumption_id", option}}.dump();
+}
+
+TEST(CollectionWorld, ASpinIsRefusedWithoutAPaymentItCanTake) {
+  struct Case {
+    const char* name;
+    std::string params;
+    const char* draw;
+  };
+  const Case cases[] = {
+      {"unknown option", Spin(5, 1, 99), "default"},
+      {"option of another gacha", Spin(6, 1, 12), "default"},
+      {"no packs", Spin(5, 0, 12), "default"},
+      {"too few crystals", Spin(5, 3, 12), "default"},
+      {"not a whole fixed purchase", Spin(5, 3, 13), "default"},
+      {"tickets for one fixed purchase only", Spin(5, 4, 13), "default"},
+      {"a draw the fixture lacks", Spin(5, 1, 12), "no such draw"},
+      {"params without an id", R"({"num": 1})", "default"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CollectionWorld world = SpinWorld(250, 3);
+    world.spinDraw = c.draw;
+    const nlohmann::json before = world.PlayerDataSet();
+    auto answer = world.Answer("gacha/spin", c.params);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, std::optional<std::string>("-1"));
+    EXPECT_EQ(world.PlayerDataSet(), before);
+  }
+}
+
+TEST(CollectionWorld, ASpinSpendsTheOptionsItemAndAnswersTheDrawWithTheRowsItChanged) {
+  CollectionWorld world = SpinWorld(250, 3);
+  // The fixture's default draw: cards 100 and 101, then 205, with 5 dust as its bonus.
+  auto drawn = world.Answer("gacha/spin", Spin(5, 2, 12));
+  ASSERT_TRUE(drawn);
+  EXPECT_FALSE(drawn->status);
+  EXPECT_EQ(world.ItemCount(1001), 50);
+  EXPECT_EQ(world.CardCount(100), 1);
+  EXPECT_EQ(world.CardCount(101), 2);
+  EXPECT_EQ(world.Dust(), 15);
+  const nlohmann::json& result = drawn->result;
+  ASSERT_EQ(result["result_list"].size(), 2u);
+  EXPECT_EQ(result["result_list"][0][0]["is_new"], true);
+  EXPECT_EQ(result["result_list"][0][1]["is_new"], false);  // one was owned before
+  EXPECT_EQ(result["updated"]["t_item_list"],
+            nlohmann::json::parse(R"([{"m": 1001, "n": 50}, {"m": 3001, "n": 15}])"));
+  EXPECT_EQ(result["updated"]["t_card_list"],
+            nlohmann::json::parse(R"([{"i": 100, "n": 1}, {"i": 101, "n": 2}, {"i": 205, "n": 1}])"));
+  EXPECT_TRUE(result["deleted"].is_null());
+  EXPECT_EQ(result["bonus_item_num"], 5);
+
+  // A fixed purchase of two packs costs its price once; a draw without a bonus changes only the paid item.
+  world.spinDraw = "without_bonus";
+  auto fixed = world.Answer("gacha/spin", Spin(5, 2, 13));
+  ASSERT_TRUE(fixed);
+  EXPECT_FALSE(fixed->status);
+  EXPECT_EQ(world.ItemCount(4001), 0);
+  EXPECT_EQ(fixed->result["updated"]["t_item_list"], nlohmann::json::parse(R"([{"m": 4001, "n": 0}])"));
+  EXPECT_EQ(world.Dust(), 15);
+}
+
 }  // namespace
