@@ -1,6 +1,7 @@
 #pragma once
-// Start-up registration of the menu's screens that have landed: the language menu (Menu_Language) and its
-// view template.
+// Start-up registration of the menu's screens: the menu (Menu), the configuration screen (Menu_Config and
+// the battle's Battle_Config), the language menu (Menu_Language), the pending rows of the screens the menu
+// opens that have not landed yet, and their view templates.
 
 namespace eng {
 class PrefabRegistry;
@@ -10,7 +11,7 @@ namespace Vantor {
 
 // The factory rows; also the templates in the running engine's registry when they are not there yet.
 void RegisterMenuScreens();
-// "UIMenu_Language" under the local UI asset path.
+// "UIMenu", "UIMenu_Config", "battle_uiconfig", "UITutorial_Config" and "UIMenu_Language" under their paths.
 void RegisterMenuLayouts(eng::PrefabRegistry& registry);
 
 }  // namespace Vantor
