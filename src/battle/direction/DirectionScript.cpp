@@ -7,18 +7,12 @@
 #include "battle/direction/DirectionPlayer.h"
 #include "battle/rules/SkillType.h"
 #include "core/korvet/Debug.h"
+#include "core/korvet/ScriptEnum.h"
 #include "data/master/CardEnums.h"
 
 namespace Vantor {
 
 namespace {
-
-template <class E>
-std::vector<std::pair<std::string, int64_t>> ScriptEnumMembers() {
-  std::vector<std::pair<std::string, int64_t>> out;
-  for (const auto& entry : NameTable(E{})) out.emplace_back(std::string(entry.name), static_cast<int64_t>(entry.value));
-  return out;
-}
 
 void RegisterProxies(plat::lua::State& lua) {
   using P = FieldObjectProxy;

@@ -100,6 +100,8 @@ void TextPlayer::OnCompleted() {
   if (nextButton_) nextButton_->PlayTapWait();
 }
 
+bool TextPlayer::IsPlayerComplete() const { return m_Player && m_Player->IsComplete(); }
+
 void TextPlayer::Next() {
   if (!completed) {
     if (m_Player) m_Player->OnTapSkip();

@@ -89,6 +89,8 @@ class TextPlayer : public IOrnPlayer {
   // Writing: shows the rest at once; written out: starts the leave; leaving: nothing.
   void Next();
   bool IsDone() override { return completed && *done_; }
+  // The whole line is shown.
+  bool IsPlayerComplete() const;
   // Kills the leave without completing it.
   void Dispose() override;
 
