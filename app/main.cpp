@@ -29,6 +29,7 @@
 #include "platform/services/device/Device.h"
 #include "battle/direction/cutin/BattleCutInActivePresenter.h"
 #include "battle/flow/BattleController.h"
+#include "battle/screen/BattleUIPresenter.h"
 #include "battle/direction/effects/FieldEffectLayouts.h"
 #include "battle/rules/FieldBuffLayouts.h"
 #include "battle/rules/TileExtension.h"
@@ -221,6 +222,7 @@ int main(int argc, char** argv) {
   Vantor::RegisterMenuProfileScreen();
   Vantor::RegisterMenuScreens();
   Vantor::RegisterBattleCutInScreens();
+  Vantor::RegisterBattleScreens();
 #ifdef VANTOR_HAS_TITLE_SCREENS
   Vantor::RegisterTitleLayouts(templates);
   Vantor::RegisterTitleScreens();

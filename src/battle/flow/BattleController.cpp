@@ -70,6 +70,7 @@ void BattleController::Create() {
 void BattleController::Init(VM& owner) { SetVm(&owner); }
 
 void BattleController::OnUpdateState() {
+  ForgetBattleScreenWhenGone();
   switch (static_cast<State>(state().GetState())) {
     case State::Preload:
       UpdatePreload();
@@ -108,6 +109,8 @@ void BattleController::UpdateSetup() {
           Debug::LogError("Battle_UI is not a BattleUIPresenter");
           return;
         }
+        m_BattleScreen = NodeRef<IBehaviour>(uiPresenter);
+        m_BattleScreenMade = true;
         uiPresenter->Setup(this);
       }
       if (!uiPresenter || !uiPresenter->IsLoadingDone() || !uiPresenter->IsLoadingDonePresenterAll()) return;
@@ -151,6 +154,18 @@ BattleFieldManager* BattleController::CreateFieldManager() {
   NodeRef<BattleFieldManager> field = MakeNode<BattleFieldManager>(*this, rect ? rect : &transform());
   field->Setup(this, battleDataManager->GetBackgroundId());
   return field.get();
+}
+
+void BattleController::ForgetBattleScreenWhenGone() {
+  if (!m_BattleScreenMade || m_BattleScreen) return;
+  m_BattleScreenMade = false;
+  uiPresenter = nullptr;
+  playerPresenter = opponentPresenter = nullptr;
+  uiAnchor = uiFrontAnchor = nullptr;
+  if (cardActionManager) {
+    cardActionManager->uiPresenter = nullptr;
+    cardActionManager->playerPresenter = cardActionManager->opponentPresenter = nullptr;
+  }
 }
 
 BattleUIPresenter* BattleController::CreateBattleScreen() {

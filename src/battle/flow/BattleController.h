@@ -95,6 +95,9 @@ class BattleController : public eng::ComponentT<BattleController, UIRootBehaviou
 
  private:
   void SetBattleSetupProgress(int32_t step) { m_BattleSetupProgress = step; }
+  // The screen stack may destroy the battle screen before the controller goes (a sequence change closes
+  // every screen first): nothing may reach it, its panels or its anchors afterwards.
+  void ForgetBattleScreenWhenGone();
   void Create();
   void UpdatePreload();
   void UpdateSetup();
@@ -103,6 +106,9 @@ class BattleController : public eng::ComponentT<BattleController, UIRootBehaviou
   void EnterBattle();
 
   int32_t m_BattleSetupProgress = 0;
+  // The battle screen this controller made.
+  NodeRef<IBehaviour> m_BattleScreen;
+  bool m_BattleScreenMade = false;
   std::shared_ptr<BattleDataManager> m_DataManager;
   std::unique_ptr<BattleEventSubscription> m_Subscription;
   std::unique_ptr<BattleCommandViewManager> m_CommandViewManager;

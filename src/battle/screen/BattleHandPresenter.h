@@ -15,6 +15,8 @@ class BattleHandPresenter {
  public:
   virtual ~BattleHandPresenter() = default;
 
+  // Whether the hand's view has loaded (this form has none: at once).
+  virtual bool IsLoadingDone() const { return true; }
   // The own hand's records of one message, in order.
   virtual void UpdateHandCard(const std::vector<HandCardData>& cards) { lastHandCards = cards; }
   virtual void Refresh() {}

@@ -1,9 +1,15 @@
 #pragma once
-// The battle screen as the controller and the field manager reach it: its loading, anchors and panels,
-// failure toasts, closing the open details, the cemetery list and special confirm, and the field HUD's view.
-// This form has no view of its own: it reports itself loaded at once and opens nothing.
+// The battle screen (Battle_UI) as the controller, the field manager and the battle flow reach it: it loads
+// its view "battle_ui", makes the two player panels with their hands and the turn timer once the view is
+// in, and offers its anchors. This form opens none of the screen's own windows: the calls it takes are
+// written down in `calls`.
 
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "battle/screen/BattleUIView.h"
+#include "ui/presenter/UIPresenter.h"
 
 namespace eng {
 class Transform;
@@ -13,27 +19,35 @@ namespace Vantor {
 
 class BattleController;
 class BattleData;
+class BattleHandPresenter;
 class BattlePlayerPresenter;
+class BattleTimerPresenter;
 struct BattleFieldView;
 
-class BattleUIPresenter {
+class BattleUIPresenter : public UIPresenter<BattleUIView> {
  public:
-  virtual ~BattleUIPresenter() = default;
+  static constexpr const char* kViewAsset = "battle_ui";
 
-  // Starts loading the screen.
-  virtual void Setup(BattleController* battleController) { controller = battleController; }
-  virtual bool IsLoadingDone() const { return true; }
+  BattleUIPresenter(IBehaviour* parent, eng::Transform* transform, UISetting setting);
+  ~BattleUIPresenter() override;
+
+  // Stores the controller, starts loading the view and opens.
+  virtual void Setup(BattleController* battleController);
+  // The view has loaded; virtual here so a test can script the load.
+  virtual bool IsLoadingDone() const { return UIPresenterBase::IsLoadingDone(); }
   // Both player panels and both hands have loaded.
-  virtual bool IsLoadingDonePresenterAll() const { return true; }
+  virtual bool IsLoadingDonePresenterAll() const;
   // A child presenter (a dialog of the battle screen) is open.
-  virtual bool HasActivePresenter() const { return false; }
-  virtual void OnOpenCemetery(const BattleData& /*side*/) {}
-  virtual void OnSpecialActive(bool /*isOpponent*/) {}
+  virtual bool HasActivePresenter() const;
+  virtual void OnOpenCemetery(const BattleData& side);
+  virtual void OnSpecialActive(bool isOpponent);
 
   // A failure toast with that title and text.
-  virtual void RequestToast(const std::string& /*title*/, const std::string& /*message*/) {}
+  virtual void RequestToast(const std::string& title, const std::string& message);
   // Closes the card detail view and the active-skill window.
-  virtual void CloseDetails() {}
+  virtual void CloseDetails();
+
+  void OnLoaded(BattleUIView& view) override;
 
   BattleFieldView* fieldView = nullptr;
   BattleController* controller = nullptr;
@@ -41,6 +55,19 @@ class BattleUIPresenter {
   eng::Transform* uiFrontAnchor = nullptr;
   BattlePlayerPresenter* playerPresenter = nullptr;
   BattlePlayerPresenter* opponentPresenter = nullptr;
+  BattleTimerPresenter* timerPresenter = nullptr;
+  // The calls this form took, by name, in order.
+  std::vector<std::string> calls;
+
+ private:
+  struct Panel;
+  std::unique_ptr<Panel> m_Player;
+  std::unique_ptr<Panel> m_Opponent;
+  std::unique_ptr<BattleTimerPresenter> m_Timer;
 };
+
+// The battle screen's row of the screen factory and its view template; the battle's choice screens and the
+// reconnecting overlay open the pending screen until they are built.
+void RegisterBattleScreens();
 
 }  // namespace Vantor

@@ -13,8 +13,10 @@
 #include "battle/rules/BattleEventSubscription.h"
 #include "battle/rules/BattleMapManager.h"
 #include "battle/screen/BattleCardManager.h"
+#include "battle/screen/BattleUIPresenter.h"
 #include "platform/engine/core/Time.h"
 #include "platform/testing/LogCapture.h"
+#include "ui/dialog/DialogWorld.h"
 
 namespace Vantor::Tests {
 namespace {
@@ -47,17 +49,17 @@ TEST(BattleControllerTest, ProgressRunsOneToNineWithTheLoadsAndNineComesWithSetu
   w.preloader->done = true;
   frame();
   frame();
-  EXPECT_EQ(w.screen.setups, 1);
-  w.screen.viewLoaded = true;
+  EXPECT_EQ(w.screen().setups, 1);
+  w.screen().viewLoaded = true;
   frame();
   EXPECT_EQ(c.battleSetupProgress(), 4);  // the panels are still loading
-  w.screen.panelsLoaded = true;
+  w.screen().panelsLoaded = true;
   frame();
   ASSERT_NE(c.battleFieldManager, nullptr);
   EXPECT_NE(c.cardManager, nullptr);
   EXPECT_NE(c.battleLogManager, nullptr);
-  EXPECT_EQ(c.playerPresenter, &w.screen.own);
-  EXPECT_EQ(c.opponentPresenter, &w.screen.opponent);
+  EXPECT_EQ(c.playerPresenter, &w.screen().own);
+  EXPECT_EQ(c.opponentPresenter, &w.screen().opponent);
   EXPECT_EQ(c.battleDirector, nullptr);
   frame();
   EXPECT_EQ(c.battleSetupProgress(), 6);  // the field is still building
@@ -140,7 +142,7 @@ TEST(BattleControllerTest, IsNotPlayableAndTheTimerAndPauseQueries) {
        }) {
     setActive(r.active);
     flow.playable = r.playable;
-    w.screen.dialogOpen = r.dialog;
+    w.screen().dialogOpen = r.dialog;
     director->done = r.directorDone;
     actions->done = r.actionsDone;
     SCOPED_TRACE(::testing::Message() << r.active << r.playable << r.dialog << r.directorDone << r.actionsDone);
@@ -164,12 +166,12 @@ TEST(BattleControllerTest, CemeteryAndAvatarGoToTheSideOfTheId) {
   c.battleDataManager->SetTPlayerId(10);
   c.OnCemeteryOpen(20);
   c.OnCemeteryOpen(10);
-  ASSERT_EQ(w.screen.cemeteries.size(), 2u);
-  EXPECT_EQ(w.screen.cemeteries[0], &c.battleDataManager->opponentBattleData);
-  EXPECT_EQ(w.screen.cemeteries[1], &c.battleDataManager->playerBattleData);
+  ASSERT_EQ(w.screen().cemeteries.size(), 2u);
+  EXPECT_EQ(w.screen().cemeteries[0], &c.battleDataManager->opponentBattleData);
+  EXPECT_EQ(w.screen().cemeteries[1], &c.battleDataManager->playerBattleData);
   c.OnPressAvatar(10);
   c.OnPressAvatar(20);
-  EXPECT_EQ(w.screen.specials, (std::vector<bool>{false, true}));
+  EXPECT_EQ(w.screen().specials, (std::vector<bool>{false, true}));
 }
 
 TEST(BattleControllerTest, TheSpecialGaugeFollowsAPlayerBaseOnlyInTheMainState) {
@@ -210,6 +212,35 @@ TEST(BattleControllerTest, KillClearsThePreloaderAndEndsFastPlay) {
   w.host.Frame();
   EXPECT_EQ(w.preloader->clears, 1);
   EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
+}
+
+// The screen factory's battle screen lets the set-up pass its screen step; a screen the stack destroys
+// before the controller goes is forgotten with its panels and anchors.
+TEST(BattleControllerTest, TheFactorysBattleScreenLoadsAndIsForgottenOnceGone) {
+  dialog_test::DialogWorld w;
+  RegisterBattleScreens();
+  auto& c = eng::CreateObject("BattleController").AddComponent<ScriptedBattleController>();
+  ASSERT_TRUE(w.host.RunUntil([&] { return c.battleSetupProgress() >= 6; }, 60));
+  ASSERT_NE(c.uiPresenter, nullptr);
+  EXPECT_EQ(c.uiPresenter->controller, &c);
+  EXPECT_NE(c.uiAnchor, nullptr);
+  EXPECT_EQ(c.uiAnchor, c.uiPresenter->uiAnchor);
+  EXPECT_NE(c.playerPresenter, nullptr);
+  EXPECT_EQ(c.playerPresenter, c.uiPresenter->playerPresenter);
+  EXPECT_EQ(c.opponentPresenter, c.uiPresenter->opponentPresenter);
+
+  c.uiPresenter->Kill();
+  w.host.Frames(2);
+  EXPECT_EQ(c.uiPresenter, nullptr);
+  EXPECT_EQ(c.playerPresenter, nullptr);
+  EXPECT_EQ(c.opponentPresenter, nullptr);
+  EXPECT_EQ(c.uiAnchor, nullptr);
+  EXPECT_FALSE(c.CanUsePause());
+  eng::Destroy(c.sceneObject());
+  w.host.Frame();
+  for (UIType t : {UIType::Battle_UI, UIType::Battle_SelectCard, UIType::Battle_SelectTarget,
+                   UIType::Battle_SelectCounter, UIType::Battle_Reversion})
+    UIPresenterFactory::Unregister(t);
 }
 
 }  // namespace

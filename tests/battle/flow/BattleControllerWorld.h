@@ -29,14 +29,15 @@ class ScriptedPreloader : public BattlePreloader {
   int clears = 0;
 };
 
+// Loads no view: the test says when the view and the panels are in.
 class ScriptedBattleScreen : public BattleUIPresenter {
  public:
-  ScriptedBattleScreen() {
+  explicit ScriptedBattleScreen(IBehaviour* parent) : BattleUIPresenter(parent, nullptr, UISetting{}) {
     playerPresenter = &own;
     opponentPresenter = &opponent;
   }
   void Setup(BattleController* c) override {
-    BattleUIPresenter::Setup(c);
+    controller = c;
     ++setups;
   }
   bool IsLoadingDone() const override { return viewLoaded; }
@@ -54,7 +55,8 @@ class ScriptedBattleScreen : public BattleUIPresenter {
   std::vector<bool> specials;
 };
 
-// The controller over the scripted screen and a field manager without a field scene.
+// The controller over the scripted screen (the screen factory's without one) and a field manager without a
+// field scene.
 class ScriptedBattleController : public eng::ComponentT<ScriptedBattleController, BattleController> {
  public:
   ScriptedBattleScreen* screen = nullptr;
@@ -63,7 +65,7 @@ class ScriptedBattleController : public eng::ComponentT<ScriptedBattleController
  protected:
   BattleUIPresenter* CreateBattleScreen() override {
     progressAtHooks.push_back(battleSetupProgress());
-    return screen;
+    return screen ? screen : BattleController::CreateBattleScreen();
   }
   BattleFieldManager* CreateFieldManager() override {
     progressAtHooks.push_back(battleSetupProgress());
@@ -78,6 +80,7 @@ struct BattleControllerWorld {
     preloader = MakeNode<ScriptedPreloader>(*vm);
     vm->battlePreloader = preloader;
     core = std::make_unique<Core>(*vm);
+    screenNode = MakeNode<ScriptedBattleScreen>(*vm);
   }
   ~BattleControllerWorld() {
     if (controller) eng::Destroy(controller->sceneObject());
@@ -87,13 +90,13 @@ struct BattleControllerWorld {
 
   ScriptedBattleController& Make() {
     controller = &eng::CreateObject("BattleController").AddComponent<ScriptedBattleController>();
-    controller->screen = &screen;
+    controller->screen = screenNode.get();
     return *controller;
   }
   // Every load done and frames until the battle state is entered.
   bool RunToBattle() {
     preloader->done = true;
-    screen.viewLoaded = screen.panelsLoaded = true;
+    screen().viewLoaded = screen().panelsLoaded = true;
     return host.RunUntil(
         [&] {
           if (controller->battleFieldManager) controller->battleFieldManager->flags.AddFlag(BattleFieldManager::Flag::Ready);
@@ -106,7 +109,8 @@ struct BattleControllerWorld {
   VM* vm = nullptr;
   NodeRef<ScriptedPreloader> preloader;
   std::unique_ptr<Core> core;
-  ScriptedBattleScreen screen;
+  NodeRef<ScriptedBattleScreen> screenNode;
+  ScriptedBattleScreen& screen() { return *screenNode; }
   ScriptedBattleController* controller = nullptr;
 };
 

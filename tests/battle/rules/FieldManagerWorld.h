@@ -35,6 +35,7 @@ constexpr int32_t kRulesOpp = 20;
 
 class RecordingUI : public BattleUIPresenter {
  public:
+  explicit RecordingUI(IBehaviour* parent) : BattleUIPresenter(parent, nullptr, UISetting{}) {}
   void RequestToast(const std::string& title, const std::string& message) override {
     toasts.push_back(title + "|" + message);
   }
@@ -157,7 +158,8 @@ class FieldManagerWorld : public ::testing::Test {
   FieldWorld world;
   BattleDataManager data;
   BattleController controller;
-  RecordingUI ui;
+  NodeRef<RecordingUI> uiNode = MakeNode<RecordingUI>(*world.root);
+  RecordingUI& ui = *uiNode;
   RecordingHand hand;
   BattlePlayerPresenter ownPanel, opponentPanel;
   NodeRef<QueueingFieldManager> manager;

@@ -1,0 +1,83 @@
+#include "battle/screen/BattleUIPresenter.h"
+
+#include <utility>
+
+#include "assets/PathUtility.h"
+#include "battle/screen/BattleHandPresenter.h"
+#include "battle/screen/BattlePlayerPresenter.h"
+#include "battle/screen/BattleTimerPresenter.h"
+#include "platform/engine/core/Engine.h"
+#include "ui/screens/PendingPresenter.h"
+#include "ui/screens/UIPresenterFactory.h"
+
+namespace Vantor {
+
+// One side's panel with the hand it holds.
+struct BattleUIPresenter::Panel {
+  BattlePlayerPresenter player;
+  BattleHandPresenter hand;
+};
+
+BattleUIPresenter::BattleUIPresenter(IBehaviour* parent, eng::Transform* transform, UISetting setting)
+    : UIPresenter(parent, transform, std::move(setting)) {}
+
+BattleUIPresenter::~BattleUIPresenter() = default;
+
+void BattleUIPresenter::Setup(BattleController* battleController) {
+  controller = battleController;
+  LoadViewAsync(PathUtility::GetUIPrefabPath(kViewAsset));
+  Open(false);
+}
+
+void BattleUIPresenter::OnLoaded(BattleUIView& view) {
+  view.Setup(controller);
+  uiAnchor = view.m_UIAnchor.get();
+  uiFrontAnchor = view.m_UIFrontAnchor.get();
+  for (auto* side : {&m_Player, &m_Opponent}) {
+    *side = std::make_unique<Panel>();
+    (*side)->player.handPresenter = &(*side)->hand;
+  }
+  playerPresenter = &m_Player->player;
+  opponentPresenter = &m_Opponent->player;
+  m_Timer = std::make_unique<BattleTimerPresenter>();
+  timerPresenter = m_Timer.get();
+  timerPresenter->Setup(controller);
+}
+
+bool BattleUIPresenter::IsLoadingDonePresenterAll() const {
+  for (const BattlePlayerPresenter* panel : {playerPresenter, opponentPresenter})
+    if (!panel || !panel->handPresenter || !panel->handPresenter->IsLoadingDone()) return false;
+  return true;
+}
+
+bool BattleUIPresenter::HasActivePresenter() const {
+  bool open = false;
+  const_cast<BattleUIPresenter*>(this)->ExecChildFunction([&open](IUIPresenter& child) {
+    if (!child.IsClosing()) open = true;
+  });
+  return open;
+}
+
+void BattleUIPresenter::OnOpenCemetery(const BattleData& /*side*/) { calls.emplace_back("OnOpenCemetery"); }
+
+void BattleUIPresenter::OnSpecialActive(bool isOpponent) {
+  calls.emplace_back(isOpponent ? "OnSpecialActive:opponent" : "OnSpecialActive:own");
+}
+
+void BattleUIPresenter::RequestToast(const std::string& title, const std::string& message) {
+  calls.push_back("RequestToast:" + title + "|" + message);
+}
+
+void BattleUIPresenter::CloseDetails() { calls.emplace_back("CloseDetails"); }
+
+void RegisterBattleScreens() {
+  UIPresenterFactory::Register<BattleUIPresenter>(UIType::Battle_UI);
+  RegisterPendingPresenters({UIType::Battle_SelectCard, UIType::Battle_SelectTarget, UIType::Battle_SelectCounter,
+                             UIType::Battle_Reversion});
+  if (!eng::Engine::HasCurrent()) return;
+  auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
+  RegisterBattleUILayout(registry);
+  RegisterPendingLayouts(registry);
+}
+
+}  // namespace Vantor
