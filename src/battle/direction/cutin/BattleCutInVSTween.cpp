@@ -94,14 +94,13 @@ void BattleCutInVSTween::SetupAction() {
   VsSetAlpha(blackGroup, 1);
 
   tw::Sequence& s = *m_Sequence;
-  const tw::RotateMode full = tw::RotateMode::FullTurns;
   auto at = [&s](float time, tw::Tween tween) { s.Insert(time, tween); };
   auto move = [](eng::Transform* t, Vector3 to, float d, Ease e) { return tw::Move(t, to, d, true).SetEase(e); };
   auto moveX = [](eng::Transform* t, float to, float d, Ease e) { return tw::MoveX(t, to, d, true).SetEase(e); };
   auto scaleX = [](eng::Transform* t, float to, float d, Ease e) { return tw::ScaleX(t, to, d).SetEase(e); };
   auto scale = [](eng::Transform* t, float to, float d, Ease e) { return tw::Scale(t, Vector3::one * to, d).SetEase(e); };
-  auto turn = [full](eng::Transform* t, float z, float d, Ease e) {
-    return tw::Rotate(t, {0, 0, z}, d, full, true).SetEase(e);
+  auto turn = [](eng::Transform* t, float z, float d, Ease e) {
+    return tw::Rotate(t, {0, 0, z}, d, tw::RotateMode::FullTurns, true).SetEase(e);
   };
   auto fade = [](eng::ui::CanvasGroup* g, float to, float d) { return tw::Fade(g, to, d); };
 
