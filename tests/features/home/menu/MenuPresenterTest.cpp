@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/korvet/TimeData.h"
@@ -10,8 +11,11 @@
 #include "data/player/PlayerPrefsController.h"
 #include "features/home/MenuSequence.h"
 #include "features/home/menu/MenuWorld.h"
+#include "features/sdk/web/WebViewPresenter.h"
+#include "features/sdk/web/WebViewUtility.h"
 #include "net/HeartBeat.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/ui/Controls.h"
 
 namespace {
 
@@ -37,30 +41,32 @@ std::shared_ptr<UIAnswer::AccountSwitched> Switched(bool on) {
 
 TEST(MenuPresenter, EachEntryOpensItsScreenAndComesBackWhenItCloses) {
   struct Case {
-    Button press;
+    const char* button;  // in the "UIMenu" layout
     std::optional<UIType> opened;  // none: the menu stays as it is
   };
   const Case cases[] = {
-      {Button::Profile, UIType::Menu_Profile},
-      {Button::Setting, UIType::Menu_Config},
-      {Button::Entertainment, UIType::WebView},
-      {Button::Guide, UIType::Menu_Guide},
-      {Button::AccountSetting, UIType::Menu_Account_Config},
-      {Button::AccountSwitch, UIType::Menu_Account_Switch},
-      {Button::Help, UIType::WebView},
-      {Button::Reacquisition, UIType::Menu_AssetReacquisition},
-      {Button::VariousNotation, UIType::WebView},
-      {Button::ContactUs, UIType::Menu_Contact},
-      {Button::ItemList, UIType::Menu_ItemList},
-      {Button::PrivacyPolicy, std::nullopt},
-      {Button::Termsofservice, std::nullopt},
+      {"ProfileButton", UIType::Menu_Profile},
+      {"SettingButton", UIType::Menu_Config},
+      {"EntertainmentButton", UIType::WebView},
+      {"GuideButton", UIType::Menu_Guide},
+      {"AccountSettingButton", UIType::Menu_Account_Config},
+      {"AccountSwitchButton", UIType::Menu_Account_Switch},
+      {"HelpButton", UIType::WebView},
+      {"ReacquisitionButton", UIType::Menu_AssetReacquisition},
+      {"VariousNotationButton", UIType::WebView},
+      {"ContactUsButton", UIType::Menu_Contact},
+      {"ItemListButton", UIType::Menu_ItemList},
+      {"PrivacyPolicyButton", std::nullopt},
+      {"TermsofserviceButton", std::nullopt},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.press));
+    SCOPED_TRACE(c.button);
     MenuWorld w;
     MenuPresenter& menu = w.Open();
     const size_t before = w.ui->Opened().size();
-    menu.view()->m_OnPressUIMenuButton.Invoke(c.press);
+    eng::Transform* node = menu.view()->transform().Find(std::string("Buttons/") + c.button);
+    ASSERT_NE(node, nullptr);
+    node->sceneObject().GetComponent<eng::ui::Button>()->onClick.Invoke();
     w.host.Frames(3);
     const std::vector<UIType> opened = w.ui->Opened();
     if (!c.opened) {
@@ -76,6 +82,32 @@ TEST(MenuPresenter, EachEntryOpensItsScreenAndComesBackWhenItCloses) {
     w.Answer(*c.opened, Dialog(UIAnswer::SystemDialog::AnswerType::Cancel));
     EXPECT_EQ(w.State(), State::WaitSelect);
     EXPECT_FALSE(w.Change());
+  }
+}
+
+TEST(MenuPresenter, EachWebEntryOpensItsPageInItsFrame) {
+  using Vantor::WebViewType;
+  using Vantor::WebViewUIType;
+  using Vantor::WebViewUtility;
+  struct Case {
+    Button press;
+    WebViewType page;
+    WebViewUIType frame;
+  };
+  const Case cases[] = {{Button::Entertainment, WebViewType::Entame, WebViewUIType::Entame},
+                        {Button::Help, WebViewType::Help, WebViewUIType::Help},
+                        {Button::VariousNotation, WebViewType::Legal, WebViewUIType::Legal}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.press));
+    MenuWorld w;
+    w.ui->realWebView = true;
+    Vantor::RegisterWebViewLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());
+    w.Open().view()->m_OnPressUIMenuButton.Invoke(c.press);
+    w.host.Frames(3);
+    auto* web = w.ui->Last<Vantor::WebViewPresenter>(UIType::WebView);
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(web->url().rfind(WebViewUtility::GetURL(c.page), 0), 0u) << web->url();
+    EXPECT_EQ(web->uiPath(), WebViewUtility::GetUIPath(c.frame));
   }
 }
 
@@ -119,12 +151,18 @@ TEST(MenuPresenter, RankingChangesTheSequenceUnlessALimitIsInForceThenToastsAndS
   limit->id = 1;
   limit->ui_type = static_cast<int32_t>(Vantor::ActionLimitType::RANKING);
   limit->toast_text = "集計中";
+  limit->ui_text = "休止中";
   limit->start_at = 0;
   limit->end_at = std::numeric_limits<int32_t>::max();
   set->m_action_limit_list = std::vector<std::shared_ptr<MasterData::MActionLimit>>{limit};
   set->Setup();
   Vantor::MasterDataManager::SetMasterDataSet(set);
   MenuPresenter& menu = w.Open();
+  // The button shows the limit from the start ...
+  Vantor::CommonActionLimitViewItem& button = *menu.view()->m_RankingButton;
+  EXPECT_TRUE(button.Text()->sceneObject().activeSelf());
+  EXPECT_EQ(button.Text()->text(), "休止中");
+  // ... and a press is refused with the limit's toast.
   menu.view()->OnPressRanking();
   ASSERT_TRUE(w.host.RunUntil([&] { return w.ToastTitle() == "ランキング"; }));
   EXPECT_EQ(w.ui->Last<Vantor::ToastPresenter>(UIType::Toast)->data->subText, "集計中");
