@@ -9,6 +9,7 @@
 #include "features/home/ItemListPresenter.h"
 #include "features/home/ItemScreens.h"
 #include "features/home/ItemToastPresenter.h"
+#include "features/home/gift/GiftScreens.h"
 #include "features/home/mission/MissionScreens.h"
 #include "features/home/friend/FriendScreens.h"
 #include "platform/engine/assets/Prefab.h"
@@ -158,6 +159,7 @@ void RegisterHomeLayouts(eng::PrefabRegistry& registry) {
   RegisterUILayoutIfMissing(registry, "UIHome", BuildHome);
   RegisterItemLayouts(registry);
   RegisterMissionLayouts(registry);
+  RegisterGiftLayouts(registry);
 }
 
 void RegisterHomeScreens() {
@@ -167,8 +169,8 @@ void RegisterHomeScreens() {
   RegisterMissionScreens();
   RegisterWebViewScreen();
   RegisterFriendScreens();
-  RegisterPendingPresenters({UIType::Home_Gift,
-                             UIType::Home_BannerOpenPrefab, UIType::PromoImage, UIType::Home_NewbieMission,
+  RegisterGiftScreens();
+  RegisterPendingPresenters({UIType::Home_BannerOpenPrefab, UIType::PromoImage, UIType::Home_NewbieMission,
                              UIType::Home_ToSequence, UIType::RouletteDetail, UIType::FirstPurchase,
                              UIType::Shop_OneTimeInformation, UIType::Home_LoginBonus});
   if (eng::Engine::HasCurrent()) RegisterHomeLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());

@@ -21,6 +21,7 @@
 #include "platform/engine/ui/Text.h"
 #include "ui/events/UIEvent.h"
 #include "ui/presenter/UIPresenter.h"
+#include "ui/screens/UIController.h"
 #include "ui/view/AnimatorView.h"
 #include "ui/widgets/CommonToggleViewItem.h"
 #include "ui/widgets/ScrollViewNoItem.h"

@@ -9,6 +9,7 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "features/deck/detail/CardDetailPresenter.h"
+#include "features/home/RewardUtility.h"
 #include "features/home/SequenceJump.h"
 #include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
@@ -104,7 +105,8 @@ void MissionScrollViewItemDispData::OnPressCard() {
 
 // ---- card detail of the dialogs
 
-bool OpenMissionCardDetail(VM* vm, std::shared_ptr<CardDetailViewModel> model, std::function<void()> onClosed) {
+bool OpenCardDetailAt(VM* vm, ConstDefines::CardDetailPlace place, std::shared_ptr<CardDetailViewModel> model,
+                      std::function<void()> onClosed) {
   UIController* controller = vm ? vm->uiController.get() : nullptr;
   IUIPresenter* screen = controller ? controller->Create(UIType::Card_Detail, false) : nullptr;
   if (!screen) return false;
@@ -112,41 +114,18 @@ bool OpenMissionCardDetail(VM* vm, std::shared_ptr<CardDetailViewModel> model, s
     if (onClosed) onClosed();
   });
   if (auto* detail = dynamic_cast<CardDetailPresenter*>(screen))
-    detail->Setup(ConstDefines::CardDetailPlace::MISSION, std::move(model));
+    detail->Setup(place, std::move(model));
   return true;
 }
 
-template <class V>
-void MissionCardDialogPresenter<V>::KeepCard(const CardDetailViewModel& model) {
-  cardDetailViewModel = std::make_shared<CardDetailViewModel>(model);
-  RaiseCardPress();
-}
-
-template <class V>
-void MissionCardDialogPresenter<V>::OnUpdateSelect(SubState& state) {
-  switch (static_cast<State>(state.GetState())) {
-    case State::WaitSelect:
-      if (TakeCardPress()) state.SetState(static_cast<int>(State::CardDetail), true);
-      break;
-    case State::CardDetail: {
-      if (state.IsOnEnter()) {
-        m_DetailClosed = false;
-        NodeRef<MissionCardDialogPresenter<V>> self(this);
-        if (!OpenMissionCardDetail(this->vm(), cardDetailViewModel, [self] {
-              if (MissionCardDialogPresenter<V>* dialog = self.get()) dialog->m_DetailClosed = true;
-            })) {
-          state.SetState(static_cast<int>(State::WaitSelect));
-          break;
-        }
-      }
-      if (m_DetailClosed) state.SetState(static_cast<int>(State::WaitSelect));
-      break;
-    }
+bool CardDetailStep::Run(bool entered, VM* vm, ConstDefines::CardDetailPlace place,
+                         std::shared_ptr<CardDetailViewModel> model) {
+  if (entered) {
+    m_Closed = std::make_shared<bool>(false);
+    if (!OpenCardDetailAt(vm, place, std::move(model), [closed = m_Closed] { *closed = true; })) return true;
   }
+  return !m_Closed || *m_Closed;
 }
-
-template class MissionCardDialogPresenter<MissionChangeConfirmScreenModalView>;
-template class MissionCardDialogPresenter<MissionReceiveAllCompletionFullScreenView>;
 
 // ---- change confirmation
 
@@ -215,55 +194,10 @@ void MissionReceiveAllConfirmScreenModalPresenter::OnLoaded(MissionReceiveAllCon
 
 std::string MissionReceiveAllConfirmScreenModalPresenter::BuildSummary(
     const std::vector<std::shared_ptr<MissionRewardData>>& rewardDatas) {
-  struct Category {
-    RewardType type;
-    int32_t id;
-    const char* nameKey;  // null: the item's own name
-  };
-  static constexpr std::array<Category, 10> kCategories = {{
-      {RewardType::ITEM, 1001, nullptr},
-      {RewardType::ITEM, 2001, nullptr},
-      {RewardType::ITEM, 3001, nullptr},
-      {RewardType::CARD, 0, "Gift_BundleCard"},
-      {RewardType::ICON, 0, "Gift_BundleIcon"},
-      {RewardType::SLEEVE, 0, "Gift_BundleSleeve"},
-      {RewardType::SPECIAL, 0, "Gift_BundleSpecial"},
-      {RewardType::TITLE, 0, "Gift_BundleTitle"},
-      {RewardType::AVATAR, 0, "Gift_BundleAvatar"},
-      {static_cast<RewardType>(0), 0, "Gift_BundleOther"},
-  }};
-  std::array<int64_t, kCategories.size()> sums{};
-  for (const auto& reward : rewardDatas) {
-    const auto& model = reward ? reward->reward1 : nullptr;
-    if (!model) continue;
-    size_t slot = kCategories.size() - 1;
-    for (size_t i = 0; i < kCategories.size(); ++i)
-      if (kCategories[i].type == model->rewardType && kCategories[i].id == model->rewardId) {
-        slot = i;
-        break;
-      }
-    if (slot == kCategories.size() - 1)
-      for (size_t i = 0; i < kCategories.size(); ++i)
-        if (kCategories[i].type == model->rewardType && kCategories[i].id == 0) {
-          slot = i;
-          break;
-        }
-    sums[slot] += model->num;
-  }
-  const auto master = MasterDataManager::MasterDataSet();
-  std::string out;
-  for (size_t i = 0; i < kCategories.size(); ++i) {
-    if (sums[i] <= 0) continue;
-    std::string name;
-    if (kCategories[i].nameKey) {
-      name = UI::T::_(kCategories[i].nameKey);
-    } else if (auto item = master ? master->GetItem(kCategories[i].id) : nullptr) {
-      name = item->name.value_or("");
-    }
-    if (!out.empty()) out += "\n";
-    out += UI::T::_("Gift_ItemName", {name, sums[i]});
-  }
-  return out;
+  std::vector<std::shared_ptr<CommonRewardViewItemModel>> rewards;
+  for (const auto& reward : rewardDatas)
+    if (reward) rewards.push_back(reward->reward1);
+  return RewardUtility::GetReceiveItemsText(rewards);
 }
 
 // ---- receive-all result

@@ -82,9 +82,20 @@ class MissionScrollViewItemDispData : public eng::ComponentT<MissionScrollViewIt
   MissionScrollCellData m_Data;
 };
 
-// Opens the card detail of a mission reward (place MISSION, no further cards); `onClosed` runs when it closes.
-// False when the screen cannot be made.
-bool OpenMissionCardDetail(VM* vm, std::shared_ptr<CardDetailViewModel> model, std::function<void()> onClosed);
+// Opens the card detail of a reward at `place` (no further cards); `onClosed` runs when it closes. False when
+// the screen cannot be made.
+bool OpenCardDetailAt(VM* vm, ConstDefines::CardDetailPlace place, std::shared_ptr<CardDetailViewModel> model,
+                      std::function<void()> onClosed);
+
+// The card-detail step of a screen's state machine: the detail opens on entering; done once it has closed
+// or when it cannot be made.
+class CardDetailStep {
+ public:
+  bool Run(bool entered, VM* vm, ConstDefines::CardDetailPlace place, std::shared_ptr<CardDetailViewModel> model);
+
+ private:
+  std::shared_ptr<bool> m_Closed;
+};
 
 // The card detail of a dialog's card reward: WaitSelect takes the card press, CardDetail waits for the detail.
 template <class V>
@@ -104,8 +115,27 @@ class MissionCardDialogPresenter : public UIPresenter<V> {
   virtual bool TakeCardPress() = 0;
 
  private:
-  bool m_DetailClosed = false;
+  CardDetailStep m_DetailStep;
 };
+
+template <class V>
+void MissionCardDialogPresenter<V>::KeepCard(const CardDetailViewModel& model) {
+  cardDetailViewModel = std::make_shared<CardDetailViewModel>(model);
+  RaiseCardPress();
+}
+
+template <class V>
+void MissionCardDialogPresenter<V>::OnUpdateSelect(SubState& state) {
+  switch (static_cast<State>(state.GetState())) {
+    case State::WaitSelect:
+      if (TakeCardPress()) state.SetState(static_cast<int>(State::CardDetail), true);
+      break;
+    case State::CardDetail:
+      if (m_DetailStep.Run(state.IsOnEnter(), this->vm(), ConstDefines::CardDetailPlace::MISSION, cardDetailViewModel))
+        state.SetState(static_cast<int>(State::WaitSelect));
+      break;
+  }
+}
 
 // ---- change confirmation
 

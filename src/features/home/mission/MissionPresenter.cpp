@@ -309,17 +309,8 @@ void MissionPresenter::UpdateTab(SubState& state, MissionType type) {
       break;
     }
     case Action::CardDetail:
-      if (state.IsOnEnter()) {
-        m_CardDetailClosed = false;
-        NodeRef<MissionPresenter> self(this);
-        if (!OpenMissionCardDetail(vm(), cardDetailViewModel, [self] {
-              if (MissionPresenter* p = self.get()) p->m_CardDetailClosed = true;
-            })) {
-          ToSubState(state, Action::WaitSelect);
-          break;
-        }
-      }
-      if (m_CardDetailClosed) ToSubState(state, Action::WaitSelect);
+      if (m_CardDetailStep.Run(state.IsOnEnter(), vm(), ConstDefines::CardDetailPlace::MISSION, cardDetailViewModel))
+        ToSubState(state, Action::WaitSelect);
       break;
   }
 }

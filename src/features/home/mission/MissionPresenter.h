@@ -11,6 +11,7 @@
 #include "api/MissionListGet.h"
 #include "core/korvet/nsFlag.h"
 #include "features/home/FetchMissionData.h"
+#include "features/home/mission/MissionDialogs.h"
 #include "features/home/mission/MissionView.h"
 #include "net/ConnectionStateBase.h"
 #include "ui/presenter/UIPresenter.h"
@@ -63,7 +64,7 @@ class MissionPresenter : public UIPresenter<MissionView> {
   void UpdateTab(SubState& state, MissionType type);
   void Draw();
   void Toast(const char* titleKey, const char* bodyKey);
-  bool m_CardDetailClosed = false;
+  CardDetailStep m_CardDetailStep;
 };
 
 }  // namespace Vantor
