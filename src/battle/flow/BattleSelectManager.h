@@ -29,6 +29,8 @@ class BattleSelectManager : public NUIBehaviour {
 
   // A turn end or a game end closes the open choice.
   void Setup(BattleController* battleController);
+  // Queues a choice request (the node's own Add registers managed resources).
+  using NUIBehaviour::Add;
   void Add(std::shared_ptr<ISelectTarget> target);
   // Nothing open and nothing queued.
   bool IsWait() { return state().IsState(static_cast<int32_t>(State::Wait)) && commands.empty(); }
