@@ -323,7 +323,11 @@ void GiftReceiveAllState::OnUpdateState() {
           break;
         }
       }
-      if (!m_Closed) break;
+      if (!m_Closed) {
+        // A confirmation gone without closing gave no consent: nothing is sent.
+        if (!m_Screen) To(State::Canceled);
+        break;
+      }
       // Any other answer leaves the confirmation's outcome open, as its close gave none.
       const auto* reply = dynamic_cast<const UIAnswer::SystemDialog*>(m_Answer.get());
       if (reply && reply->answerType == UIAnswer::SystemDialog::AnswerType::Select01)
@@ -364,7 +368,8 @@ void GiftReceiveAllState::OnUpdateState() {
           break;
         }
       }
-      if (m_Closed) To(State::Succeed);
+      // A result screen gone without closing ends the flow too: the gifts are received.
+      if (m_Closed || !m_Screen) To(State::Succeed);
       break;
     default: break;
   }

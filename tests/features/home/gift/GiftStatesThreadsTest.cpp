@@ -278,4 +278,24 @@ TEST(GiftReceiveAllState, ACancelledConfirmationSendsNothing) {
   }
 }
 
+TEST(GiftReceiveAllState, ScreensGoneWithoutClosingEndTheFlow) {
+  {
+    GiftPeerWorld w;
+    auto all = Vantor::MakeNode<Vantor::GiftReceiveAllState>(*w.sequence, GiftPeerWorld::PeerGifts());
+    ASSERT_TRUE(w.UntilScreen(UIType::Gift_BundleConfirm));
+    dynamic_cast<Vantor::NUIBehaviour&>(w.ui->Last(UIType::Gift_BundleConfirm)->node()).Kill();
+    ASSERT_TRUE(w.UntilEnded(*all));
+    EXPECT_TRUE(all->IsCanceled());
+    EXPECT_EQ(w.Calls("gift/receive") + w.Calls("gift/discard"), 0);
+  }
+  GiftPeerWorld w;
+  auto all = Vantor::MakeNode<Vantor::GiftReceiveAllState>(*w.sequence, GiftPeerWorld::PeerGifts());
+  ASSERT_TRUE(w.UntilScreen(UIType::Gift_BundleConfirm));
+  w.Answer(UIType::Gift_BundleConfirm, Answer::Select01);
+  ASSERT_TRUE(w.UntilScreen(UIType::Gift_BundleCompletion));
+  dynamic_cast<Vantor::NUIBehaviour&>(w.ui->Last(UIType::Gift_BundleCompletion)->node()).Kill();
+  ASSERT_TRUE(w.UntilEnded(*all));
+  EXPECT_TRUE(all->IsSucceed());
+}
+
 }  // namespace gift_states_test
