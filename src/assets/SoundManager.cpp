@@ -124,7 +124,7 @@ void SoundManager::StopBgm() {
 }
 
 void SoundManager::FadeOutBgm(float fadeOutTime) {
-  requests.push_back("FadeOutBgm");
+  requests.push_back(Korvet::Format("FadeOutBgm:{0}", fadeOutTime));
   plat::audio::Source* bgm = Player(PlayerType::BGM);
   if (!bgm) return;
   bgm->player().SetFadeOutTime(Milliseconds(fadeOutTime));

@@ -234,12 +234,16 @@ void ShopPackStorePresenter::HandOff(const UIAnswer::BuyPack& answer) {
     order->consumeId = selectPaymentId;
     owner->cache->Set(CacheKey::Gacha, order);
   }
-  SDKManager::UserAdd(DataEventType::player_extract_card, {static_cast<int64_t>(answer.num)});
+  SendEvent(DataEventType::player_extract_card, {static_cast<int64_t>(answer.num)});
   if (owner->sequence) {
     SequenceManager& manager = *owner->sequence;
     manager.ChangeSequence(SequenceType::Gacha, manager.GetSequenceChangeScreenEffectType(SequenceType::Gacha), false);
   }
   if (SoundManager* sound = owner->soundManager.get()) sound->FadeOutBgm(1.0f);
+}
+
+void ShopPackStorePresenter::SendEvent(DataEventType type, const std::vector<SDKEventValue>& values) {
+  SDKManager::UserAdd(type, values);
 }
 
 IUIPresenter* ShopPackStorePresenter::OpenAndNoteClose(UIType type) {

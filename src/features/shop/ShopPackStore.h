@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "data/player/PlayerLocalDataManager.h"
+#include "features/sdk/ISDKHandler.h"
 #include "features/shop/CrystalShopState.h"
 #include "features/shop/GachaBuyButtonList.h"
 #include "features/shop/LimitTimer.h"
@@ -112,6 +114,10 @@ class ShopPackStorePresenter : public UIPresenter<ShopPackStoreView> {
   std::shared_ptr<ShopPackStoreViewModel> viewModel;
   // The count dialog while it is open.
   UIPresenterRef confirmPresenter;
+
+ protected:
+  // The analytics event of the hand-off.
+  virtual void SendEvent(DataEventType type, const std::vector<SDKEventValue>& values);
 
  private:
   const ExpansionPack* SelectedPack() const;

@@ -145,7 +145,13 @@ void RegisterShopScreens() {
   UIPresenterFactory::Register<ShopSelectSpecialProductTypePresenter>(UIType::Shop_SelectSpecialProductType);
   UIPresenterFactory::Register<ShopBuyPackConfirmPresenter>(UIType::Shop_BuyPackConfirmAmount);
   UIPresenterFactory::Register<GachaResultPresenter>(UIType::Shop_GachaResult);
-  UIPresenterFactory::Register<ShopPackStorePresenter>(UIType::Shop_PackStore);
+  // The pack store runs without the header whatever the screen's settings say.
+  UIPresenterFactory::Register(UIType::Shop_PackStore,
+                               [](IBehaviour& parent, eng::Transform* transform, const UISetting& setting) -> IUIPresenter* {
+                                 UISetting withoutHeader = setting;
+                                 withoutHeader.headerFlag = HeaderFlag::Disable;
+                                 return MakeNode<ShopPackStorePresenter>(parent, transform, withoutHeader).get();
+                               });
   UIPresenterFactory::Register<ShopExpansionPackagePresenter>(UIType::Shop_ExpansionPackage);
   UIPresenterFactory::Register<ShopPickupCardPresenter>(UIType::Shop_PickupCards);
   UIPresenterFactory::Register<ShopPackCardListPresenter>(UIType::Shop_CardList);

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "assets/SoundManager.h"
 #include "core/korvet/CacheManager.h"
 #include "data/player/PlayerLocalDataManager.h"
 #include "features/shop/GachaCaches.h"
 #include "features/shop/ShopBuyPackConfirm.h"
 #include "features/shop/ShopPackContents.h"
 #include "features/shop/ShopPackStore.h"
+#include "ui/screens/UIPresenterFactory.h"
 #include "PackWorld.h"
 
 namespace {
@@ -27,11 +30,13 @@ struct StoreWorld : PackWorld {
   }
   Vantor::SubscriptionManager& hub() { return *vm->subscription; }
 
-  ShopPackStorePresenter& Open() {
-    store = Vantor::MakeNode<ShopPackStorePresenter>(*ui, nullptr, Vantor::UISetting{});
+  template <class P = ShopPackStorePresenter>
+  P& Open() {
+    auto made = Vantor::MakeNode<P>(*ui, nullptr, Vantor::UISetting{});
+    store = Vantor::NodeRef<ShopPackStorePresenter>(made.get());
     store->SetUiType(UIType::Shop_PackStore);
     store->Setup(local);
-    return *store;
+    return *made;
   }
   bool Idle() {
     return host.RunUntil([&] { return store && store->selectState() && store->selectState()->IsState(1); });
@@ -50,6 +55,18 @@ struct StoreWorld : PackWorld {
   std::shared_ptr<Vantor::PlayerLocalDataManager> local = std::make_shared<Vantor::PlayerLocalDataManager>();
   Vantor::NodeRef<ShopPackStorePresenter> store;
   int published = 0;
+};
+
+// The store with its analytics events recorded.
+class RecordingStore : public ShopPackStorePresenter {
+ public:
+  using ShopPackStorePresenter::ShopPackStorePresenter;
+  std::vector<std::pair<Vantor::DataEventType, std::vector<Vantor::SDKEventValue>>> events;
+
+ protected:
+  void SendEvent(Vantor::DataEventType type, const std::vector<Vantor::SDKEventValue>& values) override {
+    events.emplace_back(type, values);
+  }
 };
 
 TEST(ShopPackStore, NoPackOnSaleShowsTheIndicatorAndNothingElse) {
@@ -262,6 +279,190 @@ TEST(ShopBuyPackConfirm, TheDialogShowsTheCountAndAnswersItsThreeWays) {
     EXPECT_EQ(buy->expansionId, 1);
     EXPECT_EQ(buy->num, c.num);
   }
+}
+
+TEST(ShopPackStore, AnUnreadHelpPageOpensFirstAndThePanelComesWhenItCloses) {
+  StoreWorld w;
+  w.readHelp = {};
+  w.gachas = {PackGacha(1)};
+  w.options = {PackOption(10, 1, kCrystal, 1)};
+  w.Apply();
+  w.Open();
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.ui->Last(UIType::SubTutorial) != nullptr; }));
+  EXPECT_FALSE(w.store->expansionPresenter);
+  w.host.Frames(3);
+  EXPECT_FALSE(w.store->selectState()->IsState(1));  // waits for the page
+  HomeUIController::Answer(*w.ui->Last(UIType::SubTutorial));
+  ASSERT_TRUE(w.Idle());
+  auto* panel = dynamic_cast<Vantor::ShopExpansionPackagePresenter*>(w.store->expansionPresenter.get());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->expansionId, 1);
+}
+
+TEST(ShopPackStore, TheHelpButtonReopensThePageAndARouletteDetailPressOfTheSameFrameGoesFirst) {
+  StoreWorld w;
+  w.gachas = {PackGacha(1)};
+  w.options = {PackOption(10, 1, kCrystal, 1)};
+  w.Apply();
+  ShopPackStorePresenter& store = w.Open();
+  ASSERT_TRUE(w.Idle());
+  EXPECT_EQ(w.ui->Count(UIType::SubTutorial), 0);  // read before
+  const Vantor::UIPresenterRef panel = store.expansionPresenter;
+
+  store.view()->OnPressSubTutorial();
+  store.view()->OnPressRouletteDetail();
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.ui->Last(UIType::RouletteDetail) != nullptr; }));
+  EXPECT_EQ(w.ui->Count(UIType::SubTutorial), 0);
+  HomeUIController::Answer(*w.ui->Last(UIType::RouletteDetail));
+  // The help flag stayed set: back in idle it leads to the page, read or not.
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.ui->Last(UIType::SubTutorial) != nullptr; }));
+  HomeUIController::Answer(*w.ui->Last(UIType::SubTutorial));
+  ASSERT_TRUE(w.Idle());
+  w.host.Frames(3);
+  EXPECT_EQ(w.ui->Count(UIType::SubTutorial), 1);
+  EXPECT_EQ(w.ui->Count(UIType::RouletteDetail), 1);
+  EXPECT_EQ(store.expansionPresenter.get(), panel.get());  // the panel was there already
+}
+
+TEST(ShopPackStore, TheRouletteTicketShowsOnlyWithAnOpenRewardAndARoulette) {
+  struct Case {
+    const char* what;
+    bool reward;
+    int64_t rewardEnd;
+    bool roulette;
+    bool shown;
+  };
+  const Case cases[] = {{"open reward and roulette", true, 0, true, true},
+                        {"reward ended", true, kNow - 1, true, false},
+                        {"no roulette", true, 0, false, false},
+                        {"no reward", false, 0, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StoreWorld w;
+    w.gachas = {PackGacha(1)};
+    w.options = {PackOption(10, 1, kCrystal, 1)};
+    w.holdings = {{kTicket, 7}};
+    if (c.reward) {
+      auto reward = std::make_shared<MasterData::MGachaReward>();
+      reward->id = 1;
+      reward->gacha_id = 1;
+      reward->start_at = kNow - 100;
+      reward->end_at = c.rewardEnd;
+      w.rewards = {reward};
+    }
+    if (c.roulette) {
+      auto roulette = std::make_shared<MasterData::MRoulette>();
+      roulette->id = 3;
+      roulette->gacha_id = 1;
+      roulette->consumption_id = kTicket;
+      w.roulettes = {roulette};
+    }
+    w.Apply();
+    w.Open();
+    ASSERT_TRUE(w.Idle());
+    Vantor::ShopPackStoreRouletteItem& item = *w.View().m_RouletteItem;
+    EXPECT_EQ(item.sceneObject().activeSelf(), c.shown);
+    if (c.shown) EXPECT_EQ(item.m_ItemNum->text(), "7");
+  }
+}
+
+TEST(ShopPackStore, TheHandOffSendsTheDrawEventWithThePackCountAndFadesTheMusicOverOneSecond) {
+  StoreWorld w;
+  w.gachas = {PackGacha(1)};
+  w.options = {PackOption(10, 1, kCrystal, 100)};
+  w.holdings = {{kCrystal, 1000}};
+  w.Apply();
+  auto sound = Vantor::MakeNode<Vantor::SoundManager>(*w.vm, &w.vm->transform());
+  w.vm->soundManager = sound;
+  RecordingStore& recording = w.Open<RecordingStore>();
+  ASSERT_TRUE(w.Idle());
+  w.store->view()->OnPressBuyPack(10);
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.Confirm() != nullptr; }));
+  auto answer = std::make_shared<Vantor::UIAnswer::BuyPack>();
+  answer->expansionId = 1;
+  answer->num = 3;
+  w.Confirm()->Close(answer, false);
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.Requested().has_value(); }));
+  ASSERT_EQ(recording.events.size(), 1u);
+  EXPECT_EQ(recording.events[0].first, Vantor::DataEventType::player_extract_card);
+  EXPECT_EQ(recording.events[0].second, (std::vector<Vantor::SDKEventValue>{int64_t{3}}));
+  EXPECT_NE(std::find(sound->requests.begin(), sound->requests.end(), "FadeOutBgm:1"), sound->requests.end());
+}
+
+TEST(ShopPackStore, TheCarouselChangesThePackOnlyWhenAnotherPackIsScrolledToTheCentre) {
+  StoreWorld w;
+  w.gachas = {PackGacha(1, 0), PackGacha(2, 1), PackGacha(3, 2)};
+  w.options = {PackOption(10, 1, kCrystal, 1), PackOption(20, 2, kCrystal, 1), PackOption(30, 3, kCrystal, 1)};
+  w.Apply();
+  auto done = std::make_shared<Vantor::GachaResultCache>();
+  done->gachaId = 3;
+  w.vm->cache->Set(CacheKey::GachaResult, done);
+  ShopPackStorePresenter& store = w.Open();
+  std::vector<int32_t> active, pressed;
+  ASSERT_TRUE(w.host.RunUntil([&] { return store.view() != nullptr; }));
+  store.view()->onActiveExpansionIcon.AddListener([&](int32_t id) { active.push_back(id); });
+  store.view()->onPressExpansionIcon.AddListener([&](int32_t id) { pressed.push_back(id); });
+  ASSERT_TRUE(w.Idle());
+  Vantor::ShopPackSelectScrollView& carousel = *w.View().m_ScrollView;
+  // The jump to the drawn pack at opening is silent.
+  w.host.Frames(5);
+  EXPECT_EQ(carousel.context().SelectedIndex(), 2);
+  EXPECT_TRUE(active.empty());
+  EXPECT_EQ(store.selectExpansionId, 3);
+  const Vantor::UIPresenterRef first = store.expansionPresenter;
+
+  // Tapping the centred pack: the press only.
+  carousel.context().onPressedCell(carousel.ItemsSource()[2]);
+  w.host.Frames(30);
+  EXPECT_EQ(pressed, (std::vector<int32_t>{3}));
+  EXPECT_TRUE(active.empty());
+  EXPECT_EQ(store.expansionPresenter.get(), first.get());
+
+  // Next on the last pack wraps to the first (passing the middle one), whose arrival changes the pack and its panel.
+  store.view()->OnNextExpansion();
+  ASSERT_TRUE(w.host.RunUntil([&] { return !active.empty() && active.back() == 1; }));
+  w.host.Frames(30);
+  EXPECT_EQ(active.back(), 1);
+  EXPECT_EQ(carousel.context().SelectedIndex(), 0);
+  EXPECT_EQ(store.selectExpansionId, 1);
+  auto* panel = dynamic_cast<Vantor::ShopExpansionPackagePresenter*>(store.expansionPresenter.get());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->expansionId, 1);
+  EXPECT_TRUE(first.killed() || !first);
+}
+
+TEST(ShopPackStore, TheFactoryMakesTheStoreWithoutTheHeader) {
+  StoreWorld w;
+  Vantor::IUIPresenter* made =
+      Vantor::UIPresenterFactory::Construct(UIType::Shop_PackStore, *w.ui, nullptr, Vantor::UISetting{});
+  ASSERT_NE(dynamic_cast<ShopPackStorePresenter*>(made), nullptr);
+  EXPECT_EQ(made->uiSetting().headerFlag, Vantor::HeaderFlag::Disable);
+}
+
+TEST(ShopPackStore, ABuyPressAndALegendPressOfOneFrameAreServedInTurn) {
+  StoreWorld w;
+  w.texts->texts = {{"CardShop_BuyCostNotEnoughTitle", "足りない"}};
+  auto shown = PackGacha(1);  // listed although its only option cannot be afforded
+  shown->invalid_display = true;
+  w.gachas = {shown};
+  w.options = {PackOption(11, 1, kTicket, 2)};
+  w.holdings = {{kTicket, 1}};
+  w.Apply();
+  ShopPackStorePresenter& store = w.Open();
+  ASSERT_TRUE(w.Idle());
+  store.view()->OnPressHelpLegendCounter();
+  store.view()->OnPressBuyPack(11);
+  // Too few tickets: the refusal toast, and the help page once the store is idle again.
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.ui->Last(UIType::Toast) != nullptr; }));
+  auto* toast = w.ui->Last<Vantor::ToastPresenter>(UIType::Toast);
+  ASSERT_TRUE(toast && toast->data);
+  EXPECT_EQ(toast->data->titleText, "足りない");
+  EXPECT_EQ(w.ui->Count(UIType::Shop_PackHelpLegendCount), 0);
+  HomeUIController::Answer(*toast);
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.ui->Last(UIType::Shop_PackHelpLegendCount) != nullptr; }));
+  EXPECT_EQ(w.ui->Count(UIType::Shop_PackHelpLegendCount), 1);
+  HomeUIController::Answer(*w.ui->Last(UIType::Shop_PackHelpLegendCount));
+  ASSERT_TRUE(w.Idle());
 }
 
 }  // namespace

@@ -77,6 +77,8 @@ struct PackWorld : home_test::HomeWorld {
     set->m_gacha_consumption_list = options;
     set->m_item_list = items;
     set->m_card_list = cards;
+    set->m_gacha_reward_list = rewards;
+    set->m_roulette_list = roulettes;
     set->Setup();
     master = set;
     Vantor::MasterDataManager::SetMasterDataSet(set);
@@ -112,6 +114,8 @@ struct PackWorld : home_test::HomeWorld {
   std::vector<std::shared_ptr<MasterData::MGachaConsumption>> options;
   std::vector<std::shared_ptr<MasterData::MItem>> items;
   std::vector<std::shared_ptr<MasterData::MCard>> cards;
+  std::vector<std::shared_ptr<MasterData::MGachaReward>> rewards;
+  std::vector<std::shared_ptr<MasterData::MRoulette>> roulettes;
   std::vector<std::pair<int32_t, int32_t>> holdings;
   std::vector<std::pair<int32_t, int32_t>> ownedCards;
   std::vector<int32_t> readHelp = {8};  // the pack help page read
