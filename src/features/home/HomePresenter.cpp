@@ -21,6 +21,7 @@
 #include "features/home/SequenceJump.h"
 #include "features/home/friend/FriendPresenter.h"
 #include "features/home/mission/MissionPresenter.h"
+#include "features/home/mission/NewbieMissionPresenter.h"
 #include "features/sdk/web/WebViewPresenter.h"
 #include "features/sdk/web/WebViewUtility.h"
 #include "ui/T.h"
@@ -336,7 +337,9 @@ void HomePresenter::OnUpdateSelect(SubState& state) {
         Goto(state, State::Main);
         break;
       }
-      OpenChild(UIType::Home_NewbieMission, nullptr, [self](const UIAnswerPtr&) {
+      OpenChild(UIType::Home_NewbieMission, [result = missionNewbieData->result](IUIPresenter& screen) {
+        SetupIf<NewbieMissionPresenter>(screen, [&result](NewbieMissionPresenter& sheet) { sheet.Setup(result); });
+      }, [self](const UIAnswerPtr&) {
         HomePresenter* home = self.get();
         if (!home) return State::Main;
         if (home->missionNewbieData && home->missionNewbieData->result) {

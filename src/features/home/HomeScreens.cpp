@@ -170,7 +170,7 @@ void RegisterHomeScreens() {
   RegisterWebViewScreen();
   RegisterFriendScreens();
   RegisterGiftScreens();
-  RegisterPendingPresenters({UIType::Home_BannerOpenPrefab, UIType::PromoImage, UIType::Home_NewbieMission,
+  RegisterPendingPresenters({UIType::Home_BannerOpenPrefab, UIType::PromoImage,
                              UIType::Home_ToSequence, UIType::RouletteDetail, UIType::FirstPurchase,
                              UIType::Shop_OneTimeInformation, UIType::Home_LoginBonus});
   if (eng::Engine::HasCurrent()) RegisterHomeLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());

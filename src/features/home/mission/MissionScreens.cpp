@@ -7,6 +7,10 @@
 #include "features/home/mission/MissionDialogs.h"
 #include "features/home/mission/MissionPresenter.h"
 #include "features/home/mission/MissionView.h"
+#include "features/home/mission/NewbieMissionPresenter.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/anim/AnimatorController.h"
+#include "platform/engine/ui/Canvas.h"
 #include "ui/widgets/CommonActionLimitViewItem.h"
 #include "ui/widgets/CommonBadgeIcon.h"
 #include "platform/engine/ui/Controls.h"
@@ -25,6 +29,7 @@ namespace Vantor {
 namespace {
 
 using detail_layouts::Area;
+using detail_layouts::Button;
 using detail_layouts::Label;
 
 template <class T>
@@ -177,6 +182,91 @@ void BuildMissionScreen(eng::PrefabBuilder& b) {
   PressInto(layouts::LabelledButton(root, "CloseButton", {-200, -560}), view, &MissionView::OnPressClose);
 }
 
+// An animator whose triggers each start a state of that name fading `path`'s canvas group; `first` is where
+// it rests before any trigger (a state of its own, so that the first trigger is always taken).
+struct BeginnerAnimRow {
+  const char* name;
+  float seconds, from, to;
+};
+std::shared_ptr<eng::anim::AnimatorController> BeginnerTriggerAnimator(const char* name, const char* path,
+                                                                         std::initializer_list<BeginnerAnimRow> rows,
+                                                                         const char* first) {
+  using eng::anim::AnimatedProperty;
+  using eng::anim::AnimationClip;
+  using eng::anim::AnimationCurve;
+  auto controller = eng::anim::AnimatorController::Create(name);
+  auto& layer = controller->baseLayer();
+  for (const BeginnerAnimRow& row : rows) {
+    controller->AddParameter(row.name, eng::anim::AnimatorControllerParameterType::Trigger);
+    auto clip = AnimationClip::Create(std::string(name) + row.name, row.seconds);
+    clip->SetCurve(path, AnimatedProperty::CanvasGroupAlpha, AnimationCurve::Linear(0, row.from, row.seconds, row.to));
+    layer.AddState(row.name, clip);
+    layer.AddAnyStateTransition(row.name).When(eng::anim::AnimatorConditionMode::If, row.name).canTransitionToSelf =
+        false;
+  }
+  layer.defaultState = first;
+  return controller;
+}
+
+void BuildNewbieMission(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = layouts::WindowRoot(b, NewbieMissionPresenter::kViewAsset);
+  root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
+  auto& view = root.Add<NewbieMissionView>();
+  eng::PrefabNode sheet = Area(root, "Sheet", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  sheet.Add<eng::ui::CanvasGroup>();
+  auto& sheetAnimator = sheet.Add<eng::anim::Animator>();
+  sheetAnimator.SetController(BeginnerTriggerAnimator(
+      "BeginnerSheet", "", {{"Shown", 0.1f, 1, 1}, {"Close", 0.3f, 1, 0}, {"ReOpen", 0.3f, 0, 1}}, "Shown"));
+  view.m_SheetAnimator = &sheetAnimator;
+  const auto picture = [&](const char* name, eng::Vector2 position, eng::Vector2 size) {
+    return &Area(sheet, name, eng::Anchor::TopCenter, position, size).Add<eng::ui::Image>();
+  };
+  view.m_BackgroundImage.m_Image = picture("BackgroundImage", {0, -600}, {700, 1100});
+  view.m_WindowFrameImage.m_Image = picture("WindowFrameImage", {0, -600}, {720, 1120});
+  view.m_TitleImage.m_Image = picture("TitleImage", {0, -90}, {520, 110});
+  view.m_RewardImage.m_Image = picture("RewardImage", {0, -1040}, {300, 120});
+  constexpr int kSlots = 8;
+  for (int i = 0; i < kSlots; ++i) {
+    const float x = i % 2 == 0 ? -170.0f : 170.0f;
+    const float y = -230.0f - 190.0f * static_cast<float>(i / 2);
+    eng::PrefabNode slot = Area(sheet, "Item" + std::to_string(i + 1), eng::Anchor::TopCenter, {x, y}, {320, 170});
+    slot.Add<eng::ui::Image>();
+    auto& item = slot.Add<NewbieMissionItem>();
+    slot.Add<eng::ui::Button>().onClick.AddPersistentListener(item, &NewbieMissionItem::OnPressChangeSequence);
+    item.m_Description = &Label(slot, "Description", eng::Anchor::MiddleLeft, {180, 30}, {200, 90});
+    eng::PrefabNode reward = Area(slot, "RewardAnchor", eng::Anchor::MiddleLeft, {60, -20}, {90, 90});
+    item.m_RewardItem = &layouts::CreateRewardItem(&reward.transform(), false);
+    eng::PrefabNode stamp = Area(slot, "Stamp", eng::Anchor::MiddleRight, {-50, -40}, {90, 90});
+    stamp.Add<eng::ui::CanvasGroup>().alpha = 0;
+    stamp.Add<eng::ui::Image>();
+    auto& animator = slot.Add<eng::anim::Animator>();
+    animator.SetController(BeginnerTriggerAnimator(
+        "BeginnerSlot", "Stamp",
+        {{"Start", 0.1f, 0, 0}, {"idle", 0.1f, 0, 0}, {"online", 0.6f, 0, 1}, {"offline", 0.1f, 1, 1}}, "Start"));
+    item.m_Animator = &animator;
+    view.m_ItemList.emplace_back(&item);
+  }
+  view.m_PrevObj = &Button(root, "PrevButton", eng::Anchor::MiddleLeft, {60, 0}, {90, 120}, view,
+                           &NewbieMissionView::OnPressPrev).sceneObject();
+  view.m_NextObj = &Button(root, "NextButton", eng::Anchor::MiddleRight, {-60, 0}, {90, 120}, view,
+                           &NewbieMissionView::OnPressNext).sceneObject();
+  Button(root, "CloseButton", eng::Anchor::BottomCenter, {0, 60}, {240, 80}, view, &NewbieMissionView::OnPressClose);
+  eng::PrefabNode complete = Area(root, "CompleteView", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  complete.Add<eng::ui::CanvasGroup>().alpha = 0;
+  auto& overlay = complete.Add<NewbieMissionCompleteView>();
+  auto& overlayAnimator = complete.Add<eng::anim::Animator>();
+  overlayAnimator.SetController(BeginnerTriggerAnimator("BeginnerComplete", "",
+                                                        {{"Hidden", 0.1f, 0, 0},
+                                                         {"Close", 0.2f, 0, 0},
+                                                         {"Idle1", 0.1f, 1, 1},
+                                                         {"Open1", 0.8f, 0, 1},
+                                                         {"Idle2", 0.1f, 1, 1},
+                                                         {"Open2", 0.8f, 0, 1}},
+                                                        "Hidden"));
+  overlay.m_Animator = &overlayAnimator;
+  view.m_CompleteView = &overlay;
+}
+
 }  // namespace
 
 MissionScrollViewItemDispData& BuildMissionRowPresentation(eng::PrefabNode node) {
@@ -212,10 +302,12 @@ void RegisterMissionLayouts(eng::PrefabRegistry& registry) {
   RegisterUILayoutIfMissing(registry, MissionReceiveAllConfirmScreenModalPresenter::kViewAsset, BuildReceiveAllConfirm);
   RegisterUILayoutIfMissing(registry, MissionReceiveAllCompletionFullScreenPresenter::kViewAsset,
                             BuildReceiveAllCompletion);
+  RegisterUILayoutIfMissing(registry, NewbieMissionPresenter::kViewAsset, BuildNewbieMission);
 }
 
 void RegisterMissionScreens() {
   UIPresenterFactory::Register<MissionPresenter>(UIType::Home_Mission);
+  UIPresenterFactory::Register<NewbieMissionPresenter>(UIType::Home_NewbieMission);
   UIPresenterFactory::Register<MissionReceiveAllConfirmScreenModalPresenter>(UIType::Mission_ReceiveAllConfirm);
   UIPresenterFactory::Register<MissionReceiveAllCompletionFullScreenPresenter>(UIType::Mission_ReceiveAllCompletion);
   UIPresenterFactory::Register<MissionChangeConfirmScreenModalPresenter>(UIType::Mission_ChangeConfirm);

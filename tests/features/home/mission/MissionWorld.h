@@ -2,6 +2,7 @@
 // The home world with mission master rows, reward records, the possession limit of 3 and the mission texts.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,9 +10,22 @@
 #include "data/master/ServerConst.h"
 #include "features/home/HomeWorld.h"
 #include "features/home/mission/IMissionModel.h"
+#include "features/home/mission/NewbieMissionViewModel.h"
 #include "support/PlayerCards.h"
 
 namespace mission_test {
+
+// A "mission/newbie_list" result.
+inline std::shared_ptr<Vantor::NewbieMissionViewModel::Result> NewbieResult(
+    std::optional<std::vector<int32_t>> received, std::optional<std::vector<int32_t>> cleared, int32_t completed,
+    std::optional<std::vector<int32_t>> completeSheets) {
+  auto result = std::make_shared<Vantor::NewbieMissionViewModel::Result>();
+  result->recieved_ids = std::move(received);
+  result->cleared_ids = std::move(cleared);
+  result->completed_sheet_no = completed;
+  result->complete_sheet_no_list = std::move(completeSheets);
+  return result;
+}
 
 constexpr int32_t kCardId = 10;      // sell point 30
 constexpr int32_t kIconId = 20;

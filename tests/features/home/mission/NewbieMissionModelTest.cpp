@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "features/home/HomeWorld.h"
+#include "features/home/mission/MissionWorld.h"
 #include "features/home/mission/NewbieMissionViewModel.h"
 
 namespace newbie_model_test {
@@ -32,16 +33,6 @@ struct NewbieWorld : home_test::HomeWorld {
   }
 };
 
-std::shared_ptr<Result> MakeResult(std::optional<std::vector<int32_t>> received, std::optional<std::vector<int32_t>> cleared,
-                               int32_t completed, std::optional<std::vector<int32_t>> completeSheets) {
-  auto result = std::make_shared<Result>();
-  result->recieved_ids = std::move(received);
-  result->cleared_ids = std::move(cleared);
-  result->completed_sheet_no = completed;
-  result->complete_sheet_no_list = std::move(completeSheets);
-  return result;
-}
-
 TEST(NewbieMissionViewModel, TheSheetShownAndTheNextSheetFollowTheCompletedSheets) {
   struct Case {
     const char* what;
@@ -62,7 +53,7 @@ TEST(NewbieMissionViewModel, TheSheetShownAndTheNextSheetFollowTheCompletedSheet
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     NewbieWorld w(c.sheets);
-    const auto result = MakeResult(std::nullopt, std::nullopt, c.completed, c.completeSheets);
+    const auto result = mission_test::NewbieResult(std::nullopt, std::nullopt, c.completed, c.completeSheets);
     EXPECT_EQ(NewbieMissionViewModel::GetNowSheetNo(*result), c.now);
     EXPECT_EQ(NewbieMissionViewModel::GetNextSheetNo(*result), c.next);
     auto model = NewbieMissionViewModel::Build(result);
@@ -74,7 +65,7 @@ TEST(NewbieMissionViewModel, TheSheetShownAndTheNextSheetFollowTheCompletedSheet
 
 TEST(NewbieMissionViewModel, MissionsAchievedJustNowAreKeptApartFromThoseAchievedBefore) {
   NewbieWorld w(2);
-  auto result = MakeResult(std::vector<int32_t>{12, 11}, std::vector<int32_t>{11, 21, 12}, 0, std::vector<int32_t>{});
+  auto result = mission_test::NewbieResult(std::vector<int32_t>{12, 11}, std::vector<int32_t>{11, 21, 12}, 0, std::vector<int32_t>{});
   auto model = NewbieMissionViewModel::Build(result);
   EXPECT_EQ(model->newbieList, result);  // shared with the opener
   EXPECT_EQ(model->recievedIdList, (std::vector<int32_t>{12, 11}));
@@ -88,7 +79,7 @@ TEST(NewbieMissionViewModel, MissionsAchievedJustNowAreKeptApartFromThoseAchieve
   EXPECT_EQ(model->SpriteName(NewbieMissionViewModel::kTitleSprite), "ui_beginner_logo1");
 
   // Absent lists: nothing just now, nothing before, no sheet complete.
-  auto bare = NewbieMissionViewModel::Build(MakeResult(std::nullopt, std::nullopt, 0, std::nullopt));
+  auto bare = NewbieMissionViewModel::Build(mission_test::NewbieResult(std::nullopt, std::nullopt, 0, std::nullopt));
   EXPECT_TRUE(bare->recievedIdList.empty());
   EXPECT_TRUE(bare->clearedList.empty());
   EXPECT_FALSE(bare->IsCompleteSheet(1));
@@ -97,7 +88,7 @@ TEST(NewbieMissionViewModel, MissionsAchievedJustNowAreKeptApartFromThoseAchieve
 
 TEST(NewbieMissionViewModel, PagingWrapsIntoTheSheetsOfTheTable) {
   NewbieWorld w(3);
-  auto model = NewbieMissionViewModel::Build(MakeResult(std::nullopt, std::nullopt, 0, std::nullopt));
+  auto model = NewbieMissionViewModel::Build(mission_test::NewbieResult(std::nullopt, std::nullopt, 0, std::nullopt));
   struct Case {
     int32_t current;
     int32_t step;
