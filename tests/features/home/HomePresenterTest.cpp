@@ -12,6 +12,8 @@
 #include "features/home/HomeBannerCache.h"
 #include "features/home/HomeScreens.h"
 #include "features/home/HomeWorld.h"
+#include "features/home/mission/MissionScreens.h"
+#include "features/home/mission/NewbieMissionPresenter.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/assets/Settings.h"
 #include "platform/engine/core/Engine.h"
@@ -443,6 +445,37 @@ TEST(HomePresenter, EventWorldBannerWithAFirstStoryStartsTheStory) {
   EXPECT_EQ(w.Change()->nextSequenceType, SequenceType::Story);
   EXPECT_TRUE(w.Change()->force);
   EXPECT_TRUE(p.selectState()->IsTerm());
+}
+
+TEST(HomePresenter, TheBeginnerMissionsOpenWithTheHeldResultWhichTheirCloseSpends) {
+  PresenterWorld w;
+  auto row = std::make_shared<MasterData::MNewbieMission>();
+  row->id = 11;
+  row->sheet_no = 1;
+  row->position = 1;
+  auto set = std::make_shared<MasterData::MasterDataSet>(*w.master);
+  set->m_newbie_mission_list = std::vector<std::shared_ptr<MasterData::MNewbieMission>>{row};
+  w.Install(set);
+  Vantor::RegisterMissionScreens();
+  w.ui->factoryTypes = {UIType::Home_NewbieMission};
+  HomePresenter& p = w.Open();
+  ASSERT_TRUE(w.UntilMain());
+  ASSERT_TRUE(p.model && p.model->isNewbieMission);
+  p.missionNewbieData = std::make_shared<Vantor::MissionNewbieList::ResponseData>();
+  p.missionNewbieData->result = std::make_shared<Vantor::MissionNewbieList::Result>();
+  p.missionNewbieData->result->recieved_ids = std::vector<int32_t>{11};
+  p.missionNewbieData->result->cleared_ids = std::vector<int32_t>{11};
+  p.missionNewbieData->result->completed_sheet_no = 1;
+  p.OnPressHomeButton(HomeView::Type::NewbieMission);
+  ASSERT_TRUE(w.UntilOpened(UIType::Home_NewbieMission));
+  auto* sheet = w.ui->Last<Vantor::NewbieMissionPresenter>(UIType::Home_NewbieMission);
+  ASSERT_NE(sheet, nullptr) << "the real screen";
+  ASSERT_TRUE(sheet->model);
+  EXPECT_EQ(sheet->model->newbieList, p.missionNewbieData->result) << "the held result, shared";
+  HomeUIController::Answer(*sheet);
+  ASSERT_TRUE(w.UntilMain());
+  EXPECT_FALSE(p.missionNewbieData->result->recieved_ids.has_value());
+  EXPECT_EQ(p.missionNewbieData->result->completed_sheet_no, 0);
 }
 
 }  // namespace
