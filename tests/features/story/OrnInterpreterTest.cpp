@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,6 +64,9 @@ struct OrnWorld : dialog_test::DialogWorld {
     set->t_tutorial = std::make_shared<PlayerData::TTutorial>();
     set->t_tutorial->step = 3;
     Vantor::PlayerDataManager::SetPlayerDataSet(set);
+    for (OrnActionType type : kFaked)
+      if (const OrnInterpreter::ActionStart* row = OrnInterpreter::GetActionStart(static_cast<int32_t>(type)))
+        saved.emplace_back(type, *row);
     OrnInterpreter::SetActionStart(OrnActionType::SoundPlaySE, [this](OrnInterpreter& i, OrnAction&) {
       starts.push_back(frame);
       auto step = std::make_unique<FakeStep>(disposals);
@@ -75,8 +79,8 @@ struct OrnWorld : dialog_test::DialogWorld {
     });
   }
   ~OrnWorld() {
-    OrnInterpreter::SetActionStart(OrnActionType::SoundPlaySE, nullptr);
-    OrnInterpreter::SetActionStart(OrnActionType::SystemWait, nullptr);
+    for (OrnActionType type : kFaked) OrnInterpreter::SetActionStart(type, nullptr);
+    for (auto& [type, row] : saved) OrnInterpreter::SetActionStart(type, row);
     Vantor::PlayerDataManager::SetPlayerDataSet(nullptr);
   }
 
@@ -114,6 +118,9 @@ struct OrnWorld : dialog_test::DialogWorld {
     return out;
   }
 
+  static constexpr OrnActionType kFaked[] = {OrnActionType::SoundPlaySE, OrnActionType::SystemWait,
+                                             OrnActionType::Narration};
+  std::vector<std::pair<OrnActionType, OrnInterpreter::ActionStart>> saved;
   int frame = 0;
   std::vector<int> starts;
   std::vector<std::shared_ptr<bool>> steps;
@@ -382,7 +389,6 @@ TEST(OrnInterpreterRun, AutoAdvancesACompleteHeadOnItsOwnClock) {
   EXPECT_EQ(screen->taps, 3) << "auto off";
   screen->Kill();
   EXPECT_TRUE(w.Until(p, State::Complete, 5));
-  OrnInterpreter::SetActionStart(OrnActionType::Narration, nullptr);
 }
 
 struct SkipCase {
@@ -534,6 +540,80 @@ TEST(OrnInterpreterObjects, OneObjectOfAKindNamesAndBlanksTheTag) {
   EXPECT_TRUE(talk->m_TalkBlurImage->enabled());
   p->SetTalkBlur(Orn::TalkBubbleType::Think);
   EXPECT_FALSE(talk->m_TalkBlurImage->enabled());
+}
+
+bool Requested(const OrnWorld& w, const std::string& call) {
+  const auto& r = w.sound->requests;
+  return std::find(r.begin(), r.end(), call) != r.end();
+}
+
+TEST(OrnActions, SoundActionsCallTheSoundManagerAtOnceWithoutHolding) {
+  OrnWorld w;
+  w.Script("sound", R"(return function()
+  player:PlayBGM("bgm1", 1.5)
+  player:CrossFadeBGM("bgm2", 2)
+  player:PlayBattleSE("atk")
+  player:PlayStorySE("door")
+  player:PlayVoice("v01", "cue3")
+  player:StopBGM(1)
+end)");
+  auto p = w.Make("sound");
+  p->Run();
+  ASSERT_TRUE(w.Until(p, State::Run));
+  w.Frames(5);
+  EXPECT_TRUE(w.Until(p, State::Complete, 3)) << "no step queued, nothing held";
+  // The test's sound manager has no voice player, so the voice call leaves no request.
+  for (const char* call : {"PlayBgm:bgm1:False:1.5", "CrossFadeBGM:bgm2", "PlaySe:BATTLE:atk", "PlaySe:STORY:door",
+                           "FadeOutBgm:1"})
+    EXPECT_TRUE(Requested(w, call)) << call << " in " << ::testing::PrintToString(w.sound->requests);
+}
+
+TEST(OrnActions, ATimedWaitHoldsForItsDurationOrForEarlierSteps) {
+  OrnWorld w;
+  w.Script("wait", R"(return function() player:PlaySE("long") player:WaitTime(2) player:PlaySE("after") end)");
+  auto p = w.Make("wait");
+  p->Run();
+  ASSERT_TRUE(w.Until(p, State::Run));
+  w.Frames(2);
+  ASSERT_EQ(w.starts.size(), 1u);
+  w.host.Seconds(2.2);
+  EXPECT_GT(p->dummy, 1.9f) << "the wait's tween runs";
+  EXPECT_EQ(w.starts.size(), 1u) << "an earlier step still runs";
+  *w.steps[0] = true;
+  w.Frames(2);
+  EXPECT_EQ(w.starts.size(), 2u);
+}
+
+TEST(OrnActions, KindsNoScriptMakesAreLoggedAndSkipped) {
+  OrnWorld w;
+  w.Script("none", "return function() end");
+  auto p = w.Make("none");
+  ASSERT_TRUE(w.Until(p, State::WaitRun));
+  p->actions.push_back(std::make_shared<Orn::SystemJump>());
+  p->actions.push_back(std::make_shared<Orn::BackGroundCrossFade>());
+  p->actions.push_back(std::make_shared<Orn::SystemLabel>());
+  struct Odd : OrnAction {
+    Odd() : OrnAction(static_cast<OrnActionType>(42)) {}
+  };
+  p->actions.push_back(std::make_shared<Odd>());
+  eng::testing::LogCapture log;
+  p->Run();
+  EXPECT_TRUE(w.Until(p, State::Complete, 10));
+  EXPECT_TRUE(log.Contains("Jumpは未実装"));
+  EXPECT_TRUE(log.Contains("カラーフェードは未実装"));
+  EXPECT_TRUE(log.Contains("Labelは未実装"));
+  EXPECT_TRUE(log.Contains("no action of kind 42"));
+}
+
+TEST(OrnActions, BackgroundActionsOutsideStoryModeWarnAndQueueNothing) {
+  OrnWorld w;
+  w.Script("bg", R"(return function() player:BackGroundFadeIn("forest", 1) player:BackGroundPlayTimeline("sky") end)");
+  eng::testing::LogCapture log;
+  auto p = w.Make("bg", false);
+  p->Run();
+  EXPECT_TRUE(w.Until(p, State::Complete, 60));
+  EXPECT_TRUE(log.Contains("bg: a background fade needs the story background", eng::LogType::Warning));
+  EXPECT_TRUE(log.Contains("bg: a background timeline needs the story background", eng::LogType::Warning));
 }
 
 }  // namespace

@@ -512,6 +512,10 @@ void OrnInterpreter::UpdateRun(SubState& s) {
 }
 
 void OrnInterpreter::StartAction(OrnAction& action) {
+  if (action.action() < 0 || action.action() >= kActionKinds) {
+    LogScriptError(Korvet::Format("no action of kind {0}", action.action()));
+    return;
+  }
   const ActionStart* start = GetActionStart(action.action());
   if (!start) return;
   try {

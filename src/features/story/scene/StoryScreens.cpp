@@ -1,5 +1,7 @@
 #include "features/story/scene/StoryScreens.h"
 
+#include "features/story/orn/OrnActions.h"
+
 #include <string>
 
 #include "assets/PathUtility.h"
@@ -240,6 +242,7 @@ void RegisterStoryLayouts(eng::PrefabRegistry& registry) {
 }
 
 void RegisterStoryScreens() {
+  Orn::RegisterOrnActions();
   UIPresenterFactory::Register<StoryPresenter>(UIType::Story);
   UIPresenterFactory::Register<StoryTitlePresenter>(UIType::Story_Title);
   UIPresenterFactory::Register<StoryNarrationPresenter>(UIType::Story_Narration);
