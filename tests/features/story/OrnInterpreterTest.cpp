@@ -607,13 +607,68 @@ TEST(OrnActions, KindsNoScriptMakesAreLoggedAndSkipped) {
 
 TEST(OrnActions, BackgroundActionsOutsideStoryModeWarnAndQueueNothing) {
   OrnWorld w;
-  w.Script("bg", R"(return function() player:BackGroundFadeIn("forest", 1) player:BackGroundPlayTimeline("sky") end)");
+  w.Script("bg", R"(return function()
+  player:BackGroundFadeIn("forest", 1)
+  player:BackGroundPlayTimeline("sky")
+  player:ScreenFilter(ScreenFilterType.Gray, 1)
+  player:CameraShake(CameraShakeType.M, 1)
+end)");
   eng::testing::LogCapture log;
   auto p = w.Make("bg", false);
   p->Run();
   EXPECT_TRUE(w.Until(p, State::Complete, 60));
   EXPECT_TRUE(log.Contains("bg: a background fade needs the story background", eng::LogType::Warning));
   EXPECT_TRUE(log.Contains("bg: a background timeline needs the story background", eng::LogType::Warning));
+  EXPECT_TRUE(log.Contains("bg: a filter change needs the story background", eng::LogType::Warning));
+  EXPECT_TRUE(log.Contains("bg: a camera shake needs the story background", eng::LogType::Warning));
+}
+
+TEST(OrnActions, ATitleOpensItsChildScreenLogsItAndHoldsUntilTheScreenIsGone) {
+  OrnWorld w;
+  w.Script("title", R"(return function() player:Title("帝国", Emblem.None, "第一章", "始まり", "北") player:PlaySE("a") end)");
+  auto p = w.Make("title");
+  p->Run();
+  ASSERT_TRUE(w.Until(p, State::Run));
+  w.Frames(3);
+  ASSERT_EQ(p->storyLogs.size(), 1u);
+  ASSERT_EQ(p->players.size(), 1u);
+  auto* title = dynamic_cast<Vantor::Story::UIPlayer*>(p->players.front().get());
+  ASSERT_NE(title, nullptr);
+  EXPECT_FALSE(title->IsDone()) << "its screen is open";
+  EXPECT_TRUE(w.starts.empty()) << "held";
+  title->Dispose();  // closes its screen
+  w.Frames(4);
+  EXPECT_EQ(w.starts.size(), 1u);
+}
+
+TEST(OrnActions, ALineLogsShowsItsNameAndHoldsTillReadThenAnExitHidesTheNamePlate) {
+  OrnWorld w;
+  w.Script("line", std::string(kLookups) + R"(return function()
+  player:Serif("Mio", "ミオ", false, CharaAnimation.None, CharaFaceType.None, CharaDir.Left, CharaColor.Default,
+               TalkBubbleType.Default, "none", "", "こんにちは")
+  player:Move("Mio", "ミオ", EnterExitType.Exit, CharaDir.Left, CharaPosition.Center, CharaFaceType.None,
+              TalkBubbleType.Default, "", CharaColor.Default, false, 0)
+  player:PlaySE("after")
+end)");
+  auto p = w.Make("line");
+  p->Run();
+  ASSERT_TRUE(w.Until(p, State::Run));
+  w.Frames(2);
+  ASSERT_EQ(p->storyLogs.size(), 1u);
+  ASSERT_EQ(p->objects.size(), 1u);
+  ASSERT_FALSE(p->players.empty());
+  EXPECT_NE(dynamic_cast<Vantor::Story::TextPlayer*>(p->players.front().get()), nullptr);
+  auto* talk = p->storyView()->storyTalkViewItem();
+  EXPECT_FLOAT_EQ(talk->m_CharacterNameCanvasGroup->alpha, 1.0f);
+  // Read the line: the first tap shows it whole, the second lets it go.
+  for (int i = 0; i < 40 && w.starts.empty(); ++i) {
+    p->Next();
+    w.Frames(3);
+  }
+  w.host.Seconds(1);
+  EXPECT_EQ(p->objects.size(), 1u) << "the exit moves the same character";
+  EXPECT_FLOAT_EQ(talk->m_CharacterNameCanvasGroup->alpha, 0.0f) << "the exit's name plate faded out";
+  EXPECT_EQ(w.starts.size(), 1u);
 }
 
 }  // namespace

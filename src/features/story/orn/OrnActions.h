@@ -3,8 +3,7 @@
 
 namespace Vantor::Orn {
 
-// The kinds built so far: screen transitions and colour fades, background fades and timelines, effects,
-// waits, the sound calls, and the kinds no script makes (logged and skipped).
+// Every kind: the kinds no script makes, and kinds out of range, are logged and skipped without a hold.
 void RegisterOrnActions();
 
 }  // namespace Vantor::Orn
