@@ -28,6 +28,21 @@ layouts::ScrollListOf<List, Item> RewardRowList(eng::PrefabNode root) {
   return layouts::ScrollListWithItem<List, Item>(listNode, options);
 }
 
+// A tab's list on the root's child `name`, above the tab footer: `dispNum` rows of `itemSize` made, spaced by
+// 10, and an empty-list panel.
+template <class List, class Item>
+layouts::ScrollListOf<List, Item> TabRowList(eng::PrefabNode root, const char* name, int32_t dispNum,
+                                             eng::Vector2 itemSize) {
+  eng::PrefabNode node = root.Child(name);
+  node.Rect(eng::Anchor::StretchAll, {0, -60}, {-40, -560});
+  layouts::ScrollListOptions options;
+  options.dispNum = dispNum;
+  options.itemSize = itemSize;
+  options.margin = {0, 10};
+  options.noItemPanel = true;
+  return layouts::ScrollListWithItem<List, Item>(node, options);
+}
+
 // A row's jump button at its right end, pressing `handler` of `item`; its label.
 template <class Item>
 eng::ui::Text& RowJumpButton(eng::PrefabNode row, Item& item, void (Item::*handler)()) {

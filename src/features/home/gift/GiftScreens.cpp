@@ -34,14 +34,7 @@ CommonButtonViewItem& GiftButtonInto(eng::PrefabNode parent, const char* name, e
 // A gift list on the root with its rows: picture (a card's opens its detail), texts, the receive button and
 // the alert.
 GiftReceiveScrollView& GiftList(eng::PrefabNode root, const char* name) {
-  eng::PrefabNode node = root.Child(name);
-  node.Rect(eng::Anchor::StretchAll, {0, -60}, {-40, -560});
-  layouts::ScrollListOptions options;
-  options.dispNum = 6;
-  options.itemSize = {660, 180};
-  options.margin = {0, 10};
-  options.noItemPanel = true;
-  auto made = layouts::ScrollListWithItem<GiftReceiveScrollView, GiftReceiveScrollViewItem>(node, options);
+  auto made = TabRowList<GiftReceiveScrollView, GiftReceiveScrollViewItem>(root, name, 6, {660, 180});
   GiftReceiveScrollViewItem& item = made.item;
   eng::PrefabNode row = made.parts.itemTemplate;
   eng::PrefabNode anchor = Area(row, "RewardAnchor", eng::Anchor::MiddleLeft, {70, 0}, {100, 100});

@@ -95,14 +95,7 @@ void BuildReceiveAllCompletion(eng::PrefabBuilder& b) {
 
 // A mission list of one tab on the root; its rows carry the three presentations.
 MissionScrollView& MissionList(eng::PrefabNode root, const char* name, MissionView& view) {
-  eng::PrefabNode node = root.Child(name);
-  node.Rect(eng::Anchor::StretchAll, {0, -60}, {-40, -560});
-  layouts::ScrollListOptions options;
-  options.dispNum = 5;
-  options.itemSize = {660, 280};
-  options.margin = {0, 10};
-  options.noItemPanel = true;
-  auto made = layouts::ScrollListWithItem<MissionScrollView, MissionScrollViewItem>(node, options);
+  auto made = TabRowList<MissionScrollView, MissionScrollViewItem>(root, name, 5, {660, 280});
   made.list.m_OnPressMission.AddPersistentListener(view, &MissionView::OnPressMission);
   made.list.m_OnPressCard.AddPersistentListener(view, &MissionView::OnPressCard);
   MissionScrollViewItem& item = made.item;
