@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "features/deck/detail/CardDetailLayoutParts.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
@@ -41,6 +42,19 @@ layouts::ScrollListOf<List, Item> TabRowList(eng::PrefabNode root, const char* n
   options.margin = {0, 10};
   options.noItemPanel = true;
   return layouts::ScrollListWithItem<List, Item>(node, options);
+}
+
+// A receive-all summary dialog's panel on the root: its title, receive text and the lines of the items; the
+// buttons are the caller's.
+template <class View>
+eng::PrefabNode SummaryConfirmPanel(eng::PrefabNode root, View& view) {
+  eng::PrefabNode panel = detail_layouts::Area(root, "Panel", eng::Anchor::MiddleCenter, {0, 0}, {640, 640});
+  panel.Add<eng::ui::Image>();
+  view.m_Title = &detail_layouts::Label(panel, "Title", eng::Anchor::TopCenter, {0, -40}, {580, 56});
+  view.m_ReceiveText = &detail_layouts::Label(panel, "ReceiveText", eng::Anchor::TopCenter, {0, -110}, {580, 60});
+  view.m_ReceiveItemsText =
+      &detail_layouts::Label(panel, "ReceiveItemsText", eng::Anchor::MiddleCenter, {0, 10}, {560, 300});
+  return panel;
 }
 
 // A row's jump button at its right end, pressing `handler` of `item`; its label.

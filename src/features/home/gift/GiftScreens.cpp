@@ -90,11 +90,7 @@ void BuildGiftBox(eng::PrefabBuilder& b) {
 void BuildGiftBundleConfirm(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, GiftBundleConfirmScreenModalPresenter::kViewAsset);
   auto& view = root.Add<GiftBundleConfirmScreenModalView>();
-  eng::PrefabNode panel = Area(root, "Panel", eng::Anchor::MiddleCenter, {0, 0}, {640, 640});
-  panel.Add<eng::ui::Image>();
-  view.m_Title = &Label(panel, "Title", eng::Anchor::TopCenter, {0, -40}, {580, 56});
-  view.m_ReceiveText = &Label(panel, "ReceiveText", eng::Anchor::TopCenter, {0, -110}, {580, 60});
-  view.m_ReceiveItemsText = &Label(panel, "ReceiveItemsText", eng::Anchor::MiddleCenter, {0, 10}, {560, 300});
+  eng::PrefabNode panel = SummaryConfirmPanel(root, view);
   view.m_CancelButton =
       &GiftButtonInto(panel, "CancelButton", {-150, -250}, view, &GiftBundleConfirmScreenModalView::OnPressCancel);
   view.m_DecideButton =

@@ -62,11 +62,7 @@ void BuildChangeConfirm(eng::PrefabBuilder& b) {
 void BuildReceiveAllConfirm(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, MissionReceiveAllConfirmScreenModalPresenter::kViewAsset);
   auto& view = root.Add<MissionReceiveAllConfirmScreenModalView>();
-  eng::PrefabNode panel = Area(root, "Panel", eng::Anchor::MiddleCenter, {0, 0}, {640, 640});
-  panel.Add<eng::ui::Image>();
-  view.m_Title = &Label(panel, "Title", eng::Anchor::TopCenter, {0, -40}, {580, 56});
-  view.m_ReceiveText = &Label(panel, "ReceiveText", eng::Anchor::TopCenter, {0, -110}, {580, 60});
-  view.m_ReceiveItemsText = &Label(panel, "ReceiveItemsText", eng::Anchor::MiddleCenter, {0, 10}, {560, 300});
+  eng::PrefabNode panel = SummaryConfirmPanel(root, view);
   PressInto(layouts::LabelledButton(panel, "CancelButton", {-150, -250}), view,
             &MissionReceiveAllConfirmScreenModalView::OnPressCancel);
   CommonButtonViewItem& decide = layouts::LabelledButton(panel, "DecideButton", {150, -250});
