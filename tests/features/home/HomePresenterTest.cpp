@@ -94,10 +94,6 @@ struct PresenterWorld : HomeWorld {
   bool UntilOpened(UIType type, int before = 0) {
     return host.RunUntil([&] { return ui->Count(type) > before; }, 30);
   }
-  // The change asked for, whether the manager has taken it up yet or not.
-  std::optional<Vantor::SequenceManager::SequenceChangeInfo> Change() const {
-    return Requested() ? Requested() : manager->progressChangeSequence();
-  }
   Vantor::ToastPresenter* Toast() const { return ui->Last<Vantor::ToastPresenter>(UIType::Toast); }
 
   Vantor::NodeRef<HomePresenter> presenter;

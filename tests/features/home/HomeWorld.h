@@ -223,6 +223,10 @@ struct HomeWorld {
   const std::optional<Vantor::SequenceManager::SequenceChangeInfo>& Requested() const {
     return manager->reserveChangeSequence();
   }
+  // The change asked for, whether the manager has taken it up yet or not.
+  std::optional<Vantor::SequenceManager::SequenceChangeInfo> Change() const {
+    return Requested() ? Requested() : manager->progressChangeSequence();
+  }
   RecordingHome* Home() const { return ui->Last<RecordingHome>(UIType::Home_Top); }
 
   eng::testing::Host host;

@@ -74,9 +74,6 @@ struct ItemWorld : home_test::HomeWorld {
         out.emplace_back(item->m_ItemName->text(), item->m_ChangeSequence->text());
     return out;
   }
-  std::optional<Vantor::SequenceManager::SequenceChangeInfo> Change() const {
-    return Requested() ? Requested() : manager->progressChangeSequence();
-  }
 
   Vantor::NodeRef<ItemListPresenter> list;
 };

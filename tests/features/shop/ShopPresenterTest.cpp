@@ -83,9 +83,6 @@ struct ShopWorld : home_test::HomeWorld {
   }
   CardMenu* Menu() const { return dynamic_cast<CardMenu*>(shop->shopSelectCardProductTypePresenter.get()); }
   int SelectState() const { return shop->view()->m_Animator->GetInteger("CurrentSelectState"); }
-  std::optional<Vantor::SequenceManager::SequenceChangeInfo> Change() const {
-    return Requested() ? Requested() : manager->progressChangeSequence();
-  }
   Vantor::ToastPresenter* Toast() const { return ui->Last<Vantor::ToastPresenter>(UIType::Toast); }
 
   Vantor::NodeRef<ShopPresenter> shop;

@@ -35,19 +35,10 @@ struct DialogWorld : GiftWorld {
                          {"Common_Cancel", "やめる"},
                          {"Common_Close", "閉じる"}});
   }
-  template <class P>
-  P* UntilSelect(const Vantor::NodeRef<P>& p) {
-    if (!host.RunUntil([&] { return p.get() && p->uiState() == UIPresenterState::SELECT && p->selectState(); }))
-      return nullptr;
-    return p.get();
-  }
   Vantor::GiftBundleCompletionFullScreenPresenter* OpenResult(std::vector<GiftModelPtr> gifts) {
     result = Vantor::MakeNode<Vantor::GiftBundleCompletionFullScreenPresenter>(*ui, nullptr, Vantor::UISetting{});
     result->Setup(std::move(gifts));
     return UntilSelect(result);
-  }
-  std::optional<Vantor::SequenceManager::SequenceChangeInfo> Change() const {
-    return Requested() ? Requested() : manager->progressChangeSequence();
   }
   static Vantor::GiftRewardDataPtr Reward(int32_t type, int32_t id, int32_t num) {
     return GiftWorld::Model(1, type, id, num)->rewardData;
@@ -94,13 +85,8 @@ TEST(GiftBundleConfirm, ShowsItsTextsAndAnswersDecideOrCancel) {
     EXPECT_TRUE(view->m_ReceiveItemsText->sceneObject().activeSelf());
     EXPECT_EQ(view->m_DecideButton->m_Label->text(), "受け取る");
     EXPECT_EQ(view->m_CancelButton->m_Label->text(), "やめる");
-    Vantor::UIAnswerPtr got;
-    dialog->onClose().AddListener([&](const Vantor::UIAnswerPtr& answer) { got = answer; });
-    decide ? view->OnPressDecide() : view->OnPressCancel();
-    ASSERT_TRUE(w.host.RunUntil([&] { return got != nullptr; }));
-    auto* reply = dynamic_cast<Vantor::UIAnswer::SystemDialog*>(got.get());
-    ASSERT_NE(reply, nullptr);
-    EXPECT_EQ(reply->answerType, decide ? Answer::Select01 : Answer::Cancel);
+    EXPECT_EQ(w.PressedAnswer(*dialog, [&] { decide ? view->OnPressDecide() : view->OnPressCancel(); }),
+              decide ? Answer::Select01 : Answer::Cancel);
   }
 }
 

@@ -22,42 +22,17 @@ using Vantor::UIType;
 using State = GiftPresenter::State;
 using Step = GiftPresenter::SubStateAction;
 
-// The gift box over its template and real HTTP to the local API peer; child screens are stand-ins except
-// the toasts.
-struct ScreenWorld : gift_test::GiftWorld {
-  ScreenWorld() {
-    api.Start();
-    host.engine().Service<plat::web::WebService>().SetTransport(std::make_shared<plat::web::CurlTransport>());
-    Vantor::HttpManager::SetHostUrl(api.BaseUrl());
-    Vantor::RegisterHomeLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());
-    texts->texts.insert({{"Gift_ReceiveComplete", "受取完了"},
+// The gift box over its template and real HTTP to the local API peer.
+struct ScreenWorld : mission_test::PeerScreenWorld<GiftPresenter, gift_test::GiftWorld> {
+  ScreenWorld()
+      : PeerScreenWorld({{"Gift_ReceiveComplete", "受取完了"},
                          {"Gift_Receive", "受取"},
                          {"Common_Failed", "失敗"},
                          {"Gift_BundleNoCountTitle", "受け取れるギフトなし"},
                          {"Gift_BundleNoCountDescription", "届くまでお待ちください"},
                          {"Download_GetGiftListFailed", "リスト失敗"},
-                         {"Common_Close", "閉じる"}});
-    sequence = StartProbe(Vantor::SequenceType::Home);
-  }
-  ~ScreenWorld() { api.Stop(); }
+                         {"Common_Close", "閉じる"}}) {}
 
-  GiftPresenter& Open() {
-    screen = Vantor::MakeNode<GiftPresenter>(*ui, nullptr, Vantor::UISetting{});
-    screen->onClose().AddListener([this](const Vantor::UIAnswerPtr& answer) {
-      closed = true;
-      closeAnswer = answer;
-    });
-    screen->Setup();
-    return *screen;
-  }
-  bool UntilWaiting(State tab) {
-    return RunReal([&] {
-      GiftPresenter* p = screen.get();
-      Vantor::SubState* s = p ? p->selectState() : nullptr;
-      return s && s->IsState(static_cast<int>(tab)) && s->GetChild().IsState(static_cast<int>(Step::WaitSelect));
-    });
-  }
-  int Calls(const std::string& method) const { return mission_test::PeerCalls(api, method); }
   // The gift ids of the shown rows.
   static std::vector<int64_t> Rows(Vantor::GiftReceiveScrollView* list) {
     std::vector<int64_t> out;
@@ -65,21 +40,10 @@ struct ScreenWorld : gift_test::GiftWorld {
       if (item && item->sceneObject().activeSelf()) out.push_back(item->data().gift->gift->id);
     return out;
   }
-  Vantor::ToastPresenter* Toast() const { return ui->Last<Vantor::ToastPresenter>(UIType::Toast); }
-  std::string ToastTitle() const { return Toast() && Toast()->data ? Toast()->data->titleText : std::string(); }
-  void CloseToast() {
-    if (auto* toast = Toast()) HomeUIController::Answer(*toast);
-  }
   int32_t AnsweredCount() const {
     auto* count = dynamic_cast<Vantor::UIAnswer::GiftCount*>(closeAnswer.get());
     return count ? count->count : -1;
   }
-
-  api_peer::ApiPeer api;
-  Vantor::NodeRef<seqbase_test::Probe> sequence;
-  Vantor::NodeRef<GiftPresenter> screen;
-  bool closed = false;
-  Vantor::UIAnswerPtr closeAnswer;
 };
 
 TEST(GiftPresenterOverPeer, EveryTabSwitchFetchesAndTheCountKeepsTheGiftList) {

@@ -23,34 +23,16 @@ using Vantor::UIType;
 using Answer = Vantor::UIAnswer::SystemDialog::AnswerType;
 
 // The gift world over real HTTP to the local API peer, with a sequence stand-in as the states' parent.
-struct GiftPeerWorld : GiftWorld {
-  GiftPeerWorld() {
-    api.Start();
-    host.engine().Service<plat::web::WebService>().SetTransport(std::make_shared<plat::web::CurlTransport>());
-    Vantor::HttpManager::SetHostUrl(api.BaseUrl());
-    texts->texts.insert({{"Gift_ReceiveComplete", "受取完了"},
-                         {"Gift_Receive", "受取"},
-                         {"Gift_Bundle", "一括"},
-                         {"Common_Failed", "失敗"},
-                         {"Download_GetGiftListFailed", "リスト失敗"},
-                         {"Download_GetGiftHistoryFailed", "履歴失敗"},
-                         {"Common_Close", "閉じる"}});
-    sequence = StartProbe(Vantor::SequenceType::Home);
-  }
-  ~GiftPeerWorld() { api.Stop(); }
+struct GiftPeerWorld : mission_test::PeerWorld<GiftWorld> {
+  GiftPeerWorld()
+      : PeerWorld({{"Gift_ReceiveComplete", "受取完了"},
+                   {"Gift_Receive", "受取"},
+                   {"Gift_Bundle", "一括"},
+                   {"Common_Failed", "失敗"},
+                   {"Download_GetGiftListFailed", "リスト失敗"},
+                   {"Download_GetGiftHistoryFailed", "履歴失敗"},
+                   {"Common_Close", "閉じる"}}) {}
 
-  template <class S>
-  bool UntilEnded(S& state) {
-    Vantor::NodeRef<S> node(&state);
-    return RunReal([&] { return !node || node->IsSucceed() || node->IsFailed() || node->IsCanceled(); });
-  }
-  bool UntilScreen(UIType type) {
-    return RunReal([&] { return ui->Last(type) != nullptr; });
-  }
-  Vantor::ToastPresenter* Toast() const { return ui->Last<Vantor::ToastPresenter>(UIType::Toast); }
-  void CloseToast() {
-    if (auto* toast = Toast()) HomeUIController::Answer(*toast);
-  }
   // The toast with these texts appears and is closed.
   void ExpectToast(const std::string& title, const std::string& body) {
     ASSERT_TRUE(RunReal([&] { return Toast() != nullptr; }));
@@ -59,8 +41,6 @@ struct GiftPeerWorld : GiftWorld {
     EXPECT_EQ(Toast()->data->subText, body);
     CloseToast();
   }
-  int Calls(const std::string& method) const { return mission_test::PeerCalls(api, method); }
-  nlohmann::json LastParams(const std::string& method) const { return mission_test::PeerParams(api, method); }
   void Answer(UIType type, Answer answerType) {
     auto answer = std::make_shared<Vantor::UIAnswer::SystemDialog>();
     answer->answerType = answerType;
@@ -75,9 +55,6 @@ struct GiftPeerWorld : GiftWorld {
     for (const auto& gift : gifts) out.push_back(gift->gift->id);
     return out;
   }
-
-  api_peer::ApiPeer api;
-  Vantor::NodeRef<seqbase_test::Probe> sequence;
 };
 
 TEST(FetchGiftData, TheListKeepsTheServersOrderAndAnAbsentResultIsEmpty) {

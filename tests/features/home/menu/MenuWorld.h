@@ -52,10 +52,6 @@ struct MenuWorld : home_test::HomeWorld {
     home_test::HomeUIController::Answer(*screen, std::move(answer));
     host.Frames(2);
   }
-  // The change asked for, whether the manager has taken it up yet or not.
-  std::optional<Vantor::SequenceManager::SequenceChangeInfo> Change() const {
-    return Requested() ? Requested() : manager->progressChangeSequence();
-  }
   std::string ToastTitle() const {
     auto* toast = ui->Last<Vantor::ToastPresenter>(UIType::Toast);
     return toast && toast->data ? toast->data->titleText : std::string();

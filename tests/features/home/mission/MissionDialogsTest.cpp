@@ -44,12 +44,6 @@ struct DialogWorld : MissionWorld {
                          {"Mission_TimeLimitHour", "{0}時間"},
                          {"Mission_TimeLimitMinute", "{0}分"}});
   }
-  template <class P>
-  P* UntilSelect(const Vantor::NodeRef<P>& p) {
-    if (!host.RunUntil([&] { return p.get() && p->uiState() == UIPresenterState::SELECT && p->selectState(); }))
-      return nullptr;
-    return p.get();
-  }
   // The change confirmation of a daily mission in its select state; null when it did not get there.
   Vantor::MissionChangeConfirmScreenModalPresenter* OpenChange(int32_t id) {
     change = Vantor::MakeNode<Vantor::MissionChangeConfirmScreenModalPresenter>(*ui, nullptr, Vantor::UISetting{});
@@ -57,9 +51,6 @@ struct DialogWorld : MissionWorld {
     return UntilSelect(change);
   }
   MissionModelPtr Daily(int32_t id) { return std::make_shared<Vantor::MissionModelMission>(Record(id, true)); }
-  std::optional<Vantor::SequenceManager::SequenceChangeInfo> Change() const {
-    return Requested() ? Requested() : manager->progressChangeSequence();
-  }
 
   Vantor::NodeRef<Vantor::MissionChangeConfirmScreenModalPresenter> change;
 };
@@ -135,13 +126,8 @@ TEST(MissionReceiveAllConfirm, ShowsItsTextsAndAnswersDecideOrCancel) {
     EXPECT_EQ(view->m_ReceiveText->text(), "全て受け取りますか");
     EXPECT_EQ(view->m_DecideButtonText->text(), "受け取る");
     EXPECT_EQ(view->m_ReceiveItemsText->text(), "ダスト:50");
-    Vantor::UIAnswerPtr got;
-    dialog->onClose().AddListener([&](const Vantor::UIAnswerPtr& answer) { got = answer; });
-    decide ? view->OnPressDecide() : view->OnPressCancel();
-    ASSERT_TRUE(w.host.RunUntil([&] { return got != nullptr; }));
-    auto* reply = dynamic_cast<Vantor::UIAnswer::SystemDialog*>(got.get());
-    ASSERT_NE(reply, nullptr);
-    EXPECT_EQ(reply->answerType, decide ? Answer::Select01 : Answer::Cancel);
+    EXPECT_EQ(w.PressedAnswer(*dialog, [&] { decide ? view->OnPressDecide() : view->OnPressCancel(); }),
+              decide ? Answer::Select01 : Answer::Cancel);
   }
 }
 

@@ -27,38 +27,10 @@ using Vantor::UIType;
 using State = MissionPresenter::State;
 using Action = MissionPresenter::SubStateAction;
 
-// The missions screen over its template and real HTTP to the local API peer; child screens are stand-ins
-// except the toasts.
-struct ScreenWorld : mission_test::MissionWorld {
-  ScreenWorld() {
-    api.Start();
-    host.engine().Service<plat::web::WebService>().SetTransport(std::make_shared<plat::web::CurlTransport>());
-    Vantor::HttpManager::SetHostUrl(api.BaseUrl());
-    Vantor::RegisterHomeLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());
-    texts->texts.insert({{"Mission_ReceiveComplete", "受取完了"}, {"Common_Close", "閉じる"}});
-    sequence = StartProbe(Vantor::SequenceType::Home);
-  }
-  ~ScreenWorld() { api.Stop(); }
+// The missions screen over its template and real HTTP to the local API peer.
+struct ScreenWorld : mission_test::PeerScreenWorld<MissionPresenter, mission_test::MissionWorld> {
+  ScreenWorld() : PeerScreenWorld({{"Mission_ReceiveComplete", "受取完了"}, {"Common_Close", "閉じる"}}) {}
 
-  MissionPresenter& Open() {
-    screen = Vantor::MakeNode<MissionPresenter>(*ui, nullptr, Vantor::UISetting{});
-    screen->onClose().AddListener([this](const Vantor::UIAnswerPtr& answer) {
-      closed = true;
-      closeAnswer = answer;
-    });
-    screen->Setup();
-    return *screen;
-  }
-  // The tab shown and waiting for a press.
-  bool UntilWaiting(State tab) {
-    return RunReal([&] {
-      MissionPresenter* p = screen.get();
-      SubState* s = p ? p->selectState() : nullptr;
-      return s && s->IsState(static_cast<int>(tab)) && s->GetChild().IsState(static_cast<int>(Action::WaitSelect));
-    });
-  }
-  int Calls(const std::string& method) const { return mission_test::PeerCalls(api, method); }
-  nlohmann::json LastParams(const std::string& method) const { return mission_test::PeerParams(api, method); }
   // The rows of the shown list with their new marks.
   std::vector<std::pair<int32_t, bool>> Rows(Vantor::MissionScrollView* list) const {
     std::vector<std::pair<int32_t, bool>> out;
@@ -69,13 +41,6 @@ struct ScreenWorld : mission_test::MissionWorld {
     }
     return out;
   }
-
-  using SubState = Vantor::SubState;
-  api_peer::ApiPeer api;
-  Vantor::NodeRef<seqbase_test::Probe> sequence;
-  Vantor::NodeRef<MissionPresenter> screen;
-  bool closed = false;
-  Vantor::UIAnswerPtr closeAnswer;
 };
 
 TEST(MissionPresenterOverPeer, SwitchingTabsFetchesOnceAndChecksOnlyNewRecords) {

@@ -25,46 +25,21 @@ using Vantor::UIType;
 using Answer = Vantor::UIAnswer::SystemDialog::AnswerType;
 
 // The mission world over real HTTP to the local API peer, with a sequence stand-in as the states' parent.
-struct MissionPeerWorld : mission_test::MissionWorld {
-  MissionPeerWorld() {
-    api.Start();
-    host.engine().Service<plat::web::WebService>().SetTransport(std::make_shared<plat::web::CurlTransport>());
-    Vantor::HttpManager::SetHostUrl(api.BaseUrl());
-    texts->texts.insert({{"Mission_ReceiveComplete", "受取完了"},
-                         {"Mission_ReceiveCompleteGift", "ギフトへ"},
-                         {"Mission_Receive", "受取"},
-                         {"Mission_ReceiveAll", "一括受取"},
-                         {"Mission_Change", "変更"},
-                         {"Mission_ChangeComplete", "変更完了"},
-                         {"Common_Failed", "失敗"},
-                         {"Download_GetMissionListFailed", "リスト失敗"},
-                         {"Common_Close", "閉じる"}});
-    sequence = StartProbe(Vantor::SequenceType::Home);
-  }
-  ~MissionPeerWorld() { api.Stop(); }
+struct MissionPeerWorld : mission_test::PeerWorld<mission_test::MissionWorld> {
+  MissionPeerWorld()
+      : PeerWorld({{"Mission_ReceiveComplete", "受取完了"},
+                   {"Mission_ReceiveCompleteGift", "ギフトへ"},
+                   {"Mission_Receive", "受取"},
+                   {"Mission_ReceiveAll", "一括受取"},
+                   {"Mission_Change", "変更"},
+                   {"Mission_ChangeComplete", "変更完了"},
+                   {"Common_Failed", "失敗"},
+                   {"Download_GetMissionListFailed", "リスト失敗"},
+                   {"Common_Close", "閉じる"}}) {}
 
   Vantor::MissionModelPtr Daily(int32_t id) {
     return std::make_shared<Vantor::MissionModelMission>(Record(id, true));
   }
-  // Runs until the state has ended (succeeded, failed or cancelled).
-  bool UntilEnded(Vantor::ConnectionStateBase& state) {
-    Vantor::NodeRef<Vantor::ConnectionStateBase> node(&state);
-    return RunReal([&] { return !node || node->IsSucceed() || node->IsFailed() || node->IsCanceled(); });
-  }
-  bool UntilScreen(UIType type) {
-    return RunReal([&] { return ui->Last(type) != nullptr; });
-  }
-  Vantor::ToastPresenter* Toast() const { return ui->Last<Vantor::ToastPresenter>(UIType::Toast); }
-  // Closes the toast as its timer would.
-  void CloseToast() {
-    if (auto* toast = Toast()) HomeUIController::Answer(*toast);
-  }
-  std::vector<std::string> Methods() const {
-    std::vector<std::string> out;
-    for (const auto& call : api.Requests()) out.push_back(call.method);
-    return out;
-  }
-  nlohmann::json LastParams(const std::string& method) const { return mission_test::PeerParams(api, method); }
   // The call of `method` fails with an unhandled status.
   void Fail(const std::string& method) {
     api_peer::Injection failure;
@@ -86,9 +61,6 @@ struct MissionPeerWorld : mission_test::MissionWorld {
     answer->answerType = type;
     return answer;
   }
-
-  api_peer::ApiPeer api;
-  Vantor::NodeRef<seqbase_test::Probe> sequence;
 };
 
 TEST(FetchMissionData, EveryListIsPresentAndAnAbsentOneIsEmpty) {

@@ -1,6 +1,7 @@
 #pragma once
 // The home world with mission master rows, reward records, the possession limit of 3 and the mission texts.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -100,6 +101,28 @@ struct MissionWorld : home_test::HomeWorld {
     auto set = Vantor::Testing::PlayerSetWithCards(cards, 0);
     set->Setup();
     Vantor::PlayerDataManager::SetPlayerDataSet(set);
+  }
+  // The screen in its select state; null when it did not get there.
+  template <class P>
+  P* UntilSelect(const Vantor::NodeRef<P>& p) {
+    if (!host.RunUntil([&] {
+          return p.get() && p->uiState() == Vantor::UIPresenterState::SELECT && p->selectState();
+        }))
+      return nullptr;
+    return p.get();
+  }
+  // Presses a button of a confirmation and gives the dialog answer it closed with; none when it did not close
+  // with one.
+  template <class P>
+  std::optional<Vantor::UIAnswer::SystemDialog::AnswerType> PressedAnswer(P& dialog,
+                                                                          const std::function<void()>& press) {
+    Vantor::UIAnswerPtr got;
+    dialog.onClose().AddListener([&](const Vantor::UIAnswerPtr& answer) { got = answer; });
+    press();
+    if (!host.RunUntil([&] { return got != nullptr; })) return std::nullopt;
+    auto* reply = dynamic_cast<Vantor::UIAnswer::SystemDialog*>(got.get());
+    if (!reply) return std::nullopt;
+    return reply->answerType;
   }
   // A reward as a mission builds it.
   static std::shared_ptr<Vantor::MissionRewardData> Reward(int32_t type, int32_t id, int32_t num) {

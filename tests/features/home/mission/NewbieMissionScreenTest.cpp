@@ -60,9 +60,6 @@ struct SheetWorld : mission_test::MissionWorld {
   static bool In(const eng::anim::Animator* a, const char* state) {
     return a && a->GetCurrentStateInfo(0).IsName(state);
   }
-  std::optional<Vantor::SequenceManager::SequenceChangeInfo> Change() const {
-    return Requested() ? Requested() : manager->progressChangeSequence();
-  }
 
   Vantor::NodeRef<NewbieMissionPresenter> screen;
 };
