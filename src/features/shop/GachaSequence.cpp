@@ -4,6 +4,7 @@
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"
 #include "core/sequence/SequenceManager.h"
+#include "features/shop/gacha/GachaPresenter.h"
 #include "ui/screens/UIController.h"
 
 namespace Vantor {
@@ -66,9 +67,9 @@ void GachaSequence::UpdateOpening(SubState& state) {
   if (!state.IsOnEnter()) return;
   VM* owner = vm();
   UIController* controller = owner ? owner->uiController.get() : nullptr;
-  // The pack opening screen takes the gacha id and the draw in its own set-up once it is built.
   IUIPresenter* opening = controller ? controller->Create(UIType::Shop_Gacha, false) : nullptr;
   if (!opening) return;
+  if (auto* typed = dynamic_cast<GachaPresenter*>(opening)) typed->Setup(gachaCache ? gachaCache->gachaId : 0, result);
   NodeRef<GachaSequence> self(this);
   opening->onClose().AddListener([self](const UIAnswerPtr&) {
     GachaSequence* sequence = self.get();

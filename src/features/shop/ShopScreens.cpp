@@ -13,6 +13,8 @@
 #include "features/shop/ShopPresenter.h"
 #include "features/shop/ShopSelectProductTypePresenter.h"
 #include "features/shop/ShopView.h"
+#include "features/shop/gacha/GachaLayouts.h"
+#include "features/shop/gacha/GachaPresenter.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/anim/AnimatorController.h"
 #include "platform/engine/assets/Prefab.h"
@@ -137,6 +139,7 @@ void RegisterShopLayouts(eng::PrefabRegistry& registry) {
   registry.Add(PathUtility::GetUIPrefabPath(ShopSelectCardProductTypePresenter::kViewAsset), BuildCardProductMenu);
   registry.Add(PathUtility::GetUIPrefabPath(ShopSelectSpecialProductTypePresenter::kViewAsset), BuildSpecialProductMenu);
   RegisterShopPackLayouts(registry);
+  RegisterGachaLayouts(registry);
 }
 
 void RegisterShopScreens() {
@@ -144,7 +147,9 @@ void RegisterShopScreens() {
   UIPresenterFactory::Register<ShopSelectCardProductTypePresenter>(UIType::Shop_SelectCardProductType);
   UIPresenterFactory::Register<ShopSelectSpecialProductTypePresenter>(UIType::Shop_SelectSpecialProductType);
   UIPresenterFactory::Register<ShopBuyPackConfirmPresenter>(UIType::Shop_BuyPackConfirmAmount);
+  UIPresenterFactory::Register<GachaPresenter>(UIType::Shop_Gacha);
   UIPresenterFactory::Register<GachaResultPresenter>(UIType::Shop_GachaResult);
+  UIPresenterFactory::Register<GachaLegendCardPresenter>(UIType::Shop_GachaLegendCard);
   // The pack store runs without the header whatever the screen's settings say.
   UIPresenterFactory::Register(UIType::Shop_PackStore,
                                [](IBehaviour& parent, eng::Transform* transform, const UISetting& setting) -> IUIPresenter* {
@@ -157,7 +162,8 @@ void RegisterShopScreens() {
   UIPresenterFactory::Register<ShopPackCardListPresenter>(UIType::Shop_CardList);
   UIPresenterFactory::Register<ShopPackHelpLegendCountPresenter>(UIType::Shop_PackHelpLegendCount);
   // The later shop screens stay pending until their own presenters arrive.
-  const std::vector<UIType> built = {UIType::Shop_BuyPackConfirmAmount, UIType::Shop_GachaResult,
+  const std::vector<UIType> built = {UIType::Shop_BuyPackConfirmAmount, UIType::Shop_Gacha, UIType::Shop_GachaResult,
+                                     UIType::Shop_GachaLegendCard,
                                      UIType::Shop_PackStore, UIType::Shop_ExpansionPackage,
                                      UIType::Shop_PickupCards, UIType::Shop_CardList,
                                      UIType::Shop_PackHelpLegendCount};
@@ -171,6 +177,7 @@ void RegisterShopScreens() {
     auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
     bool missing = false;
     for (const char* name : kShopTemplates) missing = missing || !registry.Contains(PathUtility::GetUIPrefabPath(name));
+    missing = missing || !registry.Contains(GachaPresenter::kDefaultViewPath);
     if (missing) RegisterShopLayouts(registry);
   }
 }

@@ -62,6 +62,13 @@ class nsListExtensions {
     return std::ranges::begin(list)[index];
   }
 
+  // Puts the elements in a uniformly random order drawn from the engine's seeded source.
+  template <std::ranges::random_access_range C>
+  static void Shuffle(C& list) {
+    const auto count = static_cast<int>(std::ranges::size(list));
+    for (int i = count - 1; i > 0; --i) std::swap(list[i], list[eng::Random::Range(0, i + 1)]);
+  }
+
   // Removes index .. end; nothing when index is not below the count. A negative index is a
   // std::out_of_range error.
   template <class T, class A>

@@ -1,0 +1,14 @@
+#pragma once
+// The pack opening's template: the treasure box with its lock, seven card slots, the three buttons, the tap
+// prompt, the black cover and the opening timeline whose control clip drives the box.
+
+namespace eng {
+class PrefabRegistry;
+}
+
+namespace Vantor {
+
+// "gacha/prefab/uigacha".
+void RegisterGachaLayouts(eng::PrefabRegistry& registry);
+
+}  // namespace Vantor

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/player/PlayerLocalDataConfig.h"
+#include "data/player/PlayerLocalDataManager.h"
+#include "data/player/SystemConfig.h"
+#include "features/shop/gacha/GachaPresenter.h"
+#include "platform/engine/core/Random.h"
+#include "platform/engine/ui/gesture/Gesture.h"
+#include "platform/testing/FakeWebTransport.h"
+#include "ui/presenter/BackKeyObserver.h"
+#include "PackWorld.h"
+
+namespace {
+
+using namespace pack_test;
+using Vantor::GachaPresenter;
+using Vantor::RareType;
+using Vantor::UIType;
+using State = GachaPresenter::State;
+using Spin = Vantor::GachaSpin::GachaSpinResult;
+
+// A pack of gacha 1: card ids with their new marks.
+using PackSpec = std::vector<std::pair<int32_t, bool>>;
+
+// Cards 1x common, 2x uncommon, 3x rare, 4x legendary (ids 11..14, 21..24, ...), sleeves 1 to 3 of gacha 1 with
+// asset ids 101 to 103, and the pack opening over its real template.
+struct OpeningWorld : PackWorld {
+  OpeningWorld() {
+    gachas = {PackGacha(1)};
+    for (int rare = 1; rare <= 4; ++rare)
+      for (int n = 1; n <= 4; ++n) cards.push_back(PackCard(rare * 10 + n, static_cast<RareType>(rare)));
+    cards.push_back(PackCard(99, RareType::UNKNOWN));
+    Apply();
+    auto set = std::make_shared<MasterData::MasterDataSet>(*master);
+    std::vector<std::shared_ptr<MasterData::MSleeve>> sleeves;
+    for (int id = 1; id <= 3; ++id) {
+      auto sleeve = std::make_shared<MasterData::MSleeve>();
+      sleeve->id = id;
+      sleeve->asset_id = 100 + id;
+      sleeves.push_back(sleeve);
+    }
+    set->m_sleeve_list = sleeves;
+    set->Setup();
+    master = set;
+    Vantor::MasterDataManager::SetMasterDataSet(set);
+    vm->playerLocalData = local;
+  }
+
+  GachaPresenter& Open(const std::vector<PackSpec>& packs, bool shortcut = false) {
+    local->GetConfig()->systemConfig()->shortcutGacha = shortcut;
+    auto result = std::make_shared<Vantor::GachaSpin::Result>();
+    Vantor::GachaSpin::PackList list = std::vector<std::optional<std::vector<std::shared_ptr<Spin>>>>{};
+    for (const PackSpec& pack : packs) {
+      std::vector<std::shared_ptr<Spin>> drawn;
+      for (auto [id, isNew] : pack) {
+        auto card = std::make_shared<Spin>();
+        card->product_id = id;
+        card->is_new = isNew;
+        drawn.push_back(card);
+      }
+      list->emplace_back(drawn);
+    }
+    result->result_list = list;
+    screen = Vantor::MakeNode<GachaPresenter>(*ui, nullptr, Vantor::UISetting{});
+    screen->SetUiType(UIType::Shop_Gacha);
+    screen->onClose().AddListener([this](const Vantor::UIAnswerPtr&) { closed = true; });
+    screen->Setup(1, result);
+    return *screen;
+  }
+  // In the state, and its entering step run.
+  bool In(State s, int frames = 600) {
+    const bool reached = host.RunUntil(
+        [&] { return closed || (screen && screen->selectState() && screen->selectState()->IsState(static_cast<int>(s))); },
+        frames);
+    host.Frame();
+    return reached && !closed;
+  }
+  Vantor::GachaView& View() const { return *screen->view(); }
+  Vantor::GachaCardView& Slot(size_t i) const { return *View().m_GachaCardItems.at(i); }
+  // Skips the opening: the cards rise at once.
+  void SkipToCards() {
+    ASSERT_TRUE(In(State::WaitTap));
+    View().GetComponent<kit::gesture::TapGesture>()->RaiseTapped();
+    ASSERT_TRUE(In(State::WaitAnimation));
+    View().OnPressSkip();
+    ASSERT_TRUE(In(State::WaitCardsOpen));
+  }
+  void Touch(size_t i) {
+    eng::ui::PointerEventData e;
+    Slot(i).OnPointerEnter(e);
+  }
+  void Leave(size_t i) {
+    eng::ui::PointerEventData e;
+    Slot(i).OnPointerExit(e);
+  }
+  // Touches every shown card that waits, one at a time, until all are open.
+  bool TurnAll() {
+    for (size_t i = 0; i < View().m_GachaCardItems.size(); ++i) {
+      if (!Slot(i).sceneObject().activeSelf() || Slot(i).gachaCard.m_IsAuto) continue;
+      Touch(i);
+      if (!host.RunUntil([&] { return Slot(i).m_GachaCardAnimation->m_IsOpen; }, 200)) return false;
+      Leave(i);
+    }
+    return true;
+  }
+  int Skips() {
+    int n = 0;
+    for (const auto& r : host.web().requests()) {
+      const std::string body = r.text();
+      n += body.find("player%2Fnotify_action") != std::string::npos || body.find("player/notify_action") != std::string::npos;
+    }
+    return n;
+  }
+  bool Preloaded(const std::string& path) const { return screen->preloadResources.count(path) > 0; }
+
+  std::shared_ptr<Vantor::PlayerLocalDataManager> local = std::make_shared<Vantor::PlayerLocalDataManager>();
+  Vantor::NodeRef<GachaPresenter> screen;
+  bool closed = false;
+};
+
+TEST(GachaOpening, EachPackButTheLastOffersTheNextAndTheLastTheResult) {
+  for (int packs : {1, 3}) {
+    SCOPED_TRACE(packs);
+    OpeningWorld w;
+    std::vector<PackSpec> draw(static_cast<size_t>(packs), PackSpec{{11, false}, {21, false}, {31, false}});
+    w.Open(draw);
+    w.SkipToCards();
+    EXPECT_FALSE(w.Slot(3).sceneObject().activeSelf());
+    for (int pack = 0; pack + 1 < packs; ++pack) {
+      ASSERT_TRUE(w.TurnAll());
+      ASSERT_TRUE(w.In(State::WaitNext));
+      EXPECT_TRUE(w.View().m_NextButton->sceneObject().activeSelf());
+      w.View().OnPressNext();
+      ASSERT_TRUE(w.In(State::WaitCardsOpen));
+      EXPECT_EQ(w.screen->packCount, pack + 1);
+    }
+    ASSERT_TRUE(w.TurnAll());
+    ASSERT_TRUE(w.In(State::WaitEnd));
+    EXPECT_FALSE(w.View().m_NextButton->sceneObject().activeSelf());
+    EXPECT_TRUE(w.View().m_CompleteButton->sceneObject().activeSelf());
+    EXPECT_EQ(w.host.log().Contains("次のパックへ:1→2"), packs == 3);
+    EXPECT_EQ(w.host.log().Contains("次のパックへ:2→3"), packs == 3);
+    w.View().OnPressComplete();
+    ASSERT_TRUE(w.host.RunUntil([&] { return w.closed; }));
+    EXPECT_TRUE(w.host.log().Contains("終わり"));
+  }
+}
+
+TEST(GachaOpening, TheShortcutTurnsOwnedCardsAloneAndNewLegendsAlwaysWait) {
+  // Owned common, uncommon and rare; a new common; an owned and a new legend.
+  const PackSpec pack = {{11, false}, {21, false}, {31, false}, {12, true}, {41, false}, {42, true}};
+  struct Case {
+    bool shortcut;
+    std::vector<bool> automatic;
+    bool ownedLegendPreloaded;
+  };
+  for (const Case& c : {Case{true, {true, true, true, false, false, false}, false},
+                        Case{false, {false, false, false, false, false, false}, true}}) {
+    SCOPED_TRACE(c.shortcut);
+    OpeningWorld w;
+    w.Open({pack}, c.shortcut);
+    EXPECT_TRUE(w.Preloaded("gacha/card/prefab/gachalegendcard_42"));
+    EXPECT_EQ(w.Preloaded("gacha/card/prefab/gachalegendcard_41"), c.ownedLegendPreloaded);
+    for (const char* sleeve : {"interface/prefab/itemsleeve0101", "interface/prefab/itemsleeve0103"})
+      EXPECT_TRUE(w.Preloaded(sleeve)) << sleeve;
+    EXPECT_TRUE(w.Preloaded("interface/prefab/itemsleeve0102"));  // the rare card's
+    w.SkipToCards();
+    for (size_t i = 0; i < pack.size(); ++i) EXPECT_EQ(w.Slot(i).gachaCard.m_IsAuto, c.automatic[i]) << i;
+    EXPECT_EQ(w.Slot(4).gachaCard.m_CardBackId, 103);
+    EXPECT_EQ(w.Slot(2).gachaCard.m_CardBackId, 102);
+    // The automatic cards open without a touch; the others wait for one.
+    w.host.Seconds(2.5);
+    for (size_t i = 0; i < pack.size(); ++i)
+      EXPECT_EQ(w.Slot(i).m_GachaCardAnimation->m_IsOpen, c.automatic[i]) << i;
+    EXPECT_TRUE(w.screen->selectState()->IsState(static_cast<int>(State::WaitCardsOpen)));
+    ASSERT_TRUE(w.TurnAll());
+    EXPECT_TRUE(w.In(State::WaitEnd));
+  }
+}
+
+TEST(GachaOpening, OneTouchedCardWaitsAtATimeAndAnUnknownRarityNeverTurns) {
+  OpeningWorld w;
+  w.Open({{{31, false}, {41, false}, {99, false}}});
+  w.SkipToCards();
+  int rares = 0, legends = 0;
+  w.View().m_OnTurnRareCard.AddListener([&](Vantor::GachaCardView*) { ++rares; });
+  w.View().m_OnTurnLegendCard.AddListener([&](Vantor::GachaCardView*) { ++legends; });
+  w.Touch(0);
+  w.Touch(1);
+  w.host.Frames(3);
+  EXPECT_EQ(rares, 1);
+  EXPECT_EQ(legends, 0);
+  EXPECT_EQ(w.Slot(0).cardState(), Vantor::GachaCardView::State::End);
+  EXPECT_EQ(w.Slot(1).cardState(), Vantor::GachaCardView::State::Open);
+  w.Leave(1);
+  w.host.Frames(2);
+  EXPECT_EQ(w.Slot(1).cardState(), Vantor::GachaCardView::State::Wait);
+  w.Touch(1);
+  w.host.Frames(3);
+  EXPECT_EQ(legends, 1);
+  EXPECT_EQ(w.Slot(1).cardState(), Vantor::GachaCardView::State::End);
+
+  w.Touch(2);
+  w.host.Seconds(2);
+  EXPECT_NE(w.Slot(2).cardState(), Vantor::GachaCardView::State::End);
+  EXPECT_FALSE(w.Slot(2).m_GachaCardAnimation->m_IsOpen);
+  EXPECT_TRUE(w.screen->selectState()->IsState(static_cast<int>(State::WaitCardsOpen)));
+}
+
+TEST(GachaOpening, SkipClosesBeforeTheOpeningAndJumpsToTheCardsDuringIt) {
+  {
+    OpeningWorld w;
+    w.Open({{{11, false}}});
+    ASSERT_TRUE(w.In(State::WaitTap));
+    w.View().OnPressSkip();
+    ASSERT_TRUE(w.host.RunUntil([&] { return w.closed; }, 10));
+    EXPECT_TRUE(w.host.RunUntil([&] { return w.Skips() == 1; }, 30));
+  }
+  {
+    OpeningWorld w;
+    w.Open({{{11, false}, {21, false}}});
+    ASSERT_TRUE(w.In(State::WaitTap));
+    w.View().GetComponent<Vantor::BackKeyObserver>()->Exec();  // the back key taps the screen
+    ASSERT_TRUE(w.In(State::WaitAnimation, 30));
+    w.host.Seconds(1.0);
+    auto* director = w.View().uiGachaAnimationMaster()->playableDirector();
+    EXPECT_TRUE(director->isPlaying());
+    w.View().OnPressSkip();
+    ASSERT_TRUE(w.In(State::WaitCardsOpen, 5));
+    EXPECT_FALSE(director->isPlaying());
+    EXPECT_DOUBLE_EQ(director->time(), 0);
+    EXPECT_TRUE(w.host.RunUntil([&] { return w.Skips() == 1; }, 30));
+    w.host.Seconds(2);
+    const auto& master = *w.View().uiGachaAnimationMaster();
+    const eng::Vector3 at = w.Slot(0).transform().parent()->localPosition();
+    EXPECT_NEAR(at.x, master.cardposXList[0], 0.05f);
+    EXPECT_NEAR(at.y, master.cardposYList[0], 0.05f);
+    // Once the cards are out a skip closes the screen with them face down.
+    w.View().OnPressSkip();
+    ASSERT_TRUE(w.host.RunUntil([&] { return w.closed; }, 10));
+    EXPECT_TRUE(w.host.RunUntil([&] { return w.Skips() == 2; }, 30));
+  }
+}
+
+TEST(GachaOpening, TheChancesAreWholePercentsOverTheWholeDraw) {
+  auto rolls = [](float rate) {
+    eng::Random::InitState(11);
+    std::vector<bool> out;
+    for (int i = 0; i < 400; ++i) out.push_back(GachaPresenter::Roll(rate));
+    return out;
+  };
+  const auto always = rolls(100), never = rolls(0), truncated = rolls(37.9f), whole = rolls(37), next = rolls(38);
+  EXPECT_EQ(std::count(always.begin(), always.end(), true), 400);
+  EXPECT_EQ(std::count(never.begin(), never.end(), true), 0);
+  EXPECT_EQ(truncated, whole);
+  EXPECT_NE(truncated, next);
+
+  // The only legend is in the second pack; the first pack's model rolls the cut-in all the same.
+  OpeningWorld w;
+  w.Open({{{11, false}, {12, false}}, {{41, false}, {13, false}}});
+  ASSERT_TRUE(w.In(State::WaitTap));
+  Vantor::GachaView& view = w.View();
+  view.m_ViewDataAsset = {100, 0, 100};
+  auto first = w.screen->CreateGachaViewModel(view);
+  EXPECT_TRUE(first->m_NaviCharacterCutInLegendary);
+  EXPECT_FALSE(first->m_DeskObjRare);
+  EXPECT_FALSE(first->m_KeyCenterImageRare);  // no rare card in the draw
+  EXPECT_TRUE(w.host.log().Contains("レジェンド有り:True") || w.host.log().Contains("レジェンド有り:true"));
+}
+
+TEST(GachaOpening, ShortPacksAndAnEmptyDrawStillComplete) {
+  {
+    OpeningWorld w;
+    w.Open({{{11, false}, {12, false}, {13, false}}, {{14, false}, {21, false}}});
+    w.SkipToCards();
+    ASSERT_TRUE(w.TurnAll());
+    ASSERT_TRUE(w.In(State::WaitNext));
+    w.View().OnPressNext();
+    ASSERT_TRUE(w.In(State::WaitCardsOpen));
+    EXPECT_FALSE(w.Slot(2).sceneObject().activeSelf());
+    EXPECT_EQ(w.Slot(1).gachaCard.m_CardId, 21);
+    ASSERT_TRUE(w.TurnAll());
+    EXPECT_TRUE(w.In(State::WaitEnd));
+  }
+  {
+    OpeningWorld w;
+    w.Open({});
+    ASSERT_TRUE(w.host.RunUntil([&] { return w.closed; }));
+  }
+}
+
+}  // namespace
