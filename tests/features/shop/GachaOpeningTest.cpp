@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "assets/SoundManager.h"
 #include "data/player/PlayerLocalDataConfig.h"
 #include "data/player/PlayerLocalDataManager.h"
 #include "data/player/SystemConfig.h"
@@ -49,6 +51,13 @@ struct OpeningWorld : PackWorld {
     master = set;
     Vantor::MasterDataManager::SetMasterDataSet(set);
     vm->playerLocalData = local;
+    vm->soundManager = sound = Vantor::MakeNode<Vantor::SoundManager>(*vm, &vm->transform());
+    // Voices play only in Japanese, from the sound object Initialize makes.
+    texts->currentLanguage = Korvet::nsLanguageType::JAPANESE;
+    sound->Initialize();
+  }
+  bool Requested(const std::string& line) const {
+    return std::find(sound->requests.begin(), sound->requests.end(), line) != sound->requests.end();
   }
 
   GachaPresenter& Open(const std::vector<PackSpec>& packs, bool shortcut = false) {
@@ -119,6 +128,7 @@ struct OpeningWorld : PackWorld {
   bool Preloaded(const std::string& path) const { return screen->preloadResources.count(path) > 0; }
 
   std::shared_ptr<Vantor::PlayerLocalDataManager> local = std::make_shared<Vantor::PlayerLocalDataManager>();
+  Vantor::NodeRef<Vantor::SoundManager> sound;
   Vantor::NodeRef<GachaPresenter> screen;
   bool closed = false;
 };
@@ -204,6 +214,9 @@ TEST(GachaOpening, OneTouchedCardWaitsAtATimeAndAnUnknownRarityNeverTurns) {
   w.host.Frames(3);
   EXPECT_EQ(legends, 1);
   EXPECT_EQ(w.Slot(1).cardState(), Vantor::GachaCardView::State::End);
+  // The clerk speaks for the rare and the legend.
+  EXPECT_TRUE(w.Requested("PlayVoice:VoiceVarerid:Varerid012"));
+  EXPECT_TRUE(w.Requested("PlayVoice:VoiceVarerid:Varerid013"));
 
   w.Touch(2);
   w.host.Seconds(2);
@@ -227,6 +240,7 @@ TEST(GachaOpening, SkipClosesBeforeTheOpeningAndJumpsToTheCardsDuringIt) {
     ASSERT_TRUE(w.In(State::WaitTap));
     w.View().GetComponent<Vantor::BackKeyObserver>()->Exec();  // the back key taps the screen
     ASSERT_TRUE(w.In(State::WaitAnimation, 30));
+    EXPECT_TRUE(w.Requested("PlaySe:SE:Gacha"));
     w.host.Seconds(1.0);
     auto* director = w.View().uiGachaAnimationMaster()->playableDirector();
     EXPECT_TRUE(director->isPlaying());
