@@ -306,6 +306,20 @@ TEST(GachaOpening, ShortPacksAndAnEmptyDrawStillComplete) {
     w.Open({});
     ASSERT_TRUE(w.host.RunUntil([&] { return w.closed; }));
   }
+  {
+    // A gacha without its record: the default template, and cards without backs.
+    OpeningWorld w;
+    auto screen = Vantor::MakeNode<GachaPresenter>(*w.ui, nullptr, Vantor::UISetting{});
+    auto result = std::make_shared<Vantor::GachaSpin::Result>();
+    auto card = std::make_shared<Spin>();
+    card->product_id = 11;
+    result->result_list = std::vector<std::optional<std::vector<std::shared_ptr<Spin>>>>{
+        std::vector<std::shared_ptr<Spin>>{card}};
+    screen->Setup(5, result);
+    ASSERT_TRUE(w.host.RunUntil([&] { return screen->view() != nullptr && screen->selectState(); }));
+    EXPECT_EQ(screen->view()->m_GachaCardItems[0]->gachaCard.m_CardBackId, 0);
+    EXPECT_EQ(w.host.log().Count("no gacha record for id 5: the default view, no card backs"), 1u);
+  }
 }
 
 }  // namespace

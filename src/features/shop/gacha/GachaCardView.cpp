@@ -34,9 +34,12 @@ void GachaCardView::SetupCard(const GachaCard& card) {
       if (GachaCardView* slot = self.get()) slot->OnCardLoaded();
     });
   }
-  if (m_CardBackAnchor) {
+  // Without a sleeve (no gacha record) the back stays empty.
+  if (m_CardBackAnchor && gachaCard.m_CardBackId > 0) {
     if (!m_CardBackPrefab) m_CardBackPrefab = std::make_unique<ManagedPrefab<>>(this, false, m_CardBackAnchor.get());
     m_CardBackPrefab->LoadAsync(*this, PathUtility::GetUIPrefabSleevePath(gachaCard.m_CardBackId), nullptr);
+  } else if (m_CardBackPrefab) {
+    m_CardBackPrefab->Release();
   }
   if (UIGachaCardSetButtonAnimation* anim = m_GachaCardAnimation.get()) {
     anim->m_Rare = gachaCard.m_Rare;
