@@ -39,6 +39,7 @@
 #include "features/home/MenuProfilePresenter.h"
 #include "features/sdk/SdkLayouts.h"
 #include "features/sdk/ShippedActivity.h"
+#include "features/entry/BattleResultPresenter.h"
 #include "features/story/map/MapScreens.h"
 #include "features/story/scene/StoryScreens.h"
 #include "features/tutorial/SubTutorialPresenter.h"
@@ -223,6 +224,7 @@ int main(int argc, char** argv) {
   Vantor::RegisterMenuScreens();
   Vantor::RegisterBattleCutInScreens();
   Vantor::RegisterBattleScreens();
+  Vantor::RegisterBattleResultScreens();
 #ifdef VANTOR_HAS_TITLE_SCREENS
   Vantor::RegisterTitleLayouts(templates);
   Vantor::RegisterTitleScreens();

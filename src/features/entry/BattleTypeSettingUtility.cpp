@@ -16,17 +16,17 @@ const std::map<int32_t, BattleTypeSetting>& BattleTypeSettingMemory() {
   static const std::map<int32_t, BattleTypeSetting> memory = [] {
     std::map<int32_t, BattleTypeSetting> m;
     const BattleTypeSetting rows[] = {
-        {BT::Unknown, false, Place::FREE, Effect::None},
-        {BT::Free, false, Place::FREE, Effect::TransitionBattleFree},
-        {BT::Rank, false, Place::RANK, Effect::TransitionBattleRank},
-        {BT::Room, false, Place::ROOM, Effect::TransitionBattleRoom},
-        {BT::Story, true, Place::STORY, Effect::TransitionSingleStory},
-        {BT::Practice, false, Place::PRACTICE, Effect::TransitionSinglePractice},
-        {BT::EventStory, true, Place::STORY, Effect::TransitionSingleStory},
-        {BT::Puzzle, false, Place::PRACTICE, Effect::TransitionSinglePractice},
-        {BT::WeekEndChallenge, false, Place::WEEKEND_CHALLENGE, Effect::TransitionBattleRank},
-        {BT::Reconnection, false, Place::RANK, Effect::TransitionBattleRank},
-        {BT::Replay, false, Place::UNKNOWN, Effect::TransitionBattleRank},
+        {BT::Unknown, false, Place::FREE, Effect::None, false},
+        {BT::Free, false, Place::FREE, Effect::TransitionBattleFree, false},
+        {BT::Rank, false, Place::RANK, Effect::TransitionBattleRank, true},
+        {BT::Room, false, Place::ROOM, Effect::TransitionBattleRoom, true},
+        {BT::Story, true, Place::STORY, Effect::TransitionSingleStory, true},
+        {BT::Practice, false, Place::PRACTICE, Effect::TransitionSinglePractice, false},
+        {BT::EventStory, true, Place::STORY, Effect::TransitionSingleStory, true},
+        {BT::Puzzle, false, Place::PRACTICE, Effect::TransitionSinglePractice, true},
+        {BT::WeekEndChallenge, false, Place::WEEKEND_CHALLENGE, Effect::TransitionBattleRank, true},
+        {BT::Reconnection, false, Place::RANK, Effect::TransitionBattleRank, false},
+        {BT::Replay, false, Place::UNKNOWN, Effect::TransitionBattleRank, false},
     };
     for (const auto& row : rows) m.emplace(static_cast<int32_t>(row.type), row);
     return m;

@@ -12,6 +12,7 @@ struct BattleTypeSetting {
   bool isStory = false;
   ConstDefines::DeckSelectPlace deckSelectPlace = ConstDefines::DeckSelectPlace::FREE;
   ScreenEffectType screenEffectType = ScreenEffectType::None;
+  bool hasReward = false;  // the result screen may show a reward
 };
 
 class BattleTypeSettingUtility {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "assets/PathUtility.h"
+#include "core/sequence/SequenceBase.h"
+#include "features/story/scene/StoryCache.h"
 #include "features/story/scene/StoryLogPresenter.h"
 #include "features/story/scene/StoryPresenter.h"
 #include "features/story/scene/StoryRewardView.h"
@@ -243,6 +245,7 @@ void RegisterStoryLayouts(eng::PrefabRegistry& registry) {
 
 void RegisterStoryScreens() {
   Orn::RegisterOrnActions();
+  SequenceBaseUtility::findEventFirstStage = StoryCache::FindEventFirstStage;
   UIPresenterFactory::Register<StoryPresenter>(UIType::Story);
   UIPresenterFactory::Register<StoryTitlePresenter>(UIType::Story_Title);
   UIPresenterFactory::Register<StoryNarrationPresenter>(UIType::Story_Narration);
