@@ -11,6 +11,8 @@
 #include "features/deck/detail/CardDisassembly.h"
 #include "features/deck/detail/CardGenerate.h"
 #include "features/deck/detail/CardScalingPresenter.h"
+#include "features/deck/editor/DeckEditCardListPresenter.h"
+#include "features/deck/editor/DeckEditLayouts.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
 #include "ui/screens/PendingPresenter.h"
@@ -37,6 +39,7 @@ void RegisterDeckLayouts(eng::PrefabRegistry& registry) {
   RegisterDeckCardListLayout(registry);
   RegisterBannedCardLayout(registry);
   RegisterDeckContentsLayout(registry);
+  RegisterDeckEditLayouts(registry);
 }
 
 void RegisterDeckScreens() {
@@ -52,6 +55,8 @@ void RegisterDeckScreens() {
   UIPresenterFactory::Register<CardDisassemblyPresenter>(UIType::Card_Disassembly);
   UIPresenterFactory::Register<CardDisassemblyConfirmPresenter>(UIType::Card_DisassemblyConfirm);
   UIPresenterFactory::Register<CardDisassemblyAlertPresenter>(UIType::Card_DisassemblyAlert);
+  UIPresenterFactory::Register<DeckEditCardPresenter>(UIType::Deck_Edit_Card);
+  UIPresenterFactory::Register<DeckEditCardListPresenter>(UIType::Deck_Edit_CardList);
   RegisterPendingPresenters(DeckScreenTypes());
   if (eng::Engine::HasCurrent()) RegisterDeckLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());
 }

@@ -187,6 +187,7 @@ void RegisterCardLayouts(eng::PrefabRegistry& registry) {
     registry.Add(CardLoadAsyncJob::cardTemplatePath, BuildCardFace);
   std::vector<std::string_view> sets(CardSkillSet::All.begin(), CardSkillSet::All.end());
   sets.insert(sets.end(), CardSkillSet::DetailAll.begin(), CardSkillSet::DetailAll.end());
+  sets.insert(sets.end(), CardSkillSet::DeckAll.begin(), CardSkillSet::DeckAll.end());
   for (std::string_view set : sets) {
     const std::string path = PathUtility::GetUIPrefabPartsPath(std::string(set));
     if (!registry.Contains(path))

@@ -8,7 +8,7 @@ class PrefabRegistry;
 
 namespace Vantor {
 
-// "character/card/prefab/HD/char_card" (every part of the face) and the skill rows; paths already in the
+// "character/card/prefab/HD/char_card" (every part of the face) and the skill rows (the deck editor panel's too); paths already in the
 // registry are left as they are.
 void RegisterCardLayouts(eng::PrefabRegistry& registry);
 

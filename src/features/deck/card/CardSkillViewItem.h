@@ -35,6 +35,14 @@ struct CardSkillSet {
   static constexpr std::string_view DetailUnique = "basedetailcardskilluniqueset";
   static constexpr std::string_view DetailSpell = "basedetailcardskillspellset";
   static constexpr std::array<std::string_view, 4> DetailAll = {DetailPassive, DetailActive, DetailUnique, DetailSpell};
+  // The deck editor's side panel rows.
+  static constexpr std::string_view DeckPassive = "basedeckcardskillpassiveset";
+  static constexpr std::string_view DeckActive = "basedeckcardskillactiveset";
+  static constexpr std::string_view DeckUnique = "basedeckcardskilluniqueset";
+  static constexpr std::string_view DeckSpell = "basedeckcardskillspellset";
+  static constexpr std::string_view DeckPassiveShort = "basedeckcardskillpassiveshortset";
+  static constexpr std::array<std::string_view, 5> DeckAll = {DeckPassive, DeckActive, DeckUnique, DeckSpell,
+                                                              DeckPassiveShort};
 };
 
 class CardSkillViewItem : public eng::ComponentT<CardSkillViewItem, UIBaseBehaviour> {
