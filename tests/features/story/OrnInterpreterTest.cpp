@@ -6,13 +6,18 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/korvet/CoroutineObject.h"
 #include "data/player/PlayerDataManager.h"
+#include "assets/ResourceManager.h"
 #include "features/story/orn/OrnInterpreter.h"
 #include "features/story/scene/IStoryPresenter.h"
 #include "features/story/scene/StoryPresenter.h"
 #include "features/story/scene/StorySceneLayouts.h"
+#include "features/story/scene/StorySceneObjects.h"
 #include "features/story/scene/StoryScreens.h"
+#include "features/story/scene/StoryView.h"
 #include "platform/engine/assets/AssetTypes.h"
 #include "platform/testing/LogCapture.h"
 #include "ui/dialog/DialogWorld.h"
@@ -669,6 +674,165 @@ end)");
   EXPECT_EQ(p->objects.size(), 1u) << "the exit moves the same character";
   EXPECT_FLOAT_EQ(talk->m_CharacterNameCanvasGroup->alpha, 0.0f) << "the exit's name plate faded out";
   EXPECT_EQ(w.starts.size(), 1u);
+}
+
+
+// The character "hero" and the effects "7" (looping) and "8" as their templates, shared through the VM's
+// resource manager as in the game (the scene objects find their preloaded templates at once); the scene's
+// lookups answer "8" for "none" and "7" for every other effect name.
+void SceneTemplates(OrnWorld& w) {
+  w.vm->resources = Vantor::MakeNode<Vantor::ResourceManager>(*w.vm, &w.vm->transform());
+  auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
+  auto add = [&](const std::string& path, std::string_view builder, const nlohmann::json& params) {
+    std::string error;
+    auto made = registry.Build(builder, params, path.substr(path.rfind('/') + 1), &error);
+    ASSERT_NE(made, nullptr) << error;
+    w.host.AddTestAsset(path, made);
+  };
+  add("character/stand/storyprefab/storystandhero", Vantor::kStoryCharacterBuilder, nlohmann::json::object());
+  add("story/talkeffect/prefabs/talkeffect7", Vantor::kStoryTalkEffectBuilder, {{"loop", true}});
+  add("story/talkeffect/prefabs/talkeffect8", Vantor::kStoryTalkEffectBuilder, nlohmann::json::object());
+}
+
+const char* kSceneLookups = R"(
+function EffectNameToId(name) if name == "none" then return "8" end return "7" end
+function CharacterNameToAssetName(name) return "hero" end
+)";
+
+// A line of Mio with `effect` and `color`.
+std::string Line(const std::string& effect, const char* color = "Default") {
+  return std::string("player:Serif(\"Mio\", \"ミオ\", false, CharaAnimation.None, CharaFaceType.None, CharaDir.Left, CharaColor.") +
+         color + ", TalkBubbleType.Default, \"" + effect + "\", \"\", \"やあ\")\n";
+}
+
+bool HasObject(const OrnInterpreter& p, const std::string& key) {
+  for (const auto& [name, object] : p.objects)
+    if (name == key && object) return true;
+  return false;
+}
+
+// The scene of `body` with the lookups and templates above, run until its first line has started.
+NodeRef<TestInterpreter> RunScene(OrnWorld& w, const std::string& name, const std::string& body) {
+  SceneTemplates(w);
+  w.Script(name, std::string(kSceneLookups) + "return function()\n" + body + "end");
+  auto p = w.Make(name);
+  p->Run();
+  EXPECT_TRUE(w.Until(p, State::Run));
+  w.Frames(3);
+  return p;
+}
+
+// Taps (the fake sound steps finished) until `starts` sound actions have started, or the limit.
+void ReadThrough(OrnWorld& w, OrnInterpreter& p, size_t starts) {
+  for (int i = 0; i < 40 && w.starts.size() < starts; ++i) {
+    for (auto& done : w.steps) *done = true;
+    p.Next();
+    w.Frames(3);
+  }
+}
+
+TEST(OrnActions, ALinesEffectStaysOnItsCharacterWhenItLoopsAndNoneStopsItUnlikeAnAttacksNone) {
+  OrnWorld w;
+  auto p = RunScene(w, "fx", Line("spark") + "player:PlaySE(\"a\")\n" + Line("none") + "player:PlaySE(\"b\")\n" +
+                                 "player:Effect(\"\") player:PlaySE(\"c\") player:Effect(\"none\") player:PlaySE(\"d\")\n");
+  Vantor::Character* mio = p->GetCharacter("Mio");
+  ASSERT_NE(mio, nullptr);
+  Vantor::Effect* spark = mio->effect();
+  ASSERT_NE(spark, nullptr) << "a looping effect is attached to the character";
+  ASSERT_NE(spark->talkEffectPrefab().instance(), nullptr);
+  EXPECT_TRUE(spark->talkEffectPrefab().instance()->activeSelf());
+  EXPECT_TRUE(HasObject(*p, "7"));
+
+  ReadThrough(w, *p, 1);
+  w.Frames(2);
+  EXPECT_FALSE(spark->talkEffectPrefab().instance()->activeSelf()) << "\"none\" in a line stops the character's effect";
+  EXPECT_FALSE(HasObject(*p, "8")) << "and is not looked up";
+
+  ReadThrough(w, *p, 2);
+  ASSERT_TRUE(w.Until(p, State::WaitComplete, 20));
+  EXPECT_EQ(w.starts.size(), 4u) << "the attacks do not hold";
+  EXPECT_TRUE(HasObject(*p, "8")) << "an attack's \"none\" is a name like any other";
+}
+
+TEST(OrnActions, ATalkWindowHidesTheFirstCharacterAndItsNextLineShowsItAgain) {
+  OrnWorld w;
+  auto p = RunScene(w, "talk",
+                    Line("", "Gray") + "player:PlaySE(\"a\")\nplayer:Talk(\"-\", TalkBubbleType.Default, \"\", \"\", \"……\")\n" +
+                        "player:PlaySE(\"b\")\n" + Line("") + "player:PlaySE(\"c\")\n");
+  Vantor::Character* mio = p->GetCharacter("Mio");
+  ASSERT_NE(mio, nullptr);
+  ASSERT_NE(mio->image(), nullptr);
+  EXPECT_EQ(mio->image()->color(), Vantor::Character::GetColor(Orn::CharaColor::Gray));
+  ReadThrough(w, *p, 1);
+  w.Frames(2);
+  EXPECT_EQ(mio->image()->color(), (eng::Color{1, 1, 1, 0})) << "the talk window hides the speaker";
+  EXPECT_EQ(p->storyLogs.size(), 2u);
+  ReadThrough(w, *p, 2);
+  w.Frames(2);
+  EXPECT_EQ(p->GetCharacter("Mio"), mio) << "the same name keeps its character";
+  EXPECT_EQ(mio->image()->color(), Vantor::Character::GetColor(Orn::CharaColor::Default));
+}
+
+TEST(OrnActions, ALineAfterAFadeStartsNextFrameAndItsHoldWaitsForTheFade) {
+  OrnWorld w;
+  SceneTemplates(w);
+  w.Script("fade", std::string(kSceneLookups) + "return function()\nplayer:ScreenFadeOut(ScreenFilter.Screen, 2)\n" +
+                       Line("") + "player:PlaySE(\"after\")\nend");
+  auto p = w.Make("fade");
+  p->Run();
+  ASSERT_TRUE(w.Until(p, State::Run));
+  int fadeFrame = p->players.empty() ? -1 : w.frame;
+  int lineFrame = p->storyLogs.empty() ? -1 : w.frame;
+  for (int i = 0; i < 10 && lineFrame < 0; ++i) {
+    w.Frames(1);
+    if (fadeFrame < 0 && !p->players.empty()) fadeFrame = w.frame;
+    if (!p->storyLogs.empty()) lineFrame = w.frame;
+  }
+  ASSERT_GE(fadeFrame, 0);
+  EXPECT_EQ(lineFrame, fadeFrame + 1) << "the fade does not hold";
+  // Read the line at once: the hold still waits for the fade.
+  for (int i = 0; i < 6; ++i) {
+    p->Next();
+    w.Frames(2);
+  }
+  EXPECT_TRUE(w.starts.empty()) << "the fade still runs";
+  w.host.Seconds(2.2);
+  EXPECT_EQ(w.starts.size(), 1u);
+  Vantor::StoryView* view = p->storyView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->screenFilter()->color(), (eng::Color{0, 0, 0, 1}));
+}
+
+struct FadeCase {
+  const char* name;
+  const char* target;
+  bool storyMode;
+  std::function<eng::ui::Image*(OrnInterpreter&)> image;
+};
+
+TEST(OrnActions, AColourFadeTintsTheFilterOfItsTarget) {
+  const FadeCase cases[] = {
+      {"character", "Character", true, [](OrnInterpreter& p) { return p.storyView()->characterFilter(); }},
+      {"background in story mode", "BackGround", true,
+       [](OrnInterpreter& p) { return p.storyBgView()->m_BgFilter.get(); }},
+      {"background in battle mode", "BackGround", false, [](OrnInterpreter& p) { return p.storyView()->bgFilter(); }},
+      {"screen", "Screen", true, [](OrnInterpreter& p) { return p.storyView()->screenFilter(); }},
+  };
+  for (const FadeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    OrnWorld w;
+    w.Script("tint", std::string("return function() player:ScreenColorFade(ScreenFilter.") + c.target +
+                         ", 0.25, 0.5, 0.75, 1, 1) end");
+    auto p = w.Make("tint", c.storyMode);
+    p->Run();
+    ASSERT_TRUE(w.Until(p, State::Run));
+    w.Frames(2);
+    w.host.Seconds(1.2);
+    eng::ui::Image* image = c.image(*p);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->color(), (eng::Color{0.25f, 0.5f, 0.75f, 1}));
+    EXPECT_TRUE(w.Until(p, State::Complete, 5));
+  }
 }
 
 }  // namespace
