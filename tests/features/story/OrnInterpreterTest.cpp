@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,7 +16,10 @@
 #include "features/story/scene/IStoryPresenter.h"
 #include "features/story/scene/StoryPresenter.h"
 #include "features/story/scene/StorySceneLayouts.h"
+#include "features/story/scene/StoryBgImageEffect.h"
 #include "features/story/scene/StorySceneObjects.h"
+#include "features/story/scene/StoryViewItems.h"
+#include "platform/engine/core/RectTransform.h"
 #include "features/story/scene/StoryScreens.h"
 #include "features/story/scene/StoryView.h"
 #include "platform/engine/assets/AssetTypes.h"
@@ -832,6 +836,111 @@ TEST(OrnActions, AColourFadeTintsTheFilterOfItsTarget) {
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->color(), (eng::Color{0.25f, 0.5f, 0.75f, 1}));
     EXPECT_TRUE(w.Until(p, State::Complete, 5));
+  }
+}
+
+// A Move of Mio with no character motion of its own (duration 0), entering or leaving.
+std::string MoveOf(const char* enter) {
+  return std::string("player:Move(\"Mio\", \"ミオ\", EnterExitType.") + enter +
+         ", CharaDir.Left, CharaPosition.Center, CharaFaceType.None, TalkBubbleType.Default, \"\", CharaColor.Default, "
+         "false, 0)\n";
+}
+
+struct PlateSample {
+  double at;  // seconds after the move started
+  float bubble, line, name;
+};
+
+// The name plate's sequence: entering, the bubble group fades in over 0.3 s at once and the line's x scale
+// and the name follow from 0.2 s; leaving, line and name go at once and the bubble from 0.2 s. The tweens
+// ease out (quadratic: three quarters of the way at half time); the name tag itself shows the name first.
+TEST(OrnActions, AMoveRunsItsNamePlateOnTheTimeline) {
+  struct PlateCase {
+    const char* enter;
+    float from;
+    std::vector<PlateSample> samples;
+  };
+  const PlateCase cases[] = {
+      {"Enter", 0, {{0.15, 0.75f, 0, 1}, {0.35, 1, 0.75f, 1}, {0.6, 1, 1, 1}}},
+      {"Exit", 1, {{0.15, 1, 0.25f, 0.25f}, {0.35, 0.25f, 0, 0}, {0.6, 0, 0, 0}}},
+  };
+  for (const PlateCase& c : cases) {
+    SCOPED_TRACE(c.enter);
+    OrnWorld w;
+    SceneTemplates(w);
+    w.Script("move", std::string(kSceneLookups) + "return function()\n" + MoveOf(c.enter) + "end");
+    auto p = w.Make("move");
+    ASSERT_TRUE(w.Until(p, State::WaitRun));
+    auto* talk = p->storyView()->storyTalkViewItem();
+    talk->m_TalkBubbleCanvasGroup->alpha = c.from;
+    talk->m_CharacterNameCanvasGroup->alpha = c.from;
+    talk->m_Line->SetLocalScale({c.from, 1, 1});
+    p->Run();
+    for (int i = 0; i < 10 && p->players.empty(); ++i) w.host.Frame(0.0001);
+    ASSERT_FALSE(p->players.empty()) << "the move has started";
+    double now = 0;
+    for (const PlateSample& at : c.samples) {
+      w.host.Frame(at.at - now);
+      now = at.at;
+      EXPECT_NEAR(talk->m_TalkBubbleCanvasGroup->alpha, at.bubble, 0.05) << at.at << " s";
+      EXPECT_NEAR(talk->m_Line->localScale().x, at.line, 0.05) << at.at << " s";
+      EXPECT_NEAR(talk->m_CharacterNameCanvasGroup->alpha, at.name, 0.05) << at.at << " s";
+    }
+    EXPECT_TRUE(w.Until(p, State::Complete, 5));
+  }
+}
+
+// The filter change tweens grey scale and sepia together; the camera shake moves the background layer
+// within its strength and puts it back.
+TEST(OrnActions, FilterAndShakeTweenTheStoryBackground) {
+  struct FilterCase {
+    const char* filter;
+    float gray, sepia;
+  };
+  for (const FilterCase& c : {FilterCase{"Gray", 1, 0}, FilterCase{"Sepia", 0, 1}, FilterCase{"Default", 0, 0}}) {
+    SCOPED_TRACE(c.filter);
+    OrnWorld w;
+    w.Script("filter", std::string("return function() player:ScreenFilter(ScreenFilterType.Sepia, 0) "
+                                   "player:ScreenFilter(ScreenFilterType.") + c.filter + ", 1) end");
+    auto p = w.Make("filter");
+    p->Run();
+    ASSERT_TRUE(w.Until(p, State::Run));
+    w.Frames(2);
+    auto* effect = p->storyBgView()->m_Camera->GetComponent<Vantor::StoryBgImageEffectController>();
+    ASSERT_NE(effect, nullptr);
+    w.host.Seconds(0.5);
+    constexpr float kEased = 0.77f;  // eased out, at half time and two frames
+    EXPECT_NEAR(effect->grayScale(), c.gray * kEased, 0.05) << "halfway";
+    EXPECT_NEAR(effect->sepia(), 1 + (c.sepia - 1) * kEased, 0.05) << "halfway from sepia";
+    w.host.Seconds(0.6);
+    EXPECT_FLOAT_EQ(effect->grayScale(), c.gray);
+    EXPECT_FLOAT_EQ(effect->sepia(), c.sepia);
+  }
+
+  struct ShakeCase {
+    const char* shake;
+    float strength;
+  };
+  for (const ShakeCase& c : {ShakeCase{"S", 50}, ShakeCase{"M", 100}, ShakeCase{"L", 200}}) {
+    SCOPED_TRACE(c.shake);
+    OrnWorld w;
+    w.Script("shake", std::string("return function() player:CameraShake(CameraShakeType.") + c.shake + ", 1) end");
+    auto p = w.Make("shake");
+    p->Run();
+    ASSERT_TRUE(w.Until(p, State::Run));
+    auto* layer = dynamic_cast<eng::RectTransform*>(p->storyBgView()->m_BgLayer.get());
+    ASSERT_NE(layer, nullptr);
+    const eng::Vector2 start = layer->anchoredPosition();
+    float widest = 0;
+    for (int i = 0; i < 70; ++i) {
+      w.Frames(1);
+      const eng::Vector2 at = layer->anchoredPosition();
+      widest = std::max({widest, std::abs(at.x - start.x), std::abs(at.y - start.y)});
+    }
+    EXPECT_LE(widest, c.strength + 0.01f);
+    EXPECT_GT(widest, c.strength / 4) << "it shook with about its strength";
+    EXPECT_NEAR(layer->anchoredPosition().x, start.x, 0.01f) << "back in place";
+    EXPECT_NEAR(layer->anchoredPosition().y, start.y, 0.01f);
   }
 }
 
