@@ -8,6 +8,7 @@
 #include "features/deck/editor/DeckEditorWorld.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/Canvas.h"
+#include "ui/toast/ToastPresenter.h"
 
 namespace {
 
@@ -120,6 +121,34 @@ TEST(DeckEditCardListPage, ANewListKeepsOneCellPerItemAndSlidesInAgain) {
   EXPECT_EQ(page.cells()[3]->data(), page.model()->cardViewItemData[3]);
 }
 
+TEST(DeckEditCardListPage, AfterAnAddThePageSlidesInAndOpensBeforeTheCardFliesOut) {
+  EditorWorld w;
+  w.OpenEditor();
+  DeckEditCardListPresenter& page = w.OpenPage(ListItems(3));
+  ASSERT_TRUE(w.host.RunUntil([&] { return page.uiState() == Vantor::UIPresenterState::SELECT && !page.IsWait(); },
+                              kPageFrames));
+  eng::Transform& cell = page.cells()[0]->view()->transform();
+  const int before = cell.childCount();
+  auto items = ListItems(3);
+  items[0] = EditItem(2000, EditPlace::DECK_EDIT_CARDLIST, 1, 1, 1);
+  page.OnChangeCardViewAll(items);
+  page.ToDeck(items[0]);
+  bool slid = false;
+  bool flewAfterOpen = false;
+  ASSERT_TRUE(w.host.RunUntil(
+      [&] {
+        const auto s = static_cast<DeckEditCardListPresenter::State>(page.selectState()->GetState());
+        const bool sliding = s == DeckEditCardListPresenter::State::SlideIn || s == DeckEditCardListPresenter::State::Open;
+        if (sliding) slid = true;
+        if (cell.childCount() <= before) return false;
+        flewAfterOpen = slid && !sliding;
+        return true;
+      },
+      kPageFrames));
+  EXPECT_TRUE(flewAfterOpen);
+  EXPECT_TRUE(EditorTakesInput(w));
+}
+
 TEST(DeckEditCardListPage, TheOldPageClosesItselfAtTheEndOfItsExit) {
   EditorWorld w;
   w.OpenEditor();
@@ -129,6 +158,18 @@ TEST(DeckEditCardListPage, TheOldPageClosesItselfAtTheEndOfItsExit) {
                               kPageFrames));
   page.Next();
   ASSERT_TRUE(w.host.RunUntil([&] { return !ref; }, kPageFrames));
+}
+
+TEST(DeckEditAddToast, ARefusedAddShowsAFailureToastWithItsTexts) {
+  EditorWorld w;
+  w.texts->texts["DeckEdit_AddCard_Error_LimitOverSameCard"] = "Too many";
+  w.texts->texts["DeckEdit_AddCard_Error_LimitOverSameCardDescription"] = "{0} at most";
+  Vantor::DeckEditState::ShowAddCardError(*w.vm, Vantor::DeckEditViewModel::ErrorCode::LimitOverSameCard);
+  auto* toast = dynamic_cast<Vantor::ToastPresenter*>(w.controller->GetFront());
+  ASSERT_TRUE(toast);
+  ASSERT_TRUE(toast->data);
+  EXPECT_EQ(toast->data->titleText, "Too many");
+  EXPECT_EQ(toast->data->subText, "3 at most");
 }
 
 // ---- the side panel ---------------------------------------------------------------------------------------------------

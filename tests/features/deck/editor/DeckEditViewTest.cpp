@@ -228,6 +228,47 @@ TEST(DeckEditCardView, ASelectionPlaysOnlyWhenItChangesWhileInAndOutAlwaysPlay) 
   EXPECT_EQ(CurrentState(front), "SelectOn");
 }
 
+TEST(DeckEditCardView, SelectOffLeavesAPendingSelectOnWhileTheOthersClearIt) {
+  EditorWorld w;
+  DeckEditCardView& cell = w.ListCell();
+  Vantor::DeckCardAnimation& front = *cell.m_Animator;
+  eng::anim::Animator& animator = *front.animator();
+  front.SelectOn();
+  front.SelectOff();
+  EXPECT_TRUE(animator.GetBool("SelectOn"));
+  EXPECT_TRUE(animator.GetBool("SelectOff"));
+  front.CardOut();
+  EXPECT_FALSE(animator.GetBool("SelectOn"));
+  EXPECT_FALSE(animator.GetBool("SelectOff"));
+  EXPECT_TRUE(animator.GetBool("Out"));
+}
+
+TEST(DeckEditView, ANewSelectionPlaysOnlyOnTheCellOfTheChosenCard) {
+  EditorWorld w;
+  w.OpenEditor();
+  DeckEditView& view = w.View();
+  auto model = EditModel(3, 3);
+  model->deckListItems[0]->state = ItemState::SelectOn;
+  view.Setup(w.editor.get(), model, {}, true, false);
+  ASSERT_TRUE(w.host.RunUntil([&] { return view.deckCards()[2]->cardView() != nullptr; }, kFrames));
+  w.host.Frames(3);
+  EXPECT_EQ(CurrentState(*view.deckCards()[0]->m_Animator), "SelectOn");
+
+  // The editor's selection: everything off, then the new item on.
+  view.OnChangeCardViewSelectOff();
+  w.host.Frames(3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(view.deckCards()[i]->data()->state, ItemState::SelectOff) << i;
+  EXPECT_EQ(CurrentState(*view.deckCards()[0]->m_Animator), "SelectOff");
+  for (int i = 0; i < 3; ++i) view.deckCards()[i]->m_Animator->animator()->Play("Idle");
+  auto chosen = EditItem(1001, EditPlace::DECK_EDIT_INDECK, 1, 1, 1, ItemState::SelectOn);
+  view.OnChangeCardViewAll(chosen);
+  w.host.Frames(3);
+  EXPECT_EQ(view.deckCards()[1]->data(), chosen);
+  EXPECT_EQ(CurrentState(*view.deckCards()[1]->m_Animator), "SelectOn");
+  EXPECT_EQ(CurrentState(*view.deckCards()[0]->m_Animator), "Idle");
+  EXPECT_EQ(CurrentState(*view.deckCards()[2]->m_Animator), "Idle");
+}
+
 // ---- drag and drop ------------------------------------------------------------------------------------------------------
 
 struct DragWorld : EditorWorld {
