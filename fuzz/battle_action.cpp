@@ -1,6 +1,7 @@
 // One action result text of a battle message, as the battle flow reads it: the envelope, then the record of
-// its action id and, for skills and specials, the effects map. A text reads or fails with a read error or
-// a not-implemented error; anything else escaping, or a crash, is a finding.
+// its action id and, for skills and specials, the effects map; and the same text as a refused summon's
+// card and reason. A text reads or fails with a read error or a not-implemented error; anything else
+// escaping, or a crash, is a finding.
 
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <exception>
 #include <string_view>
 
+#include "battle/flow/BattleStatePlay.h"
 #include "battle/rules/ActionRecords.h"
 #include "battle/rules/BattleJson.h"
 #include "battle/rules/NotImplementedError.h"
@@ -68,6 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const std::exception& e) {
     std::fprintf(stderr, "battle_action: %s\n", e.what());
     Fail("another error escaped the reading");
+  }
+  try {
+    BattleStatePlay::ReadSummonError(text);
+  } catch (const BattleReadError&) {
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "battle_action: %s\n", e.what());
+    Fail("another error escaped the refused summon's reading");
   }
   return 0;
 }

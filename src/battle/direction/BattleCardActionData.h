@@ -4,11 +4,25 @@
 #include <cstdint>
 #include <memory>
 
+#include "battle/rules/ActionCommand.h"
+
 namespace Vantor {
 
 class ISelectCard;
 
-enum class BattleCardActionType : int32_t { PickupFromHand = 8, PickupFromDeck = 9 };
+enum class BattleCardActionType : int32_t {
+  Draw = 0,
+  Destroy = 1,
+  Remove = 2,
+  Bounce = 3,
+  Summon = 4,
+  Spell = 5,
+  Secret = 6,
+  Mulligan = 7,
+  PickupFromHand = 8,
+  PickupFromDeck = 9,
+  Reversion = 10,
+};
 
 class IBattleCardActionData {
  public:
@@ -28,6 +42,46 @@ struct BattleCardPickupFromDeckData : IBattleCardActionData {
   explicit BattleCardPickupFromDeckData(std::shared_ptr<ISelectCard> request) : selectCard(std::move(request)) {}
   BattleCardActionType actionType() const override { return BattleCardActionType::PickupFromDeck; }
   std::shared_ptr<ISelectCard> selectCard;
+};
+
+// A card drawn into the hand or straight into the cemetery.
+struct BattleCardDrawActionData : IBattleCardActionData {
+  BattleCardActionType actionType() const override { return BattleCardActionType::Draw; }
+  int32_t playerId = 0;
+  int32_t drawUId = 0;
+  DrawState state = DrawState::ToHand;
+};
+
+// A unit card played from the hand onto the field.
+struct BattleCardSummonActionData : IBattleCardActionData {
+  BattleCardActionType actionType() const override { return BattleCardActionType::Summon; }
+  int32_t playerId = 0;
+  int32_t cardUId = 0;
+  int32_t cardId = 0;
+  int32_t cardCost = 0;
+};
+
+struct BattleCardSpellActionData : IBattleCardActionData {
+  BattleCardActionType actionType() const override { return BattleCardActionType::Spell; }
+  int32_t playerId = 0;
+  int32_t cardUId = 0;
+  int32_t cardId = 0;
+  int32_t cardCost = 0;
+};
+
+// A card played face down (an ambush).
+struct BattleCardSecretActionData : IBattleCardActionData {
+  BattleCardActionType actionType() const override { return BattleCardActionType::Secret; }
+  int32_t playerId = 0;
+  int32_t cardUId = 0;
+  int32_t cost = 0;
+};
+
+// A unit of the field going back to the hand or into the cemetery.
+struct BattleCardBounceActionData : IBattleCardActionData {
+  BattleCardActionType actionType() const override { return BattleCardActionType::Bounce; }
+  int32_t uid = 0;
+  DrawState state = DrawState::ToHand;
 };
 
 }  // namespace Vantor

@@ -1,6 +1,7 @@
 #pragma once
 // The queue of battle commands awaiting direction. This form plays nothing: it is always done.
 
+#include <any>
 #include <cstdint>
 
 #include "core/tree/NUIBehaviour.h"
@@ -26,6 +27,8 @@ class BattleDirector : public NUIBehaviour {
 
   using NUIBehaviour::NUIBehaviour;
 
+  // Queues one command record (held as the shared record of its action); this form drops it.
+  virtual void Add(CommandType /*type*/, std::any /*command*/) {}
   // Idle and nothing queued.
   virtual bool IsDone() const { return true; }
 

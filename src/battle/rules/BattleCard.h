@@ -30,6 +30,9 @@ class BattleCard : public NUIBehaviour {
   // The card data's uid; 0 without card data.
   int32_t GetUID() const { return param.card ? param.card->uid() : 0; }
 
+  // A card whose play the server refused goes back into its hand pose (this form has no pose to leave).
+  virtual void PlayCancel() {}
+
   // The card's view, none until it has loaded.
   BattleCardFacade* view() const;
   // The loaded view joins the card's subtree, so its marks follow the card's frames.

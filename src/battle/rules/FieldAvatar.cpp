@@ -155,6 +155,10 @@ BattleFieldStatusView* FieldAvatar::statusView() const { return m_StatusView ? m
 eng::SceneObject* FieldAvatar::stand() const { return m_AvatarPrefab ? m_AvatarPrefab->entity() : nullptr; }
 const IFieldBuffOwner* FieldAvatar::GetBuffOwner() const { return m_BuffOwner.get(); }
 
+void FieldAvatar::RemoveBuff(int32_t sid) {
+  if (FieldBuffOwner* owner = m_BuffOwner.get()) owner->RemoveBuff(sid);
+}
+
 FieldPermanentState FieldAvatar::GetState() const {
   return AvatarStateOf(const_cast<FieldAvatar*>(this)->state().GetState());
 }

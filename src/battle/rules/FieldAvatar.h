@@ -147,6 +147,7 @@ class FieldAvatar : public NUIBehaviour, public IFieldObject, public ISkillInvok
   void ResetPos() override {}
   void SetDisplayType(DisplayType displayType, BattleTileAnimationType animationType, bool isOpponent) override;
   const IFieldBuffOwner* GetBuffOwner() const override;
+  void RemoveBuff(int32_t sid) override;
   int32_t GetHandNum() const override;
 
   // IFieldObjectEventHandler

@@ -220,6 +220,10 @@ BattleFieldStatus* FieldPermanent::status() const { return m_Status.get(); }
 TargetCursor* FieldPermanent::targetCursor() const { return m_TargetCursor.get(); }
 const IFieldBuffOwner* FieldPermanent::GetBuffOwner() const { return m_BuffOwner.get(); }
 
+void FieldPermanent::RemoveBuff(int32_t sid) {
+  if (FieldBuffOwner* owner = m_BuffOwner.get()) owner->RemoveBuff(sid);
+}
+
 FieldPermanentStatus* FieldPermanent::numbers() {
   BattleFieldStatus* s = status();
   return s ? &s->value : nullptr;

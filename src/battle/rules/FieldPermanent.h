@@ -280,6 +280,7 @@ class FieldPermanent : public NUIBehaviour,
   void ResetPos() override;
   void SetDisplayType(DisplayType displayType, BattleTileAnimationType animationType, bool isOpponent) override;
   const IFieldBuffOwner* GetBuffOwner() const override;
+  void RemoveBuff(int32_t sid) override;
 
   // Tile change from the registry's move: new position and coordinates, then Move, Fly or Warp; the figure
   // stays where it was drawn and the state takes it there.

@@ -154,6 +154,8 @@ class IFieldObject {
   // The unit's buffs, which the target rules read for every unit every frame of a choice: none for a unit
   // without buffs.
   virtual const IFieldBuffOwner* GetBuffOwner() const { return nullptr; }
+  // Takes off the buff that skill `sid` gave; nothing for a unit without buffs.
+  virtual void RemoveBuff(int32_t /*sid*/) {}
   // The cards in the hand of the unit's player: an avatar's; 0 for every other unit.
   virtual int32_t GetHandNum() const { return 0; }
 };

@@ -33,6 +33,7 @@ void BattleUIPresenter::OnLoaded(BattleUIView& view) {
   view.Setup(controller);
   uiAnchor = view.m_UIAnchor.get();
   uiFrontAnchor = view.m_UIFrontAnchor.get();
+  storyViewAnchor = view.m_StoryViewAnchor.get();
   for (auto* side : {&m_Player, &m_Opponent}) {
     *side = std::make_unique<Panel>();
     (*side)->player.handPresenter = &(*side)->hand;
@@ -70,10 +71,32 @@ void BattleUIPresenter::RequestToast(const std::string& title, const std::string
 
 void BattleUIPresenter::CloseDetails() { calls.emplace_back("CloseDetails"); }
 
+void BattleUIPresenter::CloseActiveSkill() { calls.emplace_back("CloseActiveSkill"); }
+
+void BattleUIPresenter::CloseSpecialActiveConfirm() { calls.emplace_back("CloseSpecialActiveConfirm"); }
+
+void BattleUIPresenter::OnSpecialUse(bool isOpponent) {
+  calls.emplace_back(isOpponent ? "OnSpecialUse:opponent" : "OnSpecialUse:own");
+}
+
+void BattleUIPresenter::SetTurnChange(int64_t timestamp) { calls.push_back("SetTurnChange:" + std::to_string(timestamp)); }
+
+void BattleUIPresenter::OpenTurnChange(bool isOpponent, int32_t turn) {
+  calls.push_back(std::string("OpenTurnChange:") + (isOpponent ? "opponent:" : "own:") + std::to_string(turn));
+}
+
+void BattleUIPresenter::SetTurnStart(bool isActive, int32_t turnCount) {
+  calls.push_back(std::string("SetTurnStart:") + (isActive ? "active:" : "waiting:") + std::to_string(turnCount));
+}
+
+void BattleUIPresenter::SetTurnEnd() { calls.emplace_back("SetTurnEnd"); }
+
+void BattleUIPresenter::OpenReplayControll() { calls.emplace_back("OpenReplayControll"); }
+
 void RegisterBattleScreens() {
   UIPresenterFactory::Register<BattleUIPresenter>(UIType::Battle_UI);
   RegisterPendingPresenters({UIType::Battle_SelectCard, UIType::Battle_SelectTarget, UIType::Battle_SelectCounter,
-                             UIType::Battle_Reversion});
+                             UIType::Battle_Reversion, UIType::Puzzle_Mission});
   if (!eng::Engine::HasCurrent()) return;
   auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
   RegisterBattleUILayout(registry);

@@ -4,11 +4,13 @@
 // in, and offers its anchors. This form opens none of the screen's own windows: the calls it takes are
 // written down in `calls`.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/screen/BattleUIView.h"
+#include "core/korvet/MaskFlag.h"
 #include "ui/presenter/UIPresenter.h"
 
 namespace eng {
@@ -23,6 +25,9 @@ class BattleHandPresenter;
 class BattlePlayerPresenter;
 class BattleTimerPresenter;
 struct BattleFieldView;
+
+// Requests the battle flow leaves for the screen to act on.
+enum class BattleUIPresenterFlag : uint32_t { None = 0, OnRuleFirst = 128 };
 
 class BattleUIPresenter : public UIPresenter<BattleUIView> {
  public:
@@ -46,6 +51,20 @@ class BattleUIPresenter : public UIPresenter<BattleUIView> {
   virtual void RequestToast(const std::string& title, const std::string& message);
   // Closes the card detail view and the active-skill window.
   virtual void CloseDetails();
+  virtual void CloseActiveSkill();
+  virtual void CloseSpecialActiveConfirm();
+  virtual void OnSpecialUse(bool isOpponent);
+
+  // The turn's end time as the server's timestamp.
+  virtual void SetTurnChange(int64_t timestamp);
+  // The turn change cut-in of the own or the opponent's turn.
+  virtual void OpenTurnChange(bool isOpponent, int32_t turn);
+  // The cut-in has played (this form plays none).
+  virtual bool IsTurnChangeEnd() const { return true; }
+  // A step of a turn starts.
+  virtual void SetTurnStart(bool isActive, int32_t turnCount);
+  virtual void SetTurnEnd();
+  virtual void OpenReplayControll();
 
   void OnLoaded(BattleUIView& view) override;
 
@@ -56,6 +75,9 @@ class BattleUIPresenter : public UIPresenter<BattleUIView> {
   BattlePlayerPresenter* playerPresenter = nullptr;
   BattlePlayerPresenter* opponentPresenter = nullptr;
   BattleTimerPresenter* timerPresenter = nullptr;
+  // Where a story scene inside the battle is placed.
+  eng::Transform* storyViewAnchor = nullptr;
+  Korvet::MaskFlag<BattleUIPresenterFlag> flags;
   // The calls this form took, by name, in order.
   std::vector<std::string> calls;
 

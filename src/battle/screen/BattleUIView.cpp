@@ -20,12 +20,15 @@ void RegisterBattleUILayout(eng::PrefabRegistry& registry) {
       node.Rect(placement, position, size);
       return &node.transform();
     };
-    // Back to front: the field HUD, the panels and the timer, the battle objects, the front layer.
+    // Back to front: the field HUD, the panels and the timer, the battle objects, a story scene, the front
+    // layer.
     view.m_FieldViewAnchor = anchor("FieldViewAnchor", eng::Anchor::StretchAll);
     view.m_opponentViewAnchor = anchor("OpponentViewAnchor", eng::Anchor::StretchTop, {0, -120}, {0, 240});
     view.m_PlayerViewAnchor = anchor("PlayerViewAnchor", eng::Anchor::StretchBottom, {0, 120}, {0, 240});
     view.m_TimerAnchor = anchor("TimerAnchor", eng::Anchor::MiddleRight, {-120, 0}, {200, 200});
     view.m_UIAnchor = anchor("UIAnchor", eng::Anchor::StretchAll);
+    // A story scene inside the battle covers the field and the panels, under the dialogs.
+    view.m_StoryViewAnchor = anchor("StoryViewAnchor", eng::Anchor::StretchAll);
     view.m_UIFrontAnchor = anchor("UIFrontAnchor", eng::Anchor::StretchAll);
   });
 }

@@ -24,6 +24,7 @@ class BattleUIView : public eng::ComponentT<BattleUIView, ViewBase> {
   eng::Ref<eng::Transform> m_opponentViewAnchor;
   eng::Ref<eng::Transform> m_FieldViewAnchor;
   eng::Ref<eng::Transform> m_TimerAnchor;
+  eng::Ref<eng::Transform> m_StoryViewAnchor;
 };
 
 // The view template "battle_ui" under the UI asset path.

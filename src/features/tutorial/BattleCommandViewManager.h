@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "features/tutorial/NavigationTarget.h"
 
 namespace eng {
@@ -23,6 +25,15 @@ class BattleCommandViewManager {
   virtual void Setup(BattleController* /*controller*/) {}
   // Loads the tutorial pointers under the battle screen's anchor.
   virtual void PreLoad(eng::Transform* /*anchor*/) {}
+
+  // Replaces the queue with the commands of the object's "list"; this form shows no views, so it keeps none.
+  virtual void CreateCommand(const nlohmann::json& /*commands*/) {}
+  // Opens the next command's view.
+  virtual void OpenCommandView() {}
+  virtual bool IsCommandViewEnd() const { return true; }
+  virtual bool IsExistCommand() const { return false; }
+  // A command's view is showing.
+  virtual bool IsView() const { return false; }
 
   virtual bool CanDragNavigationCard(const std::shared_ptr<BattleCardData>& /*card*/) { return true; }
   // target none: a tap or a button press.

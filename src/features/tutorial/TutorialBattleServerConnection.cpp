@@ -7,16 +7,22 @@ TutorialBattleServerConnection::TutorialBattleServerConnection(IBehaviour* paren
     : IBattleServerConnection(parent, parent ? parent->refTransform() : nullptr),
       m_Server(std::move(server)),
       m_ConnectionState(std::make_shared<WebSocketStateReactiveProperty>(WebSocketState{WebSocketStateType::Open, 0, 0})),
-      m_Queue(std::make_shared<std::deque<ResponseMessage>>()) {}
+      m_Queue(std::make_shared<std::deque<ResponseMessage>>()) {
+    if (m_Server) m_Server->OnOpen(MakeRespond());
+}
 
 TutorialBattleServerConnection::~TutorialBattleServerConnection() = default;
 
+ITutorialBattleServer::Respond TutorialBattleServerConnection::MakeRespond() const {
+    std::weak_ptr<std::deque<ResponseMessage>> weak = m_Queue;
+    return [weak](ResponseMessage response) {
+        if (auto queue = weak.lock()) queue->push_back(std::move(response));
+    };
+}
+
 bool TutorialBattleServerConnection::Send(const RequestMessage& request) {
     if (!m_Server) return true;
-    std::weak_ptr<std::deque<ResponseMessage>> weak = m_Queue;
-    m_Server->OnRequest(request, [weak](ResponseMessage response) {
-        if (auto queue = weak.lock()) queue->push_back(std::move(response));
-    });
+    m_Server->OnRequest(request, MakeRespond());
     return true;
 }
 

@@ -18,6 +18,8 @@ public:
     // `respond` may be called now or later, any number of times, on the main thread; after the connection
     // is gone it does nothing.
     virtual void OnRequest(const RequestMessage& request, Respond respond) = 0;
+    // The connection is open from its creation: what the server says first goes out through `respond`.
+    virtual void OnOpen(Respond /*respond*/) {}
 };
 
 class TutorialBattleServerConnection : public IBattleServerConnection {
@@ -41,6 +43,8 @@ public:
     size_t QueuedCount() const { return m_Queue ? m_Queue->size() : 0; }
 
 private:
+    ITutorialBattleServer::Respond MakeRespond() const;
+
     std::shared_ptr<ITutorialBattleServer> m_Server;
     std::shared_ptr<WebSocketStateReactiveProperty> m_ConnectionState;
     // Shared with the respond callbacks, which hold it weakly.
