@@ -27,7 +27,9 @@ class BattleDirector : public NUIBehaviour {
 
   using NUIBehaviour::NUIBehaviour;
 
-  // Queues one command record (held as the shared record of its action); this form drops it.
+  // Queues one command record (held as the shared record of its action); this form drops it. The node's own
+  // Add registers managed resources.
+  using NUIBehaviour::Add;
   virtual void Add(CommandType /*type*/, std::any /*command*/) {}
   // Idle and nothing queued.
   virtual bool IsDone() const { return true; }

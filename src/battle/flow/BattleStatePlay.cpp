@@ -450,12 +450,12 @@ void BattleStatePlay::UpdateTurnEnd() {
 
 void BattleStatePlay::UpdateStageEvent() {
   SubState& step = state().GetChild();
-  const auto master = PlayMaster();
-  const auto event = battleDataManager ? battleDataManager->stageBattleEvent : nullptr;
-  const auto scenario = master && event ? master->GetScenario(event->m_scenario_id) : nullptr;
   switch (step.GetState()) {
     case 0:
       if (step.IsOnEnter()) {
+        const auto master = PlayMaster();
+        const auto event = battleDataManager ? battleDataManager->stageBattleEvent : nullptr;
+        const auto scenario = master && event ? master->GetScenario(event->m_scenario_id) : nullptr;
         VM* v = vm();
         if (SoundManager* sound = v ? v->soundManager.get() : nullptr) bgmName = sound->GetPlayingBGM();
         if (!scenario || !scenario->asset_path) {

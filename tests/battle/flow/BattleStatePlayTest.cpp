@@ -37,6 +37,7 @@ using Texts = std::vector<std::string>;
 class StepDirector : public BattleDirector {
  public:
   using BattleDirector::BattleDirector;
+  using BattleDirector::Add;
   void Add(CommandType type, std::any) override {
     added.push_back(type);
     busy = true;
@@ -88,6 +89,14 @@ class NotingSelectManager : public BattleSelectManager {
     opened.push_back(request->selectType());
     return nullptr;
   }
+};
+
+// A turn change cut-in that plays until the test says so.
+class CutInUI : public RecordingUI {
+ public:
+  using RecordingUI::RecordingUI;
+  bool IsTurnChangeEnd() const override { return cutInEnded; }
+  bool cutInEnded = false;
 };
 
 // Tutorial views that end when the test says so.
@@ -309,6 +318,23 @@ TEST_F(BattleStatePlayTest, ScriptedTurnPlaysEachActionAfterThePreviousOneAndEnd
   director->busy = false;
   ASSERT_TRUE(RunUntil([&] { return state.IsGameEnd(); }));
   EXPECT_FALSE(state.IsGameEnded());
+}
+
+TEST_F(BattleStatePlayTest, TheTurnStartReadsItsActionsOnceTheCutInHasPlayed) {
+  NodeRef<CutInUI> cutIn = MakeNode<CutInUI>(*world.root);
+  controller.uiPresenter = cutIn.get();
+  Start();
+  Push(Message(SvCallID::TurnStart, {20, 100, 4, 2}, {ManaAdd(20, 3, 3)}, 14));
+  ASSERT_TRUE(RunUntil([&] { return !cutIn->calls.empty(); }));
+  EXPECT_EQ(cutIn->calls, (std::vector<std::string>{"SetTurnChange:100", "OpenTurnChange:opponent:4"}));
+  EXPECT_TRUE(data.opponentBattleData.IsActive());
+  Frames(5);
+  EXPECT_EQ(data.opponentBattleData.GetMana(), 0);
+  cutIn->cutInEnded = true;
+  ASSERT_TRUE(RunUntil([&] { return Hp() == 14; }));
+  EXPECT_EQ(data.opponentBattleData.GetMana(), 3);
+  EXPECT_TRUE(Logged("  TurnStartState No Active!!! ## Player.ID = 10"));
+  controller.uiPresenter = &ui;
 }
 
 TEST_F(BattleStatePlayTest, WaitRequestIsHonouredOnlyAtTheNextDequeue) {
