@@ -15,6 +15,7 @@
 #include "core/korvet/nsLanguageType.h"
 #include "data/master/CardEnums.h"
 #include "data/master/SkillType.h"
+#include "features/home/ranking/RankingTypes.h"
 
 namespace Vantor {
 
@@ -23,21 +24,6 @@ namespace MasterData {
 class MasterDataSet;
 }  // namespace MasterData
 namespace Vantor {
-
-// The ranking boards of the ranking screen.
-enum class RankingType : int32_t {
-  None = 0,
-  RankPoint = 1,
-  PlayerPoint = 2,
-  CardUseRate = 3,
-  DeckShareNum = 4,
-  OrgWinRate = 5,
-  Max = 6,
-};
-KORVET_ENUM_NAMES(RankingType, {RankingType::None, "None"}, {RankingType::RankPoint, "RankPoint"},
-                  {RankingType::PlayerPoint, "PlayerPoint"}, {RankingType::CardUseRate, "CardUseRate"},
-                  {RankingType::DeckShareNum, "DeckShareNum"}, {RankingType::OrgWinRate, "OrgWinRate"},
-                  {RankingType::Max, "Max"})
 
 // The kinds of rows of the card list.
 enum class CardListScrollViewItemDataType : int32_t { Card = 0, Legend = 1, Rare = 2, Uncommon = 3, Common = 4 };

@@ -97,9 +97,7 @@ void BuildSeasonRanking(eng::PrefabBuilder& b) {
   auto& view = root.Add<SeasonRankingView>();
   ImageNode(root, "Back", eng::Anchor::StretchAll, {0, 0}, {0, 0}).SetColor(eng::Color(0.08f, 0.1f, 0.16f, 1));
 
-  eng::PrefabNode menu = root.Child("RankingMenuScrollView");
-  menu.Rect(eng::Anchor::TopCenter, {0, -70}, {600, 100});
-  view.m_MenuScrollView = &menu.Add<RankingMenuScrollView>();
+  view.m_MenuScrollView = &layouts::RankingMenuCarousel(root, {0, -70}, {600, 100});
 
   // The player's own standing.
   eng::PrefabNode mine = root.Child("MyRankingArea");

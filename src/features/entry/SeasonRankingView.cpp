@@ -54,12 +54,8 @@ SeasonRankingItemData::SeasonRankingItemData(const MasterData::MMission& mission
 
 std::shared_ptr<SeasonRankingViewModel> SeasonRankingViewModel::Build() {
   auto model = std::make_shared<SeasonRankingViewModel>();
-  std::vector<std::shared_ptr<RankingMenuScrollItemData>> cells;
-  for (int32_t type = static_cast<int32_t>(RankingType::RankPoint); type <= static_cast<int32_t>(RankingType::OrgWinRate);
-       ++type)
-    cells.push_back(std::make_shared<RankingMenuScrollItemData>(static_cast<RankingType>(type)));
   // Only the rank point board has a season.
-  model->menuDatas = {cells.front()};
+  model->menuDatas = {RankingMenuScrollItemData(RankingType::RankPoint)};
   return model;
 }
 

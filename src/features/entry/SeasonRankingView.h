@@ -50,7 +50,7 @@ class SeasonRankingViewModel {
   int32_t GetMyRankingIndex() const;
 
   std::optional<std::vector<std::shared_ptr<SeasonRankingItemData>>> itemDatas;  // none until fetched
-  std::vector<std::shared_ptr<RankingMenuScrollItemData>> menuDatas;
+  std::vector<RankingMenuScrollItemData> menuDatas;
 };
 
 class SeasonRankingScrollViewItem : public eng::ComponentT<SeasonRankingScrollViewItem, UIBaseBehaviour> {

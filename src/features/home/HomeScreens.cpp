@@ -20,6 +20,7 @@
 #include "platform/engine/ui/Text.h"
 #include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
+#include "features/home/ranking/RankingLayouts.h"
 #include "ui/screens/PendingPresenter.h"
 #include "ui/screens/UIPresenterFactory.h"
 #include "ui/widgets/UIGrayScaleCanvasGroup.h"
@@ -160,6 +161,7 @@ void RegisterHomeLayouts(eng::PrefabRegistry& registry) {
   RegisterItemLayouts(registry);
   RegisterMissionLayouts(registry);
   RegisterGiftLayouts(registry);
+  RegisterRankingsLayout(registry);
 }
 
 void RegisterHomeScreens() {
@@ -170,6 +172,7 @@ void RegisterHomeScreens() {
   RegisterWebViewScreen();
   RegisterFriendScreens();
   RegisterGiftScreens();
+  RegisterRankingsScreen();
   RegisterPendingPresenters({UIType::Home_BannerOpenPrefab, UIType::PromoImage,
                              UIType::Home_ToSequence, UIType::RouletteDetail, UIType::FirstPurchase,
                              UIType::Shop_OneTimeInformation, UIType::Home_LoginBonus});

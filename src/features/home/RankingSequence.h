@@ -1,13 +1,19 @@
 #pragma once
+// The rankings: opens the rankings screen without header or footer and goes Home once it closes.
 
 #include "core/sequence/SequenceBase.h"
 
 namespace Vantor {
 
-// The sequence of type Ranking.
 class RankingSequence : public SequenceBase {
  public:
+  enum class State : int32_t { Top = 0 };
+
   RankingSequence(IBehaviour* parent, eng::Transform* transform);
+  void OnUpdateSequence(SubState& state) override;
+
+ private:
+  bool m_Closed = false;
 };
 
 }  // namespace Vantor

@@ -255,8 +255,8 @@ TEST(SeasonRankingScreen, MilestonesStandHighestFirstWithTheirRatingsAndRewards)
   EXPECT_EQ(view.m_rankingGuageSlider->GetMinValue(), 199);
   EXPECT_EQ(view.m_rankingGuageSlider->GetMaxValue(), 299);
   EXPECT_EQ(view.m_rankingGuageSlider->GetValue(), 250);
-  ASSERT_EQ(view.m_MenuScrollView->cells.size(), 1u);
-  EXPECT_EQ(view.m_MenuScrollView->cells[0]->rankingType, Vantor::RankingType::RankPoint);
+  ASSERT_EQ(view.m_MenuScrollView->ItemsSource().size(), 1u);
+  EXPECT_EQ(view.m_MenuScrollView->ItemsSource()[0].rankingType, Vantor::RankingType::RankPoint);
   EXPECT_EQ(view.state(), Vantor::SeasonRankingView::State::Wait);
 }
 

@@ -1,0 +1,82 @@
+#pragma once
+// The five ranking fetches: one connection state per kind, its error text, and the presenter's fetch step that
+// runs one and turns its reply into the view model's rows.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "api/RankingCard.h"
+#include "api/RankingOrg.h"
+#include "api/RankingPlayerPoint.h"
+#include "api/RankingRankPoint.h"
+#include "api/RankingShared.h"
+#include "features/home/ReadReply.h"
+#include "features/home/ranking/RankingTypes.h"
+#include "net/FetchDataState.h"
+#include "ui/T.h"
+
+namespace Vantor {
+
+template <class Record>
+class FetchRankingState : public FetchDataState {
+ public:
+  // RankPoint's request has no fields.
+  static constexpr bool kHasPeriod = requires(typename Record::RequestData r) { r.period_type; };
+
+  FetchRankingState(IBehaviour* parent, RankingPeriodType period, bool dispLoading, const char* errorKey)
+      : FetchDataState(parent, std::make_shared<Record>(), dispLoading, true, SystemDialogType::SubmitOK),
+        period(period),
+        errorKey(errorKey) {}
+
+  void ModifyParameter(ConnectionBase& record) override {
+    auto request = std::make_shared<typename Record::RequestData>();
+    if constexpr (kHasPeriod) request->period_type = static_cast<int32_t>(period);
+    record.Request = request;
+    FetchDataState::ModifyParameter(record);
+  }
+  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) override {
+    const auto response = ReadReply<typename Record::ResponseData>(reply, errorKey.c_str());
+    readable = response != nullptr;
+    if (response) data = response->result;
+  }
+  // A body that cannot be read fails the fetch.
+  bool HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) override { return !readable; }
+  std::string GetErrorText(ResponseStatus) override { return UI::T::_(errorKey); }
+
+  RankingPeriodType period;
+  // The reply's result; null when the reply had none.
+  std::shared_ptr<typename Record::Result> data;
+
+ private:
+  std::string errorKey;
+  bool readable = false;
+};
+
+class FetchRankingRankPointData : public FetchRankingState<RankingRankPoint> {
+ public:
+  FetchRankingRankPointData(IBehaviour* parent, bool dispLoading)
+      : FetchRankingState(parent, RankingPeriodType::Weekly, dispLoading, "Download_GetRankingRankPointDataFailed") {}
+};
+class FetchRankingPlayerPointData : public FetchRankingState<RankingPlayerPoint> {
+ public:
+  FetchRankingPlayerPointData(IBehaviour* parent, RankingPeriodType period, bool dispLoading)
+      : FetchRankingState(parent, period, dispLoading, "Download_GetRankingPlayerPointDataFailed") {}
+};
+class FetchRankingCardData : public FetchRankingState<RankingCard> {
+ public:
+  FetchRankingCardData(IBehaviour* parent, RankingPeriodType period, bool dispLoading)
+      : FetchRankingState(parent, period, dispLoading, "Download_GetRankingCardUseRateDataFailed") {}
+};
+class FetchRankingDeckShareData : public FetchRankingState<RankingShared> {
+ public:
+  FetchRankingDeckShareData(IBehaviour* parent, RankingPeriodType period, bool dispLoading)
+      : FetchRankingState(parent, period, dispLoading, "Download_GetRankingDeckShareNumDataFailed") {}
+};
+class FetchRankingOrgData : public FetchRankingState<RankingOrg> {
+ public:
+  FetchRankingOrgData(IBehaviour* parent, RankingPeriodType period, bool dispLoading)
+      : FetchRankingState(parent, period, dispLoading, "Download_GetRankingOrgWinRateDataFailed") {}
+};
+
+}  // namespace Vantor
