@@ -18,6 +18,7 @@
 #include "platform/engine/ui/gesture/Gesture.h"
 #include "ui/T.h"
 #include "ui/screens/CreateScreen.h"
+#include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
 #include "ui/widgets/PoolScrollContent.h"
 
