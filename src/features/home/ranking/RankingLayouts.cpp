@@ -15,6 +15,7 @@
 #include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/UIPresenterFactory.h"
+#include "ui/widgets/CommonButtonViewItem.h"
 #include "ui/widgets/ScrollViewNoItem.h"
 
 namespace Vantor {
