@@ -5,6 +5,7 @@
 #include "assets/PathUtility.h"
 #include "features/home/ranking/RankingPresenter.h"
 #include "platform/engine/anim/Animator.h"
+#include "platform/engine/anim/AnimatorController.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
@@ -72,7 +73,14 @@ void RankPlayerRow(PrefabNode row, Row& item, eng::Ref<eng::ui::Text>& points) {
   item.m_RankImage.m_Image = &RankPicture(row, "RankImage", {230, 0}, {90, 90});
   points = &RankText(row, "Points", {380, 0}, {200, 60});
   auto& animation = row.Add<RankingScrollViewItemAnimation>();
-  animation.m_Animator = &row.Add<eng::anim::Animator>();
+  auto& animator = row.Add<eng::anim::Animator>();
+  // The triggers only: the call-outs' motion belongs to the row's art.
+  auto controller = eng::anim::AnimatorController::Create("RankingRow");
+  for (const char* trigger : {"player", "other", "my_rank"})
+    controller->AddParameter(trigger, eng::anim::AnimatorControllerParameterType::Trigger);
+  controller->baseLayer().AddState("Idle");
+  animator.SetController(controller);
+  animation.m_Animator = &animator;
   item.m_Animator = &animation;
 }
 

@@ -70,6 +70,21 @@ TEST(RankingRows, TheInfoTextNamesTheFactionTypeAndKnownTribes) {
   for (const Case& c : cases) EXPECT_EQ(Row::GetCardInfoText(c.card), c.text) << c.name;
 }
 
+TEST(RankingRows, ACardRowWithoutItsCardShowsNothingOfIt) {
+  ListWorld w;
+  RankingCardUseRateScrollViewItem& row = *w.view->m_CardUseRateScrollView->m_ItemPrefab;
+  row.Setup(w.view, RankingCardUseRateScrollCellData{2, 12.5, 4242});
+  EXPECT_EQ(row.m_CardName->text(), "");
+  EXPECT_EQ(row.m_InfoText->text(), "");
+  EXPECT_FALSE(row.m_InfluenceImage.image()->sceneObject().activeSelf());
+  EXPECT_EQ(w.host.log().Count("ranking row: no card 4242"), 1u);
+  CardDetailViewModel pressed;
+  row.m_OnPressCard.AddListener([&](CardDetailViewModel& card) { pressed = card; });
+  row.OnPressCard();
+  EXPECT_EQ(pressed.cardId, 4242);
+  EXPECT_EQ(pressed.cardDisplayType, ConstDefines::CardDisplayType::Type_11);
+}
+
 TEST(RankingRows, BadgesServeTheirRangesInclusivelyAndRankPointBadgesShowTheRank) {
   ListWorld w;
   RankingRankPointScrollViewItem& row = *w.view->m_RankPointScrollView->m_ItemPrefab;

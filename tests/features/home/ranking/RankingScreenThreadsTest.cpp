@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "features/home/ranking/RankingWorld.h"
+#include "features/deck/recipe/DeckRecipeSearchData.h"
 #include "ui/toast/ToastPresenter.h"
 
 namespace {
@@ -116,6 +117,37 @@ TEST(RankingScreenOverPeer, TheHelpOpensByItselfUntilReadAndAgainWhenPressed) {
   EXPECT_TRUE(w.Until(RankingType::RankPoint, Step::WaitSelect));
 }
 
+TEST(RankingScreenOverPeer, AnEmptyListHasNoRowsEvenWithThePlayersOwnEntry) {
+  RankingWorld w;
+  w.api.SetResult("ranking/rank_point",
+                  {{"ranking_list", nlohmann::json::array()},
+                   {"player_ranking", {{"rank", 3}, {"player_info", {{"player_id", 1001}}}, {"point", 5}}},
+                   {"unaggregated", 0}});
+  RankingPresenter& p = w.Open();
+  ASSERT_TRUE(w.Until(RankingType::RankPoint, Step::WaitSelect));
+  EXPECT_TRUE(p.model->rankPointDatas.empty());
+  EXPECT_EQ(p.model->GetMyRankingIndex(), -1);
+}
+
+TEST(RankingScreenOverPeer, ADeckRowOpensThatPlayersSharedDecksSortedByShares) {
+  RankingWorld w;
+  RankingPresenter& p = w.Open();
+  ASSERT_TRUE(w.Until(RankingType::RankPoint, Step::WaitSelect));
+  w.View().OnChangeMenuDeckShareNum(true);
+  ASSERT_TRUE(w.Until(RankingType::DeckShareNum, Step::WaitSelect));
+  ASSERT_FALSE(w.View().m_DeckShareNumScrollView->items().empty());
+  w.View().m_DeckShareNumScrollView->items()[0]->OnPressDeckRecipe();
+  ASSERT_TRUE(w.RunReal([&] { return w.Change().has_value(); }));
+  EXPECT_EQ(w.Change()->nextSequenceType, Vantor::SequenceType::DeckRecipe);
+  EXPECT_EQ(p.selectUserId, 9);
+  auto request = w.vm->cache->Get<Vantor::DeckRecipeCache>(Vantor::CacheKey::DeckRecipe);
+  ASSERT_TRUE(request && request->searchData);
+  EXPECT_EQ(request->menuType, Vantor::DeckRecipeMenuType::List);
+  EXPECT_EQ(request->searchData->sortType, static_cast<int32_t>(Vantor::DeckSortType::SHARE));
+  EXPECT_EQ(request->searchData->searchUserId(), 9);
+  EXPECT_EQ(request->returnSequence, Vantor::SequenceType::Ranking);
+}
+
 TEST(RankingScreenOverPeer, AFailedFetchClosesTheScreen) {
   RankingWorld w;
   api_peer::Injection failure;
@@ -138,6 +170,14 @@ TEST(RankingScreenOverPeer, TheOwnRowIsReachedByAutoScrollAndItsEndIsForwarded) 
   ASSERT_TRUE(w.host.RunUntil([&] { return ends == 1; }, 120));
   EXPECT_EQ(w.View().viewState(), Vantor::RankingView::State::Wait);
   EXPECT_LT(std::abs(w.View().targetRectTransform->localPosition().y - w.View().targetPosY), 10.0f);
+  // The player's own row calls itself out; the other row does not.
+  for (const auto& row : w.View().m_RankPointScrollView->items()) {
+    if (!row || !row->sceneObject().activeSelf()) continue;
+    const bool mine = row->data().playerInfo->player_id == 1001;
+    EXPECT_EQ(row->m_Animator->m_Animator->GetBool("my_rank"), mine);
+    EXPECT_EQ(row->m_Animator->m_Animator->GetBool("player"), mine);
+    EXPECT_EQ(row->m_Animator->m_Animator->GetBool("other"), !mine);
+  }
   subscription.Dispose();
 }
 
