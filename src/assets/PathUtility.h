@@ -80,6 +80,9 @@ class PathUtility {
   static const std::map<int32_t, std::string>& rankingIconTypeDist();
 
   // ---- interface objects and roots
+  // A name from a server or the master data is joined onto an asset folder, so only a plain asset name may
+  // pass: '/'-separated segments of letters, digits, '_', '-' and '.', none empty, "." or "..".
+  static bool IsPlainAssetName(std::string_view name);
   static std::string GetLocalUIPrefabPath(const std::string& name);
   static std::string GetLocalUIPrefabTutorialPath(const std::string& name);
   static std::string GetLocalUIPrefabKVTNPath(const std::string& name);

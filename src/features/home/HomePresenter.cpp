@@ -19,6 +19,7 @@
 #include "features/home/EnumName.h"
 #include "features/home/HomeBannerCache.h"
 #include "features/home/SequenceJump.h"
+#include "features/home/UrgentInformationPresenter.h"
 #include "features/home/friend/FriendPresenter.h"
 #include "features/home/mission/MissionPresenter.h"
 #include "features/home/mission/NewbieMissionPresenter.h"
@@ -29,6 +30,7 @@
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/screens/CreateScreen.h"
+#include "ui/screens/UIController.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
 
@@ -71,6 +73,67 @@ void HomePresenter::OnLoaded(HomeView& view) {
   view.onPressBanner.AddListener([self](std::shared_ptr<MasterData::MBannerItem> banner) {
     if (HomePresenter* home = self.get()) home->OnPressBanner(banner);
   });
+  view.onPagerActionNotification.AddListener([self](UIEvent::PageAction action) {
+    if (HomePresenter* home = self.get()) home->OnPagerActionNotification(action);
+  });
+  view.onFlickNotification.AddListener([self](UIEvent::FlickDirection direction) {
+    if (HomePresenter* home = self.get()) home->OnFlickNotification(direction);
+  });
+  view.onChangeNotification.AddListener([self](int32_t index) {
+    if (HomePresenter* home = self.get()) home->OnChangeNotification(index);
+  });
+}
+
+namespace {
+
+HomeNotificationViewItem* NoticeStrip(HomePresenter& home) {
+  HomeView* v = home.view();
+  return v ? v->m_HomeNotification.get() : nullptr;
+}
+
+}  // namespace
+
+void HomePresenter::OnPagerActionNotification(UIEvent::PageAction action) {
+  HomeNotificationViewItem* strip = NoticeStrip(*this);
+  if (!strip || !model || model->notifications.size() <= 1) return;
+  if (action == UIEvent::PageAction::Next) {
+    strip->StartNextAnimation();
+  } else {
+    strip->StartPrevAnimation();
+  }
+}
+
+void HomePresenter::OnFlickNotification(UIEvent::FlickDirection direction) {
+  HomeNotificationViewItem* strip = NoticeStrip(*this);
+  if (!strip || !model || model->notifications.size() <= 1) return;
+  if (direction == UIEvent::FlickDirection::Right) {
+    strip->StartPrevAnimation();
+  } else if (direction == UIEvent::FlickDirection::Left) {
+    strip->StartNextAnimation();
+  }
+}
+
+void HomePresenter::OnChangeNotification(int32_t index) {
+  HomeNotificationViewItem* strip = NoticeStrip(*this);
+  if (!strip || !model || index < 0 || index >= static_cast<int32_t>(model->notifications.size())) return;
+  strip->ChangeIndex(index);
+}
+
+void HomePresenter::CreateBanner(int32_t index) {
+  if (!model || index < 0 || index >= static_cast<int32_t>(model->banners.size())) return;
+  dispBannerIndex = index;
+  if (HomeBannerPresenter* previous = bannerPresenter.get()) previous->Close(nullptr, false);
+  bannerPresenter.Reset();
+  VM* owner = vm();
+  UIController* controller = owner ? owner->uiController.get() : nullptr;
+  if (!controller) return;
+  HomeView* v = view();
+  eng::Transform* anchor = v && v->m_HomeBanner ? v->m_HomeBanner->anchor() : nullptr;
+  auto* banner = dynamic_cast<HomeBannerPresenter*>(controller->CreateChild(static_cast<IUIPresenter&>(*this), UIType::Home_Banner, anchor));
+  if (!banner) return;
+  bannerPresenter = banner;
+  const auto& cell = model->banners[static_cast<size_t>(index)];
+  banner->Setup(cell ? cell->banner : nullptr, nullptr);
 }
 
 void HomePresenter::ShowToast(const std::string& title, const std::string& subText) {
@@ -173,7 +236,7 @@ void HomePresenter::OpenChild(UIType type, const std::function<void(IUIPresenter
     if (SubState* s = selectState()) s->SetState(static_cast<int>(next), true);
     return;
   }
-  if (setup) setup(*screen);
+  // Listening first: a screen may close in its own set-up.
   NodeRef<HomePresenter> self(this);
   screen->onClose().AddListener([self, decide = std::move(decide)](const UIAnswerPtr& answer) {
     HomePresenter* home = self.get();
@@ -181,6 +244,7 @@ void HomePresenter::OpenChild(UIType type, const std::function<void(IUIPresenter
     const State next = decide(answer);
     if (SubState* s = home->selectState()) s->SetState(static_cast<int>(next));
   });
+  if (setup) setup(*screen);
 }
 
 void HomePresenter::ChangeSequence(SequenceType type, std::optional<ScreenEffectType> effect) {
@@ -222,7 +286,9 @@ void HomePresenter::OnUpdateSelect(SubState& state) {
         Goto(state, State::PromoImageCheck);
         break;
       }
-      OpenChild(UIType::PromoImage, nullptr, [self](const UIAnswerPtr&) {
+      OpenChild(UIType::PromoImage, [id = image->id, address = *url](IUIPresenter& screen) {
+        SetupIf<PromoImagePresenter>(screen, [&](PromoImagePresenter& promo) { promo.Setup(id, address); });
+      }, [self](const UIAnswerPtr&) {
         if (HomePresenter* home = self.get()) ++home->promoImageIndex;
       }, State::PromoImageCheck);
       break;
@@ -378,7 +444,9 @@ void HomePresenter::OnUpdateSelect(SubState& state) {
         Goto(state, State::Main);
         break;
       }
-      OpenChild(UIType::Home_ToSequence, nullptr, nullptr, State::Main);
+      OpenChild(UIType::Home_ToSequence, [](IUIPresenter& screen) {
+        SetupIf<HomeToSequencePresenter>(screen, [](HomeToSequencePresenter& invite) { invite.Setup(SequenceType::World); });
+      }, nullptr, State::Main);
       break;
     case State::Mirrativ: {
       if (!entered) break;
@@ -537,7 +605,9 @@ void HomePresenter::UpdateBanner(SubState& state) {
       return;
     }
     case HomeBannerActionType::OpenPrefabToWeb:
-      OpenChild(UIType::Home_BannerOpenPrefab, nullptr, nullptr, State::Main);
+      OpenChild(UIType::Home_BannerOpenPrefab, [banner](IUIPresenter& screen) {
+        SetupIf<HomeBannerOpenPrefabPresenter>(screen, [&](HomeBannerOpenPrefabPresenter& popUp) { popUp.Setup(banner); });
+      }, nullptr, State::Main);
       return;
     default:
       Debug::LogError(Korvet::Format("banner_actionが存在しません:{0}", banner->banner_action));

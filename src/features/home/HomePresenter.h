@@ -16,6 +16,7 @@
 #include "core/sequence/SequenceType.h"
 #include "data/master/GachaRecords.h"
 #include "data/master/HomeRecords.h"
+#include "features/home/HomeBanner.h"
 #include "features/home/HomeFetchStates.h"
 #include "features/home/HomeView.h"
 #include "features/home/HomeViewModel.h"
@@ -110,6 +111,15 @@ class HomePresenter : public UIPresenter<HomeView> {
   // The button table: a refused press shows its toast and raises no bit.
   void OnPressHomeButton(HomeView::Type type);
   void OnPressBanner(const std::shared_ptr<MasterData::MBannerItem>& banner);
+  // The notice strip's pager, flick and change events.
+  void OnPagerActionNotification(UIEvent::PageAction action);
+  void OnFlickNotification(UIEvent::FlickDirection direction);
+  void OnChangeNotification(int32_t index);
+
+  // The banner screen of the banner at `index` under the banner item's anchor, the previous one closed; no
+  // flow calls either.
+  void CreateBanner(int32_t index);
+  void CreateBanners(const HomeBannerPresenter::OnPressBanner& onPressBanner) {}
 
   // GameUrl with `param` joined under it, or none when `param` would leave the base (a scheme, a leading
   // "/", a ".." part, a backslash) or is empty.
@@ -122,6 +132,7 @@ class HomePresenter : public UIPresenter<HomeView> {
   std::shared_ptr<MasterData::MBannerItem> selectBanner;
   std::shared_ptr<HomeViewModel> model;
   int32_t dispBannerIndex = 0;
+  NodeRef<HomeBannerPresenter> bannerPresenter;
   NodeRef<InformationReadState> connectionStateBase;
   NodeRef<FetchMissionNewBieData> fetchMissionNewBieData;
   std::shared_ptr<MissionNewbieList::ResponseData> missionNewbieData;

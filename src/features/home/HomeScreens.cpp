@@ -5,6 +5,7 @@
 #include "assets/PathUtility.h"
 #include "features/home/HomePresenter.h"
 #include "features/sdk/web/WebViewPresenter.h"
+#include "features/home/HomeChildScreens.h"
 #include "features/home/HomeView.h"
 #include "features/home/ItemListPresenter.h"
 #include "features/home/ItemScreens.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/gesture/Gesture.h"
 #include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "features/home/ranking/RankingLayouts.h"
@@ -95,6 +97,66 @@ CommonActionLimitViewItem& LimitButton(eng::PrefabNode parent, const std::string
   return limit;
 }
 
+// The notice strip under the header, the banner area above the main buttons and the passport side bar on
+// the left edge.
+void BuildHomeStrips(eng::PrefabNode root, HomeView& view) {
+  eng::PrefabNode strip = root.Child("Notification");
+  strip.Rect(eng::Anchor::TopCenter, {0, -290}, {680, 56});
+  strip.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 0.5f));
+  auto& notices = strip.Add<HomeNotificationViewItem>();
+  eng::PrefabNode noticeText = strip.Child("Text");
+  noticeText.Rect(eng::Anchor::StretchAll, {0, 0}, {-120, 0});
+  notices.m_NotificationText = &noticeText.Add<eng::ui::Text>();
+  const auto pager = [&](const char* name, float x, void (HomeNotificationViewItem::*press)()) {
+    eng::PrefabNode node = strip.Child(name);
+    node.Rect(eng::Anchor::MiddleCenter, {x, 0}, {50, 50});
+    node.Add<eng::ui::Image>();
+    node.Add<eng::ui::Button>().onClick.AddPersistentListener(notices, press);
+  };
+  pager("PrevButton", -310, &HomeNotificationViewItem::OnPressPrev);
+  pager("NextButton", 310, &HomeNotificationViewItem::OnPressNext);
+  auto& flick = strip.Add<kit::gesture::FlickGesture>();
+  flick.flicked.AddPersistentListener(notices, &HomeNotificationViewItem::OnFlick);
+  notices.onPagerAction.AddPersistentListener(view, &HomeView::OnPagerActionNotification);
+  notices.onFlick.AddPersistentListener(view, &HomeView::OnFlickNotification);
+  notices.onChange.AddPersistentListener(view, &HomeView::OnChangeNotification);
+  view.m_HomeNotification = &notices;
+
+  eng::PrefabNode bannerNode = root.Child("Banner");
+  bannerNode.Rect(eng::Anchor::MiddleCenter, {-60, 120}, {520, 220});
+  auto& banner = bannerNode.Add<HomeBannerViewItem>();
+  eng::PrefabNode bannerAnchor = bannerNode.Child("BannerAnchor");
+  bannerAnchor.Rect(eng::Anchor::StretchAll);
+  banner.m_HomeBannerAnchor = &bannerAnchor.transform();
+  eng::PrefabNode markers = bannerNode.Child("Markers");
+  markers.Rect(eng::Anchor::BottomCenter, {0, -16}, {300, 24});
+  banner.m_ToggleParent = &markers.transform();
+  eng::PrefabNode marker = markers.Child("Marker");
+  marker.Rect(eng::Anchor::MiddleCenter, {0, 0}, {20, 20}).Active(false);
+  marker.Add<eng::ui::Image>();
+  banner.m_ToggleObj = &marker.Add<eng::ui::Toggle>();
+  banner.onPressBanner.AddPersistentListener(view, &HomeView::OnPressBanner);
+  banner.onPagerAction.AddPersistentListener(view, &HomeView::OnPagerActionBanner);
+  banner.onFlick.AddPersistentListener(view, &HomeView::OnFlickBanner);
+  banner.onSelectIndex.AddPersistentListener(view, &HomeView::OnSelectIndexBanner);
+  view.m_HomeBanner = &banner;
+
+  eng::PrefabNode sideBar = root.Child("SideBar");
+  sideBar.Rect(eng::Anchor::MiddleLeft, {80, 20}, {140, 140});
+  auto& bar = sideBar.Add<HomeSideBarViewItem>();
+  eng::PrefabNode anchor = sideBar.Child("ButtonAnchor");
+  anchor.Rect(eng::Anchor::StretchAll);
+  bar.m_ButtonAnchor = &anchor.transform();
+  eng::PrefabNode templ = sideBar.Child("PassportButton");
+  templ.Rect(eng::Anchor::MiddleCenter, {0, 0}, {120, 120}).Active(false);
+  templ.Add<eng::ui::Image>();
+  auto& button = templ.Add<HomeSideBarButtonViewItem>();
+  templ.Add<eng::ui::Button>().onClick.AddPersistentListener(button, &HomeSideBarButtonViewItem::OnPressDecide);
+  bar.m_PurchasedPrefab = &button;
+  bar.onPressDecide.AddPersistentListener(view, &HomeView::OnPressPassportButton);
+  view.m_HomePassport = &bar;
+}
+
 void BuildHome(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, "UIHome");
   auto& view = root.Add<HomeView>();
@@ -143,6 +205,17 @@ void BuildHome(eng::PrefabBuilder& b) {
   loginItem.m_BadgeIcon = &Badge(loginBonus);
   view.m_HomeLoginBonus = &loginItem;
 
+  // The weekend challenge button's remaining battles and time.
+  eng::PrefabNode wecNode(view.m_WeekEndChallengeMainButton->sceneObject());
+  eng::PrefabNode wecNum = wecNode.Child("WeekEndNum");
+  wecNum.Rect(eng::Anchor::TopCenter, {0, -24}, {300, 32});
+  view.m_WeekEndNum = &wecNum.Add<eng::ui::Text>();
+  eng::PrefabNode wecTime = wecNode.Child("WeekEndOpenTime");
+  wecTime.Rect(eng::Anchor::BottomCenter, {0, 44}, {300, 32});
+  view.m_WeekEndOpenTime = &wecTime.Add<eng::ui::Text>();
+
+  BuildHomeStrips(root, view);
+
   eng::PrefabNode rating = root.Child("RatingPoint");
   rating.Rect(eng::Anchor::TopLeft, {200, -230}, {360, 48});  // under the header's currency strip
   view.m_RatingPoint = &rating.Add<eng::ui::Text>();
@@ -162,6 +235,7 @@ void RegisterHomeLayouts(eng::PrefabRegistry& registry) {
   RegisterMissionLayouts(registry);
   RegisterGiftLayouts(registry);
   RegisterRankingsLayout(registry);
+  RegisterHomeChildLayouts(registry);
 }
 
 void RegisterHomeScreens() {
@@ -173,9 +247,8 @@ void RegisterHomeScreens() {
   RegisterFriendScreens();
   RegisterGiftScreens();
   RegisterRankingsScreen();
-  RegisterPendingPresenters({UIType::Home_BannerOpenPrefab, UIType::PromoImage,
-                             UIType::Home_ToSequence, UIType::RouletteDetail, UIType::FirstPurchase,
-                             UIType::Shop_OneTimeInformation, UIType::Home_LoginBonus});
+  RegisterHomeChildScreens();
+  RegisterPendingPresenters({UIType::RouletteDetail, UIType::FirstPurchase, UIType::Shop_OneTimeInformation});
   if (eng::Engine::HasCurrent()) RegisterHomeLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());
 }
 

@@ -3,6 +3,7 @@
 #include "core/app/VM.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
+#include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerPrefsController.h"
 #include "ui/T.h"
 #include "ui/widgets/UIGrayScaleCanvasGroup.h"
@@ -51,6 +52,9 @@ void HomeView::Setup(const std::shared_ptr<HomeViewModel>& model) {
   SetupFriendViewItem(model->friend_);
   SetupInformationViewItem(model->information);
   SetupMissionViewItem(model->mission);
+  if (HomeBannerViewItem* banner = m_HomeBanner.get()) banner->Setup(this, model->banners);
+  if (HomeNotificationViewItem* notices = m_HomeNotification.get()) notices->Setup(this, model->notifications);
+  if (HomeSideBarViewItem* sideBar = m_HomePassport.get()) sideBar->Setup(this, model->passports);
   SetupFirstPurchaseViewItem(model->firstPurchase);
   SetupLoginBonusViewItem(model->loginBonus);
   if (eng::ui::Text* rating = m_RatingPoint.get()) rating->SetText(UI::T::_("Home_RatingPoint", {model->ratingPoint}));
@@ -64,7 +68,7 @@ void HomeView::Setup(const std::shared_ptr<HomeViewModel>& model) {
   }
   if (CommonActionLimitViewItem* wec = m_WeekEndChallengeMainButton.get()) {
     if (model->isOpenWeekEndChallenge) {
-      wec->Setup(static_cast<int>(ActionLimitType::WeekEnd_Challenge));
+      SetupWeekEndChallenge(*wec);
     } else {
       wec->sceneObject().SetActive(false);
     }
@@ -77,6 +81,35 @@ void HomeView::Setup(const std::shared_ptr<HomeViewModel>& model) {
   SetObjectActive(m_BattleRecordBtnObj, false);
   SetObjectActive(m_RouletteBtnObj, model->isEnableRoulette);
   SetObjectActive(m_RuziPassOfferBtnObj, false);
+}
+
+void HomeView::SetupWeekEndChallenge(CommonActionLimitViewItem& button) {
+  const TimeData now = TimeData::CreateTimeDataFromNow();
+  auto master = MasterDataManager::MasterDataSet();
+  std::shared_ptr<MasterData::MWec> challenge;
+  if (master) {
+    challenge = master->GetOpenShowMWec(now);
+    if (!challenge) challenge = master->GetBeforeMWec(now);
+  }
+  button.Setup(static_cast<int>(ActionLimitType::WeekEnd_Challenge));
+  if (!challenge) return;
+  auto player = PlayerDataManager::PlayerDataSet();
+  auto status = player ? player->GetTWecStatus(challenge->id) : nullptr;
+  const int32_t left = challenge->battle_num - (status ? status->battle_count : 0);
+  if (eng::ui::Text* count = m_WeekEndNum.get()) count->SetText(UI::T::_("Home_WeekEndChallengeRemineNum", {left}));
+  if (eng::ui::Text* time = m_WeekEndOpenTime.get()) time->SetText(GetWeekEndChallengeOpenTimeStr(*challenge));
+}
+
+std::string HomeView::GetWeekEndChallengeOpenTimeStr(const MasterData::MWec& challenge) {
+  // Both ends are read in the device's zone; with one offset the span is the plain difference.
+  int64_t left = challenge.end_at - TimeData::NowTimestamp();
+  if (left < 0) left = 0;
+  const int64_t days = left / 86400;
+  const int64_t hours = left % 86400 / 3600;
+  const int64_t minutes = left % 3600 / 60;
+  if (days >= 1) return UI::T::_("Home_WeekEndChallengeTime_Day", {days, hours});
+  if (left < 3600) return UI::T::_("Home_WeekEndChallengeTime_Min", {minutes});
+  return UI::T::_("Home_WeekEndChallengeTime_Hour", {hours, minutes});
 }
 
 void HomeView::SetupGiftViewItem(const CommonBadgeViewModel& badge) { SetupButton(m_GiftViewItem, badge, ActionLimitType::NONE); }

@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/korvet/Format.h"
 #include "data/master/HomeRecords.h"
+#include "data/master/WecRecords.h"
+#include "features/home/HomeViewItems.h"
 #include "features/home/HomeViewModel.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
@@ -99,6 +102,16 @@ class HomeView : public eng::ComponentT<HomeView, AnimatorView> {
   void OnPressFirstPurchase() { Raise(Type::FirstPurchase); }
   void OnPressLoginBonus() { Raise(Type::LoginBonus); }
   void OnPressBanner(std::shared_ptr<MasterData::MBannerItem> banner) { onPressBanner.Invoke(std::move(banner)); }
+  void OnPagerActionBanner(UIEvent::PageAction action) { onPagerActionBanner.Invoke(action); }
+  void OnFlickBanner(UIEvent::FlickDirection direction) { onFlickBanner.Invoke(direction); }
+  void OnSelectIndexBanner(int32_t index) { onSelectIndexBanner.Invoke(index); }
+  void OnPagerActionNotification(UIEvent::PageAction action) { onPagerActionNotification.Invoke(action); }
+  void OnFlickNotification(UIEvent::FlickDirection direction) { onFlickNotification.Invoke(direction); }
+  void OnChangeNotification(int32_t index) { onChangeNotification.Invoke(index); }
+
+  // The time left of the challenge (end_at minus now): days and hours, hours and minutes, or minutes; an
+  // ended challenge reads as 0 minutes.
+  static std::string GetWeekEndChallengeOpenTimeStr(const MasterData::MWec& challenge);
 
   void OnUpdateState() override;
 
@@ -106,6 +119,9 @@ class HomeView : public eng::ComponentT<HomeView, AnimatorView> {
   eng::Ref<HomeButtonViewItem> m_InformationViewItem;
   eng::Ref<HomeButtonViewItem> m_FriendViewItem;
   eng::Ref<HomeButtonViewItem> m_MissionViewItem;
+  eng::Ref<HomeBannerViewItem> m_HomeBanner;
+  eng::Ref<HomeNotificationViewItem> m_HomeNotification;
+  eng::Ref<HomeSideBarViewItem> m_HomePassport;
   eng::Ref<HomeFirstPurchaseViewItem> m_HomeFirstPurchase;
   eng::Ref<HomeLoginBonusViewItem> m_HomeLoginBonus;
   eng::Ref<eng::SceneObject> m_NewbieMissionObj;
@@ -114,6 +130,8 @@ class HomeView : public eng::ComponentT<HomeView, AnimatorView> {
   eng::Ref<eng::SceneObject> m_RouletteBtnObj;
   eng::Ref<eng::SceneObject> m_RuziPassOfferBtnObj;
   eng::Ref<eng::ui::Text> m_RatingPoint;
+  eng::Ref<eng::ui::Text> m_WeekEndNum;
+  eng::Ref<eng::ui::Text> m_WeekEndOpenTime;
   eng::Ref<CommonActionLimitViewItem> m_RankingButton;
   eng::Ref<CommonActionLimitViewItem> m_RankBattleButton;
   eng::Ref<CommonActionLimitViewItem> m_WeekEndChallengeMainButton;
@@ -122,9 +140,16 @@ class HomeView : public eng::ComponentT<HomeView, AnimatorView> {
 
   eng::ui::Event<Type> onPressHomeButton;
   eng::ui::Event<std::shared_ptr<MasterData::MBannerItem>> onPressBanner;
+  eng::ui::Event<UIEvent::PageAction> onPagerActionBanner;
+  eng::ui::Event<UIEvent::FlickDirection> onFlickBanner;
+  eng::ui::Event<int32_t> onSelectIndexBanner;
+  eng::ui::Event<UIEvent::PageAction> onPagerActionNotification;
+  eng::ui::Event<UIEvent::FlickDirection> onFlickNotification;
+  eng::ui::Event<int32_t> onChangeNotification;
 
  private:
   void Raise(Type type) { onPressHomeButton.Invoke(type); }
+  void SetupWeekEndChallenge(CommonActionLimitViewItem& button);
 };
 
 KORVET_ENUM_NAMES(HomeView::Type, {HomeView::Type::Gift, "Gift"}, {HomeView::Type::Information, "Information"},

@@ -37,10 +37,79 @@ std::shared_ptr<HomeFirstPurchaseCellData> FirstPurchaseCell(const MasterData::M
   return cell;
 }
 
+// One of the master beginner missions' last sheet is among the completed sheets.
+bool AllNewbieSheetsDone(const MasterData::MasterDataSet& master,
+                         const std::shared_ptr<MissionNewbieList::ResponseData>& newbie) {
+  if (!master.IsNewbieMission() || !newbie || !newbie->result || !newbie->result->complete_sheet_no_list) return false;
+  if (!master.m_newbie_mission_list || master.m_newbie_mission_list->empty()) return false;
+  int32_t last = 0;
+  bool any = false;
+  for (const auto& row : *master.m_newbie_mission_list) {
+    if (!row) continue;
+    last = any ? std::max(last, row->sheet_no) : row->sheet_no;
+    any = true;
+  }
+  if (!any) return false;
+  const auto& done = *newbie->result->complete_sheet_no_list;
+  return std::find(done.begin(), done.end(), last) != done.end();
+}
+
 }  // namespace
 
+std::shared_ptr<HomeViewModel::SideBarCells> HomeViewModel::SideBarCellsOf(const MasterData::MasterDataSet& master,
+                                                                           const PlayerData::PlayerDataSet* player,
+                                                                           const TimeData& now) {
+  if (master.GetActionLimit(ActionLimitType::SHOP_PASSPORT, now)) return nullptr;
+  const auto products = master.GetPassportShopList(now);
+  if (products.empty()) return nullptr;
+  struct Pair {
+    std::shared_ptr<MasterData::MPassportShop> shop;
+    std::shared_ptr<PlayerData::TPassport> held;
+  };
+  std::vector<Pair> pairs;
+  for (const auto& product : products) {
+    if (!product) continue;
+    auto held = player ? player->GetPassport(product->id) : nullptr;
+    if (!held) {
+      held = std::make_shared<PlayerData::TPassport>();
+      held->id = -1;
+      held->m_passport_shop_id = product->id;
+    }
+    pairs.push_back({product, held});
+  }
+  auto cells = std::make_shared<SideBarCells>();
+  const auto purchased = [&cells](const Pair& pair) {
+    cells->push_back(std::make_shared<HomeSideBarCellData>(HomeSideBarCellData{true, pair.shop->id, pair.held, pair.shop}));
+  };
+  const auto sale = [&cells] { cells->push_back(std::make_shared<HomeSideBarCellData>()); };
+  const auto ofType = [&pairs](int32_t type) {
+    std::vector<const Pair*> out;
+    for (const Pair& pair : pairs)
+      if (pair.shop->passport_type == type) out.push_back(&pair);
+    return out;
+  };
+  const auto anyUnheld = [](const std::vector<const Pair*>& list) {
+    return std::any_of(list.begin(), list.end(), [](const Pair* pair) { return pair->held->period < 1; });
+  };
+  bool hasSale = false;
+  if (const auto first = ofType(1); !first.empty()) {
+    purchased(*first.front());
+  } else if (const auto second = ofType(2); !second.empty()) {
+    if (anyUnheld(second)) {
+      sale();
+      hasSale = true;
+    }
+    for (const Pair* pair : second) purchased(*pair);
+  }
+  if (const auto third = ofType(3); !third.empty()) {
+    if (anyUnheld(third) && !hasSale) sale();
+    for (const Pair* pair : third) purchased(*pair);
+  }
+  return cells;
+}
+
 std::shared_ptr<HomeViewModel> HomeViewModel::Build(VM* vm, const std::shared_ptr<HomeGet::ResponseData>& homeData,
-                                                    const std::shared_ptr<MissionNewbieList::ResponseData>& /*newbie*/,
+                                                    const std::shared_ptr<MissionNewbieList::ResponseData>& newbie,
                                                     const std::shared_ptr<ConnectionDatas::LoginBonus::Result>& loginBonus,
                                                     std::shared_ptr<MasterData::MRoulette>* roulette) {
   auto model = std::make_shared<HomeViewModel>();
@@ -70,6 +139,8 @@ std::shared_ptr<HomeViewModel> HomeViewModel::Build(VM* vm, const std::shared_pt
     model->isEnableRoulette = master->TryGetOpenRoulette(open);
     if (roulette) *roulette = open;
     model->isOpenWeekEndChallenge = master->GetOpenMWec(now) != nullptr;
+    model->passports = SideBarCellsOf(*master, player.get(), now);
+    model->isAllClearNewbieMission = AllNewbieSheetsDone(*master, newbie);
   }
 
   model->loginBonus = std::make_shared<HomeLoginBonusCellData>();

@@ -29,6 +29,8 @@ struct HomeNotificationCellData {
 struct HomeSideBarCellData {
   bool isPurchased = false;
   int32_t passportId = 0;
+  std::shared_ptr<PlayerData::TPassport> tpassport;
+  std::shared_ptr<MasterData::MPassportShop> mpassport;
 };
 struct HomeFirstPurchaseCellData {
   bool allFinished = false;
@@ -41,6 +43,12 @@ struct HomeLoginBonusCellData {
 
 class HomeViewModel {
  public:
+  using SideBarCells = std::vector<std::shared_ptr<HomeSideBarCellData>>;
+  // The side bar cells of the open passport products, each paired with the player's row of it (a row with
+  // id -1 and period 0 for one not held); null while SHOP_PASSPORT is limited or nothing is open.
+  static std::shared_ptr<SideBarCells> SideBarCellsOf(const MasterData::MasterDataSet& master,
+                                                      const PlayerData::PlayerDataSet* player, const TimeData& now);
+
   // Master data and player data may be absent: the lists are empty and the counts 0 then.
   static std::shared_ptr<HomeViewModel> Build(VM* vm, const std::shared_ptr<HomeGet::ResponseData>& homeData,
                                               const std::shared_ptr<MissionNewbieList::ResponseData>& newbie,
@@ -54,7 +62,7 @@ class HomeViewModel {
   std::vector<std::shared_ptr<HomeBannerCellData>> banners;
   std::vector<std::shared_ptr<HomeNotificationCellData>> notifications;
   std::vector<std::shared_ptr<MasterData::MPromoImage>> promoImages;
-  std::shared_ptr<std::vector<std::shared_ptr<HomeSideBarCellData>>> passports;  // side bar: not built yet
+  std::shared_ptr<std::vector<std::shared_ptr<HomeSideBarCellData>>> passports;  // null: the side bar rule did not run
   std::shared_ptr<HomeFirstPurchaseCellData> firstPurchase;  // null: no first purchase product open
   std::shared_ptr<HomeLoginBonusCellData> loginBonus;
   int32_t ratingPoint = 0;

@@ -31,26 +31,6 @@ namespace {
 
 constexpr float kLogOutWaitSeconds = 5.0f;
 
-// A server-named title layout is joined onto the local UI path, so only a plain asset name may pass:
-// '/'-separated segments of letters, digits, '_', '-' and '.', none empty, "." or "..".
-bool IsPlainAssetName(std::string_view name) {
-  if (name.empty() || name.front() == '/') return false;
-  size_t start = 0;
-  while (start <= name.size()) {
-    size_t end = name.find('/', start);
-    if (end == std::string_view::npos) end = name.size();
-    std::string_view segment = name.substr(start, end - start);
-    if (segment.empty() || segment == "." || segment == "..") return false;
-    for (char c : segment) {
-      const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                      c == '-' || c == '.';
-      if (!ok) return false;
-    }
-    start = end + 1;
-  }
-  return true;
-}
-
 // The ids of a comma-separated list; nullopt when any piece is not an integer (an empty one included).
 std::optional<std::vector<int32_t>> ParseIds(std::string_view text) {
   std::vector<int32_t> ids;
@@ -87,7 +67,7 @@ void TitlePresenter::Setup(std::optional<ConnectionDatas::TitleScreen::Result> _
   std::string asset = kDefaultTitleAsset;
   if (data && data->asset_path && !data->asset_path->empty() && data->title_type == 2) {
     const std::string& named = *data->asset_path;
-    if (IsPlainAssetName(named) && ResourceExist::Check(PathUtility::GetLocalUIPrefabPath(named))) {
+    if (PathUtility::IsPlainAssetName(named) && ResourceExist::Check(PathUtility::GetLocalUIPrefabPath(named))) {
       asset = named;
     } else {
       data.reset();

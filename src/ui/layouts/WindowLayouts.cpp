@@ -20,6 +20,22 @@ eng::PrefabNode WindowRoot(eng::PrefabBuilder& builder, std::string name) {
   return root;
 }
 
+std::shared_ptr<eng::anim::AnimatorController> TriggerStatesAnimator(const char* name, const char* path,
+                                                                     std::initializer_list<TriggerStateRow> rows,
+                                                                     const char* first) {
+  auto controller = eng::anim::AnimatorController::Create(name);
+  auto& layer = controller->baseLayer();
+  for (const TriggerStateRow& row : rows) {
+    controller->AddParameter(row.name, AnimatorControllerParameterType::Trigger);
+    auto clip = AnimationClip::Create(std::string(name) + row.name, row.seconds);
+    clip->SetCurve(path, AnimatedProperty::CanvasGroupAlpha, AnimationCurve::Linear(0, row.from, row.seconds, row.to));
+    layer.AddState(row.name, clip);
+    layer.AddAnyStateTransition(row.name).When(AnimatorConditionMode::If, row.name).canTransitionToSelf = false;
+  }
+  layer.defaultState = first;
+  return controller;
+}
+
 std::shared_ptr<eng::anim::AnimatorController> StandardWindowAnimator() {
   auto controller = eng::anim::AnimatorController::Create("StandardWindow");
   controller->AddParameter("Close", AnimatorControllerParameterType::Trigger);

@@ -11,6 +11,7 @@
 #include "data/player/PlayerPrefsController.h"
 #include "features/home/HomeBannerCache.h"
 #include "features/home/HomeScreens.h"
+#include "features/home/HomePresenterWorld.h"
 #include "features/home/HomeWorld.h"
 #include "features/home/mission/MissionScreens.h"
 #include "features/home/mission/NewbieMissionPresenter.h"
@@ -33,71 +34,9 @@ using Vantor::UIType;
 using State = HomePresenter::State;
 using Action = MasterData::HomeBannerActionType;
 
-constexpr int64_t kNow = 1700000000;
-
-std::shared_ptr<MasterData::MActionLimit> Limit(Vantor::ActionLimitType type, const char* toast) {
-  auto row = std::make_shared<MasterData::MActionLimit>();
-  row->id = static_cast<int32_t>(type) + 1;
-  row->ui_type = static_cast<int32_t>(type);
-  row->toast_text = toast;
-  row->start_at = kNow - 100;
-  row->end_at = kNow + 100;
-  return row;
-}
-
-// The real home screen over its "UIHome" template; child screens are stand-ins that the test answers.
-struct PresenterWorld : HomeWorld {
-  PresenterWorld() {
-    Vantor::TimeData::SetTimestamp(kNow);
-    ui->recordHome = false;
-    Vantor::RegisterHomeLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());
-    texts->texts = {{"ActionLimit_Mission", "ミッション制限"},
-                    {"ActionLimit_BattleRank", "ランク制限"},
-                    {"Common_Lock_RankMatch_Title", "ロック"},
-                    {"Common_Lock_RankMatch_Text", "ロック中"},
-                    {"Common_Lock_RankMatch", "{0}"}};
-    Vantor::PlayerPrefsController::SaveWatchedLoginBonus(false);
-  }
-  ~PresenterWorld() { Vantor::TimeData::ResetClock(); }
-
-  void SetLimits(std::vector<std::shared_ptr<MasterData::MActionLimit>> rows) {
-    auto set = std::make_shared<MasterData::MasterDataSet>(*master);
-    set->m_action_limit_list = std::move(rows);
-    Install(set);
-  }
-  void Install(const std::shared_ptr<MasterData::MasterDataSet>& set) {
-    set->Setup();
-    master = set;
-    Vantor::MasterDataManager::SetMasterDataSet(set);
-  }
-
-  // Opens the home screen and runs it to its Main state.
-  HomePresenter& Open(std::shared_ptr<Vantor::HomeGet::ResponseData> badges = nullptr,
-                      std::shared_ptr<Vantor::ConnectionDatas::LoginBonus::Result> bonus = nullptr) {
-    if (!badges) badges = std::make_shared<Vantor::HomeGet::ResponseData>();
-    presenter = Vantor::MakeNode<HomePresenter>(*ui, nullptr, Vantor::UISetting{});
-    presenter->Setup(badges, nullptr, nullptr, bonus);
-    return *presenter;
-  }
-  bool UntilMain() {
-    return host.RunUntil([this] {
-      HomePresenter* p = presenter.get();
-      return p && p->uiState() == Vantor::UIPresenterState::SELECT && p->selectState() &&
-             p->selectState()->IsState(static_cast<int>(State::Main));
-    });
-  }
-  bool InState(State s) const {
-    HomePresenter* p = presenter.get();
-    return p && p->selectState() && p->selectState()->IsState(static_cast<int>(s));
-  }
-  // Frames until the screen of the type is opened (counting from `before` made).
-  bool UntilOpened(UIType type, int before = 0) {
-    return host.RunUntil([&] { return ui->Count(type) > before; }, 30);
-  }
-  Vantor::ToastPresenter* Toast() const { return ui->Last<Vantor::ToastPresenter>(UIType::Toast); }
-
-  Vantor::NodeRef<HomePresenter> presenter;
-};
+using home_test::kNow;
+using home_test::Limit;
+using home_test::PresenterWorld;
 
 TEST(HomePresenter, ButtonsRaiseTheirBitOrShowTheLimitToast) {
   using T = HomeView::Type;
@@ -376,9 +315,17 @@ TEST(HomePresenter, LoginBonusRunsOnlyOnItsButtonAndMarksItWatched) {
   bonus->received_bonus_list.emplace();
   for (int day : {1, 2}) {
     auto entry = std::make_shared<Vantor::ConnectionDatas::LoginBonus::ReceivedLoginBonus>();
+    entry->m_login_bonus_id = 5;
     entry->day = day;
     bonus->received_bonus_list->push_back(entry);
   }
+  // The flow shows only bonuses whose campaign is in the master data.
+  auto campaign = std::make_shared<MasterData::MLoginBonus>();
+  campaign->id = 5;
+  campaign->ui_type = 1;
+  auto set = std::make_shared<MasterData::MasterDataSet>(*w.master);
+  set->m_login_bonus_list = std::vector<std::shared_ptr<MasterData::MLoginBonus>>{campaign};
+  w.Install(set);
   HomePresenter& p = w.Open(nullptr, bonus);
   ASSERT_TRUE(w.UntilMain());
   ASSERT_TRUE(p.model->loginBonus);

@@ -171,32 +171,6 @@ void BuildMissionScreen(eng::PrefabBuilder& b) {
   PressInto(layouts::LabelledButton(root, "CloseButton", {-200, -560}), view, &MissionView::OnPressClose);
 }
 
-// An animator whose triggers each start a state of that name fading `path`'s canvas group; `first` is where
-// it rests before any trigger (a state of its own, so that the first trigger is always taken).
-struct BeginnerAnimRow {
-  const char* name;
-  float seconds, from, to;
-};
-std::shared_ptr<eng::anim::AnimatorController> BeginnerTriggerAnimator(const char* name, const char* path,
-                                                                         std::initializer_list<BeginnerAnimRow> rows,
-                                                                         const char* first) {
-  using eng::anim::AnimatedProperty;
-  using eng::anim::AnimationClip;
-  using eng::anim::AnimationCurve;
-  auto controller = eng::anim::AnimatorController::Create(name);
-  auto& layer = controller->baseLayer();
-  for (const BeginnerAnimRow& row : rows) {
-    controller->AddParameter(row.name, eng::anim::AnimatorControllerParameterType::Trigger);
-    auto clip = AnimationClip::Create(std::string(name) + row.name, row.seconds);
-    clip->SetCurve(path, AnimatedProperty::CanvasGroupAlpha, AnimationCurve::Linear(0, row.from, row.seconds, row.to));
-    layer.AddState(row.name, clip);
-    layer.AddAnyStateTransition(row.name).When(eng::anim::AnimatorConditionMode::If, row.name).canTransitionToSelf =
-        false;
-  }
-  layer.defaultState = first;
-  return controller;
-}
-
 void BuildNewbieMission(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, NewbieMissionPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
@@ -204,7 +178,7 @@ void BuildNewbieMission(eng::PrefabBuilder& b) {
   eng::PrefabNode sheet = Area(root, "Sheet", eng::Anchor::StretchAll, {0, 0}, {0, 0});
   sheet.Add<eng::ui::CanvasGroup>();
   auto& sheetAnimator = sheet.Add<eng::anim::Animator>();
-  sheetAnimator.SetController(BeginnerTriggerAnimator(
+  sheetAnimator.SetController(layouts::TriggerStatesAnimator(
       "BeginnerSheet", "", {{"Shown", 0.1f, 1, 1}, {"Close", 0.3f, 1, 0}, {"ReOpen", 0.3f, 0, 1}}, "Shown"));
   view.m_SheetAnimator = &sheetAnimator;
   const auto picture = [&](const char* name, eng::Vector2 position, eng::Vector2 size) {
@@ -229,7 +203,7 @@ void BuildNewbieMission(eng::PrefabBuilder& b) {
     stamp.Add<eng::ui::CanvasGroup>().alpha = 0;
     stamp.Add<eng::ui::Image>();
     auto& animator = slot.Add<eng::anim::Animator>();
-    animator.SetController(BeginnerTriggerAnimator(
+    animator.SetController(layouts::TriggerStatesAnimator(
         "BeginnerSlot", "Stamp",
         {{"Start", 0.1f, 0, 0}, {"idle", 0.1f, 0, 0}, {"online", 0.6f, 0, 1}, {"offline", 0.1f, 1, 1}}, "Start"));
     item.m_Animator = &animator;
@@ -244,7 +218,7 @@ void BuildNewbieMission(eng::PrefabBuilder& b) {
   complete.Add<eng::ui::CanvasGroup>().alpha = 0;
   auto& overlay = complete.Add<NewbieMissionCompleteView>();
   auto& overlayAnimator = complete.Add<eng::anim::Animator>();
-  overlayAnimator.SetController(BeginnerTriggerAnimator("BeginnerComplete", "",
+  overlayAnimator.SetController(layouts::TriggerStatesAnimator("BeginnerComplete", "",
                                                         {{"Hidden", 0.1f, 0, 0},
                                                          {"Close", 0.2f, 0, 0},
                                                          {"Idle1", 0.1f, 1, 1},
