@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "core/app/VM.h"
 #include "core/sequence/SequenceType.h"
 #include "features/home/SequenceJump.h"
 
