@@ -7,7 +7,11 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
 #include "api/gacha/GachaSpin.h"
+#include "data/master/CardEnums.h"
+#include "data/master/GachaRecords.h"
 
 namespace Vantor {
 
@@ -26,5 +30,33 @@ struct GachaResultCache {
 struct GachaDebugCache {
   std::optional<std::string> asset_path;
 };
+
+// The drawn packs, each its cards in the server's order; null packs and cards read as empty.
+inline std::vector<std::vector<GachaSpin::GachaSpinResult>> GachaDrawnPacks(const GachaSpin::Result* drawn) {
+  std::vector<std::vector<GachaSpin::GachaSpinResult>> packs;
+  if (!drawn || !drawn->result_list) return packs;
+  for (const auto& pack : *drawn->result_list) {
+    std::vector<GachaSpin::GachaSpinResult>& cards = packs.emplace_back();
+    if (!pack) continue;
+    for (const auto& card : *pack)
+      if (card) cards.push_back(*card);
+  }
+  return packs;
+}
+
+// Every drawn card, pack after pack.
+inline std::vector<GachaSpin::GachaSpinResult> GachaDrawnCards(const GachaSpin::Result* drawn) {
+  std::vector<GachaSpin::GachaSpinResult> all;
+  for (const auto& pack : GachaDrawnPacks(drawn)) all.insert(all.end(), pack.begin(), pack.end());
+  return all;
+}
+
+// The sleeve a card of `rare` shows in a draw of `gacha`: legend, rare, or the normal one; 0 without a gacha.
+inline int32_t GachaSleeveOfRarity(const MasterData::MGacha* gacha, RareType rare) {
+  if (!gacha) return 0;
+  if (rare == RareType::LEGENDARY) return gacha->legend_sleeve_id;
+  if (rare == RareType::RARE) return gacha->rare_sleeve_id;
+  return gacha->normal_sleeve_id;
+}
 
 }  // namespace Vantor

@@ -37,13 +37,6 @@ constexpr std::array<RarityGroup, 4> kResultGroups = {{{RareType::LEGENDARY, Row
                                                         {RareType::UNCOMMON, RowType::Uncommon},
                                                         {RareType::COMMON, RowType::Common}}};
 
-int32_t SleeveOfRarity(const MasterData::MGacha* gacha, RareType rare) {
-  if (!gacha) return 0;
-  if (rare == RareType::LEGENDARY) return gacha->legend_sleeve_id;
-  if (rare == RareType::RARE) return gacha->rare_sleeve_id;
-  return gacha->normal_sleeve_id;
-}
-
 }  // namespace
 
 void GachaResultView::Setup(std::shared_ptr<GachaResultViewModel> _model) {
@@ -92,7 +85,7 @@ void GachaResultPresenter::Preload() {
       return card && card->GetRareType() == group.rare;
     });
     if (!drawn) continue;
-    const auto sleeve = master->GetSleeve(SleeveOfRarity(gacha.get(), group.rare));
+    const auto sleeve = master->GetSleeve(GachaSleeveOfRarity(gacha.get(), group.rare));
     if (sleeve) PreloadPrefabResource(PathUtility::GetUIPrefabSleevePath(sleeve->asset_id));
     PreloadPrefabResource(PathUtility::GetUIPrefabRareSleevePath(group.heading));
   }
@@ -119,7 +112,7 @@ std::shared_ptr<GachaResultViewModel> GachaResultPresenter::CreateGachaResultVie
     CardListScrollViewItemData row;
     row.isNew = result.is_new;
     row.card = card;
-    row.sleeveId = SleeveOfRarity(gacha.get(), card->GetRareType());
+    row.sleeveId = GachaSleeveOfRarity(gacha.get(), card->GetRareType());
     row.num = 1;
     rows.push_back(std::move(row));
   }

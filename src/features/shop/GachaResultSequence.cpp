@@ -39,11 +39,7 @@ void GachaResultSequence::OnUpdateSequence(SubState& state) {
                                               done->result->bonus_item_num};
     }
     // Pack after pack, each in its own order; holes in a reply are skipped.
-    if (const auto& packs = done->result->result_list)
-      for (const auto& pack : *packs)
-        if (pack)
-          for (const auto& card : *pack)
-            if (card) cards.push_back(*card);
+    cards = GachaDrawnCards(done->result.get());
   }
   UIController* controller = owner ? owner->uiController.get() : nullptr;
   IUIPresenter* screen = controller ? controller->Create(UIType::Shop_GachaResult, false) : nullptr;

@@ -36,7 +36,7 @@ class FetchRankingState : public FetchDataState {
     FetchDataState::ModifyParameter(record);
   }
   void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) override {
-    const auto response = ReadReply<typename Record::ResponseData>(reply, errorKey.c_str());
+    const auto response = ReadReply<typename Record::ResponseData>(reply, Record().Method().c_str());
     readable = response != nullptr;
     if (response) data = response->result;
   }

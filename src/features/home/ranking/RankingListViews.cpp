@@ -90,14 +90,9 @@ void SetupRankingBadges(const std::vector<eng::Ref<RankingIconViewItem>>& items,
   }
 }
 
-void RankingScrollViewItemAnimation::Play(const char* trigger) {
-  static const int32_t kPlayer = eng::anim::Animator::StringToHash("player");
-  static const int32_t kOther = eng::anim::Animator::StringToHash("other");
-  static const int32_t kMyRank = eng::anim::Animator::StringToHash("my_rank");
-  if (!m_Animator) return;
-  const std::string name = trigger;
-  m_Animator->SetTrigger(name == "player" ? kPlayer : name == "other" ? kOther : kMyRank);
-}
+const int32_t RankingScrollViewItemAnimation::kPlayer = eng::anim::Animator::StringToHash("player");
+const int32_t RankingScrollViewItemAnimation::kOther = eng::anim::Animator::StringToHash("other");
+const int32_t RankingScrollViewItemAnimation::kMyRank = eng::anim::Animator::StringToHash("my_rank");
 
 // ---- player rows
 
@@ -120,14 +115,16 @@ void RankingPlayerScrollViewItem<Data>::OnSetup(const Data& data) {
   ShowPlayerAssetsOf(*this, info.m_icon_id, info.m_rank_id, info.m_title_id);
   if (m_UserName) m_UserName->SetText(info.name.value_or(""));
   const bool mine = info.player_id == RankingLocalPlayerId();
-  if (m_Animator) m_Animator->Play(mine ? "player" : "other");
+  using Animation = RankingScrollViewItemAnimation;
+  if (m_Animator) m_Animator->Play(mine ? Animation::kPlayer : Animation::kOther);
   // The first set-up's subscription stays: it reads the row's record at the time the scroll ends.
   eng::Ref<RankingPlayerScrollViewItem> self(this);
   this->Using("OnEndAutoScroll", data.onEndAutoScroll.Subscribe([self] {
     RankingPlayerScrollViewItem* row = self.get();
     if (!row || !row->m_Animator) return;
     const auto& shown = row->data();
-    if (shown.playerInfo && shown.playerInfo->player_id == RankingLocalPlayerId()) row->m_Animator->Play("my_rank");
+    if (shown.playerInfo && shown.playerInfo->player_id == RankingLocalPlayerId())
+      row->m_Animator->Play(RankingScrollViewItemAnimation::kMyRank);
   }));
 }
 

@@ -47,7 +47,13 @@ class RankingIconViewItem : public eng::ComponentT<RankingIconViewItem, UIBaseBe
 
 class RankingScrollViewItemAnimation : public eng::ComponentT<RankingScrollViewItemAnimation, eng::Behaviour> {
  public:
-  void Play(const char* trigger);
+  static const int32_t kPlayer;
+  static const int32_t kOther;
+  static const int32_t kMyRank;
+
+  void Play(int32_t trigger) {
+    if (m_Animator) m_Animator->SetTrigger(trigger);
+  }
   eng::Ref<eng::anim::Animator> m_Animator;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/korvet/ext/nsSceneObjectExtensions.h"
 #include "assets/PathUtility.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
@@ -25,6 +26,8 @@
 namespace Vantor {
 
 namespace {
+
+using Korvet::nsSceneObjectExtensions;
 
 constexpr int32_t kRankingHelp = 10;
 
@@ -57,10 +60,6 @@ std::vector<Row> RankingPlayerRows(const Result* data, const PlayerData::PlayerI
   return rows;
 }
 
-void RankingShowArea(const eng::Ref<eng::SceneObject>& area, bool on) {
-  if (area) area->SetActive(on);
-}
-
 }  // namespace
 
 // ---- view
@@ -86,10 +85,11 @@ void RankingView::Setup(std::shared_ptr<RankingViewModel> _model) {
   if (m_MyRankingArea) {
     const RankingType kind = model->rankingType;
     const bool periods = kind != RankingType::RankPoint;
-    RankingShowArea(m_WeeklyArea, periods);
-    RankingShowArea(m_MonthlyArea, periods);
-    RankingShowArea(m_MyRankingArea, kind == RankingType::RankPoint || kind == RankingType::PlayerPoint ||
-                                         kind == RankingType::DeckShareNum);
+    nsSceneObjectExtensions::SetActiveChanged(m_WeeklyArea.get(), periods);
+    nsSceneObjectExtensions::SetActiveChanged(m_MonthlyArea.get(), periods);
+    const bool mine =
+        kind == RankingType::RankPoint || kind == RankingType::PlayerPoint || kind == RankingType::DeckShareNum;
+    nsSceneObjectExtensions::SetActiveChanged(m_MyRankingArea.get(), mine);
   }
   if (m_MenuScrollView) m_MenuScrollView->Setup(this, model->menuDatas);
   ShowList(m_RankPointScrollView.get(), RankingType::RankPoint, model->rankPointDatas);
@@ -408,7 +408,8 @@ bool RankingPresenter::FetchRankingDataState(SubState& s, RankingType kind, Rank
           [this](FetchRankingRankPointData& f) { ReadRankPoint(f); });
     case RankingType::PlayerPoint:
       return RunFetch(
-          s, fetchRankingPlayerPointData, [this, period] { return MakeNode<FetchRankingPlayerPointData>(*this, period, true); },
+          s, fetchRankingPlayerPointData,
+          [this, period] { return MakeNode<FetchRankingPlayerPointData>(*this, period, true); },
           [this](FetchRankingPlayerPointData& f) { ReadPlayerPoint(f); });
     case RankingType::CardUseRate:
       return RunFetch(
@@ -416,7 +417,8 @@ bool RankingPresenter::FetchRankingDataState(SubState& s, RankingType kind, Rank
           [this](FetchRankingCardData& f) { ReadCard(f); });
     case RankingType::DeckShareNum:
       return RunFetch(
-          s, fetchRankingDeckShareData, [this, period] { return MakeNode<FetchRankingDeckShareData>(*this, period, true); },
+          s, fetchRankingDeckShareData,
+          [this, period] { return MakeNode<FetchRankingDeckShareData>(*this, period, true); },
           [this](FetchRankingDeckShareData& f) { ReadDeckShare(f); });
     case RankingType::OrgWinRate:
       return RunFetch(

@@ -16,6 +16,7 @@
 #include "data/player/PlayerLocalDataManager.h"
 #include "data/player/SystemConfig.h"
 #include "features/deck/detail/CardDetailPresenter.h"
+#include "features/shop/GachaCaches.h"
 #include "net/HttpManager.h"
 #include "platform/engine/assets/Prefab.h"
 #include "ui/T.h"
@@ -82,18 +83,6 @@ void GachaView::Reset(std::shared_ptr<GachaViewModel> _viewModel) {
 
 // ---- presenter
 
-std::vector<std::vector<GachaSpin::GachaSpinResult>> GachaPresenter::Packs(const GachaSpin::Result* drawn) {
-  std::vector<std::vector<GachaSpin::GachaSpinResult>> packs;
-  if (!drawn || !drawn->result_list) return packs;
-  for (const auto& pack : *drawn->result_list) {
-    std::vector<GachaSpin::GachaSpinResult>& cards = packs.emplace_back();
-    if (!pack) continue;
-    for (const auto& card : *pack)
-      if (card) cards.push_back(*card);
-  }
-  return packs;
-}
-
 bool GachaPresenter::Roll(float rate) { return Korvet::nsUtility::Random(static_cast<int32_t>(rate), 0, 100); }
 
 void GachaPresenter::Setup(int32_t _gachaId, std::shared_ptr<GachaSpin::Result> _result) {
@@ -112,8 +101,7 @@ void GachaPresenter::Setup(int32_t _gachaId, std::shared_ptr<GachaSpin::Result> 
     path = *gacha->gacha_asset_path;
 
   vareridVoice().LoadAsync(*this, kVoiceCueSheet, kVoiceAcbFile, nullptr);
-  std::vector<GachaSpin::GachaSpinResult> all;
-  for (const auto& pack : Packs(result.get())) all.insert(all.end(), pack.begin(), pack.end());
+  const std::vector<GachaSpin::GachaSpinResult> all = GachaDrawnCards(result.get());
   PreloadLegendCard(all, !shortcut);
   if (gacha)
     PreloadSleeve(all, gacha->legend_sleeve_id, gacha->rare_sleeve_id, gacha->normal_sleeve_id,
@@ -158,7 +146,7 @@ void GachaPresenter::PreloadSleeve(const std::vector<GachaSpin::GachaSpinResult>
 }
 
 std::shared_ptr<GachaViewModel> GachaPresenter::CreateGachaViewModel(GachaView& view) {
-  const auto packs = Packs(result.get());
+  const auto packs = GachaDrawnPacks(result.get());
   packCountMax = static_cast<int32_t>(packs.size());
   cardNum = packs.empty() ? 0 : static_cast<int32_t>(packs.front().size());
   auto master = MasterDataManager::MasterDataSet();
@@ -173,11 +161,7 @@ std::shared_ptr<GachaViewModel> GachaPresenter::CreateGachaViewModel(GachaView& 
     const GachaSpin::GachaSpinResult& r = pack[i];
     const auto card = master ? master->GetCard(r.product_id) : nullptr;
     const RareType rare = card ? card->GetRareType() : RareType::UNKNOWN;
-    int32_t sleeveId = 0;
-    if (gacha)
-      sleeveId = rare == RareType::LEGENDARY ? gacha->legend_sleeve_id
-                 : rare == RareType::RARE    ? gacha->rare_sleeve_id
-                                             : gacha->normal_sleeve_id;
+    const int32_t sleeveId = GachaSleeveOfRarity(gacha.get(), rare);
     GachaCard shown;
     shown.m_Rare = static_cast<int32_t>(rare);
     shown.m_IsNew = r.is_new;
@@ -187,8 +171,7 @@ std::shared_ptr<GachaViewModel> GachaPresenter::CreateGachaViewModel(GachaView& 
     shown.m_CardBackId = gacha ? GachaSleeveAsset(sleeveId) : 0;
     built->m_GachaCards.push_back(std::move(shown));
   }
-  std::vector<GachaSpin::GachaSpinResult> all;
-  for (const auto& p : packs) all.insert(all.end(), p.begin(), p.end());
+  const std::vector<GachaSpin::GachaSpinResult> all = GachaDrawnCards(result.get());
   const bool legend = GachaHas(all, RareType::LEGENDARY);
   const bool rare = GachaHas(all, RareType::RARE);
   const GachaViewDataAsset& rates = view.viewDataAsset();

@@ -118,8 +118,6 @@ class GachaPresenter : public UIPresenter<GachaView> {
   void OnUpdateSelect(SubState& state) override;
   void OnKill() override;
 
-  // The drawn packs, each its cards; null packs and cards read as empty.
-  static std::vector<std::vector<GachaSpin::GachaSpinResult>> Packs(const GachaSpin::Result* result);
   // A chance in percent: truncated to a whole percent and rolled on 0..99.
   static bool Roll(float rate);
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "core/korvet/ext/nsSceneObjectExtensions.h"
 #include "features/shop/gacha/GachaCardView.h"
 #include "core/korvet/ext/nsListExtensions.h"
 #include "platform/engine/core/Transform.h"
@@ -16,12 +17,10 @@ namespace Vantor {
 
 namespace {
 
+using Korvet::nsSceneObjectExtensions;
+
 using eng::Vector3;
 using tw::Ease;
-
-void MasterShow(eng::SceneObject* object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 void MasterAlpha(eng::ui::Graphic* graphic, float alpha) {
   if (!graphic) return;
@@ -46,9 +45,9 @@ eng::Transform* UIGachaAnimationMaster::SlotParent(size_t i) const {
 }
 
 void UIGachaAnimationMaster::Initialize() {
-  MasterShow(m_BlackFilter.get(), true);
+  nsSceneObjectExtensions::SetActiveChanged(m_BlackFilter.get(), true);
   for (eng::SceneObject* off : {m_StayObject.get(), m_SkipButton.get(), m_NextButton.get(), m_CompleteButton.get()})
-    MasterShow(off, false);
+    nsSceneObjectExtensions::SetActiveChanged(off, false);
   if (m_AnchorAll) m_AnchorAll->transform().SetLocalScale(Vector3::one);
   if (m_BoxTopImage) {
     m_BoxTopImage->transform().SetLocalPosition({4, 160, 0});
@@ -69,8 +68,8 @@ void UIGachaAnimationMaster::Setup(std::shared_ptr<GachaViewModel> model, std::v
 
 void UIGachaAnimationMaster::SetupInAnimation(Callback onComplete) {
   MasterAlpha(m_BgCover.get(), 0);
-  MasterShow(m_TopCharacter.get(), false);
-  MasterShow(m_PanelButton.get(), false);
+  nsSceneObjectExtensions::SetActiveChanged(m_TopCharacter.get(), false);
+  nsSceneObjectExtensions::SetActiveChanged(m_PanelButton.get(), false);
   eng::ui::CanvasGroup* panel = m_PanelButton ? m_PanelButton->GetComponent<eng::ui::CanvasGroup>() : nullptr;
   if (panel) panel->alpha = 0;
   eng::Transform* anchor = m_AnchorAll ? &m_AnchorAll->transform() : nullptr;
@@ -79,7 +78,7 @@ void UIGachaAnimationMaster::SetupInAnimation(Callback onComplete) {
     anchor->SetLocalScale({1.1f, 1.1f, anchor->localScale().z});
   }
   if (eng::ui::Image* black = BlackImage()) black->SetColor({0, 0, 0, 1});
-  MasterShow(m_BlackFilter.get(), true);
+  nsSceneObjectExtensions::SetActiveChanged(m_BlackFilter.get(), true);
   if (touchLoopSequence) touchLoopSequence->Kill(false);
   touchLoopSequence.reset();
   eng::Transform* promptText = m_PanelButton ? m_PanelButton->transform().Find("Bg/Text") : nullptr;
@@ -89,13 +88,14 @@ void UIGachaAnimationMaster::SetupInAnimation(Callback onComplete) {
   tw::Sequence sequence = tw::NewSequence();
   sequence.Append(tw::Fade(BlackImage(), 0, 1.0f));
   sequence.Insert(0, tw::MoveY(anchor, -270, 1.5f, true).SetEase(Ease::OutExpo).From());
-  MasterShow(m_TopCharacter.get(), viewModel && viewModel->m_NaviCharacterCutInLegendary);
+  const bool cutIn = viewModel && viewModel->m_NaviCharacterCutInLegendary;
+  nsSceneObjectExtensions::SetActiveChanged(m_TopCharacter.get(), cutIn);
   eng::Ref<UIGachaAnimationMaster> self(this);
   eng::Ref<eng::ui::Graphic> promptRef(prompt);
   sequence.OnComplete([self, promptRef, callback = std::move(onComplete)] {
     UIGachaAnimationMaster* master = self.get();
     if (!master) return;
-    MasterShow(master->m_PanelButton.get(), true);
+    nsSceneObjectExtensions::SetActiveChanged(master->m_PanelButton.get(), true);
     eng::ui::CanvasGroup* group =
         master->m_PanelButton ? master->m_PanelButton->GetComponent<eng::ui::CanvasGroup>() : nullptr;
     if (group) group->alpha = 0;
@@ -116,18 +116,21 @@ void UIGachaAnimationMaster::SetupInAnimation(Callback onComplete) {
 }
 
 void UIGachaAnimationMaster::SetupPlayAnimation(Callback) {
-  MasterShow(m_SkipButton.get(), true);
+  nsSceneObjectExtensions::SetActiveChanged(m_SkipButton.get(), true);
   MasterAlpha(m_BgCover.get(), 0);
-  MasterShow(m_StayObject.get(), viewModel && viewModel->m_DeskObjRare);
+  nsSceneObjectExtensions::SetActiveChanged(m_StayObject.get(), viewModel && viewModel->m_DeskObjRare);
   if (m_AnchorAll)
     if (eng::Transform* rare = m_AnchorAll->transform().Find("Box/Key/Bord/CenterBack/Rare"))
       rare->sceneObject().SetActive(viewModel && viewModel->m_KeyCenterImageRare);
-  MasterShow(m_PanelButton.get(), false);
+  nsSceneObjectExtensions::SetActiveChanged(m_PanelButton.get(), false);
 
   tw::Sequence sequence = tw::NewSequence();
   eng::Ref<eng::SceneObject> black = m_BlackFilter;
-  sequence.Append(tw::Fade(BlackImage(), 0, 1.0f)).OnComplete([black] { MasterShow(black.get(), false); });
-  if (viewModel && viewModel->m_NaviCharacterCutInLegendary) MasterShow(m_TopCharacter.get(), false);
+  sequence.Append(tw::Fade(BlackImage(), 0, 1.0f)).OnComplete([black] {
+    nsSceneObjectExtensions::SetActiveChanged(black.get(), false);
+  });
+  if (viewModel && viewModel->m_NaviCharacterCutInLegendary)
+    nsSceneObjectExtensions::SetActiveChanged(m_TopCharacter.get(), false);
   for (size_t i = 0; i < cardItems.size() && i < cardposBoxXList.size(); ++i) {
     if (eng::Transform* parent = SlotParent(i)) {
       parent->SetLocalPosition({cardposBoxXList[i], cardposBoxYList[i], 0});
@@ -144,8 +147,8 @@ void UIGachaAnimationMaster::SetupPlay2Animation(Callback) {
   sequence.AppendCallback([self] {
     UIGachaAnimationMaster* master = self.get();
     if (!master) return;
-    MasterShow(master->m_NextButton.get(), false);
-    MasterShow(master->m_CompleteButton.get(), false);
+    nsSceneObjectExtensions::SetActiveChanged(master->m_NextButton.get(), false);
+    nsSceneObjectExtensions::SetActiveChanged(master->m_CompleteButton.get(), false);
     for (const auto& slot : master->cardItems)
       if (slot && slot->m_GachaCardAnimation) slot->m_GachaCardAnimation->Reset();
     master->SetupCardMoveTopAnimation();
@@ -156,9 +159,9 @@ void UIGachaAnimationMaster::SetupPlay2Animation(Callback) {
 void UIGachaAnimationMaster::SetupOutAnimation(Callback onComplete) {
   eng::ui::Image* black = BlackImage();
   MasterAlpha(black, 0);
-  MasterShow(m_BlackFilter.get(), true);
-  MasterShow(m_NextButton.get(), false);
-  MasterShow(m_CompleteButton.get(), false);
+  nsSceneObjectExtensions::SetActiveChanged(m_BlackFilter.get(), true);
+  nsSceneObjectExtensions::SetActiveChanged(m_NextButton.get(), false);
+  nsSceneObjectExtensions::SetActiveChanged(m_CompleteButton.get(), false);
   tw::Sequence sequence = tw::NewSequence();
   sequence.Append(tw::Fade(black, 1, 0.5f)).OnComplete([callback = std::move(onComplete)] {
     if (callback) callback();
@@ -167,7 +170,7 @@ void UIGachaAnimationMaster::SetupOutAnimation(Callback onComplete) {
 }
 
 void UIGachaAnimationMaster::SetupCardMoveTopAnimation() {
-  MasterShow(m_BlackFilter.get(), false);
+  nsSceneObjectExtensions::SetActiveChanged(m_BlackFilter.get(), false);
   tw::Sequence sequence = tw::NewSequence();
   // The background darkens with the first pack only.
   if (flag.OneTimeFlag(Flag::First)) sequence.Join(tw::Fade(m_BgCover, 0.6f, 1.0f).SetEase(Ease::OutExpo));

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/korvet/ext/nsSceneObjectExtensions.h"
 #include "platform/engine/anim/ParticleSystem.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/Transform.h"
@@ -12,12 +13,10 @@ namespace Vantor {
 
 namespace {
 
+using Korvet::nsSceneObjectExtensions;
+
 using eng::Vector3;
 using tw::Ease;
-
-void GachaCardShow(const eng::Ref<eng::SceneObject>& object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 void GachaCardParticles(const eng::Ref<eng::SceneObject>& object) {
   if (!object) return;
@@ -58,12 +57,12 @@ void UIGachaCardSetButtonAnimation::Reset() {
   GachaCardKill(loopSequence);
   GachaCardKill(effectLoopSequence);
   borderColor = {1, 1, 1, 0.5f};
-  GachaCardShow(m_CardBorder, false);
-  GachaCardShow(m_NewIcon, false);
-  GachaCardShow(m_EndEffectSet, false);
+  nsSceneObjectExtensions::SetActiveChanged(m_CardBorder.get(), false);
+  nsSceneObjectExtensions::SetActiveChanged(m_NewIcon.get(), false);
+  nsSceneObjectExtensions::SetActiveChanged(m_EndEffectSet.get(), false);
   transform().SetLocalPosition({0, 0, 0});
-  GachaCardShow(newGetEffect, false);
-  GachaCardShow(rareRankEffect, false);
+  nsSceneObjectExtensions::SetActiveChanged(newGetEffect.get(), false);
+  nsSceneObjectExtensions::SetActiveChanged(rareRankEffect.get(), false);
 }
 
 void UIGachaCardSetButtonAnimation::SetupPlayAnimation(Callback) { SetCardOpen(); }
@@ -107,8 +106,8 @@ void UIGachaCardSetButtonAnimation::SetCardOpen() {
   }
   if (m_Rare == 3) rareRankEffect = m_RareCardFrontEffect;
   if (m_Rare == 4) rareRankEffect = m_LegendCardFrontEffect;
-  GachaCardShow(rareRankEffect, true);
-  GachaCardShow(newGetEffect, true);
+  nsSceneObjectExtensions::SetActiveChanged(rareRankEffect.get(), true);
+  nsSceneObjectExtensions::SetActiveChanged(newGetEffect.get(), true);
   if (m_EffectSet) m_EffectSet->transform().SetLocalScale(Vector3::one * ScaleToNum);
 
   GachaCardKill(turnSequence);
@@ -148,10 +147,10 @@ void UIGachaCardSetButtonAnimation::OnTurnPeak() {
 }
 
 void UIGachaCardSetButtonAnimation::OnTurnEnd() {
-  GachaCardShow(m_EndEffectSet, true);
+  nsSceneObjectExtensions::SetActiveChanged(m_EndEffectSet.get(), true);
   if (m_IsNew) {
-    GachaCardShow(m_CardBorder, true);
-    GachaCardShow(m_NewIcon, true);
+    nsSceneObjectExtensions::SetActiveChanged(m_CardBorder.get(), true);
+    nsSceneObjectExtensions::SetActiveChanged(m_NewIcon.get(), true);
     // Held in effectLoopSequence so that Reset stops the pulse.
     if (auto* image = m_CardBorder ? m_CardBorder->GetComponent<eng::ui::Image>() : nullptr) {
       GachaCardKill(effectLoopSequence);
