@@ -393,8 +393,14 @@ void HomePresenter::OnUpdateSelect(SubState& state) {
       if (entered) UpdateBanner(state);
       break;
     case State::Review:
-      // The review prompt comes with its manager; the flag is spent so the check does not loop.
+      if (entered) {
+        reviewManager = MakeNode<ReviewManager>(*this, refTransform());
+        reviewManager->SetupReview(oneTimeShopData && oneTimeShopData->android_url ? *oneTimeShopData->android_url : "");
+      }
+      if (reviewManager && !reviewManager->IsKilled()) break;
+      // The flag is spent once the prompt has ended, so the check does not ask again.
       if (oneTimeShopData) oneTimeShopData->display_review = false;
+      reviewManager.Reset();
       Goto(state, State::Main);
       break;
     case State::NewbieMission:

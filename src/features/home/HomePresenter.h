@@ -21,6 +21,7 @@
 #include "features/home/HomeView.h"
 #include "features/home/HomeViewModel.h"
 #include "features/home/LoginBonusState.h"
+#include "features/home/support/ReviewManager.h"
 #include "ui/presenter/UIPresenter.h"
 
 namespace Vantor {
@@ -140,6 +141,7 @@ class HomePresenter : public UIPresenter<HomeView> {
   int32_t promoImageIndex = 0;
   std::shared_ptr<ConnectionDatas::LoginBonus::Result> loginBonusData;
   NodeRef<LoginBonusState> loginBonusState;
+  NodeRef<ReviewManager> reviewManager;
   HomePresenterHomeFlag homeFlag;
 
  protected:

@@ -9,6 +9,8 @@
 #include "core/korvet/Debug.h"
 #include "core/korvet/nsBrowser.h"
 #include "data/player/PlayerPrefsController.h"
+#include "features/home/menu/MenuLanguagePresenter.h"
+#include "features/home/support/SupportScreens.h"
 #include "features/sdk/web/WebViewUtility.h"
 #include "features/title/TitleScreenParts.h"
 #include "features/title/account/AccountSwitchScreens.h"
@@ -212,6 +214,8 @@ void CustomerSupportPresenter::OpenChild(UIType type, bool closeOnSelect) {
     return;
   }
   if (auto* accountSwitch = dynamic_cast<AccountSwitchPresenter*>(screen)) accountSwitch->Setup();
+  if (auto* language = dynamic_cast<MenuLanguagePresenter*>(screen)) language->Setup();
+  SetupSupportScreen(*screen);
   NodeRef<CustomerSupportPresenter> self(this);
   screen->onClose().AddListener([self, closeOnSelect](const UIAnswerPtr& answer) {
     CustomerSupportPresenter* p = self.get();

@@ -1,5 +1,6 @@
 #include "features/title/TitleScreens.h"
 
+#include "features/home/support/SupportScreens.h"
 #include "features/sdk/web/WebViewPresenter.h"
 #include "features/title/SimpleLoginScreens.h"
 #include "features/title/StartupPresenter.h"
@@ -14,7 +15,7 @@ namespace Vantor {
 const std::vector<UIType>& TitlePendingScreenTypes() {
   static const std::vector<UIType> types = {
       // The support menu's children.
-      UIType::Menu_AssetReacquisition, UIType::Menu_Account_Switch, UIType::Menu_Contact, UIType::Menu_Language,
+      UIType::Menu_Account_Switch, UIType::Menu_Language,
   };
   return types;
 }
@@ -26,6 +27,7 @@ void RegisterTitleScreens() {
   RegisterTitleInfoScreens();
   RegisterTitleConsentScreens();
   RegisterSimpleLoginScreens();
+  RegisterSupportScreens();
   RegisterPendingPresenters(TitlePendingScreenTypes());
 }
 

@@ -422,3 +422,35 @@ TEST(HomePresenter, TheBeginnerMissionsOpenWithTheHeldResultWhichTheirCloseSpend
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HomePresenter, TheReviewPromptRunsUntilItsManagerEndsAndThenIsNotAskedAgain) {
+  PresenterWorld w;
+  auto oneTime = std::make_shared<Vantor::OneTimeShopNew::ResponseData>();
+  oneTime->result = std::make_shared<Vantor::OneTimeShopNew::Result>();
+  oneTime->result->display_review = true;
+  oneTime->result->android_url = "https://store.example/app";
+  w.presenter = Vantor::MakeNode<HomePresenter>(*w.ui, nullptr, Vantor::UISetting{});
+  w.presenter->Setup(std::make_shared<Vantor::HomeGet::ResponseData>(), oneTime, nullptr, nullptr);
+  // Setup keeps no one-time shop news; the test hands the screen what a later fetch would.
+  w.presenter->oneTimeShopData = oneTime->result;
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.InState(State::Review); }));
+  ASSERT_TRUE(w.UntilOpened(UIType::SystemDialog));
+  ASSERT_TRUE(w.presenter->reviewManager);
+  EXPECT_EQ(w.presenter->reviewManager->reviewUrl, "https://store.example/app");
+  auto no = std::make_shared<Vantor::UIAnswer::SystemDialog>();
+  no->answerType = Vantor::UIAnswer::SystemDialog::AnswerType::Cancel;
+  // No to the question, no to the opinion offer: the prompt ends.
+  HomeUIController::Answer(*w.ui->Last(UIType::SystemDialog), no);
+  ASSERT_TRUE(w.UntilOpened(UIType::SystemDialog, 1));
+  EXPECT_TRUE(w.InState(State::Review));
+  HomeUIController::Answer(*w.ui->Last(UIType::SystemDialog), no);
+  ASSERT_TRUE(w.UntilMain());
+  EXPECT_FALSE(w.presenter->oneTimeShopData->display_review);
+  EXPECT_FALSE(w.presenter->reviewManager);
+  w.host.Frames(5);
+  EXPECT_EQ(w.ui->Count(UIType::SystemDialog), 2);
+}
+
+}  // namespace

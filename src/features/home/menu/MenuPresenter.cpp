@@ -17,6 +17,7 @@
 #include "features/home/MenuProfilePresenter.h"
 #include "features/home/menu/ConfigPresenter.h"
 #include "features/home/menu/MenuCache.h"
+#include "features/home/support/SupportScreens.h"
 #include "features/sdk/web/WebViewPresenter.h"
 #include "features/sdk/web/WebViewUtility.h"
 #include "features/title/account/AccountConfigScreen.h"
@@ -200,7 +201,7 @@ void MenuPresenter::EnterEntry(SubState& state, State entry) {
   for (const MenuScreen& screen : kMenuScreens)
     if (screen.state == entry) {
       // The guide's tutorial-battle event is hooked to OnGuideTutorialBattle once the guide screen exists.
-      OpenOver(state, screen.type);
+      if (IUIPresenter* opened = OpenOver(state, screen.type)) SetupSupportScreen(*opened);
       return;
     }
 }

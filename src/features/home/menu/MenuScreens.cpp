@@ -7,6 +7,7 @@
 #include "features/home/menu/ConfigPresenter.h"
 #include "features/home/menu/MenuLanguagePresenter.h"
 #include "features/home/menu/MenuPresenter.h"
+#include "features/home/support/SupportScreens.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
@@ -319,8 +320,9 @@ void RegisterMenuScreens() {
   UIPresenterFactory::Register<MenuPresenter>(UIType::Menu);
   UIPresenterFactory::Register<ConfigPresenter>(UIType::Menu_Config);
   UIPresenterFactory::Register<ConfigPresenter>(UIType::Battle_Config);
-  // The guide, the contact menu and the asset re-download screen come with their own screens.
-  RegisterPendingPresenters({UIType::Menu_Guide, UIType::Menu_Contact, UIType::Menu_AssetReacquisition});
+  RegisterSupportScreens();
+  // The guide comes with its own screen.
+  RegisterPendingPresenters({UIType::Menu_Guide});
   if (eng::Engine::HasCurrent()) RegisterMenuLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());
 }
 

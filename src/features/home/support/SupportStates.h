@@ -1,0 +1,50 @@
+#pragma once
+// The support pages' server calls as connection sub-states: the opinion form's contact (asked with the
+// confirmation screen, sent without the token, a toast after), the review acknowledgement, and the read
+// mark of a one-time help page. Their owners poll IsSucceed, IsFailed and IsCanceled and kill them.
+
+#include <cstdint>
+#include <string>
+
+#include "net/ConnectionStateBase.h"
+#include "net/FetchDataState.h"
+
+namespace Vantor {
+
+class OpinionSendState : public ConnectionStateBase {
+ public:
+  OpinionSendState(IBehaviour* parent, int64_t display_id, std::string app_version, std::string os,
+                   std::string os_name, std::string os_version, std::string detail);
+
+  void ModifyParameter(NoAuthConnectionBase& record) override;
+  ConfirmResult ConfirmAction(SubState& child) override;
+  bool CompleteAction(SubState& child) override;
+
+  // Personal data: copied into the request, never logged.
+  int64_t display_id = 0;
+  std::string app_version;
+  std::string os;
+  std::string os_name;
+  std::string os_version;
+  std::string detail;
+};
+
+// "player/review": the server's note that the player went to rate the game.
+class ReviewCompleteState : public FetchDataState {
+ public:
+  explicit ReviewCompleteState(IBehaviour* parent);
+  std::string GetErrorText(ResponseStatus status) override;
+};
+
+// "sub_tutorial/read" for one help page; the read mark arrives with the reply's player data.
+class SubTutorialReadState : public FetchDataState {
+ public:
+  SubTutorialReadState(IBehaviour* parent, int32_t sub_tutorial_id);
+  // The request carries the page; the error statuses are left to the sequence's default handling.
+  void ModifyParameter(ConnectionBase& record) override;
+  std::string GetErrorText(ResponseStatus status) override;
+
+  int32_t sub_tutorial_id = 0;
+};
+
+}  // namespace Vantor
