@@ -372,22 +372,19 @@ struct ReviewWorld : SupportWorld {
     manager->SetupReview(url);
     return *manager;
   }
-  // Answers the newest system dialog once it is there.
+  // Answers the next system dialog once it is there.
   bool AnswerDialog(Answer type) {
-    Vantor::IUIPresenter* dialog = nullptr;
-    if (!RunReal([&] {
-          dialog = ui->Last(UIType::SystemDialog);
-          return dialog != nullptr && dialog != last;
-        }))
-      return false;
-    last = dialog;
+    if (!RunReal([&] { return ui->Count(UIType::SystemDialog) > answered; })) return false;
+    ++answered;
+    Vantor::IUIPresenter* dialog = ui->Last(UIType::SystemDialog);
+    if (!dialog) return false;
     HomeUIController::Answer(*dialog, Dialog(type));
     return true;
   }
   bool UntilEnded() { return RunReal([&] { return !manager || manager->IsKilled(); }); }
 
   Vantor::NodeRef<Vantor::ReviewManager> manager;
-  Vantor::IUIPresenter* last = nullptr;
+  int answered = 0;
 };
 
 TEST(ReviewPrompt, YesYesAcknowledgesFirstThenOpensTheStorePage) {
@@ -420,7 +417,9 @@ TEST(ReviewPrompt, NothingOpensWithoutTheAcknowledgementOrWithoutAUsableUrl) {
     w.Start(c.url);
     ASSERT_TRUE(w.AnswerDialog(Answer::Select01));
     ASSERT_TRUE(w.AnswerDialog(Answer::Select01));
-    if (c.fails) ASSERT_TRUE(w.AnswerDialog(Answer::Select01));  // the error dialog
+    if (c.fails) {
+      ASSERT_TRUE(w.AnswerDialog(Answer::Select01));  // the error dialog
+    }
     ASSERT_TRUE(w.UntilEnded());
     EXPECT_TRUE(w.opened().empty());
   }
