@@ -6,6 +6,7 @@
 #include "features/deck/card/DeckCardListPresenter.h"
 #include "features/deck/decks/BannedCardPresenter.h"
 #include "features/deck/decks/DeckContentsPresenter.h"
+#include "features/deck/decks/DeckListPresenter.h"
 #include "features/deck/decks/DeckDetailWidgets.h"
 #include "features/deck/detail/CardDetailPresenter.h"
 #include "features/deck/detail/CardDisassembly.h"
@@ -39,12 +40,14 @@ void RegisterDeckLayouts(eng::PrefabRegistry& registry) {
   RegisterDeckCardListLayout(registry);
   RegisterBannedCardLayout(registry);
   RegisterDeckContentsLayout(registry);
+  RegisterDeckListLayout(registry);
   RegisterDeckEditLayouts(registry);
 }
 
 void RegisterDeckScreens() {
   UIPresenterFactory::Register<BannedCardPresenter>(UIType::Banned_Cards);
   UIPresenterFactory::Register<DeckContentsPresenter>(UIType::Deck_Contents);
+  UIPresenterFactory::Register<DeckListPresenter>(UIType::Deck_List);
   UIPresenterFactory::Register<CardPresenter>(UIType::Card);
   UIPresenterFactory::Register<DeckCardListPresenter>(UIType::Deck_CardList);
   UIPresenterFactory::Register<DeckCardFilterPresenter>(UIType::Deck_CardFilter);

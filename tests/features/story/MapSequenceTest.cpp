@@ -14,6 +14,7 @@
 #include "data/player/PlayerDataSet.h"
 #include "features/story/EventWorldSequence.h"
 #include "features/story/WorldSequence.h"
+#include "features/story/map/AreaSelectPresenter.h"
 #include "features/story/map/MapLayouts.h"
 #include "features/story/map/MapScreens.h"
 #include "features/story/map/WorldCache.h"
@@ -88,7 +89,8 @@ struct SequenceWorld : map_test::MapWorld {
   ~SequenceWorld() {
     Vantor::PlayerDataManager::SetPlayerDataSet(nullptr);
     Vantor::MasterDataManager::SetMasterDataSet(nullptr);
-    for (UIType t : {UIType::World_Select, UIType::Area_Select, UIType::SubTutorial})
+    for (UIType t : {UIType::World_Select, UIType::Area_Select, UIType::Stage_Select, UIType::Stage_Scenario,
+                     UIType::SubTutorial})
       Vantor::UIPresenterFactory::Unregister(t);
   }
 
@@ -132,6 +134,14 @@ struct SequenceWorld : map_test::MapWorld {
     ASSERT_TRUE(pending);
     pending->view()->OnPressClose();
   }
+  // Closes the area select with its back button, once it has been set up with the sequence's world.
+  void CloseAreaSelect() {
+    auto* areas = Screen<Vantor::UI::AreaSelectPresenter>(UIType::Area_Select);
+    ASSERT_TRUE(areas);
+    EXPECT_EQ(areas->worldViewModel, Map().areaSelectWorld);
+    EXPECT_EQ(areas->progress, Map().areaSelectProgress);
+    areas->view()->OnPressBack();
+  }
   const std::optional<Vantor::SequenceManager::SequenceChangeInfo>& Requested() const {
     return manager->reserveChangeSequence();
   }
@@ -172,7 +182,7 @@ TEST(WorldSequence, AWorldCacheSkipsTheWorldSelectOnce) {
 
   // Closing the area select shows the world select, with "Glory" again; the controller stays the one.
   auto* controller = sequence.mapController.get();
-  w.ClosePending(UIType::Area_Select);
+  w.CloseAreaSelect();
   ASSERT_TRUE(w.UntilScreen(UIType::World_Select));
   EXPECT_EQ(w.Bgm("Glory"), 1);
   EXPECT_EQ(sequence.mapController.get(), controller);
@@ -188,7 +198,7 @@ TEST(WorldSequence, AChosenWorldOpensItsAreasAndTheirCloseBringsTheSelectBack) {
   EXPECT_EQ(sequence.selectWorldId, 2);
   EXPECT_EQ(w.Bgm("map_bgm2"), 1);
   EXPECT_EQ(sequence.areaSelectProgress, (Vantor::UI::StoryProgressModel{2, 0, 0}));
-  w.ClosePending(UIType::Area_Select);
+  w.CloseAreaSelect();
   ASSERT_TRUE(w.UntilScreen(UIType::World_Select));
   EXPECT_EQ(w.Bgm("Glory"), 2);
 }
@@ -323,7 +333,7 @@ TEST(EventWorldSequence, ShowsWorldOneOfTheFirstOpenEventAndLeavesForSingle) {
   EXPECT_FALSE(sequence.worldSelectPresenter);
   EXPECT_TRUE(w.vm->cache->ContainsKey(Vantor::CacheKey::World));  // left for the main map
 
-  w.ClosePending(UIType::Area_Select);
+  w.CloseAreaSelect();
   ASSERT_TRUE(w.host.RunUntil([&] { return w.Requested().has_value(); }, 120));
   EXPECT_EQ(w.Requested()->nextSequenceType, SequenceType::Single);
   EXPECT_FALSE(w.Requested()->force);

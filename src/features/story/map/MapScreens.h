@@ -3,8 +3,9 @@
 
 namespace Vantor {
 
-// World_Select (24) -> WorldSelectPresenter; the pending screen for the area select (25) and the help
-// pages (156) while they have no row; the map and world selector templates in the running engine.
+// World_Select (24), Area_Select (25), Stage_Select (26) and Stage_Scenario (27) to their presenters; the
+// pending screen for the help pages (156) while they have no row; the map, world selector and stage screen
+// templates in the running engine.
 void RegisterMapScreens();
 
 }  // namespace Vantor

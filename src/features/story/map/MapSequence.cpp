@@ -4,6 +4,10 @@
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/sequence/SequenceManager.h"
+#include "features/story/map/AreaSelectPresenter.h"
+#include "features/story/map/StageLayouts.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/core/Engine.h"
 #include "ui/screens/CreateScreen.h"
 
 namespace Vantor {
@@ -59,6 +63,8 @@ bool MapSequence::OpenAreaSelect(const std::function<UI::StoryProgressModel(cons
   PlayBgm(TrimBlanks(world->bgmAssetName));
   areaSelectWorld = world;
   areaSelectProgress = progress(*world);
+  if (eng::Engine::HasCurrent())
+    layouts::RegisterAreaSelectorLayout(eng::Engine::Current().Service<eng::PrefabRegistry>(), world->assetName);
   IUIPresenter* screen = CreateScreen(vm(), UIType::Area_Select);
   areaSelectPresenter = screen ? UIPresenterRef(screen) : UIPresenterRef();
   if (!screen) return true;
@@ -67,6 +73,7 @@ bool MapSequence::OpenAreaSelect(const std::function<UI::StoryProgressModel(cons
     MapSequence* sequence = self.get();
     if (sequence && !sequence->IsKilled()) onClose(*sequence);
   });
+  if (auto* areas = dynamic_cast<UI::AreaSelectPresenter*>(screen)) areas->Setup(world, areaSelectProgress);
   return true;
 }
 

@@ -1,0 +1,43 @@
+#include "features/story/map/ScenarioSelectPresenter.h"
+
+#include <utility>
+
+#include "assets/PathUtility.h"
+#include "features/story/map/StageScreenOpen.h"
+#include "features/story/scene/StoryCache.h"
+#include "ui/T.h"
+#include "ui/substates/UISubState.h"
+#include "ui/toast/ToastData.h"
+
+namespace Vantor::UI {
+
+void ScenarioSelectPresenter::Setup(std::shared_ptr<AreaViewModel> area, std::shared_ptr<StageViewModel> stage) {
+  selectArea = std::move(area);
+  selectStage = std::move(stage);
+  LoadViewAsync(PathUtility::GetUIPrefabPath(kViewAsset));
+  Open(false);
+}
+
+void ScenarioSelectPresenter::OnLoaded(ScenarioSelectView& view) {
+  if (selectArea && selectStage) view.Setup(ScenarioSelectViewModel::Build(*selectArea, *selectStage));
+  NodeRef<ScenarioSelectPresenter> self(this);
+  view.m_OnPressDecide.AddListener([self] {
+    if (ScenarioSelectPresenter* p = self.get()) p->OnPressDecide();
+  });
+  view.m_OnPressCancel.AddListener([self] {
+    if (ScenarioSelectPresenter* p = self.get()) p->Close(nullptr, false);
+  });
+}
+
+void ScenarioSelectPresenter::OnPressDecide() {
+  if (!selectArea || !selectStage) return;
+  if (StoryStaminaPoint() < selectStage->stamina) {
+    StartSubState(ToastData::Build(ToastType::CommonImpossible, T::_("WorldStage_StaminaNotEnoughTitle"),
+                                   T::_("WorldStage_StaminaNotEnoughDescription"))
+                      ->SubState(*this));
+    return;
+  }
+  StartStoryStage(*this, StoryCache::BuildScenario(*selectArea, *selectStage));
+}
+
+}  // namespace Vantor::UI
