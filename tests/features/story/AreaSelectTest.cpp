@@ -390,4 +390,26 @@ TEST(AreaStageCarousel, ACellGivenAnotherStageShowsItsOwnCardMarksAndMissions) {
   EXPECT_EQ(cell->cardSlot().entity(), nullptr) << "a stage without a card holds no card object";
 }
 
+TEST(AreaStageCarousel, ACellWokenAgainInTheBandReportsItselfAgain) {
+  StageWorld w;
+  AreaSelectPresenter& p = OpenWithCentredCard(w);
+  AreaSelectScrollCell* cell = CellOf(p, 4);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(cell->isCenter());
+  w.commands.clear();
+  eng::SceneObject& strip = Carousel(p).sceneObject();
+  strip.SetActive(false);
+  strip.SetActive(true);
+  EXPECT_TRUE(cell->isCenter());
+  EXPECT_EQ(w.commands, (std::vector<MapControllData>{Command(Event::OnSelectStage, 1, 1, 4)}));
+
+  // Scrolling on reports the stages that reach the centre, never the old one again.
+  w.commands.clear();
+  Carousel(p).UpdateSelection(3);
+  w.host.Seconds(0.6);
+  ASSERT_TRUE(w.commands.size() >= 1u);
+  EXPECT_EQ(w.commands.back(), Command(Event::OnSelectStage, 1, 1, 1));
+  for (const MapControllData& c : w.commands) EXPECT_NE(c.selectStageIndex, 4) << "no stale centre";
+}
+
 }  // namespace
