@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <memory>
 
+#include <vector>
+
+#include "battle/flow/HandCardData.h"
 #include "battle/rules/ActionCommand.h"
 
 namespace Vantor {
@@ -82,6 +85,19 @@ struct BattleCardBounceActionData : IBattleCardActionData {
   BattleCardActionType actionType() const override { return BattleCardActionType::Bounce; }
   int32_t uid = 0;
   DrawState state = DrawState::ToHand;
+};
+
+// The opening hand dealt for the mulligan.
+struct BattleCardMulliganActionData : IBattleCardActionData {
+  BattleCardActionType actionType() const override { return BattleCardActionType::Mulligan; }
+  std::vector<HandCardData> handCards;
+};
+
+// One side's hand as a restored battle state holds it.
+struct BattleCardReversionData : IBattleCardActionData {
+  BattleCardActionType actionType() const override { return BattleCardActionType::Reversion; }
+  std::vector<HandCardData> handCards;
+  bool isOpponent = false;
 };
 
 }  // namespace Vantor

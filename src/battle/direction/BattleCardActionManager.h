@@ -33,6 +33,8 @@ class BattleCardActionManager : public NUIBehaviour {
   // Queues one card movement (played one at a time); this form keeps only the last record.
   virtual void Play(std::shared_ptr<IBattleCardActionData> data) { lastPlayed = std::move(data); }
   std::shared_ptr<IBattleCardActionData> lastPlayed;
+  // The action node being played; none in this form.
+  NodeRef<IBehaviour> playing;
   // The action node for the record, made at once; it is killed when its action has finished.
   virtual NodeRef<IBehaviour> Build(std::shared_ptr<IBattleCardActionData> data);
   // The record of the last node built.

@@ -199,7 +199,7 @@ void BattleController::EnterSetupFlow() {
 void BattleController::EnterBattle() {
   SetBattleSetupProgress(9);
   subscription->Notify(BattleEventType::OnSetupReady);
-  m_StateController = std::make_unique<BattleStateController>(this, this);
+  m_StateController = MakeNode<BattleStateController>(*this, this);
   stateController = m_StateController.get();
   stateController->Setup();
 }
@@ -242,6 +242,7 @@ void BattleController::OnKill() {
 }
 
 void BattleController::OnBehaviourDestroy() {
+  stateController = nullptr;
   subscription = nullptr;
   m_Subscription.reset();
   UIRootBehaviour::OnBehaviourDestroy();

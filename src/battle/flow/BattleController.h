@@ -113,7 +113,7 @@ class BattleController : public eng::ComponentT<BattleController, UIRootBehaviou
   std::unique_ptr<BattleEventSubscription> m_Subscription;
   std::unique_ptr<BattleCommandViewManager> m_CommandViewManager;
   std::unique_ptr<BattleLogManager> m_LogManager;
-  std::unique_ptr<BattleStateController> m_StateController;
+  NodeRef<BattleStateController> m_StateController;
 };
 
 }  // namespace Vantor

@@ -22,4 +22,12 @@ using BattleIntArrays = std::optional<std::vector<std::optional<std::vector<int3
 template <class R>
 using BattleRecordArray = std::optional<std::vector<std::optional<R>>>;
 
+// Calls f with every record present in the list; an absent list or element is skipped.
+template <class Records, class F>
+void EachRecord(const Records& records, F&& f) {
+  if (!records) return;
+  for (const auto& record : *records)
+    if (record) f(*record);
+}
+
 }  // namespace Vantor

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle/flow/BattleMessageData.h"
+#include "battle/flow/BattleReversionData.h"
 #include "battle/flow/CardTypeNum.h"
 #include "battle/flow/DeckCostData.h"
 #include "battle/flow/HandCardData.h"
@@ -147,6 +148,8 @@ class BattleDataManager {
   std::optional<std::vector<MinionAttackTarget>> minionAttackTargetList;
   std::shared_ptr<MasterData::MStageBattleEvent> stageBattleEvent;
   std::optional<MapData> mapData;
+  // The latest state to restore; none outside a resumed or restored battle.
+  std::optional<BattleReversionData> reversionData;
   std::map<int32_t, int32_t> playerSkillUseCount;
   std::map<int32_t, int32_t> opponentSkillUseCount;
   BattleDataManagerFlag flag;

@@ -62,13 +62,6 @@ bool DispGuideSetting() {
   return vm->playerLocalData->m_SystemConfig->dispGuide;
 }
 
-template <class Records, class F>
-void EachRecord(const Records& records, F&& f) {
-  if (!records) return;
-  for (const auto& record : *records)
-    if (record) f(*record);
-}
-
 }  // namespace
 
 std::optional<std::string> BattleFieldManager::NotificationKey(NotificationType type) {

@@ -239,6 +239,8 @@ class FieldPermanent : public NUIBehaviour,
   int32_t GetCardID() const override;
   int32_t GetNormalAttackRange() const override;
   void UpdateFieldObject(std::shared_ptr<const FieldObject> record, bool withEffect) override;
+  // The unit has finished its appearance.
+  bool IsSetupDone() const { return m_Flags.HasFlag(PermanentFlag::SetupDone); }
   void UpdateSkillCost(int32_t skillId, int32_t cost) override;
   int32_t GetPower() const override;
   int32_t GetToughness() const override;

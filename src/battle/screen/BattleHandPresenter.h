@@ -36,6 +36,8 @@ class BattleHandPresenter {
     return nullptr;
   }
 
+  bool Contains(int32_t uid) const { return Find(uid) != nullptr; }
+
   std::vector<HandCardData> lastHandCards;
 
  protected:

@@ -7,11 +7,22 @@
 #include <vector>
 
 #include "battle/screen/BattlePlayerModel.h"
+#include "core/tree/IBehaviour.h"
 
 namespace Vantor {
 
+class BattleController;
 class BattleData;
 class BattleHandPresenter;
+class BattlePlayerAutoAttack;
+
+// The opponent's turn timer gauge on the panel.
+class BattlePlayerOpponentTimer {
+ public:
+  virtual ~BattlePlayerOpponentTimer() = default;
+  virtual void SetShow(bool show) { shown = show; }
+  bool shown = false;
+};
 
 class BattlePlayerPresenter {
  public:
@@ -29,9 +40,22 @@ class BattlePlayerPresenter {
     calls.push_back(std::string("SetOpponentTimer:") + (show ? "show:" : "hide:") + std::to_string(timestamp));
   }
 
+  // The turn-end press: tells the battle, then lets the adjacent units attack first when the auto-attack
+  // setting is on, else sends the turn end and locks the button for kTurnEndLock seconds.
+  virtual void DoTurnEndStuff();
+
+  static constexpr float kTurnEndLock = 3.0f;
+
+  BattleController* controller = nullptr;
   std::shared_ptr<BattlePlayerModel> playerModel;
+  BattlePlayerOpponentTimer opponentTimerGuage;
+  // Seconds the turn-end button stays locked after a press.
+  float turnEndLock = 0.0f;
   BattleHandPresenter* handPresenter = nullptr;
   std::vector<std::string> calls;
+
+ private:
+  NodeRef<BattlePlayerAutoAttack> m_AutoAttack;
 };
 
 }  // namespace Vantor

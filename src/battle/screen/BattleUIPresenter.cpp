@@ -5,6 +5,7 @@
 #include "assets/PathUtility.h"
 #include "battle/screen/BattleHandPresenter.h"
 #include "battle/screen/BattlePlayerPresenter.h"
+#include "battle/screen/BattleReversionPresenter.h"
 #include "battle/screen/BattleTimerPresenter.h"
 #include "platform/engine/core/Engine.h"
 #include "ui/screens/PendingPresenter.h"
@@ -93,8 +94,31 @@ void BattleUIPresenter::SetTurnEnd() { calls.emplace_back("SetTurnEnd"); }
 
 void BattleUIPresenter::OpenReplayControll() { calls.emplace_back("OpenReplayControll"); }
 
+void BattleUIPresenter::CloseCardDetail() { calls.emplace_back("CloseCardDetail"); }
+
+void BattleUIPresenter::WaitOpponent() { calls.emplace_back("WaitOpponent"); }
+
+void BattleUIPresenter::OpenWinLose(bool isWin, bool isPuzzleStage, std::function<void()> onClose) {
+  calls.push_back(std::string("OpenWinLose:") + (isWin ? "win" : "lose") + (isPuzzleStage ? ":puzzle" : ""));
+  if (onClose) onClose();
+}
+
+IUIPresenter* BattleUIPresenter::CreateSpecialSelectPresenter(const std::vector<int32_t>& specialIds) {
+  std::string line = "CreateSpecialSelectPresenter:";
+  for (size_t i = 0; i < specialIds.size(); ++i) line += (i ? "," : "") + std::to_string(specialIds[i]);
+  calls.push_back(std::move(line));
+  return nullptr;
+}
+
+void BattleUIPresenter::CloseSpecialSelectPresenter(bool force) {
+  calls.push_back(force ? "CloseSpecialSelectPresenter:force" : "CloseSpecialSelectPresenter");
+}
+
+void BattleUIPresenter::SetViewAlpha(float alpha) { calls.push_back(alpha > 0.5f ? "SetViewAlpha:1" : "SetViewAlpha:0"); }
+
 void RegisterBattleScreens() {
   UIPresenterFactory::Register<BattleUIPresenter>(UIType::Battle_UI);
+  RegisterBattleOverlayScreens();
   RegisterPendingPresenters({UIType::Battle_SelectCard, UIType::Battle_SelectTarget, UIType::Battle_SelectCounter,
                              UIType::Battle_Reversion, UIType::Puzzle_Mission});
   if (!eng::Engine::HasCurrent()) return;

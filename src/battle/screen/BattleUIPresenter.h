@@ -5,6 +5,7 @@
 // written down in `calls`.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,18 @@ class BattleUIPresenter : public UIPresenter<BattleUIView> {
   virtual void SetTurnStart(bool isActive, int32_t turnCount);
   virtual void SetTurnEnd();
   virtual void OpenReplayControll();
+  virtual void CloseCardDetail();
+  // The client waits for the opponent's mulligan.
+  virtual void WaitOpponent();
+  // The win or lose cut-in (success or miss for a puzzle); onClose runs when it closes (at once here, as
+  // this form plays none).
+  virtual void OpenWinLose(bool isWin, bool isPuzzleStage, std::function<void()> onClose);
+  virtual bool IsWinLoseEnd() const { return true; }
+  // The special selection dialog for those specials; none while it is not built.
+  virtual IUIPresenter* CreateSpecialSelectPresenter(const std::vector<int32_t>& specialIds);
+  virtual void CloseSpecialSelectPresenter(bool force);
+  // The screen's view from transparent (0) to opaque (1).
+  virtual void SetViewAlpha(float alpha);
 
   void OnLoaded(BattleUIView& view) override;
 

@@ -191,7 +191,7 @@ TEST(BattleControllerTest, TheSpecialGaugeFollowsAPlayerBaseOnlyInTheMainState) 
   base.Id = 20;
   data.UpdatePlayerBase(base);
   EXPECT_TRUE(opponent.changed.empty());  // not in the main state
-  c.stateController->m_IsMain = true;
+  c.stateController->state().SetState(static_cast<int32_t>(BattleStateController::State::Main));
   data.UpdatePlayerBase(base);
   base.Id = 10;
   data.UpdatePlayerBase(base);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ScriptedTutorialServer.h"
+#include "StepCommandViews.h"
 #include "battle/direction/BattleCardActionManager.h"
 #include "battle/direction/BattleDirector.h"
 #include "battle/flow/BattleSelectManager.h"
@@ -97,23 +98,6 @@ class CutInUI : public RecordingUI {
   using RecordingUI::RecordingUI;
   bool IsTurnChangeEnd() const override { return cutInEnded; }
   bool cutInEnded = false;
-};
-
-// Tutorial views that end when the test says so.
-class StepCommandViews : public BattleCommandViewManager {
- public:
-  void CreateCommand(const nlohmann::json& commands) override { remaining = static_cast<int>(commands.at("list").size()); }
-  void OpenCommandView() override {
-    --remaining;
-    ++opened;
-    viewing = true;
-  }
-  bool IsCommandViewEnd() const override { return !viewing; }
-  bool IsExistCommand() const override { return remaining > 0; }
-  bool IsView() const override { return viewing; }
-  int remaining = 0;
-  int opened = 0;
-  bool viewing = false;
 };
 
 // The puzzle overlay is a pending screen the test closes.

@@ -16,6 +16,14 @@
 
 namespace Vantor::Tests {
 
+// The battle state as the units ask it, set by the test.
+struct StubStateController : BattleStateController {
+  bool IsMain() const override { return m_IsMain; }
+  bool IsMainPlayingAction() const override { return m_IsMain && m_PlayingAction; }
+  bool m_IsMain = false;
+  bool m_PlayingAction = false;
+};
+
 class UnitWorldTest : public ::testing::Test {
  protected:
   static constexpr int32_t kOwnId = 10;
@@ -76,7 +84,7 @@ class UnitWorldTest : public ::testing::Test {
 
   FieldWorld world;
   BattleDataManager data;
-  BattleStateController flow;
+  StubStateController flow;
   BattleController controller;
   NodeRef<FieldObjectManager> registry;
   FieldNodesFirst nodesFirst{world};

@@ -5,8 +5,10 @@
 
 #include "battle/screen/BattleHandPresenter.h"
 #include "battle/screen/BattlePlayerPresenter.h"
+#include "battle/screen/BattleReversionPresenter.h"
 #include "battle/screen/BattleTimerPresenter.h"
 #include "battle/screen/BattleUIPresenter.h"
+#include "battle/screen/BattleVsPresenter.h"
 #include "battle/rules/BattleData.h"
 #include "ui/dialog/DialogWorld.h"
 #include "ui/screens/PendingPresenter.h"
@@ -20,7 +22,7 @@ struct ScreenWorld : dialog_test::DialogWorld {
   ScreenWorld() { RegisterBattleScreens(); }
   ~ScreenWorld() {
     for (UIType t : {UIType::Battle_UI, UIType::Battle_SelectCard, UIType::Battle_SelectTarget,
-                     UIType::Battle_SelectCounter, UIType::Battle_Reversion})
+                     UIType::Battle_SelectCounter, UIType::Battle_Reversion, UIType::Battle_VS})
       UIPresenterFactory::Unregister(t);
   }
   // The battle screen from the factory, set up and run until it reports its view and panels in.
@@ -108,6 +110,31 @@ TEST(BattleUIPresenterTest, TheChoiceScreensAndTheReconnectingOverlayOpenThePend
     EXPECT_NE(dynamic_cast<PendingPresenter*>(screen), nullptr);
     if (screen) screen->Close(true);
   }
+}
+
+TEST(BattleUIPresenterTest, TheVersusCutInCountsAsPlayedOnceItsViewIsInAndTheOverlayShowsItsText) {
+  ScreenWorld w;
+  auto* vs = dynamic_cast<BattleVsPresenter*>(w.controller->Create(UIType::Battle_VS));
+  ASSERT_NE(vs, nullptr);
+  BattleData own, opponent;
+  int completed = 0;
+  NodeRef<BattleVsPresenter> cutIn(vs);
+  vs->Setup(own, opponent, true, [&] { ++completed; });
+  EXPECT_TRUE(vs->isFirst);
+  EXPECT_EQ(completed, 0);
+  ASSERT_TRUE(w.host.RunUntil([&] { return completed == 1; }, 30));
+  w.host.Frame();
+  EXPECT_EQ(completed, 1);
+  EXPECT_TRUE(cutIn.killed()) << "the cut-in closes itself";
+
+  auto* overlay = dynamic_cast<BattleReversionPresenter*>(w.controller->Create(UIType::Battle_Reversion));
+  ASSERT_NE(overlay, nullptr);
+  overlay->Setup("Recovering");
+  NodeRef<BattleReversionPresenter> held(overlay);
+  ASSERT_TRUE(w.host.RunUntil([&] { return held && held->view(); }, 30));
+  ASSERT_NE(held->view()->m_MessageText, nullptr);
+  EXPECT_EQ(held->view()->m_MessageText->text(), "Recovering");
+  held->Close(true);
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// Which tutorial battle is being played, handed over under CacheKey::TutorialBattle: 1 to 4 the scripted
+// battles, 5 the free battle.
+
+#include <cstdint>
+
+namespace Vantor {
+
+struct TutorialBattleCache {
+  static constexpr int32_t kFreeBattle = 5;
+
+  bool IsFreeBattle() const { return battleIndex == kFreeBattle; }
+
+  int32_t battleIndex = 0;
+};
+
+}  // namespace Vantor
