@@ -28,7 +28,8 @@ CollectionWorld::CollectionWorld(nlohmann::json playerDataSet, nlohmann::json ma
       gachaOptions_(gachaOptions.is_array() ? std::move(gachaOptions) : nlohmann::json::array()) {}
 
 bool CollectionWorld::Handles(const std::string& method) {
-  return method == "card/create" || method == "card/break_up" || method == "gacha/spin";
+  return method == "card/create" || method == "card/break_up" || method == "gacha/spin" || method == "deck/add" ||
+         method == "deck/edit" || method == "deck/recommend" || method == "deck/copy_shared";
 }
 
 void CollectionWorld::Attach(ApiPeer& api) {
@@ -43,7 +44,14 @@ void CollectionWorld::Attach(ApiPeer& api) {
 std::optional<Resolved> CollectionWorld::Answer(const std::string& method, const std::string& params) {
   if (!Handles(method)) return std::nullopt;
   const auto parsed = nlohmann::json::parse(params, nullptr, false);
-  if (!parsed.is_object() || !parsed.contains("id") || !parsed["id"].is_number_integer()) return Refusal();
+  if (!parsed.is_object()) return Refusal();
+  if (method.rfind("deck/", 0) == 0) {
+    std::lock_guard lock(mutex_);
+    if (method == "deck/recommend") return Recommend(parsed);
+    if (method == "deck/copy_shared") return CopyShared(parsed);
+    return SaveDeck(parsed, method == "deck/edit");
+  }
+  if (!parsed.contains("id") || !parsed["id"].is_number_integer()) return Refusal();
   const int64_t id = parsed["id"].get<int64_t>();
   std::lock_guard lock(mutex_);
   if (method == "gacha/spin") return Spin(parsed);
@@ -167,6 +175,171 @@ Resolved CollectionWorld::Spin(const nlohmann::json& params) {
   answer["deleted"] = nullptr;
   answer["updated_missions"] = nlohmann::json::array();
   return Resolved(std::move(answer));
+}
+
+// ---- decks ----------------------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int64_t kNeutralOrg = 9;
+
+// The parallel card and count lists of a deck request; none when they are not two integer arrays of one length.
+std::optional<std::vector<std::pair<int64_t, int64_t>>> DeckCardsOf(const nlohmann::json& params) {
+  if (!params.contains("card_ids") || !params.contains("nums")) return std::nullopt;
+  const nlohmann::json& ids = params["card_ids"];
+  const nlohmann::json& nums = params["nums"];
+  if (!ids.is_array() || !nums.is_array() || ids.size() != nums.size()) return std::nullopt;
+  std::vector<std::pair<int64_t, int64_t>> rows;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (!ids[i].is_number_integer() || !nums[i].is_number_integer()) return std::nullopt;
+    rows.emplace_back(ids[i].get<int64_t>(), nums[i].get<int64_t>());
+  }
+  return rows;
+}
+
+int64_t NextId(const nlohmann::json& rows) {
+  int64_t next = 1;
+  if (rows.is_array())
+    for (const auto& row : rows) next = std::max(next, IntOf(row, "i") + 1);
+  return next;
+}
+
+}  // namespace
+
+int64_t CollectionWorld::Constant(const char* key, int64_t otherwise) const { return IntOf(serverConst_, key, otherwise); }
+
+bool CollectionWorld::HasNgWord(const std::string& name) const {
+  return std::any_of(ngWords_.begin(), ngWords_.end(),
+                     [&](const std::string& word) { return !word.empty() && name.find(word) != std::string::npos; });
+}
+
+void CollectionWorld::SetNgWords(std::vector<std::string> words) {
+  std::lock_guard lock(mutex_);
+  ngWords_ = std::move(words);
+}
+
+Resolved CollectionWorld::SaveDeck(const nlohmann::json& params, bool edit) {
+  const auto cards = DeckCardsOf(params);
+  if (!cards) return Refusal();
+  std::map<int64_t, int64_t> copies;
+  for (const auto& [cardId, num] : *cards) {
+    if (!MasterCard(cardId) || num < 1) return Refusal();
+    copies[cardId] += num;
+  }
+  for (const auto& [cardId, num] : copies)
+    if (num > Count("t_card_list", "i", cardId)) return Refusal();
+  nlohmann::json* deck = nullptr;
+  if (edit) {
+    const int64_t deckId = IntOf(params, "deck_id", -1);
+    if (set_.contains("t_deck_list") && set_["t_deck_list"].is_array())
+      for (auto& row : set_["t_deck_list"])
+        if (IntOf(row, "i", -1) == deckId) deck = &row;
+    if (!deck) return Refusal();
+  }
+  const std::string name = params.contains("name") && params["name"].is_string() ? params["name"].get<std::string>() : "";
+  nlohmann::json answer = {{"has_ngword", false}, {"not_match_org", false}, {"deleted", nullptr},
+                           {"updated_missions", nlohmann::json::array()}};
+  if (!edit) answer["created_deck_id"] = 0;
+  if (HasNgWord(name)) {
+    answer["has_ngword"] = true;
+    return Resolved(std::move(answer));
+  }
+
+  nlohmann::json& decks = set_["t_deck_list"];
+  if (!decks.is_array()) decks = nlohmann::json::array();
+  if (!edit) {
+    decks.push_back({{"i", NextId(decks)}, {"a", 0}, {"l", 0}});
+    deck = &decks.back();
+  }
+  const int64_t deckId = IntOf(*deck, "i");
+  (*deck)["n"] = name;
+  (*deck)["d"] = params.contains("description") && params["description"].is_string() ? params["description"] : "";
+  (*deck)["s"] = IntOf(params, "sort");
+  (*deck)["o"] = IntOf(params, "org1");
+  (*deck)["o2"] = IntOf(params, "org2");
+  (*deck)["o3"] = IntOf(params, "org3");
+
+  nlohmann::json& rows = set_["t_deck_card_list"];
+  if (!rows.is_array()) rows = nlohmann::json::array();
+  nlohmann::json old = nlohmann::json::array();
+  nlohmann::json kept = nlohmann::json::array();
+  for (auto& row : rows) (IntOf(row, "t", -1) == deckId ? old : kept).push_back(row);
+  int64_t rowId = NextId(rows);
+  nlohmann::json added = nlohmann::json::array();
+  for (const auto& [cardId, num] : *cards) added.push_back({{"i", rowId++}, {"t", deckId}, {"m", cardId}, {"n", num}});
+  for (const auto& row : added) kept.push_back(row);
+  rows = std::move(kept);
+
+  answer["updated"] = {{"t_deck_list", nlohmann::json::array({*deck})}, {"t_deck_card_list", added}};
+  if (!old.empty()) answer["deleted"] = {{"t_deck_card_list", old}};
+  if (!edit) answer["created_deck_id"] = deckId;
+  return Resolved(std::move(answer));
+}
+
+Resolved CollectionWorld::Recommend(const nlohmann::json& params) {
+  const auto given = DeckCardsOf(params);
+  if (!given) return Refusal();
+  const int64_t orgs[] = {IntOf(params, "org1"), IntOf(params, "org2"), IntOf(params, "org3")};
+  const int64_t deckMax = Constant("max_deck_card", 40);
+  const int64_t sameMax = Constant("max_same_card", 3);
+  std::vector<std::pair<int64_t, int64_t>> deck = *given;
+  int64_t total = 0;
+  std::map<int64_t, int64_t> perCard, perBasic;
+  auto basicOf = [&](int64_t cardId) {
+    const nlohmann::json* card = MasterCard(cardId);
+    const int64_t basic = card ? IntOf(*card, "ba") : 0;
+    return basic ? basic : cardId;
+  };
+  for (const auto& [cardId, num] : deck) {
+    total += num;
+    perCard[cardId] += num;
+    perBasic[basicOf(cardId)] += num;
+  }
+  for (const auto& card : cards_) {
+    if (total >= deckMax) break;
+    const int64_t cardId = IntOf(card, "i", -1);
+    const int64_t org = IntOf(card, "o");
+    const bool fits = org == kNeutralOrg || (org != 0 && std::find(std::begin(orgs), std::end(orgs), org) != std::end(orgs));
+    if (!fits) continue;
+    const int64_t basic = basicOf(cardId);
+    const int64_t take = std::min({Count("t_card_list", "i", cardId) - perCard[cardId], sameMax - perBasic[basic],
+                                   deckMax - total});
+    if (take < 1) continue;
+    auto row = std::find_if(deck.begin(), deck.end(), [&](const auto& r) { return r.first == cardId; });
+    if (row == deck.end())
+      deck.emplace_back(cardId, take);
+    else
+      row->second += take;
+    perCard[cardId] += take;
+    perBasic[basic] += take;
+    total += take;
+  }
+  nlohmann::json ids = nlohmann::json::array(), nums = nlohmann::json::array();
+  for (const auto& [cardId, num] : deck) {
+    ids.push_back(cardId);
+    nums.push_back(num);
+  }
+  return Resolved(nlohmann::json{{"card_ids", ids}, {"nums", nums}, {"org1", orgs[0]}, {"org2", orgs[1]}, {"org3", orgs[2]}});
+}
+
+Resolved CollectionWorld::CopyShared(const nlohmann::json& params) {
+  if (!params.contains("shared_deck_id") || !params["shared_deck_id"].is_number_integer()) return Refusal();
+  const int64_t count = ++sharedCopies_[params["shared_deck_id"].get<int64_t>()];
+  return Resolved(nlohmann::json{{"copy_num", count}});
+}
+
+nlohmann::json CollectionWorld::Decks() const {
+  std::lock_guard lock(mutex_);
+  return set_.contains("t_deck_list") ? set_["t_deck_list"] : nlohmann::json::array();
+}
+
+nlohmann::json CollectionWorld::DeckCards(int64_t deckId) const {
+  std::lock_guard lock(mutex_);
+  nlohmann::json rows = nlohmann::json::array();
+  if (set_.contains("t_deck_card_list") && set_["t_deck_card_list"].is_array())
+    for (const auto& row : set_["t_deck_card_list"])
+      if (IntOf(row, "t", -1) == deckId) rows.push_back(row);
+  return rows;
 }
 
 int64_t CollectionWorld::ItemCount(int64_t itemId) const {

@@ -18,12 +18,26 @@
 // ("is_new" when the player had none before the draw) and the bonus item. Refused with -1: an option that is unknown
 // or of another gacha, a count below 1 or not a whole number of purchases, too little of the item, or a draw the
 // fixture lacks.
+//
+// The decks (the master cards' "o" faction and "ba" basic card; "max_deck_card" 40 and "max_same_card" 3 unless the
+// constants say otherwise): "deck/add" {"card_ids", "nums", "name", "description", "sort", "org1", "org2", "org3"}
+// stores a deck under the next free id with that sort and one row per card, answering "created_deck_id" and the new
+// rows as "updated"; "deck/edit" {"deck_id", ...the same} replaces the deck's rows (the old ones in "deleted", the
+// new ones and the deck row in "updated"). A name holding a word of the NG list answers "has_ngword" true and stores
+// nothing. Refused with -1: a deck id that is not one of the player's decks, card and count lists that are not
+// of one length, a card it does not know, a count below 1, more copies of a card than the player owns.
+// "deck/recommend" {"card_ids", "nums", "org1", "org2", "org3"} answers the deck completed up to "max_deck_card"
+// from the player's further copies of cards of its factions and NEUTRAL (9), in master order, at most
+// "max_same_card" per basic card; it changes nothing. "deck/copy_shared" {"shared_deck_id"} counts the copies of
+// a shared deck and answers "copy_num".
 
 #include <cstdint>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "ApiPeer.h"
 
@@ -49,6 +63,11 @@ class CollectionWorld {
   int64_t Dust() const;
   int64_t ItemCount(int64_t itemId) const;
 
+  // The decks of the player as stored: the rows of "t_deck_list" and those of "t_deck_card_list" of one deck.
+  nlohmann::json Decks() const;
+  nlohmann::json DeckCards(int64_t deckId) const;
+  void SetNgWords(std::vector<std::string> words);
+
   std::string spinDraw = "default";
 
  private:
@@ -59,12 +78,19 @@ class CollectionWorld {
   Resolved Create(int64_t cardId);
   Resolved BreakUp(int64_t cardId);
   Resolved Spin(const nlohmann::json& params);
+  Resolved SaveDeck(const nlohmann::json& params, bool edit);
+  Resolved Recommend(const nlohmann::json& params);
+  Resolved CopyShared(const nlohmann::json& params);
+  int64_t Constant(const char* key, int64_t otherwise) const;
+  bool HasNgWord(const std::string& name) const;
 
   mutable std::mutex mutex_;
   nlohmann::json set_;
   nlohmann::json cards_;
   nlohmann::json serverConst_;
   nlohmann::json gachaOptions_;
+  std::vector<std::string> ngWords_ = {"ngword", "ばか"};
+  std::map<int64_t, int64_t> sharedCopies_;
 };
 
 }  // namespace api_peer

@@ -14,6 +14,8 @@
 #include "features/deck/detail/CardScalingPresenter.h"
 #include "features/deck/editor/DeckEditCardListPresenter.h"
 #include "features/deck/editor/DeckEditLayouts.h"
+#include "features/deck/editor/DeckEditModals.h"
+#include "features/deck/editor/DeckEditPresenter.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
 #include "ui/screens/PendingPresenter.h"
@@ -42,6 +44,7 @@ void RegisterDeckLayouts(eng::PrefabRegistry& registry) {
   RegisterDeckContentsLayout(registry);
   RegisterDeckListLayout(registry);
   RegisterDeckEditLayouts(registry);
+  RegisterDeckEditModalLayouts(registry);
 }
 
 void RegisterDeckScreens() {
@@ -60,6 +63,13 @@ void RegisterDeckScreens() {
   UIPresenterFactory::Register<CardDisassemblyAlertPresenter>(UIType::Card_DisassemblyAlert);
   UIPresenterFactory::Register<DeckEditCardPresenter>(UIType::Deck_Edit_Card);
   UIPresenterFactory::Register<DeckEditCardListPresenter>(UIType::Deck_Edit_CardList);
+  UIPresenterFactory::Register<DeckEditPresenter>(UIType::Deck_Edit);
+  UIPresenterFactory::Register<DeckAutoEditComformPresenter>(UIType::Deck_AutoEdit_Comfirm);
+  UIPresenterFactory::Register<DeckSaveComfirmPresenter>(UIType::Deck_Save_Confirm);
+  UIPresenterFactory::Register<DeckSaveAlertComfirmPresenter>(UIType::Deck_Save_Alert_Confirm);
+  UIPresenterFactory::Register<DeckInfluenceSelectPresenter>(UIType::Deck_Select_Influence);
+  UIPresenterFactory::Register<DeckInfluenceHelpPresenter>(UIType::Deck_InfluenceHelp);
+  UIPresenterFactory::Register<DeckChangeInfluenceComfirmPresenter>(UIType::Deck_ChangeInfluence_Comfirm);
   RegisterPendingPresenters(DeckScreenTypes());
   if (eng::Engine::HasCurrent()) RegisterDeckLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());
 }

@@ -67,6 +67,23 @@ TEST(SystemDialogSettings, ShippedAssetHasOneParsableRowPerType) {
   }
 }
 
+TEST(SystemDialogSettings, TheDeckEditorsDialogsHaveTheButtonsItsAnswersNeed) {
+  eng::testing::Host host;
+  auto settings = Vantor::SystemDialogSettingDataAsset::Load();
+  struct Row {
+    SystemDialogType type;
+    bool select, select2, cancel;
+  };
+  for (const Row& r : {Row{SystemDialogType::DeckEdit_Discard, true, true, true},
+                       Row{SystemDialogType::DeckEdit_SaveShortage, true, true, true},
+                       Row{SystemDialogType::DeckEdit_SaveExcess, true, false, true}}) {
+    const auto row = settings->GetData(r.type);
+    EXPECT_EQ(!row.selectSprite.empty(), r.select) << row.systemDialogTypeStr;
+    EXPECT_EQ(!row.select2Sprite.empty(), r.select2) << row.systemDialogTypeStr;
+    EXPECT_EQ(!row.cancelSprite.empty(), r.cancel) << row.systemDialogTypeStr;
+  }
+}
+
 TEST(SystemDialogType, DisplayNames) {
   EXPECT_EQ(Vantor::SystemDialogTypeExtension::GetName(SystemDialogType::Message), "メッセージのみ");
   EXPECT_EQ(Vantor::SystemDialogTypeExtension::GetName(SystemDialogType::MultiSelect), "Select1 Select2 Cancel");

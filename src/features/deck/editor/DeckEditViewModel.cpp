@@ -108,7 +108,7 @@ std::shared_ptr<DeckEditCardDetailViewItemModel> DeckEditCardDetailViewItemModel
 
 // ---- editor state -----------------------------------------------------------------------------------------------
 
-std::shared_ptr<DeckEditViewModel> DeckEditState::CreateDeckEditViewModel(
+std::shared_ptr<DeckEditViewModel> DeckEditSession::CreateDeckEditViewModel(
     MainFilterType mainFilter, const DeckDetailViewModel& deck, const DeckCardFilterViewModel& filter) const {
   auto model = std::make_shared<DeckEditViewModel>();
   model->deckName = deckName;
@@ -175,7 +175,7 @@ std::shared_ptr<DeckEditViewModel> DeckEditState::CreateDeckEditViewModel(
   return model;
 }
 
-bool DeckEditState::CanAddDeckCard(int32_t cardId) const {
+bool DeckEditSession::CanAddDeckCard(int32_t cardId) const {
   const auto code = deckEditViewModel ? deckEditViewModel->CheckForAddCard(cardId, deckOrgData)
                                       : DeckEditViewModel::ErrorCode::DoNotHave;
   if (code == DeckEditViewModel::ErrorCode::None) return true;
@@ -183,7 +183,7 @@ bool DeckEditState::CanAddDeckCard(int32_t cardId) const {
   return false;
 }
 
-void DeckEditState::RebuildKeeping(const DeckDetailViewModel& deck, const DeckCardFilterViewModel& filter,
+void DeckEditSession::RebuildKeeping(const DeckDetailViewModel& deck, const DeckCardFilterViewModel& filter,
                                    const DeckEditViewModel::Item& keep) {
   const int32_t page = deckEditViewModel ? deckEditViewModel->currentPage : 1;
   const MainFilterType mainFilter = deckEditViewModel ? deckEditViewModel->mainFilter : MainFilterType::HasCard;
@@ -194,7 +194,7 @@ void DeckEditState::RebuildKeeping(const DeckDetailViewModel& deck, const DeckCa
     if (auto item = deckEditViewModel->GetDeckCard(keep->card->GetId())) item->Setup(*keep);
 }
 
-void DeckEditState::AddSelectedCard(DeckDetailViewModel& deck, const DeckCardFilterViewModel& filter) {
+void DeckEditSession::AddSelectedCard(DeckDetailViewModel& deck, const DeckCardFilterViewModel& filter) {
   if (!deckEditViewModel || !selectItem || !selectItem->card) return;
   const int32_t cardId = selectItem->card->GetId();
   const auto addCard = deckEditViewModel->GetListCard(cardId);
@@ -211,7 +211,7 @@ void DeckEditState::AddSelectedCard(DeckDetailViewModel& deck, const DeckCardFil
   RebuildKeeping(deck, filter, deckItem);
 }
 
-bool DeckEditState::RemoveSelectedCard(DeckDetailViewModel& deck, const DeckCardFilterViewModel& filter) {
+bool DeckEditSession::RemoveSelectedCard(DeckDetailViewModel& deck, const DeckCardFilterViewModel& filter) {
   if (!deckEditViewModel || !selectItem || !selectItem->card) return false;
   const int32_t cardId = selectItem->card->GetId();
   deck.RemoveDeckCard(cardId, 1);
@@ -227,7 +227,7 @@ bool DeckEditState::RemoveSelectedCard(DeckDetailViewModel& deck, const DeckCard
   return closePanel;
 }
 
-std::pair<std::string, std::string> DeckEditState::AddCardErrorTexts(DeckEditViewModel::ErrorCode code) {
+std::pair<std::string, std::string> DeckEditSession::AddCardErrorTexts(DeckEditViewModel::ErrorCode code) {
   using E = DeckEditViewModel::ErrorCode;
   switch (code) {
     case E::LimitOver:
@@ -248,7 +248,7 @@ std::pair<std::string, std::string> DeckEditState::AddCardErrorTexts(DeckEditVie
   return {};
 }
 
-void DeckEditState::ShowAddCardError(VM& vm, DeckEditViewModel::ErrorCode code) {
+void DeckEditSession::ShowAddCardError(VM& vm, DeckEditViewModel::ErrorCode code) {
   if (code == DeckEditViewModel::ErrorCode::None) return;
   auto [title, sub] = AddCardErrorTexts(code);
   ToastData::Build(ToastType::CommonFailed, "", "")->TitleText(std::move(title))->SubText(std::move(sub))->Presenter(vm);

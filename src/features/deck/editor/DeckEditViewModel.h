@@ -93,7 +93,7 @@ struct DeckEditCardDetailViewItemModel {
 
 // What the editor holds between two builds of its model, and the steps that read it: the editor presenter
 // keeps one and forwards to it.
-struct DeckEditState {
+struct DeckEditSession {
   std::string deckName;  // the editor's current name, kept apart from the deck copy
   std::string searchText;
   // The factions being edited; the deck copy takes them when they are decided.

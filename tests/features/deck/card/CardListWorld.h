@@ -26,7 +26,7 @@ namespace Vantor::CardListTests {
 inline constexpr int32_t kDeckMax = 10;
 
 struct ListWorld : DetailTests::DetailWorld {
-  ListWorld() {
+  explicit ListWorld(const std::string& dialogRows = dialog_test::kDialogRows) : DetailWorld(dialogRows) {
     MasterDataManager::SetMasterDataSet(BuildListMaster());
     for (int32_t asset : {7, 42, 6001}) AddTemplate(PathUtility::GetUIPrefabSleevePath(asset), "Sleeve");
     texts->texts["CardList_CardNum"] = "{0} cards";

@@ -12,6 +12,7 @@
 #include "core/korvet/CoroutineObject.h"
 #include "data/master/MCard.h"
 #include "data/master/ServerConstDefine.h"
+#include "features/deck/CollectionPeerWorld.h"
 #include "features/deck/detail/CardDetailWorld.h"
 #include "features/deck/detail/CardDisassembly.h"
 #include "features/deck/detail/CardGenerate.h"
@@ -120,32 +121,14 @@ nlohmann::json PlayerSet(std::vector<std::pair<int, int>> cards, int64_t dust) {
   return set;
 }
 
-struct CraftWorld : DetailWorld {
+struct CraftWorld : Vantor::PeerTests::CollectionPeerWorld<DetailWorld> {
   CraftWorld(std::vector<std::pair<int, int>> cards, int32_t dust, std::vector<int32_t> deckCards = {})
-      : world(PlayerSet(cards, dust), kServerCards, {{"max_card_possessed", 3}}) {
+      : CollectionPeerWorld(PlayerSet(cards, dust), kServerCards, {{"max_card_possessed", 3}}) {
     Recorded::events.clear();
-    Vantor::RegisterLoadingScreens();
-    Vantor::layouts::RegisterLoadingLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());
     Vantor::MasterDataManager::SetMasterDataSet(CraftMaster());
     SetPlayer(cards, dust, deckCards);
     Vantor::UIPresenterFactory::Register<RecordingGenerateConfirm>(UIType::Card_GenerateConfirm);
     Vantor::UIPresenterFactory::Register<RecordingDisassemblyConfirm>(UIType::Card_DisassemblyConfirm);
-    auth->authData = Vantor::AuthData("uuid-1", "pw-1");
-    auth->token = "tok-1";
-    auth->status = WWWKit::IAuthClient::AuthStatus::Initialized;
-    auth->autoToken = "tok";
-    Vantor::HttpManager::SetAuthClientFactory(Vantor::Testing::ScriptedAuthClient::Factory(auth));
-    Vantor::Serializer::RegistResolver();
-    api.Start();
-    world.Attach(api);
-    host.engine().Service<plat::web::WebService>().SetTransport(std::make_shared<plat::web::CurlTransport>());
-    Vantor::HttpManager::SetHostUrl(api.BaseUrl());
-    ::CoroutineObject::Create();
-    vm->httpManager = http =
-        Vantor::MakeNode<Vantor::HttpManager>(*vm, &vm->transform(), Korvet::nsLanguageType::JAPANESE);
-    auth->authData = Vantor::AuthData("uuid-1", "pw-1");
-    auth->token = "tok-1";
-    auth->status = WWWKit::IAuthClient::AuthStatus::Initialized;
     auto constants = std::make_shared<Vantor::ServerConstDefine>();
     constants->max_card_possessed = 3;
     http->SetServerConstDefine(constants);
@@ -153,32 +136,7 @@ struct CraftWorld : DetailWorld {
     texts->texts["Card_Generate_Success"] = "作成成功";
     texts->texts["Card_Disassembly_Success"] = "分解成功";
   }
-  ~CraftWorld() {
-    Vantor::UIPresenterFactory::Unregister(UIType::NowLoading_Simple);
-    api.Stop();
-    Vantor::HttpManager::SetHostUrl(std::nullopt);
-    Vantor::HttpManager::SetAuthClientFactory({});
-  }
 
-  // Frames at a quick simulated pace while the peer answers on its thread; records each toast's text.
-  bool Run(const std::function<bool()>& done, double limitSeconds = 15) {
-    auto start = std::chrono::steady_clock::now();
-    while (!done()) {
-      if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(limitSeconds)) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      host.Frame(0.05);
-      if (auto* toast = dynamic_cast<Vantor::ToastPresenter*>(controller->GetFront());
-          toast && toast->data && toast != lastToast) {
-        lastToast = toast;
-        toasts.push_back(toast->data->subText);
-      }
-    }
-    return true;
-  }
-  template <class T>
-  T* Front() {
-    return dynamic_cast<T*>(controller->GetFront());
-  }
   // The detail in the deck card list, and the modal its part `press` opens.
   template <class Confirm>
   Confirm& OpenModal(int32_t cardId, int32_t num, bool craft) {
@@ -225,14 +183,6 @@ struct CraftWorld : DetailWorld {
                     << api_peer::ApiPeer::DescribeRequests(api.Requests());
     return ended;
   }
-
-  std::shared_ptr<Vantor::Testing::ScriptedAuthClient::Shared> auth =
-      std::make_shared<Vantor::Testing::ScriptedAuthClient::Shared>();
-  api_peer::ApiPeer api;
-  api_peer::CollectionWorld world;
-  NodeRef<Vantor::HttpManager> http;
-  Vantor::ToastPresenter* lastToast = nullptr;
-  std::vector<std::string> toasts;
 };
 
 TEST(CardCraftOverPeer, TwoCraftsStepTheCountsTakeTheDustAndCancelAnswersTwo) {

@@ -49,7 +49,7 @@ inline const char* kCardToastRows = R"({"settings": [
 ]})";
 
 struct DetailWorld : dialog_test::DialogWorld {
-  DetailWorld() : DialogWorld(dialog_test::kDialogRows, kCardToastRows) {
+  explicit DetailWorld(const std::string& dialogRows = dialog_test::kDialogRows) : DialogWorld(dialogRows, kCardToastRows) {
     tw::settings().autoPlay = true;
     kit::skel::RegisterSkeletonReaders(host.engine());
     const std::filesystem::path skel = dir / PathUtility::GetMinionModelSkeletonDataAssetPath(CardTests::kMinion);

@@ -65,7 +65,7 @@ TEST(CollectionWorld, RefusesWithMinusOneWhatTheServerWouldAndChangesNothing) {
     EXPECT_EQ(world.PlayerDataSet(), before);
   }
   CollectionWorld world = World({}, 500);
-  EXPECT_FALSE(world.Answer("deck/add", Id(1)));
+  EXPECT_FALSE(world.Answer("friend/list", Id(1)));
   EXPECT_EQ(world.Answer("card/create", "not json")->status, std::optional<std::string>("-1"));
 }
 
@@ -171,6 +171,127 @@ TEST(CollectionWorld, ASpinSpendsTheOptionsItemAndAnswersTheDrawWithTheRowsItCha
   EXPECT_EQ(world.ItemCount(4001), 0);
   EXPECT_EQ(fixed->result["updated"]["t_item_list"], nlohmann::json::parse(R"([{"m": 4001, "n": 0}])"));
   EXPECT_EQ(world.Dust(), 15);
+}
+
+
+// ---- decks ----------------------------------------------------------------------------------------------------
+
+// Factions in "o": 11 and 12 ZUZADA (12 a premium of 11), 13 REZA_ZUVAV, 14 RAZEVUR, 15 and 16 NEUTRAL.
+const nlohmann::json kDeckCards = nlohmann::json::parse(R"([
+  {"i": 11, "o": 1, "ba": 11}, {"i": 12, "o": 1, "ba": 11}, {"i": 13, "o": 2, "ba": 13},
+  {"i": 14, "o": 3, "ba": 14}, {"i": 15, "o": 9, "ba": 15}, {"i": 16, "o": 9, "ba": 16}
+])");
+
+// The player owns `cards` and the deck 501 {11 x 2}; decks of `deckMax` cards.
+CollectionWorld DeckWorld(std::vector<std::pair<int, int>> cards, int deckMax = 40) {
+  nlohmann::json set = nlohmann::json::object();
+  set["t_card_list"] = nlohmann::json::array();
+  for (const auto& [id, n] : cards) set["t_card_list"].push_back(nlohmann::json{{"i", id}, {"n", n}});
+  set["t_deck_list"] = nlohmann::json::parse(R"([{"i": 501, "n": "Old", "d": "", "s": 1, "o": 1, "o2": 0, "o3": 0, "a": 0, "l": 0}])");
+  set["t_deck_card_list"] = nlohmann::json::parse(R"([{"i": 7, "t": 501, "m": 11, "n": 2}])");
+  return CollectionWorld(set, kDeckCards, nlohmann::json{{"max_deck_card", deckMax}, {"max_same_card", 3}});
+}
+
+nlohmann::json DeckParams(std::vector<int> ids, std::vector<int> nums, std::string name = "Mine", int64_t deckId = 0) {
+  nlohmann::json params = {{"card_ids", ids}, {"nums", nums}, {"name", name}, {"description", "説明文テスト"},
+                           {"sort", 4},       {"org1", 1},     {"org2", 9},    {"org3", 0}};
+  if (deckId) params["deck_id"] = deckId;
+  return params;
+}
+
+TEST(CollectionWorldDecks, AddStoresANewDeckAndEditReplacesItsRows) {
+  CollectionWorld world = DeckWorld({{11, 3}, {13, 1}, {15, 2}});
+  auto added = world.Answer("deck/add", DeckParams({11, 15}, {3, 2}).dump());
+  ASSERT_TRUE(added);
+  EXPECT_FALSE(added->status);
+  EXPECT_EQ(added->result["created_deck_id"], 502);
+  EXPECT_EQ(added->result["has_ngword"], false);
+  const nlohmann::json deck = added->result["updated"]["t_deck_list"][0];
+  EXPECT_EQ(deck, nlohmann::json::parse(
+                      R"({"i": 502, "n": "Mine", "d": "説明文テスト", "s": 4, "o": 1, "o2": 9, "o3": 0, "a": 0, "l": 0})"));
+  EXPECT_EQ(added->result["updated"]["t_deck_card_list"],
+            nlohmann::json::parse(R"([{"i": 8, "t": 502, "m": 11, "n": 3}, {"i": 9, "t": 502, "m": 15, "n": 2}])"));
+  EXPECT_EQ(world.Decks().size(), 2u);
+  EXPECT_EQ(world.DeckCards(502), added->result["updated"]["t_deck_card_list"]);
+
+  auto edited = world.Answer("deck/edit", DeckParams({13}, {1}, "Renamed", 502).dump());
+  ASSERT_TRUE(edited);
+  EXPECT_FALSE(edited->status);
+  EXPECT_FALSE(edited->result.contains("created_deck_id"));
+  EXPECT_EQ(edited->result["deleted"]["t_deck_card_list"], added->result["updated"]["t_deck_card_list"]);
+  EXPECT_EQ(edited->result["updated"]["t_deck_card_list"],
+            nlohmann::json::parse(R"([{"i": 10, "t": 502, "m": 13, "n": 1}])"));
+  EXPECT_EQ(edited->result["updated"]["t_deck_list"][0]["n"], "Renamed");
+  EXPECT_EQ(world.DeckCards(502), edited->result["updated"]["t_deck_card_list"]);
+  // The other deck keeps its row.
+  EXPECT_EQ(world.DeckCards(501).size(), 1u);
+}
+
+TEST(CollectionWorldDecks, ANameWithAnNgWordAndWhatThePlayerCannotSaveStoreNothing) {
+  struct Case {
+    const char* what;
+    const char* method;
+    nlohmann::json params;
+    bool refused;  // else answered has_ngword
+  };
+  const Case cases[] = {
+      {"ng word", "deck/add", DeckParams({11}, {1}, "a ngword deck"), false},
+      {"ng word on edit", "deck/edit", DeckParams({11}, {1}, "ばか", 501), false},
+      {"unknown card", "deck/add", DeckParams({99}, {1}), true},
+      {"count 0", "deck/add", DeckParams({11}, {0}), true},
+      {"more than owned", "deck/add", DeckParams({11, 11}, {2, 2}), true},
+      {"unequal lists", "deck/add", DeckParams({11, 13}, {1}), true},
+      {"another player's deck", "deck/edit", DeckParams({11}, {1}, "Mine", 777), true},
+      {"no lists", "deck/add", nlohmann::json{{"name", "Mine"}}, true},
+  };
+  for (const Case& c : cases) {
+    CollectionWorld world = DeckWorld({{11, 3}, {13, 1}});
+    const nlohmann::json before = world.PlayerDataSet();
+    auto answer = world.Answer(c.method, c.params.dump());
+    ASSERT_TRUE(answer) << c.what;
+    if (c.refused) {
+      EXPECT_EQ(answer->status, std::optional<std::string>("-1")) << c.what;
+    } else {
+      EXPECT_FALSE(answer->status) << c.what;
+      EXPECT_EQ(answer->result["has_ngword"], true) << c.what;
+      EXPECT_TRUE(answer->result["updated"].is_null()) << c.what;
+    }
+    EXPECT_EQ(world.PlayerDataSet(), before) << c.what;
+  }
+}
+
+TEST(CollectionWorldDecks, RecommendCompletesFromOwnedCopiesOfTheFactionsAndNeutral) {
+  // Owned: 11 x 3 and its premium 12 x 3 (one basic card), 13 x 3 (REZA_ZUVAV, not asked), 14 x 2, 15 x 3, 16 x 1.
+  CollectionWorld world = DeckWorld({{11, 3}, {12, 3}, {13, 3}, {14, 2}, {15, 3}, {16, 1}}, 9);
+  const nlohmann::json before = world.PlayerDataSet();
+  nlohmann::json params = {{"card_ids", {12}}, {"nums", {1}}, {"org1", 1}, {"org2", 3}, {"org3", 0}};
+  auto answer = world.Answer("deck/recommend", params.dump());
+  ASSERT_TRUE(answer);
+  EXPECT_FALSE(answer->status);
+  // 12 x 1 kept; 11 up to the basic card's 3; no 13; 14 x 2; 15 x 3; 16 x 1 reaches 9.
+  EXPECT_EQ(answer->result, nlohmann::json::parse(
+                                R"({"card_ids": [12, 11, 14, 15, 16], "nums": [1, 2, 2, 3, 1], "org1": 1, "org2": 3, "org3": 0})"));
+  EXPECT_FALSE(answer->result.contains("updated"));
+  EXPECT_EQ(world.PlayerDataSet(), before);
+
+  // A full deck comes back as it was; an empty one is filled from nothing.
+  CollectionWorld small = DeckWorld({{15, 3}, {16, 3}}, 4);
+  EXPECT_EQ(small.Answer("deck/recommend", nlohmann::json({{"card_ids", {15}}, {"nums", {4}}, {"org1", 1}}).dump())->result["nums"],
+            nlohmann::json::array({4}));
+  EXPECT_EQ(small.Answer("deck/recommend",
+                         nlohmann::json({{"card_ids", nlohmann::json::array()}, {"nums", nlohmann::json::array()}, {"org1", 2}})
+                             .dump())
+                ->result["nums"],
+            nlohmann::json::array({3, 1}));
+  EXPECT_EQ(small.Answer("deck/recommend", R"({"card_ids": [1]})")->status, std::optional<std::string>("-1"));
+}
+
+TEST(CollectionWorldDecks, CopySharedCountsTheCopiesOfEachSharedDeck) {
+  CollectionWorld world = DeckWorld({});
+  EXPECT_EQ(world.Answer("deck/copy_shared", R"({"shared_deck_id": 3000000000})")->result["copy_num"], 1);
+  EXPECT_EQ(world.Answer("deck/copy_shared", R"({"shared_deck_id": 3000000000})")->result["copy_num"], 2);
+  EXPECT_EQ(world.Answer("deck/copy_shared", R"({"shared_deck_id": 5})")->result["copy_num"], 1);
+  EXPECT_EQ(world.Answer("deck/copy_shared", R"({"shared_deck_id": "5"})")->status, std::optional<std::string>("-1"));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 using namespace Vantor::DeckModelTests;
 using Vantor::DeckCardFilterViewModel;
 using Vantor::DeckDetailViewModel;
-using Vantor::DeckEditState;
+using Vantor::DeckEditSession;
 using Vantor::DeckEditViewModel;
 using Vantor::DeckOrgData;
 using Vantor::MainFilterType;
@@ -49,7 +49,7 @@ struct EditWorld : DeckModelWorld {
                         static_cast<int32_t>(org.sub2));
     deckRow->sleeve_id = 5;
     deck = DeckDetailViewModel(deckRow, Rows(std::move(rows), 7));
-    state = DeckEditState{};
+    state = DeckEditSession{};
     state.deckOrgData = org;
     state.deckName = "Edited";
     Rebuild(main);
@@ -66,7 +66,7 @@ struct EditWorld : DeckModelWorld {
 
   DeckDetailViewModel deck;
   DeckCardFilterViewModel filter;
-  DeckEditState state;
+  DeckEditSession state;
 };
 
 // ---- the add rule ----------------------------------------------------------------------------------------------
@@ -119,15 +119,15 @@ TEST_F(EditWorld, ARefusedDragCheckLogsItsCode) {
 }
 
 TEST_F(EditWorld, RefusedAddsNameTheirTextsWithTheLimits) {
-  const auto over = DeckEditState::AddCardErrorTexts(Code::LimitOver);
+  const auto over = DeckEditSession::AddCardErrorTexts(Code::LimitOver);
   EXPECT_EQ(over.first, "DeckEdit_AddCard_Error_LimitOver");
   texts->texts["DeckEdit_AddCard_Error_LimitOverDescription"] = "at most {0}";
   texts->texts["DeckEdit_AddCard_Error_LimitOverSameCardDescription"] = "{0} each";
-  EXPECT_EQ(DeckEditState::AddCardErrorTexts(Code::LimitOver).second, "at most 6");
-  EXPECT_EQ(DeckEditState::AddCardErrorTexts(Code::LimitOverSameCard).second, "3 each");
-  EXPECT_EQ(DeckEditState::AddCardErrorTexts(Code::OutOfInfluence).second,
+  EXPECT_EQ(DeckEditSession::AddCardErrorTexts(Code::LimitOver).second, "at most 6");
+  EXPECT_EQ(DeckEditSession::AddCardErrorTexts(Code::LimitOverSameCard).second, "3 each");
+  EXPECT_EQ(DeckEditSession::AddCardErrorTexts(Code::OutOfInfluence).second,
             "DeckEdit_AddCard_Error_OutOfInfluenceDescription");
-  EXPECT_EQ(DeckEditState::AddCardErrorTexts(Code::None).first, "");
+  EXPECT_EQ(DeckEditSession::AddCardErrorTexts(Code::None).first, "");
 }
 
 // ---- building the model -----------------------------------------------------------------------------------------

@@ -164,7 +164,7 @@ TEST(DeckEditAddToast, ARefusedAddShowsAFailureToastWithItsTexts) {
   EditorWorld w;
   w.texts->texts["DeckEdit_AddCard_Error_LimitOverSameCard"] = "Too many";
   w.texts->texts["DeckEdit_AddCard_Error_LimitOverSameCardDescription"] = "{0} at most";
-  Vantor::DeckEditState::ShowAddCardError(*w.vm, Vantor::DeckEditViewModel::ErrorCode::LimitOverSameCard);
+  Vantor::DeckEditSession::ShowAddCardError(*w.vm, Vantor::DeckEditViewModel::ErrorCode::LimitOverSameCard);
   auto* toast = dynamic_cast<Vantor::ToastPresenter*>(w.controller->GetFront());
   ASSERT_TRUE(toast);
   ASSERT_TRUE(toast->data);
