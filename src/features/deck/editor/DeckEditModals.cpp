@@ -16,6 +16,7 @@
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/CreateScreen.h"
+#include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
 
 namespace Vantor {

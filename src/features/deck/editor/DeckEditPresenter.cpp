@@ -20,6 +20,7 @@
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/screens/CreateScreen.h"
 #include "ui/screens/UIController.h"
+#include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
 
 namespace Vantor {

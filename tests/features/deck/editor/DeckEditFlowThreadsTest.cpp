@@ -172,6 +172,29 @@ TEST(DeckEditFlow, TheOrderOfChoosingGivesMainSubAndSub2) {
   EXPECT_EQ(w.editor->deckOrgData(), (DeckOrgData{Org::RAZEVUR, Org::ZUZADA, Org::NONE}));
 }
 
+TEST(DeckEditFlow, TheFactionScreensDestroyRequestLeavesANewDeckButKeepsAnAutoCreatedOneChoosing) {
+  {
+    FlowWorld w;
+    w.Open(Mode::CREATE, nullptr);
+    auto* screen = w.UntilFront<DeckInfluenceSelectPresenter>();
+    ASSERT_TRUE(screen);
+    screen->view()->OnPressDestroyEdit();
+    ASSERT_TRUE(w.UntilClosed());
+    EXPECT_EQ(w.Closed(), Answer::Cancel);
+  }
+  FlowWorld w;
+  w.Open(Mode::AUTO_CREATE, nullptr);
+  auto* screen = w.UntilFront<DeckInfluenceSelectPresenter>();
+  ASSERT_TRUE(screen);
+  screen->view()->OnPressDestroyEdit();
+  w.Run([] { return false; }, 0.3);
+  ASSERT_EQ(w.Front<DeckInfluenceSelectPresenter>(), screen);
+  // It still takes a decide.
+  ASSERT_TRUE(w.ChooseFactions({Org::ZUZADA}));
+  ASSERT_TRUE(w.Run([&] { return w.Calls("deck/recommend") == 1 && w.InState(EditState::WaitSelect); }));
+  EXPECT_FALSE(w.closed);
+}
+
 // ---- saving ---------------------------------------------------------------------------------------------------
 
 TEST(DeckEditFlow, TheSaveChecksByCountAndFactions) {
