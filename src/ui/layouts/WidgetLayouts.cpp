@@ -1,6 +1,7 @@
 #include "ui/layouts/WidgetLayouts.h"
 
 #include "core/korvet/nsCircleOutline.h"
+#include "core/korvet/nsGuageSlider.h"
 #include "platform/engine/anim/ParticleSystem.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Controls.h"
@@ -11,6 +12,18 @@
 #include "ui/widgets/TapEffect.h"
 
 namespace Vantor::layouts {
+
+Korvet::nsGuageSlider& GaugeOn(eng::PrefabNode node, eng::Color fill, eng::ui::Slider::Direction direction) {
+  auto& slider = node.Add<eng::ui::Slider>();
+  slider.direction = direction;
+  eng::PrefabNode area = node.Child("Fill");
+  area.Rect(eng::Anchor::StretchAll);
+  area.Add<eng::ui::Image>().SetColor(fill);
+  slider.fillRect = &area.rect();
+  auto& gauge = node.Add<Korvet::nsGuageSlider>();
+  gauge.slider = &slider;
+  return gauge;
+}
 
 eng::ui::Text& OutlinedLabel(eng::PrefabNode node) {
   auto& text = node.Add<eng::ui::Text>();

@@ -11,6 +11,7 @@
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Layout.h"
+#include "ui/layouts/WidgetLayouts.h"
 
 namespace Vantor {
 
@@ -124,15 +125,7 @@ namespace {
 Korvet::nsGuageSlider& DeckGauge(eng::PrefabNode parent, std::string name, eng::Color fill) {
   eng::PrefabNode node = parent.Child(std::move(name));
   node.Rect(eng::Anchor::StretchAll);
-  auto& slider = node.Add<eng::ui::Slider>();
-  slider.direction = eng::ui::Slider::Direction::BottomToTop;
-  eng::PrefabNode area = node.Child("Fill");
-  area.Rect(eng::Anchor::StretchAll);
-  area.Add<eng::ui::Image>().SetColor(fill);
-  slider.fillRect = &area.rect();
-  auto& gauge = node.Add<Korvet::nsGuageSlider>();
-  gauge.slider = &slider;
-  return gauge;
+  return GaugeOn(node, fill, eng::ui::Slider::Direction::BottomToTop);
 }
 
 }  // namespace
