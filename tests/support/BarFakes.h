@@ -24,9 +24,11 @@ class FakeMenuProfilePresenter : public Vantor::MenuProfilePresenter {
   using MenuProfilePresenter::MenuProfilePresenter;
   void Setup(std::shared_ptr<PlayerData::TPlayer> record) override {
     ++setups;
+    player = record;
     MenuProfilePresenter::Setup(std::move(record));
   }
   int setups = 0;
+  std::shared_ptr<PlayerData::TPlayer> player;
 };
 
 // Never opens its view; a Close with an answer raises the close event, a forced one kills it.

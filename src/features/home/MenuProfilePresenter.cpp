@@ -216,10 +216,10 @@ void MenuProfilePresenter::OnUpdateSelect(SubState& state) {
     return;
   }
   if (current == State::BackToTitle) return UpdateBackToTitle(state);
-  if (state.IsOnEnter()) Enter(state, current);
+  if (state.IsOnEnter()) EnterAction(state, current);
 }
 
-void MenuProfilePresenter::Enter(SubState& state, State entry) {
+void MenuProfilePresenter::EnterAction(SubState& state, State entry) {
   VM* owner = vm();
   const std::shared_ptr<PlayerData::PlayerDataSet> player = PlayerDataManager::GetPlayerDataSet();
   const auto master = MasterDataManager::MasterDataSet();

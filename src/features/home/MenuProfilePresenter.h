@@ -172,7 +172,7 @@ class MenuProfilePresenter : public UIPresenter<MenuProfileView> {
 
  private:
   void OnPress(OnPressMenuProfileButtonType type);
-  void Enter(SubState& state, State entry);
+  void EnterAction(SubState& state, State entry);
   // Opens `type` over the screen; its close hands the answer to OnChildClosed. Null (back in Main) when
   // the screen cannot be made.
   IUIPresenter* OpenOver(SubState& state, UIType type);
