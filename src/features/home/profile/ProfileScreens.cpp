@@ -5,6 +5,7 @@
 #include "features/home/MenuProfilePresenter.h"
 #include "features/home/profile/MenuChangeIconPresenters.h"
 #include "features/home/profile/MenuChangeUserNamePresenter.h"
+#include "features/home/support/SupportLayoutParts.h"
 #include "features/title/TitleScreenParts.h"
 #include "core/korvet/nsInputFieldView.h"
 #include "platform/engine/anim/Animator.h"
@@ -25,68 +26,33 @@ namespace Vantor {
 
 namespace {
 
-eng::ui::Text& ProfileText(eng::PrefabNode parent, std::string name, eng::Vector2 position, eng::Vector2 size,
-                           const char* phrase = nullptr) {
-  eng::PrefabNode node = parent.Child(std::move(name));
-  node.Rect(eng::Anchor::MiddleCenter, position, size);
-  auto& text = node.Add<eng::ui::Text>();
-  text.raycastTarget = false;
-  if (phrase) node.Add<kit::loc::LocalizedText>().SetPhraseName(phrase);
-  return text;
-}
-
-template <class View>
-CommonButtonViewItem& ProfileButton(eng::PrefabNode parent, std::string name, eng::Vector2 position, const char* phrase,
-                                    View& view, void (View::*handler)(), eng::Vector2 size = {240, 72}) {
-  CommonButtonViewItem& button = layouts::LabelledButton(parent, std::move(name), position, size);
-  button.m_Button->onClick.AddPersistentListener(view, handler);
-  eng::PrefabNode(button.m_Label->sceneObject()).Add<kit::loc::LocalizedText>().SetPhraseName(phrase);
-  return button;
-}
-
 eng::Transform& ProfileAnchor(eng::PrefabNode parent, std::string name, eng::Vector2 position, eng::Vector2 size) {
   eng::PrefabNode node = parent.Child(std::move(name));
   node.Rect(eng::Anchor::MiddleCenter, position, size);
   return node.rect();
 }
 
-template <class View>
-struct ProfileWindowParts {
-  View& view;
-  eng::PrefabNode window;
-};
-
-template <class View>
-ProfileWindowParts<View> ProfileWindow(eng::PrefabBuilder& b, const char* asset, eng::Vector2 size, const char* title) {
-  eng::PrefabNode root = layouts::WindowRoot(b, asset);
-  root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
-  auto& view = root.Add<View>();
-  eng::PrefabNode window = TitleModalWindow(root, size);
-  ProfileText(window, "Title", {0, size.y / 2 - 50}, {size.x - 60, 48}, title);
-  return {view, window};
-}
-
 // The player's face on the left, the numbers on the right, the shortcuts in three columns below.
 void BuildProfile(eng::PrefabBuilder& b) {
-  auto [view, window] = ProfileWindow<MenuProfileView>(b, MenuProfilePresenter::kViewAsset, {700, 1100}, "Menu_Profile");
+  auto [view, window] = SupportWindow<MenuProfileView>(b, MenuProfilePresenter::kViewAsset, {700, 1100}, "Menu_Profile");
   view.m_AvatarAnchor = &ProfileAnchor(window, "AvatarAnchor", {-230, 380}, {160, 160});
   view.m_TitleAnchor = &ProfileAnchor(window, "TitleAnchor", {100, 440}, {360, 60});
-  view.m_UserName = &ProfileText(window, "UserName", {100, 380}, {360, 48});
-  ProfileText(window, "UserIdLabel", {40, 330}, {200, 36}, "Profile_UserId");
-  view.m_userIdText = &ProfileText(window, "UserId", {200, 330}, {200, 36});
-  ProfileButton(window, "CopyUserIdButton", {-230, 270}, "Common_Copy", view, &MenuProfileView::OnPressCopyUserId,
+  view.m_UserName = &SupportText(window, "UserName", {100, 380}, {360, 48});
+  SupportText(window, "UserIdLabel", {40, 330}, {200, 36}, "Profile_UserId");
+  view.m_userIdText = &SupportText(window, "UserId", {200, 330}, {200, 36});
+  SupportButton(window, "CopyUserIdButton", {-230, 270}, "Common_Copy", view, &MenuProfileView::OnPressCopyUserId,
                 {160, 56});
-  ProfileText(window, "PlayerPointLabel", {40, 280}, {200, 36}, "Profile_PlayerPoint");
-  view.m_playerPointText = &ProfileText(window, "PlayerPoint", {200, 280}, {200, 36});
-  ProfileText(window, "RatingPointLabel", {40, 230}, {200, 36}, "Profile_RatingPoint");
-  view.m_ratingPointText = &ProfileText(window, "RatingPoint", {200, 230}, {200, 36});
+  SupportText(window, "PlayerPointLabel", {40, 280}, {200, 36}, "Profile_PlayerPoint");
+  view.m_playerPointText = &SupportText(window, "PlayerPoint", {200, 280}, {200, 36});
+  SupportText(window, "RatingPointLabel", {40, 230}, {200, 36}, "Profile_RatingPoint");
+  view.m_ratingPointText = &SupportText(window, "RatingPoint", {200, 230}, {200, 36});
   eng::PrefabNode rank = window.Child("RankImage");
   rank.Rect(eng::Anchor::MiddleCenter, {-230, 170}, {100, 100});
   view.m_RankImage.m_Image = &rank.Add<eng::ui::Image>();
   eng::PrefabNode rankLabel = window.Child("RankName");
   rankLabel.Rect(eng::Anchor::MiddleCenter, {-80, 170}, {160, 40});
   view.m_RankName.m_Image = &rankLabel.Add<eng::ui::Image>();
-  view.m_rankingNameText = &ProfileText(window, "RankingName", {120, 170}, {220, 40});
+  view.m_rankingNameText = &SupportText(window, "RankingName", {120, 170}, {220, 40});
   eng::PrefabNode gauge = window.Child("RankingGuageSlider");
   gauge.Rect(eng::Anchor::MiddleCenter, {60, 120}, {440, 20});
   gauge.Add<eng::ui::Image>().SetColor(eng::Color(0.2f, 0.2f, 0.2f, 1));
@@ -117,12 +83,12 @@ void BuildProfile(eng::PrefabBuilder& b) {
     ++index;
     return position;
   };
-  for (const Entry& entry : entries) ProfileButton(window, entry.name, next(), entry.phrase, view, entry.handler, {200, 72});
-  view.m_ShareButton = &ProfileButton(window, "ShareButton", next(), "Profile_Share", view, &MenuProfileView::OnPressShare,
+  for (const Entry& entry : entries) SupportButton(window, entry.name, next(), entry.phrase, view, entry.handler, {200, 72});
+  view.m_ShareButton = &SupportButton(window, "ShareButton", next(), "Profile_Share", view, &MenuProfileView::OnPressShare,
                                       {200, 72});
-  view.m_AccountCancelButton = &ProfileButton(window, "AccountCancelButton", next(), "Menu_AccountCancelTitle", view,
+  view.m_AccountCancelButton = &SupportButton(window, "AccountCancelButton", next(), "Menu_AccountCancelTitle", view,
                                               &MenuProfileView::OnPressAccountCancel, {200, 72});
-  ProfileButton(window, "CloseButton", {0, -480}, "Common_Close", view, &MenuProfileView::OnPressClose);
+  SupportButton(window, "CloseButton", {0, -480}, "Common_Close", view, &MenuProfileView::OnPressClose);
 }
 
 // A picker's cell: the picture on its anchor, the text below, the frame and the "equipped" badge.
@@ -139,19 +105,19 @@ void BuildPickerCell(eng::PrefabNode row, Item& item, eng::Transform*& anchor, e
   frameImage.SetColor(eng::Color(1, 0.8f, 0.2f, 0.5f));
   item.m_selectFrameImage = &frameImage;
   anchor = &ProfileAnchor(row, "Anchor", {0, 20}, {120, 120});
-  text = &ProfileText(row, "Text", {0, -60}, {200, 32});
+  text = &SupportText(row, "Text", {0, -60}, {200, 32});
   eng::PrefabNode badge = row.Child("SelectBadge");
   badge.Rect(eng::Anchor::TopRight, {-30, -20}, {60, 30}).Active(false);
   badge.Add<eng::ui::Image>().SetColor(eng::Color(0.2f, 0.8f, 0.3f, 1));
   item.m_selectBadgeIcon = &badge.object();
-  item.m_selectBadgeText = &ProfileText(badge, "BadgeText", {0, 0}, {60, 30});
+  item.m_selectBadgeText = &SupportText(badge, "BadgeText", {0, 0}, {60, 30});
 }
 
 void BuildIconPicker(eng::PrefabBuilder& b) {
-  auto [view, window] = ProfileWindow<MenuChangeUserIconFullScreenView>(b, MenuChangeUserIconPresenter::kViewAsset,
+  auto [view, window] = SupportWindow<MenuChangeUserIconFullScreenView>(b, MenuChangeUserIconPresenter::kViewAsset,
                                                                        {700, 1100}, "Profile_ChangeIcon");
   view.m_IconAnchor = &ProfileAnchor(window, "IconAnchor", {0, 360}, {160, 160});
-  view.m_IconName = &ProfileText(window, "IconName", {0, 250}, {400, 40});
+  view.m_IconName = &SupportText(window, "IconName", {0, 250}, {400, 40});
   eng::PrefabNode listNode = window.Child("ScrollView");
   listNode.Rect(eng::Anchor::MiddleCenter, {0, -80}, {640, 540});
   layouts::ScrollListOptions options;
@@ -163,16 +129,16 @@ void BuildIconPicker(eng::PrefabBuilder& b) {
   BuildPickerCell<MenuChangeUserIconCell>(made.parts.itemTemplate, made.item, anchor, made.item.m_UserIconName, made.item.m_selectUserIconButton);
   made.item.m_AvatarAnchor = anchor;
   view.m_ScrollView = &made.list;
-  ProfileButton(window, "ApplyButton", {140, -460}, "Profile_Apply", view, &MenuChangeUserIconFullScreenView::OnPressApply);
-  ProfileButton(window, "CloseButton", {-140, -460}, "Common_Close", view, &MenuChangeUserIconFullScreenView::OnPressClose);
+  SupportButton(window, "ApplyButton", {140, -460}, "Profile_Apply", view, &MenuChangeUserIconFullScreenView::OnPressApply);
+  SupportButton(window, "CloseButton", {-140, -460}, "Common_Close", view, &MenuChangeUserIconFullScreenView::OnPressClose);
 }
 
 void BuildTitlePicker(eng::PrefabBuilder& b) {
-  auto [view, window] = ProfileWindow<MenuChangeTitleIconFullScreenView>(b, MenuChangeTitleIconPresenter::kViewAsset,
+  auto [view, window] = SupportWindow<MenuChangeTitleIconFullScreenView>(b, MenuChangeTitleIconPresenter::kViewAsset,
                                                                         {700, 1100}, "Profile_ChangeTitle");
   view.m_TitleAnchor = &ProfileAnchor(window, "TitleAnchor", {0, 380}, {360, 60});
-  view.m_titleNameText = &ProfileText(window, "TitleName", {0, 320}, {500, 40});
-  view.m_titleDescriptionText = &ProfileText(window, "TitleDescription", {0, 270}, {600, 40});
+  view.m_titleNameText = &SupportText(window, "TitleName", {0, 320}, {500, 40});
+  view.m_titleDescriptionText = &SupportText(window, "TitleDescription", {0, 270}, {600, 40});
   eng::PrefabNode lock = window.Child("TitleLock");
   lock.Rect(eng::Anchor::MiddleCenter, {260, 380}, {60, 60}).Active(false);
   lock.Add<eng::ui::Image>().SetColor(eng::Color(0.1f, 0.1f, 0.1f, 0.8f));
@@ -193,19 +159,19 @@ void BuildTitlePicker(eng::PrefabBuilder& b) {
   locked.Add<eng::ui::Image>().SetColor(eng::Color(0.1f, 0.1f, 0.1f, 0.8f));
   made.item.m_LockedObject = &locked.object();
   view.m_ScrollView = &made.list;
-  ProfileButton(window, "ApplyButton", {140, -460}, "Profile_Apply", view, &MenuChangeTitleIconFullScreenView::OnPressApply);
-  ProfileButton(window, "CloseButton", {-140, -460}, "Common_Close", view, &MenuChangeTitleIconFullScreenView::OnPressClose);
+  SupportButton(window, "ApplyButton", {140, -460}, "Profile_Apply", view, &MenuChangeTitleIconFullScreenView::OnPressApply);
+  SupportButton(window, "CloseButton", {-140, -460}, "Common_Close", view, &MenuChangeTitleIconFullScreenView::OnPressClose);
 }
 
 void BuildRename(eng::PrefabBuilder& b) {
-  auto [view, window] = ProfileWindow<MenuChangeUserNameView>(b, MenuChangeUserNamePresenter::kViewAsset, {640, 520},
+  auto [view, window] = SupportWindow<MenuChangeUserNameView>(b, MenuChangeUserNamePresenter::kViewAsset, {640, 520},
                                                               "Profile_ChangeName");
-  view.m_SubText = &ProfileText(window, "SubText", {0, 110}, {580, 80});
+  view.m_SubText = &SupportText(window, "SubText", {0, 110}, {580, 80});
   Korvet::nsInputFieldView& field = TitleInputField(window, "InputField", {0, 0});
   field.InputField->onEndEdit.AddPersistentListener(view, &MenuChangeUserNameView::OnEndEditName);
   view.m_nameChangeInputFieldView = &field;
-  ProfileButton(window, "DecideButton", {140, -160}, "Common_Decide", view, &MenuChangeUserNameView::OnPressDecide);
-  ProfileButton(window, "CancelButton", {-140, -160}, "Common_Cancel", view, &MenuChangeUserNameView::OnPressCancel);
+  SupportButton(window, "DecideButton", {140, -160}, "Common_Decide", view, &MenuChangeUserNameView::OnPressDecide);
+  SupportButton(window, "CancelButton", {-140, -160}, "Common_Cancel", view, &MenuChangeUserNameView::OnPressCancel);
 }
 
 void AddProfileLayout(eng::PrefabRegistry& registry, const std::string& path, eng::PrefabRegistry::Builder builder) {
