@@ -106,6 +106,10 @@ bool InCodes(const Codes& codes, int64_t code) {
 
 std::string MethodName(const WWWClient& client) { return std::string(Korvet::EnumMemberName(client.mHttpMethod)); }
 
+std::string BodySizeText(const WWWClientResponse& response) {
+  return "(reply body of " + std::to_string(response.GetResponseData().size()) + " bytes)";
+}
+
 }  // namespace
 
 std::string HttpClient::VersionNumber::ToString() const {
@@ -648,8 +652,9 @@ void HttpClient::SetDefaultWWWCallbacks(std::string label, const std::shared_ptr
     auto www = weakClient.lock();
     if (!self || !www || !self->Current(generation)) return;
     www->SetHeaderResponseStatus(ResponseStatus::ERROR_UNHANDLE);
+    // The body may carry the player's data: the log names its size only.
     Debug::LogErrorFormat(" [{0}] {1} {2}\n{3}\n{4}", label, response->GetUrl(), MethodName(*www),
-                          response->GetResponseText(), response->GetError());
+                          BodySizeText(*response), response->GetError());
     const int64_t code = response->GetResponseCode();
     if (resend && InCodes(HttpStatusCode::ErrorStatusCodeAuth, code) && self->RetryCount < MaxRetryCount) {
       LogReLogin(code, response->GetError(), record->Uri());
@@ -702,7 +707,7 @@ void HttpClient::SetUrlCallbacks(UrlKind kind, const std::shared_ptr<WWWClient>&
     if (!self || !self->Current(generation)) return;
     if (crossOrigin) {
       Debug::LogErrorFormat("[HttpClient] {0}\n{1}\n{2}", response->GetUrl(), response->GetError(),
-                            response->GetResponseText());
+                            BodySizeText(*response));
     } else {
       Debug::LogErrorFormat("[HttpClient] {0}\n{1}", response->GetUrl(), response->GetError());
     }

@@ -216,7 +216,7 @@ TEST_F(HttpClientTest, FailuresAndTimeOutsReachTheirEntries) {
     Call expected;
   };
   const std::vector<Case> cases = {
-      {"server error code", FakeReply::Text(500, "boom"), {S::ERROR_UNHANDLE, S::SUCCESS_UNHANDLE},
+      {"server error code", FakeReply::Text(500, "boom mail@example.com"), {S::ERROR_UNHANDLE, S::SUCCESS_UNHANDLE},
        {S::ERROR_UNHANDLE, S::ERROR_UNHANDLE, true}},
       {"time-out", FakeReply::TimedOut(), {S::ERROR_TIMEOUT, S::ERROR_UNHANDLE},
        {S::ERROR_TIMEOUT, S::ERROR_TIMEOUT, false}},
@@ -231,6 +231,9 @@ TEST_F(HttpClientTest, FailuresAndTimeOutsReachTheirEntries) {
     host.RunUntil([this] { return Idle() && !calls->empty(); }, 60 * 25);
     EXPECT_EQ(*calls, std::vector<Call>{c.expected});
   }
+  // An error body may hold the player's data: the log gives its size, never its text.
+  EXPECT_FALSE(host.log().Contains("mail@example.com"));
+  EXPECT_TRUE(host.log().Contains("(reply body of 21 bytes)"));
 }
 
 TEST_F(HttpClientTest, ABadTimestampIsIgnoredAndAGoodOneSetsTheClock) {
@@ -383,12 +386,16 @@ TEST_F(HttpClientTest, UrlKindsSendTheirHeadersAndMethods) {
 TEST_F(HttpClientTest, AUrlKindTimeOutPassesNoReplyAndAFailurePassesTheReply) {
   host.web().Route("*", "http://127.0.0.1:8080/slow", FakeReply::TimedOut());
   host.web().Route("*", "http://127.0.0.1:8080/bad", FakeReply::Text(404, "no"));
+  host.web().Route("*", "http://127.0.0.1:8080/page", FakeReply::Text(403, "name=Player"));
   std::vector<std::pair<bool, S>> seen;
   auto record = [&seen](HKWWW* reply, S status) { seen.emplace_back(reply != nullptr, status); };
   Run(client->CrossOriginWWW("http://127.0.0.1:8080/slow", std::nullopt, Priority::Normal, record));
   Run(client->NoAuthWWW("http://127.0.0.1:8080/bad", std::nullopt, Priority::Normal, record));
-  host.RunUntil([&] { return seen.size() == 2 && Idle(); }, 60 * 25);
-  EXPECT_EQ(seen, (std::vector<std::pair<bool, S>>{{false, S::ERROR_TIMEOUT}, {true, S::ERROR_UNHANDLE}}));
+  Run(client->CrossOriginWWW("http://127.0.0.1:8080/page", std::nullopt, Priority::Normal, record));
+  host.RunUntil([&] { return seen.size() == 3 && Idle(); }, 60 * 25);
+  EXPECT_EQ(seen, (std::vector<std::pair<bool, S>>{
+                      {false, S::ERROR_TIMEOUT}, {true, S::ERROR_UNHANDLE}, {true, S::ERROR_UNHANDLE}}));
+  EXPECT_FALSE(host.log().Contains("name=Player"));
 }
 
 // ---- re-login, upgrade, login errors

@@ -10,6 +10,7 @@
 #include "battle/flow/BattleFrameCipher.h"
 #include "battle/flow/RequestMessage.h"
 #include "net/Serializer.h"
+#include "platform/engine/assets/Resources.h"
 #include "platform/testing/Host.h"
 
 namespace {
@@ -132,8 +133,11 @@ TEST(BattleFrameCipher, KeyTextParsing) {
 
 TEST(BattleConnectionSettings, ShippedSettingsHoldAUsableKey) {
     eng::testing::Host host;
-    Vantor::BattleConnectionSettings::ResetOverride();
-    const auto settings = Vantor::BattleConnectionSettings::Current();
+    // Read from the shipped asset itself: the process-wide cache may hold what an earlier test's host read.
+    const auto asset = eng::Resources::Load<eng::Settings<Vantor::BattleConnectionSettings>>(
+        Vantor::BattleConnectionSettings::resourcePath);
+    ASSERT_TRUE(asset);
+    const Vantor::BattleConnectionSettings settings = asset->value();
     EXPECT_TRUE(settings.Key().has_value());
     EXPECT_GT(settings.MaxMessageBytes, 0u);
     // Read once: the key never reaches the log.

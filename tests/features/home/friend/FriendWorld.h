@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/DialogAnswers.h"
 #include "ApiPeer.h"
 #include "core/korvet/TimeData.h"
 #include "data/master/ServerConstDefine.h"
@@ -161,9 +162,7 @@ struct FriendWorld : home_test::HomeWorld {
     return host.RunUntil([&] { return Toast() != nullptr; }, 60);
   }
   static Vantor::UIAnswerPtr Choice(Vantor::UIAnswer::SystemDialog::AnswerType type) {
-    auto answer = std::make_shared<Vantor::UIAnswer::SystemDialog>();
-    answer->answerType = type;
-    return answer;
+    return Vantor::Testing::DialogAnswer(type);
   }
   // Answers the open system dialog with the choice.
   void AnswerDialog(Vantor::UIAnswer::SystemDialog::AnswerType type) {

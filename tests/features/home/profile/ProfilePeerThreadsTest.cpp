@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ApiPeer.h"
+#include "support/DialogAnswers.h"
 #include "data/player/PlayerPrefsController.h"
 #include "features/home/mission/MissionPeer.h"
 #include "features/home/profile/ProfileWorld.h"
@@ -20,12 +21,9 @@ using Vantor::MenuChangeUserNamePresenter;
 using Vantor::MenuProfilePresenter;
 using Vantor::UIType;
 using Answer = Vantor::UIAnswer::SystemDialog::AnswerType;
+using Vantor::Testing::DialogAnswer;
+using Vantor::Testing::IsDialogAnswer;
 
-Vantor::UIAnswerPtr Dialog(Answer type) {
-  auto answer = std::make_shared<Vantor::UIAnswer::SystemDialog>();
-  answer->answerType = type;
-  return answer;
-}
 
 struct PeerWorld : profile_test::ProfileWorld<mission_test::PeerWorld<home_test::HomeWorld>> {
   PeerWorld()
@@ -54,7 +52,7 @@ struct PeerWorld : profile_test::ProfileWorld<mission_test::PeerWorld<home_test:
   bool AnswerDialog(Answer type) {
     if (!RunReal([&] { return ui->Count(UIType::SystemDialog) > answered; })) return false;
     ++answered;
-    HomeUIController::Answer(*ui->Last(UIType::SystemDialog), Dialog(type));
+    HomeUIController::Answer(*ui->Last(UIType::SystemDialog), DialogAnswer(type));
     return true;
   }
   int answered = 0;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ApiPeer.h"
+#include "support/DialogAnswers.h"
 #include "core/korvet/CacheManager.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
@@ -34,17 +35,10 @@ using Vantor::MenuOpinionConfirmPresenter;
 using Vantor::MenuOpinionPresenter;
 using Vantor::UIType;
 using Answer = Vantor::UIAnswer::SystemDialog::AnswerType;
+using Vantor::Testing::DialogAnswer;
+using Vantor::Testing::IsDialogAnswer;
 
-Vantor::UIAnswerPtr Dialog(Answer type) {
-  auto answer = std::make_shared<Vantor::UIAnswer::SystemDialog>();
-  answer->answerType = type;
-  return answer;
-}
 
-bool IsDialog(const Vantor::UIAnswerPtr& answer, Answer type) {
-  auto* dialog = dynamic_cast<Vantor::UIAnswer::SystemDialog*>(answer.get());
-  return dialog && dialog->answerType == type;
-}
 
 // The support screens over their templates and real HTTP to the local API peer; the web view, the toasts
 // and the system dialogs are real, any other screen a stand-in.
@@ -124,7 +118,7 @@ TEST(AssetReacquisition, TheSizeIsShownInWholeMegabytesAndOnlyADecideLeavesTheMa
     EXPECT_EQ(w.Calls("title/asset_size"), 1);
     p.view()->OnPressClose();
     ASSERT_TRUE(w.RunReal([&] { return w.closes == 1; }));
-    EXPECT_TRUE(IsDialog(w.closeAnswer, Answer::Cancel));
+    EXPECT_TRUE(IsDialogAnswer(w.closeAnswer, Answer::Cancel));
     EXPECT_FALSE(w.vm->cache->ContainsKey(Vantor::CacheKey::AssetReacquisition));
   }
   // A decide pressed while the size is still on its way is taken once it has come.
@@ -137,7 +131,7 @@ TEST(AssetReacquisition, TheSizeIsShownInWholeMegabytesAndOnlyADecideLeavesTheMa
   ASSERT_TRUE(w.RunReal([&] { return p.view() && p.fetchTitleAssetSizeData; }));
   p.view()->OnPressDecide();
   ASSERT_TRUE(w.RunReal([&] { return w.closes == 1; }));
-  EXPECT_TRUE(IsDialog(w.closeAnswer, Answer::Select01));
+  EXPECT_TRUE(IsDialogAnswer(w.closeAnswer, Answer::Select01));
   EXPECT_TRUE(w.vm->cache->ContainsKey(Vantor::CacheKey::AssetReacquisition));
 }
 
@@ -211,7 +205,7 @@ TEST(ContactMenu, ReacquisitionAcceptedClosesTheMenuAtTheTitleAndGoesToTheTitleE
     popup->view()->OnPressDecide();
     if (atTitle) {
       ASSERT_TRUE(w.RunReal([&] { return w.closes == 1; }));
-      EXPECT_TRUE(IsDialog(w.closeAnswer, Answer::Select01));
+      EXPECT_TRUE(IsDialogAnswer(w.closeAnswer, Answer::Select01));
       EXPECT_FALSE(w.Change());
     } else {
       ASSERT_TRUE(w.RunReal([&] { return w.Change().has_value(); }));
@@ -317,8 +311,8 @@ TEST(OpinionForm, ASentOpinionCarriesTheSixFieldsAndClosesTheFormAndTheMenu) {
     if (call.method == "title/request_contact") EXPECT_EQ(call.path, "/no_auth_rpc");
   w.CloseToast();
   ASSERT_TRUE(w.RunReal([&] { return w.closes == 1; }));
-  EXPECT_TRUE(IsDialog(w.closeAnswer, Answer::Select01));
-  EXPECT_TRUE(IsDialog(formAnswer, Answer::Select01));
+  EXPECT_TRUE(IsDialogAnswer(w.closeAnswer, Answer::Select01));
+  EXPECT_TRUE(IsDialogAnswer(formAnswer, Answer::Select01));
 }
 
 TEST(GiftCode, EachAnswerHasItsToastAndThePopUpStaysOpen) {
@@ -378,7 +372,7 @@ struct ReviewWorld : SupportWorld {
     ++answered;
     Vantor::IUIPresenter* dialog = ui->Last(UIType::SystemDialog);
     if (!dialog) return false;
-    HomeUIController::Answer(*dialog, Dialog(type));
+    HomeUIController::Answer(*dialog, DialogAnswer(type));
     return true;
   }
   bool UntilEnded() { return RunReal([&] { return !manager || manager->IsKilled(); }); }
