@@ -2,11 +2,15 @@
 // Runs the first-run tutorial. This form keeps the flags that other flows read and set.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "assets/AssetBundleLoadRequest.h"
+#include "core/app/VM.h"
+#include "core/korvet/CacheManager.h"
 #include "core/tree/NUIBehaviour.h"
 #include "features/tutorial/SubTutorialType.h"
+#include "features/tutorial/TutorialBattleCache.h"
 
 namespace Vantor {
 
@@ -19,6 +23,13 @@ class TutorialManager : public NUIBehaviour {
 
   // The first-run tutorial runs.
   bool IsRunning() const { return flag.HasFlag(Flag::Running); }
+  // The cached tutorial battle is the free one.
+  bool IsFreeBattle() const { return TutorialBattle() && TutorialBattle()->IsFreeBattle(); }
+  // Specials stay locked through the first three tutorial battles.
+  bool CanSpecial() const { return !(IsRunning() && TutorialBattle() && TutorialBattle()->battleIndex < 4); }
+  std::shared_ptr<TutorialBattleCache> TutorialBattle() const {
+    return vm() && vm()->cache ? vm()->cache->Get<TutorialBattleCache>(CacheKey::TutorialBattle) : nullptr;
+  }
   // Assets come from the shipped bundles only; no background download exists here.
   bool IsLocalAssetMode() const { return false; }
 
