@@ -6,6 +6,7 @@
 #include "battle/flow/BattleController.h"
 #include "battle/flow/BattleMessageManager.h"
 #include "battle/rules/BattleEventSubscription.h"
+#include "battle/screen/BattleReversionPresenter.h"
 #include "core/app/GameLocalSettings.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
@@ -201,6 +202,7 @@ void BattleSequence::StartReconnection() {
 
 void BattleSequence::OpenReconnectionOverlay() {
   IUIPresenter* overlay = CreateScreen(vm(), UIType::Battle_Reversion);
+  if (auto* notice = dynamic_cast<BattleReversionPresenter*>(overlay)) notice->Setup(UI::T::_("Battle_Reversion"));
   reconnectionPresenter = overlay ? UIPresenterRef(overlay) : UIPresenterRef();
 }
 

@@ -1,24 +1,33 @@
 #pragma once
-// The reconnecting or recovering overlay (Battle_Reversion) with its text. Until its own view is built it
-// is the pending screen showing that text.
+// The reconnecting or recovering notice (Battle_Reversion) with its text; its opener closes it.
 
 #include <string>
 
-#include "ui/screens/PendingPresenter.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/ui/Text.h"
+#include "ui/presenter/UIPresenter.h"
+#include "ui/view/ViewBase.h"
 
 namespace Vantor {
 
-class BattleReversionPresenter : public PendingPresenter {
+class BattleReversionView : public eng::ComponentT<BattleReversionView, ViewBase> {
  public:
-  using PendingPresenter::PendingPresenter;
+  static constexpr const char* kViewAsset = "UIReversion";
+  eng::Ref<eng::ui::Text> m_Text;
+};
+
+class BattleReversionPresenter : public UIPresenter<BattleReversionView> {
+ public:
+  using UIPresenter::UIPresenter;
 
   void Setup(const std::string& message);
-  void OnLoaded(PendingView& view) override;
+  void OnLoaded(BattleReversionView& view) override;
 
   std::string text;
 };
 
-// The battle's versus cut-in and reversion overlay rows of the screen factory.
+// The overlays' rows of the screen factory: versus, turn change, deck-out, special, win/lose, reversion,
+// tutorial reaction and waiting.
 void RegisterBattleOverlayScreens();
 
 }  // namespace Vantor

@@ -1,32 +1,110 @@
 #include "battle/screen/BattleUIPresenter.h"
 
+#include <exception>
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "battle/direction/cutin/BattleCutInLayouts.h"
+#include "battle/flow/BattleController.h"
+#include "battle/flow/BattleStateController.h"
+#include "battle/flow/WebSocketState.h"
+#include "battle/rules/BattleCardData.h"
+#include "battle/rules/BattleDataManager.h"
+#include "battle/rules/BattleEventSubscription.h"
+#include "battle/rules/BattleFieldManager.h"
+#include "battle/rules/BattleTile.h"
+#include "battle/rules/FieldObject.h"
+#include "battle/rules/IFieldObject.h"
+#include "battle/rules/IFieldObjectExtention.h"
 #include "battle/screen/BattleHandPresenter.h"
+#include "battle/screen/BattleOverlayPresenters.h"
 #include "battle/screen/BattlePlayerPresenter.h"
 #include "battle/screen/BattleReversionPresenter.h"
 #include "battle/screen/BattleTimerPresenter.h"
+#include "battle/screen/RericTile.h"
+#include "battle/screen/dialogs/BattleActiveSkillPresenter.h"
+#include "battle/screen/dialogs/BattleCardDetailPresenter.h"
+#include "battle/screen/dialogs/BattleCemeteryPresenter.h"
+#include "battle/screen/dialogs/BattleMenuPresenter.h"
+#include "battle/screen/dialogs/BattleSpecialActiveConfirmPresenter.h"
+#include "battle/screen/dialogs/BattleSpecialSelectPresenter.h"
+#include "battle/screen/hud/BattleFieldPresenter.h"
+#include "battle/screen/hud/BattleHelpPresenter.h"
+#include "battle/screen/log/BattleLogPresenter.h"
+#include "core/app/SubscriptionManager.h"
+#include "core/app/VM.h"
+#include "core/korvet/CacheManager.h"
+#include "core/korvet/Debug.h"
+#include "core/korvet/Format.h"
+#include "features/entry/BattleMatchCache.h"
+#include "features/entry/ReplayControllPresenter.h"
+#include "features/entry/WeekEndChallengeRulePresenter.h"
+#include "features/tutorial/BattleCommandViewManager.h"
+#include "features/tutorial/NavigationTarget.h"
+#include "features/tutorial/TutorialManager.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/ui/Canvas.h"
+#include "ui/T.h"
 #include "ui/screens/PendingPresenter.h"
+#include "ui/screens/UIController.h"
 #include "ui/screens/UIPresenterFactory.h"
+#include "ui/substates/UISubState.h"
+#include "ui/toast/ToastData.h"
+#include "ui/toast/ToastType.h"
 
 namespace Vantor {
 
+using State = BattleUIPresenter::State;
+
 // One side's panel with the hand it holds.
-struct BattleUIPresenter::Panel {
-  BattlePlayerPresenter player;
-  BattleHandPresenter hand;
+struct BattleUIPresenter::Panels {
+  BattlePlayerPresenter own, opponent;
+  BattleHandPresenter ownHand, opponentHand;
+  BattleTimerPresenter timer;
 };
+
+namespace {
+
+template <class T>
+bool HudChildUp(const NodeRef<T>& child) {
+  return child && !child.killed();
+}
+
+// Closes a child the HUD opened (without an answer, so only its kill event fires) and forgets it.
+template <class T>
+void HudCloseAndForget(NodeRef<T>& child, bool force = false) {
+  if (T* presenter = child.get()) presenter->Close(force);
+  child.Reset();
+}
+
+}  // namespace
 
 BattleUIPresenter::BattleUIPresenter(IBehaviour* parent, eng::Transform* transform, UISetting setting)
     : UIPresenter(parent, transform, std::move(setting)) {}
 
 BattleUIPresenter::~BattleUIPresenter() = default;
 
+template <class T>
+T* BattleUIPresenter::CreateChildAt(UIType type, eng::Transform* anchor) {
+  VM* v = vm();
+  UIController* screens = v ? v->uiController.get() : nullptr;
+  if (!screens) return nullptr;
+  IUIPresenter* made = nullptr;
+  try {
+    made = screens->CreateChild(static_cast<IUIPresenter&>(*this), type, anchor);
+  } catch (const std::exception& e) {
+    Debug::LogException(e);
+    return nullptr;
+  }
+  auto* typed = dynamic_cast<T*>(made);
+  if (!typed && made) made->Close(true);
+  return typed;
+}
+
 void BattleUIPresenter::Setup(BattleController* battleController) {
   controller = battleController;
   LoadViewAsync(PathUtility::GetUIPrefabPath(kViewAsset));
+  SubscribeBattleEvents();
   Open(false);
 }
 
@@ -34,15 +112,28 @@ void BattleUIPresenter::OnLoaded(BattleUIView& view) {
   view.Setup(controller);
   uiAnchor = view.m_UIAnchor.get();
   uiFrontAnchor = view.m_UIFrontAnchor.get();
+  selectCardViewAnchor = view.m_SelectCardViewAnchor.get();
   storyViewAnchor = view.m_StoryViewAnchor.get();
-  for (auto* side : {&m_Player, &m_Opponent}) {
-    *side = std::make_unique<Panel>();
-    (*side)->player.handPresenter = &(*side)->hand;
+  NodeRef<BattleUIPresenter> self(this);
+  view.m_OnPressBattleUI.AddListener([self](BattleUIAction action) {
+    if (BattleUIPresenter* hud = self.get()) hud->OnPressBattleUI(action);
+  });
+
+  if (auto* field = CreateChildAt<BattleFieldPresenter>(UIType::Battle_Field, view.m_FieldViewAnchor.get())) {
+    fieldPresenter = field;
+    field->Setup(controller);
   }
-  playerPresenter = &m_Player->player;
-  opponentPresenter = &m_Opponent->player;
-  m_Timer = std::make_unique<BattleTimerPresenter>();
-  timerPresenter = m_Timer.get();
+  BattleDataManager* data = controller ? controller->battleDataManager : nullptr;
+  const PlayerParam own = data ? data->CreatePlayerParam(true) : PlayerParam{};
+  const PlayerParam other = data ? data->CreatePlayerParam(false) : PlayerParam{};
+  m_Panels = std::make_unique<Panels>();
+  m_Panels->own.handPresenter = &m_Panels->ownHand;
+  m_Panels->opponent.handPresenter = &m_Panels->opponentHand;
+  m_Panels->own.Setup(controller, own);
+  m_Panels->opponent.Setup(controller, other);
+  playerPresenter = &m_Panels->own;
+  opponentPresenter = &m_Panels->opponent;
+  timerPresenter = &m_Panels->timer;
   timerPresenter->Setup(controller);
 }
 
@@ -52,78 +143,650 @@ bool BattleUIPresenter::IsLoadingDonePresenterAll() const {
   return true;
 }
 
-bool BattleUIPresenter::HasActivePresenter() const {
-  bool open = false;
-  const_cast<BattleUIPresenter*>(this)->ExecChildFunction([&open](IUIPresenter& child) {
-    if (!child.IsClosing()) open = true;
-  });
-  return open;
+// ---- battle events
+
+void BattleUIPresenter::SubscribeBattleEvents() {
+  NodeRef<BattleUIPresenter> self(this);
+  if (BattleEventSubscription* hub = controller ? controller->subscription : nullptr) {
+    Using("OnSelectPermanent", hub->OnSelectPermanentAsObservable().Subscribe([self](IFieldObject* unit) {
+      Debug::Log(Korvet::Format("OnSelectPermanent {0}", FieldObjectLogName(unit)));
+      if (BattleUIPresenter* hud = self.get(); hud && unit) hud->OnSelectPermanent(unit);
+    }));
+    Using("OnTapField", hub->OnTapFieldAsObservable().Subscribe([self](const eng::Vector3&) {
+      Debug::Log("OnTapField");
+      if (BattleUIPresenter* hud = self.get()) {
+        hud->CloseDetails();
+        hud->OpenReplayControll();
+      }
+    }));
+    Using("OnSelectTile", hub->OnSelectTileAsObservable().Subscribe([self](const eng::Ref<BattleTile>& tile) {
+      Debug::Log(Korvet::Format("OnSelectTile {0}", tile ? tile->sceneObject().name() : std::string("null")));
+      BattleUIPresenter* hud = self.get();
+      if (!hud) return;
+      if (tile && tile->HasFieldObject()) {
+        hud->OnSelectPermanent(tile->fieldObject());
+      } else if (tile && tile->HasReric()) {
+        hud->OnSelectPermanent(tile->rericObject());
+      } else {
+        hud->CloseDetails();
+        hud->OpenReplayControll();
+      }
+    }));
+    Using("OnSelectRericTile", hub->OnSelectRericTileAsObservable().Subscribe([self](const eng::Ref<RericTile>& tile) {
+      Debug::Log(Korvet::Format("OnSelectRericTile {0}", tile ? tile->sceneObject().name() : std::string("null")));
+      BattleUIPresenter* hud = self.get();
+      if (!hud) return;
+      if (IFieldObject* unit = tile ? tile->fieldObject() : nullptr)
+        hud->OnSelectPermanent(unit);
+      else
+        hud->CloseDetails();
+    }));
+    Using("OnSelectCard", hub->OnSelectCardAsObservable().Subscribe([self](const std::shared_ptr<BattleCardData>& card) {
+      Debug::Log(Korvet::Format("OnSelectCard {0}", card ? card->GetName() : std::string("null")));
+      BattleUIPresenter* hud = self.get();
+      if (!hud || !card) return;
+      hud->OnSelectCard(card);
+      hud->CloseActiveSkill();
+    }));
+    auto closeDetailOnDrag = [self](const char* name) {
+      return [self, name](const BattleEventSubscription::Card&) {
+        Debug::Log(name);
+        if (BattleUIPresenter* hud = self.get()) hud->CloseCardDetail();
+      };
+    };
+    Using("OnStartCardDrag", hub->OnStartCardDragAsObservable().Subscribe(closeDetailOnDrag("OnStartCardDrag")));
+    Using("OnCompleteCardDrag", hub->OnCompleteCardDragAsObservable().Subscribe(closeDetailOnDrag("OnCompleteCardDrag")));
+    Using("OnTurnEnd", hub->OnEndPhaseAsObservable().Subscribe([self] {
+      Debug::Log("OnTurnEnd");
+      BattleUIPresenter* hud = self.get();
+      if (!hud) return;
+      hud->CloseDetails();
+      if (hud->playerPresenter && hud->playerPresenter->handPresenter) hud->playerPresenter->handPresenter->CardPlayCancel();
+    }));
+    Using("OnDeletePermanent", hub->OnDeletePermanentAsObservable().Subscribe([self](IFieldObject* unit) {
+      Debug::Log(Korvet::Format("OnDeletePermanent {0}", FieldObjectLogName(unit)));
+      BattleUIPresenter* hud = self.get();
+      if (!hud || !unit || !HudChildUp(hud->activeSkillPresenter)) return;
+      if (hud->activeSkillPresenter->invokerUid != unit->GetUID()) return;
+      hud->CloseActiveSkillWindow();
+      hud->CloseCardDetail();
+    }));
+    Using("OnActiveCounter", hub->OnActiveCounterAsObservable().Subscribe([self] {
+      Debug::Log("OnActiveCounter");
+      if (BattleUIPresenter* hud = self.get()) hud->OnActiveCounter();
+    }));
+  }
+  VM* v = vm();
+  if (SubscriptionManager* app = v ? v->subscription.get() : nullptr) {
+    Using("OnConnectionChanged", app->OnConnectionChangedAsObservable().Subscribe(
+                                     [self](const SubscriptionManager::ConnectionState& state) {
+                                       BattleUIPresenter* hud = self.get();
+                                       if (!hud || !state || state->state != WebSocketStateType::Close) return;
+                                       Debug::Log("OnConnectionChanged Close");
+                                       if (hud->playerPresenter && hud->playerPresenter->handPresenter)
+                                         hud->playerPresenter->handPresenter->CardPlayCancel();
+                                     }));
+    Using("OnChangeReplayControll", app->OnChangeReplayControllTypeAsObservable().Subscribe(
+                                        [self](const ReplayControllEventType& type) {
+                                          Debug::Log(Korvet::Format("OnChangeReplayControll {0}", type));
+                                          if (BattleUIPresenter* hud = self.get())
+                                            hud->OnChangeReplayControll(static_cast<int32_t>(type));
+                                        }));
+  }
 }
 
-void BattleUIPresenter::OnOpenCemetery(const BattleData& /*side*/) { calls.emplace_back("OnOpenCemetery"); }
+void BattleUIPresenter::OnPressBattleUI(BattleUIAction action) {
+  Debug::Log(Korvet::Format("Action:{0}", action));
+  VM* v = vm();
+  const bool tutorial = v && v->tutorialManager && v->tutorialManager->IsRunning();
+  BattleDataManager* data = controller ? controller->battleDataManager : nullptr;
+  if (!InMainState() || tutorial || !controller->CanUsePause() || !data || data->turnCount() == 0) return;
+  switch (action) {
+    case BattleUIAction::Menu:
+      flags.AddFlag(Flag::OnMenu);
+      break;
+    case BattleUIAction::Rule:
+      flags.AddFlag(Flag::OnRule);
+      break;
+    case BattleUIAction::Log:
+      flags.AddFlag(Flag::OnLog);
+      break;
+    case BattleUIAction::Cemetery:
+      flags.AddFlag(Flag::OnCemetery);
+      break;
+    case BattleUIAction::Tutorial:
+      flags.AddFlag(Flag::OnTutorial);
+      break;
+  }
+}
+
+// ---- per-frame selection
+
+void BattleUIPresenter::OnUpdateSelect(SubState& state) {
+  const int32_t current = state.GetState();
+  if (current == static_cast<int32_t>(State::Wait)) {
+    UpdateWait(state);
+    return;
+  }
+  if (current < 0 || current > static_cast<int32_t>(State::Tutorial)) return;
+  if (state.IsOnEnter()) EnterWindow(static_cast<State>(current));
+}
+
+void BattleUIPresenter::UpdateWait(SubState& state) {
+  static constexpr std::pair<Flag, State> kOrder[] = {
+      {Flag::OnLog, State::Log},           {Flag::OnMenu, State::Menu},
+      {Flag::OnRule, State::Rule},         {Flag::OnRuleFirst, State::Rule_First},
+      {Flag::OnCemetery, State::Cemetery}, {Flag::OnSpecial, State::Special},
+      {Flag::OnSpecialOpponent, State::SpecialOpponent}, {Flag::OnTutorial, State::Tutorial},
+  };
+  for (const auto& [flag, window] : kOrder) {
+    if (!flags.OneTimeFlag(flag)) continue;
+    state.SetState(static_cast<int32_t>(window), false);
+    break;
+  }
+  UpdateWaitOpponent();
+}
+
+void BattleUIPresenter::UpdateWaitOpponent() {
+  const bool asked = flags.OneTimeFlag(Flag::WaitOpponent);
+  if (asked && !waitOpponentPresenter) {
+    BattleUIView* v = view();
+    auto* notice = CreateChildAt<BattleWaitOpponentPresenter>(UIType::Battle_WaitOpponent,
+                                                              v ? v->m_OpponentLogAnchor.get() : nullptr);
+    if (!notice) return;
+    waitOpponentPresenter = notice;
+    NodeRef<BattleUIPresenter> self(this);
+    NodeRef<BattleWaitOpponentPresenter> made(notice);
+    notice->onKill().AddListener([self, made](UIAnswerPtr) {
+      BattleUIPresenter* hud = self.get();
+      if (hud && hud->waitOpponentPresenter.get() == made.get()) hud->waitOpponentPresenter.Reset();
+    });
+    notice->Setup(UI::T::_("Battle_WaitOpponent"));
+  } else if (!asked && waitOpponentPresenter && !waitOpponentPresenter->HasUIFlag(UIPresenterFlag::Close)) {
+    waitOpponentPresenter->Close(false);
+  }
+}
+
+void BattleUIPresenter::BackToWait() { state().GetChild().SetState(static_cast<int32_t>(State::Wait), false); }
+
+void BattleUIPresenter::EnterWindow(State window) {
+  BattleUIView* v = view();
+  BattleEventSubscription* hub = controller ? controller->subscription : nullptr;
+  NodeRef<BattleUIPresenter> self(this);
+  // Back to Wait on the window's own close, unless the HUD has moved on meanwhile.
+  auto backOnClose = [self](IUIPresenter& child, std::initializer_list<State> states) {
+    child.onClose().AddListener([self, states = std::vector<State>(states)](UIAnswerPtr) {
+      BattleUIPresenter* hud = self.get();
+      if (!hud) return;
+      const int32_t now = hud->state().GetChild().GetState();
+      for (State s : states)
+        if (now == static_cast<int32_t>(s)) hud->BackToWait();
+    });
+  };
+  switch (window) {
+    case State::Wait:
+      return;
+    case State::Log: {
+      PressField();
+      auto* log = CreateChildAt<BattleLogPresenter>(UIType::Battle_Log, v ? v->m_LogViewAnchor.get() : nullptr);
+      if (!log) return BackToWait();
+      logPresenter = log;
+      backOnClose(*log, {State::Log});
+      log->onClose().AddListener([self](UIAnswerPtr) {
+        if (BattleUIPresenter* hud = self.get()) hud->logPresenter.Reset();
+      });
+      log->Setup(controller);
+      if (hub) hub->Notify(BattleEventType::OnActiveLogUI);
+      return;
+    }
+    case State::Menu: {
+      PressField();
+      auto* menu = CreateChildAt<BattleMenuPresenter>(UIType::Battle_Menu, v ? v->m_MenuViewAnchor.get() : nullptr);
+      if (!menu) return BackToWait();
+      menuPresenter = menu;
+      backOnClose(*menu, {State::Menu});
+      menu->onClose().AddListener([self](UIAnswerPtr) {
+        if (BattleUIPresenter* hud = self.get()) hud->menuPresenter.Reset();
+      });
+      BattleDataManager* data = controller ? controller->battleDataManager : nullptr;
+      menu->Setup(controller, data ? &data->playerBattleData : nullptr, data ? &data->opponentBattleData : nullptr);
+      if (hub) hub->Notify(BattleEventType::OnActiveMenuUI);
+      return;
+    }
+    case State::Rule:
+    case State::Rule_First: {
+      PressField();
+      auto* rule = CreateChildAt<WeekEndChallengeRulePresenter>(UIType::WeekEndChallenge_Rule,
+                                                                v ? v->m_RuleViewAnchor.get() : nullptr);
+      if (!rule) return BackToWait();
+      rulePresenter = rule;
+      backOnClose(*rule, {State::Rule, State::Rule_First});
+      rule->Setup(WeekEndChallengeId(), window == State::Rule);
+      if (hub) hub->Notify(BattleEventType::OnActiveMenuUI);
+      return;
+    }
+    case State::Field:
+      return BackToWait();
+    case State::Cemetery: {
+      PressField();
+      auto* cemetery =
+          CreateChildAt<BattleCemeteryPresenter>(UIType::Battle_Cemetery, v ? v->m_CemeteryViewAnchor.get() : nullptr);
+      if (!cemetery) return BackToWait();
+      cemeteryPresenter = cemetery;
+      backOnClose(*cemetery, {State::Cemetery});
+      cemetery->onClose().AddListener([self](UIAnswerPtr) {
+        if (BattleUIPresenter* hud = self.get()) hud->cemeteryPresenter.Reset();
+      });
+      cemetery->Setup(controller, cemeteryBattleData);
+      if (hub) hub->Notify(BattleEventType::OnActiveCemeteryUI);
+      return;
+    }
+    case State::Special:
+      return OpenSpecialActiveConfirm(false);
+    case State::SpecialOpponent:
+      return OpenSpecialActiveConfirm(true);
+    case State::Tutorial: {
+      auto* help = CreateChildAt<BattleHelpPresenter>(UIType::Battle_Help, uiFrontAnchor);
+      if (!help) return BackToWait();
+      helpPresenter = help;
+      backOnClose(*help, {State::Tutorial});
+      help->Setup();
+      return;
+    }
+  }
+}
+
+// ---- special confirm
+
+void BattleUIPresenter::OpenSpecialActiveConfirm(bool isOpponent) {
+  CloseSpecialActiveConfirm();
+  PressField();
+  BattleUIView* v = view();
+  auto* confirm = CreateChildAt<BattleSpecialActiveConfirmPresenter>(UIType::Battle_SpecialActiveConfirm,
+                                                                     v ? v->m_SpecialAnchor.get() : nullptr);
+  if (!confirm) return BackToWait();
+  specialActiveConfirmPresenter = confirm;
+  confirm->Setup(controller, isOpponent);
+  NodeRef<BattleUIPresenter> self(this);
+  NodeRef<BattleSpecialActiveConfirmPresenter> dialog(confirm);
+  m_ConfirmTurnChangeToken = m_OnTurnChange.AddListener([self, dialog] {
+    BattleUIPresenter* hud = self.get();
+    BattleSpecialActiveConfirmPresenter* open = dialog.get();
+    if (!hud || !open || hud->specialActiveConfirmPresenter.get() != open) return;
+    if (open->CheckTurnEndWithClose())
+      hud->specialActiveConfirmPresenter.Reset();
+    else
+      open->SetupView(false);
+  });
+  m_ConfirmTurnStartToken = m_OnTurnStart.AddListener([self, dialog] {
+    BattleUIPresenter* hud = self.get();
+    if (hud && dialog && hud->specialActiveConfirmPresenter.get() == dialog.get()) dialog->SetupView(true);
+  });
+  confirm->onClose().AddListener([self, dialog](UIAnswerPtr) {
+    BattleUIPresenter* hud = self.get();
+    if (!hud) return;
+    if (dialog && dialog->requestSpecial) {
+      hud->specialFlags.AddFlag(SpecialFlag::Request);
+      hud->m_OnTurnEnd.RemoveListener(hud->m_RequestTurnEndToken);
+      hud->m_RequestTurnEndToken = hud->m_OnTurnEnd.AddListener([self] {
+        BattleUIPresenter* owner = self.get();
+        if (!owner) return;
+        owner->specialFlags.DelFlag(SpecialFlag::Request);
+        owner->m_OnTurnEnd.RemoveListener(owner->m_RequestTurnEndToken);
+        owner->m_RequestTurnEndToken = 0;
+      });
+    }
+    hud->BackToWait();
+    hud->m_OnTurnChange.RemoveListener(hud->m_ConfirmTurnChangeToken);
+    hud->m_OnTurnStart.RemoveListener(hud->m_ConfirmTurnStartToken);
+    hud->m_ConfirmTurnChangeToken = hud->m_ConfirmTurnStartToken = 0;
+    if (hud->specialActiveConfirmPresenter.get() == dialog.get()) hud->specialActiveConfirmPresenter.Reset();
+  });
+  if (BattleEventSubscription* hub = controller ? controller->subscription : nullptr)
+    hub->Notify(BattleEventType::OnActiveSpecialUI);
+}
+
+void BattleUIPresenter::CloseSpecialActiveConfirm() {
+  if (!specialActiveConfirmPresenter) return;
+  HudCloseAndForget(specialActiveConfirmPresenter);
+  // Closed without an answer: the dialog's own close handling does not run, so its state goes here.
+  m_OnTurnChange.RemoveListener(m_ConfirmTurnChangeToken);
+  m_OnTurnStart.RemoveListener(m_ConfirmTurnStartToken);
+  m_ConfirmTurnChangeToken = m_ConfirmTurnStartToken = 0;
+  const int32_t now = state().GetChild().GetState();
+  if (now == static_cast<int32_t>(State::Special) || now == static_cast<int32_t>(State::SpecialOpponent)) BackToWait();
+}
 
 void BattleUIPresenter::OnSpecialActive(bool isOpponent) {
-  calls.emplace_back(isOpponent ? "OnSpecialActive:opponent" : "OnSpecialActive:own");
+  if (!InMainState()) return;
+  if (!CanNavigation(NavigationTarget::Build(NavigationTargetType::UI,
+                                             static_cast<int32_t>(NavigationTargetUIId::SpecialButton), 0, 0))) {
+    Debug::LogWarning("ナビゲーションが違います");
+    return;
+  }
+  flags.AddFlag(isOpponent ? Flag::OnSpecialOpponent : Flag::OnSpecial);
 }
-
-void BattleUIPresenter::RequestToast(const std::string& title, const std::string& message) {
-  calls.push_back("RequestToast:" + title + "|" + message);
-}
-
-void BattleUIPresenter::CloseDetails() { calls.emplace_back("CloseDetails"); }
-
-void BattleUIPresenter::CloseActiveSkill() { calls.emplace_back("CloseActiveSkill"); }
-
-void BattleUIPresenter::CloseSpecialActiveConfirm() { calls.emplace_back("CloseSpecialActiveConfirm"); }
 
 void BattleUIPresenter::OnSpecialUse(bool isOpponent) {
-  calls.emplace_back(isOpponent ? "OnSpecialUse:opponent" : "OnSpecialUse:own");
+  if (isOpponent) {
+    if (opponentPresenter) opponentPresenter->SetSpecialUsed(true);
+    return;
+  }
+  specialFlags.AddFlag(SpecialFlag::Used);
+  if (playerPresenter) playerPresenter->SetSpecialUsed(true);
 }
 
-void BattleUIPresenter::SetTurnChange(int64_t timestamp) { calls.push_back("SetTurnChange:" + std::to_string(timestamp)); }
+void BattleUIPresenter::OnOpenCemetery(const BattleData& side) {
+  if (!InMainState()) return;
+  cemeteryBattleData = &side;
+  flags.AddFlag(Flag::OnCemetery);
+}
 
-void BattleUIPresenter::OpenTurnChange(bool isOpponent, int32_t turn) {
-  calls.push_back(std::string("OpenTurnChange:") + (isOpponent ? "opponent:" : "own:") + std::to_string(turn));
+void BattleUIPresenter::OnActiveCounter() {
+  HudCloseAndForget(menuPresenter);
+  HudCloseAndForget(rulePresenter);
+  HudCloseAndForget(logPresenter);
+  HudCloseAndForget(cemeteryPresenter);
+  const int32_t now = state().GetChild().GetState();
+  for (State s : {State::Log, State::Menu, State::Rule, State::Rule_First, State::Cemetery})
+    if (now == static_cast<int32_t>(s)) BackToWait();
+  CloseActiveSkill();
+  CloseSpecialSelectPresenter(false);
+}
+
+// ---- taps on the field
+
+bool BattleUIPresenter::CanNavigation(const NavigationTarget& source) const {
+  BattleCommandViewManager* navigation = controller ? controller->commandViewManager : nullptr;
+  return !navigation || navigation->CanNavigationCommand(source, nullptr);
+}
+
+void BattleUIPresenter::PressField() {
+  if (BattleFieldManager* field = controller ? controller->battleFieldManager : nullptr)
+    field->OnPressField();
+  else
+    CloseDetails();
+}
+
+void BattleUIPresenter::OnSelectPermanent(IFieldObject* fieldObject) {
+  if (!fieldObject) return;
+  if (fieldObject->IsFieldType(FieldType::Player)) {
+    Debug::LogError("Playerタップは未対応");
+    return;
+  }
+  const int32_t uid = fieldObject->GetUID();
+  if (!CanNavigation(NavigationTarget::Build(NavigationTargetType::Permanent, uid, 0, 0))) {
+    Debug::LogWarning(Korvet::Format("ナビゲーションが違います type={0} id={1}", "Permanent", uid));
+    return;
+  }
+  if (IFieldObjectExtention::IsPermanent(*fieldObject)) {
+    const auto type = fieldObject->IsOpponent() ? BattleCardDetailType::FieldEnemy : BattleCardDetailType::FieldYour;
+    OpenCardDetail(BattleCardDetailViewModel::Build(BattleCardDetailModel::Build(type, *fieldObject), false), false);
+  }
+  std::shared_ptr<const FieldObject> record = fieldObject->GetFieldObject();
+  if (record && record->Skills && !record->Skills->empty()) {
+    OpenActiveSkill(*fieldObject);
+  } else {
+    Debug::Log(Korvet::Format("{0}はアクティブスキルを保持していません", fieldObject->GetName()));
+    CloseActiveSkill();
+  }
+}
+
+void BattleUIPresenter::OnSelectCard(const std::shared_ptr<BattleCardData>& card) {
+  if (!card) return;
+  OpenCardDetail(BattleCardDetailViewModel::Build(
+                     BattleCardDetailModel::Build(BattleCardDetailType::FieldYour, card->uid(), *card), false),
+                 false);
+  // The tap may be what a tutorial tap step waits for.
+  if (!CanNavigation(NavigationTarget::Build(NavigationTargetType::Card, card->uid(), 0, 0)))
+    Debug::LogWarning(Korvet::Format("ナビゲーションが違います type={0} id={1}", "Card", card->uid()));
+}
+
+void BattleUIPresenter::OpenCardDetail(std::shared_ptr<BattleCardDetailViewModel> detailModel, bool force) {
+  if (HudChildUp(cardDetailPresenter)) {
+    const BattleCardDetailModel* first = detailModel ? detailModel->First() : nullptr;
+    const bool same = !force && first && cardDetailPresenter->IsCard(first->uid, first->cardId);
+    HudCloseAndForget(cardDetailPresenter);
+    if (same) return;
+  }
+  BattleUIView* v = view();
+  auto* detail = CreateChildAt<BattleCardDetailPresenter>(UIType::Battle_CardDetailSimple, v ? &v->transform() : nullptr);
+  if (!detail) return;
+  cardDetailPresenter = detail;
+  NodeRef<BattleUIPresenter> self(this);
+  NodeRef<BattleCardDetailPresenter> made(detail);
+  detail->onClose().AddListener([self, made](UIAnswerPtr) {
+    BattleUIPresenter* hud = self.get();
+    if (hud && hud->cardDetailPresenter.get() == made.get()) hud->cardDetailPresenter.Reset();
+  });
+  detail->Setup(std::move(detailModel), controller ? controller->mapManager : nullptr);
+}
+
+void BattleUIPresenter::CloseCardDetail() { HudCloseAndForget(cardDetailPresenter); }
+
+void BattleUIPresenter::CloseDetails() {
+  CloseCardDetail();
+  CloseActiveSkill();
+}
+
+void BattleUIPresenter::OpenActiveSkill(IFieldObject& invoker) {
+  if (HudChildUp(activeSkillPresenter)) {
+    if (activeSkillPresenter->IsInvoker(invoker)) return;
+    HudCloseAndForget(activeSkillPresenter);
+  }
+  BattleUIView* v = view();
+  auto* window =
+      CreateChildAt<BattleActiveSkillPresenter>(UIType::Battle_ActiveSkill, v ? v->m_ActiveSkillViewAnchor.get() : nullptr);
+  if (!window) return;
+  activeSkillPresenter = window;
+  NodeRef<BattleUIPresenter> self(this);
+  NodeRef<BattleActiveSkillPresenter> made(window);
+  window->onClose().AddListener([self, made](UIAnswerPtr) {
+    BattleUIPresenter* hud = self.get();
+    if (hud && hud->activeSkillPresenter.get() == made.get()) hud->activeSkillPresenter.Reset();
+  });
+  window->Setup(controller, invoker);
+}
+
+void BattleUIPresenter::CloseActiveSkill() {
+  if (!activeSkillPresenter) return;
+  const int32_t cancel = static_cast<int32_t>(NavigationTargetUIId::CancelActiveSkill);
+  if (!CanNavigation(NavigationTarget::Build(NavigationTargetType::UI, cancel, 0, 0))) {
+    Debug::LogWarning(Korvet::Format("ナビゲーションが違います id={0}", cancel));
+    return;
+  }
+  CloseActiveSkillWindow();
+}
+
+void BattleUIPresenter::CloseActiveSkillWindow() { HudCloseAndForget(activeSkillPresenter); }
+
+// ---- replays
+
+void BattleUIPresenter::OpenReplayControll() {
+  BattleStateController* flow = controller ? controller->stateController : nullptr;
+  if (!flow || !flow->IsBattleType(std::vector<BattleConstDefines::BattleType>{BattleConstDefines::BattleType::Replay})) return;
+  if (HudChildUp(replayControllPresenter)) {
+    HudCloseAndForget(replayControllPresenter);
+    return;
+  }
+  auto* panel = CreateChildAt<ReplayControllPresenter>(UIType::ReplayController, nullptr);
+  if (!panel) return;
+  replayControllPresenter = panel;
+  panel->Setup(flow->IsOldVersion());
+}
+
+void BattleUIPresenter::OnChangeReplayControll(int32_t eventType) {
+  BattleUIView* v = view();
+  if (!v) return;
+  const auto type = static_cast<ReplayControllEventType>(eventType);
+  if (HudChildUp(replayControllToast)) {
+    if (replayControllToast->eventType == type) return;
+    HudCloseAndForget(replayControllToast, true);
+  }
+  auto* toast = CreateChildAt<ReplayControllToastPresenter>(UIType::ReplayControllToast, &v->transform());
+  if (!toast) return;
+  replayControllToast = toast;
+  toast->Setup(type);
+}
+
+// ---- turns and overlays
+
+void BattleUIPresenter::SetTurnChange(int64_t timestamp) {
+  if (timerPresenter) {
+    timerPresenter->SetPosType(BattleTimerPresenter::PosType::Turn);
+    timerPresenter->SetTimer(timestamp, true);
+    timerPresenter->ShowTimer(true, false);
+  }
+  if (opponentPresenter) opponentPresenter->opponentTimerGuage.SetTimer(timestamp);
+  m_OnTurnChange.Invoke();
 }
 
 void BattleUIPresenter::SetTurnStart(bool isActive, int32_t turnCount) {
-  calls.push_back(std::string("SetTurnStart:") + (isActive ? "active:" : "waiting:") + std::to_string(turnCount));
+  m_OnTurnStart.Invoke();
+  if (turnCount > 0 && isActive && playerPresenter) playerPresenter->SetTurnEndButton(true);
 }
 
-void BattleUIPresenter::SetTurnEnd() { calls.emplace_back("SetTurnEnd"); }
+void BattleUIPresenter::SetTurnEnd() {
+  if (timerPresenter) {
+    timerPresenter->SetTimer(0, false);
+    timerPresenter->ShowTimer(false, false);
+  }
+  if (opponentPresenter) opponentPresenter->opponentTimerGuage.SetShow(false);
+  m_OnTurnEnd.Invoke();
+}
 
-void BattleUIPresenter::OpenReplayControll() { calls.emplace_back("OpenReplayControll"); }
+void BattleUIPresenter::OpenTurnChange(bool isOpponent, int32_t turn) {
+  HudCloseAndForget(turnChangePresenter, true);
+  BattleUIView* v = view();
+  auto* banner =
+      CreateChildAt<BattleTurnChangePresenter>(UIType::Battle_TurnChange, v ? v->m_TurnChangeAnchor.get() : nullptr);
+  if (!banner) return;
+  turnChangePresenter = banner;
+  banner->Setup(isOpponent, turn);
+}
 
-void BattleUIPresenter::CloseCardDetail() { calls.emplace_back("CloseCardDetail"); }
+bool BattleUIPresenter::IsTurnChangeEnd() const {
+  if (HudChildUp(turnChangePresenter)) return false;
+  turnChangePresenter.Reset();
+  return true;
+}
 
-void BattleUIPresenter::WaitOpponent() { calls.emplace_back("WaitOpponent"); }
+void BattleUIPresenter::OpenDeckOut(bool isOpponent) {
+  HudCloseAndForget(deckOutPresenter, true);
+  BattleUIView* v = view();
+  auto* deckOut = CreateChildAt<BattleDeckOutPresenter>(UIType::Battle_DeckOut, v ? v->m_TurnChangeAnchor.get() : nullptr);
+  if (!deckOut) return;
+  deckOutPresenter = deckOut;
+  deckOut->Setup(isOpponent);
+}
+
+bool BattleUIPresenter::IsDeckOutEnd() const {
+  if (HudChildUp(deckOutPresenter)) return false;
+  deckOutPresenter.Reset();
+  return true;
+}
 
 void BattleUIPresenter::OpenWinLose(bool isWin, bool isPuzzleStage, std::function<void()> onClose) {
-  calls.push_back(std::string("OpenWinLose:") + (isWin ? "win" : "lose") + (isPuzzleStage ? ":puzzle" : ""));
-  if (onClose) onClose();
+  HudCloseAndForget(winLosePresenter, true);
+  VM* v = vm();
+  UIController* screens = v ? v->uiController.get() : nullptr;
+  IUIPresenter* made = nullptr;
+  try {
+    made = screens ? screens->Create(UIType::Battle_WinLose) : nullptr;
+  } catch (const std::exception& e) {
+    Debug::LogException(e);
+  }
+  auto* result = dynamic_cast<BattleWinLosePresenter*>(made);
+  if (!result) {
+    if (made) made->Close(true);
+    return;
+  }
+  winLosePresenter = result;
+  result->Setup(isWin, isPuzzleStage, std::move(onClose));
 }
+
+bool BattleUIPresenter::IsWinLoseEnd() const {
+  if (HudChildUp(winLosePresenter)) return false;
+  winLosePresenter.Reset();
+  return true;
+}
+
+void BattleUIPresenter::WaitOpponent() { flags.AddFlag(Flag::WaitOpponent); }
 
 IUIPresenter* BattleUIPresenter::CreateSpecialSelectPresenter(const std::vector<int32_t>& specialIds) {
-  std::string line = "CreateSpecialSelectPresenter:";
-  for (size_t i = 0; i < specialIds.size(); ++i) line += (i ? "," : "") + std::to_string(specialIds[i]);
-  calls.push_back(std::move(line));
-  return nullptr;
+  if (HudChildUp(specialSelectPresenter)) return specialSelectPresenter.get();
+  BattleUIView* v = view();
+  auto* dialog = CreateChildAt<BattleSpecialSelectPresenter>(UIType::Battle_SpecialSelect,
+                                                             v ? v->m_SpecialSelectAnchor.get() : nullptr);
+  if (!dialog) return nullptr;
+  specialSelectPresenter = dialog;
+  dialog->Setup(controller, specialIds);
+  return dialog;
 }
 
-void BattleUIPresenter::CloseSpecialSelectPresenter(bool force) {
-  calls.push_back(force ? "CloseSpecialSelectPresenter:force" : "CloseSpecialSelectPresenter");
+void BattleUIPresenter::CloseSpecialSelectPresenter(bool force) { HudCloseAndForget(specialSelectPresenter, force); }
+
+std::vector<IUIPresenter*> BattleUIPresenter::battleUIPresenters() const {
+  auto up = [](const auto& child) -> IUIPresenter* { return HudChildUp(child) ? child.get() : nullptr; };
+  return {up(specialSelectPresenter), up(logPresenter),        up(menuPresenter),
+          up(cemeteryPresenter),      up(turnChangePresenter), up(waitOpponentPresenter)};
 }
 
-void BattleUIPresenter::SetViewAlpha(float alpha) { calls.push_back(alpha > 0.5f ? "SetViewAlpha:1" : "SetViewAlpha:0"); }
+bool BattleUIPresenter::HasActivePresenter() const {
+  for (IUIPresenter* child : battleUIPresenters())
+    if (child) return true;
+  return false;
+}
+
+void BattleUIPresenter::RequestToast(const std::string& title, const std::string& message) {
+  try {
+    StartSubState(ToastData::Build(ToastType::CommonFailed, title, message)->SubState(*this));
+  } catch (const std::exception& e) {
+    Debug::LogException(e);
+  }
+}
+
+void BattleUIPresenter::SetViewAlpha(float alpha) {
+  if (BattleUIView* v = view())
+    if (eng::ui::CanvasGroup* group = v->BaseCanvasGroup()) group->alpha = alpha;
+}
+
+bool BattleUIPresenter::InMainState() const {
+  return controller && controller->stateController && controller->stateController->IsMain();
+}
+
+int32_t BattleUIPresenter::WeekEndChallengeId() const {
+  VM* v = vm();
+  std::shared_ptr<BattleMatchCache> match = v && v->cache ? v->cache->Get<BattleMatchCache>(CacheKey::BattleMatch) : nullptr;
+  return match ? match->mWecId : 0;
+}
 
 void RegisterBattleScreens() {
   UIPresenterFactory::Register<BattleUIPresenter>(UIType::Battle_UI);
+  UIPresenterFactory::Register<BattleLogPresenter>(UIType::Battle_Log);
+  UIPresenterFactory::Register<BattleMenuPresenter>(UIType::Battle_Menu);
+  UIPresenterFactory::Register<BattleCemeteryPresenter>(UIType::Battle_Cemetery);
+  UIPresenterFactory::Register<BattleFieldPresenter>(UIType::Battle_Field);
+  UIPresenterFactory::Register<BattleActiveSkillPresenter>(UIType::Battle_ActiveSkill);
+  UIPresenterFactory::Register<BattleCardDetailPresenter>(UIType::Battle_CardDetailSimple);
+  UIPresenterFactory::Register<BattleSpecialSelectPresenter>(UIType::Battle_SpecialSelect);
+  UIPresenterFactory::Register<BattleSpecialActiveConfirmPresenter>(UIType::Battle_SpecialActiveConfirm);
+  UIPresenterFactory::Register<BattleHelpPresenter>(UIType::Battle_Help);
+  if (!UIPresenterFactory::Has(UIType::WeekEndChallenge_Rule))
+    UIPresenterFactory::Register<WeekEndChallengeRulePresenter>(UIType::WeekEndChallenge_Rule);
+  if (!UIPresenterFactory::Has(UIType::ReplayController))
+    UIPresenterFactory::Register<ReplayControllPresenter>(UIType::ReplayController);
+  if (!UIPresenterFactory::Has(UIType::ReplayControllToast))
+    UIPresenterFactory::Register<ReplayControllToastPresenter>(UIType::ReplayControllToast);
   RegisterBattleOverlayScreens();
   RegisterPendingPresenters({UIType::Battle_SelectCard, UIType::Battle_SelectTarget, UIType::Battle_SelectCounter,
-                             UIType::Battle_Reversion, UIType::Puzzle_Mission});
+                             UIType::Puzzle_Mission});
   if (!eng::Engine::HasCurrent()) return;
   auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
   RegisterBattleUILayout(registry);
+  RegisterBattleFieldLayout(registry);
+  RegisterBattleOverlayLayouts(registry);
+  layouts::RegisterBattleCutInVSLayout(registry);
   RegisterPendingLayouts(registry);
 }
 

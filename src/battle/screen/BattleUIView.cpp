@@ -1,12 +1,31 @@
 #include "battle/screen/BattleUIView.h"
 
+#include <memory>
 #include <string>
 
 #include "assets/PathUtility.h"
+#include "core/app/VM.h"
+#include "core/korvet/CacheManager.h"
+#include "features/entry/BattleMatchCache.h"
+#include "features/tutorial/TutorialManager.h"
 #include "platform/engine/assets/Prefab.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/ui/Controls.h"
+#include "platform/engine/ui/Image.h"
 #include "ui/layouts/WindowLayouts.h"
 
 namespace Vantor {
+
+void BattleUIView::Setup(BattleController* battleController) {
+  controller = battleController;
+  VM* v = vm();
+  const bool tutorial = v && v->tutorialManager && v->tutorialManager->IsRunning();
+  std::shared_ptr<BattleMatchCache> match = v && v->cache ? v->cache->Get<BattleMatchCache>(CacheKey::BattleMatch) : nullptr;
+  const bool weekEnd = match && match->battleType == BattleConstDefines::BattleType::WeekEndChallenge;
+  if (tutorial && m_MenuButton) m_MenuButton->SetActive(false);
+  if (!weekEnd && m_RuleButton) m_RuleButton->SetActive(false);
+  if (tutorial && m_LogButton) m_LogButton->SetActive(false);
+}
 
 void RegisterBattleUILayout(eng::PrefabRegistry& registry) {
   const std::string path = PathUtility::GetUIPrefabPath("battle_ui");
@@ -20,15 +39,38 @@ void RegisterBattleUILayout(eng::PrefabRegistry& registry) {
       node.Rect(placement, position, size);
       return &node.transform();
     };
-    // Back to front: the field HUD, the panels and the timer, the battle objects, a story scene, the front
-    // layer.
+    auto button = [&root, &view](const char* name, eng::Vector2 position, void (BattleUIView::*press)()) {
+      eng::PrefabNode node = root.Child(name);
+      node.Rect(eng::Anchor::TopRight, position, {96, 96});
+      node.Add<eng::ui::Image>();
+      node.Add<eng::ui::Button>().onClick.AddPersistentListener(view, press);
+      return &node.object();
+    };
+    // Back to front: the field HUD, the panels and the timer, the battle objects, a story scene, the HUD
+    // windows, the overlays and the front layer.
     view.m_FieldViewAnchor = anchor("FieldViewAnchor", eng::Anchor::StretchAll);
     view.m_opponentViewAnchor = anchor("OpponentViewAnchor", eng::Anchor::StretchTop, {0, -120}, {0, 240});
     view.m_PlayerViewAnchor = anchor("PlayerViewAnchor", eng::Anchor::StretchBottom, {0, 120}, {0, 240});
     view.m_TimerAnchor = anchor("TimerAnchor", eng::Anchor::MiddleRight, {-120, 0}, {200, 200});
+    view.m_CardPreviewAnchor = anchor("CardPreviewAnchor", eng::Anchor::MiddleCenter, {0, 160}, {0, 0});
     view.m_UIAnchor = anchor("UIAnchor", eng::Anchor::StretchAll);
+    view.m_ActiveSkillViewAnchor = anchor("ActiveSkillViewAnchor", eng::Anchor::StretchAll);
+    view.m_SelectCardViewAnchor = anchor("SelectCardViewAnchor", eng::Anchor::StretchAll);
+    view.m_MulliganAnchor = anchor("MulliganAnchor", eng::Anchor::StretchAll);
+    view.m_SpecialSelectAnchor = anchor("SpecialSelectAnchor", eng::Anchor::StretchAll);
     // A story scene inside the battle covers the field and the panels, under the dialogs.
     view.m_StoryViewAnchor = anchor("StoryViewAnchor", eng::Anchor::StretchAll);
+    view.m_MenuButton = button("MenuButton", {-60, -60}, &BattleUIView::OnPressMenu);
+    view.m_LogButton = button("LogButton", {-160, -60}, &BattleUIView::OnPressLog);
+    view.m_RuleButton = button("RuleButton", {-260, -60}, &BattleUIView::OnPressRule);
+    button("HelpButton", {-360, -60}, &BattleUIView::OnPressTutorial);
+    view.m_LogViewAnchor = anchor("LogViewAnchor", eng::Anchor::StretchAll);
+    view.m_CemeteryViewAnchor = anchor("CemeteryViewAnchor", eng::Anchor::StretchAll);
+    view.m_MenuViewAnchor = anchor("MenuViewAnchor", eng::Anchor::StretchAll);
+    view.m_RuleViewAnchor = anchor("RuleViewAnchor", eng::Anchor::StretchAll);
+    view.m_SpecialAnchor = anchor("SpecialAnchor", eng::Anchor::StretchAll);
+    view.m_TurnChangeAnchor = anchor("TurnChangeAnchor", eng::Anchor::StretchAll);
+    view.m_OpponentLogAnchor = anchor("OpponentLogAnchor", eng::Anchor::MiddleCenter, {0, 0}, {600, 120});
     view.m_UIFrontAnchor = anchor("UIFrontAnchor", eng::Anchor::StretchAll);
   });
 }

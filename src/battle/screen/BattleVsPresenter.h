@@ -1,28 +1,51 @@
 #pragma once
-// The versus cut-in (Battle_VS) of both players before the mulligan. Until its own view and animation are
-// built it is the pending screen: the cut-in counts as played once that view is in.
+// The versus cut-in (Battle_VS) before the mulligan: both players' standing characters, names, ranks and
+// factions, who moves first; when the cut-in's animation ends it reports once and closes at once.
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 
-#include "ui/screens/PendingPresenter.h"
+#include "assets/ManagedPrefab.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Transform.h"
+#include "ui/presenter/UIPresenter.h"
+#include "ui/view/ViewBase.h"
 
 namespace Vantor {
 
 class BattleData;
 
-class BattleVsPresenter : public PendingPresenter {
+class BattleVsView : public eng::ComponentT<BattleVsView, ViewBase> {
  public:
-  using PendingPresenter::PendingPresenter;
+  static constexpr const char* kViewAsset = "BattleCutInVS";
 
-  void Setup(const BattleData& own, const BattleData& opponent, bool isFirst, std::function<void()> onComplete);
-  void OnLoaded(PendingView& view) override;
+  // Loads each side's standing character under its anchor; a side without an anchor gets none.
+  void Setup(int32_t yourAssetId, int32_t opponentAssetId);
 
-  const BattleData* player = nullptr;
-  const BattleData* opponent = nullptr;
-  bool isFirst = false;
+  eng::Ref<eng::Transform> yourStandAnchor;
+  eng::Ref<eng::Transform> opponentStandAnchor;
 
  private:
-  std::function<void()> m_OnComplete;
+  ManagedPrefab<>& Stand(bool opponent);
+
+  eng::Transient<std::unique_ptr<ManagedPrefab<>>> m_YourStand;
+  eng::Transient<std::unique_ptr<ManagedPrefab<>>> m_OpponentStand;
+};
+
+class BattleVsPresenter : public UIPresenter<BattleVsView> {
+ public:
+  using UIPresenter::UIPresenter;
+
+  // Keeps the sides (the battle mirror outlives the cut-in) and the action, loads the view and opens.
+  void Setup(const BattleData& own, const BattleData& opponent, bool isFirst, std::function<void()> onComplete);
+  void OnLoaded(BattleVsView& view) override;
+
+  const BattleData* yourBattleData = nullptr;
+  const BattleData* opponentBattleData = nullptr;
+  bool isFirst = false;
+  std::function<void()> onComplete;
 };
 
 }  // namespace Vantor

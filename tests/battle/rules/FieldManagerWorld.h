@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ namespace Vantor::Tests {
 constexpr int32_t kRulesOwn = 10;
 constexpr int32_t kRulesOpp = 20;
 
+// A battle screen without a view that writes down the calls the battle flow and the field make on it.
 class RecordingUI : public BattleUIPresenter {
  public:
   explicit RecordingUI(IBehaviour* parent) : BattleUIPresenter(parent, nullptr, UISetting{}) {}
@@ -40,7 +42,46 @@ class RecordingUI : public BattleUIPresenter {
     toasts.push_back(title + "|" + message);
   }
   void CloseDetails() override { ++closed; }
+  void OnOpenCemetery(const BattleData&) override { calls.emplace_back("OnOpenCemetery"); }
+  void OnSpecialActive(bool isOpponent) override {
+    calls.emplace_back(isOpponent ? "OnSpecialActive:opponent" : "OnSpecialActive:own");
+  }
+  void CloseActiveSkill() override { calls.emplace_back("CloseActiveSkill"); }
+  void CloseSpecialActiveConfirm() override { calls.emplace_back("CloseSpecialActiveConfirm"); }
+  void OnSpecialUse(bool isOpponent) override {
+    calls.emplace_back(isOpponent ? "OnSpecialUse:opponent" : "OnSpecialUse:own");
+  }
+  void SetTurnChange(int64_t timestamp) override { calls.push_back("SetTurnChange:" + std::to_string(timestamp)); }
+  void OpenTurnChange(bool isOpponent, int32_t turn) override {
+    calls.push_back(std::string("OpenTurnChange:") + (isOpponent ? "opponent:" : "own:") + std::to_string(turn));
+  }
+  bool IsTurnChangeEnd() const override { return true; }
+  void SetTurnStart(bool isActive, int32_t turnCount) override {
+    calls.push_back(std::string("SetTurnStart:") + (isActive ? "active:" : "waiting:") + std::to_string(turnCount));
+  }
+  void SetTurnEnd() override { calls.emplace_back("SetTurnEnd"); }
+  void OpenReplayControll() override { calls.emplace_back("OpenReplayControll"); }
+  void CloseCardDetail() override { calls.emplace_back("CloseCardDetail"); }
+  void WaitOpponent() override { calls.emplace_back("WaitOpponent"); }
+  // Ends at once: the action runs now.
+  void OpenWinLose(bool isWin, bool isPuzzleStage, std::function<void()> onClose) override {
+    calls.push_back(std::string("OpenWinLose:") + (isWin ? "win" : "lose") + (isPuzzleStage ? ":puzzle" : ""));
+    if (onClose) onClose();
+  }
+  bool IsWinLoseEnd() const override { return true; }
+  IUIPresenter* CreateSpecialSelectPresenter(const std::vector<int32_t>& specialIds) override {
+    std::string line = "CreateSpecialSelectPresenter:";
+    for (size_t i = 0; i < specialIds.size(); ++i) line += (i ? "," : "") + std::to_string(specialIds[i]);
+    calls.push_back(std::move(line));
+    return nullptr;
+  }
+  void CloseSpecialSelectPresenter(bool force) override {
+    calls.push_back(force ? "CloseSpecialSelectPresenter:force" : "CloseSpecialSelectPresenter");
+  }
+  void SetViewAlpha(float alpha) override { calls.push_back(alpha > 0.5f ? "SetViewAlpha:1" : "SetViewAlpha:0"); }
+
   std::vector<std::string> toasts;
+  std::vector<std::string> calls;
   int closed = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "battle/direction/cutin/BattleCutInVSAnimation.h"
 #include "battle/direction/cutin/BattleCutInVSDetail.h"
 #include "battle/direction/cutin/BattleCutInVSTween.h"
+#include "battle/screen/BattleVsPresenter.h"
 #include "core/korvet/Format.h"
 #include "features/deck/decks/DeckDetailWidgets.h"
 #include "platform/engine/anim/Animator.h"
@@ -139,6 +140,11 @@ void RegisterBattleCutInVSLayout(eng::PrefabRegistry& registry) {
     anim.playerSecondImg = playerMarkers.second;
     anim.enemyFirstImg = enemyMarkers.first;
     anim.enemySecondImg = enemyMarkers.second;
+
+    // The screen's view: the standing characters go under the character anchors.
+    auto& view = root.Add<BattleVsView>();
+    view.yourStandAnchor = &player.transform();
+    view.opponentStandAnchor = &enemy.transform();
   });
 }
 

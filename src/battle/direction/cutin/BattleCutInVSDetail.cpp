@@ -1,5 +1,7 @@
 #include "battle/direction/cutin/BattleCutInVSDetail.h"
 
+#include <string>
+
 #include "assets/PathUtility.h"
 #include "battle/flow/Player.h"
 #include "core/korvet/Format.h"
@@ -8,6 +10,7 @@
 #include "features/deck/DeckOrgData.h"
 #include "features/deck/decks/DeckDetailWidgets.h"
 #include "platform/engine/core/SceneObject.h"
+#include "ui/RichText.h"
 #include "ui/widgets/ViewItemData.h"
 
 namespace Vantor {
@@ -29,7 +32,11 @@ ManagedPrefab<eng::SceneObject>& BattleCutInVSDetail::title() {
 
 void BattleCutInVSDetail::Setup(IBehaviour* parent, const Player& roomPlayer) {
   Attach(parent);
-  if (nameText) nameText->SetText(roomPlayer.Name.value_or(""));
+  // A player's name is a value: under rich text its "<" must not open a tag.
+  if (nameText) {
+    const std::string name = roomPlayer.Name.value_or("");
+    nameText->SetText(nameText->supportRichText() ? UI::EscapeRichText(name) : name);
+  }
   if (battlePointText) battlePointText->SetText(Korvet::Format("{0}", roomPlayer.RatingPoint));
 
   if (DeckDetailOrgViewItem* orgs = m_OrgViewItem.get()) {

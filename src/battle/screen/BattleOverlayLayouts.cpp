@@ -1,0 +1,74 @@
+#include <string>
+
+#include "assets/PathUtility.h"
+#include "battle/screen/BattleOverlayPresenters.h"
+#include "battle/screen/BattleReversionPresenter.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "ui/layouts/WindowLayouts.h"
+
+namespace Vantor {
+
+namespace {
+
+// A window root with the standard window animator, whose close clip ends in the close event.
+eng::PrefabNode BattleOverlayRoot(eng::PrefabBuilder& b, const std::string& name) {
+  eng::PrefabNode root = layouts::WindowRoot(b, name);
+  root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
+  return root;
+}
+
+eng::ui::Text& BattleOverlayText(const eng::PrefabNode& parent, const char* name, eng::Vector2 size) {
+  eng::PrefabNode node = parent.Child(name);
+  node.Rect(eng::Anchor::MiddleCenter, {0, 0}, size);
+  return node.Add<eng::ui::Text>();
+}
+
+void AddBattleOverlayTemplate(eng::PrefabRegistry& registry, const std::string& path, eng::PrefabRegistry::Builder builder) {
+  if (!registry.Contains(path)) registry.Add(path, std::move(builder));
+}
+
+}  // namespace
+
+void RegisterBattleUltimateLayout(eng::PrefabRegistry& registry, const std::string& name) {
+  AddBattleOverlayTemplate(registry, PathUtility::GetUltimatePrefabPath(name),
+          [name](eng::PrefabBuilder& b) { BattleOverlayRoot(b, name).Add<BattleUltimateView>(); });
+}
+
+void RegisterBattleOverlayLayouts(eng::PrefabRegistry& registry) {
+  AddBattleOverlayTemplate(registry, PathUtility::GetUIPrefabPath(BattleTurnChangeView::kViewAsset), [](eng::PrefabBuilder& b) {
+    eng::PrefabNode root = BattleOverlayRoot(b, BattleTurnChangeView::kViewAsset);
+    auto& view = root.Add<BattleTurnChangeView>();
+    view.m_TurnText = &BattleOverlayText(root, "TurnText", {400, 160});
+  });
+  AddBattleOverlayTemplate(registry, PathUtility::GetUIPrefabPath(BattleDeckOutView::kViewAsset), [](eng::PrefabBuilder& b) {
+    BattleOverlayRoot(b, BattleDeckOutView::kViewAsset).Add<BattleDeckOutView>();
+  });
+  for (const char* asset : BattleWinLosePresenter::kViewAssets) {
+    const std::string name = asset;
+    AddBattleOverlayTemplate(registry, PathUtility::GetUIPrefabPath(name),
+            [name](eng::PrefabBuilder& b) { BattleOverlayRoot(b, name).Add<BattleWinLoseView>(); });
+  }
+  AddBattleOverlayTemplate(registry, PathUtility::GetLocalUIPrefabTutorialPath(BattleTutorialReactionView::kViewAsset),
+          [](eng::PrefabBuilder& b) {
+            BattleOverlayRoot(b, BattleTutorialReactionView::kViewAsset).Add<BattleTutorialReactionView>();
+          });
+  AddBattleOverlayTemplate(registry, PathUtility::GetUIPrefabPath(BattleWaitOpponentView::kViewAsset), [](eng::PrefabBuilder& b) {
+    eng::PrefabNode root = layouts::WindowRoot(b, BattleWaitOpponentView::kViewAsset);
+    auto& view = root.Add<BattleWaitOpponentView>();
+    view.m_DisplayText = &BattleOverlayText(root, "DisplayText", {600, 80});
+  });
+  AddBattleOverlayTemplate(registry, PathUtility::GetUIPrefabPath(BattleReversionView::kViewAsset), [](eng::PrefabBuilder& b) {
+    eng::PrefabNode root = layouts::WindowRoot(b, BattleReversionView::kViewAsset);
+    auto& view = root.Add<BattleReversionView>();
+    // The dimmed cover keeps the battle from taking taps while it reconnects.
+    eng::PrefabNode dim = root.Child("Dim");
+    dim.Rect(eng::Anchor::StretchAll);
+    dim.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 0.5f));
+    view.m_Text = &BattleOverlayText(root, "Text", {600, 80});
+  });
+}
+
+}  // namespace Vantor

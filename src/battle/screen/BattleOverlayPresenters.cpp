@@ -1,0 +1,97 @@
+#include "battle/screen/BattleOverlayPresenters.h"
+
+#include <cctype>
+#include <string>
+#include <utility>
+
+#include "assets/PathUtility.h"
+#include "battle/direction/cutin/BattleCutInActivePresenter.h"
+#include "core/korvet/Debug.h"
+#include "core/korvet/Format.h"
+#include "features/tutorial/BattleCommandViewManager.h"
+#include "platform/engine/core/Transform.h"
+
+namespace Vantor {
+
+void OpenSelfClosing(UIPresenterBase& presenter) {
+  presenter.Open(false);
+  presenter.AddUIFlag(UIPresenterFlag::HaltInitialize);
+  presenter.AddUIFlag(UIPresenterFlag::HaltEnter);
+  presenter.AddUIFlag(UIPresenterFlag::AutoRun);
+}
+
+void BattleTurnChangePresenter::Setup(bool opponent, int32_t turn) {
+  isOpponent = opponent;
+  turnCount = turn;
+  LoadViewAsync(PathUtility::GetUIPrefabPath(BattleTurnChangeView::kViewAsset));
+  OpenSelfClosing(*this);
+}
+
+void BattleTurnChangePresenter::OnLoaded(BattleTurnChangeView& view) {
+  if (view.m_TurnText) view.m_TurnText->SetText(std::to_string(turnCount));
+  view.SetCloseAnimeType(isOpponent ? 1 : 0);
+}
+
+void BattleDeckOutPresenter::Setup(bool opponent) {
+  isOpponent = opponent;
+  LoadViewAsync(PathUtility::GetUIPrefabPath(BattleDeckOutView::kViewAsset));
+  OpenSelfClosing(*this);
+}
+
+void BattleDeckOutPresenter::OnLoaded(BattleDeckOutView& view) { view.SetCloseAnimeType(isOpponent ? 1 : 0); }
+
+void BattleUltimatePresenter::Setup(const std::string& name) {
+  // The name comes from a direction script: it must not reach outside the cut-in folder.
+  if (!BattleCutInActivePresenter::IsPlainAssetName(name)) {
+    Debug::LogError(Korvet::Format("BattleUltimatePresenter: refused cut-in name \"{0}\"", name));
+    Kill();
+    return;
+  }
+  LoadViewAsync(PathUtility::GetUltimatePrefabPath(name));
+  AddUIFlag(Flag::HaltInitialize);
+  AddUIFlag(Flag::HaltEnter);
+  Open(true);
+}
+
+void BattleWinLosePresenter::Setup(bool isWin, bool isPuzzleStage, std::function<void()> onCloseEnd) {
+  onAnimationCloseEnd = std::move(onCloseEnd);
+  LoadViewAsync(PathUtility::GetUIPrefabPath(AssetName(isWin, isPuzzleStage)));
+  OpenSelfClosing(*this);
+}
+
+void BattleWinLosePresenter::OnLoaded(BattleWinLoseView& view) {
+  if (onAnimationCloseEnd) view.onCloseAnimationEnd().AddListener(onAnimationCloseEnd);
+}
+
+void BattleWaitOpponentPresenter::Setup(const std::string& message) {
+  text = message;
+  LoadViewAsync(PathUtility::GetUIPrefabPath(BattleWaitOpponentView::kViewAsset));
+  Open(false);
+}
+
+void BattleWaitOpponentPresenter::OnLoaded(BattleWaitOpponentView& view) {
+  if (view.m_DisplayText) view.m_DisplayText->SetText(text);
+}
+
+void BattleTutorialReactionPresenter::Setup(BattleCommandViewManager* commandViews, std::string voiceName,
+                                            eng::Vector3 at) {
+  manager = commandViews;
+  voice = std::move(voiceName);
+  position = at;
+  LoadViewAsync(PathUtility::GetLocalUIPrefabTutorialPath(BattleTutorialReactionView::kViewAsset));
+  OpenSelfClosing(*this);
+}
+
+void BattleTutorialReactionPresenter::OnLoaded(BattleTutorialReactionView& view) {
+  view.transform().SetLocalPosition(position);
+  bool blank = true;
+  for (unsigned char c : voice)
+    if (!std::isspace(c)) blank = false;
+  if (!blank && manager) manager->PlayNavigationVoice(voice);
+}
+
+void BattleSetupProgress::SetProgress(int32_t value) {
+  if (progress) progress->SetText(Korvet::Format("Loading...{0}", value));
+}
+
+}  // namespace Vantor

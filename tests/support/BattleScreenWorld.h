@@ -1,0 +1,173 @@
+#pragma once
+// The battle screen's test world, shared by the battle-screen tests: the screen controller with texts and
+// toasts (on the host's manual clock), a battle controller holding the real data mirror of two sides (own
+// player 10, opponent 20) and the real battle event hub, a state machine whose answers the test sets, a
+// tutorial navigation check the test scripts, and a battle message manager without a server whose queued
+// requests the test reads back as (handler id, decoded body).
+//
+// A test makes the world, opens the HUD with OpenHud() (or makes its own screens), then drives frames
+// through `host`. The field manager and the map are not part of it: screens that need them bring them.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/flow/BattleController.h"
+#include "battle/flow/BattleMessageManager.h"
+#include "battle/flow/BattleStateController.h"
+#include "battle/flow/MessageHandlerID.h"
+#include "battle/rules/BattleDataManager.h"
+#include "battle/rules/BattleEventSubscription.h"
+#include "battle/screen/BattleUIPresenter.h"
+#include "core/korvet/CacheManager.h"
+#include "data/master/ProfileRecords.h"
+#include "features/entry/BattleMatchCache.h"
+#include "features/tutorial/BattleCommandViewManager.h"
+#include "features/tutorial/TutorialManager.h"
+#include "net/Serializer.h"
+#include "ui/dialog/DialogWorld.h"
+
+namespace Vantor::Testing {
+
+// The battle state machine as far as the screen asks it.
+class ScriptedBattleFlow : public BattleStateController {
+ public:
+  ScriptedBattleFlow(IBehaviour* parent, BattleController* controller) : BattleStateController(parent, controller) {}
+  bool IsMain() const override { return main; }
+  bool IsPlayable() const override { return playable; }
+  bool main = true;
+  bool playable = true;
+};
+
+// Answers every navigation question with `allow` and writes the questions down; with `useRules` it asks
+// the real check (its open `navigation` step and the tutorial flag) instead.
+class ScriptedNavigation : public BattleCommandViewManager {
+ public:
+  bool CanNavigationCommand(const NavigationTarget& source, const NavigationTarget* target) override {
+    asked.push_back(source);
+    return useRules ? BattleCommandViewManager::CanNavigationCommand(source, target) : allow;
+  }
+  void PlayNavigationVoice(const std::string& voice) override { voices.push_back(voice); }
+  bool allow = true;
+  bool useRules = false;
+  std::vector<NavigationTarget> asked;
+  std::vector<std::string> voices;
+};
+
+struct BattleScreenWorld : dialog_test::DialogWorld {
+  static constexpr int32_t kOwnId = 10;
+  static constexpr int32_t kOpponentId = 20;
+
+  BattleScreenWorld() {
+    Serializer::RegistResolver();
+    RegisterBattleScreens();
+    vm->cache = std::make_shared<CacheManager>();
+    tutorial = MakeNode<TutorialManager>(*vm, &vm->transform());
+    vm->tutorialManager = tutorial;
+    messages = MakeNode<BattleMessageManager>(*vm);
+    vm->SetBattleMessageManager(messages);
+
+    data.SetTPlayerId(kOwnId);
+    auto avatar = std::make_shared<MasterData::MAvatar>();
+    avatar->asset_id = 3;
+    for (auto [side, id] : {std::pair{&data.playerBattleData, kOwnId}, std::pair{&data.opponentBattleData, kOpponentId}}) {
+      side->Initialize(avatar);
+      PlayerBase base;
+      base.Id = id;
+      base.Active = id == kOwnId;
+      side->UpdatePlayerBase(base);
+      Player room;
+      room.PlayerId = id;
+      room.Name = id == kOwnId ? "Own" : "Rival";
+      side->UpdateRoomPlayer(room);
+    }
+    data.SetTurnCount(1);
+    battle.battleDataManager = &data;
+    battle.subscription = &hub;
+    battle.commandViewManager = &navigation;
+    navigation.Setup(&battle);
+    MakeFlow();
+  }
+  ~BattleScreenWorld() {
+    vm->SetBattleMessageManager(nullptr);
+    if (hudNode) hudNode->Kill();
+    if (flowNode) flowNode->Kill();
+    host.Frame();
+    for (UIType t : {UIType::Battle_UI, UIType::Battle_Log, UIType::Battle_Menu, UIType::Battle_Cemetery,
+                     UIType::Battle_Field, UIType::Battle_ActiveSkill, UIType::Battle_CardDetailSimple,
+                     UIType::Battle_SpecialSelect, UIType::Battle_SpecialActiveConfirm, UIType::Battle_Help,
+                     UIType::WeekEndChallenge_Rule, UIType::ReplayController, UIType::ReplayControllToast,
+                     UIType::Battle_VS, UIType::Battle_TurnChange, UIType::Battle_DeckOut, UIType::Battle_Special,
+                     UIType::Battle_WinLose, UIType::Battle_Reversion, UIType::Battle_TutorialReaction,
+                     UIType::Battle_WaitOpponent, UIType::Battle_SelectCard, UIType::Battle_SelectTarget,
+                     UIType::Battle_SelectCounter, UIType::Puzzle_Mission})
+      UIPresenterFactory::Unregister(t);
+  }
+
+  // The cached battle request of that type (a new state machine reads it).
+  void SetBattleType(BattleConstDefines::BattleType type, int32_t wecId = 0) {
+    auto match = std::make_shared<BattleMatchCache>();
+    match->battleType = type;
+    match->mWecId = wecId;
+    vm->cache->Set(CacheKey::BattleMatch, match);
+    MakeFlow();
+  }
+  void SetTutorialRunning(bool running) {
+    tutorial->flag.SetFlag(TutorialManager::Flag::Running, running);
+  }
+
+  // The HUD from the screen factory, set up with the controller and run until its view and panels are in.
+  BattleUIPresenter* OpenHud() {
+    auto* made = dynamic_cast<BattleUIPresenter*>(controller->Create(UIType::Battle_UI));
+    if (!made) return nullptr;
+    hudNode = made;
+    battle.uiPresenter = made;
+    made->Setup(&battle);
+    NodeRef<BattleUIPresenter> held(made);
+    if (!host.RunUntil([held] { return held && held->view() && held->uiState() == UIPresenterState::SELECT; }, 60))
+      return nullptr;
+    return made;
+  }
+  BattleUIPresenter& hud() { return *hudNode; }
+
+  // Frames until the presenter is interactive.
+  template <class T>
+  bool UntilOpen(const NodeRef<T>& presenter, int maxFrames = 60) {
+    return host.RunUntil([&presenter] { return presenter && presenter->uiState() == UIPresenterState::SELECT; },
+                         maxFrames);
+  }
+
+  // The queued battle requests, in order, as handler ids.
+  std::vector<MessageHandlerID> SentIds() const {
+    std::vector<MessageHandlerID> ids;
+    for (const RequestMessage& r : messages->requestMessageQueue) ids.push_back(static_cast<MessageHandlerID>(r.HandlerID));
+    return ids;
+  }
+  // The body of the i-th queued request, decoded as T.
+  template <class T>
+  T SentBody(size_t i) const {
+    return Serializer::Deserialize<T>(messages->requestMessageQueue.at(i).Body);
+  }
+
+  BattleController battle;
+  BattleDataManager data;
+  BattleEventSubscription hub;
+  ScriptedNavigation navigation;
+  NodeRef<ScriptedBattleFlow> flowNode;
+  ScriptedBattleFlow& flow() { return *flowNode; }
+  NodeRef<TutorialManager> tutorial;
+  NodeRef<BattleMessageManager> messages;
+  NodeRef<BattleUIPresenter> hudNode;
+
+ private:
+  void MakeFlow() {
+    if (flowNode) flowNode->Kill();
+    flowNode = MakeNode<ScriptedBattleFlow>(*vm, &battle);
+    battle.stateController = flowNode.get();
+  }
+};
+
+}  // namespace Vantor::Testing
