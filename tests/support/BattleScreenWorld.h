@@ -6,7 +6,8 @@
 // requests the test reads back as (handler id, decoded body).
 //
 // A test makes the world, opens the HUD with OpenHud() (or makes its own screens), then drives frames
-// through `host`. The field manager and the map are not part of it: screens that need them bring them.
+// through `host`. LoadField() adds the real field manager with its map on the stand-in field scene (own
+// avatar at (2, 0), the opponent's at (2, 6)); without it the controller has no field.
 
 #include <cstdint>
 #include <memory>
@@ -20,17 +21,40 @@
 #include "battle/flow/BattleStateController.h"
 #include "battle/flow/MessageHandlerID.h"
 #include "battle/rules/BattleDataManager.h"
+#include "battle/direction/effects/FieldEffectLayouts.h"
+#include "battle/flow/MapData.h"
 #include "battle/rules/BattleEventSubscription.h"
+#include "battle/rules/BattleFieldManager.h"
+#include "battle/rules/BattleMapManager.h"
+#include "battle/rules/FieldLayouts.h"
 #include "battle/screen/BattleUIPresenter.h"
+#include "core/app/SubscriptionManager.h"
 #include "core/korvet/CacheManager.h"
 #include "data/master/ProfileRecords.h"
 #include "features/entry/BattleMatchCache.h"
 #include "features/tutorial/BattleCommandViewManager.h"
 #include "features/tutorial/TutorialManager.h"
 #include "net/Serializer.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/SceneObject.h"
 #include "ui/dialog/DialogWorld.h"
+#include "ui/screens/UIPresenterFactory.h"
 
 namespace Vantor::Testing {
+
+// Takes the rows RegisterBattleScreens() fills out of the screen factory again (the table is process-wide).
+inline void UnregisterBattleScreens() {
+  for (UIType t : {UIType::Battle_UI, UIType::Battle_Log, UIType::Battle_Menu, UIType::Battle_Cemetery,
+                   UIType::Battle_Field, UIType::Battle_ActiveSkill, UIType::Battle_CardDetailSimple,
+                   UIType::Battle_SpecialSelect, UIType::Battle_SpecialActiveConfirm, UIType::Battle_Help,
+                   UIType::WeekEndChallenge_Rule, UIType::ReplayController, UIType::ReplayControllToast,
+                   UIType::Battle_VS, UIType::Battle_TurnChange, UIType::Battle_DeckOut, UIType::Battle_Special,
+                   UIType::Battle_WinLose, UIType::Battle_Reversion, UIType::Battle_TutorialReaction,
+                   UIType::Battle_WaitOpponent, UIType::Battle_SelectCard, UIType::Battle_SelectTarget,
+                   UIType::Battle_SelectCounter, UIType::Puzzle_Mission})
+    UIPresenterFactory::Unregister(t);
+}
 
 // The battle state machine as far as the screen asks it.
 class ScriptedBattleFlow : public BattleStateController {
@@ -61,10 +85,16 @@ struct BattleScreenWorld : dialog_test::DialogWorld {
   static constexpr int32_t kOwnId = 10;
   static constexpr int32_t kOpponentId = 20;
 
-  BattleScreenWorld() {
+  // The failure toast of the battle screen with its shipped look.
+  static constexpr const char* kToastRows = R"({"settings": [
+    {"toastTypeStr": "CommonFailed", "toastType": 2, "toastIconType": 1, "toastColorType": "Warning"}
+  ]})";
+
+  BattleScreenWorld() : DialogWorld(dialog_test::kDialogRows, kToastRows) {
     Serializer::RegistResolver();
     RegisterBattleScreens();
     vm->cache = std::make_shared<CacheManager>();
+    if (!vm->subscription) vm->subscription = std::make_shared<SubscriptionManager>();
     tutorial = MakeNode<TutorialManager>(*vm, &vm->transform());
     vm->tutorialManager = tutorial;
     messages = MakeNode<BattleMessageManager>(*vm);
@@ -93,18 +123,11 @@ struct BattleScreenWorld : dialog_test::DialogWorld {
   }
   ~BattleScreenWorld() {
     vm->SetBattleMessageManager(nullptr);
+    if (fieldManager) fieldManager->Kill();
     if (hudNode) hudNode->Kill();
     if (flowNode) flowNode->Kill();
     host.Frame();
-    for (UIType t : {UIType::Battle_UI, UIType::Battle_Log, UIType::Battle_Menu, UIType::Battle_Cemetery,
-                     UIType::Battle_Field, UIType::Battle_ActiveSkill, UIType::Battle_CardDetailSimple,
-                     UIType::Battle_SpecialSelect, UIType::Battle_SpecialActiveConfirm, UIType::Battle_Help,
-                     UIType::WeekEndChallenge_Rule, UIType::ReplayController, UIType::ReplayControllToast,
-                     UIType::Battle_VS, UIType::Battle_TurnChange, UIType::Battle_DeckOut, UIType::Battle_Special,
-                     UIType::Battle_WinLose, UIType::Battle_Reversion, UIType::Battle_TutorialReaction,
-                     UIType::Battle_WaitOpponent, UIType::Battle_SelectCard, UIType::Battle_SelectTarget,
-                     UIType::Battle_SelectCounter, UIType::Puzzle_Mission})
-      UIPresenterFactory::Unregister(t);
+    UnregisterBattleScreens();
   }
 
   // The cached battle request of that type (a new state machine reads it).
@@ -132,6 +155,29 @@ struct BattleScreenWorld : dialog_test::DialogWorld {
     return made;
   }
   BattleUIPresenter& hud() { return *hudNode; }
+
+  // The field manager and its map, set up for the controller (after OpenHud, so that the avatars find the
+  // panels); true once the field is ready.
+  bool LoadField() {
+    auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
+    RegisterFieldLayouts(registry);
+    RegisterFieldEffectLayouts(registry);
+    MapData map;
+    map.PlayerPositions = std::vector<std::optional<std::vector<int32_t>>>{std::vector<int32_t>{2, 0},
+                                                                          std::vector<int32_t>{2, 6}};
+    data.SetupMapData(map);
+    if (hudNode) {
+      battle.playerPresenter = hudNode->playerPresenter;
+      battle.opponentPresenter = hudNode->opponentPresenter;
+    }
+    fieldRoot = &eng::CreateObject("FieldRoot");
+    battle.m_FieldRoot = &fieldRoot->transform();
+    fieldManager = MakeNode<BattleFieldManager>(*vm, &fieldRoot->transform());
+    battle.battleFieldManager = fieldManager.get();
+    fieldManager->Setup(&battle, 5);
+    NodeRef<BattleFieldManager> field = fieldManager;
+    return host.RunUntil([field] { return field && field->IsReady(); }, 200);
+  }
 
   // Frames until the presenter is interactive.
   template <class T>
@@ -161,6 +207,8 @@ struct BattleScreenWorld : dialog_test::DialogWorld {
   NodeRef<TutorialManager> tutorial;
   NodeRef<BattleMessageManager> messages;
   NodeRef<BattleUIPresenter> hudNode;
+  NodeRef<BattleFieldManager> fieldManager;
+  eng::SceneObject* fieldRoot = nullptr;
 
  private:
   void MakeFlow() {

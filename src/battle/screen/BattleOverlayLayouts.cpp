@@ -5,6 +5,7 @@
 #include "battle/screen/BattleReversionPresenter.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/layouts/WindowLayouts.h"
@@ -53,7 +54,13 @@ void RegisterBattleOverlayLayouts(eng::PrefabRegistry& registry) {
   }
   AddBattleOverlayTemplate(registry, PathUtility::GetLocalUIPrefabTutorialPath(BattleTutorialReactionView::kViewAsset),
           [](eng::PrefabBuilder& b) {
-            BattleOverlayRoot(b, BattleTutorialReactionView::kViewAsset).Add<BattleTutorialReactionView>();
+            // A popup placed by its opener: anchored at the middle, and no canvas of its own (a root canvas
+            // would take the screen's place).
+            eng::PrefabNode root = b.Root(BattleTutorialReactionView::kViewAsset);
+            root.Rect(eng::Anchor::MiddleCenter, {0, 0}, {480, 240});
+            root.Add<eng::ui::CanvasGroup>();
+            root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
+            root.Add<BattleTutorialReactionView>();
           });
   AddBattleOverlayTemplate(registry, PathUtility::GetUIPrefabPath(BattleWaitOpponentView::kViewAsset), [](eng::PrefabBuilder& b) {
     eng::PrefabNode root = layouts::WindowRoot(b, BattleWaitOpponentView::kViewAsset);

@@ -9,6 +9,8 @@
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "features/tutorial/BattleCommandViewManager.h"
+#include "platform/engine/core/RectTransform.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 
 namespace Vantor {
@@ -83,7 +85,11 @@ void BattleTutorialReactionPresenter::Setup(BattleCommandViewManager* commandVie
 }
 
 void BattleTutorialReactionPresenter::OnLoaded(BattleTutorialReactionView& view) {
-  view.transform().SetLocalPosition(position);
+  // A UI element keeps its place through its anchored position; a plain transform takes it as is.
+  if (eng::RectTransform* rect = view.sceneObject().rectTransform())
+    rect->SetAnchoredPosition3D(position);
+  else
+    view.transform().SetLocalPosition(position);
   bool blank = true;
   for (unsigned char c : voice)
     if (!std::isspace(c)) blank = false;

@@ -309,90 +309,84 @@ void BattleUIPresenter::UpdateWaitOpponent() {
 
 void BattleUIPresenter::BackToWait() { state().GetChild().SetState(static_cast<int32_t>(State::Wait), false); }
 
+template <class T>
+T* BattleUIPresenter::OpenWindow(NodeRef<T> BattleUIPresenter::*field, UIType type, eng::Transform* anchor,
+                                 std::initializer_list<State> states, bool forgetOnClose) {
+  T* window = CreateChildAt<T>(type, anchor);
+  if (!window) {
+    BackToWait();
+    return nullptr;
+  }
+  this->*field = window;
+  NodeRef<BattleUIPresenter> self(this);
+  NodeRef<T> made(window);
+  // Back to Wait on the window's own close, unless the HUD has moved on meanwhile.
+  window->onClose().AddListener([self, made, field, forgetOnClose, states = std::vector<State>(states)](UIAnswerPtr) {
+    BattleUIPresenter* hud = self.get();
+    if (!hud) return;
+    const int32_t now = hud->state().GetChild().GetState();
+    for (State s : states)
+      if (now == static_cast<int32_t>(s)) hud->BackToWait();
+    if (forgetOnClose && (hud->*field).get() == made.get()) (hud->*field).Reset();
+  });
+  return window;
+}
+
 void BattleUIPresenter::EnterWindow(State window) {
   BattleUIView* v = view();
   BattleEventSubscription* hub = controller ? controller->subscription : nullptr;
-  NodeRef<BattleUIPresenter> self(this);
-  // Back to Wait on the window's own close, unless the HUD has moved on meanwhile.
-  auto backOnClose = [self](IUIPresenter& child, std::initializer_list<State> states) {
-    child.onClose().AddListener([self, states = std::vector<State>(states)](UIAnswerPtr) {
-      BattleUIPresenter* hud = self.get();
-      if (!hud) return;
-      const int32_t now = hud->state().GetChild().GetState();
-      for (State s : states)
-        if (now == static_cast<int32_t>(s)) hud->BackToWait();
-    });
+  auto notify = [hub](BattleEventType type) {
+    if (hub) hub->Notify(type);
   };
   switch (window) {
     case State::Wait:
       return;
-    case State::Log: {
+    case State::Log:
       PressField();
-      auto* log = CreateChildAt<BattleLogPresenter>(UIType::Battle_Log, v ? v->m_LogViewAnchor.get() : nullptr);
-      if (!log) return BackToWait();
-      logPresenter = log;
-      backOnClose(*log, {State::Log});
-      log->onClose().AddListener([self](UIAnswerPtr) {
-        if (BattleUIPresenter* hud = self.get()) hud->logPresenter.Reset();
-      });
-      log->Setup(controller);
-      if (hub) hub->Notify(BattleEventType::OnActiveLogUI);
+      if (auto* log = OpenWindow(&BattleUIPresenter::logPresenter, UIType::Battle_Log,
+                                 v ? v->m_LogViewAnchor.get() : nullptr, {State::Log}, true)) {
+        log->Setup(controller);
+        notify(BattleEventType::OnActiveLogUI);
+      }
       return;
-    }
-    case State::Menu: {
+    case State::Menu:
       PressField();
-      auto* menu = CreateChildAt<BattleMenuPresenter>(UIType::Battle_Menu, v ? v->m_MenuViewAnchor.get() : nullptr);
-      if (!menu) return BackToWait();
-      menuPresenter = menu;
-      backOnClose(*menu, {State::Menu});
-      menu->onClose().AddListener([self](UIAnswerPtr) {
-        if (BattleUIPresenter* hud = self.get()) hud->menuPresenter.Reset();
-      });
-      BattleDataManager* data = controller ? controller->battleDataManager : nullptr;
-      menu->Setup(controller, data ? &data->playerBattleData : nullptr, data ? &data->opponentBattleData : nullptr);
-      if (hub) hub->Notify(BattleEventType::OnActiveMenuUI);
+      if (auto* menu = OpenWindow(&BattleUIPresenter::menuPresenter, UIType::Battle_Menu,
+                                  v ? v->m_MenuViewAnchor.get() : nullptr, {State::Menu}, true)) {
+        BattleDataManager* data = controller ? controller->battleDataManager : nullptr;
+        menu->Setup(controller, data ? &data->playerBattleData : nullptr, data ? &data->opponentBattleData : nullptr);
+        notify(BattleEventType::OnActiveMenuUI);
+      }
       return;
-    }
     case State::Rule:
-    case State::Rule_First: {
+    case State::Rule_First:
       PressField();
-      auto* rule = CreateChildAt<WeekEndChallengeRulePresenter>(UIType::WeekEndChallenge_Rule,
-                                                                v ? v->m_RuleViewAnchor.get() : nullptr);
-      if (!rule) return BackToWait();
-      rulePresenter = rule;
-      backOnClose(*rule, {State::Rule, State::Rule_First});
-      rule->Setup(WeekEndChallengeId(), window == State::Rule);
-      if (hub) hub->Notify(BattleEventType::OnActiveMenuUI);
+      // The closed rule window stays in its field until the next open or a counter.
+      if (auto* rule = OpenWindow(&BattleUIPresenter::rulePresenter, UIType::WeekEndChallenge_Rule,
+                                  v ? v->m_RuleViewAnchor.get() : nullptr, {State::Rule, State::Rule_First}, false)) {
+        rule->Setup(WeekEndChallengeId(), window == State::Rule);
+        notify(BattleEventType::OnActiveMenuUI);
+      }
       return;
-    }
     case State::Field:
       return BackToWait();
-    case State::Cemetery: {
+    case State::Cemetery:
       PressField();
-      auto* cemetery =
-          CreateChildAt<BattleCemeteryPresenter>(UIType::Battle_Cemetery, v ? v->m_CemeteryViewAnchor.get() : nullptr);
-      if (!cemetery) return BackToWait();
-      cemeteryPresenter = cemetery;
-      backOnClose(*cemetery, {State::Cemetery});
-      cemetery->onClose().AddListener([self](UIAnswerPtr) {
-        if (BattleUIPresenter* hud = self.get()) hud->cemeteryPresenter.Reset();
-      });
-      cemetery->Setup(controller, cemeteryBattleData);
-      if (hub) hub->Notify(BattleEventType::OnActiveCemeteryUI);
+      if (auto* cemetery = OpenWindow(&BattleUIPresenter::cemeteryPresenter, UIType::Battle_Cemetery,
+                                      v ? v->m_CemeteryViewAnchor.get() : nullptr, {State::Cemetery}, true)) {
+        cemetery->Setup(controller, cemeteryBattleData);
+        notify(BattleEventType::OnActiveCemeteryUI);
+      }
       return;
-    }
     case State::Special:
       return OpenSpecialActiveConfirm(false);
     case State::SpecialOpponent:
       return OpenSpecialActiveConfirm(true);
-    case State::Tutorial: {
-      auto* help = CreateChildAt<BattleHelpPresenter>(UIType::Battle_Help, uiFrontAnchor);
-      if (!help) return BackToWait();
-      helpPresenter = help;
-      backOnClose(*help, {State::Tutorial});
-      help->Setup();
+    case State::Tutorial:
+      if (auto* help = OpenWindow(&BattleUIPresenter::helpPresenter, UIType::Battle_Help, uiFrontAnchor,
+                                  {State::Tutorial}, true))
+        help->Setup();
       return;
-    }
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -193,6 +194,11 @@ class BattleUIPresenter : public UIPresenter<BattleUIView> {
 
   template <class T>
   T* CreateChildAt(UIType type, eng::Transform* anchor);
+  // A HUD window into its field: back to Wait on its own close (while the HUD is in one of `states`),
+  // forgotten then when asked; none (and back to Wait) when it cannot be made.
+  template <class T>
+  T* OpenWindow(NodeRef<T> BattleUIPresenter::*field, UIType type, eng::Transform* anchor,
+                std::initializer_list<State> states, bool forgetOnClose);
   void SubscribeBattleEvents();
   void OnPressBattleUI(BattleUIAction action);
   void UpdateWait(SubState& state);

@@ -14,6 +14,7 @@
 #include "battle/rules/BattleMapManager.h"
 #include "battle/screen/BattleCardManager.h"
 #include "battle/screen/BattleUIPresenter.h"
+#include "support/BattleScreenWorld.h"
 #include "platform/engine/core/Time.h"
 #include "platform/testing/LogCapture.h"
 #include "ui/dialog/DialogWorld.h"
@@ -238,9 +239,7 @@ TEST(BattleControllerTest, TheFactorysBattleScreenLoadsAndIsForgottenOnceGone) {
   EXPECT_FALSE(c.CanUsePause());
   eng::Destroy(c.sceneObject());
   w.host.Frame();
-  for (UIType t : {UIType::Battle_UI, UIType::Battle_SelectCard, UIType::Battle_SelectTarget,
-                   UIType::Battle_SelectCounter, UIType::Battle_Reversion})
-    UIPresenterFactory::Unregister(t);
+  Testing::UnregisterBattleScreens();
 }
 
 }  // namespace

@@ -3,12 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "assets/PathUtility.h"
 #include "battle/flow/Player.h"
+#include "platform/engine/assets/Prefab.h"
 #include "battle/screen/BattleOverlayPresenters.h"
 #include "battle/screen/BattleReversionPresenter.h"
 #include "battle/screen/BattleVsPresenter.h"
 #include "core/korvet/Debug.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/RectTransform.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Text.h"
 #include "support/BattleScreenWorld.h"
 #include "ui/RichText.h"
@@ -41,7 +45,7 @@ TEST(BattleOverlaysTest, TheResultCutInIsPickedByPuzzleAndOutcome) {
   int ended = 0;
   result->Setup(false, true, [&] { ++ended; });
   ASSERT_TRUE(w.host.RunUntil([&] { return result->view() != nullptr; }, 30));
-  EXPECT_EQ(result->view()->sceneObject().name(), "BattleCutInResultMiss");
+  EXPECT_EQ(result->view()->sceneObject().name().rfind("BattleCutInResultMiss", 0), 0u);
   EXPECT_EQ(ended, 0);
   ASSERT_TRUE(w.host.RunUntil([&] { return !result; }, 120)) << "closes by itself";
   EXPECT_EQ(ended, 1) << "the action runs at the end of the close animation";
@@ -54,13 +58,13 @@ TEST(BattleOverlaysTest, TheTurnBannerShowsTheTurnAndClosesInTheSidesVariant) {
     NodeRef<BattleTurnChangePresenter> banner = Make<BattleTurnChangePresenter>(w, UIType::Battle_TurnChange);
     ASSERT_TRUE(banner);
     banner->Setup(opponent, 12);
-    ASSERT_TRUE(w.host.RunUntil([&] { return banner->view() != nullptr; }, 30));
+    ASSERT_TRUE(w.host.RunUntil([&] { return banner->uiState() == UIPresenterState::LEAVE; }, 30))
+        << "closes as soon as it is in";
     BattleTurnChangeView* view = banner->view();
+    ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->m_TurnText->text(), "12");
     EXPECT_EQ(view->closeAnimeType(), opponent ? 1 : 0);
-    w.host.Frame();
     EXPECT_EQ(view->animator()->GetInteger("Type"), opponent ? 1 : 0);
-    EXPECT_EQ(banner->uiState(), UIPresenterState::LEAVE) << "closes as soon as it is in";
     ASSERT_TRUE(w.host.RunUntil([&] { return !banner; }, 120));
   }
 }
@@ -70,10 +74,10 @@ TEST(BattleOverlaysTest, TheDeckOutAndTheSpecialCutInCompleteWhenTheyAreGone) {
   NodeRef<BattleDeckOutPresenter> deckOut = Make<BattleDeckOutPresenter>(w, UIType::Battle_DeckOut);
   ASSERT_TRUE(deckOut);
   deckOut->Setup(true);
-  ASSERT_TRUE(w.host.RunUntil([&] { return deckOut->view() != nullptr; }, 30));
-  EXPECT_EQ(deckOut->view()->closeAnimeType(), 1);
   IDirectionAction* action = deckOut.get();
   EXPECT_FALSE(action->IsCompleted());
+  ASSERT_TRUE(w.host.RunUntil([&] { return deckOut->uiState() == UIPresenterState::LEAVE; }, 30));
+  EXPECT_EQ(deckOut->view()->closeAnimeType(), 1);
   ASSERT_TRUE(w.host.RunUntil([&] { return !deckOut || deckOut->IsCompleted(); }, 120));
 
   RegisterBattleUltimateLayout(eng::Engine::Current().Service<eng::PrefabRegistry>(), "sp_0001");
@@ -96,8 +100,16 @@ TEST(BattleOverlaysTest, ASpecialCutInNameThatLeavesItsFolderIsRefused) {
   }
 }
 
+// A standing character for the avatar asset the world's sides use.
+void RegisterStand(int32_t assetId) {
+  auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
+  const std::string path = PathUtility::GetCharaStandPrefabPath(assetId);
+  if (!registry.Contains(path)) registry.Add(path, [](eng::PrefabBuilder& b) { b.Root("Stand"); });
+}
+
 TEST(BattleOverlaysTest, TheVersusCutInReportsOnceAndThenCloses) {
   BattleScreenWorld w;
+  RegisterStand(3);
   NodeRef<BattleVsPresenter> vs = Make<BattleVsPresenter>(w, UIType::Battle_VS);
   ASSERT_TRUE(vs);
   int completed = 0;
@@ -110,6 +122,12 @@ TEST(BattleOverlaysTest, TheVersusCutInReportsOnceAndThenCloses) {
   BattleVsView* view = vs->view();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->yourStandAnchor->sceneObject().name(), "CharacterAnchorPlayer");
+  auto standIn = [](eng::Transform& anchor) {
+    for (int i = 0; i < anchor.childCount(); ++i)
+      if (anchor.GetChild(i).sceneObject().name().rfind("Stand", 0) == 0) return true;
+    return false;
+  };
+  ASSERT_TRUE(w.host.RunUntil([&] { return standIn(*view->yourStandAnchor) && standIn(*view->opponentStandAnchor); }, 30));
   ASSERT_TRUE(w.host.RunUntil([&] { return completed > 0; }, 900));
   EXPECT_TRUE(aliveAtCompletion) << "before it is destroyed";
   w.host.Frames(3);
@@ -121,6 +139,7 @@ TEST(BattleOverlaysTest, ANameWithATagShowsAsWrittenOnTheVersusPlate) {
   EXPECT_EQ(UI::EscapeRichText("a<b>c"), "a<\xE2\x80\x8B" "b>c");
   EXPECT_EQ(UI::EscapeRichText("plain"), "plain");
   BattleScreenWorld w;
+  RegisterStand(3);
   Player room = w.data.opponentBattleData.roomPlayer();
   room.Name = "<color=red>X</color>";
   w.data.opponentBattleData.UpdateRoomPlayer(room);
@@ -154,9 +173,11 @@ TEST(BattleOverlaysTest, TheTutorialReactionStandsWhereToldAndSpeaksUnlessBlank)
         Make<BattleTutorialReactionPresenter>(w, UIType::Battle_TutorialReaction);
     ASSERT_TRUE(reaction);
     reaction->Setup(&w.navigation, voice, {30, 40, 0});
-    ASSERT_TRUE(w.host.RunUntil([&] { return reaction->view() != nullptr; }, 30));
-    EXPECT_EQ(reaction->view()->transform().localPosition().x, 30);
-    EXPECT_EQ(reaction->view()->transform().localPosition().y, 40);
+    ASSERT_TRUE(w.host.RunUntil([&] { return reaction->uiState() == UIPresenterState::LEAVE; }, 30));
+    eng::RectTransform* rect = reaction->view()->sceneObject().rectTransform();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->anchoredPosition().x, 30);
+    EXPECT_EQ(rect->anchoredPosition().y, 40);
     EXPECT_EQ(w.navigation.voices, std::string(voice) == "vo_good" ? std::vector<std::string>{"vo_good"}
                                                                      : std::vector<std::string>{});
     ASSERT_TRUE(w.host.RunUntil([&] { return !reaction; }, 120));

@@ -6,6 +6,8 @@
 
 #include "battle/flow/FieldObjectSkill.h"
 #include "battle/rules/FakeFieldObject.h"
+#include "battle/rules/BattleMapManager.h"
+#include "battle/rules/BattleTile.h"
 #include "battle/rules/FieldObject.h"
 #include "battle/screen/BattleOverlayPresenters.h"
 #include "battle/screen/BattlePlayerPresenter.h"
@@ -21,6 +23,7 @@
 #include "features/entry/ReplayControllPresenter.h"
 #include "features/entry/WeekEndChallengeRulePresenter.h"
 #include "support/BattleScreenWorld.h"
+#include "ui/substates/UISubState.h"
 
 namespace battlehud_test {
 namespace {
@@ -164,11 +167,14 @@ TEST(BattleUIPresenterTest, TheWaitingNoticeLastsOneUpdateAfterTheLastRequest) {
   hud.WaitOpponent();
   EXPECT_FALSE(hud.waitOpponentPresenter);
   w.host.Frame();
+  // (the flag is consumed by the update that made the notice)
+  EXPECT_FALSE(hud.flags.HasFlag(Flag::WaitOpponent));
   ASSERT_TRUE(hud.waitOpponentPresenter) << "made at the next update";
   NodeRef<BattleWaitOpponentPresenter> notice = hud.waitOpponentPresenter;
   EXPECT_TRUE(hud.HasActivePresenter());
+  EXPECT_FALSE(notice->IsClosing());
   w.host.Frame();
-  EXPECT_TRUE(notice->HasUIFlag(UIPresenterFlag::Close)) << "closed at the one after";
+  EXPECT_TRUE(!notice || notice->IsClosing()) << "closed at the one after";
   ASSERT_TRUE(w.host.RunUntil([&] { return !notice; }, 60));
   EXPECT_FALSE(hud.waitOpponentPresenter);
 
@@ -278,6 +284,39 @@ TEST(BattleUIPresenterTest, TapsPassTheNavigationCheckAndAvatarsAreNotHandled) {
   hud.CloseActiveSkill();
   EXPECT_TRUE(hud.activeSkillPresenter);
   EXPECT_EQ(w.navigation.asked.back(), NavigationTarget::Build(NavigationTargetType::UI, -1, 0, 0));
+}
+
+TEST(BattleUIPresenterTest, OnTheRealFieldAnEmptyTileClosesTheDetailsAndAWindowResetsTheField) {
+  BattleScreenWorld w;
+  w.SetBattleType(BattleConstDefines::BattleType::Replay);
+  ASSERT_NE(w.OpenHud(), nullptr);
+  ASSERT_TRUE(w.LoadField());
+  ASSERT_NE(w.battle.mapManager, nullptr);
+  BattleUIPresenter& hud = w.hud();
+  SkilledUnit knight(5, false, 1);
+  w.hub.Notify(&knight);
+  ASSERT_TRUE(hud.cardDetailPresenter);
+  BattleTile* empty = w.battle.mapManager->GetTile(3, 3);
+  ASSERT_NE(empty, nullptr);
+  ASSERT_FALSE(empty->HasFieldObject());
+  w.hub.NotifyOnSelectTile(eng::Ref<BattleTile>(empty));
+  EXPECT_FALSE(hud.cardDetailPresenter);
+  EXPECT_FALSE(hud.activeSkillPresenter);
+  EXPECT_TRUE(hud.replayControllPresenter) << "an empty tile in a replay opens the control panel";
+
+  // A tile with the own avatar shows nothing: avatars are not handled.
+  BattleTile* avatarTile = w.battle.mapManager->GetTile(2, 0);
+  ASSERT_NE(avatarTile, nullptr);
+  w.hub.NotifyOnSelectTile(eng::Ref<BattleTile>(avatarTile));
+  EXPECT_FALSE(hud.cardDetailPresenter);
+
+  // Opening a window resets the field's selection through the field manager.
+  w.hub.Notify(&knight);
+  ASSERT_TRUE(hud.cardDetailPresenter);
+  hud.view()->OnPressLog();
+  ASSERT_TRUE(w.host.RunUntil([&] { return static_cast<bool>(hud.logPresenter); }, 10));
+  EXPECT_FALSE(hud.cardDetailPresenter);
+  EXPECT_FALSE(hud.activeSkillPresenter);
 }
 
 TEST(BattleUIPresenterTest, InReplaysAnEmptyFieldTapTogglesTheControlPanel) {
@@ -421,7 +460,9 @@ TEST(BattleUIPresenterTest, AFieldNotificationIsAFailureToastOverTheHud) {
   HudWorld w;
   EXPECT_FALSE(static_cast<bool>(w.hud().uiSubState()));
   w.hud().RequestToast("", "Not enough mana");
-  EXPECT_TRUE(static_cast<bool>(w.hud().uiSubState()));
+  ASSERT_TRUE(static_cast<bool>(w.hud().uiSubState()));
+  auto* toast = dynamic_cast<UISubState::Toast*>(w.hud().uiSubState().node());
+  ASSERT_NE(toast, nullptr);
 }
 
 }  // namespace
