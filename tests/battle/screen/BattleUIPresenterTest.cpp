@@ -380,6 +380,26 @@ TEST(BattleUIPresenterTest, ATurnChangeWhileTheSpecialChoosesItsTargetDropsTheDi
   EXPECT_EQ(hud.onTurnEnd().listenerCount(), 0);
 }
 
+TEST(BattleUIPresenterTest, ClosingTheSpecialConfirmFromOutsideReturnsToWaitWithoutItsListeners) {
+  HudWorld w;
+  BattleUIPresenter& hud = w.hud();
+  const int changeListeners = hud.onTurnChange().listenerCount();
+  hud.OnSpecialActive(false);
+  ASSERT_TRUE(w.Until(HudState::Special));
+  w.host.Frame();
+  NodeRef<BattleSpecialActiveConfirmPresenter> dialog = hud.specialActiveConfirmPresenter;
+  ASSERT_TRUE(dialog);
+  // The battle's end closes it without an answer: no close event reaches the HUD.
+  hud.CloseSpecialActiveConfirm();
+  EXPECT_FALSE(hud.specialActiveConfirmPresenter);
+  EXPECT_EQ(SelectState(hud), static_cast<int32_t>(HudState::Wait));
+  EXPECT_EQ(hud.onTurnChange().listenerCount(), changeListeners);
+  ASSERT_TRUE(w.host.RunUntil([&] { return !dialog; }, 60));
+
+  hud.view()->OnPressLog();
+  EXPECT_TRUE(w.Until(HudState::Log)) << "the HUD opens windows again";
+}
+
 TEST(BattleUIPresenterTest, TheSpecialAndTheCemeteryAreAskedForOnlyInTheMainState) {
   HudWorld w;
   BattleUIPresenter& hud = w.hud();
