@@ -242,6 +242,7 @@ int main(int argc, char** argv) {
   Vantor::RegisterShopScreens();
 #endif
   Vantor::RegisterSubTutorialScreen();
+  Vantor::RegisterTutorialSkipScreen();
   Vantor::RegisterMapScreens();
   Vantor::RegisterStoryScreens();
   // Every HTTP engine logs in through the authentication endpoints.

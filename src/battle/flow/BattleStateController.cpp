@@ -160,7 +160,7 @@ void BattleStateController::OpenDescription(int32_t descriptionType, int32_t nav
   const nlohmann::json data = TutorialBattleCommandFactory::CreateDescriptionCommand(
       static_cast<DescriptionType>(descriptionType), title, n, "", contents, item, "");
   TutorialBattleUICommand command;
-  command.list.push_back(TutorialBattleCommand::Create(TutorialBattleCommandType::Description, data));
+  command.list.emplace().push_back(TutorialBattleCommand::Create(TutorialBattleCommandType::Description, data));
   views->CreateCommand(nlohmann::json::parse(command.ToJson()));
   views->OpenCommandView();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Which tutorial battle is being played, handed over under CacheKey::TutorialBattle: 1 to 4 the scripted
-// battles, 5 the free battle.
+// battles, 5 the free battle against the real battle server.
 
 #include <cstdint>
 
@@ -12,6 +12,8 @@ struct TutorialBattleCache {
   bool IsFreeBattle() const { return battleIndex == kFreeBattle; }
 
   int32_t battleIndex = 0;
+  // Replayed from the guide menu.
+  bool isGuide = false;
 };
 
 }  // namespace Vantor

@@ -1,6 +1,6 @@
 #pragma once
-// The tutorial commands as JSON: a command is {"type", "resultData"}, a command list {"list": [...]} (the
-// text a ViewUI call carries). This form writes the description panel only.
+// Writes the tutorial commands' data: each operation builds the typed record from values and returns its
+// JSON, ready to be a command's resultData.
 
 #include <cstdint>
 #include <string>
@@ -8,49 +8,30 @@
 
 #include <nlohmann/json.hpp>
 
+#include "features/tutorial/TutorialBattleCommand.h"
+
 namespace Vantor {
-
-enum class TutorialBattleCommandType : int32_t {
-  Description = 1001,
-  ExplanationMain = 1002,
-  ExplanationSub = 1003,
-  Message = 1004,
-  Navigation = 1005,
-  Manual = 1006,
-  ReactionVoice = 1007,
-  CharacterSpeak = 1008,
-  FaceEnter = 1009,
-  ManualMini = 1011,
-  TurnEnd = 1012,
-};
-
-enum class DescriptionType : int32_t { Opening = 0, Start = 1, End = 2 };
-
-struct TutorialBattleCommand {
-  static nlohmann::json Create(TutorialBattleCommandType type, nlohmann::json resultData) {
-    return nlohmann::json{{"type", static_cast<int32_t>(type)}, {"resultData", std::move(resultData)}};
-  }
-};
-
-struct TutorialBattleUICommand {
-  std::string ToJson() const { return nlohmann::json{{"list", list}}.dump(); }
-
-  std::vector<nlohmann::json> list;
-};
 
 struct TutorialBattleCommandFactory {
   static nlohmann::json CreateDescriptionCommand(DescriptionType type, const std::string& progressTitle, int32_t progress,
                                                  const std::string& contentsTitle,
                                                  const std::string& contentsDescription, bool item,
-                                                 const std::string& voice) {
-    return nlohmann::json{{"type", static_cast<int32_t>(type)},
-                          {"progressTitle", progressTitle},
-                          {"progress", progress},
-                          {"contentsTitle", contentsTitle},
-                          {"contentsDescription", contentsDescription},
-                          {"item", item},
-                          {"voice", voice}};
-  }
+                                                 const std::string& voice);
+  // x and y are cut to whole numbers.
+  static nlohmann::json CreateExplanationCommand(ExplanationType type, const std::string& description, float x, float y,
+                                                 TutorialMask mask, int32_t maskTile, const std::string& voice);
+  static nlohmann::json CreateMessageCommand(const std::string& message);
+  static nlohmann::json CreateReactionCommand(const std::string& voice);
+  static nlohmann::json CreateManualCommand(int32_t prefabNo);
+  static nlohmann::json CreateManualMiniCommand(int32_t prefabNo);
+  static nlohmann::json CreateAvatarEnterCommand(TutorialAvatarEnterType type);
+  static nlohmann::json CreateTurnEndCommand();
+  static nlohmann::json CreateCharacterSpeakCommand(const std::string& content, float x, float y, bool item,
+                                                    const std::string& voice);
+  // Move: the first two targets as start and end; Tap: the first. Any other type (or too few targets) logs
+  // an error and gives null.
+  static nlohmann::json CreateNavigationCommand(int32_t id, NavigationType type,
+                                                const std::vector<NavigationTarget>& targets, const std::string& voice);
 };
 
 }  // namespace Vantor

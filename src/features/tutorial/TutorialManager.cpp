@@ -1,10 +1,139 @@
 #include "features/tutorial/TutorialManager.h"
 
 #include <map>
+#include <memory>
 
+#include "assets/download/DownloadAssets.h"
+#include "assets/download/RemoteDownloadRepository.h"
+#include "core/app/SubscriptionManager.h"
+#include "core/app/VM.h"
+#include "core/korvet/CacheManager.h"
 #include "core/korvet/Format.h"
+#include "core/sequence/SequenceBase.h"
+#include "core/sequence/SequenceManager.h"
+#include "features/sdk/SDKManager.h"
+#include "features/tutorial/TutorialBattleCache.h"
+#include "features/tutorial/TutorialSkipPresenter.h"
+#include "ui/screens/UIController.h"
 
 namespace Vantor {
+
+bool TutorialManager::IsLocalAssetMode() const {
+  return IsRunning() && static_cast<int32_t>(CurrentTutorialStep()) < static_cast<int32_t>(TutorialStep::NeedAllAssetBundle);
+}
+
+// ---- skip button and background download ---------------------------------------------------------------------
+
+void TutorialManager::SetupTutorialSkipButton() {
+  if (TutorialSkipPresenter* old = m_SkipPresenter.get()) old->Kill();
+  m_SkipPresenter.Reset();
+  VM* owner = vm();
+  UIController* ui = owner ? owner->uiController.get() : nullptr;
+  if (ui) {
+    auto* presenter = dynamic_cast<TutorialSkipPresenter*>(ui->CreateChild(*this, UIType::TutorialSkip, ui->systemTransform()));
+    if (presenter) {
+      m_SkipPresenter = presenter;
+      presenter->Setup();
+    }
+  }
+  SetupSubscribe();
+}
+
+DownloadAssetsSettings TutorialManager::BackGroundDownloadSettings() {
+  DownloadAssetsSettings settings;
+  settings.chunks = {1, 4, 9};
+  settings.hashCheckSkip = false;
+  settings.autoRetry = true;
+  settings.confirmUIType = DownloadAssetsSettings::ConfirmUIType::Tutorial;
+  settings.progressUiType = DownloadAssetsSettings::ProgressUIType::Sub;
+  settings.installConcurrency = 6;
+  settings.timeOutSec = 240;
+  return settings;
+}
+
+void TutorialManager::SetupBackGroundDownload() {
+  if (DownloadAssets* old = m_DownloadAssets.get()) old->Kill();
+  m_DownloadAssets = MakeNode<DownloadAssets>(*this, std::make_shared<RemoteDownloadRepository>(),
+                                              std::make_shared<DownloadAssetsSettings>(BackGroundDownloadSettings()));
+  SetupSubscribe();
+}
+
+void TutorialManager::AbortBackGroundDownload() {
+  if (DownloadAssets* download = m_DownloadAssets.get()) download->Kill();
+  if (TutorialSkipPresenter* skip = m_SkipPresenter.get()) skip->Kill();
+  m_DownloadAssets.Reset();
+  m_SkipPresenter.Reset();
+}
+
+bool TutorialManager::IsBackGroundDownloadFailed() const {
+  DownloadAssets* download = m_DownloadAssets.get();
+  return download && download->IsFailed();
+}
+
+bool TutorialManager::IsOnlyDownload() const {
+  DownloadAssets* download = m_DownloadAssets.get();
+  return download && download->IsCanceled() && flag.HasFlag(Flag::OnlyDownload);
+}
+
+bool TutorialManager::IsOnlyTutorial() const {
+  DownloadAssets* download = m_DownloadAssets.get();
+  return download && download->IsCanceled() && !flag.HasFlag(Flag::OnlyDownload);
+}
+
+bool TutorialManager::IsBackGroundDownloadConfirmed() const {
+  DownloadAssets* download = m_DownloadAssets.get();
+  return download && (download->IsComplete() || download->IsConfirmed());
+}
+
+// ---- skips ---------------------------------------------------------------------------------------------------
+
+void TutorialManager::SetupSubscribe() {
+  VM* owner = vm();
+  SubscriptionManager* hub = owner ? owner->subscription.get() : nullptr;
+  if (!hub) return;
+  NodeRef<TutorialManager> self(this);
+  Using(kSkipSubscriptionKey,
+        hub->OnUpdateAssetsDownload().Subscribe([self](const SubscriptionManager::NotifyAssetsDownloadInfo& info) {
+          TutorialManager* manager = self.get();
+          if (manager && info.state == SubscriptionManager::NotifyAssetsDownloadInfo::State::TutorialSkip)
+            manager->OnTutorialSkip();
+        }));
+}
+
+void TutorialManager::OnTutorialSkip() {
+  SDKManager::UserAdd(DataEventType::skip_tutorial,
+                      {int64_t{2}, static_cast<int64_t>(static_cast<int32_t>(CurrentTutorialStep()))});
+  VM* owner = vm();
+  SequenceManager* sequences = owner ? owner->sequence.get() : nullptr;
+  SequenceBase* current = sequences ? sequences->currentSequence().get() : nullptr;
+  if (!current) return;
+  if (current->sequenceType != SequenceType::TutorialBattle && current->sequenceType != SequenceType::TutorialStory)
+    return;
+  sequences->ChangeSequence(SequenceType::TutorialDownload, ScreenEffectType::Fader, true);
+  DisposeAll();
+  if (DownloadAssets* download = m_DownloadAssets.get()) download->Kill();
+  m_DownloadAssets.Reset();
+}
+
+// ---- battle questions ----------------------------------------------------------------------------------------
+
+TutorialBattleCache* TutorialManager::BattleCache() const {
+  VM* owner = vm();
+  CacheManager* caches = owner ? owner->cache.get() : nullptr;
+  return caches ? caches->Get<TutorialBattleCache>(CacheKey::TutorialBattle).get() : nullptr;
+}
+
+bool TutorialManager::IsFreeBattle() const {
+  TutorialBattleCache* cache = BattleCache();
+  return cache && cache->IsFreeBattle();
+}
+
+bool TutorialManager::CanSpecial() const {
+  TutorialBattleCache* cache = BattleCache();
+  return !(IsRunning() && cache && cache->battleIndex < 4);
+}
+
+// ---- help pages ----------------------------------------------------------------------------------------------
 
 std::string SubTutorialTypeExtension::GetPrefabName(SubTutorialType type) {
   static const std::map<int32_t, std::string> names = {

@@ -1,49 +1,69 @@
 #pragma once
-// Runs the first-run tutorial. This form keeps the flags that other flows read and set.
+// The one tutorial node of the application: whether the first-run tutorial runs, the skip button that stays
+// on screen across the tutorial sequences, the optional background asset download, and the battle code's
+// tutorial questions.
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "assets/AssetBundleLoadRequest.h"
-#include "core/app/VM.h"
-#include "core/korvet/CacheManager.h"
+#include "assets/download/DownloadAssetsSettings.h"
 #include "core/tree/NUIBehaviour.h"
 #include "features/tutorial/SubTutorialType.h"
-#include "features/tutorial/TutorialBattleCache.h"
+#include "features/tutorial/TutorialStep.h"
 
 namespace Vantor {
+
+class DownloadAssets;
+class TutorialSkipPresenter;
+struct TutorialBattleCache;
 
 class TutorialManager : public NUIBehaviour {
  public:
   enum class Flag : uint32_t { None = 0, Running = 1, OnlyDownload = 2 };
   using TutorialManagerFlag = FlagHolder<Flag>;
 
+  static constexpr const char* kSkipSubscriptionKey = "TutorialSkip";
+
   TutorialManager(IBehaviour* parent, eng::Transform* transform) : NUIBehaviour(parent, transform) {}
 
-  // The first-run tutorial runs.
+  // The first-run tutorial (or a tutorial battle replayed from the guide) runs.
   bool IsRunning() const { return flag.HasFlag(Flag::Running); }
-  // The cached tutorial battle is the free one.
-  bool IsFreeBattle() const { return TutorialBattle() && TutorialBattle()->IsFreeBattle(); }
-  // Specials stay locked through the first three tutorial battles.
-  bool CanSpecial() const { return !(IsRunning() && TutorialBattle() && TutorialBattle()->battleIndex < 4); }
-  std::shared_ptr<TutorialBattleCache> TutorialBattle() const {
-    return vm() && vm()->cache ? vm()->cache->Get<TutorialBattleCache>(CacheKey::TutorialBattle) : nullptr;
-  }
-  // Assets come from the shipped bundles only; no background download exists here.
-  bool IsLocalAssetMode() const { return false; }
+  // Running with the step below 19: the tutorial plays from the assets shipped with the app.
+  bool IsLocalAssetMode() const;
 
-  // The background download of the tutorial chunks comes with the tutorial flow: starting and ending it do
-  // nothing here, the skip button is not shown, and each answer is false as when no download runs.
-  void SetupBackGroundDownload() {}
-  void AbortBackGroundDownload() {}
-  void SetupTutorialSkipButton() {}
-  bool IsBackGroundDownloadFailed() const { return false; }
-  bool IsOnlyDownload() const { return false; }
-  bool IsOnlyTutorial() const { return false; }
-  bool IsBackGroundDownloadConfirmed() const { return false; }
+  // Replaces any skip button with a new one on the system layer, then listens for skips.
+  void SetupTutorialSkipButton();
+  // Starts the tutorial's background download, then listens for skips.
+  void SetupBackGroundDownload();
+  // Kills the download and the skip button, if present, and forgets both.
+  void AbortBackGroundDownload();
+  // Each false without a download.
+  bool IsBackGroundDownloadFailed() const;
+  bool IsOnlyDownload() const;
+  bool IsOnlyTutorial() const;
+  bool IsBackGroundDownloadConfirmed() const;
+
+  // A tutorial battle is cached and it is the free one.
+  bool IsFreeBattle() const;
+  // False only while running in a cached scripted battle below 4.
+  bool CanSpecial() const;
+
+  // The background download's settings.
+  static DownloadAssetsSettings BackGroundDownloadSettings();
+
+  DownloadAssets* downloadAssets() const { return m_DownloadAssets.get(); }
+  TutorialSkipPresenter* skipPresenter() const { return m_SkipPresenter.get(); }
 
   TutorialManagerFlag flag;
+
+ private:
+  void SetupSubscribe();
+  void OnTutorialSkip();
+  TutorialBattleCache* BattleCache() const;
+
+  NodeRef<DownloadAssets> m_DownloadAssets;
+  NodeRef<TutorialSkipPresenter> m_SkipPresenter;
 };
 
 struct SubTutorialTypeExtension {

@@ -10,6 +10,7 @@
 #include "data/master/MasterDataFormatterRows.h"
 #include "data/master/ServerConstDefine.h"
 #include "data/player/PlayerDataFormatterRows.h"
+#include "features/tutorial/TutorialFormatterRows.h"
 #include "net/ConnectionDataFormatterRows.h"
 #include "net/msgpack/GeneratedResolver.h"
 #include "net/WWWKitFormatters.h"
@@ -27,7 +28,8 @@ std::vector<FormatterRowList> GameFormatterRowLists() {
             &ConnectionDatas::BattleApiFormatterRows,
             &ConnectionDatas::AccountFormatterRows,
             &ConnectionDatas::DeckCardGachaFormatterRows,
-            &ConnectionDatas::SharedDeckShopFormatterRows};
+            &ConnectionDatas::SharedDeckShopFormatterRows,
+            &TutorialFormatterRows};
 }
 
 }  // namespace Vantor

@@ -1,0 +1,12 @@
+#include "features/tutorial/TutorialFormatterRows.h"
+
+#include "features/tutorial/BattleServerMessage.h"
+
+namespace Vantor {
+
+std::vector<FormatterRow> TutorialFormatterRows() {
+    using namespace MessagePack;
+    return {RecordRow<MsgSummon>()};
+}
+
+}  // namespace Vantor
