@@ -43,6 +43,7 @@
 #include "features/story/map/MapScreens.h"
 #include "features/story/scene/StoryScreens.h"
 #include "features/tutorial/SubTutorialPresenter.h"
+#include "features/tutorial/TutorialSkipPresenter.h"
 #include "features/story/scene/StorySceneLayouts.h"
 #include "net/AuthClient.h"
 #include "net/HttpManager.h"

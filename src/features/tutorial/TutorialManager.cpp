@@ -8,6 +8,7 @@
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
+#include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "core/sequence/SequenceBase.h"
 #include "core/sequence/SequenceManager.h"
@@ -15,6 +16,7 @@
 #include "features/tutorial/TutorialBattleCache.h"
 #include "features/tutorial/TutorialSkipPresenter.h"
 #include "ui/screens/UIController.h"
+#include "ui/screens/UIPresenterFactory.h"
 
 namespace Vantor {
 
@@ -29,7 +31,9 @@ void TutorialManager::SetupTutorialSkipButton() {
   m_SkipPresenter.Reset();
   VM* owner = vm();
   UIController* ui = owner ? owner->uiController.get() : nullptr;
-  if (ui) {
+  if (ui && !UIPresenterFactory::Has(UIType::TutorialSkip)) {
+    Debug::LogError("TutorialManager: the skip button's screen is not registered");
+  } else if (ui) {
     auto* presenter = dynamic_cast<TutorialSkipPresenter*>(ui->CreateChild(*this, UIType::TutorialSkip, ui->systemTransform()));
     if (presenter) {
       m_SkipPresenter = presenter;
