@@ -13,12 +13,6 @@ VM* BattleCommandViewManager::Vm() const {
   return Core::IsEnable() ? Core::vm() : nullptr;
 }
 
-bool BattleCommandViewManager::IsEqualTarget(const NavigationTarget& a, const NavigationTarget& b) {
-  if (a.type != b.type) return false;
-  if (a.type == NavigationTargetType::Tile) return a.id == b.id && a.x == b.x && a.y == b.y;
-  return a.id == b.id;
-}
-
 bool BattleCommandViewManager::CanNavigationCommand(const NavigationTarget& source, const NavigationTarget* target) {
   if (!navigation) {
     VM* v = Vm();
@@ -28,21 +22,21 @@ bool BattleCommandViewManager::CanNavigationCommand(const NavigationTarget& sour
   }
   const NavigationStep step = *navigation;
   if (step.type == NavigationStep::Type::Tap) {
-    Debug::NsLogFormat("now navigation type={0} id={1}", static_cast<int32_t>(step.target.type), step.target.id);
+    Debug::NsLogFormat("now navigation type={0} id={1}", static_cast<int32_t>(step.target.type), step.target.targetUid);
     if (target) return false;
-    if (IsEqualTarget(source, step.target)) {
+    if (source.IsEqualTarget(step.target)) {
       navigation.reset();
       return true;
     }
     const bool cancelPress =
-        source.type == NavigationTargetType::UI && source.id == static_cast<int32_t>(NavigationTargetUIId::CancelActiveSkill);
-    const bool buttonStep = step.target.type == NavigationTargetType::UI && step.target.id >= 1 && step.target.id <= 3;
+        source.type == NavigationTargetType::UI && source.targetUid == static_cast<int32_t>(NavigationTargetUIId::CancelActiveSkill);
+    const bool buttonStep = step.target.type == NavigationTargetType::UI && step.target.targetUid >= 1 && step.target.targetUid <= 3;
     return cancelPress && buttonStep;
   }
   if (step.type == NavigationStep::Type::Move) {
-    if (!target) return source.id == -1 || (source.type == NavigationTargetType::Permanent && source.id != 0);
+    if (!target) return source.targetUid == -1 || (source.type == NavigationTargetType::Permanent && source.targetUid != 0);
     const bool movable = step.target.type == NavigationTargetType::Card || step.target.type == NavigationTargetType::Permanent;
-    if (!movable || !IsEqualTarget(source, step.target) || !IsEqualTarget(*target, step.end)) return false;
+    if (!movable || !source.IsEqualTarget(step.target) || !target->IsEqualTarget(step.end)) return false;
     navigation.reset();
     return true;
   }

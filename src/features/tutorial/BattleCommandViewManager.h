@@ -25,18 +25,6 @@ class BattleCardData;
 class BattleController;
 class VM;
 
-// The ids of the battle screen's buttons as navigation targets of type UI.
-enum class NavigationTargetUIId : int32_t {
-  CancelButton = -2,
-  CancelActiveSkill = -1,
-  ActiveSkillButton = 0,
-  TurnEndButton = 1,
-  SpecialButton = 2,
-  SpecialExecButton = 3,
-  CounterButton = 4,
-  ManaMaskAnchor = 5,
-};
-
 class BattleCommandViewManager {
  public:
   // The open navigation: a tap on `target`, or a drag from `target` to `end`.
@@ -80,7 +68,6 @@ class BattleCommandViewManager {
 
  private:
   VM* Vm() const;
-  static bool IsEqualTarget(const NavigationTarget& a, const NavigationTarget& b);
 };
 
 }  // namespace Vantor
