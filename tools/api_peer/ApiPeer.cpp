@@ -287,6 +287,16 @@ BattleApiState ApiPeer::battleApiState() const {
   return battle_;
 }
 
+void ApiPeer::SetPurchaseApiState(PurchaseApiState state) {
+  std::lock_guard lock(mutex_);
+  purchase_ = std::move(state);
+}
+
+PurchaseApiState ApiPeer::purchaseApiState() const {
+  std::lock_guard lock(mutex_);
+  return purchase_;
+}
+
 void ApiPeer::SetGachaApiState(GachaApiState state) {
   std::lock_guard lock(mutex_);
   gacha_ = std::move(state);
@@ -476,6 +486,7 @@ void ApiPeer::Route() {
       resolver = resolver_;
     }
     std::optional<Resolved> resolved;
+    std::optional<std::string> purchaseStatus, purchaseErr;
     if (!versionUp && resolver) resolved = resolver(logged);
     const auto batch = BatchOf(req);
     if (!versionUp && !batch.empty()) {
@@ -503,6 +514,11 @@ void ApiPeer::Route() {
         result = it->second;
       } else if (auto answer = TableResult(logged, params, tableCode)) {
         result = std::move(*answer);
+      } else if (auto purchase = !fixtureChoice_.count(method) ? AnswerPurchaseApi(purchase_, method, params, logged.headers)
+                                                               : std::nullopt) {
+        result = std::move(purchase->result);
+        purchaseStatus = purchase->status;
+        purchaseErr = purchase->err;
       } else {
         result = StateResult(method, req.path, params);
       }
@@ -510,6 +526,8 @@ void ApiPeer::Route() {
     Injection injection = versionUp ? Injection{} : Take(method);
     if (versionUp) injection.status = "90001";
     if (!versionUp && resolved && resolved->status && !injection.status) injection.status = resolved->status;
+    if (purchaseStatus && !injection.status) injection.status = purchaseStatus;
+    if (purchaseErr && !injection.err) injection.err = purchaseErr;
     if (injection.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(injection.delayMs));
 
     std::string body;

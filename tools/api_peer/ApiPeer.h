@@ -10,7 +10,8 @@
 // answer (its SetResult, else the default of its method) under the element's id, then "jsonrpc" and "id";
 // a resolver's object answer is merged over it. Injections reach a batch through its first method.
 // The five home badge methods answer empty defaults unless set; the battle methods answer from a
-// BattleApiState ("battle/invite_list" an empty list unless its switch is on).
+// BattleApiState ("battle/invite_list" an empty list unless its switch is on); the three crystal purchase methods
+// from a PurchaseApiState.
 //
 // Every other method (the login bonus, one-time offers, information, gift, mission, friend, deck, shop and
 // purchase methods among them) answers from its fixture file, tests/data/fixtures/api/<method>.json
@@ -48,6 +49,7 @@
 
 #include "BattleApiState.h"
 #include "GachaApiState.h"
+#include "PurchaseApiState.h"
 
 namespace httplib {
 class Server;
@@ -246,6 +248,10 @@ class ApiPeer {
   // "gacha/spin" and "gacha/product" (unless SetResult or UseFixture gives a result); the switches' refusals come
   // after the next-call injections and before the per-method ones.
   void SetGachaApiState(GachaApiState state);
+  // "purchase/generate", "purchase/check" and "purchase/order" (unless SetResult or UseFixture gives a result);
+  // the state read back holds the calls received.
+  void SetPurchaseApiState(PurchaseApiState state);
+  PurchaseApiState purchaseApiState() const;
   // Every call of a battle method received, with its params text, in order.
   std::vector<BattleCall> BattleCalls() const;
   std::vector<ReceivedReport> Reports() const;
@@ -320,6 +326,7 @@ class ApiPeer {
   TitleLoginState titleLogin_;
   BattleApiState battle_;
   GachaApiState gacha_;
+  PurchaseApiState purchase_;
   nlohmann::json battleFixtures_;
   std::vector<BattleCall> battleCalls_;
   int battleTokens_ = 0;

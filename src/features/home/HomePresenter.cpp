@@ -25,6 +25,7 @@
 #include "features/home/mission/NewbieMissionPresenter.h"
 #include "features/sdk/web/WebViewPresenter.h"
 #include "features/sdk/web/WebViewUtility.h"
+#include "features/shop/crystal/FirstPurchase.h"
 #include "ui/T.h"
 #include "ui/widgets/ActionLimitGate.h"
 #include "ui/dialog/SystemDialogPresenter.h"
@@ -491,7 +492,9 @@ void HomePresenter::OnUpdateSelect(SubState& state) {
       break;
     case State::FirstPurchase:
       if (!entered) break;
-      OpenChild(UIType::FirstPurchase, nullptr, [self](const UIAnswerPtr&) {
+      OpenChild(UIType::FirstPurchase, [](IUIPresenter& screen) {
+        SetupIf<FirstPurchasePresenter>(screen, [](FirstPurchasePresenter& offer) { offer.Setup(); });
+      }, [self](const UIAnswerPtr&) {
         HomePresenter* home = self.get();
         if (!home || !home->model) return;
         home->model->firstPurchase = std::make_shared<HomeFirstPurchaseCellData>();

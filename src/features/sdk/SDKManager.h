@@ -55,6 +55,12 @@ class SDKManager : public Singleton<SDKManager> {
   }
 
   static InitStatus GetInitStatus() { return initStatus; }
+  // For tests: an adapter of the test's own and the status it is in, until OnDestroy.
+  static void UseHandlerForTesting(ISDKHandler* handler, SDKType type, InitStatus status) {
+    currentSDK = handler;
+    currentSdkType = type;
+    initStatus = status;
+  }
   static SDKType GetCurrentSdkType() { return currentSdkType; }
 
   static constexpr const char* kColour = "#ffff00";

@@ -4,6 +4,7 @@
 
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
+#include "features/shop/crystal/ShopCrystalStore.h"
 #include "ui/screens/UIController.h"
 
 namespace Vantor {
@@ -11,8 +12,15 @@ namespace Vantor {
 void CrystalShopState::OnUpdateState() {
   SubState& s = state();
   switch (static_cast<State>(s.GetState())) {
-    case State::Open: {
-      if (!s.IsOnEnter()) break;
+    case State::AgeVerification:
+      s.SetState(static_cast<int>(State::CrystalShop), true);
+      break;
+    case State::CrystalShop: {
+      if (!s.IsOnEnter()) {
+        // A screen gone without its events still ends the shop.
+        if (!m_Screen || m_Screen.killed()) End();
+        break;
+      }
       VM* owner = vm();
       UIController* controller = owner ? owner->uiController.get() : nullptr;
       IUIPresenter* screen = nullptr;
@@ -34,13 +42,9 @@ void CrystalShopState::OnUpdateState() {
       screen->onKill().AddListener([self](const UIAnswerPtr&) {
         if (self) self->End();
       });
-      s.SetState(static_cast<int>(State::Wait));
+      if (auto* store = dynamic_cast<ShopCrystalStorePresenter*>(screen)) store->Setup();
       break;
     }
-    case State::Wait:
-      // A screen gone without its events still ends the shop.
-      if (!m_Screen || m_Screen.killed()) End();
-      break;
     case State::End:
       break;
   }

@@ -23,67 +23,58 @@
 
 namespace Vantor {
 
-namespace {
-
-eng::ui::Text& PackText(eng::PrefabNode parent, const std::string& name, eng::Vector2 position,
-                        eng::Vector2 size = {500, 48}) {
+eng::ui::Text& ShopText(eng::PrefabNode parent, const std::string& name, eng::Vector2 position, eng::Vector2 size) {
   eng::PrefabNode node = parent.Child(name);
   node.Rect(eng::Anchor::MiddleCenter, position, size);
   return layouts::OutlinedLabel(node);
 }
 
-eng::ui::Image& PackImage(eng::PrefabNode parent, const std::string& name, eng::Vector2 position, eng::Vector2 size) {
+eng::ui::Image& ShopImage(eng::PrefabNode parent, const std::string& name, eng::Vector2 position, eng::Vector2 size) {
   eng::PrefabNode node = parent.Child(name);
   node.Rect(eng::Anchor::MiddleCenter, position, size);
   return node.Add<eng::ui::Image>();
 }
 
-template <class V>
-CommonButtonViewItem& PackButton(eng::PrefabNode parent, const std::string& name, eng::Vector2 position, V& view,
-                                 void (V::*handler)()) {
-  CommonButtonViewItem& item = layouts::LabelledButton(parent, name, position);
-  item.Button()->onClick.AddPersistentListener(view, handler);
-  return item;
-}
+namespace {
 
 void BuildBuyPackConfirm(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, ShopBuyPackConfirmPresenter::kViewAsset);
   auto& view = root.Add<ShopBuyPackConfirmView>();
   using V = ShopBuyPackConfirmView;
-  view.m_Title = &PackText(root, "Title", {0, 300});
-  view.m_Description = &PackText(root, "Description", {0, 240});
-  view.m_PackImage.m_Image = &PackImage(root, "PackImage", {-220, 120}, {160, 160});
-  view.m_Description2 = &PackText(root, "Description2", {100, 160});
-  view.m_PackAmount = &PackText(root, "PackAmount", {100, 100});
-  view.m_DecButton = &PackButton(root, "DecButton", {-60, 30}, view, &V::OnPressSubPack);
-  view.m_IncButton = &PackButton(root, "IncButton", {120, 30}, view, &V::OnPressAddPack);
-  view.m_MaxButton = &PackButton(root, "MaxButton", {300, 30}, view, &V::OnPressMaxPack);
-  view.m_ResultTitle = &PackText(root, "ResultTitle", {0, -40});
-  view.m_PaymentIcon.m_Image = &PackImage(root, "PaymentIcon", {-220, -100}, {64, 64});
-  view.m_BeforeAmount = &PackText(root, "BeforeAmount", {-40, -100}, {240, 48});
-  view.m_AfterAmount = &PackText(root, "AfterAmount", {200, -100}, {240, 48});
-  view.m_ExchangeRate = &PackText(root, "ExchangeRate", {0, -160});
-  view.m_PurchaseTenButton = &PackButton(root, "PurchaseTenButton", {-260, -260}, view, &V::OnPressBuyPackTen);
+  view.m_Title = &ShopText(root, "Title", {0, 300});
+  view.m_Description = &ShopText(root, "Description", {0, 240});
+  view.m_PackImage.m_Image = &ShopImage(root, "PackImage", {-220, 120}, {160, 160});
+  view.m_Description2 = &ShopText(root, "Description2", {100, 160});
+  view.m_PackAmount = &ShopText(root, "PackAmount", {100, 100});
+  view.m_DecButton = &ShopButton(root, "DecButton", {-60, 30}, view, &V::OnPressSubPack);
+  view.m_IncButton = &ShopButton(root, "IncButton", {120, 30}, view, &V::OnPressAddPack);
+  view.m_MaxButton = &ShopButton(root, "MaxButton", {300, 30}, view, &V::OnPressMaxPack);
+  view.m_ResultTitle = &ShopText(root, "ResultTitle", {0, -40});
+  view.m_PaymentIcon.m_Image = &ShopImage(root, "PaymentIcon", {-220, -100}, {64, 64});
+  view.m_BeforeAmount = &ShopText(root, "BeforeAmount", {-40, -100}, {240, 48});
+  view.m_AfterAmount = &ShopText(root, "AfterAmount", {200, -100}, {240, 48});
+  view.m_ExchangeRate = &ShopText(root, "ExchangeRate", {0, -160});
+  view.m_PurchaseTenButton = &ShopButton(root, "PurchaseTenButton", {-260, -260}, view, &V::OnPressBuyPackTen);
   view.m_PurchaseTenIcon.m_Image =
-      &PackImage(eng::PrefabNode(view.m_PurchaseTenButton->sceneObject()), "Icon", {-90, 0}, {40, 40});
-  view.m_PurchaseButton = &PackButton(root, "PurchaseButton", {0, -260}, view, &V::OnPressBuyPack);
+      &ShopImage(eng::PrefabNode(view.m_PurchaseTenButton->sceneObject()), "Icon", {-90, 0}, {40, 40});
+  view.m_PurchaseButton = &ShopButton(root, "PurchaseButton", {0, -260}, view, &V::OnPressBuyPack);
   view.m_PurchaseIcon.m_Image =
-      &PackImage(eng::PrefabNode(view.m_PurchaseButton->sceneObject()), "Icon", {-90, 0}, {40, 40});
-  PackButton(root, "CancelButton", {260, -260}, view, &V::OnPressCancel);
+      &ShopImage(eng::PrefabNode(view.m_PurchaseButton->sceneObject()), "Icon", {-90, 0}, {40, 40});
+  ShopButton(root, "CancelButton", {260, -260}, view, &V::OnPressCancel);
 }
 
 void BuildGachaResult(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, GachaResultPresenter::kViewAsset);
   auto& view = root.Add<GachaResultView>();
-  view.m_Title = &PackText(root, "Title", {0, 560});
-  view.m_PackIcon.m_Image = &PackImage(root, "PackIcon", {-400, 560}, {120, 120});
+  view.m_Title = &ShopText(root, "Title", {0, 560});
+  view.m_PackIcon.m_Image = &ShopImage(root, "PackIcon", {-400, 560}, {120, 120});
   eng::PrefabNode area = root.Child("BuyButtonArea");
   area.Rect(eng::Anchor::BottomCenter, {0, 220}, {900, 120});
   view.m_BuyButtonArea = &area.object();
   eng::PrefabNode anchor = area.Child("BuyButtonAnchor");
   anchor.Rect(eng::Anchor::StretchAll);
   view.m_BuyButtonAnchor = &anchor.transform();
-  view.m_CloseButton = &PackButton(root, "CloseButton", {0, -560}, view, &GachaResultView::OnPressClose);
+  view.m_CloseButton = &ShopButton(root, "CloseButton", {0, -560}, view, &GachaResultView::OnPressClose);
 }
 
 // The carousel: scroller and view on one object, an inactive cell template with its icon, "select" pose
@@ -128,10 +119,10 @@ void BuildPackStore(eng::PrefabBuilder& b) {
   eng::PrefabNode legend = root.Child("LegendCounter");
   legend.Rect(eng::Anchor::MiddleCenter, {-360, 120}, {300, 120});
   view.m_LegendCounter = &legend.object();
-  view.m_LegendCounterTitle = &PackText(legend, "Title", {0, 30}, {280, 40});
-  view.m_LegendCounterText = &PackText(legend, "Count", {0, -20}, {280, 40});
-  PackButton(legend, "HelpButton", {120, 30}, view, &V::OnPressHelpLegendCounter);
-  view.m_LimitText = &PackText(root, "LimitText", {360, 120});
+  view.m_LegendCounterTitle = &ShopText(legend, "Title", {0, 30}, {280, 40});
+  view.m_LegendCounterText = &ShopText(legend, "Count", {0, -20}, {280, 40});
+  ShopButton(legend, "HelpButton", {120, 30}, view, &V::OnPressHelpLegendCounter);
+  view.m_LimitText = &ShopText(root, "LimitText", {360, 120});
   view.m_ScrollView = &BuildPackCarousel(root, view);
   eng::PrefabNode panel = root.Child("ExpansionAnchor");
   panel.Rect(eng::Anchor::MiddleCenter, {0, -60}, {900, 300});
@@ -145,18 +136,18 @@ void BuildPackStore(eng::PrefabBuilder& b) {
   toggle.onValueChanged.AddPersistentListener(view, &V::OnValueChangedShortcut);
   auto& toggleItem = toggleNode.Add<CommonToggleViewItem>();
   toggleItem.m_Toggle = &toggle;
-  toggleItem.m_Label = &PackText(toggleNode, "Label", {0, 0}, {240, 40});
+  toggleItem.m_Label = &ShopText(toggleNode, "Label", {0, 0}, {240, 40});
   view.m_ShortcutToggle = &toggleItem;
   eng::PrefabNode none = root.Child("NoItem");
   none.Rect(eng::Anchor::MiddleCenter, {0, 0}, {600, 100}).Active(false);
   auto& noItem = none.Add<ScrollViewNoItem>();
-  noItem.m_NoItemText = &PackText(none, "Text", {0, 0});
+  noItem.m_NoItemText = &ShopText(none, "Text", {0, 0});
   view.m_NoItem = &noItem;
   eng::PrefabNode roulette = root.Child("RouletteItem");
   roulette.Rect(eng::Anchor::TopRight, {-160, -380}, {240, 80});
   auto& rouletteItem = roulette.Add<ShopPackStoreRouletteItem>();
-  rouletteItem.m_ItemImage.m_Image = &PackImage(roulette, "Icon", {-80, 0}, {60, 60});
-  rouletteItem.m_ItemNum = &PackText(roulette, "Num", {40, 0}, {140, 40});
+  rouletteItem.m_ItemImage.m_Image = &ShopImage(roulette, "Icon", {-80, 0}, {60, 60});
+  rouletteItem.m_ItemNum = &ShopText(roulette, "Num", {40, 0}, {140, 40});
   roulette.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &V::OnPressRouletteDetail);
   view.m_RouletteItem = &rouletteItem;
   eng::PrefabNode timerNode = root.Child("LimitTimer");
@@ -164,8 +155,8 @@ void BuildPackStore(eng::PrefabBuilder& b) {
   auto& timer = timerNode.Add<LimitTimer>();
   timer.m_Text = &layouts::OutlinedLabel(timerNode);
   view.m_LimitTimer = &timer;
-  PackButton(root, "SubTutorialButton", {-460, 560}, view, &V::OnPressSubTutorial);
-  PackButton(root, "CloseButton", {460, 560}, view, &V::OnPressClose);
+  ShopButton(root, "SubTutorialButton", {-460, 560}, view, &V::OnPressSubTutorial);
+  ShopButton(root, "CloseButton", {460, 560}, view, &V::OnPressClose);
 }
 
 // The contents panel of one pack.
@@ -174,37 +165,37 @@ void BuildExpansionPanel(eng::PrefabBuilder& b, int32_t expansionId) {
   root.Rect(eng::Anchor::StretchAll);
   auto& view = root.Add<ShopExpansionPackageView>();
   using V = ShopExpansionPackageView;
-  view.m_CardListButton = &PackButton(root, "CardListButton", {-260, -100}, view, &V::OnPressDisplayCards);
-  view.m_RateButton = &PackButton(root, "RateButton", {0, -100}, view, &V::OnPressDisplayRate);
-  view.m_RecommendButton = &PackButton(root, "RecommendButton", {260, -100}, view, &V::OnPressRecommend);
+  view.m_CardListButton = &ShopButton(root, "CardListButton", {-260, -100}, view, &V::OnPressDisplayCards);
+  view.m_RateButton = &ShopButton(root, "RateButton", {0, -100}, view, &V::OnPressDisplayRate);
+  view.m_RecommendButton = &ShopButton(root, "RecommendButton", {260, -100}, view, &V::OnPressRecommend);
 }
 
 void BuildPackCardList(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, ShopPackCardListPresenter::kViewAsset);
   auto& view = root.Add<ShopPackCardListView>();
-  view.m_Title = &PackText(root, "Title", {0, 560});
-  view.m_PackIcon.m_Image = &PackImage(root, "PackIcon", {-400, 560}, {120, 120});
+  view.m_Title = &ShopText(root, "Title", {0, 560});
+  view.m_PackIcon.m_Image = &ShopImage(root, "PackIcon", {-400, 560}, {120, 120});
   eng::PrefabNode owned = root.Child("OwnedCount");
   owned.Rect(eng::Anchor::MiddleCenter, {360, 480}, {240, 48});
   view.m_OwnedCount = &owned.object();
-  view.m_CurrentText = &PackText(owned, "Current", {-60, 0}, {100, 40});
-  view.m_MaxText = &PackText(owned, "Max", {60, 0}, {100, 40});
-  view.m_CloseButton = &PackButton(root, "CloseButton", {0, -560}, view, &ShopPackCardListView::OnPressClose);
+  view.m_CurrentText = &ShopText(owned, "Current", {-60, 0}, {100, 40});
+  view.m_MaxText = &ShopText(owned, "Max", {60, 0}, {100, 40});
+  view.m_CloseButton = &ShopButton(root, "CloseButton", {0, -560}, view, &ShopPackCardListView::OnPressClose);
 }
 
 void BuildPickupCards(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, ShopPickupCardPresenter::kViewAsset);
   auto& view = root.Add<ShopPickupCardView>();
-  view.m_CardName = &PackText(root, "CardName", {0, 480});
-  view.m_Description = &PackText(root, "Description", {0, -300}, {800, 120});
-  view.m_DetailButton = &PackButton(root, "DetailButton", {-200, -480}, view, &ShopPickupCardView::OnPressCardDetail);
-  view.m_CloseButton = &PackButton(root, "CloseButton", {200, -480}, view, &ShopPickupCardView::OnPressClose);
+  view.m_CardName = &ShopText(root, "CardName", {0, 480});
+  view.m_Description = &ShopText(root, "Description", {0, -300}, {800, 120});
+  view.m_DetailButton = &ShopButton(root, "DetailButton", {-200, -480}, view, &ShopPickupCardView::OnPressCardDetail);
+  view.m_CloseButton = &ShopButton(root, "CloseButton", {200, -480}, view, &ShopPickupCardView::OnPressClose);
 }
 
 void BuildLegendHelp(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, ShopPackHelpLegendCountPresenter::kViewAsset);
   auto& view = root.Add<ShopPackHelpLegendCountView>();
-  PackButton(root, "CloseButton", {0, -300}, view, &ShopPackHelpLegendCountView::OnPressClose);
+  ShopButton(root, "CloseButton", {0, -300}, view, &ShopPackHelpLegendCountView::OnPressClose);
 }
 
 // A payment option's button part: holding, price, the exchange button and its icon.
@@ -212,12 +203,12 @@ void BuildGachaBuyButton(eng::PrefabBuilder& b, bool withLimit) {
   eng::PrefabNode root = b.Root(withLimit ? "GachaBuyButtonLimit" : "GachaBuyButton");
   root.Rect(eng::Anchor::MiddleCenter, {0, 0}, {280, 120});
   auto& item = root.Add<CommonGachaBuyViewItem>();
-  item.m_ItemNum = &PackText(root, "ItemNum", {0, 40}, {260, 36});
-  item.m_ItemExchangeRate = &PackText(root, "ExchangeRate", {0, 0}, {260, 36});
-  item.m_ExchangeButton = &PackButton(root, "ExchangeButton", {0, -40}, item, &CommonGachaBuyViewItem::OnPressBuyPack);
-  item.m_ItemImage.m_Image = &PackImage(root, "ItemIcon", {-110, 40}, {32, 32});
+  item.m_ItemNum = &ShopText(root, "ItemNum", {0, 40}, {260, 36});
+  item.m_ItemExchangeRate = &ShopText(root, "ExchangeRate", {0, 0}, {260, 36});
+  item.m_ExchangeButton = &ShopButton(root, "ExchangeButton", {0, -40}, item, &CommonGachaBuyViewItem::OnPressBuyPack);
+  item.m_ItemImage.m_Image = &ShopImage(root, "ItemIcon", {-110, 40}, {32, 32});
   if (withLimit) {
-    item.m_LimitAmountText = &PackText(root, "LimitAmount", {0, 76}, {260, 32});
+    item.m_LimitAmountText = &ShopText(root, "LimitAmount", {0, 76}, {260, 32});
     item.m_LimitAmountTextLabel = "CardShop_LimitAmount";
   }
 }

@@ -13,6 +13,10 @@
 #include "features/shop/ShopPresenter.h"
 #include "features/shop/ShopSelectProductTypePresenter.h"
 #include "features/shop/ShopView.h"
+#include "features/shop/crystal/AgeVerification.h"
+#include "features/shop/crystal/CrystalLayouts.h"
+#include "features/shop/crystal/FirstPurchase.h"
+#include "features/shop/crystal/ShopCrystalStore.h"
 #include "features/shop/gacha/GachaLayouts.h"
 #include "features/shop/gacha/GachaPresenter.h"
 #include "platform/engine/anim/Animator.h"
@@ -130,7 +134,8 @@ void BuildSpecialProductMenu(eng::PrefabBuilder& b) {
 constexpr const char* kShopTemplates[] = {ShopPresenter::kViewAsset, ShopSelectCardProductTypePresenter::kViewAsset,
                                           ShopSelectSpecialProductTypePresenter::kViewAsset,
                                           ShopBuyPackConfirmPresenter::kViewAsset, GachaResultPresenter::kViewAsset,
-                                          ShopPackStorePresenter::kViewAsset};
+                                          ShopPackStorePresenter::kViewAsset, ShopCrystalStorePresenter::kViewAsset,
+                                          FirstPurchasePresenter::kViewAsset};
 
 }  // namespace
 
@@ -140,6 +145,7 @@ void RegisterShopLayouts(eng::PrefabRegistry& registry) {
   registry.Add(PathUtility::GetUIPrefabPath(ShopSelectSpecialProductTypePresenter::kViewAsset), BuildSpecialProductMenu);
   RegisterShopPackLayouts(registry);
   RegisterGachaLayouts(registry);
+  RegisterCrystalShopLayouts(registry);
 }
 
 void RegisterShopScreens() {
@@ -161,12 +167,20 @@ void RegisterShopScreens() {
   UIPresenterFactory::Register<ShopPickupCardPresenter>(UIType::Shop_PickupCards);
   UIPresenterFactory::Register<ShopPackCardListPresenter>(UIType::Shop_CardList);
   UIPresenterFactory::Register<ShopPackHelpLegendCountPresenter>(UIType::Shop_PackHelpLegendCount);
+  UIPresenterFactory::Register<ShopCrystalStorePresenter>(UIType::Shop_CrystalStore);
+  UIPresenterFactory::Register<ShopBuyCrystalConfirmPresenter>(UIType::Shop_BuyCrystalConfirm);
+  UIPresenterFactory::Register<ShopCrystalLackPresenter>(UIType::Shop_CrystalLack);
+  UIPresenterFactory::Register<ShopCrystalThanksPresenter>(UIType::Shop_CrystalThanks);
+  UIPresenterFactory::Register<AgeVerificationPresenter>(UIType::AgeVerification);
+  UIPresenterFactory::Register<FirstPurchasePresenter>(UIType::FirstPurchase);
   // The later shop screens stay pending until their own presenters arrive.
   const std::vector<UIType> built = {UIType::Shop_BuyPackConfirmAmount, UIType::Shop_Gacha, UIType::Shop_GachaResult,
                                      UIType::Shop_GachaLegendCard,
                                      UIType::Shop_PackStore, UIType::Shop_ExpansionPackage,
                                      UIType::Shop_PickupCards, UIType::Shop_CardList,
-                                     UIType::Shop_PackHelpLegendCount};
+                                     UIType::Shop_PackHelpLegendCount, UIType::Shop_CrystalStore,
+                                     UIType::Shop_BuyCrystalConfirm, UIType::Shop_CrystalLack,
+                                     UIType::Shop_CrystalThanks};
   std::vector<UIType> later;
   for (int32_t type = static_cast<int32_t>(UIType::Shop_PackStore);
        type <= static_cast<int32_t>(UIType::Shop_PassportStore); ++type)

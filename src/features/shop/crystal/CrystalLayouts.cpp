@@ -1,0 +1,184 @@
+#include "features/shop/crystal/CrystalLayouts.h"
+
+#include <string>
+#include <tuple>
+
+#include "assets/PathUtility.h"
+#include "features/shop/ShopPackLayouts.h"
+#include "features/shop/crystal/AgeVerification.h"
+#include "features/shop/crystal/FirstPurchase.h"
+#include "features/shop/crystal/ShopCrystalStore.h"
+#include "ui/layouts/ItemLayouts.h"
+#include "ui/widgets/UIGrayScaleCanvasGroup.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/ui/Controls.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "ui/layouts/ScrollListLayouts.h"
+#include "ui/layouts/WindowLayouts.h"
+
+namespace Vantor {
+
+namespace {
+
+using CrystalItem = ShopCrystalProductScrollViewItem;
+
+ShopCrystalProductScrollViewItemDispData& CrystalDisplay(eng::PrefabNode row, CrystalItem& item, const std::string& name) {
+  eng::PrefabNode node = row.Child(name);
+  node.Rect(eng::Anchor::StretchAll);
+  auto& disp = node.Add<ShopCrystalProductScrollViewItemDispData>();
+  disp.m_CrystalName = &ShopText(node, "CrystalName", {-100, 50}, {400, 44});
+  disp.m_CrystalAmount = &ShopText(node, "CrystalAmount", {-100, 0}, {400, 44});
+  disp.m_Description = &ShopText(node, "Description", {-100, -50}, {400, 44});
+  disp.m_Image.m_Image = &ShopImage(node, "Image", {-360, 0}, {120, 120});
+  eng::PrefabNode limit = node.Child("TimeLimit");
+  limit.Rect(eng::Anchor::MiddleCenter, {200, 50}, {300, 40});
+  disp.m_TimeLimitObject = &limit.object();
+  disp.m_TimeLimitText = &ShopText(limit, "Text", {0, 0}, {300, 40});
+  disp.m_LimitNumText = &ShopText(node, "LimitNum", {200, 0}, {300, 40});
+  CommonButtonViewItem& buy = ShopButton(node, "BuyButton", {300, -40}, item, &CrystalItem::OnPressBuy);
+  disp.m_Price = buy.m_Label.get();
+  return disp;
+}
+
+// The row of a product, with its ordinary and its sale look.
+void CrystalRow(eng::PrefabNode row, CrystalItem& item) {
+  row.Add<eng::ui::Image>();
+  item.m_BaseData = &CrystalDisplay(row, item, "BaseData");
+  item.m_SaleData = &CrystalDisplay(row, item, "SaleData");
+}
+
+void BuildCrystalStore(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = layouts::WindowRoot(b, ShopCrystalStorePresenter::kViewAsset);
+  auto& view = root.Add<ShopCrystalStoreView>();
+  using V = ShopCrystalStoreView;
+  view.m_CrystalAmount = &ShopText(root, "CrystalAmount", {200, 560}, {300, 48});
+  eng::PrefabNode listNode = root.Child("ProductList");
+  listNode.Rect(eng::Anchor::MiddleCenter, {0, -20}, {900, 960});
+  layouts::ScrollListOptions options;
+  options.dispNum = 8;
+  options.itemSize = {880, 200};
+  options.margin = {0, 10};
+  options.noItemPanel = true;
+  auto made = layouts::ScrollListWithItem<ShopCrystalProductScrollView, CrystalItem>(listNode, options);
+  CrystalRow(made.parts.itemTemplate, made.item);
+  view.m_ShopCrystalProductScrollView = &made.list;
+  ShopButton(root, "LawButton", {-300, -560}, view, &V::OnPressLaw);
+  ShopButton(root, "TradeButton", {0, -560}, view, &V::OnPressTrade);
+  ShopButton(root, "CloseButton", {300, -560}, view, &V::OnPressClose);
+}
+
+void BuildCrystalConfirm(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = layouts::WindowRoot(b, ShopBuyCrystalConfirmPresenter::kViewAsset);
+  auto& view = root.Add<ShopBuyCrystalConfirmView>();
+  using V = ShopBuyCrystalConfirmView;
+  view.m_Description = &ShopText(root, "Description", {0, 300});
+  eng::PrefabNode product = root.Child("ProductItem");
+  product.Rect(eng::Anchor::MiddleCenter, {0, 120}, {880, 200});
+  auto& item = product.Add<CrystalItem>();
+  CrystalRow(product, item);
+  view.m_ProductItem = &item;
+  view.m_PreAmount = &ShopText(root, "PreAmount", {-200, -60}, {360, 48});
+  view.m_AfterAmount = &ShopText(root, "AfterAmount", {200, -60}, {360, 48});
+  view.m_DecideButton = &ShopButton(root, "DecideButton", {-160, -240}, view, &V::OnPressDecide);
+  ShopButton(root, "CancelButton", {160, -240}, view, &V::OnPressCancel);
+}
+
+void BuildCrystalButtons(eng::PrefabBuilder& b, const char* name, bool decide) {
+  eng::PrefabNode root = layouts::WindowRoot(b, name);
+  auto& view = root.Add<ShopCrystalButtonsView>();
+  using V = ShopCrystalButtonsView;
+  ShopText(root, "Message", {0, 100});
+  if (decide) ShopButton(root, "DecideButton", {-160, -200}, view, &V::OnPressDecide);
+  ShopButton(root, "CloseButton", {decide ? 160.0f : 0.0f, -200}, view, &V::OnPressClose);
+}
+
+eng::ui::InputField& AgeInput(eng::PrefabNode parent, const std::string& name, eng::Vector2 position,
+                              AgeVerificationView& view, void (AgeVerificationView::*handler)(std::string)) {
+  eng::PrefabNode node = parent.Child(name);
+  node.Rect(eng::Anchor::MiddleCenter, position, {240, 72});
+  node.Add<eng::ui::Image>();
+  auto& field = node.Add<eng::ui::InputField>();
+  eng::PrefabNode text = node.Child("Text");
+  text.Rect(eng::Anchor::StretchAll);
+  field.textComponent = &text.Add<eng::ui::Text>();
+  field.onValueChanged.AddPersistentListener(view, handler);
+  return field;
+}
+
+void BuildAgeVerification(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = layouts::WindowRoot(b, AgeVerificationPresenter::kViewAsset);
+  auto& view = root.Add<AgeVerificationView>();
+  using V = AgeVerificationView;
+  eng::PrefabNode birth = root.Child("BirthDate");
+  birth.Rect(eng::Anchor::MiddleCenter, {0, 100}, {700, 200});
+  view.m_UnderAgeGrayScale = &birth.Add<UIGrayScaleCanvasGroup>();
+  view.m_YearInputField = &AgeInput(birth, "Year", {-160, 0}, view, &V::OnValueChangedYear);
+  view.m_MonthInputField = &AgeInput(birth, "Month", {160, 0}, view, &V::OnValueChangedMonth);
+  view.m_AgeText = &ShopText(root, "AgeText", {0, -20});
+  eng::PrefabNode toggle = root.Child("NoLimitToggle");
+  toggle.Rect(eng::Anchor::MiddleCenter, {0, -100}, {400, 60});
+  toggle.Add<eng::ui::Image>();
+  auto& noLimit = toggle.Add<eng::ui::Toggle>();
+  noLimit.SetIsOnWithoutNotify(false);
+  noLimit.onValueChanged.AddPersistentListener(view, &V::OnValueChangedLimitToggle);
+  ShopButton(root, "DecideButton", {-160, -240}, view, &V::OnPressDecide);
+  ShopButton(root, "CloseButton", {160, -240}, view, &V::OnPressClose);
+}
+
+FirstPurchaseToggleViewItem& FirstPurchaseTab(eng::PrefabNode parent, const std::string& name, eng::Vector2 position,
+                                              FirstPurchaseView& view, void (FirstPurchaseView::*handler)(bool)) {
+  eng::PrefabNode node = parent.Child(name);
+  node.Rect(eng::Anchor::MiddleCenter, position, {300, 90});
+  auto& item = node.Add<FirstPurchaseToggleViewItem>();
+  auto& toggle = node.Add<eng::ui::Toggle>();
+  toggle.onValueChanged.AddPersistentListener(view, handler);
+  item.m_Toggle = &toggle;
+  item.m_Graphic = &ShopImage(node, "Graphic", {0, 0}, {300, 90});
+  item.m_Shadow = &ShopImage(node, "Shadow", {0, -6}, {300, 90});
+  item.m_Label = &ShopText(node, "Label", {0, 0}, {280, 60});
+  return item;
+}
+
+void BuildFirstPurchase(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = layouts::WindowRoot(b, FirstPurchasePresenter::kViewAsset);
+  auto& view = root.Add<FirstPurchaseView>();
+  using V = FirstPurchaseView;
+  for (const char* name : {"Bg0", "Bg1"}) view.m_Bgs.push_back(&ShopImage(root, name, {0, 0}, {1000, 1400}));
+  eng::PrefabNode tabs = root.Child("Tabs");
+  tabs.Rect(eng::Anchor::MiddleCenter, {0, 560}, {700, 100});
+  view.m_FirstToggle = &FirstPurchaseTab(tabs, "FirstToggle", {-170, 0}, view, &V::OnPressFirstTab);
+  view.m_SecondToggle = &FirstPurchaseTab(tabs, "SecondToggle", {170, 0}, view, &V::OnPressSecondTab);
+  view.m_RewardDesc1 = &ShopText(root, "RewardDesc1", {0, 360});
+  view.m_RewardDesc2 = &ShopText(root, "RewardDesc2", {0, -160});
+  for (auto [name, y, anchor] : {std::tuple{"RewardAnchor1", 220.0f, &view.m_RewardAnchor1},
+                                 std::tuple{"RewardAnchor2", -20.0f, &view.m_RewardAnchor2}}) {
+    eng::PrefabNode row = root.Child(name);
+    row.Rect(eng::Anchor::MiddleCenter, {0, y}, {900, 200});
+    *anchor = &row.transform();
+  }
+  view.m_Plus = &ShopImage(root, "Plus", {0, 100}, {60, 60});
+  eng::PrefabNode itemNode = root.Child("RewardItem");
+  itemNode.Rect(eng::Anchor::MiddleCenter, {0, 0}, {160, 200}).Active(false);
+  auto& item = itemNode.Add<FirstPurchaseViewRewardItem>();
+  item.m_Reward = &layouts::CreateRewardItem(&itemNode.transform(), false);
+  item.m_Name = &ShopText(itemNode, "Name", {0, -90}, {160, 40});
+  view.m_RewardItem = &item;
+  view.m_GoPurchase = &ShopButton(root, "GoPurchaseButton", {0, -320}, view, &V::OnPressGoPurchase);
+  ShopButton(root, "CancelButton", {0, -460}, view, &V::OnPressCancel);
+}
+
+}  // namespace
+
+void RegisterCrystalShopLayouts(eng::PrefabRegistry& registry) {
+  registry.Add(PathUtility::GetUIPrefabPath(ShopCrystalStorePresenter::kViewAsset), BuildCrystalStore);
+  registry.Add(PathUtility::GetUIPrefabPath(ShopBuyCrystalConfirmPresenter::kViewAsset), BuildCrystalConfirm);
+  registry.Add(PathUtility::GetUIPrefabPath(ShopCrystalLackPresenter::kViewAsset),
+               [](eng::PrefabBuilder& b) { BuildCrystalButtons(b, ShopCrystalLackPresenter::kViewAsset, true); });
+  registry.Add(PathUtility::GetUIPrefabPath(ShopCrystalThanksPresenter::kViewAsset),
+               [](eng::PrefabBuilder& b) { BuildCrystalButtons(b, ShopCrystalThanksPresenter::kViewAsset, false); });
+  registry.Add(PathUtility::GetUIPrefabPath(AgeVerificationPresenter::kViewAsset), BuildAgeVerification);
+  registry.Add(PathUtility::GetUIPrefabPath(FirstPurchasePresenter::kViewAsset), BuildFirstPurchase);
+}
+
+}  // namespace Vantor
