@@ -290,6 +290,7 @@ BattleApiState ApiPeer::battleApiState() const {
 void ApiPeer::SetPurchaseApiState(PurchaseApiState state) {
   std::lock_guard lock(mutex_);
   purchase_ = std::move(state);
+  purchaseSet_ = true;
 }
 
 PurchaseApiState ApiPeer::purchaseApiState() const {
@@ -514,8 +515,9 @@ void ApiPeer::Route() {
         result = it->second;
       } else if (auto answer = TableResult(logged, params, tableCode)) {
         result = std::move(*answer);
-      } else if (auto purchase = !fixtureChoice_.count(method) ? AnswerPurchaseApi(purchase_, method, params, logged.headers)
-                                                               : std::nullopt) {
+      } else if (auto purchase = purchaseSet_ && !fixtureChoice_.count(method)
+                                     ? AnswerPurchaseApi(purchase_, method, params, logged.headers)
+                                     : std::nullopt) {
         result = std::move(purchase->result);
         purchaseStatus = purchase->status;
         purchaseErr = purchase->err;

@@ -11,7 +11,7 @@
 // a resolver's object answer is merged over it. Injections reach a batch through its first method.
 // The five home badge methods answer empty defaults unless set; the battle methods answer from a
 // BattleApiState ("battle/invite_list" an empty list unless its switch is on); the three crystal purchase methods
-// from a PurchaseApiState.
+// from a PurchaseApiState once one is set.
 //
 // Every other method (the login bonus, one-time offers, information, gift, mission, friend, deck, shop and
 // purchase methods among them) answers from its fixture file, tests/data/fixtures/api/<method>.json
@@ -248,8 +248,9 @@ class ApiPeer {
   // "gacha/spin" and "gacha/product" (unless SetResult or UseFixture gives a result); the switches' refusals come
   // after the next-call injections and before the per-method ones.
   void SetGachaApiState(GachaApiState state);
-  // "purchase/generate", "purchase/check" and "purchase/order" (unless SetResult or UseFixture gives a result);
-  // the state read back holds the calls received.
+  // Once a state is set, "purchase/generate", "purchase/check" and "purchase/order" answer from it
+  // (unless SetResult or UseFixture gives a result) instead of their fixtures; the state read back holds the
+  // calls received.
   void SetPurchaseApiState(PurchaseApiState state);
   PurchaseApiState purchaseApiState() const;
   // Every call of a battle method received, with its params text, in order.
@@ -327,6 +328,7 @@ class ApiPeer {
   BattleApiState battle_;
   GachaApiState gacha_;
   PurchaseApiState purchase_;
+  bool purchaseSet_ = false;
   nlohmann::json battleFixtures_;
   std::vector<BattleCall> battleCalls_;
   int battleTokens_ = 0;

@@ -15,6 +15,8 @@
 #include "features/home/HomeWorld.h"
 #include "features/home/mission/MissionScreens.h"
 #include "features/home/mission/NewbieMissionPresenter.h"
+#include "features/shop/ShopScreens.h"
+#include "features/shop/crystal/FirstPurchase.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/assets/Settings.h"
 #include "platform/engine/core/Engine.h"
@@ -451,6 +453,23 @@ TEST(HomePresenter, TheReviewPromptRunsUntilItsManagerEndsAndThenIsNotAskedAgain
   EXPECT_FALSE(w.presenter->reviewManager);
   w.host.Frames(5);
   EXPECT_EQ(w.ui->Count(UIType::SystemDialog), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HomePresenter, TheFirstPurchaseOfferIsSetUpWhenItOpens) {
+  PresenterWorld w;
+  Vantor::RegisterShopScreens();
+  w.ui->factoryTypes.push_back(UIType::FirstPurchase);
+  HomePresenter& p = w.Open();
+  ASSERT_TRUE(w.UntilMain());
+  p.OnPressHomeButton(HomeView::Type::FirstPurchase);
+  ASSERT_TRUE(w.UntilOpened(UIType::FirstPurchase));
+  auto* offer = w.ui->Last<Vantor::FirstPurchasePresenter>(UIType::FirstPurchase);
+  ASSERT_NE(offer, nullptr);
+  EXPECT_TRUE(w.host.RunUntil([&] { return offer->view() != nullptr; }));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ using Vantor::CrystalPurchaseState;
 TEST(CrystalPurchasePeer, APostedOrderCarriesItsPriceToTheServer) {
   CrystalWorld w(true);
   api_peer::ApiPeer api;
+  api.SetPurchaseApiState({});
   api.Start();
   w.host.engine().Service<plat::web::WebService>().SetTransport(std::make_shared<plat::web::CurlTransport>());
   Vantor::HttpManager::SetHostUrl(api.BaseUrl());

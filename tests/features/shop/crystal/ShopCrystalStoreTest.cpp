@@ -5,6 +5,7 @@
 
 #include "CrystalWorld.h"
 #include "data/player/PlayerPrefsController.h"
+#include "features/sdk/web/WebViewPresenter.h"
 #include "features/shop/crystal/CrystalPurchaseState.h"
 #include "features/shop/crystal/ShopCrystalStore.h"
 #include "platform/services/iap/StoreClient.h"
@@ -262,6 +263,27 @@ TEST(ShopCrystalStore, OtherReceiptsDuringAPurchaseAreStackedAndPostedAfterIt) {
   w.CloseToast();
   ASSERT_TRUE(w.host.RunUntil([&] { return w.purchaseApi.orders.size() == 2; }));
   EXPECT_EQ(w.purchaseApi.orders[1].transactionId, "sim.8");
+}
+
+TEST(ShopCrystalStore, TheLawAndTradePagesOpenInTheWebView) {
+  struct Case {
+    bool law;
+    const char* path;
+  };
+  for (const Case& c : std::vector<Case>{{true, "support/law"}, {false, "support/trade"}}) {
+    SCOPED_TRACE(c.path);
+    CrystalWorld w;
+    w.ui->realWebView = true;
+    w.OpenStore();
+    ASSERT_TRUE(w.UntilState(StoreState::Wait));
+    c.law ? w.Store()->view()->OnPressLaw() : w.Store()->view()->OnPressTrade();
+    ASSERT_TRUE(w.UntilState(c.law ? StoreState::Law : StoreState::Trade));
+    auto* page = w.ui->Last<Vantor::WebViewPresenter>(UIType::WebView);
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->url().find(c.path), std::string::npos) << page->url();
+    HomeUIController::Answer(*page);
+    ASSERT_TRUE(w.UntilState(StoreState::Wait));
+  }
 }
 
 TEST(ShopCrystalStore, TheEntryEndsWhenTheStoreIsDestroyedWithItsSequence) {
