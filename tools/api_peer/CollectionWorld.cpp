@@ -29,7 +29,7 @@ CollectionWorld::CollectionWorld(nlohmann::json playerDataSet, nlohmann::json ma
 
 bool CollectionWorld::Handles(const std::string& method) {
   return method == "card/create" || method == "card/break_up" || method == "gacha/spin" || method == "deck/add" ||
-         method == "deck/edit" || method == "deck/recommend" || method == "deck/copy_shared";
+         method == "deck/edit" || method == "deck/recommend" || method == "deck/copy_shared" || method == "deck/delete";
 }
 
 void CollectionWorld::Attach(ApiPeer& api) {
@@ -49,6 +49,7 @@ std::optional<Resolved> CollectionWorld::Answer(const std::string& method, const
     std::lock_guard lock(mutex_);
     if (method == "deck/recommend") return Recommend(parsed);
     if (method == "deck/copy_shared") return CopyShared(parsed);
+    if (method == "deck/delete") return DeleteDecks(parsed);
     return SaveDeck(parsed, method == "deck/edit");
   }
   if (!parsed.contains("id") || !parsed["id"].is_number_integer()) return Refusal();
@@ -320,6 +321,35 @@ Resolved CollectionWorld::Recommend(const nlohmann::json& params) {
     nums.push_back(num);
   }
   return Resolved(nlohmann::json{{"card_ids", ids}, {"nums", nums}, {"org1", orgs[0]}, {"org2", orgs[1]}, {"org3", orgs[2]}});
+}
+
+Resolved CollectionWorld::DeleteDecks(const nlohmann::json& params) {
+  if (!params.contains("deck_ids") || !params["deck_ids"].is_array() || params["deck_ids"].empty()) return Refusal();
+  nlohmann::json& decks = set_["t_deck_list"];
+  if (!decks.is_array()) decks = nlohmann::json::array();
+  std::vector<int64_t> ids;
+  for (const auto& id : params["deck_ids"]) {
+    if (!id.is_number_integer()) return Refusal();
+    const int64_t deckId = id.get<int64_t>();
+    // Only the player's own decks: one id that is not among them refuses the whole request.
+    const bool own = std::any_of(decks.begin(), decks.end(), [&](const auto& row) { return IntOf(row, "i", -1) == deckId; });
+    if (!own) return Refusal();
+    if (std::find(ids.begin(), ids.end(), deckId) == ids.end()) ids.push_back(deckId);
+  }
+  const auto listed = [&](const nlohmann::json& row, const char* key) {
+    return std::find(ids.begin(), ids.end(), IntOf(row, key, -1)) != ids.end();
+  };
+  nlohmann::json goneDecks = nlohmann::json::array(), keptDecks = nlohmann::json::array();
+  for (const auto& row : decks) (listed(row, "i") ? goneDecks : keptDecks).push_back(row);
+  decks = std::move(keptDecks);
+  nlohmann::json& rows = set_["t_deck_card_list"];
+  if (!rows.is_array()) rows = nlohmann::json::array();
+  nlohmann::json goneRows = nlohmann::json::array(), keptRows = nlohmann::json::array();
+  for (const auto& row : rows) (listed(row, "t") ? goneRows : keptRows).push_back(row);
+  rows = std::move(keptRows);
+  return Resolved(nlohmann::json{{"updated", nullptr},
+                                 {"deleted", {{"t_deck_list", goneDecks}, {"t_deck_card_list", goneRows}}},
+                                 {"updated_missions", nlohmann::json::array()}});
 }
 
 Resolved CollectionWorld::CopyShared(const nlohmann::json& params) {

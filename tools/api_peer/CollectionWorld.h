@@ -29,7 +29,9 @@
 // "deck/recommend" {"card_ids", "nums", "org1", "org2", "org3"} answers the deck completed up to "max_deck_card"
 // from the player's further copies of cards of its factions and NEUTRAL (9), in master order, at most
 // "max_same_card" per basic card; it changes nothing. "deck/copy_shared" {"shared_deck_id"} counts the copies of
-// a shared deck and answers "copy_num".
+// a shared deck and answers "copy_num". "deck/delete" {"deck_ids"} removes the decks and their card rows,
+// answering both in "deleted"; an id that is not one of the player's decks, or a list that is empty or not of
+// integers, is refused with -1 and nothing is deleted.
 
 #include <cstdint>
 #include <mutex>
@@ -81,6 +83,7 @@ class CollectionWorld {
   Resolved SaveDeck(const nlohmann::json& params, bool edit);
   Resolved Recommend(const nlohmann::json& params);
   Resolved CopyShared(const nlohmann::json& params);
+  Resolved DeleteDecks(const nlohmann::json& params);
   int64_t Constant(const char* key, int64_t otherwise) const;
   bool HasNgWord(const std::string& name) const;
 

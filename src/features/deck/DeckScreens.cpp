@@ -5,6 +5,9 @@
 #include "features/deck/card/DeckCardFilterPresenter.h"
 #include "features/deck/card/DeckCardListPresenter.h"
 #include "features/deck/decks/BannedCardPresenter.h"
+#include "features/deck/decks/DeckCreateNewPresenter.h"
+#include "features/deck/decks/DeckItemPresenter.h"
+#include "features/deck/decks/DeckPresenter.h"
 #include "features/deck/decks/DeckContentsPresenter.h"
 #include "features/deck/decks/DeckListPresenter.h"
 #include "features/deck/decks/DeckDetailWidgets.h"
@@ -43,6 +46,8 @@ void RegisterDeckLayouts(eng::PrefabRegistry& registry) {
   RegisterBannedCardLayout(registry);
   RegisterDeckContentsLayout(registry);
   RegisterDeckListLayout(registry);
+  RegisterDeckTopLayout(registry);
+  RegisterDeckCreateNewLayouts(registry);
   RegisterDeckEditLayouts(registry);
   RegisterDeckEditModalLayouts(registry);
 }
@@ -51,6 +56,10 @@ void RegisterDeckScreens() {
   UIPresenterFactory::Register<BannedCardPresenter>(UIType::Banned_Cards);
   UIPresenterFactory::Register<DeckContentsPresenter>(UIType::Deck_Contents);
   UIPresenterFactory::Register<DeckListPresenter>(UIType::Deck_List);
+  UIPresenterFactory::Register<DeckPresenter>(UIType::Deck);
+  UIPresenterFactory::Register<DeckCreateNewPresenter>(UIType::Deck_CreateNew);
+  UIPresenterFactory::Register<DeckItemPresenter>(UIType::Deck_Item);
+  UIPresenterFactory::Register<DeckCopyPresenter>(UIType::Deck_Copy);
   UIPresenterFactory::Register<CardPresenter>(UIType::Card);
   UIPresenterFactory::Register<DeckCardListPresenter>(UIType::Deck_CardList);
   UIPresenterFactory::Register<DeckCardFilterPresenter>(UIType::Deck_CardFilter);

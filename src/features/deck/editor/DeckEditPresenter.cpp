@@ -327,24 +327,11 @@ void DeckEditPresenter::CloseWith(DialogAnswerType type) {
 }
 
 bool DeckEditPresenter::OpenChild(IUIPresenter* screen) {
-  m_ChildAnswer.reset();
-  m_ChildOpen = screen != nullptr;
-  if (!screen) return false;
-  NodeRef<DeckEditPresenter> self(this);
-  screen->onClose().AddListener([self](const UIAnswerPtr& answer) {
-    if (DeckEditPresenter* p = self.get()) p->m_ChildAnswer = answer;
-  });
-  return true;
+  m_Child.Await(screen);
+  return screen != nullptr;
 }
 
-std::optional<UIAnswerPtr> DeckEditPresenter::TakeChildAnswer() {
-  if (!m_ChildOpen) return UIAnswerPtr();
-  if (!m_ChildAnswer) return std::nullopt;
-  m_ChildOpen = false;
-  auto answer = std::move(m_ChildAnswer);
-  m_ChildAnswer.reset();
-  return answer;
-}
+std::optional<UIAnswerPtr> DeckEditPresenter::TakeChildAnswer() { return m_Child.Take(); }
 
 std::optional<DialogAnswerType> DeckEditPresenter::DialogAnswer(const UIAnswerPtr& answer) {
   auto* dialog = dynamic_cast<UIAnswer::SystemDialog*>(answer.get());

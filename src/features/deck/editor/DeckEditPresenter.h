@@ -20,6 +20,7 @@
 #include "features/deck/editor/DeckEditViewModel.h"
 #include "features/deck/model/DeckDetailViewModel.h"
 #include "net/ConnectionStateBase.h"
+#include "ui/presenter/ScreenAnswer.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/presenter/UIPresenter.h"
 
@@ -159,8 +160,7 @@ class DeckEditPresenter : public UIPresenter<DeckEditView>, public IDeckEditPres
   std::pair<std::vector<int32_t>, std::vector<int32_t>> DeckRows() const;
   int32_t DeckCount() const;
 
-  bool m_ChildOpen = false;
-  std::optional<UIAnswerPtr> m_ChildAnswer;
+  ScreenAnswer m_Child;
   uint32_t m_FilterCRC = 0;
   // A deck made from a shared one reports its copy after it was saved; the shared deck's id.
   int64_t m_CopiedSharedDeckId = 0;

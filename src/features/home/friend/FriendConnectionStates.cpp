@@ -87,19 +87,6 @@ std::string FetchFriendData::GetErrorText(ResponseStatus) { return UI::T::_("Dow
 
 // ---- actions -------------------------------------------------------------------------------------------------
 
-FriendConnectionBase::FriendConnectionBase(IBehaviour* parent, std::shared_ptr<ConnectionBase> record)
-    : ConnectionWithConfirmStateBase(parent, std::move(record), true) {}
-
-bool FriendConnectionBase::CompleteAction(SubState& child) {
-  const ToastContent toast = GetSuccessToastData();
-  return ConnectionHookSteps::Toast(*this, child, toast.type, toast.titleText, toast.subText);
-}
-
-bool FriendConnectionBase::ErrorAction(SubState& child, ResponseStatus) {
-  const ToastContent toast = GetErrorToastData();
-  return ConnectionHookSteps::Toast(*this, child, toast.type, toast.titleText, toast.subText);
-}
-
 FriendConnectionBase::ToastContent FriendConnectionBase::Toast(bool success, const char* titleKey,
                                                               const std::string& subKey) {
   return {success ? ToastType::CommonSuccess : ToastType::CommonFailed, UI::T::_(titleKey), UI::T::_(subKey)};

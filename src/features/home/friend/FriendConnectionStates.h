@@ -14,6 +14,7 @@
 #include "api/FriendRequest.h"
 #include "api/FriendSearch.h"
 #include "net/ConnectionWithConfirmStateBase.h"
+#include "net/ToastedConnectionStateBase.h"
 #include "net/FetchDataState.h"
 #include "ui/toast/ToastType.h"
 
@@ -47,20 +48,9 @@ class FetchFriendData : public FetchDataState {
 
 // An action: the loading indicator, a question before sending (unless a state skips it), then a toast of
 // the outcome; the state ends when the toast has answered.
-class FriendConnectionBase : public ConnectionWithConfirmStateBase {
+class FriendConnectionBase : public ToastedConnectionStateBase {
  public:
-  // What an outcome's toast shows.
-  struct ToastContent {
-    ToastType type = ToastType::None;
-    std::string titleText;
-    std::string subText;
-  };
-
-  FriendConnectionBase(IBehaviour* parent, std::shared_ptr<ConnectionBase> record);
-  bool CompleteAction(SubState& child) override;
-  bool ErrorAction(SubState& child, ResponseStatus status) override;
-  virtual ToastContent GetSuccessToastData() = 0;
-  virtual ToastContent GetErrorToastData() = 0;
+  using ToastedConnectionStateBase::ToastedConnectionStateBase;
 
  protected:
   static ToastContent Toast(bool success, const char* titleKey, const std::string& subKey);

@@ -295,3 +295,33 @@ TEST(CollectionWorldDecks, CopySharedCountsTheCopiesOfEachSharedDeck) {
 }
 
 }  // namespace
+
+TEST(CollectionWorldDecks, DeleteRemovesOnlyThePlayersOwnDecksWithTheirRows) {
+  CollectionWorld world = DeckWorld({{11, 3}, {13, 3}});
+  ASSERT_FALSE(world.Answer("deck/add", DeckParams({13}, {2}).dump())->status);  // 502
+  ASSERT_FALSE(world.Answer("deck/add", DeckParams({11}, {1}, "Third").dump())->status);  // 503
+  const nlohmann::json before = world.PlayerDataSet();
+
+  for (const char* refused : {R"({"deck_ids": [502, 777]})", R"({"deck_ids": []})", R"({"deck_ids": ["502"]})",
+                              R"({"deck_id": 502})"}) {
+    SCOPED_TRACE(refused);
+    auto answer = world.Answer("deck/delete", refused);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, std::optional<std::string>("-1"));
+    EXPECT_EQ(world.PlayerDataSet(), before);
+  }
+
+  auto deleted = world.Answer("deck/delete", R"({"deck_ids": [503, 501]})");
+  ASSERT_TRUE(deleted);
+  EXPECT_FALSE(deleted->status);
+  EXPECT_TRUE(deleted->result["updated"].is_null());
+  EXPECT_EQ(deleted->result["deleted"]["t_deck_list"].size(), 2u);
+  EXPECT_EQ(deleted->result["deleted"]["t_deck_card_list"],
+            nlohmann::json::parse(R"([{"i": 7, "t": 501, "m": 11, "n": 2}, {"i": 9, "t": 503, "m": 11, "n": 1}])"));
+  ASSERT_EQ(world.Decks().size(), 1u);
+  EXPECT_EQ(world.Decks()[0]["i"], 502);
+  EXPECT_TRUE(world.DeckCards(501).empty());
+  EXPECT_EQ(world.DeckCards(502).size(), 1u);
+  // A deck already deleted is no longer the player's.
+  EXPECT_EQ(world.Answer("deck/delete", R"({"deck_ids": [501]})")->status, std::optional<std::string>("-1"));
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The deck list's server calls that ask first: the base that confirms, shows the loading indicator and reports
+// with a toast, and deleting decks ("deck/delete").
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "api/deck/DeckDelete.h"
+#include "net/ToastedConnectionStateBase.h"
+
+namespace Vantor {
+
+// A deck call with a question before it and a toast after it; the state ends when the toast closes.
+class DeckConnectionBase : public ToastedConnectionStateBase {
+ public:
+  using ToastedConnectionStateBase::ToastedConnectionStateBase;
+};
+
+// Deletes the decks in the order given. No status is routed to its own failure toast: every refusal goes to
+// the sequence's handlers, and the decks leave the screens through the player-data update of the reply.
+class DeckDeleteState : public DeckConnectionBase {
+ public:
+  DeckDeleteState(IBehaviour* parent, std::vector<int64_t> _deckIds);
+  void ModifyParameter(ConnectionBase& record) override;
+  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
+  std::shared_ptr<SystemDialogViewModel> GetConfirmDialogData() override;
+  ToastContent GetSuccessToastData() override;
+  ToastContent GetErrorToastData() override;
+
+  std::vector<int64_t> deckIds;
+  // The reply, once the call has succeeded.
+  std::shared_ptr<DeckDelete::Result> result;
+};
+
+}  // namespace Vantor
