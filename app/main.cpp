@@ -69,6 +69,7 @@
 #endif
 #if __has_include("features/home/HomeScreens.h")
 #include "features/home/HomeScreens.h"
+#include "features/entry/BattleMatchPresenter.h"
 #include "features/entry/RankingScreens.h"
 #define VANTOR_HAS_HOME_SCREENS 1
 #endif
@@ -235,6 +236,7 @@ int main(int argc, char** argv) {
 #ifdef VANTOR_HAS_HOME_SCREENS
   Vantor::RegisterHomeScreens();
   Vantor::RegisterRankingScreens();
+  Vantor::RegisterBattleMatchScreens();
 #endif
 #ifdef VANTOR_HAS_DECK_SCREENS
   Vantor::RegisterDeckScreens();
