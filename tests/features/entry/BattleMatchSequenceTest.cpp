@@ -259,6 +259,7 @@ TEST(BattleMatchSequenceTest, RefusalsOfTheReplyEndAtHomeAfterTheirDialog) {
     std::string title, message;
     bool connectionKept;
   };
+  Serializer::RegistResolver();  // the replies are encoded before any world exists
   const std::vector<Case> cases = {
       {"penalty lock", BT::Rank, "battle/rank_match",
        StartReply<BattleRankMatch>([](BattleRankMatch::Result& r) { r.penalty_locked = true; }),
