@@ -15,11 +15,16 @@ void UserNameRegisterView::Setup(const MenuChangeUserNameViewModel& viewModel) {
     field->Setup(UI::T::_("Common_InputField_UserName"), 0, eng::ui::InputField::ContentType::Standard);
 }
 
-void UserNameRegisterView::OnEndEditName(std::string text) {
+void TakeEditedUserName(std::string text, const MenuChangeUserNameViewModel& model, Korvet::nsInputFieldView* field,
+                        std::optional<std::string>& inputName) {
   const bool clean =
       FilterSensitiveWords::FilterTypedName(text, static_cast<std::size_t>(model.max_length < 0 ? 0 : model.max_length));
-  if (Korvet::nsInputFieldView* field = m_nameChangeInputFieldView.get()) field->SetInputFieldText(text);
+  if (field) field->SetInputFieldText(text);
   if (clean) inputName = std::move(text);
+}
+
+void UserNameRegisterView::OnEndEditName(std::string text) {
+  TakeEditedUserName(std::move(text), model, m_nameChangeInputFieldView.get(), inputName);
 }
 
 }  // namespace Vantor

@@ -14,6 +14,11 @@
 
 namespace Vantor {
 
+// A name field's end of editing, for both name inputs: masked, cut to the model's max_length and written back
+// to the field; taken into `inputName` only when clean.
+void TakeEditedUserName(std::string text, const MenuChangeUserNameViewModel& model, Korvet::nsInputFieldView* field,
+                        std::optional<std::string>& inputName);
+
 class UserNameRegisterView : public eng::ComponentT<UserNameRegisterView, ViewBase> {
  public:
   MenuChangeUserNameViewModel model;

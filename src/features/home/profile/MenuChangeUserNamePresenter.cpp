@@ -11,7 +11,7 @@
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "features/home/ReadReply.h"
-#include "features/sdk/FilterSensitiveWords.h"
+#include "features/tutorial/UserNameRegisterView.h"
 #include "features/shop/CrystalShopState.h"
 #include "features/title/account/AccountScreenParts.h"
 #include "net/ConnectionHookSteps.h"
@@ -42,10 +42,7 @@ void MenuChangeUserNameView::Setup(const MenuChangeUserNameViewModel& viewModel)
 }
 
 void MenuChangeUserNameView::OnEndEditName(std::string text) {
-  const bool clean =
-      FilterSensitiveWords::FilterTypedName(text, static_cast<std::size_t>(model.max_length < 0 ? 0 : model.max_length));
-  if (Korvet::nsInputFieldView* field = m_nameChangeInputFieldView.get()) field->SetInputFieldText(text);
-  if (clean) inputName = std::move(text);
+  TakeEditedUserName(std::move(text), model, m_nameChangeInputFieldView.get(), inputName);
 }
 
 // ---- the request
