@@ -20,6 +20,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Event.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/events/UIEvent.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/presenter/UIPresenter.h"
 #include "ui/screens/UIController.h"
@@ -55,22 +56,7 @@ struct MenuProfileData {
   static MenuProfileData Build(const PlayerData::TPlayer& player);
 };
 
-enum class OnPressMenuProfileButtonType : int32_t {
-  ChangeUserIcon = 0,
-  ChangeUserTitle = 1,
-  ChangeUserName = 2,
-  Guide = 3,
-  ItemList = 4,
-  Reacquisition = 5,
-  Setting = 6,
-  CopyUserId = 7,
-  RankingList = 8,
-  BackToTitle = 9,
-  GiftPackage = 10,
-  Share = 11,
-  Privacy = 12,
-  AccountCancel = 13,
-};
+using OnPressMenuProfileButtonType = UIEvent::OnPressMenuProfileButtonType;
 
 class MenuProfileView : public eng::ComponentT<MenuProfileView, AnimatorView> {
  public:

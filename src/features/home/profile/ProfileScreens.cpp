@@ -113,18 +113,24 @@ void BuildPickerCell(eng::PrefabNode row, Item& item, eng::Transform*& anchor, e
   item.m_selectBadgeText = &SupportText(badge, "BadgeText", {0, 0}, {60, 30});
 }
 
-void BuildIconPicker(eng::PrefabBuilder& b) {
-  auto [view, window] = SupportWindow<MenuChangeUserIconFullScreenView>(b, MenuChangeUserIconPresenter::kViewAsset,
-                                                                       {700, 1100}, "Profile_ChangeIcon");
-  view.m_IconAnchor = &ProfileAnchor(window, "IconAnchor", {0, 360}, {160, 160});
-  view.m_IconName = &SupportText(window, "IconName", {0, 250}, {400, 40});
+// The pickers' list of three rows under their preview.
+template <class List, class Item>
+layouts::ScrollListOf<List, Item> PickerScrollList(eng::PrefabNode window) {
   eng::PrefabNode listNode = window.Child("ScrollView");
   listNode.Rect(eng::Anchor::MiddleCenter, {0, -80}, {640, 540});
   layouts::ScrollListOptions options;
   options.dispNum = 3;
   options.itemSize = {620, 170};
   options.margin = {0, 10};
-  auto made = layouts::ScrollListWithItem<MenuChangeUserIconScrollView, MenuChangeUserIconScrollViewItem>(listNode, options);
+  return layouts::ScrollListWithItem<List, Item>(listNode, options);
+}
+
+void BuildIconPicker(eng::PrefabBuilder& b) {
+  auto [view, window] = SupportWindow<MenuChangeUserIconFullScreenView>(b, MenuChangeUserIconPresenter::kViewAsset,
+                                                                       {700, 1100}, "Profile_ChangeIcon");
+  view.m_IconAnchor = &ProfileAnchor(window, "IconAnchor", {0, 360}, {160, 160});
+  view.m_IconName = &SupportText(window, "IconName", {0, 250}, {400, 40});
+  auto made = PickerScrollList<MenuChangeUserIconScrollView, MenuChangeUserIconScrollViewItem>(window);
   eng::Transform* anchor = nullptr;
   BuildPickerCell<MenuChangeUserIconCell>(made.parts.itemTemplate, made.item, anchor, made.item.m_UserIconName, made.item.m_selectUserIconButton);
   made.item.m_AvatarAnchor = anchor;
@@ -143,14 +149,7 @@ void BuildTitlePicker(eng::PrefabBuilder& b) {
   lock.Rect(eng::Anchor::MiddleCenter, {260, 380}, {60, 60}).Active(false);
   lock.Add<eng::ui::Image>().SetColor(eng::Color(0.1f, 0.1f, 0.1f, 0.8f));
   view.m_titleLockObject = &lock.object();
-  eng::PrefabNode listNode = window.Child("ScrollView");
-  listNode.Rect(eng::Anchor::MiddleCenter, {0, -80}, {640, 540});
-  layouts::ScrollListOptions options;
-  options.dispNum = 3;
-  options.itemSize = {620, 170};
-  options.margin = {0, 10};
-  auto made =
-      layouts::ScrollListWithItem<MenuChangeTitleIconScrollView, MenuChangeTitleIconScrollViewItem>(listNode, options);
+  auto made = PickerScrollList<MenuChangeTitleIconScrollView, MenuChangeTitleIconScrollViewItem>(window);
   eng::Transform* anchor = nullptr;
   BuildPickerCell<MenuChangeTitleIconCell>(made.parts.itemTemplate, made.item, anchor, made.item.m_TitleIconText, made.item.m_selectTitleIconButton);
   made.item.m_TitleAnchor = anchor;
