@@ -58,7 +58,7 @@ inline const char* kDialogRows = R"({"settings": [
 inline const char* kToastRows = R"({"settings": [
   {"toastTypeStr": "CommonImpossible", "toastType": 3, "toastIconType": "Exclamation", "toastColorType": "Warning"},
   {"toastTypeStr": "CommonSuccess", "toastType": 1, "toastIconType": 0, "toastColorType": 0},
-  {"toastTypeStr": "CommonFailed", "toastType": 2, "toastIconType": 1, "toastColorType": 3}
+  {"toastTypeStr": "CommonFailed", "toastType": 2, "toastIconType": 1, "toastColorType": 2}
 ]})";
 
 struct DialogWorld {

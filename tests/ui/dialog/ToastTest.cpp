@@ -49,7 +49,8 @@ TEST(ToastData, IconAndColourComeFromTheTypesRow) {
 }
 
 TEST(ToastData, ColourTypeOutsideTheTableIsNotImplemented) {
-  DialogWorld w;  // its CommonFailed row has colour type 3
+  DialogWorld w(dialog_test::kDialogRows, R"({"settings": [
+    {"toastTypeStr": "CommonFailed", "toastType": 2, "toastIconType": 1, "toastColorType": 3}]})");
   try {
     ToastData::Build(ToastType::CommonFailed, "t", "s");
     FAIL() << "no error";
