@@ -40,6 +40,7 @@
 #include "features/sdk/SdkLayouts.h"
 #include "features/sdk/ShippedActivity.h"
 #include "features/entry/BattleResultPresenter.h"
+#include "features/entry/WeekEndChallengeScreens.h"
 #include "features/story/map/MapScreens.h"
 #include "features/story/scene/StoryScreens.h"
 #include "features/tutorial/SubTutorialPresenter.h"
@@ -227,6 +228,8 @@ int main(int argc, char** argv) {
   Vantor::RegisterBattleCutInScreens();
   Vantor::RegisterBattleScreens();
   Vantor::RegisterBattleResultScreens();
+  // After the battle screens: the rule panel on the battle HUD is one of these.
+  Vantor::RegisterWeekEndChallengeScreens();
 #ifdef VANTOR_HAS_TITLE_SCREENS
   Vantor::RegisterTitleLayouts(templates);
   Vantor::RegisterTitleScreens();

@@ -1,6 +1,7 @@
 #include "core/korvet/UnixTime.h"
 
 #include <ctime>
+#include <stdexcept>
 
 #include "platform/engine/core/Clock.h"
 #include "platform/engine/core/Engine.h"
@@ -36,6 +37,21 @@ int64_t UnixTime::FromDateTime(DateTime deviceLocal) {
 UtcDateTime UnixTime::FromUnixTime(int64_t unixTime) {
   const DateTime local = datetime_detail::AddSeconds(DateTime(UNIX_EPOCH.time_since_epoch()), unixTime);
   return UtcDateTime(local.time_since_epoch());
+}
+
+namespace {
+// Far beyond any real date; keeps the zone offset from overflowing.
+constexpr int64_t kLargestUnixTime = 250000000000;
+}  // namespace
+
+std::optional<CalendarFields> UnixTime::DeviceLocalFields(int64_t unixTime) {
+  if (unixTime > kLargestUnixTime || unixTime < -kLargestUnixTime) return std::nullopt;
+  try {
+    const int64_t offset = DeviceUtcOffset().count();
+    return datetime_detail::ToFields(datetime_detail::AddSeconds(DateTime{}, unixTime + offset));
+  } catch (const std::out_of_range&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace Korvet

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "core/korvet/DateTime.h"
 
@@ -26,6 +27,8 @@ class UnixTime {
   // The device clock's current instant, and its offset of local time from UTC.
   static UtcDateTime DeviceUtcNow();
   static std::chrono::seconds DeviceUtcOffset();
+  // A Unix time read on the device's local calendar; none when it falls outside the years 1 to 9999.
+  static std::optional<CalendarFields> DeviceLocalFields(int64_t unixTime);
 };
 
 }  // namespace Korvet

@@ -1,24 +1,41 @@
 #pragma once
-// The weekend challenge's rule window (WeekEndChallenge_Rule). Until its own view is built it is the
-// pending screen; it keeps the challenge and whether the battle screen opened it.
+// The weekend challenge's rule panel on the battle screen (UIType WeekEndChallenge_Rule): the event's rule
+// text, shown first at the start of a challenge battle (with its tap-to-start text) and again from the HUD.
 
 #include <cstdint>
 
-#include "ui/screens/PendingPresenter.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/ui/Text.h"
+#include "ui/events/UIEvent.h"
+#include "ui/presenter/UIPresenter.h"
+#include "ui/view/AnimatorView.h"
+#include "ui/widgets/CommonButtonViewItem.h"
 
 namespace Vantor {
 
-class WeekEndChallengeRulePresenter : public PendingPresenter {
+class WeekEndChallengeRuleView : public eng::ComponentT<WeekEndChallengeRuleView, AnimatorView> {
  public:
-  using PendingPresenter::PendingPresenter;
+  // Bound to the panel's close area on the asset.
+  void OnPressClose() { m_OnPressClose.Invoke(); }
 
-  void Setup(int32_t wecId, bool fromBattle) {
-    mWecId = wecId;
-    fromBattleUI = fromBattle;
-    PendingPresenter::Setup();
-  }
+  eng::Ref<CommonButtonViewItem> m_CloseButtonInBattle;
+  eng::Ref<eng::ui::Text> m_Description;
+  eng::Ref<eng::ui::Text> m_TapOnStartText;
+  UIEvent::OnPressClose m_OnPressClose;
+};
 
-  int32_t mWecId = 0;
+class WeekEndChallengeRulePresenter : public UIPresenter<WeekEndChallengeRuleView> {
+ public:
+  static constexpr const char* kViewAsset = "Battle_UIWeeklyBattleMission";
+
+  using UIPresenter::UIPresenter;
+
+  // `fromBattle`: opened from the battle HUD rather than first at the start of the battle.
+  void Setup(int32_t wecId, bool fromBattle);
+  void OnLoaded(WeekEndChallengeRuleView& view) override;
+
+  int32_t m_WecId = 0;
   bool fromBattleUI = false;
 };
 

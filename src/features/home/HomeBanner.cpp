@@ -26,18 +26,9 @@ namespace Vantor {
 
 namespace {
 
-// Far beyond any real date; keeps the zone offset from overflowing.
-constexpr int64_t kLargestUnixTime = 250000000000;
-
 // A server time read in the device's zone.
 std::optional<Korvet::CalendarFields> BannerLocalFields(int64_t unixTime) {
-  if (unixTime > kLargestUnixTime || unixTime < -kLargestUnixTime) return std::nullopt;
-  try {
-    const int64_t offset = Korvet::UnixTime::DeviceUtcOffset().count();
-    return Korvet::datetime_detail::ToFields(Korvet::datetime_detail::AddSeconds(Korvet::DateTime{}, unixTime + offset));
-  } catch (const std::out_of_range&) {
-    return std::nullopt;
-  }
+  return Korvet::UnixTime::DeviceLocalFields(unixTime);
 }
 
 std::string TwoDigits(int32_t value) { return Korvet::Format("{0:D2}", value); }

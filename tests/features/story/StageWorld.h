@@ -24,6 +24,7 @@
 #include "features/story/map/StageLayouts.h"
 #include "features/story/map/StageSelectPresenter.h"
 #include "platform/engine/ui/Image.h"
+#include "support/FrontScreens.h"
 #include "ui/toast/ToastPresenter.h"
 
 namespace stage_test {
@@ -146,23 +147,7 @@ struct StageWorld : Vantor::CardListTests::ListWorld {
     set->t_story_status->stamina_point = stamina;
     set->t_deck_list.emplace();
     set->t_deck_card_list.emplace();
-    int64_t row = 1;
-    int32_t sort = 1;
-    for (const auto& [id, cards] : decks) {
-      auto deck = std::make_shared<PlayerData::TDeck>();
-      deck->id = id;
-      deck->name = "Deck" + std::to_string(id);
-      deck->sort = sort++;
-      set->t_deck_list->push_back(deck);
-      for (const auto& [card, num] : cards) {
-        auto r = std::make_shared<PlayerData::TDeckCard>();
-        r->id = row++;
-        r->t_deck_id = id;
-        r->m_card_id = card;
-        r->num = num;
-        set->t_deck_card_list->push_back(r);
-      }
-    }
+    Vantor::Testing::AddDecks(*set, decks);
     set->Setup();
     Vantor::PlayerDataManager::SetPlayerDataSet(set);
   }
@@ -180,19 +165,10 @@ struct StageWorld : Vantor::CardListTests::ListWorld {
 
   template <class T = Vantor::IUIPresenter>
   T* Front(UIType type) const {
-    for (const Vantor::UIPresenterRef& p : controller->presenters())
-      if (p && !p.killed() && !p->IsClosing() && p->uiType() == type) return dynamic_cast<T*>(p.get());
-    return nullptr;
+    return Vantor::Testing::FrontScreen<T>(*controller, type);
   }
-  bool UntilOpen(UIType type) {
-    return host.RunUntil([&] {
-      auto* p = dynamic_cast<Vantor::UIPresenterBase*>(Front(type));
-      return p && p->uiState() == Vantor::UIPresenterState::SELECT;
-    }, kStageFrames);
-  }
-  bool UntilGone(UIType type) {
-    return host.RunUntil([&] { return Front(type) == nullptr; }, kStageFrames);
-  }
+  bool UntilOpen(UIType type) { return Vantor::Testing::UntilScreenSelect(host, *controller, type, kStageFrames); }
+  bool UntilGone(UIType type) { return Vantor::Testing::UntilScreenGone(host, *controller, type, kStageFrames); }
   // The toast shown now, if any.
   std::shared_ptr<Vantor::ToastData> Toast() {
     host.Frame();

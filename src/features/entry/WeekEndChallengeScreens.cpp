@@ -1,0 +1,278 @@
+#include "features/entry/WeekEndChallengeScreens.h"
+
+#include <string>
+
+#include "assets/PathUtility.h"
+#include "features/deck/decks/DeckDetailWidgets.h"
+#include "features/deck/detail/CardDetailLayoutParts.h"
+#include "features/entry/BattleLobbyDeckPresenter.h"
+#include "features/entry/WeekEndChallengeRestartPresenter.h"
+#include "features/entry/WeekEndChallengeRewardPresenter.h"
+#include "features/entry/WeekEndChallengeRulePresenter.h"
+#include "features/entry/WeekEndChallengeTopPresenter.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/anim/AnimatorController.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/ui/Controls.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Layout.h"
+#include "platform/engine/ui/Text.h"
+#include "ui/layouts/ItemLayouts.h"
+#include "ui/layouts/WindowLayouts.h"
+#include "ui/screens/UIPresenterFactory.h"
+
+namespace Vantor {
+
+namespace {
+
+using detail_layouts::Area;
+using detail_layouts::Button;
+using detail_layouts::Label;
+
+// Battles of a set the record block has stars for.
+constexpr int kWecStars = 7;
+// Reward cells of one row.
+constexpr int kWecRewardSlots = 3;
+
+eng::SceneObject& WecMark(eng::PrefabNode parent, const std::string& name, eng::Vector2 position) {
+  eng::PrefabNode node = Area(parent, name, eng::Anchor::MiddleLeft, position, {40, 40});
+  node.Add<eng::ui::Image>().raycastTarget = false;
+  return node.object();
+}
+
+eng::PrefabNode AnimatedWindow(eng::PrefabBuilder& b, const char* asset) {
+  eng::PrefabNode root = layouts::WindowRoot(b, asset);
+  root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
+  return root;
+}
+
+WeekEndChallengeTopResult& BuildWecResult(eng::PrefabNode parent) {
+  eng::PrefabNode node = Area(parent, "Result", eng::Anchor::TopLeft, {360, -330}, {640, 260});
+  auto& result = node.Add<WeekEndChallengeTopResult>();
+  result.m_NowBattleNumText = &Label(node, "NowBattleNumText", eng::Anchor::TopLeft, {160, -30}, {300, 40});
+  result.m_WinNumText = &Label(node, "WinNumText", eng::Anchor::TopLeft, {480, -30}, {120, 40});
+  result.m_WinStreakRecordText = &Label(node, "WinStreakRecordText", eng::Anchor::TopLeft, {160, -80}, {300, 36});
+  result.m_WinAllNumText = &Label(node, "WinAllNumText", eng::Anchor::TopLeft, {480, -80}, {300, 36});
+  eng::PrefabNode stars = Area(node, "Stars", eng::Anchor::BottomLeft, {320, 60}, {620, 60});
+  for (int i = 0; i < kWecStars; ++i) {
+    eng::PrefabNode star = Area(stars, "Star" + std::to_string(i + 1), eng::Anchor::MiddleLeft, {40.0f + 80 * i, 0},
+                                {60, 60});
+    star.Add<eng::ui::Image>().raycastTarget = false;
+    result.m_Stars.emplace_back(&star.object());
+    // Neither mark shows until a result says so.
+    eng::PrefabNode win = Area(star, "Win", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+    win.Add<eng::ui::Image>().raycastTarget = false;
+    win.Active(false);
+    result.m_WinStars.emplace_back(&win.object());
+    eng::PrefabNode lose = Area(star, "Lose", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+    lose.Add<eng::ui::Image>().raycastTarget = false;
+    lose.Active(false);
+    result.m_LoseStars.emplace_back(&lose.object());
+  }
+  return result;
+}
+
+void BuildWecTop(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = AnimatedWindow(b, WeekEndChallengeTopPresenter::kViewAsset);
+  auto& view = root.Add<WeekEndChallengeTopView>();
+  using V = WeekEndChallengeTopView;
+  // The view wires the close button itself, as it sets up.
+  eng::PrefabNode close = Area(root, "CloseButton", eng::Anchor::TopLeft, {70, -70}, {100, 100});
+  auto& closeItem = close.Add<CommonButtonViewItem>();
+  closeItem.m_ButtonImage = &close.Add<eng::ui::Image>();
+  closeItem.m_Button = &close.Add<eng::ui::Button>();
+  closeItem.m_Label = &Label(close, "Label", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  view.m_CloseButton = &closeItem;
+  view.m_OpenDate = &Label(root, "OpenDate", eng::Anchor::TopCenter, {0, -60}, {700, 40});
+  view.m_ResultTitle = &Label(root, "ResultTitle", eng::Anchor::TopLeft, {360, -180}, {500, 40});
+  view.m_Result = &BuildWecResult(root);
+  view.m_RuleTitle = &Label(root, "RuleTitle", eng::Anchor::TopRight, {-360, -180}, {500, 40});
+  view.m_Description = &Label(root, "Description", eng::Anchor::TopRight, {-360, -300}, {560, 200});
+  view.m_RewardTitle = &Label(root, "RewardTitle", eng::Anchor::MiddleRight, {-360, -20}, {500, 40});
+  eng::PrefabNode rewardAnchor = Area(root, "RewardAnchor", eng::Anchor::MiddleRight, {-440, -130}, {180, 180});
+  view.m_RewardAnchor = &rewardAnchor.object();
+  view.m_NowRewardItem = &layouts::CreateRewardItem(&rewardAnchor.transform(), false);
+  view.m_ShowRewardButton = &Button(root, "ShowRewardButton", eng::Anchor::MiddleRight, {-200, -130}, {200, 70}, view,
+                                    &V::OnPressCheckReward);
+  view.m_BannedCardButton = &Button(root, "BannedCardButton", eng::Anchor::TopRight, {-130, -180}, {200, 60}, view,
+                                    &V::OnPressBannedCards);
+  eng::PrefabNode notice = Area(root, "HasBannedCardNotice", eng::Anchor::BottomCenter, {0, 330}, {520, 36});
+  Label(notice, "Text", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  notice.Active(false);
+  view.m_HasBannedCardNotice = &notice.object();
+  eng::PrefabNode deck = Area(root, "DeckViewItem", eng::Anchor::BottomLeft, {400, 220}, {620, 200});
+  deck.Add<eng::ui::Image>();
+  deck.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &V::OnPressDeckCheck);
+  view.m_DeckViewItem = &layouts::BuildLobbyDeckItem(deck);
+  view.m_EditDeckButton = &Button(root, "EditDeckButton", eng::Anchor::BottomLeft, {820, 260}, {180, 70}, view,
+                                  &V::OnPressDeckSelect);
+  view.m_CheckDeckButton = &Button(root, "CheckDeckButton", eng::Anchor::BottomLeft, {820, 180}, {180, 70}, view,
+                                   &V::OnPressDeckCheck);
+  view.m_RemineText = &Label(root, "RemineText", eng::Anchor::BottomRight, {-220, 190}, {360, 36});
+  view.m_ReadyButton = &Button(root, "ReadyButton", eng::Anchor::BottomRight, {-200, 100}, {320, 100}, view,
+                               &V::OnPressWecReady);
+  view.m_RetryButton = &Button(root, "RetryButton", eng::Anchor::BottomRight, {-480, 100}, {200, 80}, view,
+                               &V::OnPressReset);
+  view.m_MissionButton = &Button(root, "MissionButton", eng::Anchor::TopRight, {-130, -60}, {200, 70}, view,
+                                 &V::OnPressMission);
+  eng::PrefabNode help = Area(root, "SubTutoButton", eng::Anchor::TopRight, {-280, -60}, {80, 80});
+  help.Add<eng::ui::Image>();
+  auto& helpButton = help.Add<eng::ui::Button>();
+  helpButton.onClick.AddPersistentListener(view, &V::OnPressSubTutorial);
+  view.m_SubTUtoButton = &helpButton;
+}
+
+void BuildWecRestart(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = AnimatedWindow(b, WeekEndChallengeRestartPresenter::kViewAsset);
+  auto& view = root.Add<WeekEndChallengeRestartView>();
+  using V = WeekEndChallengeRestartView;
+  eng::PrefabNode frame = Area(root, "ModalItem", eng::Anchor::MiddleCenter, {0, 0}, {900, 560});
+  frame.Add<eng::ui::Image>();
+  auto& modal = frame.Add<CommonScreenModalViewItem>();
+  modal.m_titleText = &Label(frame, "Title", eng::Anchor::TopCenter, {0, -40}, {800, 48});
+  modal.m_mainText = &Label(frame, "MainText", eng::Anchor::TopCenter, {0, -110}, {800, 40});
+  modal.m_subText = &Label(frame, "SubText", eng::Anchor::TopCenter, {0, -160}, {800, 36});
+  modal.m_warningText = &Label(frame, "WarningText", eng::Anchor::TopCenter, {0, -200}, {800, 36});
+  modal.m_decideButton = &Button(frame, "DecideButton", eng::Anchor::BottomCenter, {160, 70}, {260, 90}, view,
+                                 &V::OnPressReset);
+  modal.m_cancelButton = &Button(frame, "CancelButton", eng::Anchor::BottomCenter, {-160, 70}, {260, 90}, view,
+                                 &V::OnPressClose);
+  view.m_ModalItem = &modal;
+  view.m_HasItem = &Label(frame, "HasItem", eng::Anchor::MiddleCenter, {-140, 20}, {200, 48});
+  view.m_AfterItem = &Label(frame, "AfterItem", eng::Anchor::MiddleCenter, {140, 20}, {200, 48});
+  view.m_CanNotBuyText = &Label(frame, "CanNotBuyText", eng::Anchor::MiddleCenter, {0, -60}, {800, 40});
+}
+
+WeekEndChallengeRewardItem& BuildWecRewardRow(eng::PrefabNode parent) {
+  eng::PrefabNode node = Area(parent, "RewardItem", eng::Anchor::StretchTop, {0, -120}, {0, 220});
+  node.Add<eng::ui::Image>();
+  auto& row = node.Add<WeekEndChallengeRewardItem>();
+  row.m_Title = &Label(node, "Title", eng::Anchor::TopLeft, {200, -30}, {360, 40});
+  eng::PrefabNode acquired = Area(node, "AcquiredObject", eng::Anchor::TopRight, {-60, -30}, {80, 40});
+  acquired.Add<eng::ui::Image>().raycastTarget = false;
+  acquired.Active(false);
+  row.m_AcquiredObject = &acquired.object();
+  for (int i = 0; i < kWecRewardSlots; ++i) {
+    eng::PrefabNode slot = Area(node, "Slot" + std::to_string(i), eng::Anchor::BottomLeft, {110.0f + 190 * i, 90},
+                                {170, 170});
+    row.m_ItemList.emplace_back(&layouts::CreateRewardItem(&slot.transform(), false));
+  }
+  row.m_ItemText = &Label(node, "ItemText", eng::Anchor::BottomRight, {-220, 90}, {400, 160});
+  return row;
+}
+
+void BuildWecReward(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = AnimatedWindow(b, WeekEndChallengeRewardPresenter::kViewAsset);
+  auto& view = root.Add<WeekEndChallengeRewardView>();
+  using V = WeekEndChallengeRewardView;
+  view.m_OpenDateText = &Label(root, "OpenDateText", eng::Anchor::TopCenter, {0, -60}, {800, 40});
+  eng::PrefabNode rows = Area(root, "Rows", eng::Anchor::StretchAll, {0, -60}, {-80, -200});
+  auto& column = rows.Add<eng::ui::VerticalLayoutGroup>();
+  column.childForceExpandHeight = false;
+  view.m_TemplateItem = &BuildWecRewardRow(rows);
+  Button(root, "CloseButton", eng::Anchor::TopLeft, {70, -70}, {100, 100}, view, &V::OnPressClose);
+}
+
+void BuildWecRule(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = AnimatedWindow(b, WeekEndChallengeRulePresenter::kViewAsset);
+  auto& view = root.Add<WeekEndChallengeRuleView>();
+  using V = WeekEndChallengeRuleView;
+  // A tap anywhere on the panel closes it.
+  root.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 0.6f));
+  root.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &V::OnPressClose);
+  view.m_Description = &Label(root, "Description", eng::Anchor::MiddleCenter, {0, 40}, {800, 300});
+  view.m_TapOnStartText = &Label(root, "TapOnStartText", eng::Anchor::BottomCenter, {0, 120}, {600, 40});
+  eng::PrefabNode close = Area(root, "CloseButtonInBattle", eng::Anchor::TopRight, {-80, -80}, {100, 100});
+  auto& item = close.Add<CommonButtonViewItem>();
+  item.m_ButtonImage = &close.Add<eng::ui::Image>();
+  item.m_Button = &close.Add<eng::ui::Button>();
+  item.m_Label = &Label(close, "Label", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  view.m_CloseButtonInBattle = &item;
+}
+
+// States "Wait", "Ready" and "Lock"; the triggers "Wait", "Ready", "lock" and "unlock" (back to "Ready").
+std::shared_ptr<eng::anim::AnimatorController> LobbyDeckAnimator() {
+  using eng::anim::AnimatorConditionMode;
+  using eng::anim::AnimatorControllerParameterType;
+  auto controller = eng::anim::AnimatorController::Create("LobbyDeck");
+  auto& layer = controller->baseLayer();
+  for (const char* state : {"Wait", "Ready", "Lock"}) layer.AddState(state);
+  const std::pair<const char*, const char*> triggers[] = {{BattleLobbyDeckView::kWaitTrigger, "Wait"},
+                                                          {BattleLobbyDeckView::kReadyTrigger, "Ready"},
+                                                          {BattleLobbyDeckView::kLockTrigger, "Lock"},
+                                                          {BattleLobbyDeckView::kUnlockTrigger, "Ready"}};
+  for (const auto& [trigger, to] : triggers) {
+    controller->AddParameter(trigger, AnimatorControllerParameterType::Trigger);
+    layer.AddAnyStateTransition(to).When(AnimatorConditionMode::If, trigger).canTransitionToSelf = false;
+  }
+  layer.defaultState = "Wait";
+  return controller;
+}
+
+void BuildLobbyDeck(eng::PrefabBuilder& b) {
+  eng::PrefabNode root = b.Root(BattleLobbyDeckPresenter::kViewAsset);
+  root.Rect(eng::Anchor::StretchAll);
+  auto& view = root.Add<BattleLobbyDeckView>();
+  using V = BattleLobbyDeckView;
+  auto& animator = root.Add<eng::anim::Animator>();
+  animator.SetController(LobbyDeckAnimator());
+  view.m_Animator = &animator;
+  view.m_Title = &Label(root, "Title", eng::Anchor::TopCenter, {0, -30}, {500, 40});
+  eng::PrefabNode notSelected = Area(root, "NotSelectDeckViewItem", eng::Anchor::MiddleCenter, {0, 0}, {620, 200});
+  view.m_NotSelectDeckViewItem = &layouts::BuildLobbyDeckItem(notSelected);
+  Button(notSelected, "SelectButton", eng::Anchor::MiddleCenter, {0, 0}, {300, 90}, view, &V::OnPressDeckSelect);
+  eng::PrefabNode selected = Area(root, "SelectedDeckViewItem", eng::Anchor::MiddleCenter, {0, 0}, {620, 200});
+  selected.Add<eng::ui::Image>();
+  selected.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &V::OnPressDeckCheck);
+  view.m_SelectedDeckViewItem = &layouts::BuildLobbyDeckItem(selected);
+  Button(selected, "ChangeButton", eng::Anchor::BottomRight, {-100, 40}, {180, 60}, view, &V::OnPressDeckChange);
+}
+
+}  // namespace
+
+namespace layouts {
+
+BattleLobbyDeckViewItem& BuildLobbyDeckItem(eng::PrefabNode node) {
+  auto& item = node.Add<BattleLobbyDeckViewItem>();
+  item.m_DeckName = &Label(node, "DeckName", eng::Anchor::TopCenter, {0, -24}, {480, 40});
+  eng::PrefabNode influence = Area(node, "InfluenceImage", eng::Anchor::TopLeft, {40, -40}, {60, 60});
+  item.m_InfluenceImage = &influence.Add<eng::ui::Image>();
+  item.m_OrgViewItem = &BuildOrgEmblems(Area(node, "Org", eng::Anchor::TopLeft, {130, -40}, {180, 60}));
+  item.m_AvatarAnchor = &Area(node, "AvatarAnchor", eng::Anchor::MiddleLeft, {60, 0}, {110, 160}).transform();
+  item.m_CardbackAnchor = &Area(node, "CardbackAnchor", eng::Anchor::MiddleRight, {-60, 0}, {90, 130}).transform();
+  item.m_CardNum = &Label(node, "CardNum", eng::Anchor::BottomLeft, {80, 30}, {140, 32});
+  item.m_CardNumMax = &Label(node, "CardNumMax", eng::Anchor::BottomLeft, {200, 30}, {120, 32});
+  item.m_MinionNum = &Label(node, "MinionNum", eng::Anchor::BottomRight, {-260, 30}, {100, 32});
+  item.m_SpellNum = &Label(node, "SpellNum", eng::Anchor::BottomRight, {-160, 30}, {100, 32});
+  item.m_RelicNum = &Label(node, "RelicNum", eng::Anchor::BottomRight, {-60, 30}, {100, 32});
+  item.m_CostGraf = &BuildCostGauge(Area(node, "CostGraf", eng::Anchor::MiddleCenter, {0, 0}, {280, 90}));
+  item.m_UseExpansionImages =
+      &BuildExpansionStrip(Area(node, "UseExpansionImages", eng::Anchor::TopRight, {-160, -40}, {240, 40}), 4);
+  return item;
+}
+
+}  // namespace layouts
+
+void RegisterWeekEndChallengeLayouts(eng::PrefabRegistry& registry) {
+  registry.Add(PathUtility::GetUIPrefabPath(WeekEndChallengeTopPresenter::kViewAsset), BuildWecTop);
+  registry.Add(PathUtility::GetUIPrefabPath(WeekEndChallengeRestartPresenter::kViewAsset), BuildWecRestart);
+  registry.Add(PathUtility::GetUIPrefabPath(WeekEndChallengeRewardPresenter::kViewAsset), BuildWecReward);
+  registry.Add(PathUtility::GetUIPrefabPath(WeekEndChallengeRulePresenter::kViewAsset), BuildWecRule);
+  registry.Add(PathUtility::GetUIPrefabPath(BattleLobbyDeckPresenter::kViewAsset), BuildLobbyDeck);
+}
+
+void RegisterWeekEndChallengeScreens() {
+  UIPresenterFactory::Register<WeekEndChallengeTopPresenter>(UIType::WeekEndChallenge_Top);
+  UIPresenterFactory::Register<WeekEndChallengeRewardPresenter>(UIType::WeekEndChallenge_Reward);
+  UIPresenterFactory::Register<WeekEndChallengeRestartPresenter>(UIType::WeekEndChallenge_Restart);
+  UIPresenterFactory::Register<WeekEndChallengeRulePresenter>(UIType::WeekEndChallenge_Rule);
+  UIPresenterFactory::Register<BattleLobbyDeckPresenter>(UIType::Lobby_YourDeck);
+  if (eng::Engine::HasCurrent()) {
+    auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
+    if (!registry.Contains(PathUtility::GetUIPrefabPath(WeekEndChallengeTopPresenter::kViewAsset)))
+      RegisterWeekEndChallengeLayouts(registry);
+  }
+}
+
+}  // namespace Vantor
