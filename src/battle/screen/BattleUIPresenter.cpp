@@ -39,6 +39,7 @@
 #include "features/entry/BattleMatchCache.h"
 #include "features/entry/ReplayControllPresenter.h"
 #include "features/entry/WeekEndChallengeRulePresenter.h"
+#include "features/entry/WeekEndChallengeScreens.h"
 #include "features/tutorial/BattleCommandViewManager.h"
 #include "features/tutorial/NavigationTarget.h"
 #include "features/tutorial/TutorialManager.h"
@@ -782,6 +783,7 @@ void RegisterBattleScreens() {
   RegisterBattleOverlayLayouts(registry);
   layouts::RegisterBattleCutInVSLayout(registry);
   RegisterPendingLayouts(registry);
+  RegisterWeekEndChallengeRuleLayout(registry);
 }
 
 }  // namespace Vantor

@@ -258,8 +258,13 @@ void RegisterWeekEndChallengeLayouts(eng::PrefabRegistry& registry) {
   registry.Add(PathUtility::GetUIPrefabPath(WeekEndChallengeTopPresenter::kViewAsset), BuildWecTop);
   registry.Add(PathUtility::GetUIPrefabPath(WeekEndChallengeRestartPresenter::kViewAsset), BuildWecRestart);
   registry.Add(PathUtility::GetUIPrefabPath(WeekEndChallengeRewardPresenter::kViewAsset), BuildWecReward);
-  registry.Add(PathUtility::GetUIPrefabPath(WeekEndChallengeRulePresenter::kViewAsset), BuildWecRule);
+  RegisterWeekEndChallengeRuleLayout(registry);
   registry.Add(PathUtility::GetUIPrefabPath(BattleLobbyDeckPresenter::kViewAsset), BuildLobbyDeck);
+}
+
+void RegisterWeekEndChallengeRuleLayout(eng::PrefabRegistry& registry) {
+  const std::string path = PathUtility::GetUIPrefabPath(WeekEndChallengeRulePresenter::kViewAsset);
+  if (!registry.Contains(path)) registry.Add(path, BuildWecRule);
 }
 
 void RegisterWeekEndChallengeScreens() {

@@ -17,6 +17,8 @@ void RegisterWeekEndChallengeScreens();
 // "UIWeeklyDetail", "UIWeeklyReward_FullScreen", "UIWeekly_BuyContinue_ScreenModal",
 // "Battle_UIWeeklyBattleMission" and "UIBattle_LobbyDeck" under the UI asset path.
 void RegisterWeekEndChallengeLayouts(eng::PrefabRegistry& registry);
+// "Battle_UIWeeklyBattleMission" alone, for the battle screen; nothing when it is there already.
+void RegisterWeekEndChallengeRuleLayout(eng::PrefabRegistry& registry);
 
 namespace layouts {
 // The deck summary widget with every part: name, emblems, counts, cost curve, expansions, avatar, card back.

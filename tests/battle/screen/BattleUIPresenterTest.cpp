@@ -427,7 +427,7 @@ TEST(BattleUIPresenterTest, TheWeekendRuleWindowOpensWithTheChallengeAndItsStart
     ASSERT_NE(w.OpenHud(), nullptr);
     w.hud().flags.AddFlag(first ? Flag::OnRuleFirst : Flag::OnRule);
     ASSERT_TRUE(w.host.RunUntil([&] { return static_cast<bool>(w.hud().rulePresenter); }, 10));
-    EXPECT_EQ(w.hud().rulePresenter->mWecId, 42);
+    EXPECT_EQ(w.hud().rulePresenter->m_WecId, 42);
     EXPECT_EQ(w.hud().rulePresenter->fromBattleUI, !first);
   }
 }

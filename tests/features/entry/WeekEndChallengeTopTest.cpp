@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/BattleMessageManager.h"
+#include "battle/flow/BattleRequests.h"
+#include "battle/flow/FakeBattleConnection.h"
 #include "core/app/SubscriptionManager.h"
 #include "features/deck/decks/BannedCardPresenter.h"
 #include "features/deck/decks/DeckListPresenter.h"
@@ -12,6 +15,8 @@
 #include "features/entry/WeekEndChallengeRestartPresenter.h"
 #include "features/entry/WeekEndChallengeTopPresenter.h"
 #include "features/entry/WeekEndChallengeWorld.h"
+#include "features/home/mission/MissionPresenter.h"
+#include "features/home/mission/MissionScreens.h"
 #include "features/tutorial/SubTutorialPresenter.h"
 #include "ui/widgets/TextColor.h"
 
@@ -271,6 +276,59 @@ TEST(WeekEndChallengeTop, ChoosingADeckWithABannedCardShowsTheNoticeAndTheToast)
   EXPECT_TRUE(Shown(top.view()->m_HasBannedCardNotice.get()));
   ASSERT_TRUE(w.UntilToast());
   EXPECT_EQ(w.Toast()->titleText, "WeekEndChallenge_HasBannedCardToastTitle");
+}
+
+TEST(WeekEndChallengeTop, AChosenDeckGoesToTheBattleConnectionOnlyWhenThereIsOne) {
+  WecWorld w;
+  w.SetEvents({OpenEvent()});
+  PlayerSetup setup;
+  setup.decks = {{kDeck, kFullDeck}, {6, {{listcards::kDrake, 3}}}};
+  w.SetPlayer(setup);
+  WeekEndChallengeTopPresenter& top = OpenTop(w);
+  // No connection: the deck is adopted all the same.
+  top.OnSelectDeck(PlayerDataManager::PlayerDataSet()->GetDeck(6));
+  EXPECT_EQ(top.viewModel->deckDetailViewModel->deckId, 6);
+
+  auto builder = std::make_shared<battletest::FakeBuilder>();
+  NodeRef<BattleMessageManager> battle = MakeNode<BattleMessageManager>(*w.vm);
+  battle->Setup(BattleServerType::Default, builder, 1);
+  battle->ConnectToMatching("wss://battle.example.com/", "TOKEN");
+  w.vm->SetBattleMessageManager(battle);
+  battle->requestMessageQueue.clear();
+  top.OnSelectDeck(PlayerDataManager::PlayerDataSet()->GetDeck(kDeck));
+  ASSERT_EQ(battle->requestMessageQueue.size(), 1u);
+  const RequestMessage& sent = battle->requestMessageQueue.front();
+  EXPECT_EQ(sent.HandlerID, static_cast<int32_t>(MessageHandlerID::SetDeck));
+  ASSERT_TRUE(sent.Body);
+  EXPECT_EQ(Serializer::Deserialize<ResponseDeckId>(*sent.Body).DeckId, kDeck);
+  w.vm->SetBattleMessageManager({});
+}
+
+TEST(WeekEndChallengeTop, TheMissionsOpenOnTheAchievementTabAndTheirCloseRefreshesTheNewbieMissions) {
+  WecWorld w;
+  RegisterMissionScreens();
+  RegisterMissionLayouts(w.registry());
+  w.SetEvents({OpenEvent()});
+  w.SetPlayer({});
+  WeekEndChallengeTopPresenter& top = OpenTop(w);
+  int refreshed = 0;
+  rx::Disposable hub = w.vm->subscription->OnUpdateNewbieMission().Subscribe([&](rx::Unit) { ++refreshed; });
+  top.view()->OnPressMission();
+  ASSERT_TRUE(w.host.RunUntil([&] { return top.m_MissionPresenter && top.missionOnLoaded; }, 300));
+  MissionPresenter& missions = *top.m_MissionPresenter;
+  EXPECT_TRUE(missions.missionSelectToggle.HasFlag(MissionPresenter::MissionSelectToggle::OnSelectAchieve));
+  EXPECT_TRUE(InState(top, TopState::Mission));
+  EXPECT_EQ(refreshed, 0);
+  missions.Close(nullptr, false);
+  ASSERT_TRUE(w.UntilGone(UIType::Home_Mission));
+  w.host.Frames(2);
+  EXPECT_EQ(refreshed, 1);
+  EXPECT_FALSE(top.m_MissionPresenter);
+  EXPECT_TRUE(InState(top, TopState::WaitTap));
+  hub.Dispose();
+  for (UIType t : {UIType::Home_Mission, UIType::Home_NewbieMission, UIType::Mission_ReceiveAllConfirm,
+                   UIType::Mission_ReceiveAllCompletion, UIType::Mission_ChangeConfirm})
+    UIPresenterFactory::Unregister(t);
 }
 
 }  // namespace
