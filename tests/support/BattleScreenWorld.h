@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,7 +47,7 @@ namespace Vantor::Testing {
 // Takes the rows RegisterBattleScreens() fills out of the screen factory again (the table is process-wide).
 inline void UnregisterBattleScreens() {
   for (UIType t : {UIType::Battle_UI, UIType::Battle_Log, UIType::Battle_Menu, UIType::Battle_Cemetery,
-                   UIType::Battle_Field, UIType::Battle_ActiveSkill, UIType::Battle_CardDetailSimple,
+                   UIType::Battle_Field, UIType::Battle_Hand, UIType::Battle_ActiveSkill, UIType::Battle_CardDetailSimple,
                    UIType::Battle_SpecialSelect, UIType::Battle_SpecialActiveConfirm, UIType::Battle_Help,
                    UIType::WeekEndChallenge_Rule, UIType::ReplayController, UIType::ReplayControllToast,
                    UIType::Battle_VS, UIType::Battle_TurnChange, UIType::Battle_DeckOut, UIType::Battle_Special,
@@ -150,7 +151,9 @@ struct BattleScreenWorld : dialog_test::DialogWorld {
     battle.uiPresenter = made;
     made->Setup(&battle);
     NodeRef<BattleUIPresenter> held(made);
-    if (!host.RunUntil([held] { return held && held->view() && held->uiState() == UIPresenterState::SELECT; }, 60))
+    if (!host.RunUntil([held] {
+          return held && held->view() && held->uiState() == UIPresenterState::SELECT && held->IsLoadingDonePresenterAll();
+        }, 60))
       return nullptr;
     return made;
   }
@@ -195,7 +198,8 @@ struct BattleScreenWorld : dialog_test::DialogWorld {
   // The body of the i-th queued request, decoded as T.
   template <class T>
   T SentBody(size_t i) const {
-    return Serializer::Deserialize<T>(messages->requestMessageQueue.at(i).Body);
+    const std::optional<std::vector<uint8_t>>& body = messages->requestMessageQueue.at(i).Body;
+    return Serializer::Deserialize<T>(body ? std::span<const uint8_t>(*body) : std::span<const uint8_t>());
   }
 
   BattleController battle;

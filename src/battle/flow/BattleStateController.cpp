@@ -425,7 +425,7 @@ void BattleStateController::OnSpecialSelect(const BattleMessageData& message) {
 
 void BattleStateController::OnOwnMulliganFinished(const BattleMessageData& message) {
   BattlePlayerPresenter* own = controller ? controller->playerPresenter : nullptr;
-  BattleHandPresenter* hand = own ? own->handPresenter : nullptr;
+  BattleHandPresenter* hand = own ? own->handPresenter.get() : nullptr;
   BattleCardManager* cards = cardActionManager ? cardActionManager->cardManager : nullptr;
   const BattleRecordArray<HandCardData> none;
   const BattleRecordArray<HandCardData>& handCards = message.Updated ? message.Updated->HandCards : none;

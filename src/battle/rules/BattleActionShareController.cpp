@@ -91,7 +91,7 @@ void BattleActionShareController::Show() {
   if (IFieldPointerEventHandler* handler = pointerEventHandler.get()) handler->OnPointer();
   if (selectHandCardUID == 0) return;
   BattlePlayerPresenter* opponent = controller ? controller->opponentPresenter : nullptr;
-  BattleHandPresenter* hand = opponent ? opponent->handPresenter : nullptr;
+  BattleHandPresenter* hand = opponent ? opponent->handPresenter.get() : nullptr;
   BattleCard* card = hand ? hand->Find(selectHandCardUID) : nullptr;
   BattleCardFacade* view = card ? card->view() : nullptr;
   if (view && view->flags.HasFlag(BattleCardFacade::Flag::HasFront)) view->flags.AddFlag(BattleCardFacade::Flag::OnPlayable);

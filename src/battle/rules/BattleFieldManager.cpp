@@ -235,7 +235,7 @@ void BattleFieldManager::MessageSyncValues(const SyncValues& updated) {
       if (h.PlayerId == OwnId()) own.push_back(h);
     });
     BattlePlayerPresenter* presenter = m_Controller ? m_Controller->playerPresenter : nullptr;
-    if (BattleHandPresenter* hand = presenter ? presenter->handPresenter : nullptr) {
+    if (BattleHandPresenter* hand = presenter ? presenter->handPresenter.get() : nullptr) {
       hand->UpdateHandCard(own);
       hand->Refresh();
     }
@@ -659,7 +659,7 @@ void BattleFieldManager::ResetSelectTarget() {
   flags.DelFlag(Flag::TargetSelect);
   SetAllOFFTargetCursor();
   BattlePlayerPresenter* presenter = m_Controller ? m_Controller->playerPresenter : nullptr;
-  if (BattleHandPresenter* hand = presenter ? presenter->handPresenter : nullptr) hand->CardPlayCancel();
+  if (BattleHandPresenter* hand = presenter ? presenter->handPresenter.get() : nullptr) hand->CardPlayCancel();
 }
 
 void BattleFieldManager::CounterExec(int32_t uid) {

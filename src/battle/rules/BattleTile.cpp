@@ -45,11 +45,7 @@ void BattleTile::SetFieldObject(IFieldObject* object) {
 }
 
 void BattleTile::RefreshMarkers() {
-  // A tile without both sets keeps whatever its asset shows.
-  if (m_YourObjects.empty() || m_OpponentObjects.empty()) return;
-  const IFieldObject* unit = fieldObject();
-  BattleTileAnimation::ShowObjects(m_YourObjects, unit && !unit->IsOpponent());
-  BattleTileAnimation::ShowObjects(m_OpponentObjects, unit && unit->IsOpponent());
+  BattleTileAnimation::ShowSideObjects(m_YourObjects, m_OpponentObjects, fieldObject());
 }
 
 void BattleTile::UpdateDispGuide(bool isDisp) {

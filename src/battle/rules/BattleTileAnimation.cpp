@@ -15,6 +15,14 @@ void BattleTileAnimation::ShowObjects(const std::vector<eng::Ref<eng::SceneObjec
     if (eng::SceneObject* object = ref.get()) object->SetActive(shown);
 }
 
+void BattleTileAnimation::ShowSideObjects(const std::vector<eng::Ref<eng::SceneObject>>& yours,
+                                          const std::vector<eng::Ref<eng::SceneObject>>& opponents,
+                                          const IFieldObject* unit) {
+  if (yours.empty() || opponents.empty()) return;
+  ShowObjects(yours, unit && !unit->IsOpponent());
+  ShowObjects(opponents, unit && unit->IsOpponent());
+}
+
 void BattleTileAnimation::SetAnimation(BattleTileAnimationType type, bool isOpponent) {
   if (!m_YourObjects.empty() && !m_OpponentObjects.empty()) {
     ShowObjects(m_YourObjects, !isOpponent);

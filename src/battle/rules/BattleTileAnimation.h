@@ -37,6 +37,10 @@ class BattleTileAnimation : public eng::ComponentT<BattleTileAnimation, eng::Beh
 
   // Shows or hides each object of a colour or marker set.
   static void ShowObjects(const std::vector<eng::Ref<eng::SceneObject>>& set, bool shown);
+  // The side markers of a tile or relic slot for the unit on it (none hides both); a place without both
+  // sets keeps whatever its asset shows.
+  static void ShowSideObjects(const std::vector<eng::Ref<eng::SceneObject>>& yours,
+                              const std::vector<eng::Ref<eng::SceneObject>>& opponents, const IFieldObject* unit);
 
   void OnPointerEnter() override {}
   // The pointer is still over the tile: the cursor for this frame.

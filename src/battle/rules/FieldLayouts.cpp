@@ -401,6 +401,11 @@ void BuildFieldBackground(eng::PrefabBuilder& b, const std::string& name, float 
       reric.m_Index = i;
       slot.Add<eng::anim::Animator>().SetController(controller);
       reric.m_Animation = &slot.Add<BattleTileAnimation>();
+      reric.m_YourObjects.emplace_back(&slot.Child("YourMarker").Active(false).object());
+      reric.m_OpponentObjects.emplace_back(&slot.Child("OpponentMarker").Active(false).object());
+      reric.m_OnTap.AddPersistentListener(eng::Ref<eng::Object>(&grid), [](eng::Object& o, bool isOpponent, int32_t index) {
+        static_cast<FieldTileGrid&>(o).OnSelectRericTile(isOpponent, index);
+      });
       GroundPicture(slot, HexSprite(opponent ? eng::Color32(190, 80, 80, 255) : eng::Color32(80, 190, 110, 255)),
                     0.0f, 1);
       grid.m_RericTiles.emplace_back(&reric);

@@ -17,10 +17,7 @@
 
 namespace Vantor {
 
-// A tapped tile; a tapped relic slot (isOpponent, index).
-using OnSelectBattleTile = eng::ui::Event<BattleTileData>;
-using OnSelectRericTile = eng::ui::Event<bool, int32_t>;
-
+// The tap events OnSelectBattleTile and OnSelectRericTile come with the relic tile.
 class FieldTileGrid : public eng::ComponentT<FieldTileGrid, eng::Behaviour> {
  public:
 

@@ -62,7 +62,8 @@ class BattlePlayerPresenter {
   BattlePlayerOpponentTimer opponentTimerGuage;
   // Seconds the turn-end button stays locked after a press.
   float turnEndLock = 0.0f;
-  BattleHandPresenter* handPresenter = nullptr;
+  // The side's hand, a screen of its own; absent once it is gone.
+  NodeRef<BattleHandPresenter> handPresenter;
   std::vector<std::string> calls;
 
  private:

@@ -16,6 +16,7 @@
 #include "battle/rules/FieldObject.h"
 #include "battle/rules/IFieldObject.h"
 #include "battle/rules/IFieldObjectExtention.h"
+#include "battle/screen/BattleCardFacade.h"
 #include "battle/screen/BattleHandPresenter.h"
 #include "battle/screen/BattleOverlayPresenters.h"
 #include "battle/screen/BattlePlayerPresenter.h"
@@ -57,10 +58,10 @@ namespace Vantor {
 
 using State = BattleUIPresenter::State;
 
-// One side's panel with the hand it holds.
+// The two player panels and the turn timer; each panel's hand is a child screen of the HUD.
 struct BattleUIPresenter::Panels {
   BattlePlayerPresenter own, opponent;
-  BattleHandPresenter ownHand, opponentHand;
+  NodeRef<BattleHandPresenter> ownHand, opponentHand;
   BattleTimerPresenter timer;
 };
 
@@ -128,8 +129,14 @@ void BattleUIPresenter::OnLoaded(BattleUIView& view) {
   const PlayerParam own = data ? data->CreatePlayerParam(true) : PlayerParam{};
   const PlayerParam other = data ? data->CreatePlayerParam(false) : PlayerParam{};
   m_Panels = std::make_unique<Panels>();
-  m_Panels->own.handPresenter = &m_Panels->ownHand;
-  m_Panels->opponent.handPresenter = &m_Panels->opponentHand;
+  for (bool isPlayer : {true, false}) {
+    eng::Transform* handAnchor = isPlayer ? view.m_PlayerViewAnchor.get() : view.m_opponentViewAnchor.get();
+    auto* hand = CreateChildAt<BattleHandPresenter>(UIType::Battle_Hand, handAnchor);
+    if (!hand) continue;
+    hand->Setup(controller, isPlayer);
+    (isPlayer ? m_Panels->ownHand : m_Panels->opponentHand) = hand;
+    (isPlayer ? m_Panels->own : m_Panels->opponent).handPresenter = hand;
+  }
   m_Panels->own.Setup(controller, own);
   m_Panels->opponent.Setup(controller, other);
   playerPresenter = &m_Panels->own;
@@ -767,6 +774,7 @@ void RegisterBattleScreens() {
   UIPresenterFactory::Register<BattleSpecialSelectPresenter>(UIType::Battle_SpecialSelect);
   UIPresenterFactory::Register<BattleSpecialActiveConfirmPresenter>(UIType::Battle_SpecialActiveConfirm);
   UIPresenterFactory::Register<BattleHelpPresenter>(UIType::Battle_Help);
+  UIPresenterFactory::Register<BattleHandPresenter>(UIType::Battle_Hand);
   if (!UIPresenterFactory::Has(UIType::WeekEndChallenge_Rule))
     UIPresenterFactory::Register<WeekEndChallengeRulePresenter>(UIType::WeekEndChallenge_Rule);
   if (!UIPresenterFactory::Has(UIType::ReplayController))
@@ -780,6 +788,8 @@ void RegisterBattleScreens() {
   auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
   RegisterBattleUILayout(registry);
   RegisterBattleFieldLayout(registry);
+  RegisterBattleHandLayouts(registry);
+  RegisterBattleCardLayouts(registry);
   RegisterBattleOverlayLayouts(registry);
   layouts::RegisterBattleCutInVSLayout(registry);
   RegisterPendingLayouts(registry);

@@ -100,7 +100,7 @@ TEST_F(BattleActionShareTest, TheHeldHandCardIsMarkedWhileItsFaceIsLoaded) {
   share.facade->flags.AddFlag(BattleCardFacade::Flag::HasFront);
   share.card->Kill();
   world.w.host.Frame();
-  EXPECT_EQ(share.opponentHand.Find(kSharedCardUid), nullptr);
+  EXPECT_EQ(share.opponentHand->Find(kSharedCardUid), nullptr);
   Shared(Record(T::Hand, kRulesOpp, kSharedCardUid));
   EXPECT_FALSE(share.CardLit());
 }

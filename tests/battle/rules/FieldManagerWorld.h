@@ -87,8 +87,11 @@ class RecordingUI : public BattleUIPresenter {
 
 class RecordingHand : public BattleHandPresenter {
  public:
+  RecordingHand(IBehaviour* parent) : BattleHandPresenter(parent, nullptr, UISetting{}) {}
+  void UpdateHandCard(const std::vector<HandCardData>& cards) override { lastHandCards = cards; }
   void Refresh() override { ++refreshed; }
   void CardPlayCancel() override { ++cancelled; }
+  std::vector<HandCardData> lastHandCards;
   int refreshed = 0;
   int cancelled = 0;
 };
@@ -139,7 +142,7 @@ class FieldManagerWorld : public ::testing::Test {
     map.PlayerPositions = std::vector<std::optional<std::vector<int32_t>>>{std::vector<int32_t>{2, 0},
                                                                           std::vector<int32_t>{2, 6}};
     data.SetupMapData(map);
-    ownPanel.handPresenter = &hand;
+    ownPanel.handPresenter = handNode;
     controller.battleDataManager = &data;
     controller.subscription = &world.hub;
     controller.uiPresenter = &ui;
@@ -201,7 +204,8 @@ class FieldManagerWorld : public ::testing::Test {
   BattleController controller;
   NodeRef<RecordingUI> uiNode = MakeNode<RecordingUI>(*world.root);
   RecordingUI& ui = *uiNode;
-  RecordingHand hand;
+  NodeRef<RecordingHand> handNode = MakeNode<RecordingHand>(*world.root);
+  RecordingHand& hand = *handNode;
   BattlePlayerPresenter ownPanel, opponentPanel;
   NodeRef<QueueingFieldManager> manager;
   NodeRef<BattleMessageManager> queue;

@@ -25,7 +25,8 @@ constexpr int32_t kSharedCardUid = 77;
 struct ShareWorld {
   void Build(NUIBehaviour& root, eng::Transform& anchor, BattleController& controller,
              BattlePlayerPresenter& opponentPanel) {
-    opponentPanel.handPresenter = &opponentHand;
+    opponentHand = MakeNode<BattleHandPresenter>(root, &anchor, UISetting{});
+    opponentPanel.handPresenter = opponentHand;
     HandCardData record;
     record.UID = kSharedCardUid;
     record.PlayerId = 20;
@@ -44,7 +45,7 @@ struct ShareWorld {
     card->SetView(view);
     cardAnimator = &animator;
     facade = &view;
-    opponentHand.Add(*card);
+    opponentHand->Add(*card);
     share = MakeNode<BattleActionShareController>(root, &anchor, &controller);
     controller.actionShareController = share.get();
     map = controller.mapManager;
@@ -71,7 +72,7 @@ struct ShareWorld {
   }
   bool CardLit() const { return cardAnimator && cardAnimator->GetBool("Playable"); }
 
-  BattleHandPresenter opponentHand;
+  NodeRef<BattleHandPresenter> opponentHand;
   NodeRef<BattleCard> card;
   eng::Ref<BattleCardFacade> facade;
   eng::Ref<eng::anim::Animator> cardAnimator;
