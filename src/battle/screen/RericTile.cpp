@@ -4,7 +4,7 @@ namespace Vantor {
 
 void RericTile::Setup(IBehaviour* parent) {
   Attach(parent);
-  ShowSide();
+  BattleTileAnimation::ShowSideObjects(m_YourObjects, m_OpponentObjects, nullptr);
   FieldObjectEventHandlerExtension::AttachEventSystem(this);
 }
 

@@ -108,6 +108,9 @@ TEST(RericTileTest, TargetQueriesMarksAndTeardown) {
   slot.tile->Setup(field.get());
   EXPECT_TRUE(system.Contains(slot.tile));
   EXPECT_EQ(slot.tile->parent(), field.get());
+  EXPECT_EQ(slot.Sides(), std::make_pair(false, false)) << "the set-up shows no side";
+  slot.tile->SetFieldObject(&other);
+  slot.tile->SetFieldObject(&relic);
   EXPECT_EQ(slot.Sides(), std::make_pair(true, false));
   RericTile* gone = slot.tile;
   eng::Destroy(slot.tile->sceneObject());
