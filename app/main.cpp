@@ -34,7 +34,7 @@
 #include "battle/rules/FieldBuffLayouts.h"
 #include "battle/rules/TileExtension.h"
 #include "battle/rules/FieldLayouts.h"
-#include "features/entry/CommonRoomInvitedPresenter.h"
+#include "features/entry/MultiScreens.h"
 #include "features/home/menu/MenuScreens.h"
 #include "features/home/MenuProfilePresenter.h"
 #include "features/sdk/SdkLayouts.h"
@@ -221,7 +221,7 @@ int main(int argc, char** argv) {
   Vantor::RegisterBarPresenters();
   Vantor::RegisterLoadingScreens();
   Vantor::RegisterStartupScreens();
-  Vantor::RegisterInviteScreens();
+  Vantor::RegisterMultiScreens();
   Vantor::RegisterDownloadScreens();
   Vantor::RegisterMenuProfileScreen();
   Vantor::RegisterMenuScreens();

@@ -24,6 +24,7 @@
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "features/deck/model/DeckValidator.h"
+#include "features/entry/BattleConnectionSetup.h"
 #include "features/entry/BattleMatchPresenter.h"
 #include "features/entry/BattleTypeSettingUtility.h"
 #include "features/home/ReadReply.h"
@@ -268,19 +269,7 @@ SequenceType BattleMatchSequence::GetCancelSequence() {
 // ---- requests
 
 NodeRef<BattleMessageManager> BattleMatchSequence::CreateMessageManager() {
-  VM* owner = vm();
-  if (!owner) return {};
-  NodeRef<BattleMessageManager> manager = MakeNode<BattleMessageManager>(*owner);
-  owner->SetBattleMessageManager(manager);
-  const auto player = PlayerDataManager::PlayerDataSet();
-  const auto tPlayer = player ? player->GetPlayer() : nullptr;
-  const auto playerId = static_cast<int32_t>(tPlayer ? tPlayer->id : 0);
-  if (serverBuilder) {
-    manager->Setup(BattleServerType::Default, serverBuilder, playerId);
-  } else {
-    manager->SetupDefault(playerId);
-  }
-  return manager;
+  return CreateVmBattleMessageManager(vm(), serverBuilder);
 }
 
 void BattleMatchSequence::SendModeRequest(State mode) {

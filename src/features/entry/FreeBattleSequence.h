@@ -1,13 +1,14 @@
 #pragma once
 
-#include "core/sequence/PendingSequence.h"
+#include "features/entry/ModeBattleSequence.h"
 
 namespace Vantor {
 
-// The sequence of type FreeBattle.
-class FreeBattleSequence : public PendingSequence {
+// The sequence of type FreeBattle: the deck choice of a free battle.
+class FreeBattleSequence : public ModeBattleSequence {
  public:
-  FreeBattleSequence(IBehaviour* parent, eng::Transform* transform);
+  FreeBattleSequence(IBehaviour* parent, eng::Transform* transform)
+      : ModeBattleSequence(parent, transform, ConstDefines::DeckSelectPlace::FREE, BattleConstDefines::BattleType::Free) {}
 };
 
 }  // namespace Vantor

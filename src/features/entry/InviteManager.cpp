@@ -10,6 +10,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
+#include "platform/engine/core/MainThreadQueue.h"
 
 namespace Vantor {
 
@@ -54,11 +55,21 @@ void InviteManager::OnMessageReceived(std::shared_ptr<InviteData> data) {
   // The id only: the inviter's name and public id stay out of the log.
   Debug::Log(Korvet::Format("招待を受け取りました:{0}", data->invite_id));
   list[data->display_id] = data;
-  if (data->direct) directList.push_back(data);
+  if (data->direct) {
+    if (directList.size() >= kMaxDirectInvites) {
+      Debug::LogWarning(Korvet::Format("招待が多すぎるため古い招待を破棄:{0}", directList.front()->invite_id));
+      directList.erase(directList.begin());
+    }
+    directList.push_back(data);
+  }
   Publish();
 }
 
 void InviteManager::OnMessageReceived(const std::map<std::string, std::string>& message) {
+  if (!eng::MainThreadQueue::IsMainThread()) {
+    Debug::LogError("key-value invitation off the main thread refused");
+    throw std::logic_error("invitations are read on the main thread only");
+  }
   auto data = std::make_shared<InviteData>();
   data->id = id++;
   auto fail = [](const std::string& text) { throw std::invalid_argument(text); };
@@ -84,6 +95,22 @@ void InviteManager::OnMessageReceived(const std::map<std::string, std::string>& 
   if (!v) fail("[rank]:rankが指定されていません");
   if (!ParseInt(*v, data->rank)) fail("[rank]:rankのパースに失敗:" + *v);
   OnMessageReceived(std::move(data));
+}
+
+void InviteManager::OnListReceived(const std::vector<std::shared_ptr<BattleInviteList::RoomInvite>>& invites) {
+  for (const auto& invite : invites) {
+    if (!invite) continue;
+    auto data = std::make_shared<InviteData>();
+    data->invite_id = invite->invite_id;
+    if (const auto& info = invite->player_info) {
+      data->display_id = std::to_string(info->display_id);
+      data->user_name = info->name.value_or("");
+      data->avatar_id = info->m_icon_id;
+      data->title_id = info->m_title_id;
+      data->rank = info->m_rank_id;
+    }
+    OnMessageReceived(std::move(data));
+  }
 }
 
 std::shared_ptr<InviteData> InviteManager::GetDirectInvite() {
@@ -117,6 +144,11 @@ std::vector<std::shared_ptr<InviteData>> InviteManager::Invites() const {
   out.reserve(list.size());
   for (const auto& [key, value] : list) out.push_back(value);
   return out;
+}
+
+bool HoldsInvitation(VM* vm) {
+  InviteManager* invites = vm ? vm->inviteManager.get() : nullptr;
+  return invites && invites->HasInvite();
 }
 
 void InviteManager::Publish() const {

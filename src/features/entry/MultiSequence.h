@@ -1,13 +1,23 @@
 #pragma once
+// The sequence of type Multi: shows the multiplayer menu, opening with the entry left under SequenceChange
+// (taken once), and lets room invitations prompt over it once the menu is set up. Every way out is a
+// sequence change made by the menu, its children or the footer.
 
-#include "core/sequence/PendingSequence.h"
+#include <memory>
+
+#include "core/sequence/SequenceBase.h"
+#include "features/entry/MultiSequenceCache.h"
 
 namespace Vantor {
 
-// The sequence of type Multi.
-class MultiSequence : public PendingSequence {
+class MultiSequence : public SequenceBase {
  public:
   MultiSequence(IBehaviour* parent, eng::Transform* transform);
+
+  void OnUpdateSequence(SubState& state) override;
+
+  std::shared_ptr<MultiSequenceCache> cacheData;
+  UIPresenterRef battlePresenter;
 };
 
 }  // namespace Vantor

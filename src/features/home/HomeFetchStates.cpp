@@ -93,26 +93,6 @@ void FetchHomeData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
 
 std::string FetchHomeData::GetErrorText(ResponseStatus status) { return HomeDataErrorText(status); }
 
-// ---- invitations
-
-FetchInviteData::FetchInviteData(IBehaviour* parent, bool dispLoading, bool dispErrorDialog)
-    : FetchDataState(parent, std::make_shared<BattleInviteList>(), dispLoading, dispErrorDialog,
-                     SystemDialogType::Close) {}
-
-void FetchInviteData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  m_Replied = true;
-  auto response = ReadReply<BattleInviteList::ResponseData>(reply, "battle/invite_list");
-  data = response ? response->result : nullptr;
-}
-
-bool FetchInviteData::HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) {
-  return !data || !data->invite_list || data->invite_list->empty();
-}
-
-std::string FetchInviteData::GetErrorText(ResponseStatus) {
-  return UI::T::_(m_Replied ? "BattleRoom_NotHaveInvite" : "BattleRoom_GetInviteFailed");
-}
-
 // ---- beginner missions
 
 FetchMissionNewBieData::FetchMissionNewBieData(IBehaviour* parent)

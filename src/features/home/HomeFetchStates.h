@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "api/BattleInviteList.h"
 #include "api/HomeGet.h"
 #include "api/InfoRead.h"
 #include "api/LoginBonus.h"
@@ -54,20 +53,6 @@ class FetchHomeData : public FetchDataState {
   std::string GetErrorText(ResponseStatus status) override;
 
   std::shared_ptr<HomeGet::ResponseData> data;
-};
-
-// "battle/invite_list"; an absent or empty list fails the call.
-class FetchInviteData : public FetchDataState {
- public:
-  FetchInviteData(IBehaviour* parent, bool dispLoading, bool dispErrorDialog);
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  std::string GetErrorText(ResponseStatus status) override;
-
-  std::shared_ptr<BattleInviteList::Result> data;
-
- private:
-  bool m_Replied = false;
 };
 
 // "mission/newbie_list"; a reply without a result gets an empty one.

@@ -52,16 +52,7 @@ eng::ui::Text& Label(eng::PrefabNode parent, const std::string& text = "") {
   return label;
 }
 
-CommonBadgeIcon& Badge(eng::PrefabNode parent) {
-  eng::PrefabNode node = parent.Child("Badge");
-  node.Rect(eng::Anchor::TopRight, {-12, -12}, {40, 40}).Active(false);
-  node.Add<eng::ui::Image>();
-  auto& icon = node.Add<CommonBadgeIcon>();
-  eng::PrefabNode text = node.Child("Text");
-  text.Rect(eng::Anchor::StretchAll);
-  icon.Text = &text.Add<eng::ui::Text>();
-  return icon;
-}
+CommonBadgeIcon& Badge(eng::PrefabNode parent) { return layouts::BadgeIcon(parent); }
 
 // A badge button: label, badge and its action-limit overlay.
 HomeButtonViewItem& BadgeButton(eng::PrefabNode parent, const std::string& name, eng::Vector2 position, HomeView& view,

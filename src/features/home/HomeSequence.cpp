@@ -11,25 +11,6 @@
 
 namespace Vantor {
 
-namespace {
-
-std::shared_ptr<InviteData> ToInviteData(const BattleInviteList::RoomInvite& invite) {
-  auto data = std::make_shared<InviteData>();
-  data->id = 0;
-  data->direct = false;
-  data->invite_id = invite.invite_id;
-  if (const auto& info = invite.player_info) {
-    data->display_id = std::to_string(info->display_id);
-    data->user_name = info->name.value_or("");
-    data->avatar_id = info->m_icon_id;
-    data->title_id = info->m_title_id;
-    data->rank = info->m_rank_id;
-  }
-  return data;
-}
-
-}  // namespace
-
 HomeSequence::HomeSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {}
 
 template <class F>
@@ -103,9 +84,7 @@ void HomeSequence::OnUpdateSequence(SubState& state) {
       if (FetchInviteData* f = fetchInviteData.get()) {
         InviteManager* invites = vm() ? vm()->inviteManager.get() : nullptr;
         if (f->IsSucceed()) {
-          if (invites && f->data && f->data->invite_list)
-            for (const auto& invite : *f->data->invite_list)
-              if (invite) invites->OnMessageReceived(ToInviteData(*invite));
+          if (invites && f->data && f->data->invite_list) invites->OnListReceived(*f->data->invite_list);
           f->Kill();
           fetchInviteData.Reset();
           state.Next(true);

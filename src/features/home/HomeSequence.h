@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/sequence/SequenceBase.h"
+#include "features/entry/RoomFetchStates.h"
 #include "features/home/HomeFetchStates.h"
 
 namespace Vantor {

@@ -129,15 +129,8 @@ void HomeView::SetupLoginBonusViewItem(const std::shared_ptr<HomeLoginBonusCellD
   if (HomeLoginBonusViewItem* item = m_HomeLoginBonus.get()) item->Setup(cell);
 }
 
-bool HomeView::IsPenaltyActive() const {
-  const PenaltyTimer* timer = m_PaneltyTimer.get();
-  return timer && timer->isActiveAndEnabled();
-}
+bool HomeView::IsPenaltyActive() const { return IsPenaltyRunning(m_PaneltyTimer.get()); }
 
-void HomeView::OnUpdateState() {
-  CommonActionLimitViewItem* rank = m_RankBattleButton.get();
-  if (!rank) return;
-  if (UIGrayScaleCanvasGroup* grey = rank->m_GrayScaleGroup.get()) grey->SetEnable(IsPenaltyActive());
-}
+void HomeView::OnUpdateState() { GreyWhilePenalty(m_PaneltyTimer.get(), m_RankBattleButton.get()); }
 
 }  // namespace Vantor

@@ -6,7 +6,7 @@
 #include "core/app/VM.h"
 #include "features/shop/ShopSelectProductTypePresenter.h"
 #include "ui/animation/HomeSelectAnimation.h"
-#include "ui/screens/UIController.h"
+#include "ui/screens/ChildMenu.h"
 #include "ui/widgets/ActionLimitGate.h"
 
 namespace Vantor {
@@ -104,31 +104,18 @@ void ShopPresenter::UpdateCenter(SubState& state) {
   eng::anim::Animator* animator = v ? v->m_Animator.get() : nullptr;
   if (state.IsOnEnter()) {
     HomeSelectAnimation::Select(animator, Button::Center, fastAnim);
-    VM* owner = vm();
-    UIController* controller = owner ? owner->uiController.get() : nullptr;
-    IUIPresenter* menu = controller ? controller->CreateChild(*this, UIType::Shop_SelectCardProductType) : nullptr;
+    NodeRef<ShopPresenter> self(this);
+    IUIPresenter* menu = OpenChildMenu(*this, UIType::Shop_SelectCardProductType, shopSelectCardProductTypePresenter, [self] {
+      if (ShopPresenter* shop = self.get()) shop->AddShopFlag(ShopFlag::OnPressCenter);
+    });
     if (auto* typed = dynamic_cast<ShopSelectCardProductTypePresenter*>(menu)) typed->Setup(fastAnim);
-    shopSelectCardProductTypePresenter = menu;
-    if (menu) {
-      NodeRef<ShopPresenter> self(this);
-      IBehaviour* node = &menu->node();
-      // Only the menu still open counts: closing it from here raises nothing.
-      menu->onClose().AddListener([self, node](const UIAnswerPtr&) {
-        ShopPresenter* shop = self.get();
-        if (!shop) return;
-        IUIPresenter* open = shop->shopSelectCardProductTypePresenter.get();
-        if (open && &open->node() == node) shop->AddShopFlag(ShopFlag::OnPressCenter);
-      });
-    }
     SetSideButtonsInteractable(false);
     fastAnim = false;
     return;
   }
   if (!OneTimeShopFlag(ShopFlag::OnPressCenter)) return;
   HomeSelectAnimation::Back(animator, Button::Center);
-  UIPresenterRef menu = std::move(shopSelectCardProductTypePresenter);
-  shopSelectCardProductTypePresenter.Reset();
-  if (IUIPresenter* open = menu.get(); open && !menu.killed() && !open->IsClosing()) open->Close(false);
+  CloseChildMenu(shopSelectCardProductTypePresenter);
   state.SetState(static_cast<int>(State::Select), true);
 }
 

@@ -38,44 +38,14 @@ namespace Vantor {
 
 namespace {
 
-using eng::anim::AnimatorControllerParameterType;
+eng::anim::Animator& ShopMenuAnimator(eng::PrefabNode root) { return layouts::SelectMenuAnimator(root); }
 
-// The selection animator of the three-button menus and the fast opening of the second-level ones.
-std::shared_ptr<eng::anim::AnimatorController> ShopSelectController() {
-  auto controller = eng::anim::AnimatorController::Create("ShopSelect");
-  for (const char* trigger : {"OpenLeft", "OpenCenter", "OpenRight", "CloseLeft", "CloseCenter", "CloseRight", "FastOpen"})
-    controller->AddParameter(trigger, AnimatorControllerParameterType::Trigger);
-  controller->AddParameter("Fast", AnimatorControllerParameterType::Bool);
-  controller->AddParameter("CurrentSelectState", AnimatorControllerParameterType::Int);
-  return controller;
-}
-
-eng::anim::Animator& ShopMenuAnimator(eng::PrefabNode root) {
-  eng::PrefabNode node = root.Child("Menu");
-  node.Rect(eng::Anchor::StretchAll);
-  auto& animator = node.Add<eng::anim::Animator>();
-  animator.SetController(ShopSelectController());
-  return animator;
-}
-
-// A gated button: label, grey-scale group and limit text, its press bound to the view.
+// A gated button, its press bound to the view.
 template <class V>
 CommonActionLimitViewItem& ShopGateButton(eng::PrefabNode parent, const std::string& name, eng::Vector2 position,
                                           V& view, void (V::*handler)(), const std::string& label) {
-  eng::PrefabNode node = parent.Child(name);
-  node.Rect(eng::Anchor::MiddleCenter, position, {300, 420});
-  node.Add<eng::ui::Image>();
-  auto& button = node.Add<eng::ui::Button>();
-  button.onClick.AddPersistentListener(view, handler);
-  eng::PrefabNode text = node.Child("Label");
-  text.Rect(eng::Anchor::StretchAll);
-  layouts::OutlinedLabel(text).SetText(label);
-  auto& limit = node.Add<CommonActionLimitViewItem>();
-  limit.m_Button = &button;
-  limit.m_GrayScaleGroup = &node.Add<UIGrayScaleCanvasGroup>();
-  eng::PrefabNode limitText = node.Child("LimitText");
-  limitText.Rect(eng::Anchor::BottomCenter, {0, 24}, {280, 40}).Active(false);
-  limit.m_Text = &limitText.Add<eng::ui::Text>();
+  auto& limit = layouts::ActionLimitButton(parent, name, position, {300, 420}, label);
+  limit.Button()->onClick.AddPersistentListener(view, handler);
   return limit;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/korvet/nsCircleOutline.h"
 #include "core/korvet/nsGuageSlider.h"
+#include "platform/engine/anim/AnimatorController.h"
 #include "platform/engine/anim/ParticleSystem.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Controls.h"
@@ -9,7 +10,10 @@
 #include "platform/engine/ui/Text.h"
 #include "ui/common/CommonStatusBarPresenter.h"
 #include "ui/common/LocalizeLoadingCanvas.h"
+#include "ui/widgets/CommonActionLimitViewItem.h"
+#include "ui/widgets/CommonBadgeIcon.h"
 #include "ui/widgets/TapEffect.h"
+#include "ui/widgets/UIGrayScaleCanvasGroup.h"
 
 namespace Vantor::layouts {
 
@@ -103,6 +107,53 @@ void BuildLocalizeLoadingCanvas(eng::PrefabBuilder& b) {
   loading.loadingText = &label;
   loading.loadingSlider = &bar;
   loading.fillImage = &fillImage;
+}
+
+std::shared_ptr<eng::anim::AnimatorController> SelectMenuController() {
+  using eng::anim::AnimatorControllerParameterType;
+  auto controller = eng::anim::AnimatorController::Create("SelectMenu");
+  for (const char* trigger : {"OpenLeft", "OpenCenter", "OpenRight", "CloseLeft", "CloseCenter", "CloseRight", "FastOpen"})
+    controller->AddParameter(trigger, AnimatorControllerParameterType::Trigger);
+  controller->AddParameter("Fast", AnimatorControllerParameterType::Bool);
+  controller->AddParameter("CurrentSelectState", AnimatorControllerParameterType::Int);
+  return controller;
+}
+
+eng::anim::Animator& SelectMenuAnimator(eng::PrefabNode root) {
+  eng::PrefabNode node = root.Child("Menu");
+  node.Rect(eng::Anchor::StretchAll);
+  auto& animator = node.Add<eng::anim::Animator>();
+  animator.SetController(SelectMenuController());
+  return animator;
+}
+
+CommonActionLimitViewItem& ActionLimitButton(eng::PrefabNode parent, const std::string& name, eng::Vector2 position,
+                                             eng::Vector2 size, const std::string& label) {
+  eng::PrefabNode node = parent.Child(name);
+  node.Rect(eng::Anchor::MiddleCenter, position, size);
+  node.Add<eng::ui::Image>();
+  auto& button = node.Add<eng::ui::Button>();
+  eng::PrefabNode text = node.Child("Label");
+  text.Rect(eng::Anchor::StretchAll);
+  OutlinedLabel(text).SetText(label);
+  auto& limit = node.Add<CommonActionLimitViewItem>();
+  limit.m_Button = &button;
+  limit.m_GrayScaleGroup = &node.Add<UIGrayScaleCanvasGroup>();
+  eng::PrefabNode limitText = node.Child("LimitText");
+  limitText.Rect(eng::Anchor::BottomCenter, {0, 24}, {size.x - 20, 40}).Active(false);
+  limit.m_Text = &limitText.Add<eng::ui::Text>();
+  return limit;
+}
+
+CommonBadgeIcon& BadgeIcon(eng::PrefabNode parent) {
+  eng::PrefabNode node = parent.Child("Badge");
+  node.Rect(eng::Anchor::TopRight, {-12, -12}, {40, 40}).Active(false);
+  node.Add<eng::ui::Image>();
+  auto& icon = node.Add<CommonBadgeIcon>();
+  eng::PrefabNode text = node.Child("Text");
+  text.Rect(eng::Anchor::StretchAll);
+  icon.Text = &text.Add<eng::ui::Text>();
+  return icon;
 }
 
 }  // namespace Vantor::layouts

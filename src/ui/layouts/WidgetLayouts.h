@@ -1,6 +1,11 @@
 #pragma once
-// Templates of the small pieces: the tap effect, the status bar's view and the localisation loading canvas.
+// Templates of the small pieces: the tap effect, the status bar's view and the localisation loading canvas,
+// and the parts the select menus (battle modes, shop) are built from.
 
+#include <memory>
+#include <string>
+
+#include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Text.h"
@@ -10,6 +15,8 @@ class nsGuageSlider;
 }
 
 namespace Vantor {
+class CommonActionLimitViewItem;
+class CommonBadgeIcon;
 class CommonStatusBarView;
 }
 
@@ -21,6 +28,17 @@ eng::ui::Text& OutlinedLabel(eng::PrefabNode node);
 // A gauge on `node`: its slider with a stretched "Fill" child of `fill` colour, and the gauge over it.
 Korvet::nsGuageSlider& GaugeOn(eng::PrefabNode node, eng::Color fill,
                                eng::ui::Slider::Direction direction = eng::ui::Slider::Direction::LeftToRight);
+// The select animator of the three-button menus: the open and close triggers of each button, "FastOpen",
+// the bool "Fast" and the integer "CurrentSelectState".
+std::shared_ptr<eng::anim::AnimatorController> SelectMenuController();
+// A stretched child "Menu" of `root` carrying that animator.
+eng::anim::Animator& SelectMenuAnimator(eng::PrefabNode root);
+// A gated button under `parent`: image, button, label, grey-scale group and a hidden limit text; the caller
+// binds its press.
+CommonActionLimitViewItem& ActionLimitButton(eng::PrefabNode parent, const std::string& name, eng::Vector2 position,
+                                             eng::Vector2 size, const std::string& label);
+// A hidden badge "Badge" in the top right corner of `parent`, with its text.
+CommonBadgeIcon& BadgeIcon(eng::PrefabNode parent);
 // "Effect/Prefab/TapEffect": a stretched area with the burst's particle system.
 void BuildTapEffect(eng::PrefabBuilder& b);
 // The bar's view on `node` (a rect across the top): battery image and percentage, and the clock.

@@ -5,6 +5,7 @@
 #include "core/korvet/Format.h"
 #include "core/korvet/TimeData.h"
 #include "platform/engine/core/SceneObject.h"
+#include "ui/widgets/CommonActionLimitViewItem.h"
 
 namespace Vantor {
 
@@ -21,6 +22,13 @@ void PenaltyTimer::Refresh() {
   eng::ui::Text* label = m_Text.get();
   if (m_TimeAtUnix < now || !label) return;
   label->SetText(Korvet::Format(m_TextFormat, FormatRemaining(m_TimeAtUnix - now)));
+}
+
+bool IsPenaltyRunning(const PenaltyTimer* timer) { return timer && timer->isActiveAndEnabled(); }
+
+void GreyWhilePenalty(const PenaltyTimer* timer, CommonActionLimitViewItem* button) {
+  if (!button) return;
+  if (UIGrayScaleCanvasGroup* grey = button->m_GrayScaleGroup.get()) grey->SetEnable(IsPenaltyRunning(timer));
 }
 
 }  // namespace Vantor

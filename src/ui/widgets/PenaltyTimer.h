@@ -10,6 +10,8 @@
 
 namespace Vantor {
 
+class CommonActionLimitViewItem;
+
 class PenaltyTimer : public eng::ComponentT<PenaltyTimer, ServerClockCountdown> {
  public:
   // Stores both, shows the object exactly when `timeAtUnix` is not 0, and refreshes the text.
@@ -29,5 +31,10 @@ class PenaltyTimer : public eng::ComponentT<PenaltyTimer, ServerClockCountdown> 
   void OnEnded() override;
   void Refresh() override;
 };
+
+// Whether the timer is there, active and enabled: a penalty is running.
+bool IsPenaltyRunning(const PenaltyTimer* timer);
+// Greys the button's grey-scale group (when it has one) exactly while the penalty runs.
+void GreyWhilePenalty(const PenaltyTimer* timer, CommonActionLimitViewItem* button);
 
 }  // namespace Vantor

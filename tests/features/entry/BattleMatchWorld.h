@@ -82,7 +82,7 @@ inline const char* kMatchToastRows = R"({"settings": [
 ]})";
 
 struct MatchWorld : dialog_test::DialogWorld {
-  MatchWorld() : DialogWorld(dialog_test::kDialogRows, kMatchToastRows) {
+  explicit MatchWorld(const char* toastRows = kMatchToastRows) : DialogWorld(dialog_test::kDialogRows, toastRows) {
     Serializer::RegistResolver();
     ::CoroutineObject::Create();
     tw::settings().autoPlay = true;
@@ -127,7 +127,9 @@ struct MatchWorld : dialog_test::DialogWorld {
       const auto it = replies.find(call.method);
       if (it == replies.end()) return FakeReply::Stall();
       FakeReply out = FakeReply::Text(200, it->second);
-      out.headers.Add("X-APP-STATUS", std::to_string(static_cast<int>(ResponseStatus::SUCCESS)));
+      const auto status = statuses.find(call.method);
+      out.headers.Add("X-APP-STATUS", std::to_string(static_cast<int>(status == statuses.end() ? ResponseStatus::SUCCESS
+                                                                                              : status->second)));
       return out;
     });
   }
@@ -260,6 +262,7 @@ struct MatchWorld : dialog_test::DialogWorld {
   std::shared_ptr<battletest::FakeBuilder> builder = std::make_shared<battletest::FakeBuilder>();
   NodeRef<BattleMatchSequence> sequence;
   std::map<std::string, std::string> replies;  // method -> reply body; none: the request stalls
+  std::map<std::string, ResponseStatus> statuses;  // method -> status of its reply; none: SUCCESS
   std::vector<SentCall> calls;
   std::optional<SequenceManager::SequenceChangeInfo> changed;  // the first change asked for
 };

@@ -153,6 +153,19 @@ TEST(InviteManager, OneInvitationPerPlayerAndDirectOnesQueuedNewestFirst) {
   EXPECT_EQ(t.published.back(), 0u);
 }
 
+TEST(InviteManager, AtMostSixteenDirectInvitationsWaitTheOldestDroppedWithOneWarning) {
+  InviteWorld t;
+  for (int64_t i = 1; i <= 17; ++i) t.m.OnMessageReceived(InviteWorld::Invite(i, std::to_string(100 + i), true));
+  ASSERT_EQ(t.m.directList.size(), Vantor::InviteManager::kMaxDirectInvites);
+  EXPECT_EQ(t.m.directList.front()->id, 2);
+  EXPECT_EQ(t.m.GetDirectInvite()->id, 17);
+  EXPECT_EQ(t.m.list.size(), 17u);  // still held for the list and the badge
+  EXPECT_EQ(t.w.host.log().Count("古い招待を破棄"), 1u);
+  // The dropped one no longer answers: its prompt can never open, so removing it changes nothing.
+  t.m.RemoveDirectInvite(*InviteWorld::Invite(1, "101", true));
+  EXPECT_EQ(t.m.list.size(), 17u);
+}
+
 TEST(InviteManager, AKeyValueMessageNamesItsFirstBadKey) {
   const std::map<std::string, std::string> good = {{"direct", "True"},   {"invite_id", "55"}, {"user_name", "A"},
                                                    {"display_id", "77"}, {"avatar_id", "1"}, {"title_id", "2"},

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -240,6 +243,26 @@ TEST(HomeSequenceOverPeer, InvitationsAreAddedOnSuccessAndClearedOnFailureOrAnEm
     }
     sub.Dispose();
   }
+}
+
+TEST(InviteManagerThreads, AKeyValueMessageOffTheMainThreadIsRefusedBeforeItIsRead) {
+  HomeWorld w;
+  std::vector<size_t> published;
+  auto sub = w.vm->subscription->OnUpdateInvitesAsObservable().Subscribe(
+      [&](const Vantor::SubscriptionManager::Invites& list) { published.push_back(list.size()); });
+  bool refused = false;
+  std::thread([&] {
+    try {
+      w.invites->OnMessageReceived(std::map<std::string, std::string>{});
+    } catch (const std::logic_error&) {
+      refused = true;
+    }
+  }).join();
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(w.invites->id, 0);
+  EXPECT_FALSE(w.invites->HasInvite());
+  EXPECT_TRUE(published.empty());
+  sub.Dispose();
 }
 
 }  // namespace

@@ -1,7 +1,0 @@
-#include "features/entry/RankBattleSequence.h"
-
-namespace Vantor {
-
-RankBattleSequence::RankBattleSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
-
-}  // namespace Vantor
