@@ -29,7 +29,8 @@ CollectionWorld::CollectionWorld(nlohmann::json playerDataSet, nlohmann::json ma
 
 bool CollectionWorld::Handles(const std::string& method) {
   return method == "card/create" || method == "card/break_up" || method == "gacha/spin" || method == "deck/add" ||
-         method == "deck/edit" || method == "deck/recommend" || method == "deck/copy_shared" || method == "deck/delete";
+         method == "deck/edit" || method == "deck/recommend" || method == "deck/copy_shared" || method == "deck/delete" ||
+         method == "deck/set_sleeve" || method == "deck/set_avatar" || method == "deck/sort";
 }
 
 void CollectionWorld::Attach(ApiPeer& api) {
@@ -50,6 +51,9 @@ std::optional<Resolved> CollectionWorld::Answer(const std::string& method, const
     if (method == "deck/recommend") return Recommend(parsed);
     if (method == "deck/copy_shared") return CopyShared(parsed);
     if (method == "deck/delete") return DeleteDecks(parsed);
+    if (method == "deck/set_sleeve") return SetDeckLook(parsed, "sleeve_id", "t_sleeve_list", "s", "l");
+    if (method == "deck/set_avatar") return SetDeckLook(parsed, "avatar_id", "t_avatar_list", "a", "a");
+    if (method == "deck/sort") return SortDecks(parsed);
     return SaveDeck(parsed, method == "deck/edit");
   }
   if (!parsed.contains("id") || !parsed["id"].is_number_integer()) return Refusal();
@@ -349,6 +353,53 @@ Resolved CollectionWorld::DeleteDecks(const nlohmann::json& params) {
   rows = std::move(keptRows);
   return Resolved(nlohmann::json{{"updated", nullptr},
                                  {"deleted", {{"t_deck_list", goneDecks}, {"t_deck_card_list", goneRows}}},
+                                 {"updated_missions", nlohmann::json::array()}});
+}
+
+nlohmann::json* CollectionWorld::OwnDeck(const nlohmann::json& params) {
+  if (!params.contains("deck_id") || !params["deck_id"].is_number_integer()) return nullptr;
+  const int64_t deckId = params["deck_id"].get<int64_t>();
+  nlohmann::json& decks = set_["t_deck_list"];
+  if (!decks.is_array()) return nullptr;
+  for (auto& row : decks)
+    if (IntOf(row, "i", -1) == deckId) return &row;
+  return nullptr;
+}
+
+Resolved CollectionWorld::SetDeckLook(const nlohmann::json& params, const char* param, const char* ownedList,
+                                      const char* ownedKey, const char* deckKey) {
+  nlohmann::json* deck = OwnDeck(params);
+  if (!deck || !params.contains(param) || !params[param].is_number_integer()) return Refusal();
+  const int64_t id = params[param].get<int64_t>();
+  const nlohmann::json& owned = set_.contains(ownedList) ? set_[ownedList] : nlohmann::json::array();
+  const bool has = owned.is_array() &&
+                   std::any_of(owned.begin(), owned.end(), [&](const auto& row) { return IntOf(row, ownedKey, -1) == id; });
+  if (!has) return Refusal();
+  (*deck)[deckKey] = id;
+  return Resolved(nlohmann::json{{"updated", {{"t_deck_list", nlohmann::json::array({*deck})}}},
+                                 {"deleted", nullptr},
+                                 {"updated_missions", nlohmann::json::array()}});
+}
+
+Resolved CollectionWorld::SortDecks(const nlohmann::json& params) {
+  if (!params.contains("deck_ids") || !params["deck_ids"].is_array()) return Refusal();
+  nlohmann::json& decks = set_["t_deck_list"];
+  if (!decks.is_array()) decks = nlohmann::json::array();
+  const nlohmann::json& ids = params["deck_ids"];
+  // Every own deck exactly once, nothing else.
+  if (ids.size() != decks.size()) return Refusal();
+  std::vector<int64_t> order;
+  for (const auto& id : ids) {
+    if (!id.is_number_integer()) return Refusal();
+    const int64_t deckId = id.get<int64_t>();
+    const bool own = std::any_of(decks.begin(), decks.end(), [&](const auto& row) { return IntOf(row, "i", -1) == deckId; });
+    if (!own || std::find(order.begin(), order.end(), deckId) != order.end()) return Refusal();
+    order.push_back(deckId);
+  }
+  for (auto& row : decks)
+    row["s"] = static_cast<int64_t>(std::find(order.begin(), order.end(), IntOf(row, "i", -1)) - order.begin()) + 1;
+  return Resolved(nlohmann::json{{"updated", {{"t_deck_list", decks}}},
+                                 {"deleted", nullptr},
                                  {"updated_missions", nlohmann::json::array()}});
 }
 

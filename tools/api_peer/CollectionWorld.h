@@ -32,6 +32,11 @@
 // a shared deck and answers "copy_num". "deck/delete" {"deck_ids"} removes the decks and their card rows,
 // answering both in "deleted"; an id that is not one of the player's decks, or a list that is empty or not of
 // integers, is refused with -1 and nothing is deleted.
+// "deck/set_sleeve" {"deck_id", "sleeve_id"} and "deck/set_avatar" {"deck_id", "avatar_id"} set the deck's "l" or
+// "a" to a sleeve of "t_sleeve_list" ("s") or a skin of "t_avatar_list" ("a") the player owns, answering the deck
+// row as "updated"; "deck/sort" {"deck_ids"} numbers the decks' "s" from 1 in the given order, answering every
+// deck row. Refused with -1: a deck that is not the player's, a sleeve or skin not owned, a sort list that does not
+// name every deck of the player exactly once.
 
 #include <cstdint>
 #include <mutex>
@@ -84,6 +89,11 @@ class CollectionWorld {
   Resolved Recommend(const nlohmann::json& params);
   Resolved CopyShared(const nlohmann::json& params);
   Resolved DeleteDecks(const nlohmann::json& params);
+  // The player's deck named by "deck_id", none when it is not one. Lock held.
+  nlohmann::json* OwnDeck(const nlohmann::json& params);
+  Resolved SetDeckLook(const nlohmann::json& params, const char* param, const char* ownedList, const char* ownedKey,
+                       const char* deckKey);
+  Resolved SortDecks(const nlohmann::json& params);
   int64_t Constant(const char* key, int64_t otherwise) const;
   bool HasNgWord(const std::string& name) const;
 

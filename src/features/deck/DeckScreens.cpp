@@ -8,7 +8,9 @@
 #include "features/deck/decks/DeckCreateNewPresenter.h"
 #include "features/deck/decks/DeckItemPresenter.h"
 #include "features/deck/decks/DeckPresenter.h"
+#include "features/deck/decks/DeckChangePickers.h"
 #include "features/deck/decks/DeckContentsPresenter.h"
+#include "features/deck/decks/DeckDetailPresenter.h"
 #include "features/deck/decks/DeckListPresenter.h"
 #include "features/deck/decks/DeckDetailWidgets.h"
 #include "features/deck/detail/CardDetailPresenter.h"
@@ -46,6 +48,7 @@ void RegisterDeckLayouts(eng::PrefabRegistry& registry) {
   RegisterBannedCardLayout(registry);
   RegisterDeckContentsLayout(registry);
   RegisterDeckListLayout(registry);
+  RegisterDeckDetailLayouts(registry);
   RegisterDeckTopLayout(registry);
   RegisterDeckCreateNewLayouts(registry);
   RegisterDeckEditLayouts(registry);
@@ -56,6 +59,9 @@ void RegisterDeckScreens() {
   UIPresenterFactory::Register<BannedCardPresenter>(UIType::Banned_Cards);
   UIPresenterFactory::Register<DeckContentsPresenter>(UIType::Deck_Contents);
   UIPresenterFactory::Register<DeckListPresenter>(UIType::Deck_List);
+  UIPresenterFactory::Register<DeckDetailPresenter>(UIType::Deck_Detail);
+  UIPresenterFactory::Register<DeckChangeAvatarPresenter>(UIType::Deck_ChangeAvatar);
+  UIPresenterFactory::Register<DeckChangeSleevePresenter>(UIType::Deck_ChangeSleeve);
   UIPresenterFactory::Register<DeckPresenter>(UIType::Deck);
   UIPresenterFactory::Register<DeckCreateNewPresenter>(UIType::Deck_CreateNew);
   UIPresenterFactory::Register<DeckItemPresenter>(UIType::Deck_Item);

@@ -96,4 +96,31 @@ void UIFlickModalAnimation::PlayFlick(UIEvent::FlickDirection direction, bool in
   Play2(std::move(onComplete));
 }
 
+bool UpdateFlickSteps(SubState& steps, UIFlickModalAnimation* animation, bool canFlick, UIEvent::FlickDirection direction,
+                      bool& stepDone, const std::function<void()>& advance, const std::function<void()>& swap) {
+  switch (steps.GetState()) {
+    case 0:
+      if (steps.IsOnEnter()) {
+        if (!animation || !canFlick) return true;
+        stepDone = false;
+        animation->PlayFlick(direction, false, advance);
+      }
+      if (stepDone) steps.SetState(1, true);
+      return false;
+    case 1:
+      if (steps.IsOnEnter()) {
+        stepDone = false;
+        if (swap) swap();
+        if (animation)
+          animation->PlayFlick(direction, true, advance);
+        else
+          stepDone = true;
+      }
+      if (stepDone) steps.SetState(2, true);
+      return false;
+    default:
+      return true;
+  }
+}
+
 }  // namespace Vantor

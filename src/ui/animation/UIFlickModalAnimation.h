@@ -2,8 +2,10 @@
 // A scrolling modal opened and closed through its scroll position, whose page flicks sideways between
 // entries: the screen flicks the page out, changes its content in the callback and flicks it in.
 
+#include <functional>
 #include <optional>
 
+#include "core/tree/SubState.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Canvas.h"
@@ -57,5 +59,12 @@ class UIFlickModalAnimation : public eng::ComponentT<UIFlickModalAnimation, Anim
   // The controller's tween alone, or an empty sequence when the asset left the controller unset.
   void QueueScroll(std::optional<tw::Tween> scroll, std::optional<tw::Tween> fade, Callback onComplete);
 };
+
+// A screen's flick from one entry to the next as a child state machine: step 0 flicks the page out, step 1 runs
+// `swap` (the next entry drawn) and flicks it in, step 2 ends. `stepDone` is set by `advance`, which the caller
+// makes safe to run after it is gone. Without an animation, or when the screen has nothing to flick to, the flick
+// ends at once. True once ended.
+bool UpdateFlickSteps(SubState& steps, UIFlickModalAnimation* animation, bool canFlick, UIEvent::FlickDirection direction,
+                      bool& stepDone, const std::function<void()>& advance, const std::function<void()>& swap);
 
 }  // namespace Vantor

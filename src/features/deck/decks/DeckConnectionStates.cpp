@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/korvet/Debug.h"
+#include "core/korvet/Format.h"
 #include "features/home/ReadReply.h"
 #include "ui/T.h"
 
@@ -33,5 +35,19 @@ DeckConnectionBase::ToastContent DeckDeleteState::GetSuccessToastData() {
 DeckConnectionBase::ToastContent DeckDeleteState::GetErrorToastData() {
   return {ToastType::CommonFailed, UI::T::_("DeckSelect_Delete_Title"), UI::T::_("Common_Failed")};
 }
+
+DeckPlacementState::DeckPlacementState(IBehaviour* parent, std::vector<int64_t> _deckIds)
+    : FetchDataState(parent, std::make_shared<DeckSort>(), true, true, SystemDialogType::SubmitOK),
+      deckIds(std::move(_deckIds)) {}
+
+void DeckPlacementState::ModifyParameter(ConnectionBase& record) {
+  FetchDataState::ModifyParameter(record);
+  std::string ids;
+  for (int64_t id : deckIds) ids += (ids.empty() ? "" : ",") + std::to_string(id);
+  Debug::Log(Korvet::Format("デッキ配置変更:{0}", ids));
+  record.Request = std::make_shared<DeckSort::RequestData>(deckIds);
+}
+
+std::string DeckPlacementState::GetErrorText(ResponseStatus) { return UI::T::_("DeckSelect_ChangePlacementFailed"); }
 
 }  // namespace Vantor

@@ -1,12 +1,14 @@
 #pragma once
-// The deck list's server calls that ask first: the base that confirms, shows the loading indicator and reports
-// with a toast, and deleting decks ("deck/delete").
+// The deck list's server calls: the base of those that ask first, confirm, show the loading indicator and report
+// with a toast; deleting decks ("deck/delete"); and storing the decks' order ("deck/sort").
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "api/deck/DeckDelete.h"
+#include "api/deck/DeckSort.h"
+#include "net/FetchDataState.h"
 #include "net/ToastedConnectionStateBase.h"
 
 namespace Vantor {
@@ -31,6 +33,17 @@ class DeckDeleteState : public DeckConnectionBase {
   std::vector<int64_t> deckIds;
   // The reply, once the call has succeeded.
   std::shared_ptr<DeckDelete::Result> result;
+};
+
+// Stores the order of every deck of the player, with no question first; -1 and a time-out end in a SubmitOK
+// dialog.
+class DeckPlacementState : public FetchDataState {
+ public:
+  DeckPlacementState(IBehaviour* parent, std::vector<int64_t> _deckIds);
+  void ModifyParameter(ConnectionBase& record) override;
+  std::string GetErrorText(ResponseStatus status) override;
+
+  std::vector<int64_t> deckIds;
 };
 
 }  // namespace Vantor

@@ -132,7 +132,14 @@ DeckItemViewModelPtr DeckItemPresenter::BuildModel() const {
   made->deck = m_Deck;
   const std::string key = CautionKey(cards, num, hasBanCard);
   made->caution = key.empty() ? std::string() : UI::T::_(key);
+  made->selectState = m_SelectState;
   return made;
+}
+
+void DeckItemPresenter::SetSelectState(DeckItemViewModel::State state) {
+  m_SelectState = state;
+  if (m_model) m_model->selectState = state;
+  if (DeckItemView* v = view()) v->Setup(m_model);
 }
 
 void DeckItemPresenter::Reload(DeckItemViewModelPtr model) {
@@ -271,12 +278,16 @@ DeckItemView& layouts::BuildDeckItemView(eng::PrefabNode root) {
 void RegisterDeckItemLayouts(eng::PrefabRegistry& registry) {
   const std::string path = PathUtility::GetUIPrefabPartsPath(DeckItemPresenter::kViewAsset);
   if (!registry.Contains(path)) registry.Add(path, BuildDeckItem);
+  RegisterDeckCovers(registry, &PathUtility::GetDeckItemCoverPrefabPath);
+}
+
+void RegisterDeckCovers(eng::PrefabRegistry& registry, std::string (*pathOf)(Org)) {
   const std::pair<Org, eng::Color> covers[] = {{Org::ZUZADA, {0.6f, 0.15f, 0.15f, 1}},
                                                {Org::REZA_ZUVAV, {0.15f, 0.3f, 0.6f, 1}},
                                                {Org::RAZEVUR, {0.15f, 0.5f, 0.2f, 1}},
                                                {Org::NEUTRAL, {0.4f, 0.4f, 0.4f, 1}}};
   for (const auto& [org, color] : covers) {
-    const std::string cover = PathUtility::GetDeckItemCoverPrefabPath(org);
+    const std::string cover = pathOf(org);
     if (registry.Contains(cover)) continue;
     registry.Add(cover, [color = color](eng::PrefabBuilder& b) {
       eng::PrefabNode node = b.Root("Cover");

@@ -102,6 +102,8 @@ class DeckItemPresenter : public UIPresenter<DeckItemView> {
              std::vector<eng::Ref<eng::Transform>> dragAnchors, bool hasBanCard);
   // A given model replaces the current one; the view is redrawn either way.
   void Reload(DeckItemViewModelPtr model);
+  // The multi-delete mark, kept over redraws of the deck.
+  void SetSelectState(DeckItemViewModel::State state);
   int32_t GetTargetIndex() const { return targetIndex; }
   // Glides to the slot `index` from the next frame on.
   void SetAutoLayoutState(int32_t index);
@@ -139,6 +141,7 @@ class DeckItemPresenter : public UIPresenter<DeckItemView> {
   int32_t num = 0;
   int32_t targetIndex = 0;
   bool hasBanCard = false;
+  DeckItemViewModel::State m_SelectState = DeckItemViewModel::State::SelectOff;
 };
 
 namespace layouts {
@@ -148,5 +151,7 @@ DeckItemView& BuildDeckItemView(eng::PrefabNode root);
 
 // "common_deckselectitem" under the UI parts path, and the deck covers "commoninfluencebgsizes{org}".
 void RegisterDeckItemLayouts(eng::PrefabRegistry& registry);
+// A plain cover of each faction's colour at `pathOf(faction)`.
+void RegisterDeckCovers(eng::PrefabRegistry& registry, std::string (*pathOf)(Org));
 
 }  // namespace Vantor

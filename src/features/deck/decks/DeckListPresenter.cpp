@@ -12,7 +12,9 @@
 #include "data/master/ServerConst.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
+#include "features/deck/decks/DeckConnectionStates.h"
 #include "features/deck/decks/DeckCreateNewPresenter.h"
+#include "features/deck/decks/DeckDetailPresenter.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "features/deck/editor/DeckEditPresenter.h"
 #include "features/tutorial/SubTutorialPresenter.h"
@@ -189,6 +191,9 @@ void DeckListPresenter::Setup(Place _place, const Decks& _decks, const Cards& de
 
 void DeckListPresenter::OnUpdateDecks(const Decks& updated) {
   SetDecks(updated);
+  std::erase_if(selectDeleteDeckIds, [this](int64_t id) {
+    return std::none_of(decks.begin(), decks.end(), [id](const auto& d) { return d && d->id == id; });
+  });
   const auto player = PlayerDataManager::GetPlayerDataSet();
   GroupCards(player && player->t_deck_card_list ? *player->t_deck_card_list : Cards{});
   CloseChildAll();
@@ -270,12 +275,31 @@ void DeckListPresenter::CreateDeckItems(Mode mode, int32_t pageIndex, eng::Trans
     deckItemPresenters.emplace_back(tile);
     const auto& deck = decks[i];
     const Cards& rows = cardDict[deck->id];
+    const bool marked = std::find(selectDeleteDeckIds.begin(), selectDeleteDeckIds.end(), deck->id) != selectDeleteDeckIds.end();
+    tile->SetSelectState(mode == Mode::DeleteMultipleDeck && marked ? DeckItemViewModel::State::SelectOn
+                                                                    : DeckItemViewModel::State::SelectOff);
     tile->Setup(deck, rows, false, mode == Mode::ChangePlacement, slots, HasBanCard(rows));
+    NodeRef<DeckItemPresenter> held(tile);
     // The reorder and multi-delete modes take the tiles' drags and presses over.
-    if (mode == Mode::Normal)
+    if (mode == Mode::Normal) {
       tile->onPressDeckItem.AddListener([self](DeckItemViewModelPtr pressed) {
         if (DeckListPresenter* p = self.get()) p->OnPressDeckItem(pressed);
       });
+    } else if (mode == Mode::DeleteMultipleDeck) {
+      tile->onPressDeckItem.AddListener([self, held](DeckItemViewModelPtr) {
+        if (DeckListPresenter* p = self.get(); p && held) p->OnPressDeleteTile(*held.get());
+      });
+    } else {
+      tile->onBeginDrag.AddListener([self, held] {
+        if (DeckListPresenter* p = self.get(); p && held) p->OnBeginDragTile(*held.get());
+      });
+      tile->onDrag.AddListener([self, held](const DeckItemPresenter::Hits& hits) {
+        if (DeckListPresenter* p = self.get(); p && held) p->OnDragTile(*held.get(), hits);
+      });
+      tile->onEndDrag.AddListener([self](const DeckItemPresenter::Hits&) {
+        if (DeckListPresenter* p = self.get()) p->OnEndDragTile();
+      });
+    }
   }
 }
 
@@ -317,7 +341,7 @@ void DeckListPresenter::OnMenu(DeckListView::DeckListMenuEvent e) {
     case E::CancelPlacement: flag.AddFlag(Flag::OnPressCancelPlacement); break;
     case E::DeleteDeck: flag.AddFlag(Flag::OnPressDeleteDeck); break;
     case E::DecisionDeleteDeck:
-      if (!selectDeleteDeckItemViewModelList.empty()) {
+      if (!selectDeleteDeckIds.empty()) {
         flag.AddFlag(Flag::OnPressDecisionDeleteDeck);
       } else {
         StartSubState(ToastData::Build(ToastType::CommonImpossible, UI::T::_("DeckSelect_Delete_Title"),
@@ -340,12 +364,6 @@ void DeckListPresenter::SelectDeck(int64_t deckId) {
 
 // ---- presenter: states --------------------------------------------------------------------------------------
 
-bool DeckListPresenter::OpenChild(UIType type) {
-  IUIPresenter* screen = CreateScreen(vm(), type);
-  m_Child.Await(screen);
-  return screen != nullptr;
-}
-
 void DeckListPresenter::OnUpdateSelect(SubState& state) {
   switch (static_cast<State>(state.GetState())) {
     case State::SubTutorial: UpdateSubTutorial(state); break;
@@ -354,9 +372,10 @@ void DeckListPresenter::OnUpdateSelect(SubState& state) {
     case State::EditDeck: UpdateEditDeck(state); break;
     case State::ConfirmDeck: UpdateConfirmDeck(state); break;
     case State::DeleteDeck:
+      if (UpdateDeleteDeck(state.GetChild())) ToWaitSelect(state);
+      break;
     case State::ChangePlacement:
-      // The multi-delete and reorder modes are not there yet: the request ends at once.
-      ToWaitSelect(state);
+      if (UpdateChangePlacement(state.GetChild())) ToWaitSelect(state);
       break;
   }
 }
@@ -430,8 +449,10 @@ void DeckListPresenter::UpdateConfirmDeck(SubState& state) {
     selectDeckDetailViewModel =
         DeckDetailViewModel::Build(selectDeckItemViewModel ? selectDeckItemViewModel->deck : nullptr, selectDeckCards);
     selectDeckDetailViewModel->bannedCardIds = bannedCardIds;
-    // The detail reads the models, its place and isFinal from this list once it is set up by its own screen.
-    OpenChild(UIType::Deck_Detail);
+    auto* detail = dynamic_cast<DeckDetailPresenter*>(CreateScreen(vm(), UIType::Deck_Detail));
+    m_Child.Await(detail);
+    const DeckListPlace shown = DeckListPlace::Of(place);
+    if (detail) detail->Setup(shown.detailPlace, selectDeckDetailViewModel, deckDetailViewModels, shown.isFinal);
   }
   const auto answer = m_Child.Take();
   if (!answer) return;
@@ -456,6 +477,183 @@ void DeckListPresenter::UpdateConfirmDeck(SubState& state) {
     return;
   }
   ToWaitSelect(state);
+}
+
+// ---- presenter: reorder and multi-delete modes --------------------------------------------------------------
+
+void DeckListPresenter::ShowMode(Mode mode) {
+  if (!model) return;
+  model->mode = mode;
+  if (DeckListView* v = view()) v->Setup(model);
+  CloseChildAll();
+  CreateDeckItems(mode, model->currentPage, view() ? view()->m_DeckAnchor.get() : nullptr);
+}
+
+void DeckListPresenter::RefreshDeleteDecision() {
+  DeckListView* v = view();
+  CommonButtonViewItem* decide = v ? v->m_deckDecisionMultipleDeleteButton.get() : nullptr;
+  if (eng::SceneObject* overlay = decide ? decide->DisableObject() : nullptr) overlay->SetActive(selectDeleteDeckIds.empty());
+}
+
+void DeckListPresenter::OnPressDeleteTile(DeckItemPresenter& tile) {
+  if (!model || model->mode != Mode::DeleteMultipleDeck || !tile.deck()) return;
+  const int64_t id = tile.deck()->id;
+  const auto it = std::find(selectDeleteDeckIds.begin(), selectDeleteDeckIds.end(), id);
+  if (it == selectDeleteDeckIds.end()) {
+    selectDeleteDeckIds.push_back(id);
+    tile.SetSelectState(DeckItemViewModel::State::SelectOn);
+  } else {
+    selectDeleteDeckIds.erase(it);
+    tile.SetSelectState(DeckItemViewModel::State::SelectOff);
+  }
+  RefreshDeleteDecision();
+}
+
+bool DeckListPresenter::UpdateDeleteDeck(SubState& child) {
+  using S = DeleteDeckState;
+  switch (static_cast<S>(child.GetState())) {
+    case S::Init:
+      selectDeleteDeckIds.clear();
+      ShowMode(Mode::DeleteMultipleDeck);
+      child.SetState(static_cast<int>(S::Main));
+      return false;
+    case S::Main:
+      if (flag.OneTimeFlag(Flag::OnPressDecisionDeleteDeck))
+        child.SetState(static_cast<int>(S::DecisionDeleteDeck), true);
+      else if (flag.OneTimeFlag(Flag::OnPressCancelDeleteDeck))
+        child.SetState(static_cast<int>(S::CancelDeleteDeck), true);
+      return false;
+    case S::DecisionDeleteDeck: {
+      if (child.IsOnEnter()) deckConnection = MakeNode<DeckDeleteState>(*this, selectDeleteDeckIds);
+      ConnectionStateBase* call = deckConnection.get();
+      if (call && !call->IsSucceed() && !call->IsFailed() && !call->IsCanceled()) return false;
+      const bool deleted = call && call->IsSucceed();
+      if (call) call->Kill();
+      deckConnection.Reset();
+      if (!deleted) {
+        child.SetState(static_cast<int>(S::Main));
+        return false;
+      }
+      selectDeleteDeckIds.clear();
+      ShowMode(Mode::Normal);
+      return true;
+    }
+    case S::CancelDeleteDeck:
+      ShowMode(Mode::Normal);
+      return true;
+  }
+  return true;
+}
+
+bool DeckListPresenter::UpdateChangePlacement(SubState& child) {
+  using S = ChangePlacemenState;
+  switch (static_cast<S>(child.GetState())) {
+    case S::Init:
+      backUpDecks = decks;
+      ShowMode(Mode::ChangePlacement);
+      child.SetState(static_cast<int>(S::Main));
+      return false;
+    case S::Main:
+      if (flag.OneTimeFlag(Flag::OnPressDecisionPlacement))
+        child.SetState(static_cast<int>(S::DecisionPlacement), true);
+      else if (flag.OneTimeFlag(Flag::OnPressCancelPlacement))
+        child.SetState(static_cast<int>(S::CancelPlacement), true);
+      return false;
+    case S::DecisionPlacement: {
+      if (child.IsOnEnter()) {
+        std::vector<int64_t> ids;
+        for (const auto& deck : decks) ids.push_back(deck->id);
+        deckConnection = MakeNode<DeckPlacementState>(*this, std::move(ids));
+      }
+      ConnectionStateBase* call = deckConnection.get();
+      if (call && !call->IsSucceed() && !call->IsFailed()) return false;
+      if (call) call->Kill();
+      deckConnection.Reset();
+      // A refused order stays on screen until the next deck-list update.
+      backUpDecks.clear();
+      ShowMode(Mode::Normal);
+      return true;
+    }
+    case S::CancelPlacement:
+      decks = backUpDecks;
+      backUpDecks.clear();
+      ShowMode(Mode::Normal);
+      return true;
+  }
+  return true;
+}
+
+void DeckListPresenter::SetGridLayout(bool on) {
+  DeckListView* v = view();
+  eng::Transform* grid = v ? v->m_DeckAnchor.get() : nullptr;
+  if (!grid) return;
+  if (auto* layout = grid->sceneObject().GetComponent<eng::ui::GridLayoutGroup>()) layout->SetEnabled(on);
+  if (auto* fitter = grid->sceneObject().GetComponent<eng::ui::ContentSizeFitter>()) fitter->SetEnabled(on);
+}
+
+void DeckListPresenter::OnBeginDragTile(DeckItemPresenter& tile) {
+  if (!model || model->mode != Mode::ChangePlacement) return;
+  SetGridLayout(false);
+  m_DragStartDeck = tile.deck();
+  m_DragTargetDeck.reset();
+}
+
+void DeckListPresenter::OnDragTile(DeckItemPresenter& dragged, const DeckItemPresenter::Hits& hits) {
+  if (!model || model->mode != Mode::ChangePlacement || !m_DragStartDeck) return;
+  DeckItemPresenter* target = nullptr;
+  for (const auto& ref : deckItemPresenters) {
+    DeckItemPresenter* tile = ref.get();
+    DeckItemView* v = tile ? tile->view() : nullptr;
+    if (!v || !v->m_SwapArea) continue;
+    const bool under = std::any_of(hits.begin(), hits.end(), [&](const auto& hit) { return hit.get() == v->m_SwapArea.get(); });
+    if (under) {
+      target = tile;
+      break;
+    }
+  }
+  if (!target || !target->deck()) return;
+  if (m_DragTargetDeck && target->deck()->id == m_DragTargetDeck->id) {
+    m_DragTargetDeck.reset();
+    return;
+  }
+  m_DragTargetDeck = target->deck();
+  const auto indexOf = [this](int64_t id) {
+    const auto it = std::find_if(decks.begin(), decks.end(), [id](const auto& d) { return d && d->id == id; });
+    return it == decks.end() ? -1 : static_cast<int>(it - decks.begin());
+  };
+  const int from = indexOf(m_DragStartDeck->id);
+  const int to = indexOf(m_DragTargetDeck->id);
+  if (from < 0 || to < 0 || from == to) return;
+  auto moved = decks[static_cast<size_t>(from)];
+  decks.erase(decks.begin() + from);
+  decks.insert(decks.begin() + to, moved);
+
+  std::vector<NodeRef<DeckItemPresenter>> tiles = std::move(deckItemPresenters);
+  deckItemPresenters.clear();
+  const size_t first = static_cast<size_t>(std::max(0, (model->currentPage - 1) * DeckListView::itemMax));
+  for (size_t position = first; position < first + DeckListView::itemMax && position < decks.size(); ++position) {
+    const int64_t id = decks[position]->id;
+    const auto it = std::find_if(tiles.begin(), tiles.end(), [id](const auto& t) { return t && t->deck() && t->deck()->id == id; });
+    if (it == tiles.end()) continue;
+    DeckItemPresenter* tile = it->get();
+    deckItemPresenters.push_back(*it);
+    if (tile != &dragged) tile->SetAutoLayoutState(static_cast<int32_t>(position - first));
+  }
+}
+
+void DeckListPresenter::OnEndDragTile() {
+  if (!model || model->mode != Mode::ChangePlacement) return;
+  for (size_t i = 0; i < deckItemPresenters.size(); ++i) {
+    DeckItemPresenter* tile = deckItemPresenters[i].get();
+    DeckItemView* v = tile ? tile->view() : nullptr;
+    if (!v) continue;
+    v->transform().SetSiblingIndex(static_cast<int>(i));
+    // Back under the grid, which places every tile in its cell again.
+    if (auto* free = v->sceneObject().GetComponent<eng::ui::LayoutElement>()) free->ignoreLayout = false;
+  }
+  SetGridLayout(true);
+  m_DragStartDeck.reset();
+  m_DragTargetDeck.reset();
 }
 
 // ---- layout -------------------------------------------------------------------------------------------------

@@ -143,6 +143,8 @@ class DeckListPresenter : public UIPresenter<DeckListView> {
     OnPressCancelDeleteDeck = 128,
     OnPressSubTutorial = 256,
   };
+  enum class ChangePlacemenState : int32_t { Init = 0, Main = 1, DecisionPlacement = 2, CancelPlacement = 3 };
+  enum class DeleteDeckState : int32_t { Init = 0, Main = 1, DecisionDeleteDeck = 2, CancelDeleteDeck = 3 };
   enum class State : int32_t {
     SubTutorial = 0,
     WaitSelect = 1,
@@ -178,7 +180,9 @@ class DeckListPresenter : public UIPresenter<DeckListView> {
   std::map<int64_t, Cards> cardDict;
   std::shared_ptr<DeckListViewModel> model;
   DeckItemViewModelPtr selectDeckItemViewModel;
-  std::vector<DeckItemViewModelPtr> selectDeleteDeckItemViewModelList;
+  // The multi-delete marks: deck ids in marking order, each once. Tiles are redrawn from it, so a mark
+  // outlives page changes and deck updates.
+  std::vector<int64_t> selectDeleteDeckIds;
   Cards selectDeckCards;
   std::vector<NodeRef<DeckItemPresenter>> deckItemPresenters;
   NodeRef<ConnectionStateBase> deckConnection;
@@ -195,17 +199,29 @@ class DeckListPresenter : public UIPresenter<DeckListView> {
   void OnSelectPage(int32_t page);
   void OnUpdateDecks(const Decks& updated);
   bool HasBanCard(const Cards& rows) const;
-  // Opens `type` and waits for its answer; false when it could not be made.
-  bool OpenChild(UIType type);
 
   void UpdateSubTutorial(SubState& state);
   void UpdateWaitSelect(SubState& state);
   void UpdateCreateDeck(SubState& state);
   void UpdateEditDeck(SubState& state);
   void UpdateConfirmDeck(SubState& state);
+  // The child machines of the two modes; true once the mode has ended.
+  bool UpdateDeleteDeck(SubState& child);
+  bool UpdateChangePlacement(SubState& child);
+  // The list in `mode`: the view set up again and the current page's tiles made anew.
+  void ShowMode(Mode mode);
+  void OnPressDeleteTile(DeckItemPresenter& tile);
+  void OnBeginDragTile(DeckItemPresenter& tile);
+  void OnDragTile(DeckItemPresenter& tile, const DeckItemPresenter::Hits& hits);
+  void OnEndDragTile();
+  void SetGridLayout(bool on);
+  void RefreshDeleteDecision();
   void ToWaitSelect(SubState& state) { state.SetState(static_cast<int>(State::WaitSelect), true); }
 
   ScreenAnswer m_Child;
+  // The deck of the tile being dragged and the deck the last move went to.
+  std::shared_ptr<PlayerData::TDeck> m_DragStartDeck;
+  std::shared_ptr<PlayerData::TDeck> m_DragTargetDeck;
 };
 
 // The deck list's template under the full UI view path.

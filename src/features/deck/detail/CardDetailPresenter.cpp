@@ -165,36 +165,21 @@ bool CardDetailPresenter::UpdateMove(SubState& move, UIEvent::FlickDirection dir
   auto advance = [self] {
     if (CardDetailPresenter* presenter = self.get()) presenter->m_MoveStepDone = true;
   };
-  switch (move.GetState()) {
-    case 0:
-      if (move.IsOnEnter()) {
-        if (models.empty() || !v || !v->m_FlickModalAnimation) return true;
-        m_MoveStepDone = false;
-        v->m_FlickModalAnimation->PlayFlick(direction, false, advance);
-      }
-      if (m_MoveStepDone) move.SetState(1, true);
-      return false;
-    case 1:
-      if (move.IsOnEnter()) {
-        m_MoveStepDone = false;
-        const int32_t step = direction == UIEvent::FlickDirection::Right ? -1 : 1;
-        cardIndex = Korvet::nsNumExtension::CalLimitLoop(cardIndex + step, 0, static_cast<int32_t>(models.size()));
-        model = models[static_cast<size_t>(cardIndex)];
-        if (v) v->Setup(place, model);
-        SetupArrow();
-        if (CardGeneratePresenter* craft = cardGeneratePresenter.get()) craft->Reload(model);
-        if (CardDisassemblyPresenter* breakup = cardDisassemblyPresenter.get()) breakup->Reload(model);
-        if (v && v->m_FlickModalAnimation)
-          v->m_FlickModalAnimation->PlayFlick(direction, true, advance);
-        else
-          m_MoveStepDone = true;
-      }
-      if (m_MoveStepDone) move.SetState(2, true);
-      return false;
-    default:
-      onChangeCard.Invoke(model);
-      return true;
-  }
+  auto swap = [this, v, direction] {
+    const int32_t step = direction == UIEvent::FlickDirection::Right ? -1 : 1;
+    cardIndex = Korvet::nsNumExtension::CalLimitLoop(cardIndex + step, 0, static_cast<int32_t>(models.size()));
+    model = models[static_cast<size_t>(cardIndex)];
+    if (v) v->Setup(place, model);
+    SetupArrow();
+    if (CardGeneratePresenter* craft = cardGeneratePresenter.get()) craft->Reload(model);
+    if (CardDisassemblyPresenter* breakup = cardDisassemblyPresenter.get()) breakup->Reload(model);
+  };
+  if (!UpdateFlickSteps(move, v ? v->m_FlickModalAnimation.get() : nullptr, !models.empty(), direction, m_MoveStepDone,
+                        advance, swap))
+    return false;
+  // Not raised when the flick ended before it began.
+  if (move.GetState() == 2) onChangeCard.Invoke(model);
+  return true;
 }
 
 void CardDetailPresenter::OnUpdateSelect(SubState& state) {

@@ -12,7 +12,9 @@
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "features/deck/card/DeckCardFilterPresenter.h"
+#include "core/app/SubscriptionManager.h"
 #include "features/deck/decks/DeckContentsPresenter.h"
+#include "features/deck/detail/CardDetailPresenter.h"
 #include "features/deck/editor/DeckEditModals.h"
 #include "features/deck/editor/DeckSaveStates.h"
 #include "ui/T.h"
@@ -400,11 +402,8 @@ void DeckEditPresenter::OnUpdateSelect(SubState& state) {
     case State::SaveDeckConfirm: UpdateSaveDeckConfirm(state); break;
     case State::SaveDeck: UpdateSaveDeck(state); break;
     case State::CopyedRecipe: UpdateCopyedRecipe(state); break;
-    case State::SimpleCardDetail:
-    case State::CardDetail:
-      // The card detail of the editor comes with its crafting states; until then the press only selects.
-      ToWaitSelect(state);
-      break;
+    case State::SimpleCardDetail: UpdateSimpleCardDetail(state); break;
+    case State::CardDetail: UpdateCardDetail(state); break;
     case State::NameEdit: UpdateNameEdit(state); break;
     case State::Confirm: UpdateConfirm(state); break;
     case State::DeckToCardList: UpdateDeckToCardList(state); break;
@@ -736,6 +735,191 @@ void DeckEditPresenter::UpdateFilterMenu(SubState& state) {
     if (s && s->IsState(static_cast<int>(State::FilterMenu))) p->ToWaitSelect(*s);
   });
   menu->Setup(deckCardFilterViewModel);
+}
+
+// ---- card detail and crafting -------------------------------------------------------------------------------
+
+namespace {
+
+std::shared_ptr<CardDetailViewModel> EditCardDetail(const DeckEditViewModel::Item& item, std::optional<int32_t> num) {
+  using Type = ConstDefines::CardDisplayType;
+  if (num) return std::make_shared<CardDetailViewModel>(CardDetailViewModel::Build(item->card, *num, Type::Type_03, false));
+  return std::make_shared<CardDetailViewModel>(CardDetailViewModel::Build(item->card, Type::Type_03, false));
+}
+
+}  // namespace
+
+void DeckEditPresenter::SetupPanel(int32_t num) {
+  const Item& item = edit.selectItem;
+  if (!item || !item->card) return;
+  deckEditCardDetailModel = DeckEditCardDetailViewItemModel::Build(item->card, num, edit.cardDetailPlace);
+  if (DeckEditView* v = view())
+    if (DeckEditCardDetaillViewItem* panel = v->m_DeckEditCardDetaillViewItem.get())
+      panel->Setup(this, *deckEditCardDetailModel);
+}
+
+void DeckEditPresenter::SetupCardParts(DeckEditView& v) {
+  DeckEditCardDetaillViewItem* panel = v.m_DeckEditCardDetaillViewItem.get();
+  DeckEditCardDetailCardGenerateViewItem* anchors = panel ? panel->m_DeckEditCardDetailCardGenerateViewItem.get() : nullptr;
+  VM* owner = vm();
+  UIController* controller = owner && anchors ? owner->uiController.get() : nullptr;
+  NodeRef<DeckEditPresenter> self(this);
+  // Made at the first fill, reloaded with the selected card afterwards.
+  const auto part = [&](auto& slot, UIType type, eng::Transform* anchor, auto bind) {
+    using Part = std::remove_pointer_t<decltype(slot.get())>;
+    const auto model = EditCardDetail(edit.selectItem, std::nullopt);
+    if (Part* made = slot.get()) return made->Reload(model);
+    auto* made = controller ? dynamic_cast<Part*>(controller->CreateChild(static_cast<IUIPresenter&>(*this), type, anchor)) : nullptr;
+    if (!made) return;
+    slot = made;
+    bind(*made);
+    made->Setup(model);
+  };
+  part(cardGeneratePresenter, UIType::Card_Generate, anchors ? anchors->m_generateCardAnchor.get() : nullptr,
+       [self](CardGeneratePresenter& craft) {
+         craft.onGenerateCard.AddListener([self](int32_t cardId, int32_t count) {
+           if (DeckEditPresenter* p = self.get()) p->OnGenerateCard(cardId, count, true);
+         });
+       });
+  part(cardDisassemblyPresenter, UIType::Card_Disassembly, anchors ? anchors->m_disassemblyCardAnchor.get() : nullptr,
+       [self](CardDisassemblyPresenter& breakup) {
+         breakup.onDisassemblyCard.AddListener([self](int32_t cardId, int32_t count) {
+           if (DeckEditPresenter* p = self.get()) p->OnDisassemblyCard(cardId, count);
+         });
+       });
+}
+
+void DeckEditPresenter::UpdateSimpleCardDetail(SubState& state) {
+  DeckEditView* v = view();
+  const Item& item = edit.selectItem;
+  DeckEditCardDetaillViewItem* panel = v ? v->m_DeckEditCardDetaillViewItem.get() : nullptr;
+  if (!v || !item || !item->card || !panel) {
+    ToWaitSelect(state);
+    return;
+  }
+  // The same card of the same side again only shows or hides the panel.
+  if (deckEditCardDetailModel && deckEditCardDetailModel->card &&
+      deckEditCardDetailModel->card->GetId() == item->card->GetId() && deckEditCardDetailModel->place == item->place) {
+    panel->sceneObject().SetActive(!panel->sceneObject().activeSelf());
+    ToWaitSelect(state);
+    return;
+  }
+  SetupPanel(item->num);
+  panel->sceneObject().SetActive(true);
+  panel->onPressCard.RemoveAllListeners();
+  NodeRef<DeckEditPresenter> self(this);
+  panel->onPressCard.AddListener([self](CardDetailViewModel&) {
+    DeckEditPresenter* p = self.get();
+    SubState* s = p ? p->selectState() : nullptr;
+    if (s && s->IsState(static_cast<int>(State::WaitSelect))) s->SetState(static_cast<int>(State::CardDetail), true);
+  });
+  SetupCardParts(*v);
+  ToWaitSelect(state);
+}
+
+void DeckEditPresenter::UpdateCardDetail(SubState& state) {
+  if (state.IsOnEnter()) {
+    const Item& item = edit.selectItem;
+    auto* detail = item && item->card ? dynamic_cast<CardDetailPresenter*>(CreateScreen(vm(), UIType::Card_Detail)) : nullptr;
+    if (!OpenChild(detail)) return;
+    const bool fromList = edit.cardDetailPlace == EditPlace::DECK_EDIT_CARDLIST;
+    std::vector<std::shared_ptr<CardDetailViewModel>> models;
+    std::shared_ptr<CardDetailViewModel> shown;
+    if (const auto& model = edit.deckEditViewModel)
+      for (const auto& entry : fromList ? model->cardListItems : model->deckListItems) {
+        if (!entry || !entry->card) continue;
+        models.push_back(EditCardDetail(entry, entry->num));
+        if (!shown && entry->card->GetId() == item->card->GetId()) shown = models.back();
+      }
+    if (!shown) {
+      shown = EditCardDetail(item, item->num);
+      models = {shown};
+    }
+    NodeRef<DeckEditPresenter> self(this);
+    detail->onGenerateCard.AddListener([self](int32_t cardId, int32_t count) {
+      if (DeckEditPresenter* p = self.get()) p->OnGenerateCard(cardId, count, false);
+    });
+    detail->onDisassemblyCard.AddListener([self](int32_t cardId, int32_t count) {
+      if (DeckEditPresenter* p = self.get()) p->OnDisassemblyCard(cardId, count);
+    });
+    detail->onChangeCard.AddListener([self](std::shared_ptr<CardDetailViewModel> changed) {
+      if (DeckEditPresenter* p = self.get()) p->OnChangeCard(changed);
+    });
+    detail->Setup(edit.cardDetailPlace, shown, std::move(models));
+  }
+  if (TakeChildAnswer()) ToWaitSelect(state);
+}
+
+void DeckEditPresenter::OnGenerateCard(int32_t cardId, int32_t count, bool fromPanel) {
+  // A confirmation left without crafting reports 0.
+  if (count < 1 || !edit.selectItem) return;
+  edit.selectItem->num += count;
+  SetupPanel(edit.selectItem->num);
+  NodeRef<DeckEditPresenter> self(this);
+  ReloadView(cardId, fromPanel ? std::function<void()>([self] {
+    if (DeckEditPresenter* p = self.get()) p->RefreshCurrentPage();
+  })
+                               : std::function<void()>());
+}
+
+void DeckEditPresenter::OnDisassemblyCard(int32_t cardId, int32_t count) {
+  if (count < 1 || !edit.selectItem) return;
+  edit.selectItem->num -= count;
+  SetupPanel(edit.selectItem->num);
+  // The deck copy gives up as many copies as were broken up, whatever the player still owns.
+  selectDeckDetailViewModel->RemoveDeckCard(cardId, count);
+  ReloadView(cardId, nullptr);
+}
+
+void DeckEditPresenter::OnChangeCard(const std::shared_ptr<CardDetailViewModel>& changed) {
+  const Item& selected = edit.selectItem;
+  if (!changed || !edit.deckEditViewModel) return;
+  if (selected && selected->card && changed->cardId == selected->card->GetId()) return;
+  const bool fromList = edit.cardDetailPlace == EditPlace::DECK_EDIT_CARDLIST;
+  const Item next = fromList ? edit.deckEditViewModel->GetListCard(changed->cardId)
+                             : edit.deckEditViewModel->GetDeckCard(changed->cardId);
+  if (!next) return;
+  UpdateSelectCard(next);
+  SetupPanel(changed->num);
+  const int32_t page = edit.deckEditViewModel->currentPage;
+  const int32_t index = edit.deckEditViewModel->GetDataIndex(changed->cardId);
+  const int32_t target = (index + 1 + DeckEditView::itemMax - 1) / DeckEditView::itemMax;
+  OnUpdateDeckView(*edit.deckEditViewModel, true, nullptr, false);
+  if (target > 0 && target != page) {
+    NodeRef<DeckEditPresenter> self(this);
+    CloseChildAll(PagingType::None, [self, target] {
+      DeckEditPresenter* p = self.get();
+      if (!p || !p->edit.deckEditViewModel) return;
+      p->edit.deckEditViewModel->currentPage = target;
+      p->CreateCardListItems(InAnimationType::RightIn, target, p->view() ? p->view()->m_CardListAnchor.get() : nullptr);
+    });
+  }
+}
+
+void DeckEditPresenter::ReloadView(int32_t cardId, const std::function<void()>& onCloseChildAll) {
+  if (!edit.deckEditViewModel) return;
+  const Item before = edit.deckEditViewModel->GetListCard(cardId);
+  OnUpdateDeckView(*edit.deckEditViewModel, true, nullptr, false);
+  if (edit.selectItem) SetupPanel(edit.selectItem->num);
+  VM* owner = vm();
+  if (SubscriptionManager* hub = owner ? owner->subscription.get() : nullptr)
+    hub->Notify(std::make_shared<CardDetailViewModel>(
+        CardDetailViewModel::Build(cardId, ConstDefines::CardDisplayType::Type_03, false)));
+  const Item after = edit.deckEditViewModel->GetListCard(cardId);
+  if (!before != !after) {
+    // The card entered or left the filtered list: the page is made anew.
+    NodeRef<DeckEditPresenter> self(this);
+    CloseChildAll(PagingType::None, [self, onCloseChildAll] {
+      DeckEditPresenter* p = self.get();
+      if (!p || !p->edit.deckEditViewModel) return;
+      const int32_t page = p->edit.deckEditViewModel->currentPage;
+      p->CreateCardListItems(InAnimationType::RightIn, page, p->view() ? p->view()->m_CardListAnchor.get() : nullptr);
+      if (onCloseChildAll) onCloseChildAll();
+    });
+    return;
+  }
+  if (DeckEditCardListPresenter* page = deckEditCardListPresenter.get(); page && after) page->OnChangeCardViewAll(after);
+  if (onCloseChildAll) onCloseChildAll();
 }
 
 }  // namespace Vantor

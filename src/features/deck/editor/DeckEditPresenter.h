@@ -14,7 +14,10 @@
 #include "core/app/ConstDefines.h"
 #include "core/korvet/MaskFlag.h"
 #include "features/deck/DeckOrgData.h"
+#include "features/deck/CardDetailViewModel.h"
 #include "features/deck/card/DeckCardFilterViewModel.h"
+#include "features/deck/detail/CardDisassembly.h"
+#include "features/deck/detail/CardGenerate.h"
 #include "features/deck/editor/DeckEditCardListPresenter.h"
 #include "features/deck/editor/DeckEditView.h"
 #include "features/deck/editor/DeckEditViewModel.h"
@@ -97,6 +100,9 @@ class DeckEditPresenter : public UIPresenter<DeckEditView>, public IDeckEditPres
                         bool isRefreshInputFieldView);
   void CloseChildAll(PagingType pagingType, const std::function<void()>& onAction);
   void CloseDeckEditCardDetaillViewItem();
+  // Brings the model and the views up to date after the owned count of `cardId` changed; `onCloseChildAll`
+  // runs once the card list is.
+  void ReloadView(int32_t cardId, const std::function<void()>& onCloseChildAll);
 
   const DeckOrgData& deckOrgData() const { return edit.deckOrgData; }
   const std::string& deckName() const { return edit.deckName; }
@@ -112,6 +118,9 @@ class DeckEditPresenter : public UIPresenter<DeckEditView>, public IDeckEditPres
   std::shared_ptr<DeckCardFilterViewModel> deckCardFilterViewModel;
   std::shared_ptr<DeckEditCardDetailViewItemModel> deckEditCardDetailModel;
   DeckEditPresenterFlag flag;
+  // The panel's craft and disassemble parts, made at the first panel fill and reused.
+  NodeRef<CardGeneratePresenter> cardGeneratePresenter;
+  NodeRef<CardDisassemblyPresenter> cardDisassemblyPresenter;
   // The selection and its side, the factions, the name, the search text, the banned ids and the model drawn last.
   DeckEditSession edit;
 
@@ -155,6 +164,14 @@ class DeckEditPresenter : public UIPresenter<DeckEditView>, public IDeckEditPres
   void UpdateCardListToDeck(SubState& state);
   void UpdateCostDisplay(SubState& state, bool dispOriginCost);
   void UpdateFilterMenu(SubState& state);
+  void UpdateSimpleCardDetail(SubState& state);
+  void UpdateCardDetail(SubState& state);
+  void SetupCardParts(DeckEditView& view);
+  // The panel drawn from the selected item with `num` copies.
+  void SetupPanel(int32_t num);
+  void OnGenerateCard(int32_t cardId, int32_t count, bool fromPanel);
+  void OnDisassemblyCard(int32_t cardId, int32_t count);
+  void OnChangeCard(const std::shared_ptr<CardDetailViewModel>& model);
 
   // Lists of the deck copy's rows: card ids and counts in row order.
   std::pair<std::vector<int32_t>, std::vector<int32_t>> DeckRows() const;

@@ -150,7 +150,7 @@ TEST(DeckScreens, EveryDeckScreenHasARowAndTheOthersArePending) {
   EXPECT_EQ(types.size(), 40u);
   EXPECT_EQ(std::count(types.begin(), types.end(), UIType::Deck_Share), 0);
   for (UIType type : types) EXPECT_TRUE(Vantor::UIPresenterFactory::Has(type)) << static_cast<int>(type);
-  EXPECT_TRUE(dynamic_cast<Vantor::PendingPresenter*>(w.controller->Create(UIType::Deck_Detail, false)));
+  EXPECT_TRUE(dynamic_cast<Vantor::PendingPresenter*>(w.controller->Create(UIType::Deck_Code, false)));
   auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
   for (const char* path : {"character/card/prefab/HD/char_card", "appinterface/prefabparts/basecardskillspellset",
                            "appinterface/prefabparts/commoninfluenceicon3", "appinterface/prefab/uicard_cardscaling"})

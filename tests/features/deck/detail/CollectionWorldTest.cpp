@@ -325,3 +325,63 @@ TEST(CollectionWorldDecks, DeleteRemovesOnlyThePlayersOwnDecksWithTheirRows) {
   // A deck already deleted is no longer the player's.
   EXPECT_EQ(world.Answer("deck/delete", R"({"deck_ids": [501]})")->status, std::optional<std::string>("-1"));
 }
+
+namespace {
+
+// The deck 501 of DeckWorld and a second deck 502, the sleeve 31 and the skin 41 owned.
+CollectionWorld LookWorld() {
+  CollectionWorld world = DeckWorld({{11, 3}});
+  EXPECT_FALSE(world.Answer("deck/add", DeckParams({11}, {1}, "Second").dump())->status);
+  nlohmann::json set = world.PlayerDataSet();
+  set["t_sleeve_list"] = nlohmann::json::parse(R"([{"i": 1, "s": 31}])");
+  set["t_avatar_list"] = nlohmann::json::parse(R"([{"i": 2, "a": 41}])");
+  return CollectionWorld(set, kDeckCards, nlohmann::json::object());
+}
+
+TEST(CollectionWorldDecks, SleeveSkinAndOrderChangeOnlyTheCallersDecksToWhatItOwns) {
+  CollectionWorld world = LookWorld();
+  const nlohmann::json before = world.PlayerDataSet();
+  const std::pair<const char*, const char*> refused[] = {
+      {"deck/set_sleeve", R"({"deck_id": 777, "sleeve_id": 31})"},
+      {"deck/set_sleeve", R"({"deck_id": 501, "sleeve_id": 32})"},
+      {"deck/set_sleeve", R"({"deck_id": 501, "sleeve_id": 0})"},
+      {"deck/set_sleeve", R"({"deck_id": 501})"},
+      {"deck/set_avatar", R"({"deck_id": 501, "avatar_id": 31})"},
+      {"deck/set_avatar", R"({"deck_id": "501", "avatar_id": 41})"},
+      {"deck/sort", R"({"deck_ids": [501]})"},
+      {"deck/sort", R"({"deck_ids": [501, 501]})"},
+      {"deck/sort", R"({"deck_ids": [501, 502, 777]})"},
+      {"deck/sort", R"({"deck_ids": [502, 777]})"},
+      {"deck/sort", R"({"deck_ids": "502,501"})"},
+  };
+  for (const auto& [method, params] : refused) {
+    SCOPED_TRACE(params);
+    auto answer = world.Answer(method, params);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, std::optional<std::string>("-1"));
+    EXPECT_EQ(world.PlayerDataSet(), before);
+  }
+
+  auto sleeve = world.Answer("deck/set_sleeve", R"({"deck_id": 502, "sleeve_id": 31})");
+  ASSERT_TRUE(sleeve);
+  EXPECT_FALSE(sleeve->status);
+  ASSERT_EQ(sleeve->result["updated"]["t_deck_list"].size(), 1u);
+  EXPECT_EQ(sleeve->result["updated"]["t_deck_list"][0]["i"], 502);
+  EXPECT_EQ(sleeve->result["updated"]["t_deck_list"][0]["l"], 31);
+  auto skin = world.Answer("deck/set_avatar", R"({"deck_id": 501, "avatar_id": 41})");
+  ASSERT_TRUE(skin);
+  EXPECT_EQ(skin->result["updated"]["t_deck_list"][0]["a"], 41);
+  EXPECT_EQ(world.Decks()[0]["a"], 41);
+  EXPECT_EQ(world.Decks()[0]["l"], 0);
+  EXPECT_EQ(world.Decks()[1]["l"], 31);
+
+  auto sorted = world.Answer("deck/sort", R"({"deck_ids": [502, 501]})");
+  ASSERT_TRUE(sorted);
+  EXPECT_FALSE(sorted->status);
+  EXPECT_EQ(sorted->result["updated"]["t_deck_list"].size(), 2u);
+  EXPECT_EQ(world.Decks()[0]["i"], 501);
+  EXPECT_EQ(world.Decks()[0]["s"], 2);
+  EXPECT_EQ(world.Decks()[1]["s"], 1);
+}
+
+}  // namespace
