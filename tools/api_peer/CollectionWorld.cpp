@@ -30,7 +30,8 @@ CollectionWorld::CollectionWorld(nlohmann::json playerDataSet, nlohmann::json ma
 bool CollectionWorld::Handles(const std::string& method) {
   return method == "card/create" || method == "card/break_up" || method == "gacha/spin" || method == "deck/add" ||
          method == "deck/edit" || method == "deck/recommend" || method == "deck/copy_shared" || method == "deck/delete" ||
-         method == "deck/set_sleeve" || method == "deck/set_avatar" || method == "deck/sort";
+         method == "deck/set_sleeve" || method == "deck/set_avatar" || method == "deck/sort" ||
+         SharedDeckWorld::Handles(method);
 }
 
 void CollectionWorld::Attach(ApiPeer& api) {
@@ -46,6 +47,14 @@ std::optional<Resolved> CollectionWorld::Answer(const std::string& method, const
   if (!Handles(method)) return std::nullopt;
   const auto parsed = nlohmann::json::parse(params, nullptr, false);
   if (!parsed.is_object()) return Refusal();
+  if (SharedDeckWorld::Handles(method)) {
+    int64_t caller = 0;
+    {
+      std::lock_guard lock(mutex_);
+      if (set_.contains("t_player")) caller = IntOf(set_["t_player"], "id");
+    }
+    return shared_.Answer(method, parsed, caller);
+  }
   if (method.rfind("deck/", 0) == 0) {
     std::lock_guard lock(mutex_);
     if (method == "deck/recommend") return Recommend(parsed);

@@ -37,6 +37,8 @@
 // row as "updated"; "deck/sort" {"deck_ids"} numbers the decks' "s" from 1 in the given order, answering every
 // deck row. Refused with -1: a deck that is not the player's, a sleeve or skin not owned, a sort list that does not
 // name every deck of the player exactly once.
+//
+// The shared decks, their likes and favourites: SharedDeckWorld, for the player of "t_player"."id".
 
 #include <cstdint>
 #include <mutex>
@@ -47,6 +49,7 @@
 #include <vector>
 
 #include "ApiPeer.h"
+#include "SharedDeckWorld.h"
 
 namespace api_peer {
 
@@ -74,6 +77,7 @@ class CollectionWorld {
   nlohmann::json Decks() const;
   nlohmann::json DeckCards(int64_t deckId) const;
   void SetNgWords(std::vector<std::string> words);
+  SharedDeckWorld& SharedDecks() { return shared_; }
 
   std::string spinDraw = "default";
 
@@ -104,6 +108,7 @@ class CollectionWorld {
   nlohmann::json gachaOptions_;
   std::vector<std::string> ngWords_ = {"ngword", "ばか"};
   std::map<int64_t, int64_t> sharedCopies_;
+  SharedDeckWorld shared_{cards_};
 };
 
 }  // namespace api_peer

@@ -4,7 +4,8 @@
 //
 // Form, little-endian, no keys (both sides know the type):
 //   int32 / enum: 4 bytes; int64: 8; bool: 1; double: its 8 IEEE bytes;
-//   text, bytes, array: 0 for absent, else 1, a 32-bit count and the items;
+//   text, bytes, array: 0 for absent, else 1, a 32-bit count and the items (a plain text or array is
+//     always present);
 //   RawValue: a 32-bit length and the bytes;
 //   std::optional<R>: 0, or 1 and R's rows in table order;
 //   std::shared_ptr<R>: 0 for null, 1 and R's rows on the first visit of an object, 2 and a 32-bit
@@ -129,6 +130,14 @@ class Writer {
       } else {
         Shared(v);
       }
+    } else if constexpr (std::is_same_v<M, std::string>) {
+      // A plain text or array is a present one.
+      Byte(1);
+      Raw(v.data(), v.size());
+    } else if constexpr (mp::detail::IsVector<M>::value && !std::is_same_v<M, std::vector<uint8_t>>) {
+      Byte(1);
+      Count(v.size());
+      for (const auto& item : v) Member(item);
     } else {
       static_assert(sizeof(M) == 0, "not a record member type");
     }
@@ -281,6 +290,16 @@ class Reader {
       } else {
         Shared(v, Tag(2));
       }
+    } else if constexpr (std::is_same_v<M, std::string>) {
+      v.clear();
+      if (Tag(1) != 0) Raw(v);
+    } else if constexpr (mp::detail::IsVector<M>::value && !std::is_same_v<M, std::vector<uint8_t>>) {
+      v.clear();
+      if (Tag(1) == 0) return;
+      const size_t n = Count();
+      Need(n);
+      v.resize(n);
+      for (auto& item : v) Member(item);
     } else {
       static_assert(sizeof(M) == 0, "not a record member type");
     }

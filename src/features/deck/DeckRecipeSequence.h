@@ -1,13 +1,24 @@
 #pragma once
 
-#include "core/sequence/PendingSequence.h"
+#include "core/sequence/SequenceBase.h"
+#include "core/sequence/SequenceType.h"
 
 namespace Vantor {
 
-// The sequence of type DeckRecipe.
-class DeckRecipeSequence : public PendingSequence {
+// The shared deck browser's sequence: header and footer hidden at once, the browser, and, whatever it answers,
+// the sequence the opening request named (the deck top without one).
+class DeckRecipeSequence : public SequenceBase {
  public:
+  enum class State : int32_t { Top = 0 };
+
   DeckRecipeSequence(IBehaviour* parent, eng::Transform* transform);
+
+  void OnUpdateSequence(SubState& state) override;
+
+  SequenceType returnSequence = SequenceType::Deck;
+
+ private:
+  bool m_Closed = false;  // the browser has closed: the state machine ends at its next step
 };
 
 }  // namespace Vantor

@@ -21,6 +21,8 @@
 #include "features/deck/editor/DeckEditLayouts.h"
 #include "features/deck/editor/DeckEditModals.h"
 #include "features/deck/editor/DeckEditPresenter.h"
+#include "features/deck/recipe/DeckRecipeFilterPresenter.h"
+#include "features/deck/recipe/DeckRecipePresenter.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
 #include "ui/screens/PendingPresenter.h"
@@ -53,6 +55,8 @@ void RegisterDeckLayouts(eng::PrefabRegistry& registry) {
   RegisterDeckCreateNewLayouts(registry);
   RegisterDeckEditLayouts(registry);
   RegisterDeckEditModalLayouts(registry);
+  RegisterDeckRecipeLayout(registry);
+  RegisterDeckRecipeFilterLayouts(registry);
 }
 
 void RegisterDeckScreens() {
@@ -85,6 +89,10 @@ void RegisterDeckScreens() {
   UIPresenterFactory::Register<DeckInfluenceSelectPresenter>(UIType::Deck_Select_Influence);
   UIPresenterFactory::Register<DeckInfluenceHelpPresenter>(UIType::Deck_InfluenceHelp);
   UIPresenterFactory::Register<DeckChangeInfluenceComfirmPresenter>(UIType::Deck_ChangeInfluence_Comfirm);
+  UIPresenterFactory::Register<DeckRecipePresenter>(UIType::Deck_Recipe);
+  UIPresenterFactory::Register<DeckRecipeFilterPresenter>(UIType::Deck_RecipeFilter);
+  UIPresenterFactory::Register<DeckRecipeSortPresenter>(UIType::Deck_RecipeSort);
+  UIPresenterFactory::Register<DeckArchTypeHelpPresenter>(UIType::Deck_ArchTypeHelp);
   RegisterPendingPresenters(DeckScreenTypes());
   if (eng::Engine::HasCurrent()) RegisterDeckLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());
 }

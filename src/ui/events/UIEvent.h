@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Event.h"
 
 namespace eng {
@@ -191,7 +192,7 @@ class PassportPaymentData {
 };
 class DeckRecipeScrollViewItemActionData {
  public:
-  std::shared_ptr<DeckRecipeScrollViewItem> item;
+  eng::Ref<DeckRecipeScrollViewItem> item;  // the list item it came from; gone once the list drops it
   std::shared_ptr<DeckRecipeContentViewItemModel> model;
 };
 

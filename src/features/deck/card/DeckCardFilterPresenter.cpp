@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "data/master/CardCatalogue.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Instantiate.h"
@@ -210,18 +211,6 @@ namespace {
 
 using namespace detail_layouts;
 
-eng::ui::Toggle& FilterToggle(eng::PrefabNode parent, std::string name, eng::Vector2 position) {
-  eng::PrefabNode node = Area(parent, std::move(name), eng::Anchor::TopLeft, position, {80, 60});
-  node.Add<eng::ui::Image>();
-  eng::PrefabNode check = Area(node, "Check", eng::Anchor::StretchAll, {0, 0}, {0, 0});
-  auto& mark = check.Add<eng::ui::Image>();
-  mark.raycastTarget = false;
-  auto& toggle = node.Add<eng::ui::Toggle>();
-  toggle.graphic = &mark;
-  toggle.SetIsOnWithoutNotify(false);
-  return toggle;
-}
-
 void BuildCardFilter(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, DeckCardFilterPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
@@ -231,24 +220,17 @@ void BuildCardFilter(eng::PrefabBuilder& b) {
   for (size_t c = 0; c < DeckCardFilterView::kCategoryCount; ++c) {
     eng::PrefabNode area = Area(root, names[c], eng::Anchor::TopCenter, {0, -120.0f - 150 * c}, {900, 140});
     view.m_filterAreas.emplace_back(&area.object());
-    view.m_AllToggles[c] = &FilterToggle(area, "AllToggle", {50, -40});
+    view.m_AllToggles[c] = &layouts::FilterCheckToggle(area, "AllToggle", {50, -40});
     for (size_t i = 0; i < counts[c]; ++i)
-      view.m_ToggleLists[c].emplace_back(&FilterToggle(area, "Toggle" + std::to_string(i), {150.0f + 90 * i, -40}));
+      view.m_ToggleLists[c].emplace_back(&layouts::FilterCheckToggle(area, "Toggle" + std::to_string(i), {150.0f + 90 * i, -40}));
     if (c == static_cast<size_t>(CardFilterType::CardPack)) {
       view.m_cardPackAreaAnchor = &Area(area, "CardPackAnchor", eng::Anchor::TopLeft, {150, -40}, {700, 60}).transform();
-      eng::PrefabNode pack = Area(area, "CardPackToggle", eng::Anchor::TopLeft, {0, 0}, {80, 60});
-      pack.Active(false);
-      auto& item = pack.Add<DeckCardPackIconToggleViewItem>();
-      item.m_Icon.m_Image = &pack.Add<eng::ui::Image>();
-      auto& toggle = pack.Add<eng::ui::Toggle>();
-      toggle.SetIsOnWithoutNotify(false);
-      item.m_Toggle = &toggle;
-      view.m_cardPackToggleViewItem = &item;
+      view.m_cardPackToggleViewItem = &layouts::CardPackToggleTemplate(area);
     }
     if (c == static_cast<size_t>(CardFilterType::ManaCost)) {
       eng::PrefabNode origin = Area(area, "ManaCostOriginToggle", eng::Anchor::TopRight, {-60, -100}, {100, 40});
       auto& item = origin.Add<CommonToggleViewItem>();
-      auto& toggle = FilterToggle(origin, "Toggle", {0, 0});
+      auto& toggle = layouts::FilterCheckToggle(origin, "Toggle", {0, 0});
       item.m_Toggle = &toggle;
       view.m_ManaCostOriginToggle = &item;
     }
@@ -259,6 +241,33 @@ void BuildCardFilter(eng::PrefabBuilder& b) {
 }
 
 }  // namespace
+
+namespace layouts {
+
+eng::ui::Toggle& FilterCheckToggle(eng::PrefabNode parent, std::string name, eng::Vector2 position) {
+  eng::PrefabNode node = detail_layouts::Area(parent, std::move(name), eng::Anchor::TopLeft, position, {80, 60});
+  node.Add<eng::ui::Image>();
+  eng::PrefabNode check = detail_layouts::Area(node, "Check", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  auto& mark = check.Add<eng::ui::Image>();
+  mark.raycastTarget = false;
+  auto& toggle = node.Add<eng::ui::Toggle>();
+  toggle.graphic = &mark;
+  toggle.SetIsOnWithoutNotify(false);
+  return toggle;
+}
+
+DeckCardPackIconToggleViewItem& CardPackToggleTemplate(eng::PrefabNode area) {
+  eng::PrefabNode pack = detail_layouts::Area(area, "CardPackToggle", eng::Anchor::TopLeft, {0, 0}, {80, 60});
+  pack.Active(false);
+  auto& item = pack.Add<DeckCardPackIconToggleViewItem>();
+  item.m_Icon.m_Image = &pack.Add<eng::ui::Image>();
+  auto& toggle = pack.Add<eng::ui::Toggle>();
+  toggle.SetIsOnWithoutNotify(false);
+  item.m_Toggle = &toggle;
+  return item;
+}
+
+}  // namespace layouts
 
 void RegisterDeckCardFilterLayout(eng::PrefabRegistry& registry) {
   const std::string path = PathUtility::GetUIPrefabPath(DeckCardFilterPresenter::kViewAsset);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "assets/ManagedImage.h"
@@ -21,6 +22,7 @@
 #include "ui/widgets/CommonToggleViewItem.h"
 
 namespace eng {
+class PrefabNode;
 class PrefabRegistry;
 }
 
@@ -96,6 +98,13 @@ class DeckCardFilterPresenter : public UIPresenter<DeckCardFilterView> {
   eng::ui::Event<std::shared_ptr<DeckCardFilterViewModel>> onPressDeckCardFilter;
   eng::ui::Event<> onPressCancel;
 };
+
+namespace layouts {
+// A filter toggle with its check mark, off.
+eng::ui::Toggle& FilterCheckToggle(eng::PrefabNode parent, std::string name, eng::Vector2 position);
+// The inactive card pack toggle the filters copy once per pack.
+DeckCardPackIconToggleViewItem& CardPackToggleTemplate(eng::PrefabNode area);
+}  // namespace layouts
 
 // "UIDeck_DeckFilter_FullScreen" under the UI asset path: 4 faction, 3 type, 4 rarity, 3 signed type and 8 mana
 // cost toggles.

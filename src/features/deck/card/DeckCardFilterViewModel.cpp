@@ -29,13 +29,18 @@ void PutList(std::vector<uint8_t>& bytes, const std::vector<int32_t>& list) {
 
 }  // namespace
 
-DeckCardFilterViewModel::DeckCardFilterViewModel() {
+std::vector<std::shared_ptr<MasterData::MExpansion>> DeckCardFilterViewModel::SortedExpansions() {
+  std::vector<std::shared_ptr<MasterData::MExpansion>> sorted;
   if (auto master = MasterDataManager::MasterDataSet()) {
     for (const auto& expansion : master->GetExpansionList())
-      if (expansion) expansionList.push_back(expansion);
-    std::stable_sort(expansionList.begin(), expansionList.end(),
-                     [](const auto& a, const auto& b) { return a->sort < b->sort; });
+      if (expansion) sorted.push_back(expansion);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a->sort < b->sort; });
   }
+  return sorted;
+}
+
+DeckCardFilterViewModel::DeckCardFilterViewModel() {
+  expansionList = SortedExpansions();
   for (CardFilterType type : kCategories) filterDispType[type] = true;
 }
 

@@ -54,6 +54,8 @@ class DeckCardFilterViewModel {
 
   // Empty lists, every expansion by ascending sort, every category shown.
   DeckCardFilterViewModel();
+  // Every card pack of the master data by its sort value (ties keep the master order).
+  static std::vector<std::shared_ptr<MasterData::MExpansion>> SortedExpansions();
 
   // Some list is set and its category is shown (or hidden ones count too).
   bool IsEnable(bool checkHidden) const;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/sequence/SequenceType.h"
+#include "net/msgpack/FieldTable.h"
 
 namespace Vantor {
 
@@ -47,6 +48,16 @@ class DeckRecipeSearchData {
   std::vector<int32_t> archTypes;
   std::vector<int32_t> displayDeckTypes;
   bool isFavorite = false;
+
+  // Every criterion, so that a change of any of them changes the record's checksum.
+  static constexpr auto Fields() {
+    using namespace MessagePack;
+    using R = DeckRecipeSearchData;
+    return FieldTable<R>(Field("sortType", &R::sortType), Field("expansions", &R::expansions), Field("orgs", &R::orgs),
+                         Field("archTypes", &R::archTypes), Field("displayDeckTypes", &R::displayDeckTypes),
+                         Field("isFavorite", &R::isFavorite), Field("keyword", &R::keyword_),
+                         Field("searchCardId", &R::searchCardId_), Field("searchUserId", &R::searchUserId_));
+  }
 
  private:
   std::string keyword_;

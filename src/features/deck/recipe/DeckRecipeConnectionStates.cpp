@@ -1,0 +1,212 @@
+#include "features/deck/recipe/DeckRecipeConnectionStates.h"
+
+#include <utility>
+
+#include "core/korvet/Debug.h"
+#include "features/deck/recipe/DeckRecipeContentViewItemModel.h"
+#include "features/home/ReadReply.h"
+#include "net/ConnectionHookSteps.h"
+#include "ui/T.h"
+
+namespace Vantor {
+
+namespace {
+
+template <class T>
+std::vector<int32_t> RecipeIds(const std::vector<T>& values) {
+  return std::vector<int32_t>(values.begin(), values.end());
+}
+
+}  // namespace
+
+// ---- fetches ------------------------------------------------------------------------------------------------
+
+FetchDeckSharedData::FetchDeckSharedData(IBehaviour* parent, std::shared_ptr<DeckRecipeSearchData> _searchData)
+    : FetchDataState(parent, std::make_shared<DeckSharedList>(), true, true, SystemDialogType::SubmitOK),
+      searchData(std::move(_searchData)) {}
+
+void FetchDeckSharedData::ModifyParameter(ConnectionBase& record) {
+  // The criteria as they are now; the keyword stays on the client.
+  auto request = std::make_shared<DeckSharedList::RequestData>();
+  const DeckRecipeSearchData search = searchData ? *searchData : DeckRecipeSearchData{};
+  request->sort_type = search.sortType;
+  request->order = 0;
+  request->org_list = RecipeIds(search.orgs);
+  request->arch_type_list = RecipeIds(search.archTypes);
+  request->display_deck_types = RecipeIds(search.displayDeckTypes);
+  request->expansion_id_list = RecipeIds(search.expansions);
+  request->is_favorite = search.isFavorite;
+  request->card_id = search.searchCardId();
+  request->player_id = search.searchUserId();
+  record.Request = std::move(request);
+}
+
+void FetchDeckSharedData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
+  const auto response = ReadReply<DeckSharedList::ResponseData>(reply, "deck/shared_list");
+  readable_ = response != nullptr;
+  if (!response) return;
+  data = response->result ? response->result : std::make_shared<DeckSharedList::Result>();
+  if (!data->deck_list) data->deck_list.emplace();
+  Debug::Log("共有デッキリスト取得");
+  Debug::Log(Korvet::Format("共有デッキ数:{0}", data->deck_list->size()));
+}
+
+FetchDeckMySharedData::FetchDeckMySharedData(IBehaviour* parent)
+    : FetchDataState(parent, std::make_shared<DeckMySharedList>(), true, true, SystemDialogType::SubmitOK) {}
+
+void FetchDeckMySharedData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
+  const auto response = ReadReply<DeckMySharedList::ResponseData>(reply, "deck/my_shared_list");
+  readable_ = response != nullptr;
+  if (!response) return;
+  data = response->result ? response->result : std::make_shared<DeckMySharedList::Result>();
+  if (!data->data_list) data->data_list.emplace();
+  Debug::Log("自分の共有デッキリスト取得");
+  Debug::Log(Korvet::Format("共有デッキ数:{0}", data->data_list->size()));
+}
+
+std::string FetchDeckMySharedData::GetErrorText(ResponseStatus) { return UI::T::_("Download_GetDeckSharedListFailed"); }
+
+FetchDeckSharedDataByCode::FetchDeckSharedDataByCode(IBehaviour* parent, std::string _deckCode)
+    : FetchDataState(parent, std::make_shared<DeckSharedGetByCode>(), true, true, SystemDialogType::SubmitOK),
+      deckCode(std::move(_deckCode)) {}
+
+void FetchDeckSharedDataByCode::ModifyParameter(ConnectionBase& record) {
+  auto request = std::make_shared<DeckSharedGetByCode::RequestData>();
+  request->deck_code = deckCode;
+  record.Request = std::move(request);
+}
+
+void FetchDeckSharedDataByCode::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
+  const auto response = ReadReply<DeckSharedGetByCode::ResponseData>(reply, "deck/get_by_code");
+  if (!response) return;
+  Debug::Log("共有デッキ取得");
+  data = response->result;
+}
+
+bool FetchDeckSharedDataByCode::HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) {
+  return !data || !data->deck || !data->deck_cards || data->deck_cards->empty();
+}
+
+std::string FetchDeckSharedDataByCode::GetErrorText(ResponseStatus) { return UI::T::_("DeckSelect_Code_NotExist"); }
+
+// ---- likes and favourites -----------------------------------------------------------------------------------
+
+DeckRecipeCallStateBase::DeckRecipeCallStateBase(IBehaviour* parent, std::shared_ptr<ConnectionBase> record,
+                                                 int64_t deckId)
+    : ConnectionStateBase(parent, std::move(record), true), deck_id(deckId) {}
+
+void DeckRecipeCallStateBase::ModifyParameter(ConnectionBase& record) {
+  // The four records share one request shape.
+  auto request = std::make_shared<ConnectionDatas::SharedDeckIdRequest<DeckLike>>(deck_id);
+  record.Request = std::move(request);
+}
+
+bool DeckRecipeCallStateBase::ErrorAction(SubState& child, ResponseStatus) {
+  const ToastContent toast = GetErrorToastData();
+  return ConnectionHookSteps::Toast(*this, child, toast.type, toast.titleText, toast.subText);
+}
+
+namespace {
+
+template <class Record>
+std::shared_ptr<typename Record::ResponseData> ReadRecipeCall(WWWKit::HKWWW& reply) {
+  return ReadReply<typename Record::ResponseData>(reply, Record().Method().c_str());
+}
+
+DeckRecipeCallStateBase::ToastContent RecipeCallToast(const char* title, const char* text) {
+  return {ToastType::CommonFailed, UI::T::_(title), UI::T::_(text)};
+}
+
+}  // namespace
+
+DeckLikeState::DeckLikeState(IBehaviour* parent, int64_t deck_id)
+    : DeckLikeStateBase(parent, std::make_shared<DeckLike>(), deck_id) {}
+
+void DeckLikeState::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
+  const auto response = ReadRecipeCall<DeckLike>(reply);
+  readable = response && response->result;
+  if (readable) likeNum = response->result->likes;
+}
+
+DeckRecipeCallStateBase::ToastContent DeckLikeState::GetErrorToastData() {
+  return RecipeCallToast("DeckRecipe_Like_Title", "DeckRecipe_Like_Failed");
+}
+
+DeckLikeCancelState::DeckLikeCancelState(IBehaviour* parent, int64_t deck_id)
+    : DeckLikeStateBase(parent, std::make_shared<DeckCancelLike>(), deck_id) {}
+
+void DeckLikeCancelState::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
+  const auto response = ReadRecipeCall<DeckCancelLike>(reply);
+  readable = response && response->result;
+  if (readable) likeNum = response->result->likes;
+}
+
+DeckRecipeCallStateBase::ToastContent DeckLikeCancelState::GetErrorToastData() {
+  return RecipeCallToast("DeckRecipe_LikeCancel_Title", "DeckRecipe_LikeCancel_Failed");
+}
+
+DeckFavoriteState::DeckFavoriteState(IBehaviour* parent, int64_t deck_id)
+    : DeckFavoriteStateBase(parent, std::make_shared<DeckFavorite>(), deck_id) {}
+
+void DeckFavoriteState::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
+  readable = ReadRecipeCall<DeckFavorite>(reply) != nullptr;
+}
+
+DeckRecipeCallStateBase::ToastContent DeckFavoriteState::GetErrorToastData() {
+  return RecipeCallToast("DeckRecipe_Favorite_Title", "DeckRecipe_Favorite_Failed");
+}
+
+DeckFavoriteCancelState::DeckFavoriteCancelState(IBehaviour* parent, int64_t deck_id)
+    : DeckFavoriteStateBase(parent, std::make_shared<DeckCancelFavorite>(), deck_id) {}
+
+void DeckFavoriteCancelState::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
+  readable = ReadRecipeCall<DeckCancelFavorite>(reply) != nullptr;
+}
+
+DeckRecipeCallStateBase::ToastContent DeckFavoriteCancelState::GetErrorToastData() {
+  return RecipeCallToast("DeckRecipe_FavoriteCancel_Title", "DeckRecipe_FavoriteCancel_Failed");
+}
+
+// ---- the exchange ---------------------------------------------------------------------------------------------
+
+void DeckRecipeExchange::Start(IBehaviour& owner, Kind kind, std::shared_ptr<DeckRecipeContentViewItemModel> deck,
+                               std::function<void(const DeckRecipeContentViewItemModel&)> redraw) {
+  kind_ = kind;
+  deck_ = std::move(deck);
+  redraw_ = std::move(redraw);
+  call_.Reset();
+  if (!deck_) return;
+  const int64_t id = deck_->tdeckId;
+  if (kind_ == Kind::Like) {
+    if (deck_->isLiked)
+      call_ = MakeNode<DeckLikeCancelState>(owner, id);
+    else
+      call_ = MakeNode<DeckLikeState>(owner, id);
+  } else {
+    if (deck_->isFavorited)
+      call_ = MakeNode<DeckFavoriteCancelState>(owner, id);
+    else
+      call_ = MakeNode<DeckFavoriteState>(owner, id);
+  }
+}
+
+bool DeckRecipeExchange::Update() {
+  ConnectionStateBase* call = call_.get();
+  if (!call) return true;
+  if (call->IsSucceed()) {
+    if (kind_ == Kind::Like) {
+      deck_->isLiked = !deck_->isLiked;
+      if (auto* like = dynamic_cast<DeckLikeStateBase*>(call)) deck_->likeNum = like->likeNum;
+    } else {
+      deck_->isFavorited = !deck_->isFavorited;
+    }
+    if (redraw_) redraw_(*deck_);
+  } else if (!call->IsFailed() && !call->IsCanceled()) {
+    return false;
+  }
+  call->Kill();
+  call_.Reset();
+  return true;
+}
+
+}  // namespace Vantor

@@ -1,0 +1,155 @@
+#pragma once
+// The shared-deck calls: the three fetches (the shared list, the player's own shared decks, one deck by its
+// code), the like and favourite calls with their cancels, and the exchange that runs one of them on a deck
+// and changes the deck's flags and count only after the server has agreed.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "api/deck/DeckCancelFavorite.h"
+#include "api/deck/DeckCancelLike.h"
+#include "api/deck/DeckFavorite.h"
+#include "api/deck/DeckLike.h"
+#include "api/deck/DeckMySharedList.h"
+#include "api/deck/DeckSharedGetByCode.h"
+#include "api/deck/DeckSharedList.h"
+#include "core/tree/NUIBehaviour.h"
+#include "features/deck/recipe/DeckRecipeSearchData.h"
+#include "net/ConnectionStateBase.h"
+#include "net/FetchDataState.h"
+#include "ui/toast/ToastType.h"
+
+namespace Vantor {
+
+class DeckRecipeContentViewItemModel;
+
+// "deck/shared_list" with the criteria of `searchData` as they stand when the request is sent. Statuses other
+// than success go to the sequence's handlers.
+class FetchDeckSharedData : public FetchDataState {
+ public:
+  FetchDeckSharedData(IBehaviour* parent, std::shared_ptr<DeckRecipeSearchData> searchData);
+  void ModifyParameter(ConnectionBase& record) override;
+  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
+  bool HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) override { return !readable_; }
+
+  std::shared_ptr<DeckRecipeSearchData> searchData;
+  // Once succeeded: never null, its list never absent.
+  std::shared_ptr<DeckSharedList::Result> data;
+
+ private:
+  bool readable_ = false;
+};
+
+// "deck/my_shared_list"; an unhandled error or a time-out shows "Download_GetDeckSharedListFailed".
+class FetchDeckMySharedData : public FetchDataState {
+ public:
+  explicit FetchDeckMySharedData(IBehaviour* parent);
+  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
+  bool HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) override { return !readable_; }
+  std::string GetErrorText(ResponseStatus status) override;
+
+  std::shared_ptr<DeckMySharedList::Result> data;
+
+ private:
+  bool readable_ = false;
+};
+
+// "deck/get_by_code"; a reply without a deck or without cards fails with "DeckSelect_Code_NotExist".
+class FetchDeckSharedDataByCode : public FetchDataState {
+ public:
+  FetchDeckSharedDataByCode(IBehaviour* parent, std::string deckCode);
+  void ModifyParameter(ConnectionBase& record) override;
+  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
+  bool HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) override;
+  std::string GetErrorText(ResponseStatus status) override;
+
+  std::string deckCode;
+  std::shared_ptr<DeckSharedGetByCode::Result> data;
+};
+
+// A like or favourite call on one shared deck, with the loading indicator; an unreadable reply ends in its
+// failure toast.
+class DeckRecipeCallStateBase : public ConnectionStateBase {
+ public:
+  struct ToastContent {
+    ToastType type = ToastType::CommonFailed;
+    std::string titleText;
+    std::string subText;
+  };
+
+  DeckRecipeCallStateBase(IBehaviour* parent, std::shared_ptr<ConnectionBase> record, int64_t deckId);
+  void ModifyParameter(ConnectionBase& record) override;
+  bool HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) override { return !readable; }
+  bool ErrorAction(SubState& child, ResponseStatus status) override;
+  virtual ToastContent GetErrorToastData() = 0;
+
+  int64_t deck_id = 0;
+
+ protected:
+  bool readable = false;
+};
+
+class DeckLikeStateBase : public DeckRecipeCallStateBase {
+ public:
+  using DeckRecipeCallStateBase::DeckRecipeCallStateBase;
+  // The deck's like count after the change, once succeeded.
+  int32_t likeNum = 0;
+};
+
+class DeckLikeState : public DeckLikeStateBase {
+ public:
+  DeckLikeState(IBehaviour* parent, int64_t deck_id);
+  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
+  ToastContent GetErrorToastData() override;
+};
+
+class DeckLikeCancelState : public DeckLikeStateBase {
+ public:
+  DeckLikeCancelState(IBehaviour* parent, int64_t deck_id);
+  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
+  ToastContent GetErrorToastData() override;
+};
+
+class DeckFavoriteStateBase : public DeckRecipeCallStateBase {
+ public:
+  using DeckRecipeCallStateBase::DeckRecipeCallStateBase;
+};
+
+class DeckFavoriteState : public DeckFavoriteStateBase {
+ public:
+  DeckFavoriteState(IBehaviour* parent, int64_t deck_id);
+  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
+  ToastContent GetErrorToastData() override;
+};
+
+class DeckFavoriteCancelState : public DeckFavoriteStateBase {
+ public:
+  DeckFavoriteCancelState(IBehaviour* parent, int64_t deck_id);
+  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
+  ToastContent GetErrorToastData() override;
+};
+
+// The like or favourite exchange on one deck, run by a screen from its like or favourite state: Start on the
+// state's entry, Update every frame until it answers true. Only a success inverts the flag (and, for a like,
+// takes the reply's count), then calls `redraw`.
+class DeckRecipeExchange {
+ public:
+  enum class Kind : int32_t { Like = 0, Favorite = 1 };
+
+  void Start(IBehaviour& owner, Kind kind, std::shared_ptr<DeckRecipeContentViewItemModel> deck,
+             std::function<void(const DeckRecipeContentViewItemModel&)> redraw);
+  // True once the call has ended (or could not start); the call is killed then.
+  bool Update();
+  bool IsRunning() const { return call_.get() != nullptr; }
+  ConnectionStateBase* call() const { return call_.get(); }
+
+ private:
+  Kind kind_ = Kind::Like;
+  std::shared_ptr<DeckRecipeContentViewItemModel> deck_;
+  std::function<void(const DeckRecipeContentViewItemModel&)> redraw_;
+  NodeRef<ConnectionStateBase> call_;
+};
+
+}  // namespace Vantor
