@@ -10,15 +10,6 @@
 
 namespace Vantor {
 
-namespace {
-
-template <class T>
-std::vector<int32_t> RecipeIds(const std::vector<T>& values) {
-  return std::vector<int32_t>(values.begin(), values.end());
-}
-
-}  // namespace
-
 // ---- fetches ------------------------------------------------------------------------------------------------
 
 FetchDeckSharedData::FetchDeckSharedData(IBehaviour* parent, std::shared_ptr<DeckRecipeSearchData> _searchData)
@@ -31,10 +22,10 @@ void FetchDeckSharedData::ModifyParameter(ConnectionBase& record) {
   const DeckRecipeSearchData search = searchData ? *searchData : DeckRecipeSearchData{};
   request->sort_type = search.sortType;
   request->order = 0;
-  request->org_list = RecipeIds(search.orgs);
-  request->arch_type_list = RecipeIds(search.archTypes);
-  request->display_deck_types = RecipeIds(search.displayDeckTypes);
-  request->expansion_id_list = RecipeIds(search.expansions);
+  request->org_list = search.orgs;
+  request->arch_type_list = search.archTypes;
+  request->display_deck_types = search.displayDeckTypes;
+  request->expansion_id_list = search.expansions;
   request->is_favorite = search.isFavorite;
   request->card_id = search.searchCardId();
   request->player_id = search.searchUserId();
@@ -95,77 +86,22 @@ DeckRecipeCallStateBase::DeckRecipeCallStateBase(IBehaviour* parent, std::shared
                                                  int64_t deckId)
     : ConnectionStateBase(parent, std::move(record), true), deck_id(deckId) {}
 
-void DeckRecipeCallStateBase::ModifyParameter(ConnectionBase& record) {
-  // The four records share one request shape.
-  auto request = std::make_shared<ConnectionDatas::SharedDeckIdRequest<DeckLike>>(deck_id);
-  record.Request = std::move(request);
-}
-
 bool DeckRecipeCallStateBase::ErrorAction(SubState& child, ResponseStatus) {
   const ToastContent toast = GetErrorToastData();
   return ConnectionHookSteps::Toast(*this, child, toast.type, toast.titleText, toast.subText);
 }
 
-namespace {
-
-template <class Record>
-std::shared_ptr<typename Record::ResponseData> ReadRecipeCall(WWWKit::HKWWW& reply) {
-  return ReadReply<typename Record::ResponseData>(reply, Record().Method().c_str());
-}
-
-DeckRecipeCallStateBase::ToastContent RecipeCallToast(const char* title, const char* text) {
-  return {ToastType::CommonFailed, UI::T::_(title), UI::T::_(text)};
-}
-
-}  // namespace
-
 DeckLikeState::DeckLikeState(IBehaviour* parent, int64_t deck_id)
-    : DeckLikeStateBase(parent, std::make_shared<DeckLike>(), deck_id) {}
-
-void DeckLikeState::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  const auto response = ReadRecipeCall<DeckLike>(reply);
-  readable = response && response->result;
-  if (readable) likeNum = response->result->likes;
-}
-
-DeckRecipeCallStateBase::ToastContent DeckLikeState::GetErrorToastData() {
-  return RecipeCallToast("DeckRecipe_Like_Title", "DeckRecipe_Like_Failed");
-}
+    : DeckRecipeCall(parent, deck_id, "DeckRecipe_Like_Title", "DeckRecipe_Like_Failed") {}
 
 DeckLikeCancelState::DeckLikeCancelState(IBehaviour* parent, int64_t deck_id)
-    : DeckLikeStateBase(parent, std::make_shared<DeckCancelLike>(), deck_id) {}
-
-void DeckLikeCancelState::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  const auto response = ReadRecipeCall<DeckCancelLike>(reply);
-  readable = response && response->result;
-  if (readable) likeNum = response->result->likes;
-}
-
-DeckRecipeCallStateBase::ToastContent DeckLikeCancelState::GetErrorToastData() {
-  return RecipeCallToast("DeckRecipe_LikeCancel_Title", "DeckRecipe_LikeCancel_Failed");
-}
+    : DeckRecipeCall(parent, deck_id, "DeckRecipe_LikeCancel_Title", "DeckRecipe_LikeCancel_Failed") {}
 
 DeckFavoriteState::DeckFavoriteState(IBehaviour* parent, int64_t deck_id)
-    : DeckFavoriteStateBase(parent, std::make_shared<DeckFavorite>(), deck_id) {}
-
-void DeckFavoriteState::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  readable = ReadRecipeCall<DeckFavorite>(reply) != nullptr;
-}
-
-DeckRecipeCallStateBase::ToastContent DeckFavoriteState::GetErrorToastData() {
-  return RecipeCallToast("DeckRecipe_Favorite_Title", "DeckRecipe_Favorite_Failed");
-}
+    : DeckRecipeCall(parent, deck_id, "DeckRecipe_Favorite_Title", "DeckRecipe_Favorite_Failed") {}
 
 DeckFavoriteCancelState::DeckFavoriteCancelState(IBehaviour* parent, int64_t deck_id)
-    : DeckFavoriteStateBase(parent, std::make_shared<DeckCancelFavorite>(), deck_id) {}
-
-void DeckFavoriteCancelState::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  readable = ReadRecipeCall<DeckCancelFavorite>(reply) != nullptr;
-}
-
-DeckRecipeCallStateBase::ToastContent DeckFavoriteCancelState::GetErrorToastData() {
-  return RecipeCallToast("DeckRecipe_FavoriteCancel_Title", "DeckRecipe_FavoriteCancel_Failed");
-}
+    : DeckRecipeCall(parent, deck_id, "DeckRecipe_FavoriteCancel_Title", "DeckRecipe_FavoriteCancel_Failed") {}
 
 // ---- the exchange ---------------------------------------------------------------------------------------------
 

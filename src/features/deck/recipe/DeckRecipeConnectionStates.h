@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "api/deck/DeckCancelFavorite.h"
 #include "api/deck/DeckCancelLike.h"
@@ -16,9 +17,11 @@
 #include "api/deck/DeckSharedGetByCode.h"
 #include "api/deck/DeckSharedList.h"
 #include "core/tree/NUIBehaviour.h"
+#include "features/home/ReadReply.h"
 #include "features/deck/recipe/DeckRecipeSearchData.h"
 #include "net/ConnectionStateBase.h"
 #include "net/FetchDataState.h"
+#include "ui/T.h"
 #include "ui/toast/ToastType.h"
 
 namespace Vantor {
@@ -80,7 +83,6 @@ class DeckRecipeCallStateBase : public ConnectionStateBase {
   };
 
   DeckRecipeCallStateBase(IBehaviour* parent, std::shared_ptr<ConnectionBase> record, int64_t deckId);
-  void ModifyParameter(ConnectionBase& record) override;
   bool HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) override { return !readable; }
   bool ErrorAction(SubState& child, ResponseStatus status) override;
   virtual ToastContent GetErrorToastData() = 0;
@@ -98,37 +100,57 @@ class DeckLikeStateBase : public DeckRecipeCallStateBase {
   int32_t likeNum = 0;
 };
 
-class DeckLikeState : public DeckLikeStateBase {
- public:
-  DeckLikeState(IBehaviour* parent, int64_t deck_id);
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  ToastContent GetErrorToastData() override;
-};
-
-class DeckLikeCancelState : public DeckLikeStateBase {
- public:
-  DeckLikeCancelState(IBehaviour* parent, int64_t deck_id);
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  ToastContent GetErrorToastData() override;
-};
-
 class DeckFavoriteStateBase : public DeckRecipeCallStateBase {
  public:
   using DeckRecipeCallStateBase::DeckRecipeCallStateBase;
 };
 
-class DeckFavoriteState : public DeckFavoriteStateBase {
+// The call of `Record` over the state base `Base`, failing with the toast of its two text keys. A like call
+// needs the reply's count; a favourite call only a readable reply.
+template <class Base, class Record>
+class DeckRecipeCall : public Base {
  public:
-  DeckFavoriteState(IBehaviour* parent, int64_t deck_id);
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  ToastContent GetErrorToastData() override;
+  DeckRecipeCall(IBehaviour* parent, int64_t deckId, const char* titleKey, const char* failedKey)
+      : Base(parent, std::make_shared<Record>(), deckId), titleKey_(titleKey), failedKey_(failedKey) {}
+  void ModifyParameter(ConnectionStateBase::ConnectionBase& record) override {
+    record.Request = std::make_shared<typename Record::RequestData>(this->deck_id);
+  }
+  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) override {
+    const auto response = ReadReply<typename Record::ResponseData>(reply, Record().Method().c_str());
+    if constexpr (std::is_base_of_v<DeckLikeStateBase, Base>) {
+      this->readable = response && response->result;
+      if (this->readable) this->likeNum = response->result->likes;
+    } else {
+      this->readable = response != nullptr;
+    }
+  }
+  DeckRecipeCallStateBase::ToastContent GetErrorToastData() override {
+    return {ToastType::CommonFailed, UI::T::_(titleKey_), UI::T::_(failedKey_)};
+  }
+
+ private:
+  const char* titleKey_;
+  const char* failedKey_;
 };
 
-class DeckFavoriteCancelState : public DeckFavoriteStateBase {
+class DeckLikeState : public DeckRecipeCall<DeckLikeStateBase, DeckLike> {
+ public:
+  DeckLikeState(IBehaviour* parent, int64_t deck_id);
+};
+
+class DeckLikeCancelState : public DeckRecipeCall<DeckLikeStateBase, DeckCancelLike> {
+ public:
+  DeckLikeCancelState(IBehaviour* parent, int64_t deck_id);
+};
+
+class DeckFavoriteState : public DeckRecipeCall<DeckFavoriteStateBase, DeckFavorite> {
+ public:
+  DeckFavoriteState(IBehaviour* parent, int64_t deck_id);
+};
+
+class DeckFavoriteCancelState : public DeckRecipeCall<DeckFavoriteStateBase, DeckCancelFavorite> {
  public:
   DeckFavoriteCancelState(IBehaviour* parent, int64_t deck_id);
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  ToastContent GetErrorToastData() override;
 };
 
 // The like or favourite exchange on one deck, run by a screen from its like or favourite state: Start on the

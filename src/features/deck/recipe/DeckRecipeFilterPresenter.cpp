@@ -1,6 +1,7 @@
 #include "features/deck/recipe/DeckRecipeFilterPresenter.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -178,6 +179,18 @@ std::vector<int32_t> DeckRecipeFilterPresenter::ValuesOf(FilterType type) const 
   return values;
 }
 
+std::optional<int32_t> DeckRecipeFilterPresenter::ValueAt(FilterType type, int32_t index) const {
+  if (index < 0) return std::nullopt;
+  const auto i = static_cast<size_t>(index);
+  if (type == FilterType::CardPack) {
+    if (!model || i >= model->expansionList.size() || !model->expansionList[i]) return std::nullopt;
+    return model->expansionList[i]->id;
+  }
+  const DeckRecipeFilterView* v = view();
+  if (!v || i >= v->ItemsOf(type).size() || !v->ItemsOf(type)[i]) return std::nullopt;
+  return v->ItemsOf(type)[i]->m_Value;
+}
+
 void DeckRecipeFilterPresenter::OnLoaded(DeckRecipeFilterView& v) {
   model = DeckRecipeFilterViewModel::Build(searchData ? *searchData : DeckRecipeSearchData{});
   v.Setup(*model);
@@ -193,9 +206,9 @@ void DeckRecipeFilterPresenter::OnLoaded(DeckRecipeFilterView& v) {
     DeckRecipeFilterPresenter* p = self.get();
     std::vector<int32_t>* list = p ? p->ListOf(type) : nullptr;
     if (!list) return;
-    const std::vector<int32_t> values = p->ValuesOf(type);
-    if (index < 0 || static_cast<size_t>(index) >= values.size()) return;
-    const int32_t value = values[static_cast<size_t>(index)];
+    const std::optional<int32_t> found = p->ValueAt(type, index);
+    if (!found) return;
+    const int32_t value = *found;
     const auto at = std::find(list->begin(), list->end(), value);
     if (on && at == list->end()) list->push_back(value);
     if (!on && at != list->end()) list->erase(at);

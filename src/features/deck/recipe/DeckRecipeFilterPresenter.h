@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/korvet/MaskFlag.h"
@@ -116,7 +117,10 @@ class DeckRecipeFilterPresenter : public UIPresenter<DeckRecipeFilterView> {
 
  private:
   std::vector<int32_t>* ListOf(DeckRecipeFilterView::FilterType type);
+  // Every value of the group, for its all toggle.
   std::vector<int32_t> ValuesOf(DeckRecipeFilterView::FilterType type) const;
+  // The value of the group's toggle at `index` (the made pack toggles follow the packs' order).
+  std::optional<int32_t> ValueAt(DeckRecipeFilterView::FilterType type, int32_t index) const;
   ScreenAnswer m_Help;
 };
 

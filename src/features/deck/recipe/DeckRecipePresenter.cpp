@@ -163,9 +163,7 @@ void DeckRecipeView::Setup(const DeckRecipeViewModel& model) {
   Listen();
   if (DeckRecipeScrollView* list = m_ScrollView.get()) {
     if (!model.scrollDatas || model.scrollDatas->empty()) {
-      const std::string text = NoItemTextOf(model.menuType);
-      list->SetupNoItem(text);
-      list->Reset(model.isNoItem, text);
+      list->Reset(model.isNoItem, NoItemTextOf(model.menuType));
     } else {
       list->Setup(this, *model.scrollDatas);
     }

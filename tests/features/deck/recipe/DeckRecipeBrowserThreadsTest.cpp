@@ -294,6 +294,19 @@ TEST(DeckRecipeBrowser, AKeywordEditAndACellPressInOneFrameFetchFirstThenOpenThe
   detail->Close(nullptr, false);
   ASSERT_TRUE(w.Settle());
   EXPECT_EQ(w.Calls("deck/shared_list"), 2);
+
+  // The detail's player search reloads that player's decks, the keyword gone.
+  w.view().onPressContent.Invoke(pressed);
+  detail = w.Screen<Vantor::UIPresenterBase>(UIType::Deck_RecipeDetail);
+  ASSERT_TRUE(detail);
+  auto search = std::make_shared<UIAnswer::DeckRecipeDetail>();
+  search->isUpdate = true;
+  search->searchUserId = kFriend;
+  detail->Close(search, false);
+  ASSERT_TRUE(w.Settle());
+  EXPECT_EQ(w.LastList()["player_id"], kFriend);
+  EXPECT_EQ(browser.model->searchData->keyword(), "");
+  EXPECT_EQ(w.Rows(), (std::vector<std::string>{"Ice"}));
 }
 
 TEST(DeckRecipeBrowser, ALikeShowsTheCountOfTheReplyAndItsCancelTheCountOfThatReply) {
