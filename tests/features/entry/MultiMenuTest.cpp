@@ -385,12 +385,12 @@ TEST(RankBattleSequence, AChosenDeckStartsTheRankMatchAndNoneReturnsToTheMenu) {
     EXPECT_EQ(w.changed->nextSequenceType, SequenceType::BattleMatch);
     EXPECT_EQ(w.changed->screenEffectType, ScreenEffectType::TransitionBattleRank);
     EXPECT_FALSE(w.changed->force);
-    EXPECT_EQ(PlayerDataManager::PlayerDataSet()->GetSelDeckId(), kDeck);
+    EXPECT_EQ(PlayerDataManager::PlayerDataSet()->GetSelDeckId(), battlematch_test::kDeck);
     const auto match = w.vm->cache->Get<BattleMatchCache>(CacheKey::BattleMatch);
     ASSERT_NE(match, nullptr);
     EXPECT_EQ(match->battleType, BT::Rank);
-    EXPECT_EQ(match->deckId, kDeck);
-    EXPECT_EQ(sequence->useDeck->id, kDeck);
+    EXPECT_EQ(match->deckId, battlematch_test::kDeck);
+    EXPECT_EQ(sequence->useDeck->id, battlematch_test::kDeck);
     sequence->Kill();
   }
 }
