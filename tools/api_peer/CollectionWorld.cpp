@@ -31,7 +31,7 @@ bool CollectionWorld::Handles(const std::string& method) {
   return method == "card/create" || method == "card/break_up" || method == "gacha/spin" || method == "deck/add" ||
          method == "deck/edit" || method == "deck/recommend" || method == "deck/copy_shared" || method == "deck/delete" ||
          method == "deck/set_sleeve" || method == "deck/set_avatar" || method == "deck/sort" ||
-         SharedDeckWorld::Handles(method);
+         SharedDeckWorld::Handles(method) || ShopWorld::Handles(method);
 }
 
 void CollectionWorld::Attach(ApiPeer& api) {
@@ -64,6 +64,10 @@ std::optional<Resolved> CollectionWorld::Answer(const std::string& method, const
     if (method == "deck/set_avatar") return SetDeckLook(parsed, "avatar_id", "t_avatar_list", "a", "a");
     if (method == "deck/sort") return SortDecks(parsed);
     return SaveDeck(parsed, method == "deck/edit");
+  }
+  if (ShopWorld::Handles(method)) {
+    std::lock_guard lock(mutex_);
+    return shop.Answer(method, parsed, set_);
   }
   if (!parsed.contains("id") || !parsed["id"].is_number_integer()) return Refusal();
   const int64_t id = parsed["id"].get<int64_t>();

@@ -39,6 +39,8 @@
 // name every deck of the player exactly once.
 //
 // The shared decks, their likes and favourites: SharedDeckWorld, for the player of "t_player"."id".
+//
+// The shop's roulette spins and passport purchases are answered by `shop` (ShopWorld.h).
 
 #include <cstdint>
 #include <mutex>
@@ -50,6 +52,7 @@
 
 #include "ApiPeer.h"
 #include "SharedDeckWorld.h"
+#include "ShopWorld.h"
 
 namespace api_peer {
 
@@ -80,6 +83,8 @@ class CollectionWorld {
   SharedDeckWorld& SharedDecks() { return shared_; }
 
   std::string spinDraw = "default";
+  // The roulette spins and passport purchases, over the same player data.
+  ShopWorld shop;
 
  private:
   const nlohmann::json* MasterCard(int64_t cardId) const;

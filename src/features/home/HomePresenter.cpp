@@ -26,6 +26,7 @@
 #include "features/sdk/web/WebViewPresenter.h"
 #include "features/sdk/web/WebViewUtility.h"
 #include "features/shop/crystal/FirstPurchase.h"
+#include "features/shop/roulette/ShopPackStoreRouletteDetail.h"
 #include "ui/T.h"
 #include "ui/widgets/ActionLimitGate.h"
 #include "ui/dialog/SystemDialogPresenter.h"
@@ -485,7 +486,9 @@ void HomePresenter::OnUpdateSelect(SubState& state) {
         Goto(state, State::Main);
         break;
       }
-      OpenChild(UIType::RouletteDetail, nullptr, nullptr, State::Main);
+      OpenChild(UIType::RouletteDetail, [gachaId = roulette->gacha_id](IUIPresenter& screen) {
+        SetupIf<ShopPackStoreRouletteDetailPresenter>(screen, [&](ShopPackStoreRouletteDetailPresenter& p) { p.Setup(gachaId); });
+      }, nullptr, State::Main);
       break;
     case State::RuziPassOffer:
       if (entered) Goto(state, State::Main);

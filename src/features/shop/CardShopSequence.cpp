@@ -15,26 +15,18 @@ CardShopSequence::CardShopSequence(IBehaviour* parent, eng::Transform* transform
 }
 
 void CardShopSequence::OnUpdateSequence(SubState& state) {
-  if (m_Closed) {
-    state.Term();
-    return;
-  }
-  if (state.GetState() != 0 || !state.IsOnEnter()) return;
-  VM* owner = vm();
-  UIController* controller = owner ? owner->uiController.get() : nullptr;
-  IUIPresenter* store = controller ? controller->Create(UIType::Shop_PackStore, false) : nullptr;
-  if (!store) return;
-  if (auto* typed = dynamic_cast<ShopPackStorePresenter*>(store)) typed->Setup(owner->playerLocalData);
-  NodeRef<CardShopSequence> self(this);
-  store->onClose().AddListener([self](const UIAnswerPtr&) {
-    CardShopSequence* sequence = self.get();
-    if (!sequence || sequence->IsKilled() || sequence->m_Closed) return;
-    if (VM* vm = sequence->vm(); vm && vm->sequence) {
-      SequenceManager& manager = *vm->sequence;
-      manager.ChangeSequence(SequenceType::Shop, manager.GetSequenceChangeScreenEffectType(SequenceType::Home), false);
-    }
-    sequence->m_Closed = true;
-  });
+  m_Store.Update(
+      *this, state, UIType::Shop_PackStore,
+      [](IUIPresenter& store) {
+        if (auto* typed = dynamic_cast<ShopPackStorePresenter*>(&store); typed && typed->vm())
+          typed->Setup(typed->vm()->playerLocalData);
+      },
+      [](SequenceBase& sequence) {
+        VM* vm = sequence.vm();
+        if (!vm || !vm->sequence) return;
+        SequenceManager& manager = *vm->sequence;
+        manager.ChangeSequence(SequenceType::Shop, manager.GetSequenceChangeScreenEffectType(SequenceType::Home), false);
+      });
 }
 
 }  // namespace Vantor

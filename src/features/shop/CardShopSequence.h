@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sequence/SequenceBase.h"
+#include "features/shop/StoreScreenStep.h"
 
 namespace Vantor {
 
@@ -13,7 +14,7 @@ class CardShopSequence : public SequenceBase {
   void OnUpdateSequence(SubState& state) override;
 
  private:
-  bool m_Closed = false;  // the store has closed: the state machine ends at its next step
+  StoreScreenStep m_Store;
 };
 
 }  // namespace Vantor

@@ -23,40 +23,27 @@ GachaResultSequence::GachaResultSequence(IBehaviour* parent, eng::Transform* tra
 }
 
 void GachaResultSequence::OnUpdateSequence(SubState& state) {
-  if (m_Closed) {
-    state.Term();
-    return;
-  }
-  if (state.GetState() != 0 || !state.IsOnEnter()) return;
-  VM* owner = vm();
-  auto done = owner && owner->cache ? owner->cache->Get<GachaResultCache>(CacheKey::GachaResult) : nullptr;
-  std::optional<GachaResultPresenter::BonusItem> bonus;
-  std::vector<GachaSpin::GachaSpinResult> cards;
-  if (done && done->result) {
-    if (done->result->bonus_item_id >= 1) {
-      auto master = MasterDataManager::MasterDataSet();
-      bonus = GachaResultPresenter::BonusItem{master ? master->GetItem(done->result->bonus_item_id) : nullptr,
-                                              done->result->bonus_item_num};
-    }
-    // Pack after pack, each in its own order; holes in a reply are skipped.
-    cards = GachaDrawnCards(done->result.get());
-  }
-  UIController* controller = owner ? owner->uiController.get() : nullptr;
-  IUIPresenter* screen = controller ? controller->Create(UIType::Shop_GachaResult, false) : nullptr;
-  if (auto* typed = dynamic_cast<GachaResultPresenter*>(screen))
-    typed->Setup(done ? done->gachaId : 0, std::move(cards), std::move(bonus));
-  if (!screen) return;
-  NodeRef<GachaResultSequence> self(this);
-  screen->onClose().AddListener([self](const UIAnswerPtr&) {
-    GachaResultSequence* sequence = self.get();
-    if (!sequence || sequence->IsKilled() || sequence->m_Closed) return;
-    if (VM* vm = sequence->vm(); vm && vm->sequence) {
-      SequenceManager& manager = *vm->sequence;
-      manager.ChangeSequence(SequenceType::CardShop, manager.GetSequenceChangeScreenEffectType(SequenceType::CardShop),
-                             false);
-    }
-    sequence->m_Closed = true;
-  });
+  m_Results.Update(
+      *this, state, UIType::Shop_GachaResult,
+      [](IUIPresenter& screen) {
+        auto* typed = dynamic_cast<GachaResultPresenter*>(&screen);
+        if (!typed) return;
+        VM* owner = typed->vm();
+        auto done = owner && owner->cache ? owner->cache->Get<GachaResultCache>(CacheKey::GachaResult) : nullptr;
+        std::optional<GachaResultPresenter::BonusItem> bonus;
+        std::vector<GachaSpin::GachaSpinResult> cards;
+        if (done && done->result) {
+          if (done->result->bonus_item_id >= 1) {
+            auto master = MasterDataManager::MasterDataSet();
+            bonus = GachaResultPresenter::BonusItem{master ? master->GetItem(done->result->bonus_item_id) : nullptr,
+                                                    done->result->bonus_item_num};
+          }
+          // Pack after pack, each in its own order; holes in a reply are skipped.
+          cards = GachaDrawnCards(done->result.get());
+        }
+        typed->Setup(done ? done->gachaId : 0, std::move(cards), std::move(bonus));
+      },
+      [](SequenceBase& sequence) { StoreScreenStep::ChangeTo(sequence, SequenceType::CardShop); });
 }
 
 }  // namespace Vantor

@@ -3,6 +3,7 @@
 // with the bonus item and returns to the pack store when the screen closes.
 
 #include "core/sequence/SequenceBase.h"
+#include "features/shop/StoreScreenStep.h"
 
 namespace Vantor {
 
@@ -13,7 +14,7 @@ class GachaResultSequence : public SequenceBase {
   void OnUpdateSequence(SubState& state) override;
 
  private:
-  bool m_Closed = false;  // the results closed: the state machine ends at its next step
+  StoreScreenStep m_Results;
 };
 
 }  // namespace Vantor

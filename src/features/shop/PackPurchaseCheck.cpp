@@ -41,6 +41,14 @@ void CloseWatch::Watch(IUIPresenter* screen) {
   });
 }
 
+IUIPresenter* CloseWatch::Open(const IBehaviour& owner, UIType type) {
+  VM* vm = owner.vm();
+  UIController* controller = vm ? vm->uiController.get() : nullptr;
+  IUIPresenter* screen = controller ? controller->Create(type, false) : nullptr;
+  Watch(screen);
+  return screen;
+}
+
 bool CloseWatch::TakeClosed() {
   if (!m_Seen || !m_Seen->closed) return false;
   m_Seen->closed = false;

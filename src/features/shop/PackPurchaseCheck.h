@@ -11,6 +11,7 @@
 #include "core/tree/IBehaviour.h"
 #include "data/master/MItem.h"
 #include "ui/presenter/IUIAnswer.h"
+#include "ui/presenter/UIType.h"
 #include "data/player/TItem.h"
 #include "features/shop/ExpansionPack.h"
 
@@ -27,6 +28,9 @@ class CloseWatch {
  public:
   // No screen counts as closed at once.
   void Watch(IUIPresenter* screen);
+  // Creates the stacked screen of `type` through the owner's screen controller and watches it; returns it
+  // (none without a controller or a presenter of the type).
+  IUIPresenter* Open(const IBehaviour& owner, UIType type);
   bool TakeClosed();
   UIAnswerPtr answer() const { return m_Seen ? m_Seen->answer : nullptr; }
 

@@ -1,13 +1,20 @@
 #pragma once
 
-#include "core/sequence/PendingSequence.h"
+#include "core/sequence/SequenceBase.h"
+#include "features/shop/StoreScreenStep.h"
 
 namespace Vantor {
 
-// The sequence of type PassportShop.
-class PassportShopSequence : public PendingSequence {
+// The passport store: header and footer hidden at once, the store screen, and back to the plain shop menu
+// whatever the store answers.
+class PassportShopSequence : public SequenceBase {
  public:
   PassportShopSequence(IBehaviour* parent, eng::Transform* transform);
+
+  void OnUpdateSequence(SubState& state) override;
+
+ private:
+  StoreScreenStep m_Store;
 };
 
 }  // namespace Vantor

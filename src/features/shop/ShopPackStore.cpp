@@ -16,6 +16,7 @@
 #include "features/shop/GachaCaches.h"
 #include "features/shop/ShopPackContents.h"
 #include "features/shop/ShopUtility.h"
+#include "features/shop/roulette/ShopPackStoreRouletteDetail.h"
 #include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIController.h"
@@ -246,13 +247,7 @@ void ShopPackStorePresenter::SendEvent(DataEventType type, const std::vector<SDK
   SDKManager::UserAdd(type, values);
 }
 
-IUIPresenter* ShopPackStorePresenter::OpenAndNoteClose(UIType type) {
-  VM* owner = vm();
-  UIController* controller = owner ? owner->uiController.get() : nullptr;
-  IUIPresenter* screen = controller ? controller->Create(type, false) : nullptr;
-  m_Child.Watch(screen);
-  return screen;
-}
+IUIPresenter* ShopPackStorePresenter::OpenAndNoteClose(UIType type) { return m_Child.Open(*this, type); }
 
 void ShopPackStorePresenter::OnUpdateSelect(SubState& state) {
   switch (static_cast<StoreState>(state.GetState())) {
@@ -370,7 +365,8 @@ void ShopPackStorePresenter::UpdateOpenThenIdle(SubState& state, UIType type) {
     IUIPresenter* screen = OpenAndNoteClose(type);
     if (type == UIType::Shop_PackHelpLegendCount)
       if (auto* typed = dynamic_cast<ShopPackHelpLegendCountPresenter*>(screen)) typed->Setup();
-    // The roulette detail takes the selected gacha in its own set-up once it is built.
+    if (type == UIType::RouletteDetail)
+      if (auto* typed = dynamic_cast<ShopPackStoreRouletteDetailPresenter*>(screen)) typed->Setup(selectExpansionId);
     return;
   }
   if (m_Child.TakeClosed()) state.SetState(static_cast<int>(StoreState::Idle), true);

@@ -12,6 +12,9 @@
 
 namespace Vantor {
 
+// The item's icon sprite from its atlas, when the image is there and enabled.
+void LoadItemIcon(IManagedResourceUser& user, ManagedAtlasSprite& sprite, const MasterData::MItem* item);
+
 class ShopPackStoreRouletteItem : public eng::ComponentT<ShopPackStoreRouletteItem, ViewBase> {
  public:
   // Attaches under `parent`; the icon when the image is enabled, the count when the text exists.

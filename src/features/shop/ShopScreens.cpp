@@ -19,6 +19,11 @@
 #include "features/shop/crystal/ShopCrystalStore.h"
 #include "features/shop/gacha/GachaLayouts.h"
 #include "features/shop/gacha/GachaPresenter.h"
+#include "features/shop/passport/PassportLayouts.h"
+#include "features/shop/passport/ShopPassportStore.h"
+#include "features/shop/roulette/RouletteLayouts.h"
+#include "features/shop/roulette/ShopPackStoreRouletteDetail.h"
+#include "features/shop/roulette/ShopRoulettePresenter.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/anim/AnimatorController.h"
 #include "platform/engine/assets/Prefab.h"
@@ -105,7 +110,9 @@ constexpr const char* kShopTemplates[] = {ShopPresenter::kViewAsset, ShopSelectC
                                           ShopSelectSpecialProductTypePresenter::kViewAsset,
                                           ShopBuyPackConfirmPresenter::kViewAsset, GachaResultPresenter::kViewAsset,
                                           ShopPackStorePresenter::kViewAsset, ShopCrystalStorePresenter::kViewAsset,
-                                          FirstPurchasePresenter::kViewAsset};
+                                          FirstPurchasePresenter::kViewAsset,
+                                          ShopPackStoreRouletteDetailPresenter::kViewAsset,
+                                          ShopPassportStorePresenter::kViewAsset};
 
 }  // namespace
 
@@ -116,6 +123,8 @@ void RegisterShopLayouts(eng::PrefabRegistry& registry) {
   RegisterShopPackLayouts(registry);
   RegisterGachaLayouts(registry);
   RegisterCrystalShopLayouts(registry);
+  RegisterRouletteLayouts(registry);
+  RegisterPassportLayouts(registry);
 }
 
 void RegisterShopScreens() {
@@ -143,6 +152,13 @@ void RegisterShopScreens() {
   UIPresenterFactory::Register<ShopCrystalThanksPresenter>(UIType::Shop_CrystalThanks);
   UIPresenterFactory::Register<AgeVerificationPresenter>(UIType::AgeVerification);
   UIPresenterFactory::Register<FirstPurchasePresenter>(UIType::FirstPurchase);
+  UIPresenterFactory::Register<ShopRoulettePresenter>(UIType::Roulette);
+  UIPresenterFactory::Register<ShopRouletteResultPresenter>(UIType::RouletteResult);
+  UIPresenterFactory::Register<ShopRouletteOperationPresenter>(UIType::RouletteOperation);
+  UIPresenterFactory::Register<ShopPackStoreRouletteDetailPresenter>(UIType::RouletteDetail);
+  UIPresenterFactory::Register<ShopPackStoreRouletteConfirmPresenter>(UIType::RouletteConfirm);
+  UIPresenterFactory::Register<ShopPassportStorePresenter>(UIType::Shop_PassportStore);
+  UIPresenterFactory::Register<ShopBuyPassportConfirmPresenter>(UIType::Shop_BuyPassportConfirm);
   // The later shop screens stay pending until their own presenters arrive.
   const std::vector<UIType> built = {UIType::Shop_BuyPackConfirmAmount, UIType::Shop_Gacha, UIType::Shop_GachaResult,
                                      UIType::Shop_GachaLegendCard,
@@ -150,7 +166,8 @@ void RegisterShopScreens() {
                                      UIType::Shop_PickupCards, UIType::Shop_CardList,
                                      UIType::Shop_PackHelpLegendCount, UIType::Shop_CrystalStore,
                                      UIType::Shop_BuyCrystalConfirm, UIType::Shop_CrystalLack,
-                                     UIType::Shop_CrystalThanks};
+                                     UIType::Shop_CrystalThanks, UIType::Shop_PassportStore,
+                                     UIType::Shop_BuyPassportConfirm};
   std::vector<UIType> later;
   for (int32_t type = static_cast<int32_t>(UIType::Shop_PackStore);
        type <= static_cast<int32_t>(UIType::Shop_PassportStore); ++type)

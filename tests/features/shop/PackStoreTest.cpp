@@ -12,6 +12,7 @@
 #include "features/shop/ShopBuyPackConfirm.h"
 #include "features/shop/ShopPackContents.h"
 #include "features/shop/ShopPackStore.h"
+#include "features/shop/roulette/ShopPackStoreRouletteDetail.h"
 #include "ui/screens/UIPresenterFactory.h"
 #include "PackWorld.h"
 
@@ -322,6 +323,31 @@ TEST(ShopPackStore, TheHelpButtonReopensThePageAndARouletteDetailPressOfTheSameF
   EXPECT_EQ(w.ui->Count(UIType::SubTutorial), 1);
   EXPECT_EQ(w.ui->Count(UIType::RouletteDetail), 1);
   EXPECT_EQ(store.expansionPresenter.get(), panel.get());  // the panel was there already
+}
+
+TEST(ShopPackStore, TheRouletteDetailOpensForTheSelectedPacksGacha) {
+  StoreWorld w;
+  w.ui->factoryTypes = {UIType::RouletteDetail};
+  w.gachas = {PackGacha(1), PackGacha(2)};
+  w.options = {PackOption(10, 1, kCrystal, 1), PackOption(20, 2, kCrystal, 1)};
+  for (int32_t gacha : {1, 2}) {
+    auto roulette = std::make_shared<MasterData::MRoulette>();
+    roulette->id = 30 + gacha;
+    roulette->gacha_id = gacha;
+    w.roulettes.push_back(roulette);
+  }
+  w.Apply();
+  auto done = std::make_shared<Vantor::GachaResultCache>();
+  done->gachaId = 2;
+  w.vm->cache->Set(CacheKey::GachaResult, done);
+  ShopPackStorePresenter& store = w.Open();
+  ASSERT_TRUE(w.Idle());
+  store.view()->OnPressRouletteDetail();
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.ui->Last(UIType::RouletteDetail) != nullptr; }));
+  auto* detail = w.ui->Last<Vantor::ShopPackStoreRouletteDetailPresenter>(UIType::RouletteDetail);
+  ASSERT_NE(detail, nullptr);
+  ASSERT_TRUE(detail->roulette);
+  EXPECT_EQ(detail->roulette->id, 32);
 }
 
 TEST(ShopPackStore, TheRouletteTicketShowsOnlyWithAnOpenRewardAndARoulette) {

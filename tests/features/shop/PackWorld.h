@@ -79,6 +79,10 @@ struct PackWorld : home_test::HomeWorld {
     set->m_card_list = cards;
     set->m_gacha_reward_list = rewards;
     set->m_roulette_list = roulettes;
+    set->m_roulette_item_list = rouletteItems;
+    set->m_passport_shop_list = passports;
+    set->m_passport_consumption_list = passportOptions;
+    set->m_passport_reward_list = passportRewards;
     set->Setup();
     master = set;
     Vantor::MasterDataManager::SetMasterDataSet(set);
@@ -106,6 +110,11 @@ struct PackWorld : home_test::HomeWorld {
       read.push_back(row);
     }
     player->t_sub_tutorial_list = read;
+    std::vector<std::shared_ptr<PlayerData::TPassport>> bought;
+    for (auto [id, period] : ownedPassports)
+      bought.push_back(std::make_shared<PlayerData::TPassport>(
+          PlayerData::TPassport{.id = id, .m_passport_shop_id = id, .period = period}));
+    player->t_passport_list = bought;
     player->Setup();
     Vantor::PlayerDataManager::SetPlayerDataSet(player);
   }
@@ -116,6 +125,11 @@ struct PackWorld : home_test::HomeWorld {
   std::vector<std::shared_ptr<MasterData::MCard>> cards;
   std::vector<std::shared_ptr<MasterData::MGachaReward>> rewards;
   std::vector<std::shared_ptr<MasterData::MRoulette>> roulettes;
+  std::vector<std::shared_ptr<MasterData::MRouletteItem>> rouletteItems;
+  std::vector<std::shared_ptr<MasterData::MPassportShop>> passports;
+  std::vector<std::shared_ptr<MasterData::MPassportConsumption>> passportOptions;
+  std::vector<std::shared_ptr<MasterData::MPassportReward>> passportRewards;
+  std::vector<std::pair<int32_t, int32_t>> ownedPassports;  // passport id -> period
   std::vector<std::pair<int32_t, int32_t>> holdings;
   std::vector<std::pair<int32_t, int32_t>> ownedCards;
   std::vector<int32_t> readHelp = {8};  // the pack help page read

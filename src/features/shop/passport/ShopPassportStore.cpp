@@ -1,0 +1,237 @@
+#include "features/shop/passport/ShopPassportStore.h"
+
+#include "assets/PathUtility.h"
+#include "core/app/VM.h"
+#include "core/korvet/TimeData.h"
+#include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
+#include "data/player/PlayerDataManager.h"
+#include "data/player/PlayerDataSet.h"
+#include "features/shop/ShopConfirmAnswers.h"
+#include "features/shop/ShopPackStoreRouletteItem.h"
+#include "ui/T.h"
+#include "ui/presenter/UIAnswer.h"
+#include "ui/screens/UIController.h"
+#include "ui/substates/UISubState.h"
+#include "ui/toast/ToastData.h"
+
+namespace Vantor {
+
+namespace {
+
+std::string PassportTextOf(const std::optional<std::string>& text) { return text ? *text : std::string(); }
+
+void PassportShowEach(const std::vector<eng::Ref<eng::SceneObject>>& objects, bool shown) {
+  for (const auto& object : objects)
+    if (object) object->SetActive(shown);
+}
+
+void LoadPassportBanner(IManagedResourceUser& user, ManagedImage& image, const std::string& path) {
+  if (image.image() && !image.IsLoaded(path)) image.LoadAsync(user, path, false);
+}
+
+}  // namespace
+
+// ---- rewards
+
+void ShopPassportRewardScrollViewItem::OnSetup(const ShopPassportRewardScrollCellData& data) {
+  if (m_RewardViewItem && data.reward) m_RewardViewItem->Setup(this, data.reward);
+  if (m_Name) m_Name->SetText(data.reward ? data.reward->GetRewardName() : std::string());
+  if (m_Num) m_Num->SetText(data.reward ? UI::T::_("LoginBonus_ItemAmount", {data.reward->num}) : std::string());
+}
+
+void ShopPassportRewardScrollView::OnCreateUIItem(ShopPassportRewardScrollViewItem* item) {
+  eng::Ref<ShopPassportRewardScrollView> self(this);
+  item->onPressCard.AddListener([self](CardDetailViewModel& model) {
+    if (self) self->onPressCard.Invoke(model);
+  });
+}
+
+// ---- rows
+
+void ShopPassportProductScrollViewItem::OnSetup(const ShopPassportProductScrollCellData& data) {
+  const PassportModel* passport = data.passportModel.get();
+  const MasterData::MPassportShop* shop = passport ? passport->mpassportShop.get() : nullptr;
+  const PassportModel::Consumption* option = passport ? passport->FirstConsumption() : nullptr;
+  if (shop) LoadPassportBanner(*this, m_BannerImage, PathUtility::GetPassportBanner(PassportTextOf(shop->asset_path)));
+  if (m_Name) m_Name->SetText(shop ? PassportTextOf(shop->name) : std::string());
+  if (m_Description) m_Description->SetText(shop ? PassportTextOf(shop->description) : std::string());
+  if (option) {
+    auto master = MasterDataManager::MasterDataSet();
+    LoadItemIcon(*this, m_PaymentIcon, master ? master->GetItem(option->itemId).get() : nullptr);
+  }
+  if (m_PaymentAmount) m_PaymentAmount->SetText(option ? UI::T::_("PassportShop_PaymentAmount", {option->num}) : std::string());
+  if (ShopPassportRewardScrollView* rewards = m_RewardScrollView.get()) {
+    std::vector<ShopPassportRewardScrollCellData> cells;
+    if (passport)
+      for (const auto& reward : passport->rewardList)
+        cells.push_back({CommonRewardViewItemModel::Build(reward->reward_type, reward->reward_id, reward->reward_num, "",
+                                                          ConstDefines::CardDisplayType::Type_05,
+                                                          ConstDefines::CardDetailPlace::HOME)});
+    rewards->Setup(this, cells);
+    if (rewards->m_ScrollRect) rewards->m_ScrollRect->SetVerticalNormalizedPosition(1);
+  }
+  if (m_Period) m_Period->SetText(UI::T::_("PassportShop_Period", {passport ? passport->period : 0}));
+  const bool bought = passport && passport->isPurchased();
+  PassportShowEach(m_PaymentObjects, !bought);
+  PassportShowEach(m_PurchasedObjects, bought);
+}
+
+void ShopPassportProductScrollViewItem::OnPressBuyPassport() {
+  const PassportModel* passport = data().passportModel.get();
+  const PassportModel::Consumption* option = passport ? passport->FirstConsumption() : nullptr;
+  if (option) onPressBuyPassport.Invoke({passport->id, option->id});
+}
+
+void ShopPassportProductScrollView::OnCreateUIItem(ShopPassportProductScrollViewItem* item) {
+  eng::Ref<ShopPassportProductScrollView> self(this);
+  item->onPressBuyPassport.AddListener([self](PassportPaymentData data) {
+    if (self) self->onPressBuyPassport.Invoke(data);
+  });
+}
+
+// ---- store
+
+void ShopPassportStoreView::Setup(IBehaviour* parent, const std::shared_ptr<ShopPassportStoreViewModel>& model) {
+  ShopPassportProductScrollView* list = m_ProductScrollView.get();
+  if (!list) return;
+  std::vector<ShopPassportProductScrollCellData> rows;
+  if (model)
+    for (const auto& passport : model->passports) rows.push_back({passport});
+  list->Setup(parent, rows);
+  if (list->m_ScrollRect) list->m_ScrollRect->SetVerticalNormalizedPosition(1);
+}
+
+void ShopPassportStorePresenter::Setup() {
+  LoadViewAsync(PathUtility::GetUIPrefabPath(kViewAsset));
+  Open(false);
+}
+
+void ShopPassportStorePresenter::Rebuild() {
+  viewModel = ShopPassportStoreViewModel::Build();
+  if (ShopPassportStoreView* v = view()) v->Setup(this, viewModel);
+}
+
+void ShopPassportStorePresenter::OnLoaded(ShopPassportStoreView& v) {
+  NodeRef<ShopPassportStorePresenter> self(this);
+  if (ShopPassportProductScrollView* list = v.m_ProductScrollView.get()) {
+    eng::Ref<ShopPassportStoreView> store(&v);
+    list->onPressBuyPassport.AddListener([store](PassportPaymentData data) {
+      if (store) store->OnPressBuyPassport(data);
+    });
+  }
+  v.onPressBuyPassport.AddListener([self](PassportPaymentData data) {
+    if (ShopPassportStorePresenter* p = self.get()) {
+      p->selectPassport = data;
+      p->flag.AddFlag(ShopFlag::OnPressPurchase);
+    }
+  });
+  v.onPressClose.AddListener([self] {
+    if (ShopPassportStorePresenter* p = self.get()) p->Close(nullptr, false);
+  });
+  Rebuild();
+}
+
+void ShopPassportStorePresenter::OnUpdateSelect(SubState& state) {
+  switch (static_cast<State>(state.GetState())) {
+    case State::Idle:
+      if (flag.OneTimeFlag(ShopFlag::OnPressPurchase)) state.SetState(static_cast<int>(State::Check), true);
+      break;
+    case State::Check: UpdateCheck(state); break;
+    case State::Purchase: UpdatePurchase(state); break;
+    case State::CrystalLack:
+      if (state.IsOnEnter()) {
+        m_CrystalLack.Enter(*this);
+        break;
+      }
+      if (m_CrystalLack.Poll(*this)) state.SetState(static_cast<int>(State::Idle), true);
+      break;
+  }
+}
+
+void ShopPassportStorePresenter::UpdateCheck(SubState& state) {
+  const auto idle = static_cast<int>(State::Idle);
+  if (!state.IsOnEnter()) {
+    if (!m_Confirm.TakeClosed()) return;
+    const bool bought = dynamic_cast<const UIAnswer::BuyPassport*>(m_Confirm.answer().get()) != nullptr;
+    state.SetState(bought ? static_cast<int>(State::Purchase) : idle, true);
+    return;
+  }
+  const auto passport = viewModel ? viewModel->Find(selectPassport.passportId) : nullptr;
+  const PassportModel::Consumption* option = passport ? passport->FindConsumption(selectPassport.consumptionId) : nullptr;
+  if (!option || !passport->mpassportShop) {
+    state.SetState(idle, true);
+    return;
+  }
+  auto master = MasterDataManager::MasterDataSet();
+  auto players = PlayerDataManager::PlayerDataSet();
+  auto mItem = master ? master->GetItem(option->itemId) : nullptr;
+  auto tItem = players ? players->GetItem(option->itemId) : nullptr;
+  if (!tItem) tItem = std::make_shared<PlayerData::TItem>();
+  const int64_t end = passport->mpassportShop->end_at;
+  auto refuse = [&](const std::string& text) {
+    StartSubState(ToastData::Build(ToastType::CommonImpossible, UI::T::_("PassportShop_BuyCostNotEnoughTitle"), text)
+                      ->SubState(*this));
+    state.SetState(idle, true);
+  };
+  if (end != 0 && end < TimeData::NowTimestamp()) {
+    refuse(UI::T::_("PassportShop_EndOfSale"));
+  } else if (tItem->num >= option->num) {
+    IUIPresenter* confirm = m_Confirm.Open(*this, UIType::Shop_BuyPassportConfirm);
+    if (auto* typed = dynamic_cast<ShopBuyPassportConfirmPresenter*>(confirm)) typed->Setup(passport, mItem, tItem, option->num);
+  } else if (option->itemId == kCrystal) {
+    state.SetState(static_cast<int>(State::CrystalLack), true);
+  } else {
+    refuse(UI::T::_("PassportShop_BuyCostNotEnoughDescription", {mItem ? PassportTextOf(mItem->name) : std::string()}));
+  }
+}
+
+void ShopPassportStorePresenter::UpdatePurchase(SubState& state) {
+  if (state.IsOnEnter())
+    purchase = MakeNode<FetchShopPassportPurchase>(*this, selectPassport.passportId, selectPassport.consumptionId);
+  FetchShopPassportPurchase* request = purchase.get();
+  if (request && !request->IsSucceed() && !request->IsFailed()) return;
+  if (request && request->IsSucceed()) Rebuild();
+  if (request) request->Kill();
+  purchase.Reset();
+  state.SetState(static_cast<int>(State::Idle), true);
+}
+
+// ---- confirmation
+
+void ShopBuyPassportConfirmView::Setup(const ShopBuyPassportConfirmViewModel& model) {
+  const MasterData::MPassportShop* shop = model.passport ? model.passport->mpassportShop.get() : nullptr;
+  const std::string itemName = model.mItem ? PassportTextOf(model.mItem->name) : std::string();
+  if (shop) LoadPassportBanner(*this, m_BannerImage, PathUtility::GetPassportIcon(PassportTextOf(shop->asset_path)));
+  if (m_Description)
+    m_Description->SetText(UI::T::_("PassportShop_BuyConfirmPassportBuyTitle", {shop ? PassportTextOf(shop->name) : std::string()}));
+  if (m_PaymentObject) m_PaymentObject->SetActive(model.price != 0);
+  if (m_FreeObject) m_FreeObject->SetActive(model.price == 0);
+  if (m_ResultTitle) m_ResultTitle->SetText(UI::T::_("PassportShop_BuyConfirmResultAmountTitle", {itemName}));
+  for (ManagedAtlasSprite& icon : m_PaymentIcons) LoadItemIcon(*this, icon, model.mItem.get());
+  if (m_PaymentAmount) m_PaymentAmount->SetText(UI::T::_("PassportShop_BuyConfirmPaymentAmount", {model.price}));
+  if (m_BeforeAmount) m_BeforeAmount->SetText(UI::T::_("PassportShop_BuyConfirmPreAmount", {model.itemNum}));
+  if (m_AfterAmount)
+    m_AfterAmount->SetText(
+        UI::T::_("PassportShop_BuyConfirmAfterAmount", {static_cast<int64_t>(model.itemNum) - model.price}));
+}
+
+void ShopBuyPassportConfirmPresenter::Setup(std::shared_ptr<PassportModel> passport,
+                                            std::shared_ptr<MasterData::MItem> mItem,
+                                            const std::shared_ptr<PlayerData::TItem>& tItem, int32_t price) {
+  model = ShopBuyPassportConfirmViewModel{std::move(mItem), std::move(passport), tItem ? tItem->num : 0, price};
+  LoadViewAsync(PathUtility::GetUIPrefabPath(kViewAsset));
+  Open(false);
+}
+
+void ShopBuyPassportConfirmPresenter::OnLoaded(ShopBuyPassportConfirmView& v) {
+  v.Setup(model);
+  CloseOnDecideOrCancel<ShopBuyPassportConfirmPresenter>(
+      *this, v.onPressDecide, v.onPressCancel, [](ShopBuyPassportConfirmPresenter& p) -> UIAnswerPtr {
+        auto answer = std::make_shared<UIAnswer::BuyPassport>();
+        answer->passportId = p.model.passport ? p.model.passport->id : 0;
+        return answer;
+      });
+}
+
+}  // namespace Vantor

@@ -1,0 +1,99 @@
+#include "ShopWorld.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace api_peer {
+
+namespace {
+
+int64_t ShopIntOf(const nlohmann::json& object, const char* key, int64_t otherwise = 0) {
+  if (!object.is_object() || !object.contains(key) || !object[key].is_number_integer()) return otherwise;
+  return object[key].get<int64_t>();
+}
+
+const nlohmann::json* ShopRowOf(const nlohmann::json& rows, const char* key, int64_t id) {
+  if (!rows.is_array()) return nullptr;
+  for (const auto& row : rows)
+    if (ShopIntOf(row, key, -1) == id) return &row;
+  return nullptr;
+}
+
+// The player's row of `list` whose `key` is `id`, appended with `fresh` when missing.
+nlohmann::json& ShopPlayerRow(nlohmann::json& set, const char* list, const char* key, int64_t id,
+                              nlohmann::json fresh) {
+  nlohmann::json& rows = set[list];
+  if (!rows.is_array()) rows = nlohmann::json::array();
+  for (auto& row : rows)
+    if (ShopIntOf(row, key, -1) == id) return row;
+  rows.push_back(std::move(fresh));
+  return rows.back();
+}
+
+nlohmann::json ShopArray(nlohmann::json rows) { return rows.is_array() ? std::move(rows) : nlohmann::json::array(); }
+
+// Takes `price` of `itemId`; none (and nothing changed) when the player holds too little.
+const nlohmann::json* ShopPay(nlohmann::json& set, int64_t itemId, int64_t price) {
+  if (price < 0) return nullptr;
+  const nlohmann::json* held = set.contains("t_item_list") ? ShopRowOf(set["t_item_list"], "m", itemId) : nullptr;
+  const int64_t count = held ? ShopIntOf(*held, "n") : 0;
+  if (count < price) return nullptr;
+  nlohmann::json& row = ShopPlayerRow(set, "t_item_list", "m", itemId, {{"m", itemId}, {"n", 0}});
+  row["n"] = count - price;
+  return &row;
+}
+
+}  // namespace
+
+ShopWorld::ShopWorld(nlohmann::json roulettes, nlohmann::json passportOptions, nlohmann::json passportShops)
+    : roulettes_(ShopArray(std::move(roulettes))),
+      passportOptions_(ShopArray(std::move(passportOptions))),
+      passportShops_(ShopArray(std::move(passportShops))) {}
+
+bool ShopWorld::Handles(const std::string& method) {
+  return method == "gacha/roulette_spin" || method == "passport/purchase";
+}
+
+Resolved ShopWorld::Answer(const std::string& method, const nlohmann::json& params, nlohmann::json& set) const {
+  return method == "gacha/roulette_spin" ? Spin(params, set) : BuyPassport(params, set);
+}
+
+Resolved ShopWorld::Spin(const nlohmann::json& params, nlohmann::json& set) const {
+  const nlohmann::json* roulette = ShopRowOf(roulettes_, "i", ShopIntOf(params, "roulette", -1));
+  auto prize = ApiPeer::Fixture("gacha/roulette_spin", rouletteDraw);
+  if (!roulette || !prize || !prize->is_object()) return Resolved::Status("-1");
+  const nlohmann::json* paid = ShopPay(set, ShopIntOf(*roulette, "ci"), ShopIntOf(*roulette, "cn"));
+  if (!paid) return Resolved::Status("-1");
+  nlohmann::json answer = {{"reward_id", ShopIntOf(*prize, "reward_id")},
+                           {"updated", {{"t_item_list", nlohmann::json::array({*paid})}}},
+                           {"deleted", nullptr},
+                           {"updated_missions", nlohmann::json::array()}};
+  return Resolved(std::move(answer));
+}
+
+Resolved ShopWorld::BuyPassport(const nlohmann::json& params, nlohmann::json& set) const {
+  const int64_t passportId = ShopIntOf(params, "m_passport_shop_id", -1);
+  const nlohmann::json* option = ShopRowOf(passportOptions_, "i", ShopIntOf(params, "m_passport_consumption_id", -1));
+  if (!option || ShopIntOf(*option, "p", -1) != passportId) return Resolved::Status("-1");
+  if (passportOutOfTerm)
+    return Resolved(nlohmann::json{
+        {"out_of_term", true}, {"updated", nullptr}, {"deleted", nullptr}, {"updated_missions", nlohmann::json::array()}});
+  const nlohmann::json* paid = ShopPay(set, ShopIntOf(*option, "ci"), ShopIntOf(*option, "cn"));
+  if (!paid) return Resolved::Status("-1");
+  const nlohmann::json* shop = ShopRowOf(passportShops_, "i", passportId);
+  const int64_t period = shop && ShopIntOf(*shop, "p") > 0 ? ShopIntOf(*shop, "p") : kDefaultPassportPeriod;
+  int64_t nextId = 1;
+  if (set.contains("t_passport_list") && set["t_passport_list"].is_array())
+    for (const auto& row : set["t_passport_list"]) nextId = std::max(nextId, ShopIntOf(row, "i") + 1);
+  nlohmann::json& passport =
+      ShopPlayerRow(set, "t_passport_list", "m", passportId, {{"i", nextId}, {"m", passportId}, {"p", 0}});
+  passport["p"] = period;
+  nlohmann::json answer = {
+      {"out_of_term", false},
+      {"updated", {{"t_item_list", nlohmann::json::array({*paid})}, {"t_passport_list", nlohmann::json::array({passport})}}},
+      {"deleted", nullptr},
+      {"updated_missions", nlohmann::json::array()}};
+  return Resolved(std::move(answer));
+}
+
+}  // namespace api_peer

@@ -1,0 +1,48 @@
+#pragma once
+// The shop's in-game purchases as the game server keeps them, over the collection world's player data set
+// (the player records' wire keys: "t_item_list" rows {"m" item, "n" count}, "t_passport_list" rows {"i" id,
+// "m" passport, "p" period}). The master rows it is given are in the master records' wire keys.
+//
+// "gacha/roulette_spin" {"roulette"} pays one spin of the roulette ("m_roulette_list" rows: "i" id, "ci" ticket
+// item, "cn" tickets per spin) and answers the prize named `rouletteDraw` of its fixture, with the spent item in
+// "updated". "passport/purchase" {"m_passport_shop_id", "m_passport_consumption_id"} pays the option
+// ("m_passport_consumption_list" rows: "i" id, "p" passport, "ci" item, "cn" price) and stores the passport
+// with the period of its master row ("m_passport_shop_list" rows: "i" id, "p" period; 30 without one),
+// answering "out_of_term" false and the changed rows. With `passportOutOfTerm` set the sale is over: it
+// answers "out_of_term" true and changes nothing. Refused with -1 (changing nothing): an unknown roulette or
+// option, an option of another passport, too little of the paying item, a prize the fixture lacks.
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "ApiPeer.h"
+
+namespace api_peer {
+
+class ShopWorld {
+ public:
+  static constexpr int64_t kDefaultPassportPeriod = 30;
+
+  explicit ShopWorld(nlohmann::json roulettes = nlohmann::json::array(),
+                     nlohmann::json passportOptions = nlohmann::json::array(),
+                     nlohmann::json passportShops = nlohmann::json::array());
+
+  static bool Handles(const std::string& method);
+  // The caller holds the lock over `set`.
+  Resolved Answer(const std::string& method, const nlohmann::json& params, nlohmann::json& set) const;
+
+  std::string rouletteDraw = "default";
+  bool passportOutOfTerm = false;
+
+ private:
+  Resolved Spin(const nlohmann::json& params, nlohmann::json& set) const;
+  Resolved BuyPassport(const nlohmann::json& params, nlohmann::json& set) const;
+
+  nlohmann::json roulettes_;
+  nlohmann::json passportOptions_;
+  nlohmann::json passportShops_;
+};
+
+}  // namespace api_peer
