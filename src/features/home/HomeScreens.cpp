@@ -239,7 +239,7 @@ void RegisterHomeScreens() {
   RegisterGiftScreens();
   RegisterRankingsScreen();
   RegisterHomeChildScreens();
-  RegisterPendingPresenters({UIType::RouletteDetail, UIType::FirstPurchase, UIType::Shop_OneTimeInformation});
+  RegisterPendingPresenters({UIType::Shop_OneTimeInformation});
   if (eng::Engine::HasCurrent()) RegisterHomeLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());
 }
 
