@@ -63,8 +63,10 @@ class ScriptedBattleFlow : public BattleStateController {
   ScriptedBattleFlow(IBehaviour* parent, BattleController* controller) : BattleStateController(parent, controller) {}
   bool IsMain() const override { return main; }
   bool IsPlayable() const override { return playable; }
+  bool IsMainPlayingAction() const override { return playingAction; }
   bool main = true;
   bool playable = true;
+  bool playingAction = false;
 };
 
 // Answers every navigation question with `allow` and writes the questions down; with `useRules` it asks
@@ -160,14 +162,20 @@ struct BattleScreenWorld : dialog_test::DialogWorld {
   BattleUIPresenter& hud() { return *hudNode; }
 
   // The field manager and its map, set up for the controller (after OpenHud, so that the avatars find the
-  // panels); true once the field is ready.
-  bool LoadField() {
+  // panels), with the relic positions given; true once the field is ready. `Manager` may stand in for the
+  // field manager (a BattleFieldManager made from (parent, transform)).
+  template <class Manager = BattleFieldManager>
+  bool LoadField(std::vector<std::vector<int32_t>> relicPositions = {}) {
     auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
     RegisterFieldLayouts(registry);
     RegisterFieldEffectLayouts(registry);
     MapData map;
     map.PlayerPositions = std::vector<std::optional<std::vector<int32_t>>>{std::vector<int32_t>{2, 0},
                                                                           std::vector<int32_t>{2, 6}};
+    if (!relicPositions.empty()) {
+      map.RelicPositions.emplace();
+      for (auto& p : relicPositions) map.RelicPositions->emplace_back(std::move(p));
+    }
     data.SetupMapData(map);
     if (hudNode) {
       battle.playerPresenter = hudNode->playerPresenter;
@@ -175,7 +183,7 @@ struct BattleScreenWorld : dialog_test::DialogWorld {
     }
     fieldRoot = &eng::CreateObject("FieldRoot");
     battle.m_FieldRoot = &fieldRoot->transform();
-    fieldManager = MakeNode<BattleFieldManager>(*vm, &fieldRoot->transform());
+    fieldManager = MakeNode<Manager>(*vm, &fieldRoot->transform());
     battle.battleFieldManager = fieldManager.get();
     fieldManager->Setup(&battle, 5);
     NodeRef<BattleFieldManager> field = fieldManager;
