@@ -726,7 +726,7 @@ void BattleDropObject::DropEnabled(bool enabled) {
 
 void BattleBoxDrop::Initialize() {
   BattleDropObject::Initialize();
-  if (auto* rect = dynamic_cast<eng::RectTransform*>(&transform())) SetColliderSize(rect->rect().width, rect->rect().height);
+  if (eng::RectTransform* rect = sceneObject().rectTransform()) SetColliderSize(rect->rect().width, rect->rect().height);
 }
 
 void BattleBoxDrop::SetColliderSize(float width, float height) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +18,10 @@
 #include "battle/screen/CardWorld.h"
 #include "battle/screen/RericTile.h"
 #include "data/MasterDataSetFixture.h"
+#include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/physics/Collider2D.h"
+#include "platform/testing/Host.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Camera.h"
@@ -42,13 +47,18 @@ T* CardChildOf(const BattleCard& card) {
   return nullptr;
 }
 
-constexpr int32_t kMinion = 60, kRelic = 61, kAreaSpell = 62, kSingleSpell = 63, kPlayerSpell = 64;
+constexpr int32_t kMinion = 60, kRelic = 61, kAreaSpell = 62, kSingleSpell = 63, kPlayerSpell = 64, kOddCard = 65;
 
 // The field manager sends into the world's battle message manager, which has no server and keeps the
 // requests queued.
 class QueuedFieldManager : public BattleFieldManager {
  public:
   using BattleFieldManager::BattleFieldManager;
+  void ShowNotification(NotificationType type) override {
+    notified.push_back(type);
+    BattleFieldManager::ShowNotification(type);
+  }
+  std::vector<NotificationType> notified;
 
  protected:
   BattleMessageManager* Connection() const override {
@@ -68,6 +78,7 @@ struct PlayWorld : Tests::CardWorld {
         Json{{"i", kAreaSpell}, {"n", "Storm"}, {"c", 2}, {"co", 2}, {"s1", 702}},
         Json{{"i", kSingleSpell}, {"n", "Bolt"}, {"c", 2}, {"co", 2}, {"s1", 703}},
         Json{{"i", kPlayerSpell}, {"n", "Draw"}, {"c", 2}, {"co", 2}, {"s1", 704}},
+        Json{{"i", kOddCard}, {"n", "Odd"}, {"c", 0}, {"co", 2}},
     });
     doc["m_card_skill_list"] = Json::array({
         Json{{"i", 702}, {"s", 1}, {"t", 2}, {"e1", 801}},
@@ -132,8 +143,22 @@ struct PlayWorld : Tests::CardWorld {
     drag->PointerReleased(touch, false, 0.1);
   }
 
+  QueuedFieldManager& rules() { return static_cast<QueuedFieldManager&>(*fieldManager); }
+
   bool ready = false;
   FakeFieldObject unit{FieldType::Minion, true, kOpponentId};
+};
+
+// One own hand card of the world, held by `card`.
+class BattleCardDragTest : public ::testing::Test, public PlayWorld {
+ protected:
+  void Hold(int32_t cardId) {
+    ASSERT_TRUE(ready);
+    card = HandCard(101, cardId);
+    ASSERT_NE(card, nullptr);
+  }
+  PlayWorld& w = *this;
+  BattleCard* card = nullptr;
 };
 
 TEST(BattleCardPlayTest, EachCardTypeDecidesItsDropByTheBoard) {
@@ -216,11 +241,8 @@ TEST(BattleCardPlayTest, EachCardTypeDecidesItsDropByTheBoard) {
   }
 }
 
-TEST(BattleCardPlayTest, AMinionDraggedOntoAFreeTileIsSentAndAwaitsTheServer) {
-  PlayWorld w;
-  ASSERT_TRUE(w.ready);
-  BattleCard* card = w.HandCard(101, kMinion);
-  ASSERT_NE(card, nullptr);
+TEST_F(BattleCardDragTest, AMinionDraggedOntoAFreeTileIsSentAndAwaitsTheServer) {
+  ASSERT_NO_FATAL_FAILURE(Hold(kMinion));
   w.DragOnto(*card, 2, 2);
   ASSERT_EQ(w.SentIds(), std::vector<MessageHandlerID>{MessageHandlerID::ActiveTurn});
   const auto sent = w.SentBody<RequesetCardPlay>(0);
@@ -234,11 +256,8 @@ TEST(BattleCardPlayTest, AMinionDraggedOntoAFreeTileIsSentAndAwaitsTheServer) {
   EXPECT_TRUE(card->InHand());
 }
 
-TEST(BattleCardPlayTest, AReleaseOffTheBoardOrAnOpponentCardSendsNothing) {
-  PlayWorld w;
-  ASSERT_TRUE(w.ready);
-  BattleCard* card = w.HandCard(101, kMinion);
-  ASSERT_NE(card, nullptr);
+TEST_F(BattleCardDragTest, AReleaseOffTheBoardOrAnOpponentCardSendsNothing) {
+  ASSERT_NO_FATAL_FAILURE(Hold(kMinion));
   w.DragFace(*card, w.BelowBoard(), w.BelowBoard() + eng::Vector2(-2000, 0));
   EXPECT_TRUE(w.SentIds().empty());
   EXPECT_EQ(card->cardState(), BattleCard::State::InHand);
@@ -259,11 +278,8 @@ TEST(BattleCardPlayTest, AReleaseOffTheBoardOrAnOpponentCardSendsNothing) {
   EXPECT_TRUE(log.Contains("Press:UnknownCard"));
 }
 
-TEST(BattleCardPlayTest, ASingleSpellOnAnEmptyTileOpensItsTargetChoice) {
-  PlayWorld w;
-  ASSERT_TRUE(w.ready);
-  BattleCard* card = w.HandCard(101, kSingleSpell);
-  ASSERT_NE(card, nullptr);
+TEST_F(BattleCardDragTest, ASingleSpellOnAnEmptyTileOpensItsTargetChoice) {
+  ASSERT_NO_FATAL_FAILURE(Hold(kSingleSpell));
   w.DragOnto(*card, 1, 3);
   EXPECT_TRUE(w.SentIds().empty());
   EXPECT_EQ(card->cardState(), BattleCard::State::RemoteByGame);
@@ -271,11 +287,8 @@ TEST(BattleCardPlayTest, ASingleSpellOnAnEmptyTileOpensItsTargetChoice) {
   EXPECT_EQ(card->skillTarget, nullptr);
 }
 
-TEST(BattleCardPlayTest, OnlyAFallingCostOnAShownFacePlaysTheLowCostEffect) {
-  PlayWorld w;
-  ASSERT_TRUE(w.ready);
-  BattleCard* card = w.HandCard(101, kMinion);
-  ASSERT_NE(card, nullptr);
+TEST_F(BattleCardDragTest, OnlyAFallingCostOnAShownFacePlaysTheLowCostEffect) {
+  ASSERT_NO_FATAL_FAILURE(Hold(kMinion));
   // The stand-in face has no mana mark of its own.
   CardView* face = card->view()->cardView();
   ASSERT_NE(face, nullptr);
@@ -295,6 +308,170 @@ TEST(BattleCardPlayTest, OnlyAFallingCostOnAShownFacePlaysTheLowCostEffect) {
   card->UpdateHandCardCost(3);
   EXPECT_EQ(card->GetCost(), 3);
   EXPECT_EQ(CardChildOf<FieldEffectPlayer>(*card), nullptr);
+}
+
+TEST(BattleCardPlayTest, RefusedOrUnknownReleasesReturnTheCardAndCloseTheChoice) {
+  struct Case {
+    const char* name;
+    int32_t cardId;
+    std::function<void(PlayWorld&)> arrange;
+    const char* logged;
+  };
+  const std::vector<Case> cases = {
+      {"a move the tutorial does not lead to", kMinion, [](PlayWorld& w) { w.navigation.allow = false; },
+       "<color='red'>ナビゲーションと違うカードPlay uid=101</color>"},
+      {"a card type the client does not handle", kOddCard, [](PlayWorld&) {}, "未対応のカードタイプ"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    PlayWorld w;
+    ASSERT_TRUE(w.ready);
+    BattleCard* card = w.HandCard(101, test.cardId);
+    ASSERT_NE(card, nullptr);
+    test.arrange(w);
+    eng::testing::LogCapture log;
+    w.DragOnto(*card, 2, 2);
+    EXPECT_TRUE(log.Contains(test.logged));
+    EXPECT_TRUE(w.SentIds().empty());
+    EXPECT_EQ(card->cardState(), BattleCard::State::InHand);
+    EXPECT_EQ(card->skillTarget, nullptr);
+  }
+}
+
+TEST_F(BattleCardDragTest, TheDragEndsInTheHandWhenPlayStopsMidway) {
+  ASSERT_NO_FATAL_FAILURE(Hold(kMinion));
+  auto* drag = card->view()->GetComponent<kit::gesture::TransformGesture>();
+  eng::Touch touch;
+  touch.position = touch.pressPosition = w.BelowBoard();
+  drag->PointerPressed(touch, 0.0);
+  touch.position = w.ScreenOf(*w.Tile(2, 2));
+  touch.phase = eng::TouchPhase::Moved;
+  drag->PointerMoved(touch, 0.01);
+  w.host.Frame();
+  ASSERT_EQ(card->cardState(), BattleCard::State::RemoteByUser);
+  w.flow().playable = false;
+  touch.position = w.ScreenOf(*w.Tile(2, 4));
+  drag->PointerMoved(touch, 0.02);
+  EXPECT_EQ(card->cardState(), BattleCard::State::InHand);
+  touch.phase = eng::TouchPhase::Ended;
+  drag->PointerReleased(touch, false, 0.03);
+  EXPECT_TRUE(w.SentIds().empty());
+}
+
+TEST_F(BattleCardDragTest, ARelicLimitIsToastedOnceOnReleaseNotWhileDragging) {
+  ASSERT_NO_FATAL_FAILURE(Hold(kRelic));
+  w.FillOwnRericTiles(&w.unit);
+  w.DragOnto(*card, 1, 1);
+  EXPECT_EQ(w.rules().notified, std::vector<BattleFieldManager::NotificationType>{BattleFieldManager::NotificationType::RericLimit});
+  EXPECT_EQ(card->cardState(), BattleCard::State::InHand);
+}
+
+TEST_F(BattleCardDragTest, ATapRaisesTheCardAndATakenOverGestureReachesOnlyTheNewEvent) {
+  ASSERT_NO_FATAL_FAILURE(Hold(kMinion));
+  std::vector<int32_t> tapped;
+  auto subscription = w.hub.OnSelectCardAsObservable().Subscribe(
+      [&tapped](const std::shared_ptr<BattleCardData>& data) { tapped.push_back(data ? data->uid() : 0); });
+  eng::testing::LogCapture log;
+  card->view()->OnPress(nullptr);
+  EXPECT_TRUE(log.Contains("Press:Scout"));
+  EXPECT_TRUE(log.Contains("CardFlick"));
+  EXPECT_EQ(tapped, std::vector<int32_t>{101});
+
+  std::vector<BattleCard::CardGestureEventType> routed;
+  {
+    std::shared_ptr<BattleCard::OnCardGestureEvent> taken = card->OverwriteGestureEvent();
+    taken->AddListener([&routed](BattleCard::CardGestureEventType type, kit::gesture::Gesture*) { routed.push_back(type); });
+    card->view()->OnPress(nullptr);
+    card->view()->OnTransformStart(nullptr);
+    card->view()->OnTransformComplete(nullptr);
+    EXPECT_EQ(tapped.size(), 1u) << "the card's own tap no longer runs";
+    EXPECT_EQ(card->cardState(), BattleCard::State::InHand);
+  }
+  using T = BattleCard::CardGestureEventType;
+  EXPECT_EQ(routed, (std::vector<T>{T::OnTap, T::OnTransformStart, T::OnTransformComplete}));
+  card->ResetGestureEvent();
+  card->view()->OnPress(nullptr);
+  EXPECT_EQ(tapped.size(), 2u);
+  EXPECT_EQ(routed.size(), 3u);
+}
+
+TEST_F(BattleCardDragTest, TheMulliganAreasMarkTheCardWhileItsCollisionIsOn) {
+  ASSERT_NO_FATAL_FAILURE(Hold(kMinion));
+  using F = BattleCard::Flag;
+  BattleCardFacade& face = *card->view();
+  card->SetupCollision(true);
+  EXPECT_TRUE(face.collider()->enabled());
+  face.onDropEvent().Invoke("Keep", DragAndDropState::Enter);
+  face.onDropEvent().Invoke("Change", DragAndDropState::Enter);
+  face.onDropEvent().Invoke("Other", DragAndDropState::Enter);
+  EXPECT_TRUE(card->flags.HasFlag(F::InsideKeepArea));
+  EXPECT_TRUE(card->flags.HasFlag(F::InsideChangeArea));
+  face.onDropEvent().Invoke("Keep", DragAndDropState::Exit);
+  face.onDropEvent().Invoke("Change", static_cast<DragAndDropState>(2));
+  EXPECT_FALSE(card->flags.HasFlag(F::InsideKeepArea));
+  EXPECT_TRUE(card->flags.HasFlag(F::InsideChangeArea));
+  card->SetupCollision(false);
+  EXPECT_FALSE(face.collider()->enabled());
+  face.onDropEvent().Invoke("Change", DragAndDropState::Exit);
+  EXPECT_TRUE(card->flags.HasFlag(F::InsideChangeArea)) << "an inactive card ignores the areas";
+}
+
+TEST(BattleCardPlayTest, HandCardsAimAtTheirEllipseSlotAndReAimWhenTheirIndexChangesMidSlide) {
+  Tests::CardWorld w;
+  for (bool opponent : {false, true}) {
+    SCOPED_TRACE(opponent ? "opponent" : "own");
+    BattleHandPresenter& hand = w.Hand(opponent);
+    std::vector<BattleCard*> cards;
+    for (int32_t uid : {1, 2, 3}) {
+      BattleCardCreateRequest request = w.Request(uid + (opponent ? 10 : 0));
+      request.isOpponent = opponent;
+      cards.push_back(w.Made(request));
+      ASSERT_NE(cards.back(), nullptr);
+      hand.Add(*cards.back());
+    }
+    w.host.Seconds(0.3);
+    const BattleHandView& fan = *hand.view();
+    const float delta = fan.deltaDegs()[std::min<size_t>(3, fan.deltaDegs().size() - 1)];
+    for (int i = 0; i < 3; ++i) {
+      const float theta = (opponent ? 270.0f - delta + i * delta : 90.0f + delta - i * delta) * eng::Mathf::Deg2Rad;
+      const eng::Vector2 expected = eng::Vector2(fan.a() * std::cos(theta), fan.b() * std::sin(theta)).normalized();
+      EXPECT_NEAR(cards[i]->cardAngle.x, expected.x, 1e-4f) << i;
+      EXPECT_NEAR(cards[i]->cardAngle.y, expected.y, 1e-4f) << i;
+    }
+    // The last card starts for slot 1 of 2, and on its way becomes the only card.
+    hand.Remove(cards[0]->GetUID());
+    w.host.Seconds(0.1);
+    EXPECT_EQ(cards[2]->handIndex, 1);
+    hand.Remove(cards[1]->GetUID());
+    w.host.Seconds(0.3);
+    EXPECT_EQ(cards[2]->handIndex, 0);
+    EXPECT_EQ(cards[2]->handNum, 1);
+    const eng::Vector3 rest = fan.GetSlot(0, 1, opponent).position;
+    const eng::Vector3 at = cards[2]->view()->transform().localPosition();
+    EXPECT_NEAR(at.x, rest.x, 0.01f);
+    EXPECT_NEAR(at.y, rest.y, 0.01f);
+    EXPECT_TRUE(cards[2]->InHand());
+  }
+}
+
+TEST(BattleCardPlayTest, ABoxDropCoversItsRectangleAsATrigger) {
+  eng::testing::Host host;
+  eng::SceneObject& object = eng::CreateObject("Drop");
+  eng::RectTransform& rect = object.ConvertToRectTransform();
+  rect.SetSizeDelta({120, 80});
+  object.tag = "Battle/Drop";
+  auto& box = object.AddComponent<eng::physics::BoxCollider2D>();
+  auto& drop = object.AddComponent<BattleBoxDrop>();
+  drop.m_Collider2D = &box;
+  drop.Initialize();
+  EXPECT_TRUE(box.isTrigger);
+  EXPECT_EQ(box.size, eng::Vector2(120, 80));
+  EXPECT_TRUE(drop.IsTag("Battle/Drop"));
+  EXPECT_FALSE(drop.IsTag("Battle/Field"));
+  drop.SetEnableCollider(false);
+  EXPECT_FALSE(box.enabled());
+  drop.DropEnabled(true);
+  EXPECT_TRUE(box.enabled());
 }
 
 }  // namespace
