@@ -26,6 +26,7 @@
 #include "battle/rules/IFieldBuffOwner.h"
 #include "battle/rules/NotImplementedError.h"
 #include "battle/screen/BattleFieldView.h"
+#include "battle/screen/hud/BattleFieldPresenter.h"
 #include "battle/screen/BattleHandPresenter.h"
 #include "battle/screen/BattlePlayerModel.h"
 #include "battle/screen/BattlePlayerPresenter.h"
@@ -326,7 +327,8 @@ FieldPermanent* BattleFieldManager::SummonFieldObject(const FieldObject& record,
   if (type == CardType::MINION) {
     if (tile) request.initPosition = tile->transform().position();
     BattleUIPresenter* ui = m_Controller ? m_Controller->uiPresenter : nullptr;
-    if (ui && ui->fieldView) request.initOffset = ui->fieldView->m_MinionOffset;
+    if (BattleFieldView* fieldView = ui && ui->fieldPresenter ? ui->fieldPresenter->view() : nullptr)
+      request.initOffset = fieldView->minionOffset();
     request.initPosition = request.initPosition + request.initOffset;
   } else {
     RericTile* slot = m_MapManager ? m_MapManager->FindRericTile(request.isOpponent) : nullptr;

@@ -2,6 +2,7 @@
 // One player panel's numbers as reactive values: the panel and the field avatar subscribe to them, so a
 // change shows at once wherever it is drawn.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "battle/rules/PlayerParam.h"
@@ -14,7 +15,7 @@ class BattlePlayerModel {
   explicit BattlePlayerModel(const PlayerParam& param)
       : playerID(param.PlayerID),
         isPlayer(param.IsPlayer),
-        hp(param.HP),
+        hp(std::clamp(param.HP, 0, kMaxHP)),
         mana(param.Mana),
         maxMana(param.MaxMana),
         handCount(param.HandCount),
@@ -24,9 +25,12 @@ class BattlePlayerModel {
   BattlePlayerModel(const BattlePlayerModel&) = delete;
   BattlePlayerModel& operator=(const BattlePlayerModel&) = delete;
 
-  void SetHP(int32_t value) { hp.SetValue(value); }
-  void AddHP(int32_t value) { hp.SetValue(hp.Value() + value); }
-  void SubHP(int32_t value) { hp.SetValue(hp.Value() - value); }
+  static constexpr int32_t kMaxHP = 99;
+
+  // Hit points always stay within 0..kMaxHP, whoever writes them.
+  void SetHP(int32_t value) { hp.SetValue(std::clamp(value, 0, kMaxHP)); }
+  void AddHP(int32_t value) { SetHP(hp.Value() + value); }
+  void SubHP(int32_t value) { SetHP(hp.Value() - value); }
   void SetMana(int32_t value) { mana.SetValue(value); }
   void SetMaxMana(int32_t value) { maxMana.SetValue(value); }
   void SetReserveMana(int32_t value) { reserveMana.SetValue(value); }

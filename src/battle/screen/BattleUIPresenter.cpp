@@ -1,5 +1,6 @@
 #include "battle/screen/BattleUIPresenter.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -22,6 +23,7 @@
 #include "battle/screen/BattlePlayerPresenter.h"
 #include "battle/screen/BattleReversionPresenter.h"
 #include "battle/screen/BattleTimerPresenter.h"
+#include "core/korvet/TimeData.h"
 #include "battle/screen/RericTile.h"
 #include "battle/screen/dialogs/BattleActiveSkillPresenter.h"
 #include "battle/screen/dialogs/BattleCardDetailPresenter.h"
@@ -639,7 +641,10 @@ void BattleUIPresenter::SetTurnChange(int64_t timestamp) {
     timerPresenter->SetTimer(timestamp, true);
     timerPresenter->ShowTimer(true, false);
   }
-  if (opponentPresenter) opponentPresenter->opponentTimerGuage.SetTimer(timestamp);
+  // The gauge divides by the turn's length; the server sends the turn's end, so the length is what is left of
+  // it now (at least a second, so the gauge never divides by zero or by a Unix time).
+  if (opponentPresenter)
+    opponentPresenter->opponentTimerGuage.SetTime(std::max<int64_t>(1, timestamp - TimeData::NowTimestamp()));
   m_OnTurnChange.Invoke();
 }
 
@@ -788,6 +793,7 @@ void RegisterBattleScreens() {
   auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
   RegisterBattleUILayout(registry);
   RegisterBattleFieldLayout(registry);
+  RegisterBattleHelpLayout(registry);
   RegisterBattleHandLayouts(registry);
   RegisterBattleCardLayouts(registry);
   RegisterBattleOverlayLayouts(registry);

@@ -46,7 +46,6 @@ class IFieldObject;
 class ReplayControllPresenter;
 class ReplayControllToastPresenter;
 class WeekEndChallengeRulePresenter;
-struct BattleFieldView;
 struct NavigationTarget;
 
 // The HUD's pending window requests (bit values).
@@ -180,8 +179,6 @@ class BattleUIPresenter : public UIPresenter<BattleUIView> {
   eng::Transform* selectCardViewAnchor = nullptr;
   // Where a story scene inside the battle is placed.
   eng::Transform* storyViewAnchor = nullptr;
-  // The field HUD's offsets as the field manager reads them.
-  BattleFieldView* fieldView = nullptr;
 
  protected:
   // The tutorial's check of a tap or press (no navigation manager: allowed).

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "battle/screen/hud/BattleFieldPresenter.h"
 #include "battle/screen/log/BattleLogPresenter.h"
 #include "core/app/SubscriptionManager.h"
+#include "core/korvet/TimeData.h"
 #include "features/entry/ReplayControllPresenter.h"
 #include "features/entry/WeekEndChallengeRulePresenter.h"
 #include "support/BattleScreenWorld.h"
@@ -465,7 +467,8 @@ TEST(BattleUIPresenterTest, ATurnChangeSetsTheTimerAndEnablesTheTurnEndOfTheActi
   EXPECT_EQ(hud.timerPresenter->endTime, 5000);
   EXPECT_TRUE(hud.timerPresenter->forced);
   EXPECT_TRUE(hud.timerPresenter->shown);
-  EXPECT_EQ(hud.opponentPresenter->opponentTimerGuage.endTime, 5000);
+  // The gauge's divisor is the turn's length, not the Unix time of its end.
+  EXPECT_EQ(hud.opponentPresenter->opponentTimerGuage.timerSec, std::max<int64_t>(1, 5000 - TimeData::NowTimestamp()));
   hud.SetTurnStart(true, 0);
   hud.SetTurnStart(false, 3);
   EXPECT_TRUE(hud.playerPresenter->calls.empty());
