@@ -111,8 +111,8 @@ TEST_F(FieldAvatarTest, SetsUpItsStandAndStatusAndShowsEveryModelChange) {
   BattleFieldStatusView& view = *opponent->statusView();
   EXPECT_EQ(view.hpText->text(), "20");
   opponent->Damage(30);
-  EXPECT_EQ(opponent->GetHP(), -10);
-  EXPECT_EQ(view.hpText->text(), "-10");
+  EXPECT_EQ(opponent->GetHP(), 0) << "hit points never go below 0";
+  EXPECT_EQ(view.hpText->text(), "0");
   opponent->SetManaAndMaxMana(4, 6);
   EXPECT_EQ(view.manaText->text(), "4");
   EXPECT_EQ(view.manaMaxText->text(), "6");
