@@ -46,7 +46,7 @@ class IFieldObject;
 class ReplayControllPresenter;
 class ReplayControllToastPresenter;
 class WeekEndChallengeRulePresenter;
-struct NavigationTarget;
+class NavigationTarget;
 
 // The HUD's pending window requests (bit values).
 enum class BattleUIPresenterFlag : uint32_t {
