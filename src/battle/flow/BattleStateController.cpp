@@ -514,8 +514,9 @@ void BattleStateController::UpdateGameEnd() {
       } else {
         step.Next(true);
       }
-      if (BattlePlayerPresenter* opponent = controller ? controller->opponentPresenter : nullptr)
-        opponent->opponentTimerGuage.SetShow(false);
+      if (BattlePlayerOpponentTimer* gauge =
+              controller && controller->opponentPresenter ? controller->opponentPresenter->opponentTimerGuage.get() : nullptr)
+        gauge->SetShow(false);
       return;
     case 1:
       if (step.IsOnEnter()) {

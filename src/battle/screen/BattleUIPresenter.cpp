@@ -60,11 +60,10 @@ namespace Vantor {
 
 using State = BattleUIPresenter::State;
 
-// The two player panels and the turn timer; each panel's hand is a child screen of the HUD.
+// The two player panels and the turn timer, child screens of the HUD.
 struct BattleUIPresenter::Panels {
-  BattlePlayerPresenter own, opponent;
-  NodeRef<BattleHandPresenter> ownHand, opponentHand;
-  BattleTimerPresenter timer;
+  NodeRef<BattlePlayerPresenter> own, opponent;
+  NodeRef<BattleTimerPresenter> timer;
 };
 
 namespace {
@@ -128,28 +127,32 @@ void BattleUIPresenter::OnLoaded(BattleUIView& view) {
     field->Setup(controller);
   }
   BattleDataManager* data = controller ? controller->battleDataManager : nullptr;
-  const PlayerParam own = data ? data->CreatePlayerParam(true) : PlayerParam{};
-  const PlayerParam other = data ? data->CreatePlayerParam(false) : PlayerParam{};
   m_Panels = std::make_unique<Panels>();
   for (bool isPlayer : {true, false}) {
-    eng::Transform* handAnchor = isPlayer ? view.m_PlayerViewAnchor.get() : view.m_opponentViewAnchor.get();
-    auto* hand = CreateChildAt<BattleHandPresenter>(UIType::Battle_Hand, handAnchor);
-    if (!hand) continue;
-    hand->Setup(controller, isPlayer);
-    (isPlayer ? m_Panels->ownHand : m_Panels->opponentHand) = hand;
-    (isPlayer ? m_Panels->own : m_Panels->opponent).handPresenter = hand;
+    PlayerParam param;
+    param.IsPlayer = isPlayer;
+    if (data) {
+      param = data->CreatePlayerParam(isPlayer);
+      // Before the first status the side's id comes from its player record.
+      if (param.PlayerID == 0) param.PlayerID = (isPlayer ? data->playerBattleData : data->opponentBattleData).GetPlayerID();
+    }
+    eng::Transform* anchor = isPlayer ? view.m_PlayerViewAnchor.get() : view.m_opponentViewAnchor.get();
+    auto* panel = CreateChildAt<BattlePlayerPresenter>(UIType::Battle_Player, anchor);
+    if (!panel) continue;
+    (isPlayer ? m_Panels->own : m_Panels->opponent) = panel;
+    (isPlayer ? playerPresenter : opponentPresenter) = panel;
+    panel->Setup(controller, param);
   }
-  m_Panels->own.Setup(controller, own);
-  m_Panels->opponent.Setup(controller, other);
-  playerPresenter = &m_Panels->own;
-  opponentPresenter = &m_Panels->opponent;
-  timerPresenter = &m_Panels->timer;
-  timerPresenter->Setup(controller);
+  if (auto* timer = CreateChildAt<BattleTimerPresenter>(UIType::Battle_Timer, view.m_TimerAnchor.get())) {
+    m_Panels->timer = timer;
+    timerPresenter = timer;
+    timer->Setup(controller);
+  }
 }
 
 bool BattleUIPresenter::IsLoadingDonePresenterAll() const {
   for (const BattlePlayerPresenter* panel : {playerPresenter, opponentPresenter})
-    if (!panel || !panel->handPresenter || !panel->handPresenter->IsLoadingDone()) return false;
+    if (!panel || !panel->IsLoadingDone() || !panel->handPresenter || !panel->handPresenter->IsLoadingDone()) return false;
   return true;
 }
 
@@ -643,8 +646,8 @@ void BattleUIPresenter::SetTurnChange(int64_t timestamp) {
   }
   // The gauge divides by the turn's length; the server sends the turn's end, so the length is what is left of
   // it now (at least a second, so the gauge never divides by zero or by a Unix time).
-  if (opponentPresenter)
-    opponentPresenter->opponentTimerGuage.SetTime(std::max<int64_t>(1, timestamp - TimeData::NowTimestamp()));
+  if (BattlePlayerOpponentTimer* gauge = opponentPresenter ? opponentPresenter->opponentTimerGuage.get() : nullptr)
+    gauge->SetTime(std::max<int64_t>(1, timestamp - TimeData::NowTimestamp()));
   m_OnTurnChange.Invoke();
 }
 
@@ -658,7 +661,8 @@ void BattleUIPresenter::SetTurnEnd() {
     timerPresenter->SetTimer(0, false);
     timerPresenter->ShowTimer(false, false);
   }
-  if (opponentPresenter) opponentPresenter->opponentTimerGuage.SetShow(false);
+  if (BattlePlayerOpponentTimer* gauge = opponentPresenter ? opponentPresenter->opponentTimerGuage.get() : nullptr)
+    gauge->SetShow(false);
   m_OnTurnEnd.Invoke();
 }
 
@@ -780,6 +784,8 @@ void RegisterBattleScreens() {
   UIPresenterFactory::Register<BattleSpecialActiveConfirmPresenter>(UIType::Battle_SpecialActiveConfirm);
   UIPresenterFactory::Register<BattleHelpPresenter>(UIType::Battle_Help);
   UIPresenterFactory::Register<BattleHandPresenter>(UIType::Battle_Hand);
+  UIPresenterFactory::Register<BattlePlayerPresenter>(UIType::Battle_Player);
+  UIPresenterFactory::Register<BattleTimerPresenter>(UIType::Battle_Timer);
   if (!UIPresenterFactory::Has(UIType::WeekEndChallenge_Rule))
     UIPresenterFactory::Register<WeekEndChallengeRulePresenter>(UIType::WeekEndChallenge_Rule);
   if (!UIPresenterFactory::Has(UIType::ReplayController))
@@ -795,6 +801,8 @@ void RegisterBattleScreens() {
   RegisterBattleFieldLayout(registry);
   RegisterBattleHelpLayout(registry);
   RegisterBattleHandLayouts(registry);
+  RegisterBattlePlayerLayouts(registry);
+  RegisterBattleTimerLayout(registry);
   RegisterBattleCardLayouts(registry);
   RegisterBattleOverlayLayouts(registry);
   layouts::RegisterBattleCutInVSLayout(registry);

@@ -1,6 +1,7 @@
 #include "features/tutorial/TutorialFormatterRows.h"
 
 #include "features/tutorial/BattleServerMessage.h"
+#include "net/msgpack/Formatters.h"
 
 namespace Vantor {
 

@@ -180,10 +180,14 @@ TEST(BattleControllerTest, TheSpecialGaugeFollowsAPlayerBaseOnlyInTheMainState) 
   auto& c = w.Make();
   ASSERT_TRUE(w.RunToBattle());
   struct Panel : BattlePlayerPresenter {
+    explicit Panel(IBehaviour* parent) : BattlePlayerPresenter(parent, nullptr, UISetting{}) {}
     bool IsLoadingDone() const override { return true; }
     void OnSpecialChanged(const BattleData& side) override { changed.push_back(&side); }
     std::vector<const BattleData*> changed;
-  } own, opponent;
+  };
+  NodeRef<Panel> ownNode = MakeNode<Panel>(*w.vm), opponentNode = MakeNode<Panel>(*w.vm);
+  Panel& own = *ownNode;
+  Panel& opponent = *opponentNode;
   c.playerPresenter = &own;
   c.opponentPresenter = &opponent;
   BattleDataManager& data = *c.battleDataManager;

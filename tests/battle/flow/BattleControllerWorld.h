@@ -32,7 +32,12 @@ class ScriptedPreloader : public BattlePreloader {
 // Loads no view: the test says when the view and the panels are in.
 class ScriptedBattleScreen : public BattleUIPresenter {
  public:
-  explicit ScriptedBattleScreen(IBehaviour* parent) : BattleUIPresenter(parent, nullptr, UISetting{}) {
+  explicit ScriptedBattleScreen(IBehaviour* parent)
+      : BattleUIPresenter(parent, nullptr, UISetting{}),
+        ownNode(MakeNode<BattlePlayerPresenter>(*this, nullptr, UISetting{})),
+        opponentNode(MakeNode<BattlePlayerPresenter>(*this, nullptr, UISetting{})),
+        own(*ownNode),
+        opponent(*opponentNode) {
     playerPresenter = &own;
     opponentPresenter = &opponent;
   }
@@ -46,7 +51,10 @@ class ScriptedBattleScreen : public BattleUIPresenter {
   void OnOpenCemetery(const BattleData& side) override { cemeteries.push_back(&side); }
   void OnSpecialActive(bool isOpponent) override { specials.push_back(isOpponent); }
 
-  BattlePlayerPresenter own, opponent;
+  // The panels, nodes under the screen that never load a view.
+  NodeRef<BattlePlayerPresenter> ownNode, opponentNode;
+  BattlePlayerPresenter& own;
+  BattlePlayerPresenter& opponent;
   bool viewLoaded = false;
   bool panelsLoaded = false;
   bool dialogOpen = false;

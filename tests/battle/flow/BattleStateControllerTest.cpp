@@ -256,7 +256,8 @@ class BattleStateControllerTest : public FieldManagerWorld {
   NodeRef<UidCards> cards;
   NodeRef<HeldCardActions> actions;
   StepCommandViews views;
-  BattleTimerPresenter timer;
+  NodeRef<RecordingTimer> timerNode = MakeNode<RecordingTimer>(*world.root);
+  RecordingTimer& timer = *timerNode;
   NodeRef<HeldVsController> node;
   rx::Disposable outOfSync;
   std::vector<MessageHandlerID> syncErrors;
@@ -517,10 +518,11 @@ TEST_F(BattleStateControllerTest, AfterTheCutInAReplayGoesBackToTheReplayList) {
   cutIn->timerPresenter = &timer;
   controller.uiPresenter = cutIn.get();
   ToMain();
+  opponentPanel.opponentTimerGuage->SetShow(true);
   node->playState->state().SetState(static_cast<int32_t>(BattleStatePlay::State::GameEnd));
   ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(cutIn->close); }));
   EXPECT_TRUE(node->IsGameEnd());
-  EXPECT_EQ(opponentPanel.opponentTimerGuage.shown, false);
+  EXPECT_EQ(opponentPanel.opponentTimerGuage->state, BattlePlayerOpponentTimer::State::Hide);
   EXPECT_TRUE(timer.shownFast == true && !timer.shown);
   cutIn->close();
   Frames(3);

@@ -220,7 +220,8 @@ class BattleStatePlayTest : public FieldManagerWorld {
   NodeRef<CardsByUid> cards;
   NodeRef<StepCardActions> actions;
   NodeRef<NotingSelectManager> select;
-  BattleTimerPresenter timer;
+  NodeRef<RecordingTimer> timerNode = MakeNode<RecordingTimer>(*world.root);
+  RecordingTimer& timer = *timerNode;
   BattleLogManager log{&controller};
   NodeRef<BattleStatePlay> play;
   int32_t seq = 0;

@@ -24,6 +24,7 @@
 #include "battle/rules/FieldWorld.h"
 #include "battle/screen/BattleHandPresenter.h"
 #include "battle/screen/BattlePlayerPresenter.h"
+#include "battle/screen/BattleTimerPresenter.h"
 #include "battle/screen/BattleUIPresenter.h"
 #include "data/MasterDataSetFixture.h"
 #include "data/master/MasterDataManager.h"
@@ -83,6 +84,49 @@ class RecordingUI : public BattleUIPresenter {
   std::vector<std::string> toasts;
   std::vector<std::string> calls;
   int closed = 0;
+};
+
+// A player panel without a view that writes down the calls the battle takes to it; `withGauge` gives it the
+// opponent's remaining-time gauge (as a view with the opponent slider would).
+class RecordingPanel : public BattlePlayerPresenter {
+ public:
+  explicit RecordingPanel(IBehaviour* parent, bool withGauge = false) : BattlePlayerPresenter(parent, nullptr, UISetting{}) {
+    if (withGauge) opponentTimerGuage = MakeNode<BattlePlayerOpponentTimer>(*this, nullptr, nullptr);
+  }
+  void SetTurnEndButton(bool on) override {
+    calls.push_back(on ? "SetTurnEndButton:on" : "SetTurnEndButton:off");
+    BattlePlayerPresenter::SetTurnEndButton(on);
+  }
+  void UpdateSpecialGauge() override { calls.emplace_back("UpdateSpecialGauge"); }
+  void SetSpecialUsed(bool used) override { calls.push_back(used ? "SetSpecialUsed:on" : "SetSpecialUsed:off"); }
+  void SetOpponentTimer(bool show, int64_t timestamp) override {
+    calls.push_back(std::string("SetOpponentTimer:") + (show ? "show:" : "hide:") + std::to_string(timestamp));
+    BattlePlayerPresenter::SetOpponentTimer(show, timestamp);
+  }
+  std::vector<std::string> calls;
+};
+
+// A turn timer without a view that keeps the last requests it was given.
+class RecordingTimer : public BattleTimerPresenter {
+ public:
+  explicit RecordingTimer(IBehaviour* parent) : BattleTimerPresenter(parent, nullptr, UISetting{}) {}
+  void SetTimer(int64_t timestamp, bool force) override {
+    forced = force;
+    BattleTimerPresenter::SetTimer(timestamp, force);
+  }
+  void ShowTimer(bool isShow, bool fast) override {
+    shown = isShow;
+    shownFast = fast;
+    BattleTimerPresenter::ShowTimer(isShow, fast);
+  }
+  void SetPosType(PosType type) override {
+    posType = type;
+    BattleTimerPresenter::SetPosType(type);
+  }
+  bool forced = false;
+  bool shown = false;
+  bool shownFast = false;
+  PosType posType = PosType::None;
 };
 
 class RecordingHand : public BattleHandPresenter {
@@ -206,7 +250,10 @@ class FieldManagerWorld : public ::testing::Test {
   RecordingUI& ui = *uiNode;
   NodeRef<RecordingHand> handNode = MakeNode<RecordingHand>(*world.root);
   RecordingHand& hand = *handNode;
-  BattlePlayerPresenter ownPanel, opponentPanel;
+  NodeRef<RecordingPanel> ownPanelNode = MakeNode<RecordingPanel>(*world.root);
+  RecordingPanel& ownPanel = *ownPanelNode;
+  NodeRef<RecordingPanel> opponentPanelNode = MakeNode<RecordingPanel>(*world.root, true);
+  RecordingPanel& opponentPanel = *opponentPanelNode;
   NodeRef<QueueingFieldManager> manager;
   NodeRef<BattleMessageManager> queue;
   std::vector<MinionAttackTarget> targets;

@@ -5,14 +5,17 @@
 #include <string>
 
 #include "battle/screen/BattlePlayerModel.h"
+#include "battle/screen/BattlePlayerOpponentTimer.h"
 #include "battle/screen/BattlePlayerPresenter.h"
 #include "battle/screen/BattleTimerPresenter.h"
 #include "battle/screen/hud/BattleStageRuleView.h"
+#include "core/app/VM.h"
 #include "core/korvet/TimeData.h"
 #include "data/MasterDataSetFixture.h"
 #include "data/master/MasterDataManager.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
+#include "platform/engine/ui/Controls.h"
 #include "platform/testing/Host.h"
 #include "ui/T.h"
 
@@ -30,7 +33,13 @@ struct TimersWorld : ::testing::Test {
     TimeData::SetTimestamp(kTimersNow);
   }
   ~TimersWorld() override { TimeData::ResetClock(); }
+  // A node under a plain root, never opened.
+  template <class T, class... A>
+  NodeRef<T> Node(A&&... args) {
+    return MakeNode<T>(*root, std::forward<A>(args)...);
+  }
   eng::testing::Host host;
+  VM* root = &eng::CreateObject("TimersRoot").AddComponent<VM>();
 };
 
 TEST(BattlePlayerModelTest, HitPointsStayWithinZeroAndNinetyNine) {
@@ -77,7 +86,8 @@ TEST_F(TimersWorld, TheTimerCountsWholeSecondsAgainstTheServerClock) {
 }
 
 TEST_F(TimersWorld, AnUnforcedEndOnlyLowersTheShownSecondsAndNoEndKeepsThem) {
-  BattleTimerPresenter timer;
+  NodeRef<BattleTimerPresenter> node = Node<BattleTimerPresenter>(nullptr, UISetting{});
+  BattleTimerPresenter& timer = *node;
   timer.SetTimer(kTimersNow + 20, true);
   EXPECT_EQ(timer.dispTime, 20);
   timer.SetTimer(kTimersNow + 40, false);
@@ -94,35 +104,43 @@ TEST_F(TimersWorld, AnUnforcedEndOnlyLowersTheShownSecondsAndNoEndKeepsThem) {
 }
 
 TEST_F(TimersWorld, TheOpponentGaugeWaitsSevenSecondsOfQuietAndShowsTheShareLeft) {
-  BattlePlayerOpponentTimer gauge;
+  NodeRef<BattlePlayerOpponentTimer> node = Node<BattlePlayerOpponentTimer>(nullptr, nullptr);
+  BattlePlayerOpponentTimer& gauge = *node;
+  eng::SceneObject& sliderObject = eng::CreateObject("OpponentSlider");
+  auto& slider = sliderObject.AddComponent<eng::ui::Slider>();
+  sliderObject.SetActive(false);
+  gauge.Setup(&slider);
   gauge.SetTime(60);
   gauge.SetEndTime(kTimersNow + 45);
   gauge.Update(10.0f, true);
-  EXPECT_FALSE(gauge.visible) << "hidden until shown";
+  EXPECT_FALSE(gauge.visible()) << "hidden until shown";
   gauge.SetShow(true);
   gauge.Update(6.9f, true);
-  EXPECT_FALSE(gauge.visible);
+  EXPECT_FALSE(gauge.visible());
   gauge.Update(0.2f, false);
-  EXPECT_FALSE(gauge.visible);
+  EXPECT_FALSE(gauge.visible());
   EXPECT_EQ(gauge.timeCount, 0.0f) << "something playing starts the wait again";
   gauge.Update(6.9f, true);
-  EXPECT_FALSE(gauge.visible);
+  EXPECT_FALSE(gauge.visible());
   gauge.Update(0.1f, true);
-  EXPECT_TRUE(gauge.visible);
-  EXPECT_DOUBLE_EQ(gauge.value, 0.75);
+  EXPECT_TRUE(gauge.visible());
+  EXPECT_FLOAT_EQ(slider.value(), 0.75f);
+  gauge.Update(0.1f, false);
+  EXPECT_FALSE(gauge.visible()) << "hidden while actions play";
+  gauge.Update(7.0f, true);
   gauge.SetShow(false);
-  EXPECT_FALSE(gauge.visible);
+  EXPECT_FALSE(gauge.visible());
   EXPECT_EQ(gauge.timeCount, 0.0f);
 }
 
 TEST_F(TimersWorld, TheOpponentGaugeStaysWithinZeroAndOne) {
-  BattlePlayerOpponentTimer gauge;
-  gauge.SetTime(60);
-  EXPECT_EQ(gauge.GetValue(0), 0.0) << "no end time";
-  EXPECT_EQ(gauge.GetValue(kTimersNow - 10), 0.0);
-  EXPECT_EQ(gauge.GetValue(kTimersNow + 600), 1.0) << "more left than the turn's length";
-  gauge.SetTime(0);
-  EXPECT_EQ(gauge.GetValue(kTimersNow + 30), 0.0) << "no length, no division";
+  NodeRef<BattlePlayerOpponentTimer> gauge = Node<BattlePlayerOpponentTimer>(nullptr, nullptr);
+  gauge->SetTime(60);
+  EXPECT_EQ(gauge->GetValue(0), 0.0) << "no end time";
+  EXPECT_EQ(gauge->GetValue(kTimersNow - 10), 0.0);
+  EXPECT_EQ(gauge->GetValue(kTimersNow + 600), 1.0) << "more left than the turn's length";
+  gauge->SetTime(0);
+  EXPECT_EQ(gauge->GetValue(kTimersNow + 30), 0.0) << "no length, no division";
 }
 
 struct StageRuleWorld : ::testing::Test {

@@ -81,7 +81,9 @@ TEST(BattleUIPresenterTest, LoadingMakesTheFieldHudThePanelsAndTheTimerAndOffers
   EXPECT_EQ(hud.fieldPresenter->viewTransform(), hud.view()->m_FieldViewAnchor.get());
   ASSERT_NE(hud.playerPresenter, nullptr);
   ASSERT_NE(hud.opponentPresenter, nullptr);
-  EXPECT_EQ(hud.playerPresenter->playerParam.PlayerID, w.data.CreatePlayerParam(true).PlayerID);
+  // Before the first status the ids come from the sides' player records.
+  EXPECT_EQ(hud.playerPresenter->playerParam.PlayerID, w.kOwnId);
+  EXPECT_EQ(hud.opponentPresenter->playerParam.PlayerID, w.kOpponentId);
   EXPECT_EQ(hud.playerPresenter->controller, &w.battle);
   ASSERT_NE(hud.timerPresenter, nullptr);
   EXPECT_EQ(hud.timerPresenter->controller, &w.battle);
@@ -463,20 +465,23 @@ TEST(BattleUIPresenterTest, ATurnChangeSetsTheTimerAndEnablesTheTurnEndOfTheActi
   hud.onTurnChange().AddListener([&] { ++changes; });
   hud.SetTurnChange(5000);
   EXPECT_EQ(changes, 1);
-  EXPECT_EQ(hud.timerPresenter->posType, BattleTimerPresenter::PosType::Turn);
-  EXPECT_EQ(hud.timerPresenter->endTime, 5000);
-  EXPECT_TRUE(hud.timerPresenter->forced);
-  EXPECT_TRUE(hud.timerPresenter->shown);
+  BattleTimerPresenter& timer = *hud.timerPresenter;
+  EXPECT_EQ(timer.view()->m_Animator->GetInteger("PosType"), static_cast<int>(BattleTimerPresenter::PosType::Turn));
+  EXPECT_EQ(timer.endTime, 5000);
+  EXPECT_EQ(timer.dispTime, 5000 - TimeData::NowTimestamp()) << "forced";
+  EXPECT_TRUE(timer.flag.HasFlag(BattleTimerPresenter::Flag::Open));
   // The gauge's divisor is the turn's length, not the Unix time of its end.
-  EXPECT_EQ(hud.opponentPresenter->opponentTimerGuage.timerSec, std::max<int64_t>(1, 5000 - TimeData::NowTimestamp()));
+  ASSERT_TRUE(hud.opponentPresenter->opponentTimerGuage);
+  EXPECT_EQ(hud.opponentPresenter->opponentTimerGuage->timerSec, std::max<int64_t>(1, 5000 - TimeData::NowTimestamp()));
+  BattlePlayerPresenter& own = *hud.playerPresenter;
   hud.SetTurnStart(true, 0);
   hud.SetTurnStart(false, 3);
-  EXPECT_TRUE(hud.playerPresenter->calls.empty());
+  EXPECT_FALSE(own.flags.HasFlag(BattlePlayerPresenter::Flag::CanTurnEnd));
   hud.SetTurnStart(true, 3);
-  EXPECT_EQ(hud.playerPresenter->calls, std::vector<std::string>{"SetTurnEndButton:on"});
+  EXPECT_TRUE(own.flags.HasFlag(BattlePlayerPresenter::Flag::CanTurnEnd));
   hud.SetTurnEnd();
-  EXPECT_EQ(hud.timerPresenter->endTime, 0);
-  EXPECT_FALSE(hud.timerPresenter->shown);
+  EXPECT_EQ(timer.endTime, 0);
+  EXPECT_TRUE(timer.flag.HasFlag(BattleTimerPresenter::Flag::Close));
 }
 
 TEST(BattleUIPresenterTest, AFieldNotificationIsAFailureToastOverTheHud) {
