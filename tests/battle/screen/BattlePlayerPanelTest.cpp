@@ -17,6 +17,8 @@
 #include "data/master/MasterDataManager.h"
 #include "data/player/PlayerLocalDataManager.h"
 #include "features/tutorial/TutorialBattleCache.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Time.h"
 #include "support/BattleScreenWorld.h"
@@ -33,8 +35,20 @@ struct PanelWorld : Testing::BattleScreenWorld {
   explicit PanelWorld(bool autoAttack = false, bool open = true) {
     Json doc = LoadMiniMaster();
     doc["m_special_list"] = Json::array({Json{{"i", kPanelSpecial}, {"n", "Overdrive"}, {"a", 0}, {"e", 12}}});
+    doc["m_sleeve_list"] = Json::array({Json{{"i", 1}, {"a", 1}}, Json{{"i", 5}, {"a", 7}}});
     MasterDataManager::Create();
     MasterDataManager::SetMasterDataSet(ReadySet(doc));
+    auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
+    for (const char* path : {"interface/prefab/itemsleeve0001", "interface/prefab/itemsleeve0007"}) {
+      const std::string name = path;
+      if (!registry.Contains(name))
+        registry.Add(name, [name](eng::PrefabBuilder& b) { b.Root(name.substr(name.rfind('/') + 1)).Rect(eng::Anchor::StretchAll); });
+    }
+    // The opponent plays sleeve 5; the own sleeve (0) is not in the master data.
+    Player rival;
+    rival.PlayerId = kOpponentId;
+    rival.SleeveId = 5;
+    data.opponentBattleData.UpdateRoomPlayer(rival);
     vm->playerLocalData = std::make_shared<PlayerLocalDataManager>();
     vm->playerLocalData->m_SystemConfig = std::make_shared<PlayerLocalData::SystemConfig>();
     vm->playerLocalData->m_SystemConfig->autoAttack = autoAttack;
@@ -87,6 +101,23 @@ TEST(BattlePlayerPanelTest, EachSideLoadsItsViewWithItsHandAndOnlyTheOpponentHas
   EXPECT_EQ(w.navigation.uiPositions.count(NavigationTargetUIId::TurnEndButton), 1u);
   EXPECT_EQ(w.navigation.uiPositions[NavigationTargetUIId::TurnEndButton], w.view().m_TurnEndButton->transform().position());
   EXPECT_EQ(w.navigation.uiPositions.size(), 3u);
+}
+
+// The first node below `parent` of type T.
+template <class T>
+T* PanelChildNode(IBehaviour& parent) {
+  for (IBehaviour* node = parent.child(); node; node = node->next())
+    if (auto* typed = dynamic_cast<T*>(node)) return typed;
+  return nullptr;
+}
+
+TEST(BattlePlayerPanelTest, TheCardBackIsTheSidesSleeveOrSleeveOne) {
+  PanelWorld w;
+  for (auto [panel, expected] : {std::pair{&w.panel(), "itemsleeve0001"}, std::pair{&w.opponentPanel(), "itemsleeve0007"}}) {
+    eng::Transform* anchor = panel->view()->m_DeckCardAnchor.get();
+    ASSERT_TRUE(w.host.RunUntil([anchor] { return anchor->childCount() == 1; }, 30)) << expected;
+    EXPECT_EQ(anchor->GetChild(0).sceneObject().name(), expected);
+  }
 }
 
 TEST(BattlePlayerPanelTest, TheViewStartsHiddenWithADashAndFollowsTheModel) {
@@ -354,6 +385,11 @@ TEST(BattlePlayerPanelTest, OneWaitingForCounterEffectAtATimeAndTheLostManaEffec
 
   w.panel().PlayManaDownEffect();
   EXPECT_TRUE(w.host.log().Contains("PlayManaDownEffect in presenter"));
+  auto* lostMana = PanelChildNode<FieldEffectPlayer>(w.panel());
+  ASSERT_NE(lostMana, nullptr);
+  EXPECT_EQ(lostMana->refTransform(), &w.view().manaGauge->transform());
+  EXPECT_TRUE(lostMana->param.isLocalPosition);
+  EXPECT_EQ(lostMana->param.initPosition, (eng::Vector3{0, 0, 0}));
 }
 
 }  // namespace
