@@ -43,7 +43,7 @@ void SetPanelPartActive(const eng::Ref<T>& part, bool on) {
 }  // namespace
 
 ManagedPrefab<>& BattlePlayerView::cardBack() {
-  if (!*m_cardBack) *m_cardBack = std::make_unique<ManagedPrefab<>>(nullptr, false, m_DeckCardAnchor.get());
+  if (!*m_cardBack) *m_cardBack = std::make_unique<ManagedPrefab<>>(this, false, m_DeckCardAnchor.get());
   return **m_cardBack;
 }
 
