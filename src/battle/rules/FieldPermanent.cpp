@@ -88,11 +88,6 @@ FieldPermanentParam::FieldPermanentParam(const FieldPermanentCreateRequest& requ
 
 const ICard* FieldPermanent::CardFace::data() const { return m_Unit.GetBattleCardData().get(); }
 
-const std::optional<std::vector<int32_t>>& FieldPermanent::CardFace::GetTribes() const {
-  static const std::optional<std::vector<int32_t>> none;
-  const ICard* d = data();
-  return d ? d->GetTribes() : none;
-}
 int32_t FieldPermanent::CardFace::GetPower() const { return m_Unit.GetPower(); }
 int32_t FieldPermanent::CardFace::GetToughness() const { return m_Unit.GetToughness(); }
 

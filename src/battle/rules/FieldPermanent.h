@@ -19,6 +19,7 @@
 #include "core/korvet/ActorAnimation.h"
 #include "core/korvet/MaskFlag.h"
 #include "core/tree/NUIBehaviour.h"
+#include "data/master/ForwardedCard.h"
 #include "data/master/ICard.h"
 #include "platform/engine/core/Math.h"
 #include "platform/engine/physics/Physics.h"
@@ -91,68 +92,18 @@ class FieldPermanent : public NUIBehaviour,
 
   // The unit as the card it was played from: the card data's answers, the unit's own numbers for power
   // and toughness. A separate face since both interfaces have a GetName of their own.
-  class CardFace : public ICard {
+  class CardFace : public ForwardedCard {
    public:
     explicit CardFace(const FieldPermanent& unit) : m_Unit(unit) {}
 
-    // Without card data: 0, false, none or empty, the last sort id and "UnknownCard".
-    std::optional<std::string> GetName() const override {
-      return Ask(&ICard::GetName, std::optional<std::string>("UnknownCard"));
-    }
-    CardType GetCardType() const override { return Ask(&ICard::GetCardType, CardType{}); }
-    RareType GetRareType() const override { return Ask(&ICard::GetRareType, RareType{}); }
-    int32_t GetSortId() const override { return Ask(&ICard::GetSortId, kNoSortId); }
-    std::optional<std::string> GetDescription() const override {
-      return Ask(&ICard::GetDescription, std::optional<std::string>());
-    }
-    const std::optional<std::vector<int32_t>>& GetTribes() const override;
     // The unit's current numbers (0 without a status).
     int32_t GetPower() const override;
     int32_t GetToughness() const override;
-    int32_t GetId() const override { return Ask(&ICard::GetId, 0); }
-    int32_t GetOrg() const override { return Ask(&ICard::GetOrg, 0); }
-    int32_t GetCost() const override { return Ask(&ICard::GetCost, 0); }
-    int32_t GetCostOrigin() const override { return Ask(&ICard::GetCostOrigin, 0); }
-    int32_t GetSize() const override { return Ask(&ICard::GetSize, 0); }
-    int32_t GetPowerOrigin() const override { return Ask(&ICard::GetPowerOrigin, 0); }
-    int32_t GetToughnessOrigin() const override { return Ask(&ICard::GetToughnessOrigin, 0); }
-    int32_t GetToughnessMax() const override { return Ask(&ICard::GetToughnessMax, 0); }
-    int32_t GetSellPoint() const override { return Ask(&ICard::GetSellPoint, 0); }
-    int32_t GetBuyPoint() const override { return Ask(&ICard::GetBuyPoint, 0); }
-    int32_t GetSkill1() const override { return Ask(&ICard::GetSkill1, 0); }
-    int32_t GetSkill2() const override { return Ask(&ICard::GetSkill2, 0); }
-    int32_t GetSkill3() const override { return Ask(&ICard::GetSkill3, 0); }
-    int32_t GetSkill4() const override { return Ask(&ICard::GetSkill4, 0); }
-    int32_t GetSkill5() const override { return Ask(&ICard::GetSkill5, 0); }
-    int32_t GetSkill6() const override { return Ask(&ICard::GetSkill6, 0); }
-    int32_t GetSkill7() const override { return Ask(&ICard::GetSkill7, 0); }
-    int32_t GetSkill8() const override { return Ask(&ICard::GetSkill8, 0); }
-    int32_t GetSkill9() const override { return Ask(&ICard::GetSkill9, 0); }
-    int32_t GetSkill10() const override { return Ask(&ICard::GetSkill10, 0); }
-    int32_t GetGender() const override { return Ask(&ICard::GetGender, 0); }
-    int32_t GetVoiceId() const override { return Ask(&ICard::GetVoiceId, 0); }
-    int32_t GetBasicCardId() const override { return Ask(&ICard::GetBasicCardId, 0); }
-    int32_t GetSignedId() const override { return Ask(&ICard::GetSignedId, 0); }
-    int32_t GetImageId() const override { return Ask(&ICard::GetImageId, 0); }
-    int32_t GetUnlockCardId() const override { return Ask(&ICard::GetUnlockCardId, 0); }
-    int32_t GetPromotionNo() const override { return Ask(&ICard::GetPromotionNo, 0); }
-    int32_t GetExpansion() const override { return Ask(&ICard::GetExpansion, 0); }
-    int32_t GetIllustratorId() const override { return Ask(&ICard::GetIllustratorId, 0); }
-    int32_t GetAtkType() const override { return Ask(&ICard::GetAtkType, 0); }
-    int32_t GetAtkEffect() const override { return Ask(&ICard::GetAtkEffect, 0); }
-    int32_t GetVoiceActorId() const override { return Ask(&ICard::GetVoiceActorId, 0); }
-    bool IsDisplay() const override { return Ask(&ICard::IsDisplay, false); }
-    bool IsSell() const override { return Ask(&ICard::IsSell, false); }
-    bool IsBuy() const override { return Ask(&ICard::IsBuy, false); }
+
+   protected:
+    const ICard* data() const override;
 
    private:
-    template <class R>
-    R Ask(R (ICard::*question)() const, R fallback) const {
-      const ICard* d = data();
-      return d ? (d->*question)() : fallback;
-    }
-    // The card data, none without.
-    const ICard* data() const;
     const FieldPermanent& m_Unit;
   };
 
@@ -162,7 +113,7 @@ class FieldPermanent : public NUIBehaviour,
   static constexpr float kLongestSeconds = 4.0f;
   static constexpr float kGrowSeconds = 0.3f;
   static constexpr float kDisplayFadeSeconds = 0.15f;
-  static constexpr int32_t kNoSortId = 2147483647;
+  static constexpr int32_t kNoSortId = ForwardedCard::kNoSortId;
   // The figure's starting scale (an ambush unit starts at full size).
   static const eng::Vector3 initScale;
 

@@ -542,7 +542,7 @@ void BattleUIPresenter::OnSelectPermanent(IFieldObject* fieldObject) {
 void BattleUIPresenter::OnSelectCard(const std::shared_ptr<BattleCardData>& card) {
   if (!card) return;
   OpenCardDetail(BattleCardDetailViewModel::Build(
-                     BattleCardDetailModel::Build(BattleCardDetailType::FieldYour, card->uid(), *card), false),
+                     BattleCardDetailModel::Build(BattleCardDetailType::FieldYour, card->uid(), card), false),
                  false);
   // The tap may be what a tutorial tap step waits for.
   if (!CanNavigation(NavigationTarget::Build(NavigationTargetType::Card, card->uid(), 0, 0)))
@@ -552,7 +552,7 @@ void BattleUIPresenter::OnSelectCard(const std::shared_ptr<BattleCardData>& card
 void BattleUIPresenter::OpenCardDetail(std::shared_ptr<BattleCardDetailViewModel> detailModel, bool force) {
   if (HudChildUp(cardDetailPresenter)) {
     const BattleCardDetailModel* first = detailModel ? detailModel->First() : nullptr;
-    const bool same = !force && first && cardDetailPresenter->IsCard(first->uid, first->cardId);
+    const bool same = !force && first && cardDetailPresenter->IsCard(first->uid, first->CardId(), 0);
     HudCloseAndForget(cardDetailPresenter);
     if (same) return;
   }
@@ -805,6 +805,8 @@ void RegisterBattleScreens() {
   RegisterBattleTimerLayout(registry);
   RegisterBattleCardLayouts(registry);
   RegisterBattleOverlayLayouts(registry);
+  RegisterBattleCardDetailLayouts(registry);
+  RegisterBattleCemeteryLayouts(registry);
   layouts::RegisterBattleCutInVSLayout(registry);
   RegisterPendingLayouts(registry);
   RegisterWeekEndChallengeRuleLayout(registry);

@@ -87,7 +87,7 @@ TEST_F(FieldStatusViewsTest, EachNumberShowsTheLookItsValuesGiveAndOnlyThatText)
     Look look;
   };
   const Case cases[] = {{2, 3, 3, Look::Damage}, {4, 4, 3, Look::Buff}, {2, 2, 3, Look::Debuff},
-                        {3, 3, 3, Look::Default}, {1, 3, 1, Look::Damage}};
+                        {3, 3, 3, Look::Default}, {1, 3, 1, Look::Damage}, {2, 3, 1, Look::Damage}};
   EXPECT_EQ(ShownOf(*view.toughness()).visible, 1);
   EXPECT_EQ(ShownOf(*view.toughness()).look, Look::Default);
   for (const Case& c : cases) {

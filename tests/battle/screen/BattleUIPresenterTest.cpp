@@ -45,6 +45,7 @@ class SkilledUnit : public Tests::FakeFieldObject {
     uid = unitUid;
     auto made = std::make_shared<FieldObject>();
     made->UID = unitUid;
+    made->CardUid = unitUid;
     std::vector<std::optional<FieldObjectSkill>> list(static_cast<size_t>(skills), FieldObjectSkill{});
     made->Skills = list;
     record = made;
@@ -234,8 +235,8 @@ TEST(BattleUIPresenterTest, TheSameUnitTappedTwiceClosesTheDetailAndKeepsTheSkil
   SkilledUnit knight(5, false, 1);
   w.hub.Notify(&knight);
   ASSERT_TRUE(hud.cardDetailPresenter);
-  EXPECT_TRUE(hud.cardDetailPresenter->IsCard(5, 7));
-  EXPECT_EQ(hud.cardDetailPresenter->detailModel->First()->type, BattleCardDetailType::FieldYour);
+  EXPECT_TRUE(hud.cardDetailPresenter->IsCard(5, 7, 0));
+  EXPECT_EQ(hud.cardDetailPresenter->viewModel()->First()->type, BattleCardDetailType::FieldYour);
   ASSERT_TRUE(hud.activeSkillPresenter);
   NodeRef<BattleActiveSkillPresenter> window = hud.activeSkillPresenter;
 
@@ -247,7 +248,7 @@ TEST(BattleUIPresenterTest, TheSameUnitTappedTwiceClosesTheDetailAndKeepsTheSkil
   SkilledUnit archer(6, true, 0);
   w.hub.Notify(&archer);
   ASSERT_TRUE(hud.cardDetailPresenter);
-  EXPECT_EQ(hud.cardDetailPresenter->detailModel->First()->type, BattleCardDetailType::FieldEnemy);
+  EXPECT_EQ(hud.cardDetailPresenter->viewModel()->First()->type, BattleCardDetailType::FieldEnemy);
   EXPECT_FALSE(hud.activeSkillPresenter);
 }
 

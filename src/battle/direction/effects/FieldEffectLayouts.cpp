@@ -13,6 +13,7 @@ const std::vector<FieldEffectStandIn>& FieldEffectStandIns() {
       {"g_eff_bounce_2"},     {"g_eff_bounce_3"},     {"g_eff_exposure"},       {"g_eff_boneyard"},
       {"g_eff_append_draw"},  {"g_eff_Lostmana"},     {"g_eff_counter_wait", true},
       {"targeteffectdestroyminion"}, {"targeteffectdestroyrelic"},
+      {"targetcircle_relic_to_enemy"}, {"targetcircle_relic_to_player"},
   };
   return standIns;
 }
