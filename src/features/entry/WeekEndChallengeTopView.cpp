@@ -100,17 +100,22 @@ void WeekEndChallengeTopView::SetupResult(const WeekEndChallengeViewModel& viewM
   } else {
     SetTopText(result->m_WinAllNumText, UI::T::_("WeekEndChallengeTop_Total_WinNum", {tWec.total_win_count}));
   }
-  for (size_t i = 0; i < result->m_Stars.size(); ++i)
-    ShowTopPart(result->m_Stars[i], static_cast<int64_t>(i) + 1 <= tWec.battle_count);
-  if (!tWec.match_results) return;
-  const std::vector<int32_t>& results = *tWec.match_results;
-  // Positions past the end of any of the three keep what the asset shows.
-  const auto mark = [&](std::vector<eng::Ref<eng::SceneObject>>& row, int32_t value) {
-    const size_t n = std::min({result->m_Stars.size(), row.size(), results.size()});
-    for (size_t i = 0; i < n; ++i) ShowTopPart(row[i], results[i] == value);
+  ShowWeekEndStars(result->m_Stars, result->m_WinStars, result->m_LoseStars, tWec.battle_count, tWec.match_results,
+                   result->m_Stars.size());
+}
+
+void ShowWeekEndStars(const std::vector<eng::Ref<eng::SceneObject>>& stars,
+                      const std::vector<eng::Ref<eng::SceneObject>>& winStars,
+                      const std::vector<eng::Ref<eng::SceneObject>>& loseStars, int64_t battleCount,
+                      const std::optional<std::vector<int32_t>>& results, size_t markLimit) {
+  for (size_t i = 0; i < stars.size(); ++i) ShowTopPart(stars[i], static_cast<int64_t>(i) + 1 <= battleCount);
+  if (!results) return;
+  const auto mark = [&](const std::vector<eng::Ref<eng::SceneObject>>& row, int32_t value) {
+    const size_t n = std::min({markLimit, row.size(), results->size()});
+    for (size_t i = 0; i < n; ++i) ShowTopPart(row[i], (*results)[i] == value);
   };
-  mark(result->m_WinStars, 1);
-  mark(result->m_LoseStars, 2);
+  mark(winStars, 1);
+  mark(loseStars, 2);
 }
 
 void WeekEndChallengeTopView::SetupPeriod(const WeekEndChallengeViewModel& viewModel) {

@@ -3,7 +3,9 @@
 // per battle of the set, the current reward, the deck panel and the banned-card notice, and the buttons of
 // every action of the event.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "features/entry/BattleLobbyDeckViewItem.h"
@@ -32,6 +34,13 @@ class WeekEndChallengeTopResult : public eng::ComponentT<WeekEndChallengeTopResu
   std::vector<eng::Ref<eng::SceneObject>> m_WinStars;
   std::vector<eng::Ref<eng::SceneObject>> m_LoseStars;
 };
+
+// The record's stars: one lit per battle played, and over them the win and lose marks of the run as far as
+// `results` reaches and `markLimit` allows (positions past either keep what the asset shows).
+void ShowWeekEndStars(const std::vector<eng::Ref<eng::SceneObject>>& stars,
+                      const std::vector<eng::Ref<eng::SceneObject>>& winStars,
+                      const std::vector<eng::Ref<eng::SceneObject>>& loseStars, int64_t battleCount,
+                      const std::optional<std::vector<int32_t>>& results, size_t markLimit);
 
 class WeekEndChallengeTopView : public eng::ComponentT<WeekEndChallengeTopView, AnimatorView> {
  public:

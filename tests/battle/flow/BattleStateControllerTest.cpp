@@ -577,9 +577,12 @@ TEST_F(BattleStateControllerTest, OtherBattlesOpenTheResult) {
   const std::vector<std::string>& sound = world.w.sound->requests;
   EXPECT_NE(std::find_if(sound.begin(), sound.end(), [](const std::string& r) { return r.rfind("FadeOutBgm:1", 0) == 0; }),
             sound.end());
-  // Without a result screen to wait for, the result goes Home at once.
-  ASSERT_TRUE(RunUntil([&] { return sequence.reserveChangeSequence().has_value(); }));
-  EXPECT_EQ(sequence.reserveChangeSequence()->nextSequenceType, SequenceType::Home);
+  // The result flow takes over under the VM, for the battle's room.
+  const BattleResultController* flow = nullptr;
+  for (IBehaviour* c = world.w.vm->child(); c; c = c->next())
+    if (auto* found = dynamic_cast<const BattleResultController*>(c)) flow = found;
+  ASSERT_NE(flow, nullptr);
+  EXPECT_EQ(flow->roomId, 77);
   Frames(2);
   EXPECT_TRUE(In(State::Result)) << "the state controller stays";
 }
