@@ -40,7 +40,8 @@
 //
 // The shared decks, their likes and favourites: SharedDeckWorld, for the player of "t_player"."id".
 //
-// The shop's roulette spins and passport purchases are answered by `shop` (ShopWorld.h).
+// The shop's roulette spins, passport purchases and supply purchases and spins are answered by `shop`
+// (ShopWorld.h).
 
 #include <cstdint>
 #include <mutex>

@@ -51,10 +51,13 @@ ShopWorld::ShopWorld(nlohmann::json roulettes, nlohmann::json passportOptions, n
       passportShops_(ShopArray(std::move(passportShops))) {}
 
 bool ShopWorld::Handles(const std::string& method) {
-  return method == "gacha/roulette_spin" || method == "passport/purchase";
+  return method == "gacha/roulette_spin" || method == "passport/purchase" || method == "supply/purchase" ||
+         method == "supply/spin";
 }
 
 Resolved ShopWorld::Answer(const std::string& method, const nlohmann::json& params, nlohmann::json& set) const {
+  if (method == "supply/purchase") return BuySupply(params, set);
+  if (method == "supply/spin") return SpinSupply(params, set);
   return method == "gacha/roulette_spin" ? Spin(params, set) : BuyPassport(params, set);
 }
 
@@ -93,6 +96,44 @@ Resolved ShopWorld::BuyPassport(const nlohmann::json& params, nlohmann::json& se
       {"updated", {{"t_item_list", nlohmann::json::array({*paid})}, {"t_passport_list", nlohmann::json::array({passport})}}},
       {"deleted", nullptr},
       {"updated_missions", nlohmann::json::array()}};
+  return Resolved(std::move(answer));
+}
+
+Resolved ShopWorld::BuySupply(const nlohmann::json& params, nlohmann::json& set) const {
+  const int64_t supplyId = ShopIntOf(params, "supply_id", -1);
+  const nlohmann::json* option = ShopRowOf(supplyOptions, "i", ShopIntOf(params, "consumption_id", -1));
+  if (!option || ShopIntOf(*option, "s", -1) != supplyId) return Resolved::Status("-1");
+  if (supplyOutOfTerm)
+    return Resolved(nlohmann::json{
+        {"out_of_term", true}, {"updated", nullptr}, {"deleted", nullptr}, {"updated_missions", nlohmann::json::array()}});
+  const nlohmann::json* paid = ShopPay(set, ShopIntOf(*option, "ci"), ShopIntOf(*option, "cn"));
+  if (!paid) return Resolved::Status("-1");
+  int64_t nextId = 1;
+  if (set.contains("t_supply_list") && set["t_supply_list"].is_array())
+    for (const auto& row : set["t_supply_list"]) nextId = std::max(nextId, ShopIntOf(row, "i") + 1);
+  nlohmann::json& bought = ShopPlayerRow(set, "t_supply_list", "s", supplyId, {{"i", nextId}, {"s", supplyId}});
+  nlohmann::json answer = {
+      {"out_of_term", false},
+      {"updated", {{"t_item_list", nlohmann::json::array({*paid})}, {"t_supply_list", nlohmann::json::array({bought})}}},
+      {"deleted", nullptr},
+      {"updated_missions", nlohmann::json::array()}};
+  return Resolved(std::move(answer));
+}
+
+Resolved ShopWorld::SpinSupply(const nlohmann::json& params, nlohmann::json& set) const {
+  const nlohmann::json* option = ShopRowOf(supplyGachaOptions, "i", ShopIntOf(params, "consumption_id", -1));
+  auto draw = ApiPeer::Fixture("supply/spin", supplyDraw);
+  if (!option || ShopIntOf(*option, "e", -1) != ShopIntOf(params, "expansion_id", -1) || !draw || !draw->is_object())
+    return Resolved::Status("-1");
+  const nlohmann::json* paid = ShopPay(set, ShopIntOf(*option, "ci"), ShopIntOf(*option, "cn"));
+  if (!paid) return Resolved::Status("-1");
+  nlohmann::json answer = {{"reward_id", ShopIntOf(*draw, "reward_id")},
+                           {"slot_items", draw->value("slot_items", nlohmann::json::array())},
+                           {"duplicated", ShopIntOf(*draw, "duplicated")},
+                           {"replace_reward", draw->value("replace_reward", nlohmann::json())},
+                           {"updated", {{"t_item_list", nlohmann::json::array({*paid})}}},
+                           {"deleted", nullptr},
+                           {"updated_missions", nlohmann::json::array()}};
   return Resolved(std::move(answer));
 }
 

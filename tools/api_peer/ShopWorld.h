@@ -11,6 +11,15 @@
 // answering "out_of_term" false and the changed rows. With `passportOutOfTerm` set the sale is over: it
 // answers "out_of_term" true and changes nothing. Refused with -1 (changing nothing): an unknown roulette or
 // option, an option of another passport, too little of the paying item, a prize the fixture lacks.
+//
+// "supply/purchase" {"supply_id", "consumption_id"} pays the way of paying of `supplyOptions` ("i" id, "s"
+// supply, "ci" item, "cn" price) and stores the bought supply in "t_supply_list" ({"i" id, "s" supply}),
+// answering "out_of_term" false and the changed rows; with `supplyOutOfTerm` set it answers "out_of_term" true
+// and changes nothing. "supply/spin" {"expansion_id", "consumption_id"} pays the way of paying of
+// `supplyGachaOptions` ("i" id, "e" expansion, "ci" item, "cn" price) and answers the draw named `supplyDraw`
+// of the "supply/spin" fixture ("reward_id", "slot_items", "duplicated", "replace_reward") with the spent item
+// in "updated". Refused with -1 (changing nothing): an unknown way of paying or one of another supply or
+// expansion, too little of the paying item, a draw the fixture lacks.
 
 #include <cstdint>
 #include <string>
@@ -35,10 +44,16 @@ class ShopWorld {
 
   std::string rouletteDraw = "default";
   bool passportOutOfTerm = false;
+  nlohmann::json supplyOptions = nlohmann::json::array();
+  nlohmann::json supplyGachaOptions = nlohmann::json::array();
+  bool supplyOutOfTerm = false;
+  std::string supplyDraw = "default";
 
  private:
   Resolved Spin(const nlohmann::json& params, nlohmann::json& set) const;
   Resolved BuyPassport(const nlohmann::json& params, nlohmann::json& set) const;
+  Resolved BuySupply(const nlohmann::json& params, nlohmann::json& set) const;
+  Resolved SpinSupply(const nlohmann::json& params, nlohmann::json& set) const;
 
   nlohmann::json roulettes_;
   nlohmann::json passportOptions_;

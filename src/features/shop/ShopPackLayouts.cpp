@@ -35,6 +35,16 @@ eng::ui::Image& ShopImage(eng::PrefabNode parent, const std::string& name, eng::
   return node.Add<eng::ui::Image>();
 }
 
+eng::anim::Animator& ShopCarouselCellAnimator(eng::PrefabNode cell) {
+  auto& animator = cell.Add<eng::anim::Animator>();
+  auto controller = eng::anim::AnimatorController::Create("PackSelectCell");
+  controller->layers.emplace_back();
+  controller->layers.back().AddState("idle");
+  controller->layers.back().AddState("select", eng::anim::AnimationClip::Create("select", 1.0f));
+  animator.SetController(controller);
+  return animator;
+}
+
 namespace {
 
 void BuildBuyPackConfirm(eng::PrefabBuilder& b) {
@@ -77,41 +87,6 @@ void BuildGachaResult(eng::PrefabBuilder& b) {
   view.m_CloseButton = &ShopButton(root, "CloseButton", {0, -560}, view, &GachaResultView::OnPressClose);
 }
 
-// The carousel: scroller and view on one object, an inactive cell template with its icon, "select" pose
-// and tap, and the two pager areas.
-ShopPackSelectScrollView& BuildPackCarousel(eng::PrefabNode parent, ShopPackStoreView& store) {
-  eng::PrefabNode node = parent.Child("PackSelectScrollView");
-  node.Rect(eng::Anchor::TopCenter, {0, -200}, {1000, 220});
-  node.Add<kit::scroll::Scroller>();
-  auto& scroll = node.Add<ShopPackSelectScrollView>();
-  scroll.cellInterval = 0.25f;
-  scroll.scrollOffset = 0.5f;
-  eng::PrefabNode cell = node.Child("Cell");
-  cell.Rect(eng::Anchor::MiddleCenter, {0, 0}, {200, 200});
-  auto& item = cell.Add<ShopPackSelectScrollItem>();
-  item.m_Icon.m_Image = &cell.Add<eng::ui::Image>();
-  auto& animator = cell.Add<eng::anim::Animator>();
-  auto controller = eng::anim::AnimatorController::Create("PackSelectCell");
-  controller->layers.emplace_back();
-  controller->layers.back().AddState("idle");
-  controller->layers.back().AddState("select", eng::anim::AnimationClip::Create("select", 1.0f));
-  animator.SetController(controller);
-  item.m_Animator = &animator;
-  cell.Add<eng::ui::Button>().onClick.AddPersistentListener<ShopPackSelectScrollItem>(
-      item, &ShopPackSelectScrollItem::OnPressedCell);
-  cell.Active(false);
-  scroll.m_CellPrefab = &cell.object();
-  for (bool next : {false, true}) {
-    eng::PrefabNode area = parent.Child(next ? "NextArea" : "PrevArea");
-    area.Rect(eng::Anchor::TopCenter, {next ? 540.0f : -540.0f, -200}, {80, 120});
-    area.Add<eng::ui::Image>();
-    area.Add<eng::ui::Button>().onClick.AddPersistentListener(
-        store, next ? &ShopPackStoreView::OnNextExpansion : &ShopPackStoreView::OnPrevExpansion);
-    (next ? scroll.m_NextButtonArea : scroll.m_PrevButtonArea) = &area.object();
-  }
-  return scroll;
-}
-
 void BuildPackStore(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, ShopPackStorePresenter::kViewAsset);
   auto& view = root.Add<ShopPackStoreView>();
@@ -123,7 +98,8 @@ void BuildPackStore(eng::PrefabBuilder& b) {
   view.m_LegendCounterText = &ShopText(legend, "Count", {0, -20}, {280, 40});
   ShopButton(legend, "HelpButton", {120, 30}, view, &V::OnPressHelpLegendCounter);
   view.m_LimitText = &ShopText(root, "LimitText", {360, 120});
-  view.m_ScrollView = &BuildPackCarousel(root, view);
+  view.m_ScrollView = &ShopCarousel<ShopPackSelectScrollView, ShopPackSelectScrollItem>(
+      root, "PackSelectScrollView", view, &V::OnPrevExpansion, &V::OnNextExpansion, &ShopPackSelectScrollItem::m_Icon);
   eng::PrefabNode panel = root.Child("ExpansionAnchor");
   panel.Rect(eng::Anchor::MiddleCenter, {0, -60}, {900, 300});
   view.m_ExpansionAnchor = &panel.transform();

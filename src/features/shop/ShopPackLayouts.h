@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "assets/ManagedImage.h"
+#include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
+#include "platform/kits/scroll/Scroller.h"
 #include "platform/engine/core/Math.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
@@ -25,6 +28,38 @@ CommonButtonViewItem& ShopButton(eng::PrefabNode parent, const std::string& name
   CommonButtonViewItem& item = layouts::LabelledButton(parent, name, position);
   item.Button()->onClick.AddPersistentListener(view, handler);
   return item;
+}
+
+// The "select" pose animator of a carousel cell.
+eng::anim::Animator& ShopCarouselCellAnimator(eng::PrefabNode cell);
+
+// A footer carousel under `parent`: scroller and view on one object, an inactive cell template with its
+// picture, "select" pose and tap, and the two pager areas bound to the store view's handlers.
+template <class Scroll, class Cell, class Store>
+Scroll& ShopCarousel(eng::PrefabNode parent, const std::string& name, Store& store, void (Store::*prev)(),
+                     void (Store::*next)(), ManagedImage Cell::*picture) {
+  eng::PrefabNode node = parent.Child(name);
+  node.Rect(eng::Anchor::TopCenter, {0, -200}, {1000, 220});
+  node.Add<kit::scroll::Scroller>();
+  auto& scroll = node.Add<Scroll>();
+  scroll.cellInterval = 0.25f;
+  scroll.scrollOffset = 0.5f;
+  eng::PrefabNode cell = node.Child("Cell");
+  cell.Rect(eng::Anchor::MiddleCenter, {0, 0}, {200, 200});
+  auto& item = cell.Add<Cell>();
+  (item.*picture).m_Image = &cell.Add<eng::ui::Image>();
+  item.m_Animator = &ShopCarouselCellAnimator(cell);
+  cell.Add<eng::ui::Button>().onClick.AddPersistentListener<Cell>(item, &Cell::OnPressedCell);
+  cell.Active(false);
+  scroll.m_CellPrefab = &cell.object();
+  for (bool forward : {false, true}) {
+    eng::PrefabNode area = parent.Child(forward ? "NextArea" : "PrevArea");
+    area.Rect(eng::Anchor::TopCenter, {forward ? 540.0f : -540.0f, -200}, {80, 120});
+    area.Add<eng::ui::Image>();
+    area.Add<eng::ui::Button>().onClick.AddPersistentListener(store, forward ? next : prev);
+    (forward ? scroll.m_NextButtonArea : scroll.m_PrevButtonArea) = &area.object();
+  }
+  return scroll;
 }
 
 // Under the UI asset path ("UIShop_PackStore" ...), the panels of expansions 1 to 3 and the buy-button

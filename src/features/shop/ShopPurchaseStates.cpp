@@ -77,4 +77,60 @@ std::string FetchShopRoulettePurchase::GetErrorText(ResponseStatus) {
   return UI::T::_("Common_Connection_Error_DefaultMessage");
 }
 
+// ---- supply
+
+FetchShopSupplyPurchase::FetchShopSupplyPurchase(IBehaviour* parent, int32_t _supply_id, int32_t _consumption_id)
+    : FetchShopPurchaseState(parent, std::make_shared<ShopSupplyPurchase>()),
+      supply_id(_supply_id),
+      consumption_id(_consumption_id) {}
+
+std::shared_ptr<Parameter::RequestData> FetchShopSupplyPurchase::MakeRequest() {
+  auto request = std::make_shared<ShopSupplyPurchase::RequestData>();
+  request->supply_id = supply_id;
+  request->consumption_id = consumption_id;
+  return request;
+}
+
+void FetchShopSupplyPurchase::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
+  const auto response = ReadReply<ShopSupplyPurchase::ResponseData>(reply, "supply/purchase");
+  result = response ? response->result : nullptr;
+}
+
+bool FetchShopSupplyPurchase::HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) { return !result || result->out_of_term; }
+
+bool FetchShopSupplyPurchase::CompleteAction(SubState& child) {
+  auto master = MasterDataManager::MasterDataSet();
+  const auto supply = master ? master->GetSupply(supply_id) : nullptr;
+  const std::string name = supply && supply->name ? *supply->name : std::string();
+  return CompleteToast(child, "SupplyShop_BuyCompleteTitle", "SupplyShop_BuyCompleteDescription", name);
+}
+
+std::string FetchShopSupplyPurchase::GetErrorText(ResponseStatus) {
+  if (result && result->out_of_term) return UI::T::_("Shop_EndOfSale_Description");
+  return UI::T::_("Download_SupplyPurchaseFailed");
+}
+
+FetchShopSupplyGachaPurchase::FetchShopSupplyGachaPurchase(IBehaviour* parent, int32_t _expansionId,
+                                                           int32_t _consumptionId)
+    : FetchShopPurchaseState(parent, std::make_shared<ShopSupplySpin>()),
+      expansionId(_expansionId),
+      consumptionId(_consumptionId) {}
+
+std::shared_ptr<Parameter::RequestData> FetchShopSupplyGachaPurchase::MakeRequest() {
+  auto request = std::make_shared<ShopSupplySpin::RequestData>();
+  request->expansion_id = expansionId;
+  request->consumption_id = consumptionId;
+  Debug::Log(Korvet::Format("SupplyGacha:ExpansionId:{0} ConsumptionId:{1}", expansionId, consumptionId));
+  return request;
+}
+
+void FetchShopSupplyGachaPurchase::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
+  const auto response = ReadReply<ShopSupplySpin::ResponseData>(reply, "supply/spin");
+  result = response ? response->result : nullptr;
+}
+
+std::string FetchShopSupplyGachaPurchase::GetErrorText(ResponseStatus) {
+  return UI::T::_("Download_SupplyPurchaseFailed");
+}
+
 }  // namespace Vantor

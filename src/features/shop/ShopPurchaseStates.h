@@ -10,6 +10,8 @@
 
 #include "api/gacha/GachaRouletteSpin.h"
 #include "api/shop/PassportPurchase.h"
+#include "api/shop/ShopSupplyPurchase.h"
+#include "api/shop/ShopSupplySpin.h"
 #include "net/FetchDataState.h"
 
 namespace Vantor {
@@ -60,6 +62,43 @@ class FetchShopRoulettePurchase : public FetchShopPurchaseState {
 
   int32_t rouletteId = 0;
   std::shared_ptr<GachaRouletteSpin::Result> result;
+
+ protected:
+  std::shared_ptr<Parameter::RequestData> MakeRequest() override;
+};
+
+// "supply/purchase". A reply whose sale is over (or that cannot be read) fails after its dialog; a bought
+// supply is told by a toast naming it, and the state succeeds once that toast has closed.
+class FetchShopSupplyPurchase : public FetchShopPurchaseState {
+ public:
+  FetchShopSupplyPurchase(IBehaviour* parent, int32_t supply_id, int32_t consumption_id);
+
+  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
+  bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
+  bool CompleteAction(SubState& child) override;
+  std::string GetErrorText(ResponseStatus status) override;
+
+  int32_t supply_id = 0;
+  int32_t consumption_id = 0;
+  std::shared_ptr<ShopSupplyPurchase::Result> result;
+
+ protected:
+  std::shared_ptr<Parameter::RequestData> MakeRequest() override;
+};
+
+// "supply/spin": the drawn entry, the reel's entries and the replacement of a duplicate come back in
+// `result`. No toast; only a reply that cannot be read fails (there is no draw to play).
+class FetchShopSupplyGachaPurchase : public FetchShopPurchaseState {
+ public:
+  FetchShopSupplyGachaPurchase(IBehaviour* parent, int32_t expansionId, int32_t consumptionId);
+
+  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
+  bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override { return !result; }
+  std::string GetErrorText(ResponseStatus status) override;
+
+  int32_t expansionId = 0;
+  int32_t consumptionId = 0;
+  std::shared_ptr<ShopSupplySpin::Result> result;
 
  protected:
   std::shared_ptr<Parameter::RequestData> MakeRequest() override;

@@ -24,6 +24,10 @@
 #include "features/shop/roulette/RouletteLayouts.h"
 #include "features/shop/roulette/ShopPackStoreRouletteDetail.h"
 #include "features/shop/roulette/ShopRoulettePresenter.h"
+#include "features/shop/supply/ShopSupplyGachaResult.h"
+#include "features/shop/supply/ShopSupplyStore.h"
+#include "features/shop/supply/SlotMachine.h"
+#include "features/shop/supply/SupplyLayouts.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/anim/AnimatorController.h"
 #include "platform/engine/assets/Prefab.h"
@@ -112,7 +116,8 @@ constexpr const char* kShopTemplates[] = {ShopPresenter::kViewAsset, ShopSelectC
                                           ShopPackStorePresenter::kViewAsset, ShopCrystalStorePresenter::kViewAsset,
                                           FirstPurchasePresenter::kViewAsset,
                                           ShopPackStoreRouletteDetailPresenter::kViewAsset,
-                                          ShopPassportStorePresenter::kViewAsset};
+                                          ShopPassportStorePresenter::kViewAsset,
+                                          ShopSupplyStorePresenter::kViewAsset};
 
 }  // namespace
 
@@ -125,6 +130,7 @@ void RegisterShopLayouts(eng::PrefabRegistry& registry) {
   RegisterCrystalShopLayouts(registry);
   RegisterRouletteLayouts(registry);
   RegisterPassportLayouts(registry);
+  RegisterSupplyLayouts(registry);
 }
 
 void RegisterShopScreens() {
@@ -159,6 +165,11 @@ void RegisterShopScreens() {
   UIPresenterFactory::Register<ShopPackStoreRouletteConfirmPresenter>(UIType::RouletteConfirm);
   UIPresenterFactory::Register<ShopPassportStorePresenter>(UIType::Shop_PassportStore);
   UIPresenterFactory::Register<ShopBuyPassportConfirmPresenter>(UIType::Shop_BuyPassportConfirm);
+  UIPresenterFactory::Register<ShopSupplyStorePresenter>(UIType::Shop_SupplyStore);
+  UIPresenterFactory::Register<ShopBuySupplyConfirmPresenter>(UIType::Shop_BuySupplyConfirm);
+  UIPresenterFactory::Register<ShopSupplyGachaConfirmPresenter>(UIType::SupplyGachaConfirm);
+  UIPresenterFactory::Register<ShopSupplyGachaResultPresenter>(UIType::SupplyGachaResult);
+  UIPresenterFactory::Register<SlotSkipPresenter>(UIType::SlotSkip);
   // The later shop screens stay pending until their own presenters arrive.
   const std::vector<UIType> built = {UIType::Shop_BuyPackConfirmAmount, UIType::Shop_Gacha, UIType::Shop_GachaResult,
                                      UIType::Shop_GachaLegendCard,
@@ -167,7 +178,8 @@ void RegisterShopScreens() {
                                      UIType::Shop_PackHelpLegendCount, UIType::Shop_CrystalStore,
                                      UIType::Shop_BuyCrystalConfirm, UIType::Shop_CrystalLack,
                                      UIType::Shop_CrystalThanks, UIType::Shop_PassportStore,
-                                     UIType::Shop_BuyPassportConfirm};
+                                     UIType::Shop_BuyPassportConfirm, UIType::Shop_SupplyStore,
+                                     UIType::Shop_BuySupplyConfirm};
   std::vector<UIType> later;
   for (int32_t type = static_cast<int32_t>(UIType::Shop_PackStore);
        type <= static_cast<int32_t>(UIType::Shop_PassportStore); ++type)
