@@ -63,6 +63,12 @@ void CrystalLackStep::Enter(UIPresenterBase& owner) {
   m_Dialog.Watch(controller ? controller->Create(UIType::Shop_CrystalLack, false) : nullptr);
 }
 
+bool CrystalLackStep::Update(UIPresenterBase& owner, SubState& state) {
+  if (!state.IsOnEnter()) return Poll(owner);
+  Enter(owner);
+  return false;
+}
+
 bool CrystalLackStep::Poll(UIPresenterBase& owner) {
   if (m_Shop) {
     // A crystal store gone without its end notice ends too.

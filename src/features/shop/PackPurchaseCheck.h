@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/tree/IBehaviour.h"
+#include "core/tree/SubState.h"
 #include "data/master/MItem.h"
 #include "ui/presenter/IUIAnswer.h"
 #include "ui/presenter/UIType.h"
@@ -49,6 +50,8 @@ class CrystalLackStep {
   void Enter(UIPresenterBase& owner);
   // True once the road is over (the store killed).
   bool Poll(UIPresenterBase& owner);
+  // As a state of the owner: Enter on the state's entry, Poll after it.
+  bool Update(UIPresenterBase& owner, SubState& state);
 
  private:
   CloseWatch m_Dialog;

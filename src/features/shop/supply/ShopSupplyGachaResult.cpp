@@ -54,7 +54,7 @@ void ShopSupplyGachaResultPresenter::OnLoaded(ShopSupplyGachaResultView& v) {
     }
   });
   v.m_OnPressClose.AddListener([self] {
-    if (ShopSupplyGachaResultPresenter* p = self.get()) p->Close(UIAnswer::closeOneSelf, false);
+    if (ShopSupplyGachaResultPresenter* p = self.get()) p->Close(nullptr, false);
   });
 }
 
@@ -79,11 +79,7 @@ void ShopSupplyGachaResultPresenter::OnUpdateSelect(SubState& state) {
       }
       break;
     case State::NotEnoughCrystal:
-      if (state.IsOnEnter()) {
-        m_CrystalLack.Enter(*this);
-        break;
-      }
-      if (m_CrystalLack.Poll(*this)) to(State::Wait);
+      if (m_CrystalLack.Update(*this, state)) to(State::Wait);
       break;
   }
 }

@@ -193,11 +193,7 @@ void ShopSupplyStorePresenter::OnUpdateSelect(SubState& state) {
     case State::ConfirmGacha: UpdateConfirmGacha(state); break;
     case State::PurchaseGacha: UpdatePurchaseGacha(state); break;
     case State::NotEnoughCrystal:
-      if (state.IsOnEnter()) {
-        m_CrystalLack.Enter(*this);
-        break;
-      }
-      if (m_CrystalLack.Poll(*this)) to(State::Wait);
+      if (m_CrystalLack.Update(*this, state)) to(State::Wait);
       break;
     case State::Rate:
       if (state.IsOnEnter()) {

@@ -188,6 +188,33 @@ TEST(ShopSupplyGachaPanel, OneBuyButtonPerWayOfPayingInOrderAndOneSetAfterEveryS
   EXPECT_TRUE(cells[1]->m_SupplyGachaItem->m_IconObject->activeSelf());
 }
 
+TEST(ShopSupplyGachaItem, ANewEntryReplacesThePictureShownAndAnItemEntryShowsNoneOnlyItsMarker) {
+  SupplyWorld w;
+  Stock(w);
+  w.pool.push_back(Entry(204, 2, 1, 1, kGold));
+  w.Open();
+  ASSERT_TRUE(w.Idle());
+  w.View().OnActiveExpansion(2);
+  w.host.Frames(2);
+  Vantor::ShopSupplyGachaItem& item = *w.View().m_ShopSupplyGachaProductScrollView->items()[0]->m_SupplyGachaItem;
+  eng::Transform& icons = *item.m_IconAnchor;
+  ASSERT_TRUE(w.host.RunUntil([&] { return icons.childCount() == 1; }));
+  EXPECT_EQ(item.prefab()->path(), "character/icon/prefab/usericon1");
+  int loaded = 0;
+  item.Setup(w.store.get(), Vantor::SupplyGachaModel::Build(w.pool[2], true), [&] { ++loaded; });
+  ASSERT_TRUE(w.host.RunUntil([&] { return loaded == 1; }));
+  w.host.Frames(1);
+  ASSERT_EQ(icons.childCount(), 1);
+  EXPECT_EQ(item.prefab()->path(), "character/icon/prefab/usericon3");
+  EXPECT_TRUE(item.m_HasItem->activeSelf());
+  item.Setup(w.store.get(), Vantor::SupplyGachaModel::Build(w.pool[3], true), nullptr);
+  w.host.Frames(1);
+  EXPECT_EQ(icons.childCount(), 0);
+  EXPECT_EQ(item.prefab(), nullptr);
+  for (const auto& kind : {item.m_IconObject, item.m_SleeveObject, item.m_AvatarObject}) EXPECT_FALSE(kind->activeSelf());
+  EXPECT_TRUE(item.m_HasItem->activeSelf());
+}
+
 TEST(ShopSupplyStore, ThePurchaseCheckGoesEndOfSaleThenHoldingThenCrystalsThenRefusalOnBothPaths) {
   struct Case {
     const char* what;
