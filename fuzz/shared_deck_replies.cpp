@@ -1,5 +1,6 @@
 // The shared deck replies as their status callbacks read them (see ReplyRoundTrip.h), the first byte picking the
-// record; a decoded list is then turned into the browser's deck models, which must take any counts and ids.
+// record; a decoded list is then turned into the browser's deck models, the detail's and the crafting offer's,
+// which must take any counts and ids.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +21,9 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"
+#include "features/deck/recipe/DeckRecipeCardGenerate.h"
 #include "features/deck/recipe/DeckRecipeContentViewItemModel.h"
+#include "features/deck/recipe/DeckRecipeDetailPresenter.h"
 #include "net/Serializer.h"
 #include "platform/testing/Host.h"
 
@@ -57,6 +60,11 @@ void CheckModels(const char* target, const uint8_t* data, size_t size) {
     if (!model) fuzz::FailReply(target, "no model");
     for (const auto& row : DeckRecipeContentViewItemModel::GetNormalDeckCards(model->deckCards))
       if (!row || row->num <= 0) fuzz::FailReply(target, "a merged row without copies");
+    // The detail and the crafting offer over the same rows: prices summed in 64 bits.
+    auto detail = DeckRecipeDetailViewModel::Build(model, DeckRecipeCardFilterType::NotEnoughCard);
+    if (detail->GenerateCost() < 0) fuzz::FailReply(target, "a negative crafting price");
+    auto offer = DeckRecipeCardGenerateViewModel::Build(detail->notEnoughCards);
+    if (offer->generateCost < 0) fuzz::FailReply(target, "a negative offer price");
   }
 }
 

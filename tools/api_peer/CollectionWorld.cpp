@@ -31,7 +31,7 @@ bool CollectionWorld::Handles(const std::string& method) {
   return method == "card/create" || method == "card/break_up" || method == "gacha/spin" || method == "deck/add" ||
          method == "deck/edit" || method == "deck/recommend" || method == "deck/copy_shared" || method == "deck/delete" ||
          method == "deck/set_sleeve" || method == "deck/set_avatar" || method == "deck/sort" ||
-         SharedDeckWorld::Handles(method) || ShopWorld::Handles(method);
+         method == "deck/generate_shared" || method == "deck/share" || method == "deck/unshare" || SharedDeckWorld::Handles(method) || ShopWorld::Handles(method);
 }
 
 void CollectionWorld::Attach(ApiPeer& api) {
@@ -63,6 +63,9 @@ std::optional<Resolved> CollectionWorld::Answer(const std::string& method, const
     if (method == "deck/set_sleeve") return SetDeckLook(parsed, "sleeve_id", "t_sleeve_list", "s", "l");
     if (method == "deck/set_avatar") return SetDeckLook(parsed, "avatar_id", "t_avatar_list", "a", "a");
     if (method == "deck/sort") return SortDecks(parsed);
+    if (method == "deck/generate_shared") return GenerateShared(parsed);
+    if (method == "deck/share") return Share(parsed);
+    if (method == "deck/unshare") return Unshare(parsed);
     return SaveDeck(parsed, method == "deck/edit");
   }
   if (ShopWorld::Handles(method)) {
@@ -420,6 +423,106 @@ Resolved CollectionWorld::CopyShared(const nlohmann::json& params) {
   if (!params.contains("shared_deck_id") || !params["shared_deck_id"].is_number_integer()) return Refusal();
   const int64_t count = ++sharedCopies_[params["shared_deck_id"].get<int64_t>()];
   return Resolved(nlohmann::json{{"copy_num", count}});
+}
+
+Resolved CollectionWorld::GenerateShared(const nlohmann::json& params) {
+  const std::string code =
+      params.contains("deck_code") && params["deck_code"].is_string() ? params["deck_code"].get<std::string>() : "";
+  const nlohmann::json entry = shared_.EntryByCode(code);
+  if (!entry.is_object() || !entry.contains("deck_cards") || !entry["deck_cards"].is_array()) return Refusal();
+  const auto basicOf = [this](int64_t cardId) {
+    const nlohmann::json* card = MasterCard(cardId);
+    const int64_t basic = card ? IntOf(*card, "ba") : 0;
+    return basic > 0 ? basic : cardId;
+  };
+  std::map<int64_t, int64_t> ownedByBasic;
+  if (set_.contains("t_card_list") && set_["t_card_list"].is_array())
+    for (const auto& row : set_["t_card_list"]) ownedByBasic[basicOf(IntOf(row, "i"))] += IntOf(row, "n");
+  std::vector<std::pair<int64_t, int64_t>> missing;
+  int64_t cost = 0;
+  for (const auto& row : entry["deck_cards"]) {
+    const int64_t cardId = IntOf(row, "m", -1);
+    int64_t& owned = ownedByBasic[basicOf(cardId)];
+    const int64_t lack = IntOf(row, "n") - owned;
+    owned = std::max<int64_t>(0, owned - IntOf(row, "n"));
+    if (lack <= 0) continue;
+    const nlohmann::json* card = MasterCard(cardId);
+    if (!card || !IntOf(*card, "ib") || IntOf(*card, "b") <= 0) return Refusal();
+    cost += IntOf(*card, "b") * lack;
+    missing.emplace_back(cardId, lack);
+  }
+  const int64_t dust = Count("t_item_list", "m", kDustItem);
+  if (cost > dust) return Refusal();
+  nlohmann::json cardRows = nlohmann::json::array();
+  for (const auto& [cardId, lack] : missing) {
+    nlohmann::json& row = Row("t_card_list", "i", cardId);
+    row["n"] = IntOf(row, "n") + lack;
+    cardRows.push_back(row);
+  }
+  nlohmann::json& dustRow = Row("t_item_list", "m", kDustItem);
+  dustRow["n"] = dust - cost;
+  return Resolved(nlohmann::json{{"updated", {{"t_card_list", cardRows}, {"t_item_list", nlohmann::json::array({dustRow})}}},
+                                 {"deleted", nullptr},
+                                 {"updated_missions", nlohmann::json::array()}});
+}
+
+nlohmann::json& CollectionWorld::SharedCount(int64_t delta) {
+  nlohmann::json& status = set_["t_player_status"];
+  if (!status.is_object()) status = nlohmann::json::object();
+  status["shared_deck_num"] = std::max<int64_t>(0, IntOf(status, "shared_deck_num") + delta);
+  return status;
+}
+
+Resolved CollectionWorld::Share(const nlohmann::json& params) {
+  nlohmann::json* deck = OwnDeck(params);
+  if (!deck) return Refusal();
+  const nlohmann::json status = set_.contains("t_player_status") ? set_["t_player_status"] : nlohmann::json::object();
+  if (IntOf(status, "shared_deck_num") >= IntOf(status, "shared_deck_max")) return Refusal();
+  const std::string name =
+      params.contains("deck_name") && params["deck_name"].is_string() ? params["deck_name"].get<std::string>() : "";
+  const int64_t deckId = IntOf(*deck, "i");
+  const int64_t caller = set_.contains("t_player") ? IntOf(set_["t_player"], "id") : 0;
+  std::map<int64_t, int64_t> copies;
+  nlohmann::json rows = nlohmann::json::array();
+  if (set_.contains("t_deck_card_list") && set_["t_deck_card_list"].is_array())
+    for (const auto& row : set_["t_deck_card_list"])
+      if (IntOf(row, "t", -1) == deckId) {
+        copies[IntOf(row, "m", -1)] += IntOf(row, "n");
+        rows.push_back(row);
+      }
+  const bool ng = HasNgWord(name);
+  const bool exists = shared_.SharesCards(caller, copies);
+  nlohmann::json answer = {{"already_exists", exists}, {"has_ngword", ng}, {"deleted", nullptr},
+                           {"updated_missions", nlohmann::json::array()}};
+  if (ng || exists) return Resolved(std::move(answer));
+  const int64_t sharedId = shared_.NextSharedId();
+  nlohmann::json sharedDeck = *deck;
+  sharedDeck["i"] = sharedId;
+  sharedDeck["n"] = name;
+  for (auto& row : rows) row["t"] = sharedId;
+  nlohmann::json keyCards = params.contains("key_card_ids") && params["key_card_ids"].is_array() ? params["key_card_ids"]
+                                                                                                  : nlohmann::json::array();
+  shared_.Add({{"t_player_id", caller},
+               {"player_name", set_.contains("t_player") ? set_["t_player"].value("name", "") : ""},
+               {"deck", sharedDeck},
+               {"deck_cards", rows},
+               {"likes", 0},
+               {"copy_num", 0},
+               {"arch_type", IntOf(params, "arch_type")},
+               {"key_card_ids", keyCards},
+               {"deck_code", "CODE" + std::to_string(sharedId)},
+               {"share_unix_time", 0},
+               {"user_deck_recipe_num", IntOf(status, "shared_deck_num") + 1}});
+  answer["updated"] = {{"t_player_status", SharedCount(1)}};
+  return Resolved(std::move(answer));
+}
+
+Resolved CollectionWorld::Unshare(const nlohmann::json& params) {
+  const int64_t caller = set_.contains("t_player") ? IntOf(set_["t_player"], "id") : 0;
+  if (!shared_.Remove(IntOf(params, "shared_deck_id", -1), caller)) return Refusal();
+  return Resolved(nlohmann::json{{"updated", {{"t_player_status", SharedCount(-1)}}},
+                                 {"deleted", nullptr},
+                                 {"updated_missions", nlohmann::json::array()}});
 }
 
 nlohmann::json CollectionWorld::Decks() const {

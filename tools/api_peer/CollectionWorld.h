@@ -39,6 +39,15 @@
 // name every deck of the player exactly once.
 //
 // The shared decks, their likes and favourites: SharedDeckWorld, for the player of "t_player"."id".
+// "deck/generate_shared" {"deck_code"} crafts every copy the player lacks of the shared deck's rows (owned copies
+// of every variant of a row's basic card count) at the rows' buy points, answering the card and dust rows as
+// "updated"; all or none: an unknown code, an uncraftable missing card or too little dust is refused with -1.
+// "deck/share" {"deck_id", "arch_type", "key_card_ids", "deck_name"} shares one of the player's decks under a new
+// code ("CODE{id}") and raises "t_player_status"."shared_deck_num", answering "already_exists" and "has_ngword"
+// (either true stores nothing) with the status row as "updated"; a deck the player already shares with the same
+// cards "already_exists". Refused with -1: a deck that is not the player's, a share at "shared_deck_max".
+// "deck/unshare" {"shared_deck_id"} withdraws one of the player's shared decks and lowers the count; another
+// player's or an unknown one is refused with -1.
 //
 // The shop's roulette spins, passport purchases and supply purchases and spins are answered by `shop`
 // (ShopWorld.h).
@@ -104,6 +113,11 @@ class CollectionWorld {
   Resolved SetDeckLook(const nlohmann::json& params, const char* param, const char* ownedList, const char* ownedKey,
                        const char* deckKey);
   Resolved SortDecks(const nlohmann::json& params);
+  Resolved GenerateShared(const nlohmann::json& params);
+  Resolved Share(const nlohmann::json& params);
+  Resolved Unshare(const nlohmann::json& params);
+  // The "t_player_status" row after adding `delta` to its shared deck count. Lock held.
+  nlohmann::json& SharedCount(int64_t delta);
   int64_t Constant(const char* key, int64_t otherwise) const;
   bool HasNgWord(const std::string& name) const;
 

@@ -58,6 +58,42 @@ nlohmann::json SharedDeckWorld::Entry(int64_t sharedDeckId) const {
   return nullptr;
 }
 
+nlohmann::json SharedDeckWorld::EntryByCode(const std::string& code) const {
+  std::lock_guard lock(mutex_);
+  for (const Stored& stored : decks_)
+    if (!code.empty() && stored.entry.value("deck_code", "") == code) return stored.entry;
+  return nullptr;
+}
+
+bool SharedDeckWorld::SharesCards(int64_t owner, const std::map<int64_t, int64_t>& copies) const {
+  std::lock_guard lock(mutex_);
+  for (const Stored& stored : decks_) {
+    if (SharedInt(stored.entry, "t_player_id") != owner) continue;
+    std::map<int64_t, int64_t> shared;
+    if (stored.entry.contains("deck_cards") && stored.entry["deck_cards"].is_array())
+      for (const auto& row : stored.entry["deck_cards"]) shared[SharedInt(row, "m", -1)] += SharedInt(row, "n");
+    if (shared == copies) return true;
+  }
+  return false;
+}
+
+int64_t SharedDeckWorld::NextSharedId() const {
+  std::lock_guard lock(mutex_);
+  int64_t top = 0;
+  for (const Stored& stored : decks_) top = std::max(top, SharedInt(stored.entry["deck"], "i"));
+  return top + 1;
+}
+
+bool SharedDeckWorld::Remove(int64_t sharedDeckId, int64_t owner) {
+  std::lock_guard lock(mutex_);
+  const auto it = std::find_if(decks_.begin(), decks_.end(), [&](const Stored& s) {
+    return SharedInt(s.entry["deck"], "i", -1) == sharedDeckId;
+  });
+  if (it == decks_.end() || SharedInt(it->entry, "t_player_id") != owner) return false;
+  decks_.erase(it);
+  return true;
+}
+
 SharedDeckWorld::Stored* SharedDeckWorld::Find(int64_t sharedDeckId) {
   for (Stored& stored : decks_)
     if (SharedInt(stored.entry["deck"], "i", -1) == sharedDeckId) return &stored;

@@ -17,6 +17,7 @@
 // {"deck_code"} answers the deck and its rows, or a nil deck and no rows for an unknown code.
 
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -45,6 +46,15 @@ class SharedDeckWorld {
   void SetLikes(int64_t sharedDeckId, int64_t likes);
   // The stored entry of a shared deck with the caller's flags, null when unknown.
   nlohmann::json Entry(int64_t sharedDeckId) const;
+
+  // For the collection's share, withdraw and crafting methods. The entry of a code, null for none or "".
+  nlohmann::json EntryByCode(const std::string& code) const;
+  // Whether `owner` shares a deck of exactly these {card id -> copies} already.
+  bool SharesCards(int64_t owner, const std::map<int64_t, int64_t>& copies) const;
+  // A new shared deck id, above every stored one.
+  int64_t NextSharedId() const;
+  // Removes `owner`'s shared deck; false (nothing removed) when it is unknown or another player's.
+  bool Remove(int64_t sharedDeckId, int64_t owner);
 
  private:
   struct Stored {

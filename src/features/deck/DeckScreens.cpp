@@ -9,6 +9,7 @@
 #include "features/deck/decks/DeckItemPresenter.h"
 #include "features/deck/decks/DeckPresenter.h"
 #include "features/deck/decks/DeckChangePickers.h"
+#include "features/deck/decks/DeckCodePresenter.h"
 #include "features/deck/decks/DeckContentsPresenter.h"
 #include "features/deck/decks/DeckDetailPresenter.h"
 #include "features/deck/decks/DeckListPresenter.h"
@@ -21,7 +22,11 @@
 #include "features/deck/editor/DeckEditLayouts.h"
 #include "features/deck/editor/DeckEditModals.h"
 #include "features/deck/editor/DeckEditPresenter.h"
+#include "features/deck/recipe/DeckRecipeCardGenerate.h"
+#include "features/deck/recipe/DeckRecipeConfirms.h"
+#include "features/deck/recipe/DeckRecipeDetailPresenter.h"
 #include "features/deck/recipe/DeckRecipeFilterPresenter.h"
+#include "features/deck/recipe/DeckRecipeSharePresenter.h"
 #include "features/deck/recipe/DeckRecipePresenter.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
@@ -57,6 +62,11 @@ void RegisterDeckLayouts(eng::PrefabRegistry& registry) {
   RegisterDeckEditModalLayouts(registry);
   RegisterDeckRecipeLayout(registry);
   RegisterDeckRecipeFilterLayouts(registry);
+  RegisterDeckRecipeCardGenerateLayout(registry);
+  RegisterDeckRecipeConfirmLayouts(registry);
+  RegisterDeckRecipeDetailLayout(registry);
+  RegisterDeckRecipeShareLayout(registry);
+  RegisterDeckCodeLayout(registry);
 }
 
 void RegisterDeckScreens() {
@@ -93,6 +103,13 @@ void RegisterDeckScreens() {
   UIPresenterFactory::Register<DeckRecipeFilterPresenter>(UIType::Deck_RecipeFilter);
   UIPresenterFactory::Register<DeckRecipeSortPresenter>(UIType::Deck_RecipeSort);
   UIPresenterFactory::Register<DeckArchTypeHelpPresenter>(UIType::Deck_ArchTypeHelp);
+  UIPresenterFactory::Register<DeckRecipeCardGeneratePresenter>(UIType::Deck_RecipeCardGenerate);
+  UIPresenterFactory::Register<DeckRecipeCopyConfirmPresenter>(UIType::Deck_RecipeCopyConfirm);
+  UIPresenterFactory::Register<DeckRecipeDeleteConfirmPresenter>(UIType::Deck_RecipeDeleteConfirm);
+  UIPresenterFactory::Register<DeckRecipeShareConfirmPresenter>(UIType::Deck_RecipeShareConfirm);
+  UIPresenterFactory::Register<DeckRecipeDetailPresenter>(UIType::Deck_RecipeDetail);
+  UIPresenterFactory::Register<DeckRecipeSharePresenter>(UIType::Deck_RecipeShare);
+  UIPresenterFactory::Register<DeckCodePresenter>(UIType::Deck_Code);
   RegisterPendingPresenters(DeckScreenTypes());
   if (eng::Engine::HasCurrent()) RegisterDeckLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());
 }

@@ -25,6 +25,7 @@
 #include "platform/services/web/WebService.h"
 #include "support/ScriptedAuthClient.h"
 #include "ui/loading/LoadingScreens.h"
+#include "ui/presenter/UIPresenter.h"
 #include "ui/screens/UIPresenterFactory.h"
 #include "ui/toast/ToastData.h"
 #include "ui/toast/ToastPresenter.h"
@@ -87,6 +88,18 @@ struct CollectionPeerWorld : Base {
   template <class T>
   T* Front() {
     return dynamic_cast<T*>(this->controller->GetFront());
+  }
+  // The front screen of `type` once it takes input; null when none comes.
+  template <class P>
+  P* Screen(UIType type) {
+    P* found = nullptr;
+    Run([&] {
+      auto* front = dynamic_cast<UIPresenterBase*>(this->controller->GetFront());
+      found = front && front->uiType() == type && front->uiState() == UIPresenterState::SELECT ? dynamic_cast<P*>(front)
+                                                                                                 : nullptr;
+      return found != nullptr;
+    });
+    return found;
   }
   int Calls(const std::string& method) const {
     int n = 0;

@@ -8,6 +8,7 @@
 #include "data/master/ActionLimitType.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
+#include "features/deck/decks/DeckCodePresenter.h"
 #include "features/deck/decks/DeckListPresenter.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "platform/engine/anim/Animator.h"
@@ -123,8 +124,11 @@ void DeckCreateNewPresenter::UpdateCopyDeck(SubState& state) {
 }
 
 void DeckCreateNewPresenter::UpdateUseCode(SubState& state) {
-  // The deck code screen sets itself up once it is there.
-  if (state.IsOnEnter()) m_Child.Await(CreateScreen(vm(), UIType::Deck_Code));
+  if (state.IsOnEnter()) {
+    auto* code = dynamic_cast<DeckCodePresenter*>(CreateScreen(vm(), UIType::Deck_Code));
+    m_Child.Await(code);
+    if (code) code->Setup();
+  }
   const auto answer = m_Child.Take();
   if (!answer) return;
   auto code = std::dynamic_pointer_cast<UIAnswer::DeckCode>(*answer);

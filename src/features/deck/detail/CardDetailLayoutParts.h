@@ -10,6 +10,7 @@
 #include "platform/engine/ui/Text.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/widgets/CommonButtonViewItem.h"
+#include "ui/widgets/CommonToggleViewItem.h"
 #include "ui/widgets/ScrollItemBase.h"
 
 namespace Vantor::detail_layouts {
@@ -28,6 +29,29 @@ inline eng::PrefabNode Area(eng::PrefabNode parent, std::string name, eng::Ancho
   eng::PrefabNode node = parent.Child(std::move(name));
   node.Rect(anchor, position, size);
   return node;
+}
+
+// A text field on `field` with its text and placeholder labels.
+inline eng::ui::InputField& TextInput(eng::PrefabNode field) {
+  field.Add<eng::ui::Image>();
+  auto& input = field.Add<eng::ui::InputField>();
+  input.textComponent = &Label(field, "Text", eng::Anchor::StretchAll, {0, 0}, {-20, 0});
+  input.placeholder = &Label(field, "Placeholder", eng::Anchor::StretchAll, {0, 0}, {-20, 0});
+  return input;
+}
+
+// A toggle item on `node` whose check mark shows while it is on.
+inline CommonToggleViewItem& CheckToggleItem(eng::PrefabNode node) {
+  node.Add<eng::ui::Image>();
+  auto& item = node.Add<CommonToggleViewItem>();
+  eng::PrefabNode check = Area(node, "Check", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  auto& mark = check.Add<eng::ui::Image>();
+  mark.raycastTarget = false;
+  item.m_ActiveObject = &check.object();
+  auto& toggle = node.Add<eng::ui::Toggle>();
+  toggle.graphic = &mark;
+  item.m_Toggle = &toggle;
+  return item;
 }
 
 // A button with its image, label and two sub labels, pressing `press` of `view`.

@@ -405,26 +405,16 @@ void AddModalLayout(eng::PrefabRegistry& registry, const char* asset) {
 void BuildDeckSaveName(eng::PrefabBuilder& b) {
   auto parts = BuildModalFrame<DeckSaveComfirmView>(b, DeckSaveComfirmPresenter::kViewAsset, {640, 560});
   eng::PrefabNode field = Area(parts.panel, "DeckNameInputField", eng::Anchor::MiddleCenter, {0, -110}, {520, 64});
-  field.Add<eng::ui::Image>();
-  auto& input = field.Add<eng::ui::InputField>();
-  input.textComponent = &Label(field, "Text", eng::Anchor::StretchAll, {0, 0}, {-20, 0});
-  input.placeholder = &Label(field, "Placeholder", eng::Anchor::StretchAll, {0, 0}, {-20, 0});
+  TextInput(field);
   parts.view.m_DeckNameInputFieldView = &field.Add<Korvet::nsInputFieldView>();
 }
 
 eng::ui::Toggle& InfluenceToggle(eng::PrefabNode parent, std::string name, eng::Vector2 position,
                                  eng::Ref<CommonToggleViewItem>& slot) {
   eng::PrefabNode node = Area(parent, std::move(name), eng::Anchor::TopLeft, position, {300, 120});
-  node.Add<eng::ui::Image>();
-  auto& item = node.Add<CommonToggleViewItem>();
-  eng::PrefabNode check = Area(node, "Check", eng::Anchor::StretchAll, {0, 0}, {0, 0});
-  auto& mark = check.Add<eng::ui::Image>();
-  mark.raycastTarget = false;
-  item.m_ActiveObject = &check.object();
-  auto& toggle = node.Add<eng::ui::Toggle>();
-  toggle.graphic = &mark;
+  auto& item = CheckToggleItem(node);
+  eng::ui::Toggle& toggle = *item.Toggle();
   toggle.SetIsOnWithoutNotify(true);
-  item.m_Toggle = &toggle;
   item.m_Label = &Label(node, "Label", eng::Anchor::TopCenter, {0, -20}, {280, 36});
   item.m_Label2 = &Label(node, "Label2", eng::Anchor::BottomCenter, {0, 20}, {280, 60});
   slot = &item;

@@ -17,7 +17,9 @@
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "features/deck/detail/CardDetailPresenter.h"
 #include "features/deck/model/DeckCardViewModel.h"
+#include "features/deck/recipe/DeckRecipeDetailPresenter.h"
 #include "features/deck/recipe/DeckRecipeFilterPresenter.h"
+#include "features/deck/recipe/DeckRecipeSharePresenter.h"
 #include "features/tutorial/SubTutorialPresenter.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
@@ -320,12 +322,6 @@ void DeckRecipePresenter::CloseBrowser() {
 
 // ---- presenter: states ----------------------------------------------------------------------------------------
 
-bool DeckRecipePresenter::OpenChild(UIType type) {
-  IUIPresenter* screen = CreateScreen(vm(), type);
-  m_Child.Await(screen);
-  return screen != nullptr;
-}
-
 void DeckRecipePresenter::OnUpdateSelect(SubState& state) {
   if (!model) return;
   switch (static_cast<State>(state.GetState())) {
@@ -460,8 +456,11 @@ void DeckRecipePresenter::UpdateDeckShareSelect(SubState& state) {
 }
 
 void DeckRecipePresenter::UpdateDeckShare(SubState& state) {
-  // The share screen is not built yet: its stand-in closes with the default answer.
-  if (state.IsOnEnter()) OpenChild(UIType::Deck_RecipeShare);
+  if (state.IsOnEnter()) {
+    auto* share = dynamic_cast<DeckRecipeSharePresenter*>(CreateScreen(vm(), UIType::Deck_RecipeShare));
+    m_Child.Await(share);
+    if (share) share->Setup(shareDeck);
+  }
   const auto answer = m_Child.Take();
   if (!answer) return;
   auto dialog = std::dynamic_pointer_cast<UIAnswer::SystemDialog>(*answer);
@@ -527,8 +526,11 @@ void DeckRecipePresenter::UpdateSearchCard(SubState& state) {
 }
 
 void DeckRecipePresenter::UpdateDetail(SubState& state) {
-  // The detail screen is not built yet: its stand-in closes with the default answer.
-  if (state.IsOnEnter()) OpenChild(UIType::Deck_RecipeDetail);
+  if (state.IsOnEnter()) {
+    auto* detail = dynamic_cast<DeckRecipeDetailPresenter*>(CreateScreen(vm(), UIType::Deck_RecipeDetail));
+    m_Child.Await(detail);
+    if (detail) detail->Setup(selectContentModel);
+  }
   const auto answer = m_Child.Take();
   if (!answer) return;
   auto detail = std::dynamic_pointer_cast<UIAnswer::DeckRecipeDetail>(*answer);

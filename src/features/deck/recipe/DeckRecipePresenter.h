@@ -198,7 +198,6 @@ class DeckRecipePresenter : public UIPresenter<DeckRecipeView> {
   void ClearTextSearch();
   void SelectAction(const DeckRecipeScrollViewItemActionData& action, Flag raised);
   void CloseBrowser();
-  bool OpenChild(UIType type);
   void To(SubState& state, State next) { state.SetState(static_cast<int>(next), true); }
 
   void UpdateSubTutorial(SubState& state);

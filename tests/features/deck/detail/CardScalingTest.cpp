@@ -144,13 +144,14 @@ TEST(CardScalingScreen, BackClosesWithNoAnswer) {
   EXPECT_TRUE(w.host.RunUntil([&] { return !held; }, kScalingFrames));
 }
 
-TEST(DeckScreens, EveryDeckScreenHasARowAndTheOthersArePending) {
+TEST(DeckScreens, EveryDeckScreenHasARowAndNoneIsPending) {
   ScalingWorld w;
   const auto types = Vantor::DeckScreenTypes();
   EXPECT_EQ(types.size(), 40u);
   EXPECT_EQ(std::count(types.begin(), types.end(), UIType::Deck_Share), 0);
   for (UIType type : types) EXPECT_TRUE(Vantor::UIPresenterFactory::Has(type)) << static_cast<int>(type);
-  EXPECT_TRUE(dynamic_cast<Vantor::PendingPresenter*>(w.controller->Create(UIType::Deck_Code, false)));
+  for (UIType type : {UIType::Deck_Code, UIType::Deck_RecipeDetail, UIType::Deck_RecipeShare, UIType::Deck_RecipeCardGenerate})
+    EXPECT_FALSE(dynamic_cast<Vantor::PendingPresenter*>(w.controller->Create(type, false))) << static_cast<int>(type);
   auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
   for (const char* path : {"character/card/prefab/HD/char_card", "appinterface/prefabparts/basecardskillspellset",
                            "appinterface/prefabparts/commoninfluenceicon3", "appinterface/prefab/uicard_cardscaling"})

@@ -100,19 +100,6 @@ struct BrowserWorld : Vantor::PeerTests::CollectionPeerWorld<RecipeWorld> {
   std::optional<SequenceType> Returned() {
     return Requested() ? std::optional<SequenceType>(Requested()->nextSequenceType) : std::nullopt;
   }
-  // The front screen of `type` once it takes input.
-  template <class P>
-  P* Screen(UIType type) {
-    P* found = nullptr;
-    Run([&] {
-      auto* front = dynamic_cast<Vantor::UIPresenterBase*>(controller->GetFront());
-      found = front && front->uiType() == type && front->uiState() == Vantor::UIPresenterState::SELECT
-                  ? dynamic_cast<P*>(front)
-                  : nullptr;
-      return found != nullptr;
-    });
-    return found;
-  }
   std::vector<std::string> Methods() {
     std::vector<std::string> out;
     for (const auto& call : api.Requests())
@@ -281,8 +268,6 @@ TEST(DeckRecipeBrowser, AKeywordClearsTheCardAndPlayerAndNeverReachesTheServer) 
 
 TEST(DeckRecipeBrowser, AKeywordEditAndACellPressInOneFrameFetchFirstThenOpenTheDetail) {
   BrowserWorld w;
-  // The detail is still the stand-in screen.
-  Vantor::RegisterPendingLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());
   DeckRecipePresenter& browser = w.Open();
   const auto pressed = w.Item("Burn").data().contentModel;
   w.view().onPressSearchKeyword.Invoke("x");
