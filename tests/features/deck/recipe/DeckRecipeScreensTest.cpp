@@ -29,6 +29,7 @@ using Vantor::NodeRef;
 using Vantor::SequenceType;
 using Vantor::TextColor;
 using Vantor::UIAnswer;
+using Vantor::UIAnswerPtr;
 using Vantor::UIType;
 
 // The screen of `type` made, set up by `setup` and interactive.
@@ -205,6 +206,36 @@ TEST(DeckRecipeDetail, AnOwnRecipeOffersWithdrawAndTheCodeWhileMakeSearchLikeAnd
   EXPECT_EQ(w.host.device().clipboard, "BURN1");
   EXPECT_TRUE(w.UntilToast("|copied"));
   EXPECT_EQ(detail->flag.flag, 0u);
+}
+
+TEST(DeckRecipeDetail, TheAuthorSearchClosesForTheAuthorsDecksAndCloseGivesTheDefaultAnswer) {
+  for (bool search : {true, false}) {
+    SCOPED_TRACE(search);
+    RecipeScreensWorld w;
+    auto* detail = OpenDetail(w, Model(DetailRow()));
+    ASSERT_TRUE(detail);
+    UIAnswerPtr answer;
+    bool closed = false;
+    detail->onClose().AddListener([&](const UIAnswerPtr& a) {
+      closed = true;
+      answer = a;
+    });
+    EXPECT_TRUE(Shown(detail->view()->m_SearchObject.get()));
+    EXPECT_FALSE(Shown(detail->view()->m_DeleteObject.get()));
+    if (search)
+      detail->view()->OnPressSearchUser();
+    else
+      detail->view()->OnPressClose();
+    ASSERT_TRUE(w.host.RunUntil([&] { return closed; }, 60));
+    auto update = std::dynamic_pointer_cast<UIAnswer::DeckRecipeDetail>(answer);
+    if (search) {
+      ASSERT_TRUE(update);
+      EXPECT_TRUE(update->isUpdate);
+      EXPECT_EQ(update->searchUserId, kOther);
+    } else {
+      EXPECT_EQ(answer, UIAnswer::closeOneSelf);
+    }
+  }
 }
 
 TEST(DeckRecipeDetail, TheFilterMarksTheMissingCopiesAndTheCardDetailPagesThroughTheListOrTheKeyCards) {
