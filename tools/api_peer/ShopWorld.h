@@ -20,9 +20,21 @@
 // of the "supply/spin" fixture ("reward_id", "slot_items", "duplicated", "replace_reward") with the spent item
 // in "updated". Refused with -1 (changing nothing): an unknown way of paying or one of another supply or
 // expansion, too little of the paying item, a draw the fixture lacks.
+//
+// "deck_build/purchase" {"deck_build_id", "consumption_id"} pays the option of `deckBuildOptions`
+// ("m_deck_build_consumption_list" rows: "i" id, "di" deck, "ci" item, "cn" price) and stores the deck in
+// "t_deck_build_list" ({"i" id, "s" deck}); a deck already bought is refused. "one_time_shop/purchase"
+// {"m_one_time_shop_id", "m_one_time_consumption_id"} pays the option of `oneTimeOptions` (rows "i", "o"
+// offer, "ci", "cn") and marks the player's row of "t_one_time_shop_list" ({"i", "m" offer, "s" start,
+// "p" purchased}) bought, the offer's item rewards of `oneTimeRewards` (rows "o" offer, "rt" type, "ri" item,
+// "rn" count; type 1 only) added to the player's items; with `oneTimeOutOfTerm` it answers "out_of_term" true
+// and changes nothing. An offer the player has no open row for is refused. "one_time_shop/new" opens the
+// offers of `oneTimeOpening` that the player has no row for, started at `oneTimeStartAt` (the peer's clock
+// when 0), and answers their ids; with `oneTimeNewWithoutResult` the reply has no result at all.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -49,11 +61,22 @@ class ShopWorld {
   bool supplyOutOfTerm = false;
   std::string supplyDraw = "default";
 
+  nlohmann::json deckBuildOptions = nlohmann::json::array();
+  nlohmann::json oneTimeOptions = nlohmann::json::array();
+  nlohmann::json oneTimeRewards = nlohmann::json::array();
+  std::vector<int64_t> oneTimeOpening;
+  int64_t oneTimeStartAt = 0;
+  bool oneTimeOutOfTerm = false;
+  bool oneTimeNewWithoutResult = false;
+
  private:
   Resolved Spin(const nlohmann::json& params, nlohmann::json& set) const;
   Resolved BuyPassport(const nlohmann::json& params, nlohmann::json& set) const;
   Resolved BuySupply(const nlohmann::json& params, nlohmann::json& set) const;
   Resolved SpinSupply(const nlohmann::json& params, nlohmann::json& set) const;
+  Resolved BuyDeckBuild(const nlohmann::json& params, nlohmann::json& set) const;
+  Resolved BuyOneTime(const nlohmann::json& params, nlohmann::json& set) const;
+  Resolved OpenOneTimes(nlohmann::json& set) const;
 
   nlohmann::json roulettes_;
   nlohmann::json passportOptions_;

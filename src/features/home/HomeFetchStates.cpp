@@ -73,8 +73,14 @@ FetchShopOneTimeNewData::FetchShopOneTimeNewData(IBehaviour* parent)
     : FetchDataState(parent, std::make_shared<OneTimeShopNew>(), true, true, SystemDialogType::SubmitOK) {}
 
 void FetchShopOneTimeNewData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
+  Debug::Log("ワンタイムショップ取得");
   data = ReadReply<OneTimeShopNew::ResponseData>(reply, "one_time_shop/new");
   if (data && !data->result) data->result = std::make_shared<OneTimeShopNew::Result>();
+  const size_t opened = data ? CountOf(data->result->new_m_one_time_shop_ids) : 0;
+  if (opened == 0)
+    Debug::Log("ワンタイムショップは出現していません");
+  else
+    Debug::Log(Korvet::Format("出現ワンタイムショップ数:{0}", static_cast<int64_t>(opened)));
 }
 
 std::string FetchShopOneTimeNewData::GetErrorText(ResponseStatus) { return UI::T::_("Download_GetOneTimeNewFailed"); }

@@ -26,6 +26,7 @@
 #include "features/sdk/web/WebViewPresenter.h"
 #include "features/sdk/web/WebViewUtility.h"
 #include "features/shop/crystal/FirstPurchase.h"
+#include "features/shop/onetime/ShopOneTimeInformation.h"
 #include "features/shop/roulette/ShopPackStoreRouletteDetail.h"
 #include "ui/T.h"
 #include "ui/widgets/ActionLimitGate.h"
@@ -313,7 +314,9 @@ void HomePresenter::OnUpdateSelect(SubState& state) {
       break;
     case State::OneTimeShop:
       if (!entered) break;
-      OpenChild(UIType::Shop_OneTimeInformation, nullptr, [self](const UIAnswerPtr&) {
+      OpenChild(UIType::Shop_OneTimeInformation, [id = NewOneTimeShopId()](IUIPresenter& screen) {
+        SetupIf<ShopOneTimeInformationPresenter>(screen, [&](ShopOneTimeInformationPresenter& p) { p.Setup(id); });
+      }, [self](const UIAnswerPtr&) {
         if (HomePresenter* home = self.get()) ++home->oneTimeShopIndex;
       }, State::OneTimeShopCheck);
       break;

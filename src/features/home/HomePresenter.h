@@ -130,6 +130,11 @@ class HomePresenter : public UIPresenter<HomeView> {
   std::shared_ptr<OneTimeShopNew::Result> oneTimeShopData;
   std::shared_ptr<OneTimeShopNew::ResponseData> oneTimeShopResponseData;
   int32_t oneTimeShopIndex = 0;
+  // The newly opened offer the one-time information shows next; 0 without one.
+  int32_t NewOneTimeShopId() const {
+    const auto& ids = oneTimeShopData ? oneTimeShopData->new_m_one_time_shop_ids : std::nullopt;
+    return ids && oneTimeShopIndex >= 0 && oneTimeShopIndex < static_cast<int32_t>(ids->size()) ? (*ids)[oneTimeShopIndex] : 0;
+  }
   std::shared_ptr<MasterData::MBannerItem> selectBanner;
   std::shared_ptr<HomeViewModel> model;
   int32_t dispBannerIndex = 0;

@@ -1,7 +1,24 @@
 #include "features/shop/DeckBuildShopSequence.h"
 
+#include "core/app/VM.h"
+#include "features/shop/ShopSequenceCache.h"
+#include "features/shop/deckbuild/ShopDeckBuildStore.h"
+
 namespace Vantor {
 
-DeckBuildShopSequence::DeckBuildShopSequence(IBehaviour* parent, eng::Transform* transform) : PendingSequence(parent, transform) {}
+DeckBuildShopSequence::DeckBuildShopSequence(IBehaviour* parent, eng::Transform* transform) : SequenceBase(parent, transform) {
+  constexpr uint32_t hidden = static_cast<uint32_t>(HeaderFlag::Disable) | static_cast<uint32_t>(HeaderFlag::Immediate);
+  UpdateFooter(static_cast<FooterFlag>(hidden));
+  UpdateHeader(static_cast<HeaderFlag>(hidden));
+}
+
+void DeckBuildShopSequence::OnUpdateSequence(SubState& state) {
+  m_Store.Update(
+      *this, state, UIType::Shop_DeckBuildStore,
+      [](IUIPresenter& store) {
+        if (auto* typed = dynamic_cast<ShopDeckBuildStorePresenter*>(&store)) typed->Setup();
+      },
+      [](SequenceBase& sequence) { ShopSequenceCache::ChangeToShop(sequence.vm(), ShopType::Center); });
+}
 
 }  // namespace Vantor

@@ -1,13 +1,20 @@
 #pragma once
 
-#include "core/sequence/PendingSequence.h"
+#include "core/sequence/SequenceBase.h"
+#include "features/shop/StoreScreenStep.h"
 
 namespace Vantor {
 
-// The sequence of type OneTimeShop.
-class OneTimeShopSequence : public PendingSequence {
+// The one-time store: header and footer hidden at once, the store screen, and back to the shop menu with the
+// card goods open whatever the store answers.
+class OneTimeShopSequence : public SequenceBase {
  public:
   OneTimeShopSequence(IBehaviour* parent, eng::Transform* transform);
+
+  void OnUpdateSequence(SubState& state) override;
+
+ private:
+  StoreScreenStep m_Store;
 };
 
 }  // namespace Vantor

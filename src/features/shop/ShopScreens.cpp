@@ -17,8 +17,15 @@
 #include "features/shop/crystal/CrystalLayouts.h"
 #include "features/shop/crystal/FirstPurchase.h"
 #include "features/shop/crystal/ShopCrystalStore.h"
+#include "features/shop/deckbuild/DeckBuildLayouts.h"
+#include "features/shop/deckbuild/ShopDeckBuildAcquisition.h"
+#include "features/shop/deckbuild/ShopDeckBuildDetail.h"
+#include "features/shop/deckbuild/ShopDeckBuildStore.h"
 #include "features/shop/gacha/GachaLayouts.h"
 #include "features/shop/gacha/GachaPresenter.h"
+#include "features/shop/onetime/OneTimeLayouts.h"
+#include "features/shop/onetime/ShopOneTimeInformation.h"
+#include "features/shop/onetime/ShopOneTimeStore.h"
 #include "features/shop/passport/PassportLayouts.h"
 #include "features/shop/passport/ShopPassportStore.h"
 #include "features/shop/roulette/RouletteLayouts.h"
@@ -117,7 +124,9 @@ constexpr const char* kShopTemplates[] = {ShopPresenter::kViewAsset, ShopSelectC
                                           FirstPurchasePresenter::kViewAsset,
                                           ShopPackStoreRouletteDetailPresenter::kViewAsset,
                                           ShopPassportStorePresenter::kViewAsset,
-                                          ShopSupplyStorePresenter::kViewAsset};
+                                          ShopSupplyStorePresenter::kViewAsset,
+                                          ShopDeckBuildStorePresenter::kViewAsset,
+                                          ShopOneTimeStorePresenter::kViewAsset};
 
 }  // namespace
 
@@ -131,6 +140,8 @@ void RegisterShopLayouts(eng::PrefabRegistry& registry) {
   RegisterRouletteLayouts(registry);
   RegisterPassportLayouts(registry);
   RegisterSupplyLayouts(registry);
+  RegisterDeckBuildLayouts(registry);
+  RegisterOneTimeLayouts(registry);
 }
 
 void RegisterShopScreens() {
@@ -170,6 +181,13 @@ void RegisterShopScreens() {
   UIPresenterFactory::Register<ShopSupplyGachaConfirmPresenter>(UIType::SupplyGachaConfirm);
   UIPresenterFactory::Register<ShopSupplyGachaResultPresenter>(UIType::SupplyGachaResult);
   UIPresenterFactory::Register<SlotSkipPresenter>(UIType::SlotSkip);
+  UIPresenterFactory::Register<ShopDeckBuildStorePresenter>(UIType::Shop_DeckBuildStore);
+  UIPresenterFactory::Register<ShopDeckBuildDetailPresenter>(UIType::Shop_DeckBuildDetail);
+  UIPresenterFactory::Register<ShopBuyDeckBuildConfirmPresenter>(UIType::Shop_BuyDeckBuildConfirm);
+  UIPresenterFactory::Register<ShopDeckBuildAcquisitionPresenter>(UIType::Shop_DeckBuildAcquisition);
+  UIPresenterFactory::Register<ShopOneTimeStorePresenter>(UIType::Shop_OneTimeStore);
+  UIPresenterFactory::Register<ShopBuyOneTimeConfirmPresenter>(UIType::Shop_BuyOneTimeConfirm);
+  UIPresenterFactory::Register<ShopOneTimeInformationPresenter>(UIType::Shop_OneTimeInformation);
   // The later shop screens stay pending until their own presenters arrive.
   const std::vector<UIType> built = {UIType::Shop_BuyPackConfirmAmount, UIType::Shop_Gacha, UIType::Shop_GachaResult,
                                      UIType::Shop_GachaLegendCard,
@@ -179,7 +197,10 @@ void RegisterShopScreens() {
                                      UIType::Shop_BuyCrystalConfirm, UIType::Shop_CrystalLack,
                                      UIType::Shop_CrystalThanks, UIType::Shop_PassportStore,
                                      UIType::Shop_BuyPassportConfirm, UIType::Shop_SupplyStore,
-                                     UIType::Shop_BuySupplyConfirm};
+                                     UIType::Shop_BuySupplyConfirm, UIType::Shop_DeckBuildStore,
+                                     UIType::Shop_DeckBuildDetail, UIType::Shop_BuyDeckBuildConfirm,
+                                     UIType::Shop_DeckBuildAcquisition, UIType::Shop_OneTimeStore,
+                                     UIType::Shop_BuyOneTimeConfirm, UIType::Shop_OneTimeInformation};
   std::vector<UIType> later;
   for (int32_t type = static_cast<int32_t>(UIType::Shop_PackStore);
        type <= static_cast<int32_t>(UIType::Shop_PassportStore); ++type)

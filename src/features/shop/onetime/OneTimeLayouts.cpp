@@ -1,0 +1,123 @@
+#include "features/shop/onetime/OneTimeLayouts.h"
+
+#include <string>
+
+#include "assets/PathUtility.h"
+#include "features/shop/ShopPackLayouts.h"
+#include "features/shop/onetime/ShopOneTimeInformation.h"
+#include "features/shop/onetime/ShopOneTimeStore.h"
+#include "ui/layouts/ItemLayouts.h"
+#include "ui/layouts/ScrollListLayouts.h"
+#include "ui/layouts/WidgetLayouts.h"
+#include "ui/layouts/WindowLayouts.h"
+
+namespace Vantor {
+
+namespace {
+
+constexpr int kOneTimeRewardSlots = 3;
+
+eng::Transform& OneTimeAnchor(eng::PrefabNode parent, const std::string& name, eng::Vector2 position,
+                              eng::Vector2 size) {
+  eng::PrefabNode node = parent.Child(name);
+  node.Rect(eng::Anchor::MiddleCenter, position, size);
+  return node.transform();
+}
+
+// Banner, price on the buy button, caption, the reward slots, the countdown area and the deck button.
+void BuildOneTimeLine(eng::PrefabNode row, ShopOneTimeProductScrollViewItem& item) {
+  using I = ShopOneTimeProductScrollViewItem;
+  item.m_BannerAnchor = &OneTimeAnchor(row, "BannerAnchor", {-300, 80}, {360, 120});
+  item.m_RewardsName = &ShopText(row, "RewardsName", {160, 110}, {560, 44});
+  for (int i = 0; i < kOneTimeRewardSlots; ++i) {
+    eng::PrefabNode slotNode = row.Child("Reward" + std::to_string(i));
+    slotNode.Rect(eng::Anchor::MiddleCenter, {-300.0f + 220.0f * i, -60}, {200, 140});
+    auto& slot = slotNode.Add<ShopOneTimeRewardViewItem>();
+    eng::PrefabNode anchor = slotNode.Child("Reward");
+    anchor.Rect(eng::Anchor::MiddleLeft, {50, 0}, {100, 100});
+    CommonRewardViewItem& reward = layouts::CreateRewardItem(&anchor.transform(), false);
+    reward.m_OnPressCard.AddPersistentListener(slot, &ShopOneTimeRewardViewItem::OnPressCard);
+    slot.m_RewardItem = &reward;
+    slot.m_RewardName = &ShopText(slotNode, "Name", {40, 20}, {160, 40});
+    slot.m_RewardNum = &ShopText(slotNode, "Num", {40, -24}, {160, 40});
+    slot.m_OnPressCard.AddPersistentListener(item, &I::OnPressCard);
+    item.m_RewardItemList.emplace_back(&slot);
+  }
+  eng::PrefabNode limit = row.Child("TimeLimitArea");
+  limit.Rect(eng::Anchor::MiddleCenter, {160, 60}, {400, 40});
+  item.m_TimeLimitArea = &limit.object();
+  item.m_TimeLimit = &ShopText(limit, "TimeLimit", {0, 0}, {400, 40});
+  CommonButtonViewItem& buy = ShopButton(row, "BuyButton", {380, -100}, item, &I::OnPressBuyOneTime);
+  eng::PrefabNode buyNode(buy.sceneObject());
+  item.m_PaymentImageIcon.m_Image = &ShopImage(buyNode, "PaymentIcon", {-80, 0}, {40, 40});
+  item.m_PaymentAmount = &ShopText(buyNode, "PaymentAmount", {30, 0}, {160, 40});
+  CommonButtonViewItem& deck = ShopButton(row, "DeckButton", {380, 0}, item, &I::OnPressDeck);
+  item.m_DeckButton = &deck.sceneObject();
+}
+
+void BuildOneTimeStore(eng::PrefabBuilder& b) {
+  using V = ShopOneTimeStoreView;
+  eng::PrefabNode root = layouts::WindowRoot(b, ShopOneTimeStorePresenter::kViewAsset);
+  auto& view = root.Add<V>();
+  eng::PrefabNode listNode = root.Child("ProductScrollView");
+  listNode.Rect(eng::Anchor::MiddleCenter, {0, -40}, {1000, 1100});
+  layouts::ScrollListOptions options;
+  options.dispNum = 4;
+  options.itemSize = {1000, 340};
+  options.margin = {0, 10};
+  auto lines = layouts::ScrollListWithItem<ShopOneTimeProductScrollView, ShopOneTimeProductScrollViewItem>(listNode, options);
+  BuildOneTimeLine(lines.parts.itemTemplate, lines.item);
+  lines.list.m_ScrollRect = lines.parts.scrollRect;
+  view.m_ShopOneTimeProductScrollView = &lines.list;
+  ShopButton(root, "CloseButton", {460, 580}, view, &V::OnPressClose);
+}
+
+void BuildOneTimeConfirm(eng::PrefabBuilder& b) {
+  using V = ShopBuyOneTimeConfirmView;
+  eng::PrefabNode root = layouts::WindowRoot(b, ShopBuyOneTimeConfirmPresenter::kViewAsset);
+  auto& view = root.Add<V>();
+  view.m_BannerAnchor = &OneTimeAnchor(root, "BannerAnchor", {0, 260}, {360, 120});
+  view.m_Description = &ShopText(root, "Description", {0, 120});
+  view.m_ResultAmountTitle = &ShopText(root, "ResultAmountTitle", {0, 40});
+  eng::PrefabNode payment = root.Child("Payment");
+  payment.Rect(eng::Anchor::MiddleCenter, {0, -60}, {800, 140});
+  view.m_PaymentObject = &payment.object();
+  view.m_PaymentImageIcons.emplace_back();
+  view.m_PaymentImageIcons.back().m_Image = &ShopImage(payment, "PaymentIcon", {-300, 40}, {48, 48});
+  view.m_PaymentAmount = &ShopText(payment, "PaymentAmount", {0, 40}, {400, 44});
+  view.m_PreAmount = &ShopText(payment, "PreAmount", {-120, -20}, {240, 44});
+  view.m_AfterAmount = &ShopText(payment, "AfterAmount", {160, -20}, {240, 44});
+  eng::PrefabNode free = root.Child("Free");
+  free.Rect(eng::Anchor::MiddleCenter, {0, -60}, {400, 60}).Active(false);
+  layouts::OutlinedLabel(free).SetText("FREE");
+  view.m_FreeObject = &free.object();
+  ShopButton(root, "DecideButton", {-140, -260}, view, &V::OnPressDecide);
+  ShopButton(root, "CancelButton", {140, -260}, view, &V::OnPressCancel);
+}
+
+void BuildOneTimeInformation(eng::PrefabBuilder& b) {
+  using V = ShopOneTimeInformationView;
+  eng::PrefabNode root = layouts::WindowRoot(b, ShopOneTimeInformationPresenter::kViewAsset);
+  auto& view = root.Add<V>();
+  eng::PrefabNode lineNode = root.Child("OneTimeItem");
+  lineNode.Rect(eng::Anchor::MiddleCenter, {0, 100}, {1000, 340});
+  auto& line = lineNode.Add<ShopOneTimeProductScrollViewItem>();
+  BuildOneTimeLine(lineNode, line);
+  view.m_Item = &line;
+  view.m_DeckButton = line.m_DeckButton.get();
+  view.m_PaymentImageIcon.m_Image = &ShopImage(root, "HasItemIcon", {-300, -160}, {48, 48});
+  view.m_HasItem = &ShopText(root, "HasItem", {-60, -160}, {360, 44});
+  view.m_HasItemNum = &ShopText(root, "HasItemNum", {260, -160}, {240, 44});
+  ShopButton(root, "GoShopButton", {-140, -360}, view, &V::OnPressGoShop);
+  ShopButton(root, "CloseButton", {140, -360}, view, &V::OnPressClose);
+}
+
+}  // namespace
+
+void RegisterOneTimeLayouts(eng::PrefabRegistry& registry) {
+  registry.Add(PathUtility::GetUIPrefabPath(ShopOneTimeStorePresenter::kViewAsset), BuildOneTimeStore);
+  registry.Add(PathUtility::GetUIPrefabPath(ShopBuyOneTimeConfirmPresenter::kViewAsset), BuildOneTimeConfirm);
+  registry.Add(PathUtility::GetUIPrefabPath(ShopOneTimeInformationPresenter::kViewAsset), BuildOneTimeInformation);
+}
+
+}  // namespace Vantor

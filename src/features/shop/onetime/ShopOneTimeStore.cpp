@@ -1,0 +1,373 @@
+#include "features/shop/onetime/ShopOneTimeStore.h"
+
+#include "assets/PathUtility.h"
+#include "core/app/ConstDefines.h"
+#include "core/korvet/TimeData.h"
+#include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
+#include "data/player/PlayerDataManager.h"
+#include "data/player/PlayerDataSet.h"
+#include "features/deck/detail/CardDetailPresenter.h"
+#include "features/home/ReadReply.h"
+#include "features/shop/ShopConfirmAnswers.h"
+#include "features/shop/ShopPackStoreRouletteItem.h"
+#include "features/shop/deckbuild/DeckBuildModel.h"
+#include "ui/T.h"
+#include "ui/presenter/UIAnswer.h"
+#include "ui/substates/UISubState.h"
+#include "ui/toast/ToastData.h"
+
+namespace Vantor {
+
+namespace {
+
+std::string OneTimeNameOf(const MasterData::MOneTimeShop* shop) {
+  return shop && shop->name ? *shop->name : std::string();
+}
+
+}  // namespace
+
+// ---- request
+
+FetchShopOneTimePurchase::FetchShopOneTimePurchase(IBehaviour* parent, int32_t _one_time_id, int32_t _consumption_id)
+    : FetchShopPurchaseState(parent, std::make_shared<OneTimeShopPurchase>()),
+      one_time_id(_one_time_id),
+      consumption_id(_consumption_id) {}
+
+std::shared_ptr<Parameter::RequestData> FetchShopOneTimePurchase::MakeRequest() {
+  auto request = std::make_shared<OneTimeShopPurchase::RequestData>();
+  request->m_one_time_shop_id = one_time_id;
+  request->m_one_time_consumption_id = consumption_id;
+  return request;
+}
+
+void FetchShopOneTimePurchase::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
+  const auto response = ReadReply<OneTimeShopPurchase::ResponseData>(reply, "one_time_shop/purchase");
+  result = response ? response->result : nullptr;
+}
+
+bool FetchShopOneTimePurchase::HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) {
+  return !result || result->out_of_term;
+}
+
+bool FetchShopOneTimePurchase::CompleteAction(SubState& child) {
+  auto master = MasterDataManager::MasterDataSet();
+  const auto shop = master ? master->GetOneTimeShop(one_time_id) : nullptr;
+  return CompleteToast(child, "OneTimeShop_BuyCompleteTitle", "OneTimeShop_BuyCompleteDescription",
+                       OneTimeNameOf(shop.get()));
+}
+
+std::string FetchShopOneTimePurchase::GetErrorText(ResponseStatus) {
+  if (result && result->out_of_term) return UI::T::_("Shop_EndOfSale_Description");
+  return UI::T::_("Download_OneTimePurchaseFailed");
+}
+
+// ---- reward slot
+
+void ShopOneTimeRewardViewItem::Setup(IBehaviour* parent, const ShopOneTimeRewardCellData& cell) {
+  Attach(parent);
+  data = cell;
+  if (m_RewardItem && cell.reward) m_RewardItem->Setup(this, cell.reward);
+  if (m_RewardName) m_RewardName->SetText(cell.reward ? cell.reward->GetRewardName() : std::string());
+  if (m_RewardNum)
+    m_RewardNum->SetText(cell.reward ? UI::T::_("OneTimeShop_RewardAmount", {cell.reward->num}) : std::string());
+}
+
+// ---- offer line
+
+void LoadOneTimeBanner(IManagedResourceUser& user, IBehaviour* owner,
+                       eng::Transient<std::unique_ptr<ManagedPrefab<eng::SceneObject>>>& handle, eng::Transform* anchor,
+                       const OneTimeModel* offer) {
+  const MasterData::MOneTimeShop* shop = offer ? offer->moneTimeShop.get() : nullptr;
+  if (!anchor || !shop) return;
+  if (!*handle) *handle = std::make_unique<ManagedPrefab<eng::SceneObject>>(owner, false, anchor);
+  (*handle)->Release();
+  (*handle)->LoadAsync(user, shop->asset_path ? *shop->asset_path : std::string(), nullptr);
+}
+
+void ShopOneTimeProductScrollViewItem::Setup(const ShopOneTimeProductScrollCellData& cell) {
+  shopOneTimeProductData = cell;
+  const OneTimeModel* offer = cell.oneTimeModel.get();
+  const OneTimeModel::Consumption* option = offer ? offer->FirstConsumption() : nullptr;
+  LoadOneTimeBanner(*this, this, m_Banner, m_BannerAnchor.get(), offer);
+  if (option) {
+    auto master = MasterDataManager::MasterDataSet();
+    LoadItemIcon(*this, m_PaymentImageIcon, master ? master->GetItem(option->itemId).get() : nullptr);
+    if (m_PaymentAmount) m_PaymentAmount->SetText(UI::T::_("OneTimeShop_PaymentAmount", {option->num}));
+  } else {
+    // A reused line would otherwise keep the price of the offer it showed before.
+    m_PaymentImageIcon.Release();
+    if (m_PaymentAmount) m_PaymentAmount->SetText("");
+  }
+  if (m_RewardsName)
+    m_RewardsName->SetText(offer && offer->moneTimeShop && offer->moneTimeShop->description
+                               ? *offer->moneTimeShop->description
+                               : std::string());
+  for (size_t i = 0; i < m_RewardItemList.size(); ++i) {
+    ShopOneTimeRewardViewItem* slot = m_RewardItemList[i].get();
+    if (!slot) continue;
+    const bool filled = offer && i < offer->rewardList.size();
+    slot->sceneObject().SetActive(filled);
+    if (!filled) continue;
+    const auto& reward = offer->rewardList[i];
+    slot->Setup(this, {CommonRewardViewItemModel::Build(reward->reward_type, reward->reward_id, reward->reward_num, "",
+                                                        ConstDefines::CardDisplayType::Type_05,
+                                                        ConstDefines::CardDetailPlace::HOME)});
+  }
+  const bool limited = offer && offer->isTimeLimit();
+  if (m_TimeLimitArea) m_TimeLimitArea->SetActive(limited);
+  if (limited && m_TimeLimit) m_TimeLimit->SetText(GetTimeLimit(offer->end_at_unix()));
+  if (m_DeckButton) m_DeckButton->SetActive(offer && offer->mDeckBuild);
+}
+
+void ShopOneTimeProductScrollViewItem::OnUpdateState() {
+  const OneTimeModel* offer = shopOneTimeProductData.oneTimeModel.get();
+  if (offer && offer->isTimeLimit() && m_TimeLimit) m_TimeLimit->SetText(GetTimeLimit(offer->end_at_unix()));
+}
+
+void ShopOneTimeProductScrollViewItem::OnPressBuyOneTime() {
+  const OneTimeModel* offer = shopOneTimeProductData.oneTimeModel.get();
+  const OneTimeModel::Consumption* option = offer ? offer->FirstConsumption() : nullptr;
+  if (!option) return;
+  UIEvent::OneTimePaymentData payment;
+  payment.oneTimeId = offer->id;
+  payment.consumptionId = option->id;
+  m_OnPressBuyOneTime.Invoke(payment);
+}
+
+void ShopOneTimeProductScrollViewItem::OnPressDeck() {
+  const OneTimeModel* offer = shopOneTimeProductData.oneTimeModel.get();
+  if (!offer || !offer->mDeckBuild) return;
+  UIEvent::DeckBuildData deck;
+  deck.deckBuildId = offer->mDeckBuild->id;
+  m_OnPressDeck.Invoke(deck);
+}
+
+void ShopOneTimeProductScrollView::OnCreateUIItem(ShopOneTimeProductScrollViewItem* item) {
+  eng::Ref<ShopOneTimeProductScrollView> self(this);
+  item->m_OnPressBuyOneTime.AddListener([self](UIEvent::OneTimePaymentData& data) {
+    if (self) self->m_OnPressBuyOneTime.Invoke(data);
+  });
+  item->m_OnPressCard.AddListener([self](CardDetailViewModel& model) {
+    if (self) self->m_OnPressCard.Invoke(model);
+  });
+  item->m_OnPressDeck.AddListener([self](UIEvent::DeckBuildData& data) {
+    if (self) self->m_OnPressDeck.Invoke(data);
+  });
+}
+
+// ---- consent
+
+void ShopBuyOneTimeConfirmView::Setup(const ShopBuyOneTimeConfirmViewModel& model) {
+  const std::string itemName = model.mItem && model.mItem->name ? *model.mItem->name : std::string();
+  LoadOneTimeBanner(*this, this, m_Banner, m_BannerAnchor.get(), model.oneTime.get());
+  if (m_Description)
+    m_Description->SetText(UI::T::_("OneTimeShop_BuyConfirmOneTimeBuyTitle",
+                                    {OneTimeNameOf(model.oneTime ? model.oneTime->moneTimeShop.get() : nullptr)}));
+  if (m_PaymentObject) m_PaymentObject->SetActive(model.price != 0);
+  if (m_FreeObject) m_FreeObject->SetActive(model.price == 0);
+  if (m_ResultAmountTitle) m_ResultAmountTitle->SetText(UI::T::_("OneTimeShop_BuyConfirmResultAmountTitle", {itemName}));
+  for (ManagedAtlasSprite& icon : m_PaymentImageIcons) LoadItemIcon(*this, icon, model.mItem.get());
+  if (m_PaymentAmount) m_PaymentAmount->SetText(UI::T::_("OneTimeShop_BuyConfirmPaymentAmount", {model.price}));
+  if (m_PreAmount) m_PreAmount->SetText(UI::T::_("OneTimeShop_BuyConfirmPreAmount", {model.itemNum}));
+  if (m_AfterAmount)
+    m_AfterAmount->SetText(
+        UI::T::_("OneTimeShop_BuyConfirmAfterAmount", {static_cast<int64_t>(model.itemNum) - model.price}));
+}
+
+void ShopBuyOneTimeConfirmPresenter::Setup(std::shared_ptr<OneTimeModel> oneTime, std::shared_ptr<MasterData::MItem> mItem,
+                                           const std::shared_ptr<PlayerData::TItem>& tItem, int32_t price) {
+  viewModel = {std::move(mItem), std::move(oneTime), tItem ? tItem->num : 0, price};
+  LoadViewAsync(PathUtility::GetUIPrefabPath(kViewAsset));
+  Open(false);
+}
+
+void ShopBuyOneTimeConfirmPresenter::OnLoaded(ShopBuyOneTimeConfirmView& v) {
+  v.Setup(viewModel);
+  CloseOnDecideOrCancel<ShopBuyOneTimeConfirmPresenter>(
+      *this, v.m_OnPressDecide, v.m_OnPressCancel, [](ShopBuyOneTimeConfirmPresenter& p) -> UIAnswerPtr {
+        auto answer = std::make_shared<UIAnswer::BuyOneTime>();
+        answer->oneTimeId = p.viewModel.oneTime ? p.viewModel.oneTime->id : 0;
+        return answer;
+      });
+}
+
+// ---- sale steps
+
+OneTimeSaleSteps::Held OneTimeSaleSteps::Read(const OneTimeModel& offer, int32_t consumptionId) {
+  Held held;
+  held.option = offer.FindConsumption(consumptionId);
+  if (!held.option) return held;
+  auto master = MasterDataManager::MasterDataSet();
+  auto players = PlayerDataManager::PlayerDataSet();
+  held.mItem = master ? master->GetItem(held.option->itemId) : nullptr;
+  held.tItem = players ? players->GetItem(held.option->itemId) : nullptr;
+  if (!held.tItem) held.tItem = std::make_shared<PlayerData::TItem>();
+  return held;
+}
+
+void OneTimeSaleSteps::OpenConfirm(const IBehaviour& owner, const std::shared_ptr<OneTimeModel>& offer, const Held& held) {
+  IUIPresenter* confirm = m_Screen.Open(owner, UIType::Shop_BuyOneTimeConfirm);
+  if (auto* typed = dynamic_cast<ShopBuyOneTimeConfirmPresenter*>(confirm))
+    typed->Setup(offer, held.mItem, held.tItem, held.option ? held.option->num : 0);
+}
+
+void OneTimeSaleSteps::UpdateConsent(SubState& state, int purchase, int wait) {
+  if (!m_Screen.TakeClosed()) return;
+  const bool consent = dynamic_cast<const UIAnswer::BuyOneTime*>(m_Screen.answer().get()) != nullptr;
+  state.SetState(consent ? purchase : wait, true);
+}
+
+void OneTimeSaleSteps::UpdateCardDetail(SubState& state, const IBehaviour& owner,
+                                        const std::shared_ptr<CardDetailViewModel>& card, int wait) {
+  if (state.IsOnEnter()) {
+    IUIPresenter* screen = m_Screen.Open(owner, UIType::Card_Detail);
+    if (auto* typed = dynamic_cast<CardDetailPresenter*>(screen)) typed->Setup(ConstDefines::CardDetailPlace::GIFT, card);
+  }
+  if (m_Screen.TakeClosed()) state.SetState(wait, true);
+}
+
+void OneTimeSaleSteps::UpdateDeckContents(SubState& state, const IBehaviour& owner,
+                                          const std::shared_ptr<MasterData::MDeckBuild>& deck, int wait) {
+  const bool entered = state.IsOnEnter();
+  const auto product = entered && deck ? DeckBuildModel::Build(deck) : nullptr;
+  if (PollDeckBuildPreview(m_Screen, owner, entered, product.get())) state.SetState(wait, true);
+}
+
+void OneTimeSaleSteps::StartPurchase(IBehaviour& owner, int32_t oneTimeId, int32_t consumptionId) {
+  connectionStateBase = MakeNode<FetchShopOneTimePurchase>(owner, oneTimeId, consumptionId);
+}
+
+OneTimeSaleSteps::Outcome OneTimeSaleSteps::PollPurchase() {
+  FetchShopOneTimePurchase* request = connectionStateBase.get();
+  if (request && !request->IsSucceed() && !request->IsFailed()) return Outcome::Running;
+  const bool bought = request && request->IsSucceed();
+  if (request) request->Kill();
+  connectionStateBase.Reset();
+  return bought ? Outcome::Succeeded : Outcome::Failed;
+}
+
+// ---- store
+
+void ShopOneTimeStoreView::Setup(IBehaviour* parent, const std::shared_ptr<ShopOneTimeStoreViewModel>& viewModel) {
+  model = viewModel;
+  ShopOneTimeProductScrollView* list = m_ShopOneTimeProductScrollView.get();
+  if (!list) return;
+  std::vector<ShopOneTimeProductScrollCellData> cells;
+  if (model)
+    for (const auto& offer : model->oneTimes) cells.push_back({offer});
+  list->Setup(parent, cells);
+  if (list->m_ScrollRect) list->m_ScrollRect->SetVerticalNormalizedPosition(1);
+}
+
+void ShopOneTimeStorePresenter::Setup() {
+  LoadViewAsync(PathUtility::GetUIPrefabPath(kViewAsset));
+  Open(false);
+}
+
+void ShopOneTimeStorePresenter::Rebuild() {
+  viewModel = CreateViewModel();
+  if (ShopOneTimeStoreView* v = view()) v->Setup(this, viewModel);
+}
+
+void ShopOneTimeStorePresenter::OnLoaded(ShopOneTimeStoreView& v) {
+  eng::Ref<ShopOneTimeStoreView> view(&v);
+  if (ShopOneTimeProductScrollView* list = v.m_ShopOneTimeProductScrollView.get()) {
+    list->m_OnPressBuyOneTime.AddListener([view](UIEvent::OneTimePaymentData& data) {
+      if (view) view->OnPressBuyOneTime(data);
+    });
+    list->m_OnPressCard.AddListener([view](CardDetailViewModel& model) {
+      if (view) view->OnPressCard(model);
+    });
+    list->m_OnPressDeck.AddListener([view](UIEvent::DeckBuildData& data) {
+      if (view) view->OnPressDeck(data);
+    });
+  }
+  NodeRef<ShopOneTimeStorePresenter> self(this);
+  v.m_OnPressBuyOneTime.AddListener([self](UIEvent::OneTimePaymentData& data) {
+    if (ShopOneTimeStorePresenter* p = self.get()) {
+      p->selectOneTime = data;
+      p->m_ShopFlag.AddFlag(ShopFlag::OnPressPurchase);
+    }
+  });
+  v.m_OnPressCard.AddListener([self](CardDetailViewModel& model) {
+    if (ShopOneTimeStorePresenter* p = self.get()) {
+      p->cardDetailViewModel = std::make_shared<CardDetailViewModel>(model);
+      p->m_ShopFlag.AddFlag(ShopFlag::OnPressCard);
+    }
+  });
+  v.m_OnPressDeck.AddListener([self](UIEvent::DeckBuildData& data) {
+    if (ShopOneTimeStorePresenter* p = self.get()) {
+      auto master = MasterDataManager::MasterDataSet();
+      p->mDeckBuild = master ? master->GetDeckBuild(data.deckBuildId) : nullptr;
+      p->m_ShopFlag.AddFlag(ShopFlag::OnPressDeck);
+    }
+  });
+  v.m_OnPressClose.AddListener([self] {
+    if (ShopOneTimeStorePresenter* p = self.get()) p->Close(nullptr, false);
+  });
+  Rebuild();
+}
+
+void ShopOneTimeStorePresenter::OnUpdateSelect(SubState& state) {
+  const auto wait = static_cast<int>(State::Wait);
+  switch (static_cast<State>(state.GetState())) {
+    case State::Wait:
+      if (m_ShopFlag.OneTimeFlag(ShopFlag::OnPressPurchase))
+        state.SetState(static_cast<int>(State::ConfirmAmount), true);
+      else if (m_ShopFlag.OneTimeFlag(ShopFlag::OnPressCard))
+        state.SetState(static_cast<int>(State::CardDetail), true);
+      else if (m_ShopFlag.OneTimeFlag(ShopFlag::OnPressDeck))
+        state.SetState(static_cast<int>(State::DeckContents), true);
+      break;
+    case State::ConfirmAmount: UpdateConfirmAmount(state); break;
+    case State::Purchase: {
+      if (state.IsOnEnter()) sale.StartPurchase(*this, selectOneTime.oneTimeId, selectOneTime.consumptionId);
+      const OneTimeSaleSteps::Outcome outcome = sale.PollPurchase();
+      if (outcome == OneTimeSaleSteps::Outcome::Running) break;
+      if (outcome == OneTimeSaleSteps::Outcome::Succeeded) Rebuild();
+      state.SetState(wait, true);
+      break;
+    }
+    case State::NotEnoughCrystal:
+      if (state.IsOnEnter()) {
+        sale.crystalLack.Enter(*this);
+        break;
+      }
+      if (sale.crystalLack.Poll(*this)) state.SetState(wait, true);
+      break;
+    case State::CardDetail: sale.UpdateCardDetail(state, *this, cardDetailViewModel, wait); break;
+    case State::DeckContents: sale.UpdateDeckContents(state, *this, mDeckBuild, wait); break;
+  }
+}
+
+void ShopOneTimeStorePresenter::UpdateConfirmAmount(SubState& state) {
+  const auto wait = static_cast<int>(State::Wait);
+  if (!state.IsOnEnter()) {
+    sale.UpdateConsent(state, static_cast<int>(State::Purchase), wait);
+    return;
+  }
+  const auto offer = viewModel ? viewModel->Find(selectOneTime.oneTimeId) : nullptr;
+  const OneTimeSaleSteps::Held held = offer ? OneTimeSaleSteps::Read(*offer, selectOneTime.consumptionId)
+                                            : OneTimeSaleSteps::Held{};
+  if (!held.option) {
+    state.SetState(wait, true);
+    return;
+  }
+  auto refuse = [&](const std::string& text) {
+    StartSubState(ToastData::Build(ToastType::CommonImpossible, UI::T::_("OneTimeShop_BuyCostNotEnoughTitle"), text)
+                      ->SubState(*this));
+    state.SetState(wait, true);
+  };
+  if (offer->isTimeLimit() && offer->end_at_unix() < TimeData::NowTimestamp()) {
+    refuse(UI::T::_("OneTimeShop_EndOfSale"));
+  } else if (held.num() >= held.option->num) {
+    sale.OpenConfirm(*this, offer, held);
+  } else if (held.option->itemId == kCrystal) {
+    state.SetState(static_cast<int>(State::NotEnoughCrystal), true);
+  } else {
+    refuse(UI::T::_("OneTimeShop_BuyCostNotEnoughDescription", {held.itemName()}));
+  }
+}
+
+}  // namespace Vantor
