@@ -51,12 +51,19 @@ struct DeckBuildPeerWorld : shop_test::GachaPeerWorldOf<DeckBuildWorld> {
   }
   template <class P>
   P* Wait(UIType type) {
-    P* screen = nullptr;
-    RunUntil([&] {
-      screen = ui->Last<P>(type);
-      return screen && screen->view();
-    });
-    return screen;
+    return LoadedScreen<P>(*this, type);
+  }
+
+  // The line's buy, the detail's decide and the consent's decide (which shows `after`).
+  void Buy(Vantor::ShopDeckBuildStorePresenter& store, const std::string& after) {
+    Line(store)->OnPressBuyPassport();
+    auto* detail = Wait<Vantor::ShopDeckBuildDetailPresenter>(UIType::Shop_DeckBuildDetail);
+    ASSERT_NE(detail, nullptr);
+    detail->view()->OnPressDecide();
+    auto* confirm = Wait<Vantor::ShopBuyDeckBuildConfirmPresenter>(UIType::Shop_BuyDeckBuildConfirm);
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->view()->m_AfterAmount->text(), after);
+    confirm->view()->OnPressDecide();
   }
 
   api_peer::CollectionWorld world;
@@ -71,14 +78,7 @@ int Sent(DeckBuildPeerWorld& w, const std::string& method) {
 TEST(ShopDeckBuildPurchase, ABoughtDeckShowsWhatWasReceivedThenTheStoreMarksItBought) {
   DeckBuildPeerWorld w;
   auto& store = w.Open();
-  w.Line(store)->OnPressBuyPassport();
-  auto* detail = w.Wait<Vantor::ShopDeckBuildDetailPresenter>(UIType::Shop_DeckBuildDetail);
-  ASSERT_NE(detail, nullptr);
-  detail->view()->OnPressDecide();
-  auto* confirm = w.Wait<Vantor::ShopBuyDeckBuildConfirmPresenter>(UIType::Shop_BuyDeckBuildConfirm);
-  ASSERT_NE(confirm, nullptr);
-  EXPECT_EQ(confirm->view()->m_AfterAmount->text(), "後60");
-  confirm->view()->OnPressDecide();
+  w.Buy(store, "後60");
   auto* acquisition = w.Wait<Vantor::ShopDeckBuildAcquisitionPresenter>(UIType::Shop_DeckBuildAcquisition);
   ASSERT_NE(acquisition, nullptr);
   EXPECT_EQ(acquisition->viewModel.deckBuildModel->id, 10);
@@ -95,13 +95,7 @@ TEST(ShopDeckBuildPurchase, ARefusedPurchaseLeavesTheDeckUnboughtAndOpensNoAcqui
   // The peer does not know the option: it refuses the request.
   w.world.shop.deckBuildOptions = nlohmann::json::array();
   auto& store = w.Open();
-  w.Line(store)->OnPressBuyPassport();
-  auto* detail = w.Wait<Vantor::ShopDeckBuildDetailPresenter>(UIType::Shop_DeckBuildDetail);
-  ASSERT_NE(detail, nullptr);
-  detail->view()->OnPressDecide();
-  auto* confirm = w.Wait<Vantor::ShopBuyDeckBuildConfirmPresenter>(UIType::Shop_BuyDeckBuildConfirm);
-  ASSERT_NE(confirm, nullptr);
-  confirm->view()->OnPressDecide();
+  w.Buy(store, "後60");
   ASSERT_TRUE(w.RunUntil([&] { return Sent(w, "deck_build/purchase") == 1; }));
   w.RunReal([] { return false; }, 1.0);
   EXPECT_EQ(w.ui->Count(UIType::Shop_DeckBuildAcquisition), 0);

@@ -2,6 +2,7 @@
 // Pre-built decks and one-time offers around the pack world's clock, with the player's bought decks and
 // opened offers, over the pack world (shop screens and stand-in templates registered).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -107,6 +108,18 @@ inline std::shared_ptr<PlayerData::TOneTimeShop> Opened(int32_t offer, int64_t s
       PlayerData::TOneTimeShop{.id = offer, .m_one_time_shop_id = offer, .start_at_unix = start, .purchased = purchased});
 }
 
+// The live screen of the type made through the factory, once its view has loaded (none before `w.RunUntil`
+// gives up).
+template <class P, class W>
+P* LoadedScreen(W& w, Vantor::UIType type) {
+  P* screen = nullptr;
+  w.RunUntil([&] {
+    screen = w.ui->template Last<P>(type);
+    return screen && screen->view();
+  });
+  return screen && screen->view() ? screen : nullptr;
+}
+
 struct DeckBuildWorld : pack_test::PackWorld {
   DeckBuildWorld() {
     auto ticket = std::make_shared<MasterData::MItem>();
@@ -167,15 +180,10 @@ struct DeckBuildWorld : pack_test::PackWorld {
     Vantor::PlayerDataManager::SetPlayerDataSet(player);
   }
 
-  // The live screen of the type made through the factory, once its view has loaded.
+  bool RunUntil(const std::function<bool()>& done) { return host.RunUntil(done); }
   template <class P>
   P* Screen(Vantor::UIType type) {
-    P* screen = nullptr;
-    host.RunUntil([&] {
-      screen = ui->Last<P>(type);
-      return screen && screen->view();
-    });
-    return screen && screen->view() ? screen : nullptr;
+    return LoadedScreen<P>(*this, type);
   }
   template <class P>
   P& Make(Vantor::UIType type) {

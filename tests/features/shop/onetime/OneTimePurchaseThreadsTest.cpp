@@ -37,12 +37,7 @@ struct OneTimePeerWorld : shop_test::GachaPeerWorldOf<DeckBuildWorld> {
   }
   template <class P>
   P* Wait(UIType type) {
-    P* screen = nullptr;
-    RunUntil([&] {
-      screen = ui->Last<P>(type);
-      return screen && screen->view();
-    });
-    return screen;
+    return LoadedScreen<P>(*this, type);
   }
   void Decide() {
     auto* confirm = Wait<Vantor::ShopBuyOneTimeConfirmPresenter>(UIType::Shop_BuyOneTimeConfirm);
