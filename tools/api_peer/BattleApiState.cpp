@@ -104,7 +104,13 @@ std::optional<nlohmann::json> BattleApiAnswer(const BattleApiState& state, const
   if (method == "battle/record") return FixtureOf(fixtures, "battle/record");
   if (method == "replay/my_list" || method == "replay/other_list" || method == "replay/search") {
     if (!state.replays) return nlohmann::json{{"records", nlohmann::json::array()}};
-    return FixtureOf(fixtures, method.c_str());
+    nlohmann::json result = FixtureOf(fixtures, method.c_str());
+    // The record files then come from the local download peer.
+    if (!state.recordBaseUrl.empty() && result.contains("records") && result["records"].is_array())
+      for (nlohmann::json& record : result["records"])
+        if (record.is_object() && record.contains("id") && record["id"].is_number_integer())
+          record["url"] = state.recordBaseUrl + "records/" + std::to_string(record["id"].get<int64_t>()) + ".brd";
+    return result;
   }
   if (method == "wec/init" || method == "wec/reset")
     return WithDiff(nlohmann::json{{"out_of_term", state.outOfTerm}}, FixtureOf(fixtures, method.c_str()));

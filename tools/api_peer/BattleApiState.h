@@ -22,6 +22,7 @@ struct BattleApiState {
   bool notFound = false;       // "battle/join_room", "battle/join_invited_room"
   bool invitations = false;    // "battle/invite_list": the fixture's invitations, else an empty list
   bool replays = true;         // the replay lists and the search: the fixture's entries, else empty lists
+  std::string recordBaseUrl;   // set: each replay entry's url becomes "<recordBaseUrl>records/<id>.brd"
   ResultForm resultForm = ResultForm::General;  // which "battle/result" the fixture gives
   int32_t firstMatch = 1;      // "player/first_match_info" is_first_match
 };

@@ -46,6 +46,7 @@ DownloadPeer::DownloadPeer(const std::string& fixturePath) : server_(std::make_u
   server_->set_keep_alive_max_count(1);
   Route();
   RouteAssets();
+  RouteRecords();
 }
 
 DownloadPeer::~DownloadPeer() { Stop(); }
@@ -317,6 +318,40 @@ void DownloadPeer::RouteAssets() {
       }
       default: break;
     }
+    res.status = 200;
+    res.set_content(body, "application/octet-stream");
+  });
+}
+
+std::string DownloadPeer::ServeRecord(int64_t id, std::string bytes, RecordFault fault) {
+  const std::string key = std::to_string(id);
+  std::lock_guard lock(mutex_);
+  records_[key] = {std::move(bytes), fault};
+  return BaseUrl() + "records/" + key + ".brd";
+}
+
+void DownloadPeer::RouteRecords() {
+  server_->Get(R"(/records/(-?[0-9]+)\.brd)", [this](const httplib::Request& req, httplib::Response& res) {
+    LoggedRequest logged;
+    logged.method = req.method;
+    logged.path = req.path;
+    for (const auto& [name, value] : req.headers) logged.headers[Lower(name)] = value;
+    const std::string key = req.matches.size() > 1 ? std::string(req.matches[1]) : std::string();
+    std::optional<std::pair<std::string, RecordFault>> record;
+    {
+      std::lock_guard lock(mutex_);
+      log_.push_back(std::move(logged));
+      if (auto it = records_.find(key); it != records_.end()) record = it->second;
+    }
+    if (!record || record->second.kind == RecordFault::Kind::Http404) {
+      res.status = 404;
+      res.set_content("not found", "text/plain");
+      return;
+    }
+    std::string body = record->first;
+    if (record->second.kind == RecordFault::Kind::Truncated) body.resize(body.size() / 2);
+    if (record->second.kind == RecordFault::Kind::Delay)
+      std::this_thread::sleep_for(std::chrono::milliseconds(record->second.delayMs));
     res.status = 200;
     res.set_content(body, "application/octet-stream");
   });

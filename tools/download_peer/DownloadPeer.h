@@ -80,6 +80,13 @@ struct Download {
   std::string url;      // the download URL
 };
 
+// A replay record file as served under /records/{id}.brd.
+struct RecordFault {
+  enum class Kind { None, Http404, Truncated, Delay };
+  Kind kind = Kind::None;
+  int delayMs = 0;  // Delay: the right body after this long
+};
+
 struct LoggedRequest {
   std::string method;  // "GET"
   std::string path;
@@ -125,6 +132,9 @@ class DownloadPeer {
   // GET requests of /assets/{tag}/{path} so far.
   size_t AssetRequestCount(const std::string& tag, const std::string& path) const;
 
+  // Serves `bytes` as GET /records/{id}.brd (replacing an earlier file of that id); the file's URL.
+  std::string ServeRecord(int64_t id, std::string bytes, RecordFault fault = {});
+
   static std::vector<uint8_t> Gzip(const std::vector<uint8_t>& data);
   static std::string Sha256Hex(const std::vector<uint8_t>& data);
   static bool IsLoopbackHost(const std::string& host);
@@ -137,6 +147,7 @@ class DownloadPeer {
   };
   void Route();
   void RouteAssets();
+  void RouteRecords();
   AssetServed AssetsOf(const std::string& tag, const std::string& bundleList, uint32_t buildId) const;
 
   std::unique_ptr<httplib::Server> server_;
@@ -151,6 +162,7 @@ class DownloadPeer {
   std::map<std::string, std::string> assets_;     // "{tag}/{path}" -> bytes
   std::map<std::string, AssetFault> assetFaults_;  // "{tag}/{path}"
   std::vector<LoggedRequest> log_;
+  std::map<std::string, std::pair<std::string, RecordFault>> records_;  // "{id}" -> bytes, fault
   int prepared_ = 0;
 };
 

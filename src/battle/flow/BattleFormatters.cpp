@@ -25,6 +25,8 @@ std::vector<FormatterRow> BattleFormatterRows() {
         ArrayRow<std::optional<PlayerStatus>>(),
         ArrayRow<std::optional<SelectableSingleTargetParam>>(),
         ArrayRow<std::optional<ReceptionCard>>(),
+        // A replay record file.
+        ArrayRow<std::optional<ResponseMessage>>(),
         ArrayRow<std::optional<std::vector<int32_t>>>(),
         // Enumeration.
         EnumRow<SkillType>(),

@@ -8,7 +8,9 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/layouts/DialogLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
+#include "ui/widgets/CommonButtonViewItem.h"
 
 namespace Vantor {
 
@@ -67,6 +69,31 @@ void RegisterBattleOverlayLayouts(eng::PrefabRegistry& registry) {
     auto& view = root.Add<BattleWaitOpponentView>();
     view.m_DisplayText = &BattleOverlayText(root, "DisplayText", {600, 80});
   });
+  AddBattleOverlayTemplate(registry, PathUtility::GetUIPrefabPath(ReplayControllView::kViewAsset), [](eng::PrefabBuilder& b) {
+    eng::PrefabNode root = BattleOverlayRoot(b, ReplayControllView::kViewAsset);
+    auto& view = root.Add<ReplayControllView>();
+    using Press = void (ReplayControllView::*)();
+    const std::pair<const char*, Press> buttons[] = {{"Pause", &ReplayControllView::OnPressPause},
+                                                     {"Play", &ReplayControllView::OnPressPlay},
+                                                     {"Step", &ReplayControllView::OnPressStep}};
+    float x = -260;
+    for (const auto& [name, press] : buttons) {
+      layouts::LabelledButton(root, name, {x, -420}, {160, 72}).m_Button->onClick.AddPersistentListener(view, press);
+      x += 260;
+    }
+    eng::PrefabNode old = root.Child("OldVersion");
+    old.Rect(eng::Anchor::MiddleCenter, {0, -340}, {300, 48});
+    old.Add<eng::ui::Text>().SetText("Ver.");
+    view.m_OldVersion = &old.object();
+  });
+  AddBattleOverlayTemplate(registry, PathUtility::GetUIPrefabPath(ReplayControllToastView::kViewAsset),
+                           [](eng::PrefabBuilder& b) {
+                             eng::PrefabNode root = BattleOverlayRoot(b, ReplayControllToastView::kViewAsset);
+                             auto& view = root.Add<ReplayControllToastView>();
+                             view.m_Play = &BattleOverlayText(root, "Play", {200, 80}).sceneObject();
+                             view.m_Pause = &BattleOverlayText(root, "Pause", {200, 80}).sceneObject();
+                             view.m_Next = &BattleOverlayText(root, "Next", {200, 80}).sceneObject();
+                           });
   AddBattleOverlayTemplate(registry, PathUtility::GetUIPrefabPath(BattleReversionView::kViewAsset), [](eng::PrefabBuilder& b) {
     eng::PrefabNode root = layouts::WindowRoot(b, BattleReversionView::kViewAsset);
     auto& view = root.Add<BattleReversionView>();

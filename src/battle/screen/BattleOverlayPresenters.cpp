@@ -1,11 +1,14 @@
 #include "battle/screen/BattleOverlayPresenters.h"
 
 #include <cctype>
+#include <chrono>
 #include <string>
 #include <utility>
 
 #include "assets/PathUtility.h"
 #include "battle/direction/cutin/BattleCutInActivePresenter.h"
+#include "core/app/SubscriptionManager.h"
+#include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "features/tutorial/BattleCommandViewManager.h"
@@ -94,6 +97,65 @@ void BattleTutorialReactionPresenter::OnLoaded(BattleTutorialReactionView& view)
   for (unsigned char c : voice)
     if (!std::isspace(c)) blank = false;
   if (!blank && manager) manager->PlayNavigationVoice(voice);
+}
+
+void ReplayControllPresenter::Setup(bool oldVersion) {
+  isOldVersion = oldVersion;
+  LoadViewAsync(PathUtility::GetUIPrefabPath(ReplayControllView::kViewAsset));
+  Open(false);
+}
+
+void ReplayControllPresenter::OnLoaded(ReplayControllView& view) {
+  if (view.m_OldVersion) view.m_OldVersion->SetActive(isOldVersion);
+  NodeRef<ReplayControllPresenter> self(this);
+  view.m_OnPressControll.AddListener([self](ReplayControllEventType type) {
+    if (ReplayControllPresenter* panel = self.get(); panel && !panel->IsKilled()) panel->OnPress(type);
+  });
+}
+
+void ReplayControllPresenter::OnPress(ReplayControllEventType type) {
+  if (IsClosing()) return;
+  ResetTimer();
+  onPressControll.Invoke(type);
+  if (VM* owner = vm(); owner && owner->subscription) owner->subscription->NotifyChangeReplayControllType(type);
+  if (type != ReplayControllEventType::Step) Close(nullptr, false);
+}
+
+void ReplayControllPresenter::OnUpdateSelect(SubState& state) {
+  switch (state.GetState()) {
+    case 0:
+      ResetTimer();
+      state.SetState(1);
+      break;
+    case 1:
+      if (state.WaitTime(1.0f)) state.SetState(2, true);
+      break;
+    case 2: {
+      const auto waited = std::chrono::duration_cast<std::chrono::seconds>(TimeData::NowDatetime() - m_LastReset);
+      if (waited.count() >= static_cast<int64_t>(kAutoCloseTime)) {
+        Close(nullptr, false);
+        state.Term();
+      } else {
+        state.SetState(1);
+      }
+      break;
+    }
+  }
+}
+
+void ReplayControllToastView::Setup(ReplayControllEventType type) {
+  const std::pair<eng::SceneObject*, ReplayControllEventType> marks[] = {
+      {m_Play.get(), ReplayControllEventType::Play},
+      {m_Pause.get(), ReplayControllEventType::Pause},
+      {m_Next.get(), ReplayControllEventType::Step}};
+  for (const auto& [mark, shownFor] : marks)
+    if (mark) mark->SetActive(shownFor == type);
+}
+
+void ReplayControllToastPresenter::Setup(ReplayControllEventType type) {
+  eventType = type;
+  LoadViewAsync(PathUtility::GetUIPrefabPath(ReplayControllToastView::kViewAsset));
+  OpenSelfClosing(*this);
 }
 
 void BattleSetupProgress::SetProgress(int32_t value) {

@@ -8,6 +8,9 @@
 #include <string>
 
 #include "battle/direction/IDirectionAction.h"
+#include "core/korvet/TimeData.h"
+#include "features/entry/ReplayControllEventType.h"
+#include "platform/engine/ui/Event.h"
 #include "platform/engine/core/Math.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Text.h"
@@ -127,6 +130,60 @@ class BattleSetupProgress : public eng::ComponentT<BattleSetupProgress, ViewBase
   void SetProgress(int32_t value);
 
   eng::Ref<eng::ui::Text> progress;
+};
+
+using ReplayControllEvent = eng::ui::Event<ReplayControllEventType>;
+
+// The replay control panel: Pause, Play, Step, and the old-version marker.
+class ReplayControllView : public eng::ComponentT<ReplayControllView, AnimatorView> {
+ public:
+  static constexpr const char* kViewAsset = "Battle_UIReplay";
+  // Bound to the buttons by the layout.
+  void OnPressPause() { m_OnPressControll.Invoke(ReplayControllEventType::Pause); }
+  void OnPressPlay() { m_OnPressControll.Invoke(ReplayControllEventType::Play); }
+  void OnPressStep() { m_OnPressControll.Invoke(ReplayControllEventType::Step); }
+
+  eng::Ref<eng::SceneObject> m_OldVersion;
+  ReplayControllEvent m_OnPressControll;
+};
+
+// Closes itself after 5 whole seconds without a press (checked each second), and on Pause or Play.
+class ReplayControllPresenter : public UIPresenter<ReplayControllView> {
+ public:
+  static constexpr float kAutoCloseTime = 5.0f;
+
+  using UIPresenter::UIPresenter;
+  void Setup(bool oldVersion);
+  void OnLoaded(ReplayControllView& view) override;
+  void OnUpdateSelect(SubState& state) override;
+  void ResetTimer() { m_LastReset = TimeData::NowDatetime(); }
+  void OnPress(ReplayControllEventType type);
+
+  bool isOldVersion = false;
+  ReplayControllEvent onPressControll;
+
+ private:
+  TimeData::DateTime m_LastReset{};
+};
+
+// The short notice of a control event: one of Play, Pause, Next shown; it plays in and closes by itself.
+class ReplayControllToastView : public eng::ComponentT<ReplayControllToastView, AnimatorView> {
+ public:
+  static constexpr const char* kViewAsset = "Battle_UIReplay_Toast";
+  void Setup(ReplayControllEventType type);
+
+  eng::Ref<eng::SceneObject> m_Play;
+  eng::Ref<eng::SceneObject> m_Pause;
+  eng::Ref<eng::SceneObject> m_Next;
+};
+
+class ReplayControllToastPresenter : public UIPresenter<ReplayControllToastView> {
+ public:
+  using UIPresenter::UIPresenter;
+  void Setup(ReplayControllEventType type);
+  void OnLoaded(ReplayControllToastView& view) override { view.Setup(eventType); }
+
+  ReplayControllEventType eventType = ReplayControllEventType::Pause;
 };
 
 // The overlays' view templates.

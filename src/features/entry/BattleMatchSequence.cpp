@@ -17,6 +17,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"
+#include "core/korvet/ext/nsUtilityFile.h"
 #include "core/sequence/SequenceManager.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
@@ -27,6 +28,9 @@
 #include "features/entry/BattleConnectionSetup.h"
 #include "features/entry/BattleMatchPresenter.h"
 #include "features/entry/BattleTypeSettingUtility.h"
+#include "features/entry/ReplayBattleServerManager.h"
+#include "features/entry/ReplayController.h"
+#include "features/entry/ReplayRecordFiles.h"
 #include "features/home/ReadReply.h"
 #include "features/sdk/SDKManager.h"
 #include "features/story/map/WorldCache.h"
@@ -115,7 +119,10 @@ void BattleMatchSequence::OnUpdateSequence(SubState& state) {
         DialogThenHome(UI::T::_("Common_Lock_RankMatch_Title"), UI::T::_("Common_Lock_RankMatch_Text"),
                        UI::T::_("Common_Close"));
       break;
-    default: break;  // the replay state comes with the replay playback
+    case State::Replay:
+      if (state.IsOnEnter()) EnterReplay();
+      break;
+    default: break;
   }
 }
 
@@ -430,6 +437,62 @@ void BattleMatchSequence::EnterReconnection() {
   VM* owner = vm();
   if (BattleMessageManager* current = owner ? owner->battleMessageManager().get() : nullptr)
     current->Reversion(cache->reconnectionEndPoint.value_or(""), cache->reconnectionSessionId.value_or(""));
+}
+
+// ---- replays
+
+void BattleMatchSequence::EnterReplay() {
+  Debug::Log("リプレイ開始");
+  VM* owner = vm();
+  if (SoundManager* sound = owner ? owner->soundManager.get() : nullptr) sound->StopBgm();
+  const std::shared_ptr<ReplayBattleData> record = cache ? cache->replayBattleData : nullptr;
+  if (!owner || !record) {
+    Debug::LogError("replay without its record");
+    ChangeTo(SequenceType::Replay, true);
+    End();
+    return;
+  }
+  const std::string path = ReplayBattleDataExtension::GetAssetPath(*record);
+  std::vector<ResponseMessage> responses;
+  try {
+    responses = ReplayBattleStream(path).responses();
+  } catch (const std::exception& e) {
+    ReplayFileFailed(path, e.what());
+    return;
+  }
+  NodeRef<BattleMessageManager> manager = MakeNode<BattleMessageManager>(*owner);
+  owner->SetBattleMessageManager(manager);
+  // Made first, so that it runs before the connection in every frame.
+  NodeRef<ReplayController> controller = MakeNode<ReplayController>(*manager, std::move(responses));
+  const int64_t viewer = record->m_PlayerData ? record->m_PlayerData->m_PlayerId : 0;
+  manager->Setup(BattleServerType::Reply,
+                 std::make_shared<ReplayBattleServerManagerBuilder>(std::make_shared<ReplayControllerQueue>(controller)),
+                 static_cast<int32_t>(viewer));
+  NodeRef<BattleMatchSequence> self(this);
+  if (BattleMessageEventHandler* handler = SubscribeReady(manager)) {
+    Using("BattleStart", handler->OnBattleStartAsObservable().Subscribe([self](const BattleMessageData& message) {
+      if (BattleMatchSequence* sequence = self.get()) sequence->OnBattleStart(message);
+    }));
+  }
+  manager->ConnectToMatching("", "");
+}
+
+void BattleMatchSequence::ReplayFileFailed(const std::string& path, const std::string& reason) {
+  Debug::LogError("record file not readable: " + reason);
+  try {
+    Korvet::SafeDelete(path);
+  } catch (const std::exception& e) {
+    Debug::LogError(std::string("record file not removed: ") + e.what());
+  }
+  NodeRef<BattleMatchSequence> self(this);
+  auto toast = ToastData::Build(ToastType::CommonFailed, UI::T::_("Home_Replay_Begin"),
+                                UI::T::_("Home_Replay_Download_Failed"))
+                   ->CloseListener([self](UIAnswerPtr) {
+                     if (BattleMatchSequence* sequence = self.get()) sequence->ChangeTo(SequenceType::Replay, true);
+                   });
+  VM* owner = vm();
+  if (!owner || !toast->Presenter(*owner)) ChangeTo(SequenceType::Replay, true);
+  End();
 }
 
 // ---- battle messages

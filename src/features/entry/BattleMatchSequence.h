@@ -83,6 +83,9 @@ class BattleMatchSequence : public SequenceBase {
   // "Ready" on the manager's event handler; the handler, none when the manager is gone.
   BattleMessageEventHandler* SubscribeReady(const NodeRef<BattleMessageManager>& manager);
   void EnterReconnection();
+  // The replay connection over the record file; a file that does not read is deleted, back to the browser.
+  void EnterReplay();
+  void ReplayFileFailed(const std::string& path, const std::string& reason);
   // ExitGame on the VM's battle connection, then release it; nothing without one.
   void ExitAndRelease();
   void DialogThenHome(const std::string& title, const std::string& message, const std::string& button);

@@ -26,6 +26,12 @@ struct ReplayPlayerData {
   std::optional<CardTypeNum> m_CardTypeNum;
   std::optional<std::vector<int32_t>> m_Orgs;
 
+  // The deck's factions; a side without them reads, and from then on holds, the three factions 1, 2, 3.
+  const std::vector<int32_t>& orgs() {
+    if (!m_Orgs) m_Orgs = std::vector<int32_t>{1, 2, 3};
+    return *m_Orgs;
+  }
+
   static constexpr auto Fields() {
     using namespace MessagePack;
     using R = ReplayPlayerData;

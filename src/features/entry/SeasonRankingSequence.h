@@ -1,20 +1,17 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/ScreenSequence.h"
 
 namespace Vantor {
 
 // The season ranking: header and footer hidden at once, one screen, and back to Home when it closes.
-class SeasonRankingSequence : public SequenceBase {
+class SeasonRankingSequence : public ScreenSequence {
  public:
-  enum class State : int32_t { Top = 0 };
+  using ScreenSequence::ScreenSequence;
 
-  SeasonRankingSequence(IBehaviour* parent, eng::Transform* transform);
-
-  void OnUpdateSequence(SubState& state) override;
-
- private:
-  bool m_Closed = false;  // the screen has closed: the state machine ends at its next step
+ protected:
+  UIType ScreenType() const override { return UIType::SeasonRanking; }
+  void SetupScreen(IUIPresenter& screen) override;
 };
 
 }  // namespace Vantor

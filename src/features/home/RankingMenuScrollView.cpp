@@ -1,12 +1,7 @@
 #include "features/home/RankingMenuScrollView.h"
 
 #include "assets/PathUtility.h"
-#include "platform/engine/anim/AnimationClip.h"
-#include "platform/engine/anim/Animator.h"
-#include "platform/engine/anim/AnimatorController.h"
-#include "platform/engine/ui/Controls.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/kits/scroll/Scroller.h"
+#include "ui/layouts/FooterMenuLayouts.h"
 
 namespace Vantor {
 
@@ -28,39 +23,8 @@ void RankingMenuScrollView::OnWake() {
 namespace layouts {
 
 RankingMenuScrollView& RankingMenuCarousel(eng::PrefabNode parent, eng::Vector2 position, eng::Vector2 size) {
-  eng::PrefabNode node = parent.Child("RankingMenuScrollView");
-  node.Rect(eng::Anchor::TopCenter, position, size);
-  node.Add<kit::scroll::Scroller>();
-  auto& scroll = node.Add<RankingMenuScrollView>();
-  scroll.cellInterval = 0.25f;
-  scroll.scrollOffset = 0.5f;
-  eng::PrefabNode cell = node.Child("Cell");
-  cell.Rect(eng::Anchor::MiddleCenter, {0, 0}, {size.x * 0.8f, size.y});
-  auto& item = cell.Add<RankingMenuScrollItem>();
-  cell.Add<eng::ui::Image>().SetColor({0.2f, 0.25f, 0.4f, 1});
-  eng::PrefabNode anchor = cell.Child("Anchor");
-  anchor.Rect(eng::Anchor::StretchAll);
-  item.m_Anchor = &anchor.transform();
-  auto& animator = cell.Add<eng::anim::Animator>();
-  auto controller = eng::anim::AnimatorController::Create("RankingMenuCell");
-  controller->layers.emplace_back();
-  controller->layers.back().AddState("idle");
-  controller->layers.back().AddState("select", eng::anim::AnimationClip::Create("select", 1.0f));
-  animator.SetController(controller);
-  item.m_Animator = &animator;
-  cell.Add<eng::ui::Button>().onClick.AddPersistentListener<RankingMenuScrollItem>(item,
-                                                                                    &RankingMenuScrollItem::OnPressedCell);
-  cell.Active(false);
-  scroll.m_CellPrefab = &cell.object();
-  for (bool next : {false, true}) {
-    eng::PrefabNode area = parent.Child(next ? "MenuNextArea" : "MenuPrevArea");
-    area.Rect(eng::Anchor::TopCenter, {position.x + (next ? 1 : -1) * (size.x / 2 + 50), position.y}, {80, size.y});
-    area.Add<eng::ui::Image>().SetColor({1, 1, 1, 0.6f});
-    area.Add<eng::ui::Button>().onClick.AddPersistentListener<RankingMenuScrollView>(
-        scroll, next ? &RankingMenuScrollView::SelectNextCell : &RankingMenuScrollView::SelectPrevCell);
-    (next ? scroll.m_NextButtonArea : scroll.m_PrevButtonArea) = &area.object();
-  }
-  return scroll;
+  return FooterMenuCarousel<RankingMenuScrollView, RankingMenuScrollItem>(parent, "RankingMenuScrollView", position,
+                                                                          size);
 }
 
 }  // namespace layouts

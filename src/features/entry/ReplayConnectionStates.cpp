@@ -1,0 +1,81 @@
+#include "features/entry/ReplayConnectionStates.h"
+
+#include "core/korvet/Debug.h"
+#include "core/korvet/Format.h"
+#include "features/home/ReadReply.h"
+#include "ui/T.h"
+
+namespace Vantor {
+
+namespace {
+
+DownloadAssetsError ReplayFetchError(ResponseStatus status) {
+  return status == ResponseStatus::ERROR_TIMEOUT ? DownloadAssetsError::Timeout : DownloadAssetsError::Connection;
+}
+
+}  // namespace
+
+template <class Record>
+FetchReplayListState<Record>::FetchReplayListState(IBehaviour* parent)
+    : FetchDataState(parent, std::make_shared<Record>(), true, true, SystemDialogType::SubmitOK) {}
+
+template <class Record>
+void FetchReplayListState<Record>::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
+  const Record probe;
+  const auto response = ReadReply<typename Record::ResponseData>(reply, probe.Method().c_str());
+  data = response ? response->result : nullptr;
+}
+
+template <class Record>
+DownloadAssetsError FetchReplayListState<Record>::GetError() const {
+  return ReplayFetchError(lastStatus);
+}
+
+template class FetchReplayListState<ReplayMyList>;
+template class FetchReplayListState<ReplayOtherList>;
+
+FetchBattleRecordById::FetchBattleRecordById(IBehaviour* parent, int64_t id)
+    : FetchDataState(parent, std::make_shared<ReplaySearch>(), true, true, SystemDialogType::SubmitOK), searchId(id) {}
+
+void FetchBattleRecordById::ModifyParameter(ConnectionBase& record) {
+  auto request = std::make_shared<ReplaySearch::RequestData>();
+  request->id = searchId;
+  record.Request = std::move(request);
+  Debug::Log(Korvet::Format("リプレイ検索{0}", searchId));
+}
+
+void FetchBattleRecordById::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
+  const auto response = ReadReply<ReplaySearch::ResponseData>(reply, "replay/search");
+  m_Read = response != nullptr;
+  replay = response ? response->result : nullptr;
+  if (!HasErrorOnSuccess(reply, ResponseStatus::SUCCESS)) {
+    Debug::Log(Korvet::Format("発見{0}", replay->records->front()->m_Id));
+  } else {
+    Debug::Log("見つからず");
+  }
+}
+
+bool FetchBattleRecordById::HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) {
+  return !replay || !replay->records || replay->records->empty() || !replay->records->front();
+}
+
+std::string FetchBattleRecordById::GetErrorText(ResponseStatus status) {
+  // A reply that said nothing was found; anything else is a failed search.
+  const bool nothing = status == ResponseStatus::SUCCESS && m_Read && replay;
+  return UI::T::_(nothing ? "Home_Replay_NotFound" : "Common_SarchFailed");
+}
+
+FetchBattleRecordData::FetchBattleRecordData(IBehaviour* parent)
+    : FetchDataState(parent, std::make_shared<ConnectionDatas::BattleRecord>(), true, true, SystemDialogType::SubmitOK) {}
+
+void FetchBattleRecordData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
+  const auto response = ReadReply<ConnectionDatas::BattleRecord::ResponseData>(reply, "battle/record");
+  data = response ? response->result : nullptr;
+  // The address without its query: it may carry a signature.
+  const std::string url = data && data->url ? data->url->substr(0, data->url->find_first_of("?#")) : "unknown";
+  Debug::Log(Korvet::Format("[{0}]:URL{1} Version{2}", "FetchBattleRecordData", url, data ? data->version : -1));
+}
+
+DownloadAssetsError FetchBattleRecordData::GetError() const { return ReplayFetchError(lastStatus); }
+
+}  // namespace Vantor

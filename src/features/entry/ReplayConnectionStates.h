@@ -1,0 +1,64 @@
+#pragma once
+// The replay calls: the player's own list, other players' list, one replay by battle id, and the record
+// address of a battle (sent by no screen). Each shows the loading indicator and, on its error path, one
+// dialog with its text.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "api/battle/ReplayListRecords.h"
+#include "assets/download/DownloadAssetsError.h"
+#include "net/FetchDataState.h"
+
+namespace Vantor {
+
+// "replay/my_list" or "replay/other_list"; a reply without a result is an error.
+template <class Record>
+class FetchReplayListState : public FetchDataState {
+ public:
+  explicit FetchReplayListState(IBehaviour* parent);
+  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
+  void OnError(WWWKit::HKWWW&, ResponseStatus status) override { lastStatus = status; }
+  bool HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) override { return !data; }
+  // Timeout for a time-out, Connection otherwise.
+  DownloadAssetsError GetError() const;
+
+  std::shared_ptr<ConnectionDatas::ReplayListResult> data;
+  ResponseStatus lastStatus = ResponseStatus::SUCCESS;
+};
+
+using FetchBattleMyReplayData = FetchReplayListState<ReplayMyList>;
+using FetchBattleOtherReplayData = FetchReplayListState<ReplayOtherList>;
+
+// "replay/search"; a reply without a result or without a record is an error ("Home_Replay_NotFound" when the
+// server found nothing). Other statuses go to the sequence's handlers.
+class FetchBattleRecordById : public FetchDataState {
+ public:
+  FetchBattleRecordById(IBehaviour* parent, int64_t id);
+  void ModifyParameter(ConnectionBase& record) override;
+  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
+  bool HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) override;
+  std::string GetErrorText(ResponseStatus status) override;
+
+  int64_t searchId = 0;
+  std::shared_ptr<ConnectionDatas::ReplayListResult> replay;
+
+ private:
+  bool m_Read = false;
+};
+
+// "battle/record": the record file's address and version of the current battle.
+class FetchBattleRecordData : public FetchDataState {
+ public:
+  explicit FetchBattleRecordData(IBehaviour* parent);
+  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
+  void OnError(WWWKit::HKWWW&, ResponseStatus status) override { lastStatus = status; }
+  bool HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) override { return !data; }
+  DownloadAssetsError GetError() const;
+
+  std::shared_ptr<ConnectionDatas::BattleRecord::Result> data;
+  ResponseStatus lastStatus = ResponseStatus::SUCCESS;
+};
+
+}  // namespace Vantor
