@@ -47,7 +47,7 @@ void ReplayController::OnUpdateState() {
       UpdateAutoPlay();
       break;
     case State::Pause:
-      if (flag.OneTimeFlag(Flag::OnPressAutoPlay)) state().SetState(static_cast<int>(State::AutoPlay));
+      if (flag.OneTimeFlag(Flag::OnPressAutoPlay)) state().SetState(static_cast<int>(State::AutoPlay), true);
       break;
   }
 }
@@ -76,7 +76,7 @@ void ReplayController::UpdateAutoPlay() {
   SubState& step = state().GetChild();
   switch (step.GetState()) {
     case 0:
-      if (flag.OneTimeFlag(Flag::OnWaitMessage)) step.SetState(1);
+      if (flag.OneTimeFlag(Flag::OnWaitMessage)) step.SetState(1, true);
       break;
     case 1:
       if (!step.WaitTime(kReleaseDelay)) break;

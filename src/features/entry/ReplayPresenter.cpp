@@ -302,7 +302,9 @@ void ReplayPresenter::StoreCache() {
 
 void ReplayPresenter::OnUpdateSelect(SubState& state) {
   const int tab = static_cast<int>(replayType) - 1;
-  if (state.GetState() != tab) {
+  // The first frame enters the tab as a switch does, so its machine starts on entry.
+  if (!m_Started || state.GetState() != tab) {
+    m_Started = true;
     StoreCache();
     m_Child.Reset();
     m_Operation.reset();
@@ -467,18 +469,28 @@ void ReplayPresenter::UpdateIdle(SubState& tab) {
 }
 
 void ReplayPresenter::UpdateVersionToggle(SubState& tab) {
-  if (!tab.IsOnEnter()) return;
+  if (!tab.IsOnEnter()) {
+    if (m_NoticeClosed && *m_NoticeClosed) To(tab, TabState::Load);
+    return;
+  }
   StoreCache();
   if (flag.HasFlag(Flag::OldVersionAlert) || !flag.HasFlag(Flag::EnableOldVersion)) {
     To(tab, TabState::Load);
     return;
   }
+  auto closed = std::make_shared<bool>(false);
+  m_NoticeClosed = closed;
   auto toast = ToastData::Build(ToastType::None, UI::T::_("Home_Replay_Version_Alert_Title"),
-                                UI::T::_("Home_Replay_Version_Alert_Text"));
-  // The toast holds the screen: the tab loads again once it has closed.
+                                UI::T::_("Home_Replay_Version_Alert_Text"))
+                   ->CloseListener([closed](UIAnswerPtr) { *closed = true; });
   flag.AddFlag(Flag::OldVersionAlert);
-  tab.SetState(static_cast<int>(TabState::Load));
-  StartSubState(toast->SubState(*this));
+  NodeRef<UISubState::Toast> shown = toast->SubState(*this);
+  // The toast holds the screen; without one the tab loads at once.
+  if (!shown.get()) {
+    *closed = true;
+    return;
+  }
+  StartSubState(std::move(shown));
 }
 
 void ReplayPresenter::UpdateDetail(SubState& tab) {

@@ -280,6 +280,8 @@ class ReplayPresenter : public UIPresenter<ReplayView> {
   std::shared_ptr<bool> m_DetailModified;
   std::unique_ptr<ReplayFavoriteOperation> m_Operation;
   bool m_FetchFailed = false;
+  bool m_Started = false;
+  std::shared_ptr<bool> m_NoticeClosed;
 };
 
 // The search dialog (ReplaySearchById): a battle id typed in, "replay/search", the first record found.

@@ -8,7 +8,7 @@
 #include "features/entry/BattleConnectionSetup.h"
 #include "features/entry/RoomWorld.h"
 
-namespace {
+namespace LobbySequenceTest_cases {
 
 using namespace room_test;
 using LobbyState = LobbySequence::State;
@@ -172,4 +172,4 @@ TEST(LobbyCache, ItsTextFormLeavesTheTokenOut) {
   EXPECT_EQ(entry.ToString(), std::string("ConnectionType:Guest Endpoint:") + kEndpoint + " RoomId:12 ReMatch:True");
 }
 
-}  // namespace
+}  // namespace LobbySequenceTest_cases

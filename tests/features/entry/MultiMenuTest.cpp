@@ -15,7 +15,7 @@
 #include "platform/engine/ui/Controls.h"
 #include "ui/animation/HomeSelectAnimation.h"
 
-namespace {
+namespace MultiMenuTest_cases {
 
 using namespace room_test;
 using MenuState = BattlePresenter::State;
@@ -395,4 +395,4 @@ TEST(RankBattleSequence, AChosenDeckStartsTheRankMatchAndNoneReturnsToTheMenu) {
   }
 }
 
-}  // namespace
+}  // namespace MultiMenuTest_cases

@@ -2,7 +2,7 @@
 
 #include "features/entry/ReplayWorld.h"
 
-namespace {
+namespace ReplayBrowserTest_cases {
 
 using namespace replay_test;
 using Tab = ReplayPresenter::TabState;
@@ -37,6 +37,7 @@ struct ReplayBrowserWorld : ReplayWorld {
   }
   void ToTab(ReplayType type) {
     browser->view()->m_OnCangedReplayMenuType.Invoke(type);
+    Step();
     UntilIdle();
   }
   NodeRef<ReplayPresenter> browser;
@@ -56,6 +57,7 @@ TEST(ReplayBrowser, TheMineTabListsTheReplyWithoutOldVersionsUntilTheToggleShows
   EXPECT_EQ(w.MineIds(), (std::vector<int64_t>{1, 2, 3}));
   EXPECT_TRUE(browser.model.mineItems[1].oldVersion);
   browser.view()->OnChangedOldReplayDisp(false);
+  w.Step();
   ASSERT_TRUE(w.UntilIdle());
   browser.view()->OnChangedOldReplayDisp(true);
   w.Step();
@@ -155,6 +157,7 @@ TEST(ReplayBrowser, AnInvalidIdNeverReachesTheServerAndAFoundReplayOpensTheDetai
     search->view()->OnEndEditUserId(text);
     search->view()->OnPressDecide();
     EXPECT_EQ(w.CloseToast(), "Home_Replay_Invalid_Id");
+    w.Wait(0.3);  // the toast's sub-state ends after its screen
   }
   EXPECT_TRUE(w.Calls("replay/search").empty());
   search->view()->OnEndEditUserId("55");
@@ -181,4 +184,4 @@ TEST(ReplayBrowser, AFailedListFetchLeavesTheTabEmptyWithoutTheNoItemText) {
   EXPECT_EQ(w.Calls("replay/my_list").size(), 1u) << "not retried";
 }
 
-}  // namespace
+}  // namespace ReplayBrowserTest_cases

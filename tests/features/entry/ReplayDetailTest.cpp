@@ -3,7 +3,7 @@
 #include "features/deck/recipe/DeckRecipeContentViewItem.h"
 #include "features/entry/ReplayWorld.h"
 
-namespace {
+namespace ReplayDetailTest_cases {
 
 using namespace replay_test;
 using State = ReplayDetailPresenter::State;
@@ -74,7 +74,7 @@ TEST(ReplayDetail, TheWidgetShowsTheOpponentWithItsTextsAndTheFavouriteButtonsFo
 
 TEST(ReplayDetail, AddingAFavouriteSavesFirstDownloadsThenMarksAndReportsTheChange) {
   ReplayDetailWorld w;
-  w.ServeRecord(10, FakeReply::Text(200, "bytes").After(20));
+  w.ServeRecord(10, FakeReply::Text(200, "bytes").After(150));
   ReplayDetailPresenter& screen = w.OpenDetail(Entry(10), false);
   screen.view()->OnPressFavorite();
   ASSERT_TRUE(w.Answer(true));
@@ -165,4 +165,4 @@ TEST(ReplayDetail, AFailedStartDownloadSaysSoAndReturnsToIdle) {
   EXPECT_EQ(w.vm->cache->Get<BattleMatchCache>(CacheKey::BattleMatch), nullptr);
 }
 
-}  // namespace
+}  // namespace ReplayDetailTest_cases

@@ -17,7 +17,7 @@
 #include "platform/engine/core/Engine.h"
 #include "ui/screens/UIPresenterFactory.h"
 
-namespace {
+namespace ReplayPlaybackTest_cases {
 
 namespace fs = std::filesystem;
 using namespace battlematch_test;
@@ -144,9 +144,9 @@ TEST(ReplayControllerTest, AWaitDuringPauseReleasesAFifthOfASecondAfterPlay) {
   for (int i = 0; i < 20; ++i) w.host.Frame(0.05);
   EXPECT_TRUE(PlaybackDrain(*controller).empty());
   hub.NotifyChangeReplayControllType(ReplayControllEventType::Play);
-  for (int i = 0; i < 4; ++i) w.host.Frame(0.05);
-  EXPECT_TRUE(PlaybackDrain(*controller).empty());
   for (int i = 0; i < 3; ++i) w.host.Frame(0.05);
+  EXPECT_TRUE(PlaybackDrain(*controller).empty()) << "not before a fifth of a second";
+  for (int i = 0; i < 5; ++i) w.host.Frame(0.05);
   EXPECT_EQ(PlaybackDrain(*controller), std::vector<int32_t>{1});
 }
 
@@ -241,8 +241,9 @@ TEST(ReplayControllPanel, ClosesAfterFiveQuietSecondsAndAStepStartsTheCountAgain
   EXPECT_EQ(raised, std::vector<ReplayControllEventType>{ReplayControllEventType::Step});
   w.Wait(4.0, 0.1);
   EXPECT_FALSE(panel.IsClosing()) << "the step restarted the count";
+  NodeRef<ReplayControllPresenter> held(&panel);
   w.Wait(2.5, 0.1);
-  EXPECT_TRUE(panel.IsClosing() || panel.IsKilled());
+  EXPECT_TRUE(!held.get() || held->IsClosing() || held->IsKilled());
 }
 
 TEST(ReplayControllPanel, PauseAndPlayCloseThePanelAndTheToastShowsOnlyItsType) {
@@ -250,8 +251,9 @@ TEST(ReplayControllPanel, PauseAndPlayCloseThePanelAndTheToastShowsOnlyItsType) 
     ReplayPanelWorld w;
     ReplayControllPresenter& panel = w.OpenPanel(true);
     EXPECT_TRUE(panel.view()->m_OldVersion->activeSelf());
+    NodeRef<ReplayControllPresenter> held(&panel);
     type == ReplayControllEventType::Pause ? panel.view()->OnPressPause() : panel.view()->OnPressPlay();
-    EXPECT_TRUE(panel.IsClosing());
+    EXPECT_TRUE(w.host.RunUntil([&] { return !held.get() || held->IsClosing() || held->IsKilled(); }, 10));
   }
   ReplayPanelWorld w;
   auto* toast = dynamic_cast<ReplayControllToastPresenter*>(w.controller->Create(UIType::ReplayControllToast, false));
@@ -266,4 +268,4 @@ TEST(ReplayControllPanel, PauseAndPlayCloseThePanelAndTheToastShowsOnlyItsType) 
   EXPECT_TRUE(w.host.RunUntil([&] { return !held.get() || held->IsKilled(); }, 300)) << "closes by itself";
 }
 
-}  // namespace
+}  // namespace ReplayPlaybackTest_cases

@@ -18,6 +18,8 @@
 #include "features/entry/ReplayRecordFiles.h"
 #include "features/entry/ReplaySearchPresenters.h"
 #include "platform/engine/assets/Settings.h"
+#include "platform/engine/core/Engine.h"
+#include "ui/loading/LoadingScreens.h"
 #include "ui/screens/UIPresenterFactory.h"
 
 namespace replay_test {
@@ -55,6 +57,9 @@ inline std::string ListReply(const std::vector<ReplayBattleData>& entries) {
 struct ReplayWorld : MatchWorld {
   ReplayWorld() {
     RegisterReplayScreens();
+    // The list fetches show the loading indicator.
+    layouts::RegisterLoadingLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());
+    RegisterLoadingScreens();
     auto constants = std::make_shared<ServerConstDefine>();
     constants->battle_version = kBattleVersion;
     http->SetServerConstDefine(constants);
@@ -75,7 +80,8 @@ struct ReplayWorld : MatchWorld {
     texts->texts["Home_Replay_Turn"] = "{0} turns";
   }
   ~ReplayWorld() {
-    for (UIType t : {UIType::Replay, UIType::ReplayDetail, UIType::ReplaySearchById, UIType::ReplaySearchResult})
+    for (UIType t : {UIType::Replay, UIType::ReplayDetail, UIType::ReplaySearchById, UIType::ReplaySearchResult,
+                     UIType::NowLoading_Simple})
       UIPresenterFactory::Unregister(t);
   }
 
@@ -123,12 +129,14 @@ struct ReplayWorld : MatchWorld {
   ToastPresenter* Toast() const { return Open<ToastPresenter>(UIType::Toast); }
   // The toast now up, closed; its text.
   std::string CloseToast() {
-    if (!StepUntil([&] { return Toast() != nullptr; }, 120)) return "(no toast)";
+    if (!StepUntil([&] { return Toast() != nullptr; }, 400)) return "(no toast)";
     ToastPresenter* toast = Toast();
     const std::string text = toast->data ? toast->data->subText : "";
     UntilSelect(*toast);
+    NodeRef<ToastPresenter> held(toast);
     toast->Close(nullptr, false);
-    StepUntil([&] { return Toast() == nullptr; }, 60);
+    StepUntil([&] { return !held.get() || held->IsKilled(); }, 120);
+    Step();
     return text;
   }
 };

@@ -9,7 +9,7 @@
 #include "features/entry/RoomWorld.h"
 #include "ui/widgets/CommonPlayerViewItem.h"
 
-namespace {
+namespace RoomInvitationTest_cases {
 
 using namespace room_test;
 
@@ -115,4 +115,4 @@ TEST(RoomInvitedPrompt, ClosingDropsTheInvitationAndTheNextPromptOffersTheNewest
   EXPECT_TRUE(w.Calls("battle/join_invited_room").empty());
 }
 
-}  // namespace
+}  // namespace RoomInvitationTest_cases
