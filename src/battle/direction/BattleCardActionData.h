@@ -8,6 +8,7 @@
 
 #include "battle/flow/HandCardData.h"
 #include "battle/rules/ActionCommand.h"
+#include "core/korvet/Format.h"
 
 namespace Vantor {
 
@@ -26,6 +27,14 @@ enum class BattleCardActionType : int32_t {
   PickupFromDeck = 9,
   Reversion = 10,
 };
+KORVET_ENUM_NAMES(BattleCardActionType, {BattleCardActionType::Draw, "Draw"},
+                  {BattleCardActionType::Destroy, "Destroy"}, {BattleCardActionType::Remove, "Remove"},
+                  {BattleCardActionType::Bounce, "Bounce"}, {BattleCardActionType::Summon, "Summon"},
+                  {BattleCardActionType::Spell, "Spell"}, {BattleCardActionType::Secret, "Secret"},
+                  {BattleCardActionType::Mulligan, "Mulligan"},
+                  {BattleCardActionType::PickupFromHand, "PickupFromHand"},
+                  {BattleCardActionType::PickupFromDeck, "PickupFromDeck"},
+                  {BattleCardActionType::Reversion, "Reversion"})
 
 class IBattleCardActionData {
  public:

@@ -1,9 +1,11 @@
 #pragma once
-// The queue of card movement actions. This form plays nothing: it is always done, and the action node it
-// builds finishes at once.
+// The battle's one queue of card movements: records handed to Play are built into actions and played one
+// after another; callers poll IsDone before they go on.
 
+#include <deque>
 #include <memory>
 
+#include "battle/direction/BattleCardActionBase.h"
 #include "battle/direction/BattleCardActionData.h"
 #include "core/tree/NUIBehaviour.h"
 
@@ -17,6 +19,8 @@ class BattleUIPresenter;
 
 class BattleCardActionManager : public NUIBehaviour {
  public:
+  enum class State : int32_t { Wait = 0, Play = 1 };
+
   using NUIBehaviour::NUIBehaviour;
 
   virtual void Setup(BattleDataManager* data, BattleFieldManager* field, BattleCardManager* cards,
@@ -29,14 +33,18 @@ class BattleCardActionManager : public NUIBehaviour {
     opponentPresenter = opponent;
   }
   // Idle and nothing queued.
-  virtual bool IsDone() const { return true; }
-  // Queues one card movement (played one at a time); this form keeps only the last record.
-  virtual void Play(std::shared_ptr<IBattleCardActionData> data) { lastPlayed = std::move(data); }
-  std::shared_ptr<IBattleCardActionData> lastPlayed;
-  // The action node being played; none in this form.
-  NodeRef<IBehaviour> playing;
-  // The action node for the record, made at once; it is killed when its action has finished.
-  virtual NodeRef<IBehaviour> Build(std::shared_ptr<IBattleCardActionData> data);
+  virtual bool IsDone() const;
+  // Queues one record; the next update starts it once those before it have ended.
+  virtual void Play(std::shared_ptr<IBattleCardActionData> data);
+  // The action for the record as a child node of this manager; NotImplementedError "未実装{0}" for a type
+  // that has none. A node built here directly (the pick-up actions) is never `playing`.
+  virtual NodeRef<BattleCardActionBase> Build(std::shared_ptr<IBattleCardActionData> data);
+
+  void OnUpdateState() override;
+
+  // The action of the record being played.
+  NodeRef<BattleCardActionBase> playing;
+  std::deque<std::shared_ptr<IBattleCardActionData>> actions;
   // The record of the last node built.
   std::shared_ptr<IBattleCardActionData> lastBuilt;
 
