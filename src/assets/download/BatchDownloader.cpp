@@ -2,6 +2,18 @@
 
 namespace Vantor {
 
+std::string BatchDownloaderBase::UrlForLog(const std::string& url) {
+  std::string out = url.substr(0, url.find_first_of("?#"));
+  const size_t scheme = out.find("://");
+  const size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+  const size_t hostEnd = out.find('/', hostStart);
+  const size_t at = out.rfind('@', hostEnd == std::string::npos ? std::string::npos : hostEnd);
+  if (at != std::string::npos && at >= hostStart && (hostEnd == std::string::npos || at < hostEnd))
+    out.erase(hostStart, at + 1 - hostStart);
+  return out;
+}
+
+
 bool BatchDownloaderBase::PrepareDestination(const std::string& dest) {
   namespace fs = std::filesystem;
   std::error_code ec;

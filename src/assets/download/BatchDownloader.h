@@ -55,6 +55,8 @@ class BatchDownloaderFlag {
 // Non-template pieces shared by every unit type.
 class BatchDownloaderBase : public NUIBehaviour {
  public:
+  // The address without its query, fragment or user part: those may carry a signature or a token.
+  static std::string UrlForLog(const std::string& url);
   enum class State : int32_t { Stop = 0, Busy = 1, Complete = 2, StopProcessing = 3 };
   enum class Flag : int32_t { None = 0, Start = 1, Stop = 2 };
   static constexpr int Bit(Flag f) { return static_cast<int>(f); }
@@ -157,7 +159,7 @@ class BatchDownloader : public BatchDownloaderBase {
   void UpdateStop() {
     if (!flag.OneTimeFlag(Bit(Flag::Start))) return;
     for (auto& failed : m_ErrorUnits) {
-      Debug::LogWarningFormat("Resume:[{0}] <{1}>", failed.batchUnit.url(), plat::web::ToString(failed.error));
+      Debug::LogWarningFormat("Resume:[{0}] <{1}>", UrlForLog(failed.batchUnit.url()), plat::web::ToString(failed.error));
       m_Units.push_back(std::move(failed.batchUnit));
     }
     m_ErrorUnits.clear();
@@ -174,13 +176,13 @@ class BatchDownloader : public BatchDownloaderBase {
       m_Units.pop_front();
       std::string url = unit.url(), dest = unit.dest();
       if (!PrepareDestination(dest)) {
-        Debug::LogWarningFormat("Error:{0} [{1}]", plat::web::ToString(InstallerError::LocalFs), url);
+        Debug::LogWarningFormat("Error:{0} [{1}]", plat::web::ToString(InstallerError::LocalFs), UrlForLog(url));
         m_ErrorUnits.push_back({InstallerError::LocalFs, std::move(unit)});
         m_InstallerPool.push_back(std::move(installer));
         continue;
       }
       installer->Copy(url, dest);
-      Debug::NsLogFormat("Install: {0} To {1}", url, dest);
+      Debug::NsLogFormat("Install: {0} To {1}", UrlForLog(url), dest);
       m_BusyInstallers.push_back({std::move(installer), std::move(unit)});
     }
     Installer::ExecuteMain();
@@ -205,25 +207,25 @@ class BatchDownloader : public BatchDownloaderBase {
           ++i;
           continue;
         case InstallerStatus::Stop:
-          Debug::NsLogFormat("Stop:[{0}]", exec.batchUnit.url());
+          Debug::NsLogFormat("Stop:[{0}]", UrlForLog(exec.batchUnit.url()));
           m_Units.push_back(std::move(exec.batchUnit));
           Release(i);
           continue;
         case InstallerStatus::Complete: {
-          Debug::NsLogFormat("Complete:[{0}]", exec.batchUnit.url());
+          Debug::NsLogFormat("Complete:[{0}]", UrlForLog(exec.batchUnit.url()));
           if (m_EnableCrcCheck) {
             uint32_t received = 0;
             bool have = exec.installer->GetCRC32(&received);
             // A file that cannot be checked is not taken on trust while the check is on.
             if (!have || !exec.batchUnit.hasCrc()) {
-              Debug::LogWarningFormat("Failed CRC:[{0}]", exec.batchUnit.url());
+              Debug::LogWarningFormat("Failed CRC:[{0}]", UrlForLog(exec.batchUnit.url()));
               RemoveRejected(exec.batchUnit.dest());
               Fail(i, InstallerError::Internal);
               continue;
             }
             Debug::NsLogFormat(">CRC:[{0}] [{1}]", received, exec.batchUnit.crc());
             if (received != exec.batchUnit.crc()) {
-              Debug::LogWarningFormat("Failed CRC:[{0}]", exec.batchUnit.url());
+              Debug::LogWarningFormat("Failed CRC:[{0}]", UrlForLog(exec.batchUnit.url()));
               RemoveRejected(exec.batchUnit.dest());
               Fail(i, InstallerError::Internal);
               continue;
@@ -237,7 +239,7 @@ class BatchDownloader : public BatchDownloaderBase {
           continue;
         }
         case InstallerStatus::Error:
-          Debug::LogWarningFormat("Error:{0} [{1}]", plat::web::ToString(info.error), exec.batchUnit.url());
+          Debug::LogWarningFormat("Error:{0} [{1}]", plat::web::ToString(info.error), UrlForLog(exec.batchUnit.url()));
           Fail(i, info.error);
           continue;
       }

@@ -87,7 +87,7 @@ void FetchAssetMasterData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
   }
   if (data_)
     Debug::NsLogFormat("Version:{0} Hash:{1} EndPoint:{2}", data_->version.value_or(""), data_->hash.value_or(""),
-                       DownloadAssets::UrlForLog(data_->url.value_or("")));
+                       BatchDownloaderBase::UrlForLog(data_->url.value_or("")));
 }
 
 std::string FetchAssetMasterData::GetErrorText(ResponseStatus) { return UI::T::_("Download_GetAssetInfomationFailed"); }
@@ -177,16 +177,6 @@ std::optional<DownloadAssets::VersionNumber> DownloadAssets::ParseVersion(const 
   return version;
 }
 
-std::string DownloadAssets::UrlForLog(const std::string& url) {
-  std::string out = url.substr(0, url.find_first_of("?#"));
-  const size_t scheme = out.find("://");
-  const size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
-  const size_t hostEnd = out.find('/', hostStart);
-  const size_t at = out.rfind('@', hostEnd == std::string::npos ? std::string::npos : hostEnd);
-  if (at != std::string::npos && at >= hostStart && (hostEnd == std::string::npos || at < hostEnd))
-    out.erase(hostStart, at + 1 - hostStart);
-  return out;
-}
 
 bool DownloadAssets::IsAssetUrlAllowed(const std::string& url) {
   std::optional<plat::web::UrlParts> parts = plat::web::ParseUrl(url);
@@ -322,7 +312,7 @@ void DownloadAssets::TakeAssetMaster(const MasterAssetBundle::Result& result) {
   const std::string url = result.url.value_or("");
   // The URL decides what is downloaded and later loaded: only over a checked connection.
   if (!IsAssetUrlAllowed(url)) {
-    Debug::LogErrorFormat("DownloadAssets: the asset URL is refused (https only): {0}", UrlForLog(url));
+    Debug::LogErrorFormat("DownloadAssets: the asset URL is refused (https only): {0}", BatchDownloaderBase::UrlForLog(url));
     SetError(State::FetchAssetMaster, DownloadAssetsError::Unknown);
     GoTo(State::Failed);
     return;
@@ -335,7 +325,7 @@ void DownloadAssets::TakeAssetMaster(const MasterAssetBundle::Result& result) {
     owner->assetBundles->hash = hash;
     owner->assetBundles->url = uri;
   }
-  Debug::Log(UrlForLog(uri));
+  Debug::Log(BatchDownloaderBase::UrlForLog(uri));
 
   if (repository->GetPreAbnormalFinishFlag()) {
     Debug::Log("正常に終了しなかったので再ダウンロード因为没有正常结束，所以重新下载");

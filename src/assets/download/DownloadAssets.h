@@ -108,8 +108,6 @@ class DownloadAssets : public IDownloadAssets {
 
   // "1.2", "1.2.3" or "1.2.3.4" of non-negative 32-bit numbers; none for anything else.
   static std::optional<VersionNumber> ParseVersion(const std::string& text);
-  // The URL as it may be logged: without user information, query or fragment.
-  static std::string UrlForLog(const std::string& url);
   // https to any host; http only to a loopback host and only when the settings allow it.
   static bool IsAssetUrlAllowed(const std::string& url);
 

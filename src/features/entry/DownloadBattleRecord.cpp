@@ -48,9 +48,9 @@ void DownloadBattleRecord::OnUpdateState() {
 }
 
 void DownloadBattleRecord::EnterDownload() {
-  Debug::Log(Korvet::Format("ダウンロードを開始します url:{0} output:{1}", DownloadAssets::UrlForLog(uri), output));
+  Debug::Log(Korvet::Format("ダウンロードを開始します url:{0} output:{1}", BatchDownloaderBase::UrlForLog(uri), output));
   if (!IsRecordUrlAllowed(uri)) {
-    Debug::LogError("record url refused: " + DownloadAssets::UrlForLog(uri));
+    Debug::LogError("record url refused: " + BatchDownloaderBase::UrlForLog(uri));
     Fail(DownloadAssetsError::Connection);
     return;
   }

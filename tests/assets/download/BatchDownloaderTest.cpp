@@ -207,6 +207,26 @@ TEST_F(BatchDownloaderTest, CrcCheck) {
   }
 }
 
+// A signed address carries its signature in the query: the log lines name the file, never the signature.
+TEST_F(BatchDownloaderTest, LogsAddressesWithoutTheirQuery) {
+  const std::string signedOk = Url(0) + "?sig=SECRET0", signedBad = Url(1) + "?token=SECRET1#frag";
+  host.web().Route("GET", signedOk, FakeReply::Text(200, Body(0)).After(1));
+  host.web().Route("GET", signedBad, FakeReply::Text(404, "no").After(1));
+  eng::testing::LogCapture log;
+  auto dl = Make(false, 2, {Unit{signedOk, (dir / "ok").string(), 0, false}, Unit{signedBad, (dir / "bad").string(), 0, false}});
+  dl->Start();
+  ASSERT_TRUE(host.RunUntil([&] { return dl->IsStopped(); }, 10));
+  dl->Resume();
+  ASSERT_TRUE(host.RunUntil([&] { return dl->IsStopped(); }, 10));
+  EXPECT_TRUE(log.Contains("Install: " + Url(0) + " To "));
+  EXPECT_TRUE(log.Contains("Complete:[" + Url(0) + "]"));
+  EXPECT_TRUE(log.Contains("[" + Url(1) + "]"));
+  EXPECT_TRUE(log.Contains("Resume:[" + Url(1) + "]"));
+  EXPECT_FALSE(log.Contains("SECRET"));
+  dl->Kill();
+  host.Frame();
+}
+
 TEST_F(BatchDownloaderTest, AnInstallerStopRequeuesWithoutFailing) {
   Unit a = Serve(0, 3), b = Serve(1, 3);
   auto dl = Make(true, 2, {a, b});

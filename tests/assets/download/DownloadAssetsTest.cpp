@@ -150,7 +150,7 @@ TEST(DownloadAssetsUrl, LoggedUrlsLoseCredentialsQueryAndFragment) {
                  Case{"https://cdn.example.com/a@b/c", "https://cdn.example.com/a@b/c"},
                  Case{"http://127.0.0.1:8083/assets/v1", "http://127.0.0.1:8083/assets/v1"}, Case{"", ""}}) {
     SCOPED_TRACE(c.url);
-    EXPECT_EQ(DownloadAssets::UrlForLog(c.url), c.logged);
+    EXPECT_EQ(Vantor::BatchDownloaderBase::UrlForLog(c.url), c.logged);
   }
 }
 
