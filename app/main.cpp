@@ -29,6 +29,7 @@
 #include "platform/engine/render/Png.h"
 #include "platform/services/android/Java.h"
 #include "platform/services/android/ScriptedActivity.h"
+#include "platform/services/android/ScriptedLibrary.h"
 #include "platform/kits/skel/SkeletonData.h"
 #include "platform/services/device/Device.h"
 #include "battle/direction/cutin/BattleCutInActivePresenter.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "debug/ScenarioSteps.h"
-#include "platform/services/android/ScriptedActivity.h"
+#include "platform/services/android/ScriptedLibrary.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

@@ -1,4 +1,5 @@
 #include "platform/services/android/ScriptedActivity.h"
+#include "platform/services/android/ScriptedLibrary.h"
 
 #include <fstream>
 #include <limits>

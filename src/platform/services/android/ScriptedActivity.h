@@ -30,7 +30,6 @@
 #include <string>
 #include <string_view>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "platform/services/android/Java.h"
@@ -113,12 +112,6 @@ class ScriptedActivity : public JavaInstance {
 // Registers `object` as the library class `className` (its constructor without arguments gives this object,
 // so its calls can be read afterwards) and names it after the class.
 void RegisterScriptedClass(Runtime& runtime, std::string className, std::shared_ptr<ScriptedActivity> object);
-
-// A channel library as a script: {"classes": {"<class name>": {"methods": {...}}, ...}}, each class's script as
-// an activity's. Throw ScriptError; nothing is registered from a file that cannot be read whole.
-std::vector<std::pair<std::string, std::shared_ptr<ScriptedActivity>>> ReadScriptedLibrary(std::string_view json,
-                                                                                            std::string_view sourceName);
-void RegisterScriptedLibrary(Runtime& runtime, const std::filesystem::path& file);
 
 // The test face of a scripted activity.
 class FakeActivity : public ScriptedActivity {
