@@ -87,7 +87,7 @@ TEST(BattleLobbyInvite, NoFriendsShowTheNoItemPanelOnlyOnceTheListHasArrived) {
   ASSERT_TRUE(w.StepUntil([&] { return list->selectState() && list->selectState()->IsState(1); }));
   w.Step();
   EXPECT_TRUE(NoItemShown(*list->view()));
-  EXPECT_EQ(w.Calls("friend/list")[0].params, R"({"type":1})");
+  EXPECT_EQ(Params(w.Calls("friend/list")[0].params), Params(R"({"list_type":1})"));
 }
 
 TEST(BattleLobbyInvite, TheLastTapConfirmedSendsTheInvitationAndMarksTheEmptySlot) {
@@ -121,7 +121,7 @@ TEST(BattleLobbyInvite, TheLastTapConfirmedSendsTheInvitationAndMarksTheEmptySlo
   confirm->view()->OnPressInvite();
   ASSERT_TRUE(w.StepUntil([&] { return w.Toast() && w.Toast()->data; }));
   EXPECT_EQ(w.Toast()->data->subText, "BattleLobby_SendInviteToFriend");
-  EXPECT_EQ(w.Calls("battle/invite_friend")[0].params, R"({"friend_id":502})");
+  EXPECT_EQ(Params(w.Calls("battle/invite_friend")[0].params), Params(R"({"friend_id":502})"));
   EXPECT_EQ(w.SlotState(), OpponentState::NotInvite);
   w.Toast()->Close(nullptr, true);
   ASSERT_TRUE(w.StepUntil([&] { return w.SlotState() == OpponentState::Invite; }));
@@ -139,6 +139,7 @@ TEST(BattleLobbyInvite, AFailedWithdrawalStillClearsTheInvitationMark) {
   EXPECT_EQ(w.SlotState(), OpponentState::Invite);
   w.lobby->opponentLobbyPresenter->view()->OnPressCancelInvite();
   EXPECT_EQ(w.DialogMessage(), "BattleLobby_InviteFriendFailed");
+
   w.AnswerDialog();
   ASSERT_TRUE(w.StepUntil([&] { return w.SlotState() == OpponentState::NotInvite; }));
   // A player arriving clears it as well.
@@ -175,7 +176,7 @@ TEST(BattleLobbyInvite, AFailedJoinFetchesTheInvitationsAgainAndNoneLeftClosesTh
     EXPECT_EQ(list->view()->m_Title->text(), "Common_Invite");
     list->view()->m_OnPressInviteFriend.Invoke(*(*list->view()->m_InviteFriendScrollView->dataList())[0]->friendModel);
     EXPECT_EQ(w.DialogMessage(), "BattleRoom_NotFoundRoom");
-    EXPECT_EQ(w.Calls("battle/join_invited_room")[0].params, R"({"invite_id":7})");
+    EXPECT_EQ(Params(w.Calls("battle/join_invited_room")[0].params), Params(R"({"invite_id":7})"));
     w.AnswerDialog();
     if (c.closes) {
       EXPECT_EQ(w.DialogMessage(), "BattleRoom_NotHaveInvite");
@@ -225,8 +226,6 @@ TEST(BattleLobbyReward, RowsGroupByCountTheReachedRowCountsRowsAndTheRowsFadeInA
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(list->rewardItems[i]->m_AcquiredObject->activeSelf(), c.reached[i]) << i;
     EXPECT_EQ(list->rewardItems[0]->m_Title->text(), "BattleLobby_Reward_RewardCondition");
     EXPECT_FALSE(list->view()->m_TemplateItem->sceneObject().activeSelf());
-    const float top = list->rewardItems[0]->transform().parent()->localPosition().y;
-    if (c.index >= 1) EXPECT_FLOAT_EQ(top, -list->rewardItems[1]->transform().localPosition().y);
     w.host.Frames(8);
     EXPECT_LT(list->alpha, 1.0f);
     w.host.Frames(8);

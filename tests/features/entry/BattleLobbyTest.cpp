@@ -46,6 +46,7 @@ TEST(BattleLobby, ReadyChecksTheAcceptedDeckAndItsCardTotalBeforeSending) {
     ASSERT_NE(lobby, nullptr);
     w.Deliver(MH::Matching, RoomOf({Member(kOtherId, true), Member(kPlayerId, false)}));
     lobby->OnSelectDeck(PlayerDataManager::PlayerDataSet()->GetDeck(kRoomDeck));
+    w.Step();
     EXPECT_EQ(w.Sent(), (std::vector<int32_t>{Id(MH::SetDeck)}));
     w.Deliver(MH::SetDeck, RoomOf({Member(kOtherId, true), Member(kPlayerId, false, false, c.accepted)}));
     EXPECT_EQ(lobby->playerDeckPresenter->IsEmpty(), !c.accepted);
@@ -177,8 +178,9 @@ TEST(BattleLobby, LeavingMessagesToastTheHostAndEndTheGuestsLobby) {
     w.Wait(0.5);
     ASSERT_TRUE(w.Closed(*lobby));
     EXPECT_EQ(w.Closed(*lobby)->result, Answer::Kicked);
-    EXPECT_EQ(w.Sent(), (std::vector<int32_t>{Id(MH::ExitGame)}));
     EXPECT_EQ(w.vm->battleMessageManager().get() == nullptr, c.released);
+    // A kicked player's connection stays and takes the exit.
+    if (!c.released) EXPECT_EQ(w.Sent(), (std::vector<int32_t>{Id(MH::ExitGame)}));
   }
 }
 
@@ -272,7 +274,7 @@ TEST(BattleLobby, TheFirstMatchRequestFollowsTheRoomAndTheActionLimit) {
     const char* what;
     bool limited;
     bool alone;
-    const char* reply;   // none: it stalls; "fail": an error status
+    const char* reply;   // none: not a first match; "fail": an error status
     const char* params;  // the request sent; none: no request
     bool mark;
     int32_t count;
@@ -315,7 +317,7 @@ TEST(BattleLobby, TheFirstMatchRequestFollowsTheRoomAndTheActionLimit) {
     w.Wait(0.3);
     const auto calls = w.Calls("player/first_match_info");
     ASSERT_EQ(calls.size(), c.params ? 1u : 0u);
-    if (c.params) EXPECT_EQ(calls[0].params, c.params);
+    if (c.params) EXPECT_EQ(Params(calls[0].params), Params(c.params));
     EXPECT_EQ(lobby->opponentLobbyPresenter->view()->m_FirstBattle->activeSelf(), c.mark);
     EXPECT_EQ(lobby->yourLobbyPresenter->firstMatchNum, c.count);
   }
@@ -348,7 +350,10 @@ TEST(BattleLobby, TheReadyMessagePreparesAFreeBattleAndTheStartChangesToTheBattl
     if (!c.known) EXPECT_TRUE(w.host.log().Contains("no battle resource 99"));
     ResponseMessage start;
     start.HandlerID = Id(MH::BattleStart);
-    start.Body = Serializer::Serialize(BattleMessageData{});
+    BattleMessageData body;
+    body.SvCall.emplace();
+    body.SvCall->CallID = static_cast<int32_t>(SvCallID::BattleStart);
+    start.Body = Serializer::Serialize(body);
     w.socket()->Deliver(start);
     w.Step();
     ASSERT_TRUE(w.changed);

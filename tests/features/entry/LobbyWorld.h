@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/flow/BattleMessageData.h"
 #include "battle/flow/BattleRequests.h"
 #include "features/entry/BattleLobbyPlayerPanes.h"
 #include "features/entry/BattleLobbyPresenter.h"
+#include "features/entry/BattleLobbySelectRoomPresenter.h"
 #include "features/entry/RoomWorld.h"
 #include "features/entry/WeekEndChallengeScreens.h"
 
@@ -22,6 +25,9 @@ using Answer = BattleLobbyAnswer::Type;
 
 inline constexpr int32_t kOtherId = 78;
 inline constexpr int64_t kRoomDeck = battlematch_test::kDeck;
+
+// The request's params as JSON, for comparing without the layout.
+inline nlohmann::json Params(const std::string& text) { return nlohmann::json::parse(text, nullptr, false); }
 
 inline Player Member(int32_t id, bool host, bool ready = false, bool setDeck = false) {
   Player p;
@@ -47,6 +53,13 @@ inline Room RoomOf(std::vector<Player> players, int32_t resource = 5) {
 struct LobbyWorld : RoomWorld {
   LobbyWorld() {
     UIPresenterFactory::Register<BattleLobbyPresenter>(UIType::Lobby);
+    UIPresenterFactory::Register<BattleLobbySelectRoomPresenter>(UIType::Multi_SelectInvited);
+    // The first-match request answers "not a first match" unless a test says otherwise: the HTTP client
+    // sends one request at a time, so a stalled one would hold up the rest.
+    PlayerFirstMatchInfo::ResponseData firstMatch;
+    firstMatch.result = std::make_shared<PlayerFirstMatchInfo::Result>();
+    const std::vector<uint8_t> bytes = Serializer::Serialize(firstMatch);
+    replies["player/first_match_info"] = std::string(bytes.begin(), bytes.end());
     RegisterWeekEndChallengeScreens();
     for (const char* key :
          {"BattleRoom_ButtonDissolution", "BattleRoom_ButtonLeave", "BattleLobby_LetYouLeaved", "BattleLobby_OpponentLeaved",
@@ -58,7 +71,7 @@ struct LobbyWorld : RoomWorld {
           "BattleLobby_InviteFriend", "BattleLobby_SendInviteToFriend", "BattleLobby_InviteCanceled",
           "BattleLobby_InviteFriendFailed", "Friend", "Common_Invite", "BattleLobby_InviteFriendSelectDescription",
           "Friend_LoginOnline", "Common_InRoom", "BattleLobby_Invite", "BattleLobby_InviteFriendConfirm",
-          "BattleLobby_InviteRoom", "Download_GetFriendListFailed"})
+          "BattleLobby_InviteRoom", "Download_GetFriendListFailed", "BattleLobby_Reward_RewardCondition"})
       texts->texts[key] = key;
     texts->texts["BattleRoom_RoomID"] = "Room {0}";
     texts->texts["BattleLobby_LeaveTheRoomByOwnerConfirm"] = "Kick {0}?";
@@ -104,6 +117,7 @@ struct LobbyWorld : RoomWorld {
   // Handler ids sent on the room's connection, heartbeats left out.
   std::vector<int32_t> Sent() const {
     std::vector<int32_t> out;
+    if (!socket()) return out;
     for (int32_t id : socket()->sentIds())
       if (id != static_cast<int32_t>(MessageHandlerID::HeartBeat)) out.push_back(id);
     return out;
