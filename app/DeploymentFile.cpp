@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <algorithm>
 #include <typeinfo>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include "assets/download/DownloadAssetsSettings.h"
 #include "core/app/DeploymentSettings.h"
 #include "data/master/MasterDataSetDownloader.h"
+#include "features/sdk/SDKSettings.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/Engine.h"
 
@@ -30,6 +32,37 @@ bool AllowedBase(const std::string& url) {
 }
 
 }  // namespace
+
+void AnswerSettings(eng::Engine& engine, std::vector<std::type_index> types, std::string text, std::string sourceName) {
+  eng::FileReader reader;
+  reader.suffix = ".json";
+  reader.accepts = [types](const eng::AssetWant& want) {
+    return std::find(types.begin(), types.end(), std::type_index(want.type)) != types.end();
+  };
+  reader.read = [text = std::move(text), name = std::move(sourceName)](
+                    eng::ResourceStore&, const std::string& assetPath, const std::filesystem::path&,
+                    const eng::AssetWant& want, std::string* why) -> eng::LoadedAsset {
+    if (!want.fromJson) {
+      if (why) *why = "not a settings asset";
+      return {};
+    }
+    const size_t slash = assetPath.rfind('/');
+    return eng::LoadedAsset{want.fromJson(text, name, slash == std::string::npos ? assetPath : assetPath.substr(slash + 1)),
+                            {}};
+  };
+  engine.Service<eng::ResourceStore>().AddFileReader(std::move(reader));
+}
+
+bool InstallSdkType(eng::Engine& engine, const std::string& name, std::string* error) {
+  const auto& names = EngEnumNames(static_cast<Vantor::SDKType*>(nullptr));
+  if (std::none_of(names.begin(), names.end(), [&](const auto& entry) { return name == entry.second; })) {
+    if (error) *error = "no SDK type " + name;
+    return false;
+  }
+  AnswerSettings(engine, {typeid(eng::Settings<Vantor::SDKSettings>)}, nlohmann::json{{"sdkType", name}}.dump(),
+                 "--sdk");
+  return true;
+}
 
 bool InstallDeploymentFile(eng::Engine& engine, const std::filesystem::path& file, std::string* error) {
   auto fail = [&](const std::string& why) {
@@ -58,24 +91,9 @@ bool InstallDeploymentFile(eng::Engine& engine, const std::filesystem::path& fil
   if (doc["DownloadHostUrl"].get<std::string>().rfind("http://", 0) == 0)
     Vantor::DownloadAssetsSettings::allowPlainLoopback = true;
 
-  eng::FileReader reader;
-  reader.suffix = ".json";
-  reader.accepts = [](const eng::AssetWant& want) {
-    return want.type == typeid(eng::Settings<Vantor::DeploymentSettings>) ||
-           want.type == typeid(eng::Settings<Vantor::MasterDataDownloadSettings>);
-  };
-  const std::string name = file.string();
-  reader.read = [text, name](eng::ResourceStore&, const std::string& assetPath, const std::filesystem::path&,
-                             const eng::AssetWant& want, std::string* why) -> eng::LoadedAsset {
-    if (!want.fromJson) {
-      if (why) *why = "not a settings asset";
-      return {};
-    }
-    const size_t slash = assetPath.rfind('/');
-    return eng::LoadedAsset{want.fromJson(text, name, slash == std::string::npos ? assetPath : assetPath.substr(slash + 1)),
-                            {}};
-  };
-  engine.Service<eng::ResourceStore>().AddFileReader(std::move(reader));
+  AnswerSettings(engine, {typeid(eng::Settings<Vantor::DeploymentSettings>),
+                          typeid(eng::Settings<Vantor::MasterDataDownloadSettings>)},
+                 text, file.string());
   return true;
 }
 

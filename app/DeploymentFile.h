@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <string>
+#include <typeindex>
+#include <vector>
 
 namespace eng {
 class Engine;
@@ -18,5 +20,12 @@ namespace app {
 // neither https nor plain http on a loopback host. A plain http download base lets the asset download take a
 // plain http asset URL on a loopback host as well.
 bool InstallDeploymentFile(eng::Engine& engine, const std::filesystem::path& file, std::string* error);
+
+// Makes the engine's resource store answer the settings assets of `types` from the JSON `text`.
+void AnswerSettings(eng::Engine& engine, std::vector<std::type_index> types, std::string text, std::string sourceName);
+
+// The run's channel adapter in place of the build's "Settings/SDKSettings": `name` is an SDKType name ("None",
+// "Bridge", "QuillonSDK", ...). False with the reason for any other name.
+bool InstallSdkType(eng::Engine& engine, const std::string& name, std::string* error);
 
 }  // namespace app

@@ -3,13 +3,17 @@
 //   client --screenshot FILE --screenshot-frame N  writes a PNG of frame N (no display needed), then exits
 //   client --window                               shows the frames in a window (when built with SDL2)
 // A scripted run against servers of one's choosing (the launcher's):
-//   client --scenario DIR [--goal home|name] [--budget SECONDS] [--label NAME]
+//   client --scenario DIR [--goal home|name|tutorial] [--budget SECONDS] [--label NAME]
 //          [--data DIR] [--deployment FILE] [--bridge FILE] [--texts DIR] [--language NAME] [--window]
-// paces frames at 60 per second on the steady clock, lets the scenario driver tap the title, writes its
+//          [--steps FILE [--fixtures FILE]] [--sdk SDKTYPE] [--channel-library FILE]
+// paces frames at 60 per second on the steady clock, lets the scenario driver tap the title (or follow the
+// step script of --steps, whose secret texts come from the fixture file of --fixtures), writes its
 // screenshots and summary.txt into DIR, prints the summary and exits 0 only when the goal was met. With
 // --window and no window to be had, one line says so and the run goes on headless. --texts names a language
 // package folder (see TextPackage.h) that the language step reads; --language (japanese, english) is stored as
-// the player's language choice before the start, as a choice made in an earlier session would be.
+// the player's language choice before the start, as a choice made in an earlier session would be. --sdk names
+// the channel adapter (an SDKType name) in place of the build's setting; --channel-library registers the
+// classes of a scripted channel library (see RegisterScriptedLibrary).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +29,7 @@
 #include "platform/engine/render/Png.h"
 #include "platform/services/android/Java.h"
 #include "platform/services/android/ScriptedActivity.h"
+#include "platform/services/android/ScriptedLibrary.h"
 #include "platform/kits/skel/SkeletonData.h"
 #include "platform/services/device/Device.h"
 #include "battle/direction/cutin/BattleCutInActivePresenter.h"
@@ -103,8 +108,9 @@ bool ReadSeconds(const char* text, double& out) {
 int Usage() {
   std::fprintf(stderr,
                "usage: client [--headless] [--frames N] [--screenshot FILE [--screenshot-frame N]] [--window]\n"
-               "       client --scenario DIR [--goal home|name] [--budget SECONDS] [--label NAME] [--data DIR]\n"
-               "              [--deployment FILE] [--bridge FILE] [--texts DIR] [--language japanese|english] [--window]\n");
+               "       client --scenario DIR [--goal home|name|tutorial] [--budget SECONDS] [--label NAME] [--data DIR]\n"
+               "              [--deployment FILE] [--bridge FILE] [--texts DIR] [--language japanese|english] [--window]\n"
+               "              [--steps FILE [--fixtures FILE]] [--sdk SDKTYPE] [--channel-library FILE]\n");
   return 2;
 }
 
@@ -117,6 +123,7 @@ int main(int argc, char** argv) {
   long screenshotFrame = 1;
   std::string screenshot;
   std::string scenarioDir, dataDir, deploymentFile, bridgeFile, textsDir, label = "run";
+  std::string stepsFile, fixturesFile, sdkType, channelLibrary;
   std::optional<Korvet::nsLanguageType> language;
   Vantor::ScenarioGoal goal = Vantor::ScenarioGoal::Home;
   double budget = 60;
@@ -128,6 +135,7 @@ int main(int argc, char** argv) {
       const std::string value = argv[++i];
       if (value == "home") goal = Vantor::ScenarioGoal::Home;
       else if (value == "name") goal = Vantor::ScenarioGoal::NameEntry;
+      else if (value == "tutorial") goal = Vantor::ScenarioGoal::Tutorial;
       else return Usage();
     } else if (arg == "--budget" && i + 1 < argc) {
       if (!ReadSeconds(argv[++i], budget)) return Usage();
@@ -139,6 +147,14 @@ int main(int argc, char** argv) {
       deploymentFile = argv[++i];
     } else if (arg == "--bridge" && i + 1 < argc) {
       bridgeFile = argv[++i];
+    } else if (arg == "--steps" && i + 1 < argc) {
+      stepsFile = argv[++i];
+    } else if (arg == "--fixtures" && i + 1 < argc) {
+      fixturesFile = argv[++i];
+    } else if (arg == "--sdk" && i + 1 < argc) {
+      sdkType = argv[++i];
+    } else if (arg == "--channel-library" && i + 1 < argc) {
+      channelLibrary = argv[++i];
     } else if (arg == "--texts" && i + 1 < argc) {
       textsDir = argv[++i];
     } else if (arg == "--language" && i + 1 < argc) {
@@ -162,6 +178,17 @@ int main(int argc, char** argv) {
   if (!screenshot.empty()) {
     headless = true;
     frames = screenshotFrame;
+  }
+  std::vector<Vantor::ScenarioStep> steps;
+  if (!stepsFile.empty()) {
+    try {
+      steps = Vantor::ScenarioSteps::Load(stepsFile);
+      if (!fixturesFile.empty()) Vantor::ScenarioSteps::ResolveSecrets(steps, Vantor::ScenarioSteps::LoadFixtures(fixturesFile));
+      else Vantor::ScenarioSteps::ResolveSecrets(steps, {});
+    } catch (const Vantor::ScenarioScriptError& e) {
+      std::fprintf(stderr, "step script: %s\n", e.what());
+      return 2;
+    }
   }
 
   eng::Log::AddConsoleSink();
@@ -188,6 +215,13 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (!sdkType.empty()) {
+    std::string error;
+    if (!app::InstallSdkType(engine, sdkType, &error)) {
+      std::fprintf(stderr, "--sdk: %s\n", error.c_str());
+      return 2;
+    }
+  }
   if (language) Vantor::PlayerPrefsController::SaveCurrentLanguage(static_cast<int32_t>(*language));
   std::unique_ptr<Vantor::ScenarioDriver> driver;
   if (scenario) {
@@ -196,6 +230,8 @@ int main(int argc, char** argv) {
     scenarioOptions.label = label;
     scenarioOptions.goal = goal;
     scenarioOptions.budgetSeconds = budget;
+    scenarioOptions.scripted = !stepsFile.empty();
+    scenarioOptions.steps = std::move(steps);
     driver = std::make_unique<Vantor::ScenarioDriver>(engine, scenarioOptions, std::move(counted));
   }
   engine.Service<plat::device::DeviceService>();  // routes Application::OpenURL to the browser service
@@ -261,6 +297,14 @@ int main(int argc, char** argv) {
       engine.Service<plat::android::Runtime>().SetCurrentActivity(plat::android::ScriptedActivity::FromFile(bridgeFile));
     } catch (const plat::android::ScriptError& e) {
       std::fprintf(stderr, "bridge script: %s\n", e.what());
+      return 2;
+    }
+  }
+  if (!channelLibrary.empty()) {
+    try {
+      plat::android::RegisterScriptedLibrary(engine.Service<plat::android::Runtime>(), channelLibrary);
+    } catch (const plat::android::ScriptError& e) {
+      std::fprintf(stderr, "channel library: %s\n", e.what());
       return 2;
     }
   }

@@ -15,6 +15,7 @@
 #include "assets/download/DownloadProgress.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
+#include "data/player/PlayerDataManager.h"
 #include "core/korvet/Format.h"
 #include "core/sequence/SequenceBase.h"
 #include "core/sequence/SequenceManager.h"
@@ -30,7 +31,9 @@
 #include "platform/engine/render/Png.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "platform/services/android/ScriptedActivity.h"
 #include "platform/services/web/CurlTransport.h"
 #include "platform/services/web/WebEncoding.h"
 #include "platform/services/web/WebService.h"
@@ -84,6 +87,8 @@ std::string LastSegment(const std::string& url) {
   path = start == std::string::npos ? "" : path.substr(start + 1);
   // The download's version is no secret, but the folder name tells more than the hash does.
   const size_t slash = path.find('/');
+  // The Harwick ID server's endpoints are named whole ("harwick/login").
+  if (path.rfind("harwick/", 0) == 0) return path;
   return slash == std::string::npos ? path : path.substr(0, slash);
 }
 
@@ -150,6 +155,15 @@ bool IsBlank(const eng::render::Framebuffer& fb) {
   return std::all_of(fb.pixels.begin(), fb.pixels.end(), [&](const auto& p) {
     return p.r == first.r && p.g == first.g && p.b == first.b;
   });
+}
+
+eng::Transform* FindBelow(eng::Transform& root, const std::string& name) {
+  for (int i = 0; i < root.childCount(); ++i) {
+    eng::Transform& child = root.GetChild(i);
+    if (child.sceneObject().name() == name) return &child;
+    if (eng::Transform* found = FindBelow(child, name)) return found;
+  }
+  return nullptr;
 }
 
 std::string Join(const std::vector<std::string>& items, const char* separator) {
@@ -235,8 +249,12 @@ bool ScenarioDriver::AfterFrame() {
   if (now - startedAt_ > options_.budgetSeconds) {
     char budget[32];
     std::snprintf(budget, sizeof budget, "%.0f", options_.budgetSeconds);
-    Finish(false, std::string("the goal was not met within ") + budget + " s; last screen: " + LastScreen() +
-                      LastTrouble());
+    if (step_ < options_.steps.size())
+      Finish(false, StepLabel(step_) + " was not reached within " + budget + " s; last screen: " + LastScreen() +
+                        (stepNote_.empty() ? "" : "; " + stepNote_) + LastTrouble());
+    else
+      Finish(false, std::string("the goal was not met within ") + budget + " s; last screen: " + LastScreen() +
+                        LastTrouble());
   }
   return done_;
 }
@@ -306,7 +324,7 @@ void ScenarioDriver::ObserveScreens() {
       shot = true;
     }
     seen[key] = shot;
-    if (selecting && presenter->uiType() == UIType::Title) DriveTitle(*presenter);
+    if (selecting && presenter->uiType() == UIType::Title && !options_.scripted) DriveTitle(*presenter);
     // The question is answered once its picture is taken.
     DriveDownload(*presenter, selecting && shot);
   }
@@ -319,6 +337,160 @@ void ScenarioDriver::ObserveScreens() {
     engine_.Service<eng::InputState>().Enqueue(up);
     tapReleaseFrame_ = -1;
   }
+  if (options_.scripted) DriveSteps();
+}
+
+namespace {
+
+// Frames left between one step's act and the next step's search, so that a screen the act closes has left
+// its select phase.
+constexpr int64_t kStepGapFrames = 8;
+
+}  // namespace
+
+IUIPresenter* ScenarioDriver::StepTarget(const ScenarioStep& step) const {
+  UIController* ui = Core::IsEnable() ? Core::uiController() : nullptr;
+  if (!ui) return nullptr;
+  IUIPresenter* found = nullptr;
+  // The global bars first (they are not photographed), then the stacked screens from the bottom up.
+  std::vector<std::pair<IUIPresenter*, bool>> candidates;
+  for (IUIPresenter* bar : {ui->GetHeader<IUIPresenter>(), ui->GetFooter<IUIPresenter>(), ui->GetHeaderItem<IUIPresenter>()})
+    if (bar) candidates.emplace_back(bar, true);
+  for (const UIPresenterRef& ref : ui->presenters()) {
+    if (!ref.get() || ref.killed()) continue;
+    auto shot = live_.find(ref.get());
+    candidates.emplace_back(ref.get(), shot != live_.end() && shot->second);
+  }
+  for (const auto& [presenter, shot] : candidates) {
+    if (presenter->uiType() == UIType::NowLoading_Simple) continue;
+    if (!shot || presenter->node().state().GetState() != static_cast<int>(UIPresenterState::SELECT)) continue;
+    switch (step.act) {
+      case ScenarioStep::Act::Answer:
+        if (dynamic_cast<SystemDialogPresenter*>(presenter)) found = presenter;
+        break;
+      case ScenarioStep::Act::Tap:
+        if (presenter->uiType() == UIType::Title) found = presenter;
+        break;
+      default:
+        if (step.screen && presenter->uiType() != *step.screen) break;
+        if (step.object.empty()) {
+          found = presenter;
+        } else if (ViewBase* view = presenter->viewBase(); view && FindActive(view->sceneObject(), step.object)) {
+          found = presenter;
+        }
+        break;
+    }
+  }
+  return found;
+}
+
+namespace {
+
+// The first active object of that name below `root`, depth first, inactive branches skipped.
+eng::SceneObject* FindActiveNamed(eng::Transform& root, std::string_view name) {
+  for (int i = 0; i < root.childCount(); ++i) {
+    eng::Transform& child = root.GetChild(i);
+    if (!child.sceneObject().activeInHierarchy()) continue;
+    if (child.sceneObject().name() == name) return &child.sceneObject();
+    if (eng::SceneObject* found = FindActiveNamed(child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+eng::SceneObject* ScenarioDriver::FindActive(eng::SceneObject& root, const std::string& path) {
+  // "A/B": B below the first active A.
+  eng::SceneObject* at = &root;
+  for (size_t start = 0; at && start <= path.size();) {
+    const size_t slash = std::min(path.find('/', start), path.size());
+    at = FindActiveNamed(at->transform(), std::string_view(path).substr(start, slash - start));
+    start = slash + 1;
+  }
+  return at;
+}
+
+std::string ScenarioDriver::StepLabel(size_t index) const {
+  return "step " + std::to_string(index + 1) + " (" + options_.steps[index].Describe() + ")";
+}
+
+void ScenarioDriver::DriveSteps() {
+  if (step_ >= options_.steps.size() || tapReleaseFrame_ >= 0) return;
+  if (!stepsDone_.empty() && frame_ < stepsDone_.back() + kStepGapFrames) return;
+  const ScenarioStep& step = options_.steps[step_];
+  const auto done = [this] {
+    stepsDone_.push_back(frame_);
+    ++step_;
+    stepPhase_ = 0;
+    stepPresenter_ = nullptr;
+    stepNote_.clear();
+  };
+  if (stepPhase_ == 0) {
+    IUIPresenter* target = StepTarget(step);
+    if (!target) return;
+    if (step.act == ScenarioStep::Act::Wait) {
+      done();
+      return;
+    }
+    if (step.act == ScenarioStep::Act::Tap) {
+      // The tap-to-start stands once the title waits for it and its opening has come to rest.
+      auto* view = dynamic_cast<TitleView*>(target->viewBase());
+      if (lastTitleState_ != kTitleWaitTap || !view || view->IsTransitionAnim()) return;
+      tapAt_ = ScreenPointOf(view->sceneObject(), "ScreenButton");
+      ++taps_;
+    } else {
+      ViewBase* view = target->viewBase();
+      eng::SceneObject* object = view ? FindActive(view->sceneObject(), step.object) : nullptr;
+      if (!object) return;
+      tapAt_ = ScreenPointOf(*object);
+    }
+    stepPresenter_ = target;
+    stepPhase_ = 1;
+    stepFrame_ = frame_;
+    Tap();
+    return;
+  }
+  // The pointer has gone up again; a field takes its focus in the frame that handles the release.
+  if (frame_ < stepFrame_ + 3) return;
+  if (step.act != ScenarioStep::Act::Type) {
+    done();
+    return;
+  }
+  // Typing: the tap focused the field; the text goes in as typed characters and the editing ends.
+  IUIPresenter* target = StepTarget(step);
+  eng::SceneObject* object = target && target == stepPresenter_ && target->viewBase()
+                                 ? FindActive(target->viewBase()->sceneObject(), step.object)
+                                 : nullptr;
+  eng::ui::InputField* field = object ? object->GetComponentInChildren<eng::ui::InputField>() : nullptr;
+  if (!field) {
+    stepNote_ = StepLabel(step_) + " found no input field in " + step.object;
+    stepPhase_ = 0;
+    return;
+  }
+  if (!field->isFocused()) {
+    stepNote_ = StepLabel(step_) + ": the tap did not focus " + step.object;
+    stepPhase_ = 0;
+    return;
+  }
+  field->AppendText(step.text);
+  field->DeactivateInputField();
+  if (field->text() != step.text) {
+    Finish(false, StepLabel(step_) + ": the field kept " + std::to_string(field->text().size()) + " of " +
+                      std::to_string(step.text.size()) + " bytes typed");
+    return;
+  }
+  done();
+}
+
+std::string ScenarioDriver::Scrub(std::string text) const {
+  for (const ScenarioStep& step : options_.steps) {
+    if (step.secret.empty() || step.text.empty()) continue;
+    for (size_t at = 0; (at = text.find(step.text, at)) != std::string::npos;) {
+      text.replace(at, step.text.size(), "<" + step.secret + ">");
+      at += step.secret.size() + 2;
+    }
+  }
+  return text;
 }
 
 void ScenarioDriver::DriveTitle(IUIPresenter& title) {
@@ -344,30 +516,22 @@ void ScenarioDriver::DriveTitle(IUIPresenter& title) {
   }
 }
 
-namespace {
-
-eng::Transform* FindBelow(eng::Transform& root, const std::string& name) {
-  for (int i = 0; i < root.childCount(); ++i) {
-    eng::Transform& child = root.GetChild(i);
-    if (child.sceneObject().name() == name) return &child;
-    if (eng::Transform* found = FindBelow(child, name)) return found;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 eng::Vector2 ScenarioDriver::ScreenPointOf(eng::SceneObject& root, const std::string& name) {
   // The centre of the first object of that name below the root, through its canvas camera; the screen's centre
   // when there is no such object.
-  eng::Vector2 at(eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f);
   eng::Transform* found = FindBelow(root.transform(), name);
-  eng::RectTransform* rt = found ? found->sceneObject().rectTransform() : nullptr;
+  return found ? ScreenPointOf(found->sceneObject()) : eng::Vector2(eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f);
+}
+
+eng::Vector2 ScenarioDriver::ScreenPointOf(eng::SceneObject& object) {
+  eng::Vector2 at(eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f);
+  eng::SceneObject* found = &object;
+  eng::RectTransform* rt = object.rectTransform();
   if (!rt) return at;
   auto corners = rt->GetWorldCorners();
   eng::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
   at = eng::Vector2(centre);
-  if (eng::ui::Canvas* canvas = eng::ui::FindCanvas(found->sceneObject()))
+  if (eng::ui::Canvas* canvas = eng::ui::FindCanvas(*found))
     if (eng::Camera* camera = canvas->eventCamera()) at = eng::Vector2(camera->WorldToScreenPoint(centre));
   return at;
 }
@@ -423,6 +587,7 @@ void ScenarioDriver::CheckGoal() {
   NodeRef<SequenceManager> manager = Core::sequence();
   SequenceBase* sequence = manager ? manager->currentSequence().get() : nullptr;
   if (!sequence) return;
+  const bool stepsDone = step_ >= options_.steps.size();
   if (options_.goal == ScenarioGoal::Home) {
     if (sequence->sequenceType != SequenceType::Home || !sequence->HasSequenceFlag(SequenceFlag::SetupDone)) return;
     for (int login : {static_cast<int>(UIType::SimpleLogin), static_cast<int>(UIType::SimpleRegister)}) {
@@ -445,7 +610,28 @@ void ScenarioDriver::CheckGoal() {
     // Home's picture first (it is taken once the bars have faded in).
     for (const auto& [key, shot] : live_)
       if (!shot && static_cast<const IUIPresenter*>(key)->uiType() == UIType::Home_Top) return;
-    Finish(true, "Home's setup is done");
+    if (!stepsDone) return;
+    Finish(true, "Home's setup is done" + std::string(options_.steps.empty() ? "" : " after every step"));
+    return;
+  }
+  if (options_.goal == ScenarioGoal::Tutorial) {
+    if (sequence->sequenceType == SequenceType::Home) {
+      Finish(false, "a new player was sent to Home");
+      return;
+    }
+    if (sequence->sequenceType != SequenceType::TutorialStory) return;
+    std::vector<std::string> missing;
+    for (int s : {19, 20, 21, 22, 23})
+      if (std::find(titleStates_.begin(), titleStates_.end(), s) == titleStates_.end()) missing.push_back(std::to_string(s));
+    if (!missing.empty()) {
+      Finish(false, "the title handed over to TutorialStory without states [" + Join(missing, ",") + "]");
+      return;
+    }
+    if (!stepsDone) {
+      Finish(false, "the title handed over to TutorialStory before " + StepLabel(step_));
+      return;
+    }
+    Finish(true, "the title handed the named player to TutorialStory");
     return;
   }
   // A new player: the hand-off to a tutorial sequence, or the name screen up after the PlayerName report.
@@ -454,6 +640,11 @@ void ScenarioDriver::CheckGoal() {
     case SequenceType::TutorialGacha:
     case SequenceType::TutorialBattle:
     case SequenceType::TutorialDownload:
+      if (!stepsDone) {
+        Finish(false, "the title handed over to " + SequenceName(static_cast<int>(sequence->sequenceType)) +
+                          " before " + StepLabel(step_));
+        return;
+      }
       Finish(true, "the title handed the new player to " + SequenceName(static_cast<int>(sequence->sequenceType)));
       return;
     case SequenceType::Home:
@@ -469,7 +660,7 @@ void ScenarioDriver::CheckGoal() {
       if (shared_->requests[i].method == "player/notify_action" && shared_->actionTypes[i] == kPlayerNameAction)
         reported = true;
   }
-  if (!reported) return;
+  if (!reported || !stepsDone) return;
   for (const auto& [key, shot] : live_) {
     const auto* presenter = static_cast<const IUIPresenter*>(key);
     if (shot && presenter->uiType() == UIType::UserNameRegister) {
@@ -573,7 +764,32 @@ std::string ScenarioDriver::Summary() const {
   if (!titleScreenState_.empty()) out << "title screen: " << titleScreenState_ << "\n";
   out << "taps: " << taps_ << (taps_ > 0 ? (firstTapInTransition_ ? " (first in the opening)" : " (first at rest)") : "")
       << "\n";
-  out << "goal: " << (options_.goal == ScenarioGoal::Home ? "home" : "name") << ": "
+  if (options_.scripted) {
+    out << "steps (" << stepsDone_.size() << " of " << options_.steps.size() << " done):\n";
+    for (size_t i = 0; i < options_.steps.size(); ++i) {
+      out << "  " << i + 1 << " " << options_.steps[i].Describe() << ": ";
+      if (i < stepsDone_.size()) out << "done at frame " << stepsDone_[i] << "\n";
+      else out << (i == step_ ? "not reached" : "not begun") << "\n";
+    }
+  }
+  // The channel bridge's calls by name (a role update with its kind); their arguments carry the account.
+  if (auto* bridge = dynamic_cast<plat::android::ScriptedActivity*>(
+          engine_.Service<plat::android::Runtime>().currentActivity().get())) {
+    std::vector<std::string> calls;
+    for (const plat::android::RecordedCall& call : bridge->calls()) {
+      std::string name = call.method;
+      if (name == "UpdateRoleInfo" && !call.args.empty())
+        if (const auto* kind = std::get_if<int32_t>(&call.args.front())) name += " " + std::to_string(*kind);
+      calls.push_back(std::move(name));
+    }
+    out << "bridge calls: " << (calls.empty() ? std::string("none") : Join(calls, ", ")) << "\n";
+  }
+  if (VM* vm = Core::IsEnable() ? Core::vm() : nullptr; vm && vm->playerData) {
+    const auto players = PlayerDataManager::PlayerDataSet();
+    if (players && players->t_player) out << "player: display id " << players->t_player->display_id << "\n";
+  }
+  const char* goal = options_.goal == ScenarioGoal::Home ? "home" : options_.goal == ScenarioGoal::Tutorial ? "tutorial" : "name";
+  out << "goal: " << goal << ": "
       << (succeeded_ ? "met" : (done_ ? "failed" : "not reached")) << " (" << Redact(reason_) << ")\n";
   if (goalFrame_) {
     char seconds[32];
@@ -581,7 +797,7 @@ std::string ScenarioDriver::Summary() const {
     out << "frame: " << *goalFrame_ << seconds << "\n";
   }
   else out << "frame: " << frame_ << "\n";
-  return out.str();
+  return Scrub(out.str());
 }
 
 bool ScenarioDriver::WriteSummary(std::string* error) const {

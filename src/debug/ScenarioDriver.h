@@ -1,7 +1,9 @@
 #pragma once
 // A scripted player for the demo runs: after each frame it looks at the live sequence, the title's state and
-// the stacked screens, taps the title screen once during its opening transition and once when it is idle,
-// answers the asset download's question with its decide button, and answers nothing else. It records the sequences, title states, screens (by UIType) and the requests
+// the stacked screens and answers the asset download's question with its decide button. Without a step
+// script it taps the title screen once during its opening transition and once when it is idle, and answers
+// nothing else; with one it follows the script's steps in order (see ScenarioSteps.h), each by pointer input
+// on its target, and taps the title only where a step says so. It records the sequences, title states, screens (by UIType) and the requests
 // (method and status), writes a PNG of every screen that reaches its select phase, counts the warning,
 // error and exception lines, and decides when the run is over: its goal met, an exception line, or its
 // time budget spent.
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "debug/ScenarioSteps.h"
 #include "platform/engine/core/Math.h"
 
 namespace eng {
@@ -33,6 +36,7 @@ class IUIPresenter;
 enum class ScenarioGoal {
   Home,       // Home's setup done after the SDK route through the title, no login screen
   NameEntry,  // a new player: the user name screen after the PlayerName report (or a tutorial sequence)
+  Tutorial,   // a new player handed to the story tutorial after the name, the title through states 19 to 23
 };
 
 struct ScenarioOptions {
@@ -40,6 +44,9 @@ struct ScenarioOptions {
   std::string label = "run";
   ScenarioGoal goal = ScenarioGoal::Home;
   double budgetSeconds = 60;  // steady-clock seconds from the first frame
+  // The step script, its secrets resolved; the goal is met only once every step is done.
+  std::vector<ScenarioStep> steps;
+  bool scripted = false;  // a step script was given (even an empty one): the title is tapped only by steps
   // The transport the recorder hands the transfers to; null: the real one made from the service's settings.
   std::shared_ptr<plat::web::WebTransport> transport;
 };
@@ -89,9 +96,20 @@ class ScenarioDriver {
   void ObserveSequence();
   void ObserveScreens();
   void DriveTitle(IUIPresenter& title);
+  // Acts on the current step once its target stands; notes when it is done.
+  void DriveSteps();
+  // The presenter a step acts on: the top one of its screen (or, without one, the top one holding its
+  // object), selecting and photographed; null while there is none.
+  IUIPresenter* StepTarget(const ScenarioStep& step) const;
+  std::string StepLabel(size_t index) const;
+  // Cuts the values of the script's secrets out of a text.
+  std::string Scrub(std::string text) const;
   // Answers the download question and follows the download's progress screen.
   void DriveDownload(IUIPresenter& presenter, bool selecting);
   static eng::Vector2 ScreenPointOf(eng::SceneObject& root, const std::string& name);
+  static eng::Vector2 ScreenPointOf(eng::SceneObject& object);
+  // The active object `path` names below the root: a name, or names joined by "/" (each below the last).
+  static eng::SceneObject* FindActive(eng::SceneObject& root, const std::string& path);
   void Tap();
   void Screenshot(IUIPresenter& presenter);
   void CheckGoal();
@@ -136,6 +154,14 @@ class ScenarioDriver {
   // The asset download's progress as its screen last showed it.
   int32_t assetFiles_ = 0, assetFilesMax_ = 0;
   int64_t assetBytes_ = 0, assetBytesMax_ = 0;
+
+  // The step script's progress: the step acted on, its phase and the frame each step was done in.
+  size_t step_ = 0;
+  int stepPhase_ = 0;  // 0: looking for the target; 1: pressed, waiting for the release; 2: typing
+  int64_t stepFrame_ = 0;  // the frame the phase began in
+  const void* stepPresenter_ = nullptr;
+  std::vector<int64_t> stepsDone_;
+  std::string stepNote_;  // why the current step cannot go on, when it cannot
 
   bool done_ = false;
   bool succeeded_ = false;

@@ -587,6 +587,18 @@ void ApiPeer::AddTakeOverAccount(TakeOverAccount account) {
   takeOverAccounts_.push_back(std::move(account));
 }
 
+bool ApiPeer::BindTakeOverLogin(int64_t playerId, std::string uuid, std::string password, std::string token) {
+  std::lock_guard lock(mutex_);
+  for (TakeOverAccount& row : takeOverAccounts_) {
+    if (row.playerId != playerId) continue;
+    row.uuid = std::move(uuid);
+    row.password = std::move(password);
+    row.token = std::move(token);
+    return true;
+  }
+  return false;
+}
+
 std::vector<TakeOverAccount> ApiPeer::TakeOverAccounts() const {
   std::lock_guard lock(mutex_);
   return takeOverAccounts_;

@@ -225,6 +225,8 @@ class ApiPeer {
   // player as "updated.t_player"; the regeneration gives the caller's row a fresh pair, one no row holds,
   // and answers it as "updated.take_over_info" {"i", "p"}.
   void AddTakeOverAccount(TakeOverAccount account);
+  // Gives the row of `playerId` the device login that plays it now; false when no row has that player.
+  bool BindTakeOverLogin(int64_t playerId, std::string uuid, std::string password, std::string token);
   std::vector<TakeOverAccount> TakeOverAccounts() const;
 
   // "player/tutorial" with a name (and no fixture picked for it): a name holding a word of this list is

@@ -26,6 +26,8 @@
 #include "battle/flow/BattleActionShareData.h"
 #include "battle/flow/BattleBodyReader.h"
 #include "battle/flow/BattleFrameCipher.h"
+#include "battle/flow/BattleRequests.h"
+#include "battle/flow/MessageHandlerID.h"
 #include "battle/flow/BattleServerEndpoint.h"
 #include "battle/flow/Room.h"
 #include "net/Serializer.h"
@@ -149,6 +151,51 @@ bool IsBattlePath(const std::string& target) {
     return path == "/matching" || path == "/reconnection" || path == "/reversion" || path == "/join";
 }
 
+const std::vector<uint8_t>& BodyBytes(const std::optional<std::vector<uint8_t>>& body) {
+    static const std::vector<uint8_t> kNone;
+    return body ? *body : kNone;
+}
+
+RoomScript RoomFromJson(const nlohmann::json& j) {
+    if (!j.is_object()) throw std::runtime_error("room: an object");
+    RoomScript room;
+    room.selfId = j.at("self").get<int32_t>();
+    room.autoStart = j.value("autoStart", true);
+    Step body;
+    RecordBody(body, "Room", j.value("Body", nlohmann::json::object()));
+    room.room = Vantor::Serializer::Deserialize<Vantor::Room>(BodyBytes(body.message.Body));
+    if (j.contains("battleStart")) {
+        Step start;
+        RecordBody(start, "BattleMessageData", j["battleStart"]);
+        room.battleStart = start.autoSeqBody ? start.autoSeqBody
+                                             : std::make_shared<const Vantor::BattleMessageData>(
+                                                   Vantor::Serializer::Deserialize<Vantor::BattleMessageData>(BodyBytes(start.message.Body)));
+    }
+    return room;
+}
+
+// The room's member with the id, or none.
+std::optional<Vantor::Player>* Member(Vantor::Room& room, int32_t id) {
+    if (!room.Players) return nullptr;
+    for (auto& entry : *room.Players)
+        if (entry && entry->PlayerId == id) return &entry;
+    return nullptr;
+}
+
+void RemoveMember(Vantor::Room& room, int32_t id) {
+    if (!room.Players) return;
+    auto& players = *room.Players;
+    std::erase_if(players, [id](const std::optional<Vantor::Player>& p) { return p && p->PlayerId == id; });
+    room.Members = static_cast<int32_t>(players.size());
+}
+
+Step RoomStep(int32_t handlerId, const Vantor::Room& room) {
+    Vantor::ResponseMessage m;
+    m.HandlerID = handlerId;
+    m.Body = Vantor::Serializer::Serialize(room);
+    return Step::Send(std::move(m));
+}
+
 }  // namespace
 
 Script Script::FromJson(const std::string& text) {
@@ -156,6 +203,7 @@ Script Script::FromJson(const std::string& text) {
         const nlohmann::json j = nlohmann::json::parse(text);
         Script script;
         if (j.contains("onOpen")) script.onOpen = StepsFromJson(j["onOpen"]);
+        if (j.contains("room")) script.room = RoomFromJson(j["room"]);
         if (j.contains("rules")) {
             for (const auto& r : j["rules"]) {
                 Rule rule;
@@ -205,6 +253,84 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
     std::atomic<int> openSessions{0};
     // The last "auto" MessageSeq sent, over every session (io thread only).
     int32_t nextSeq = 0;
+    // A room script's room as it stands (guarded by the mutex for room(); changed on the io thread only).
+    std::optional<Vantor::Room> room;
+    bool started = false;
+
+    // The client's member and the other one (the first that is not the client).
+    std::optional<Vantor::Player>* Self() { return room ? Member(*room, options.script.room->selfId) : nullptr; }
+    std::optional<Vantor::Player>* OtherMember() {
+        if (!room || !room->Players) return nullptr;
+        for (auto& entry : *room->Players)
+            if (entry && entry->PlayerId != options.script.room->selfId) return &entry;
+        return nullptr;
+    }
+
+    // Ready and the battle start once both members are ready (once per server).
+    void MaybeStart(std::vector<Step>& steps) {
+        auto* self = Self();
+        auto* other = OtherMember();
+        if (started || !options.script.room->autoStart || !self || !other || !(*self)->IsReady || !(*other)->IsReady) return;
+        started = true;
+        steps.push_back(RoomStep(static_cast<int32_t>(Vantor::MessageHandlerID::Ready), *room));
+        Vantor::ResponseMessage m;
+        m.HandlerID = static_cast<int32_t>(Vantor::MessageHandlerID::BattleStart);
+        Step start = Step::Send(std::move(m));
+        start.autoSeqBody = options.script.room->battleStart ? options.script.room->battleStart
+                                                             : std::make_shared<const Vantor::BattleMessageData>();
+        steps.push_back(std::move(start));
+    }
+
+    // The room's answer to one of the client's requests; none for a request the room leaves alone.
+    std::vector<Step> RoomAnswer(const Vantor::RequestMessage& request) {
+        std::vector<Step> steps;
+        std::lock_guard lock(mutex);
+        auto* self = Self();
+        const auto id = static_cast<Vantor::MessageHandlerID>(request.HandlerID);
+        try {
+            if (id == Vantor::MessageHandlerID::SetDeck && self) {
+                const auto body = Vantor::Serializer::Deserialize<Vantor::ResponseDeckId>(BodyBytes(request.Body));
+                (*self)->IsSetDeck = body.DeckId > 0;
+                steps.push_back(RoomStep(request.HandlerID, *room));
+            } else if (id == Vantor::MessageHandlerID::RoomMatch && self) {
+                const auto body = Vantor::Serializer::Deserialize<Vantor::Player>(BodyBytes(request.Body));
+                (*self)->IsReady = body.IsReady;
+                steps.push_back(RoomStep(request.HandlerID, *room));
+                MaybeStart(steps);
+            } else if (id == Vantor::MessageHandlerID::KickPlayer) {
+                if (auto* other = OtherMember()) RemoveMember(*room, (*other)->PlayerId);
+                steps.push_back(RoomStep(request.HandlerID, *room));
+            }
+        } catch (const std::exception&) {
+            ++undecodable;
+        }
+        return steps;
+    }
+
+    std::vector<Step> OtherActs(RoomAction action) {
+        std::vector<Step> steps;
+        std::lock_guard lock(mutex);
+        if (!room) return steps;
+        auto* other = OtherMember();
+        switch (action) {
+            case RoomAction::Ready:
+            case RoomAction::Cancel:
+                if (!other) break;
+                (*other)->IsReady = action == RoomAction::Ready;
+                steps.push_back(RoomStep(static_cast<int32_t>(Vantor::MessageHandlerID::RoomMatch), *room));
+                MaybeStart(steps);
+                break;
+            case RoomAction::Leave:
+                if (other) RemoveMember(*room, (*other)->PlayerId);
+                steps.push_back(RoomStep(static_cast<int32_t>(Vantor::MessageHandlerID::ExitGame), *room));
+                break;
+            case RoomAction::Kick:
+                RemoveMember(*room, options.script.room->selfId);
+                steps.push_back(RoomStep(static_cast<int32_t>(Vantor::MessageHandlerID::KickPlayer), *room));
+                break;
+        }
+        return steps;
+    }
 
     std::vector<uint8_t> Frame(std::span<const uint8_t> plain) const {
         return Vantor::BattleFrameCipher::EncipherFrame(options.key, plain);
@@ -263,6 +389,10 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         ++openSessions;
         if (!options.script.onOpen.empty() && options.script.onOpen.front().kind == Step::Kind::Mute) session->muted = true;
         if (!options.script.onOpen.empty()) session->Add(options.script.onOpen);
+        if (room) {
+            std::lock_guard lock(mutex);
+            session->Add({RoomStep(static_cast<int32_t>(Vantor::MessageHandlerID::Matching), *room)});
+        }
         for (auto& steps : unclaimed) session->Add(std::move(steps));
         unclaimed.clear();
         net::co_spawn(io, Write(ws, session), net::detached);
@@ -305,6 +435,8 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
                     std::lock_guard lock(mutex);
                     received.push_back({path, plain, bytes.size(), *request});
                 }
+                if (room)
+                    if (std::vector<Step> answer = RoomAnswer(*request); !answer.empty()) session->Add(std::move(answer), request);
                 for (const Rule& rule : options.script.rules) {
                     if (rule.handlerId && *rule.handlerId != request->HandlerID) continue;
                     if (rule.frame > 0 && rule.frame != frames) continue;
@@ -390,6 +522,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
 Server::Server(Options options) : impl_(std::make_shared<Impl>(std::move(options))) {
     Vantor::Serializer::RegistResolver();
     auto& o = impl_->options;
+    if (o.script.room) impl_->room = o.script.room->room;
     const auto address = net::ip::make_address(o.host);
     if (!address.is_loopback()) throw std::runtime_error("the battle peer only listens on loopback addresses");
     if (o.tls) {
@@ -428,6 +561,20 @@ void Server::Inject(std::vector<Step> steps) {
         }
         for (auto& session : impl->live) session->Add(steps);
     });
+}
+
+void Server::RoomOther(RoomAction action) {
+    auto impl = impl_;
+    net::post(impl->io, [impl, action] {
+        std::vector<Step> steps = impl->OtherActs(action);
+        if (steps.empty()) return;
+        for (auto& session : impl->live) session->Add(steps);
+    });
+}
+
+std::optional<Vantor::Room> Server::room() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->room;
 }
 
 std::vector<Received> Server::received() const {

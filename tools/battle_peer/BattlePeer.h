@@ -25,6 +25,17 @@
 //   {"ping": true}          {"delayMs": n}          {"close": code}          {"mute": true}
 // "mute" stops reading once the read under way ends (at once when it is the first step of onOpen):
 // pings go unanswered from then on and the connection stays up. It ends its step list.
+//
+// A room script plays the room's battle server and its other member (beside any onOpen steps and rules):
+//   { "room": { "self": 77, "autoStart": true,
+//               "Body": {Room under its wire keys, "p" listing the client's member and the other one},
+//               "battleStart": {BattleMessageData under its wire keys, "s": "auto" allowed} } }
+// On open it sends Matching (0) with the room. The client's SetDeck (13) marks its member's deck as set (a
+// DeckId above 0) and is answered with SetDeck and the room; RoomMatch (16) takes the member's is_ready and
+// is answered with RoomMatch; KickPlayer (12) removes the other member and is answered with KickPlayer.
+// Once both members are ready (and "autoStart", true unless given) it sends Ready (21) with the room, then
+// the battle start (1). RoomOther moves the other member: ready, cancel, leave (ExitGame with the room
+// without it) or kick the client (KickPlayer with the room without the client).
 
 #include <array>
 #include <chrono>
@@ -37,6 +48,7 @@
 
 #include "battle/flow/BattleMessageData.h"
 #include "battle/flow/RequestMessage.h"
+#include "battle/flow/Room.h"
 
 namespace BattlePeer {
 
@@ -66,9 +78,19 @@ struct Rule {
     std::vector<Step> steps;
 };
 
+struct RoomScript {
+    Vantor::Room room;
+    int32_t selfId = 0;
+    bool autoStart = true;
+    std::shared_ptr<const Vantor::BattleMessageData> battleStart;  // none: an empty battle start
+};
+
+enum class RoomAction { Ready, Cancel, Leave, Kick };
+
 struct Script {
     std::vector<Step> onOpen;
     std::vector<Rule> rules;
+    std::optional<RoomScript> room;
     // Throws std::runtime_error naming what is wrong.
     static Script FromJson(const std::string& text);
 };
@@ -105,6 +127,11 @@ public:
     // Runs steps on every open session, after what each is already doing; with none open yet (a client can see
     // its handshake answered a moment before the peer lists the session), on the next one to open.
     void Inject(std::vector<Step> steps);
+
+    // The other member of a room script acts (nothing without one); its message goes to every open session.
+    void RoomOther(RoomAction action);
+    // The room as the peer holds it now (none without a room script).
+    std::optional<Vantor::Room> room() const;
 
     std::vector<Received> received() const;
     std::vector<std::string> paths() const;  // one per accepted session

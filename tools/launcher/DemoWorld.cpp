@@ -1,6 +1,8 @@
 #include "DemoWorld.h"
 
+#include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -15,6 +17,13 @@ std::string Header(const api_peer::LoggedRequest& r, const char* name) {
   return it == r.headers.end() ? std::string() : it->second;
 }
 
+std::string Text(const nlohmann::json& doc, const char* key) {
+  return doc.is_object() && doc.contains(key) && doc[key].is_string() ? doc[key].get<std::string>() : std::string();
+}
+
+// Player ids of the worlds made from the template: far from the returning player's.
+constexpr int64_t kMadePlayerIds = 700000;
+
 }  // namespace
 
 DemoWorld::DemoWorld(DemoWorld&& other) noexcept {
@@ -25,25 +34,49 @@ DemoWorld::DemoWorld(DemoWorld&& other) noexcept {
   gachaOptions_ = std::move(other.gachaOptions_);
   sessions_ = std::move(other.sessions_);
   made_ = other.made_;
+  fixtures_ = std::move(other.fixtures_);
+  playerIds_ = std::move(other.playerIds_);
 }
 
-DemoWorld DemoWorld::Load(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + file);
-  const auto doc = nlohmann::json::parse(in, nullptr, false);
-  if (doc.is_discarded()) throw std::runtime_error(file + " is not JSON");
-  return FromJson(doc);
+DemoWorld DemoWorld::Load(const std::string& file, const std::string& fixturesFile) {
+  const auto read = [](const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + name);
+    auto doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded()) throw std::runtime_error(name + " is not JSON");
+    return doc;
+  };
+  return FromJson(read(file), read(fixturesFile));
 }
 
-DemoWorld DemoWorld::FromJson(const nlohmann::json& doc) {
+std::string DemoWorld::MinorIdNumber(std::time_t now) {
+  std::tm date{};
+  gmtime_r(&now, &date);
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "110101%04d%02d%02d999", date.tm_year + 1900 - 16, date.tm_mon + 1, date.tm_mday);
+  static constexpr int kWeights[] = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
+  int sum = 0;
+  for (int i = 0; i < 17; ++i) sum += (digits[i] - '0') * kWeights[i];
+  return std::string(digits) + "10x98765432"[sum % 11];
+}
+
+DemoWorld DemoWorld::FromJson(const nlohmann::json& doc, const nlohmann::json& fixtures) {
   DemoWorld world;
+  for (const char* key : {"takeOverId", "takeOverPassword", "harwickEmail", "harwickPassword", "harwickIdToken"})
+    if (Text(fixtures, key).empty()) throw std::runtime_error(std::string("the demo fixtures have no string ") + key);
+  world.fixtures_ = fixtures;
   const auto need = [&](const nlohmann::json& j, const char* key, bool object) -> const nlohmann::json& {
     if (!j.is_object() || !j.contains(key) || (object ? !j[key].is_object() : !j[key].is_string()))
       throw std::runtime_error(std::string("the demo players have no ") + (object ? "object " : "string ") + key);
     return j[key];
   };
   const auto& returning = need(doc, "returning", true);
-  world.accounts_[need(returning, "channelToken", false).get<std::string>()] = need(returning, "playerDataSet", true);
+  const std::string token = need(returning, "channelToken", false).get<std::string>();
+  world.accounts_[token] = need(returning, "playerDataSet", true);
+  const auto& player = world.accounts_[token].value("t_player", nlohmann::json());
+  if (!player.is_object() || !player.contains("id") || !player["id"].is_number_integer())
+    throw std::runtime_error("the demo's returning player has no t_player id");
+  world.playerIds_[token] = player["id"].get<int64_t>();
   world.template_ = need(need(doc, "newPlayerTemplate", true), "playerDataSet", true);
   return world;
 }
@@ -80,50 +113,119 @@ nlohmann::json DemoWorld::PlayerDataSet(const std::string& sdkToken) const {
   return it == accounts_.end() ? nlohmann::json() : it->second;
 }
 
+api_peer::TakeOverAccount DemoWorld::RowOf(const std::string& account, int64_t playerId) const {
+  api_peer::TakeOverAccount row;
+  row.playerId = playerId;
+  const auto& set = accounts_.at(account);
+  if (set.contains("t_player") && set["t_player"].is_object()) {
+    row.displayId = set["t_player"].value("display_id", int64_t{0});
+    row.name = set["t_player"].value("name", std::string());
+  }
+  if (playerId < kMadePlayerIds) {
+    row.takeOverId = Text(fixtures_, "takeOverId");
+    row.takeOverPw = Text(fixtures_, "takeOverPassword");
+  } else {
+    // A pair of its own, so that no other world's pair names it.
+    row.takeOverId = std::to_string(9100000000LL + playerId);
+    row.takeOverPw = "nw" + std::to_string(playerId % 10000);
+  }
+  return row;
+}
+
+int64_t DemoWorld::Ensure(const std::string& account, api_peer::ApiPeer* api) {
+  std::lock_guard lock(mutex_);
+  if (auto it = playerIds_.find(account); it != playerIds_.end()) return it->second;
+  // A channel account or device login the demo does not know: the first call signs it up as a new player.
+  accounts_.emplace(account, template_);
+  const int64_t id = kMadePlayerIds + static_cast<int64_t>(++made_);
+  playerIds_[account] = id;
+  if (api) api->AddTakeOverAccount(RowOf(account, id));
+  return id;
+}
+
 void DemoWorld::Attach(api_peer::ApiPeer& api) {
+  {
+    std::lock_guard lock(mutex_);
+    for (const auto& [account, id] : playerIds_) api.AddTakeOverAccount(RowOf(account, id));
+  }
+  api.AddHarwickIdUser(Text(fixtures_, "harwickEmail"), Text(fixtures_, "harwickPassword"),
+                       Text(fixtures_, "harwickIdToken"));
   api.SetResolver([this, &api](const api_peer::LoggedRequest& request) -> std::optional<api_peer::Resolved> {
-    if (api_peer::CollectionWorld::Handles(request.method))
-      return AnswerCard(request, SessionToken(request, api.Requests()), api.titleLoginState().serverConst);
-    if (request.method != "player/login" && request.method != "player/add" && request.method != "player/data_set")
-      return std::nullopt;
-    const std::string token = SessionToken(request, api.Requests());
-    auto answer = Answer(request.method, token, api.titleLoginState().serverConst);
+    static const std::set<std::string> kWorldMethods = {"player/login", "player/add", "player/data_set",
+                                                        "player/get_by_uid", "player/get_association"};
+    const bool card = api_peer::CollectionWorld::Handles(request.method);
+    if (!card && !kWorldMethods.count(request.method)) return std::nullopt;
+    const std::string account = AccountOf(request, api.Requests(), api.TakeOverAccounts());
+    if (account.empty()) return std::nullopt;
+    if (card) return AnswerCard(request, account, api.titleLoginState().serverConst);
+    // The world's row is played by this session's device login from now on.
+    const int64_t id = Ensure(account, &api);
+    api.BindTakeOverLogin(id, Header(request, "x-uuid"), Header(request, "x-password"), Header(request, "x-token"));
+    auto answer = Answer(request.method, account, api.titleLoginState().serverConst, api.TakeOverAccounts());
     if (!answer) return std::nullopt;
     return api_peer::Resolved(std::move(*answer));
   });
 }
 
-std::string DemoWorld::SessionToken(const api_peer::LoggedRequest& request,
-                                    const std::vector<api_peer::LoggedRequest>& log) {
+std::string DemoWorld::AccountOf(const api_peer::LoggedRequest& request, const std::vector<api_peer::LoggedRequest>& log,
+                                 const std::vector<api_peer::TakeOverAccount>& table) {
+  const std::string uuid = Header(request, "x-uuid");
   const std::string session = Header(request, "x-token");
   std::lock_guard lock(mutex_);
+  // A device login that plays a world (a take-over moves it to another one).
+  if (!uuid.empty()) {
+    for (const api_peer::TakeOverAccount& row : table) {
+      if (row.uuid != uuid) continue;
+      for (const auto& [account, id] : playerIds_)
+        if (id == row.playerId) {
+          if (!session.empty()) sessions_[session] = account;
+          return account;
+        }
+    }
+  }
   if (!session.empty()) {
     if (auto it = sessions_.find(session); it != sessions_.end()) return it->second;
   }
-  std::string channel;
+  std::string account;
   for (auto it = log.rbegin(); it != log.rend(); ++it) {
     if (it->path != "/login") continue;
-    channel = Header(*it, "x-sdk-token");
+    account = Header(*it, "x-sdk-token");
+    if (account.empty() && !Header(*it, "x-uuid").empty()) account = "uuid:" + Header(*it, "x-uuid");
     break;
   }
-  if (!session.empty() && !channel.empty()) sessions_[session] = channel;
-  return channel;
+  if (!session.empty() && !account.empty()) sessions_[session] = account;
+  return account;
 }
 
-std::optional<nlohmann::json> DemoWorld::Answer(const std::string& method, const std::string& sdkToken,
-                                                const nlohmann::json& serverConst) {
+std::optional<nlohmann::json> DemoWorld::Answer(const std::string& method, const std::string& account,
+                                                const nlohmann::json& serverConst,
+                                                const std::vector<api_peer::TakeOverAccount>& table) {
+  const int64_t id = Ensure(account, nullptr);
   nlohmann::json set;
   {
     std::lock_guard lock(mutex_);
-    auto it = accounts_.find(sdkToken);
-    if (it == accounts_.end()) {
-      // A channel account the demo does not know: the first login signs it up as a new player.
-      it = accounts_.emplace(sdkToken, template_).first;
-      ++made_;
-    }
-    set = it->second;
+    set = accounts_.at(account);
   }
   if (method == "player/data_set") return set;
+  if (method == "player/get_by_uid") {
+    if (!set.contains("t_player") || !set["t_player"].is_object()) return nlohmann::json(nullptr);
+    const auto& p = set["t_player"];
+    return nlohmann::json{{"player_info",
+                           {{"player_id", p.value("id", int64_t{0})}, {"display_id", p.value("display_id", int64_t{0})},
+                            {"name", p.value("name", std::string())}, {"m_icon_id", p.value("m_icon_id", 0)},
+                            {"m_title_id", p.value("m_title_id", 0)}, {"m_rank_id", p.value("m_rank_id", 0)},
+                            {"rating_point", p.value("rating_point", 0)}, {"player_point", p.value("player_point", 0)},
+                            {"logined_at_unix", p.value("created_at_unix", int64_t{0})}}}};
+  }
+  if (method == "player/get_association") {
+    const api_peer::TakeOverAccount* row = nullptr;
+    for (const auto& r : table)
+      if (r.playerId == id) row = &r;
+    nlohmann::json updated = {
+        {"association_status", {{"c", row && row->harwickIdAssociated}, {"l", row && row->lineAssociated}}}};
+    if (row) updated["take_over_info"] = {{"i", row->takeOverId}, {"p", row->takeOverPw}};
+    return nlohmann::json{{"updated", updated}, {"deleted", nullptr}, {"updated_missions", nlohmann::json::array()}};
+  }
   nlohmann::json result = {{"server_const", serverConst}};
   if (method == "player/login") result["reversion"] = nullptr;
   result["updated"] = std::move(set);
@@ -138,8 +240,9 @@ size_t DemoWorld::AccountsMade() const {
 }
 
 std::string DemoWorld::Redact(std::string text) {
-  for (const char* name : {"X-TOKEN", "X-PASSWORD", "X-SDK-TOKEN", "X-UUID", "x-token", "x-password", "x-sdk-token",
-                           "x-uuid"}) {
+  for (const char* name : {"X-TOKEN", "X-PASSWORD", "X-SDK-TOKEN", "X-UUID", "X-TAKEOVER-ID", "X-TAKEOVER-PASSWORD",
+                           "X-HARWICK-ID-TOKEN", "x-token", "x-password", "x-sdk-token", "x-uuid", "x-takeover-id",
+                           "x-takeover-password", "x-harwick-id-token"}) {
     const std::string key = name;
     size_t at = 0;
     while ((at = text.find(key, at)) != std::string::npos) {

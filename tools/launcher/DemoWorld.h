@@ -1,12 +1,18 @@
 #pragma once
 // The demo's players as the API peer sees them: each channel token (the one its bridge script's SDK login
-// hands over) owns one account world. The returning player's token is linked to its stored player data set;
-// an unknown token gets a fresh account made from the new-player template (no `t_player`, tutorial step 0).
-// The peer's resolver answers the per-account methods from the world of the token of the caller's session; the
+// hands over), and each account id of a plain login or sign-up, owns one account world. The returning
+// player's token is linked to its stored player data set; an unknown token or account id gets a fresh account
+// made from the new-player template (no `t_player`, tutorial step 0). Every world sits in the peer's account
+// table with its take-over pair (the returning world's from the fixtures, a new one's made up) and its links,
+// the device login that plays it kept in step with the caller's session; so "player/takeover" binds the
+// caller to the pair's world, and "associate_harwick_id" links the world. The returning world's Harwick ID
+// account is known to the peer's Harwick ID server.
+// The peer's resolver answers the per-account methods from the world of the caller's session; the
 // card methods and the pack draw from a collection world of that account (api_peer::CollectionWorld) over its data set
 // and the demo's master cards and payment options, whose changes the account's data set keeps.
 
 #include <cstddef>
+#include <ctime>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -23,8 +29,14 @@ class DemoWorld {
  public:
   // {"returning": {"channelToken": "...", "playerDataSet": {...}}, "newPlayerTemplate": {"playerDataSet": {...}}};
   // std::runtime_error naming what is missing.
-  static DemoWorld Load(const std::string& file);
-  static DemoWorld FromJson(const nlohmann::json& doc);
+  // `fixtures`: {"takeOverId", "takeOverPassword", "harwickEmail", "harwickPassword", "harwickIdToken"}, the
+  // returning world's secrets.
+  static DemoWorld Load(const std::string& file, const std::string& fixturesFile);
+  static DemoWorld FromJson(const nlohmann::json& doc, const nlohmann::json& fixtures);
+
+  // A synthetic resident identity number of a minor: region 11 ("110101"), born 16 years before `now` (UTC),
+  // sequence 999 and the check character of the 18-character form.
+  static std::string MinorIdNumber(std::time_t now);
 
   DemoWorld() = default;
   DemoWorld(DemoWorld&& other) noexcept;
@@ -33,18 +45,23 @@ class DemoWorld {
   // file; none when the file has no such list (every card call, or every draw, is then refused).
   void LoadMasterCards(const std::string& masterFile);
 
-  // Installs the resolver on the peer; the world must outlive the peer's serving.
+  // Installs the resolver on the peer and puts the known worlds into its account table; the world must outlive
+  // the peer's serving.
   void Attach(api_peer::ApiPeer& api);
 
   // The answer to one RPC call: "player/login" and "player/add" (server constants from `serverConst`, the
-  // world's data set as "updated") and "player/data_set"; none for the other methods. `sdkToken` is the
-  // channel token of the caller's session, empty when none is known.
-  std::optional<nlohmann::json> Answer(const std::string& method, const std::string& sdkToken,
-                                       const nlohmann::json& serverConst);
+  // world's data set as "updated"), "player/data_set", "player/get_by_uid" (the world's player, null before
+  // it has one) and "player/get_association" (its links and take-over pair from the account table `table`);
+  // none for the other methods. `account` is the key of the caller's world (see AccountOf).
+  std::optional<nlohmann::json> Answer(const std::string& method, const std::string& account,
+                                       const nlohmann::json& serverConst,
+                                       const std::vector<api_peer::TakeOverAccount>& table = {});
 
-  // The channel token of the session a request belongs to: its "x-token" bound to the "x-sdk-token" of the
-  // last SDK login in `log` before it was first seen.
-  std::string SessionToken(const api_peer::LoggedRequest& request, const std::vector<api_peer::LoggedRequest>& log);
+  // The key of the world a request belongs to: the world whose account-table row holds the request's
+  // "x-uuid"; else its "x-token" bound to the last login in `log` before it was first seen: that login's
+  // "x-sdk-token", or "uuid:" and the account id of a plain login.
+  std::string AccountOf(const api_peer::LoggedRequest& request, const std::vector<api_peer::LoggedRequest>& log,
+                        const std::vector<api_peer::TakeOverAccount>& table);
 
   // A card method's or a draw's answer from the account's collection world, seeded from its data set and written back to it.
   std::optional<api_peer::Resolved> AnswerCard(const api_peer::LoggedRequest& request, const std::string& sdkToken,
@@ -59,6 +76,12 @@ class DemoWorld {
   static std::string Redact(std::string text);
 
  private:
+  // Makes the world of `account` from the template when it is new, with its row in the table; its player id.
+  int64_t Ensure(const std::string& account, api_peer::ApiPeer* api);
+  api_peer::TakeOverAccount RowOf(const std::string& account, int64_t playerId) const;
+
+  nlohmann::json fixtures_;
+  std::map<std::string, int64_t> playerIds_;  // by account key
   mutable std::mutex mutex_;
   std::map<std::string, nlohmann::json> accounts_;  // by channel token
   nlohmann::json template_;

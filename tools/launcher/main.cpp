@@ -2,8 +2,13 @@
 // client's deployment settings, runs the client for each player of the demo (a fresh data folder and a bridge
 // script each), stops the peers, prints the summaries and exits 0 only when every run met its goal.
 //   launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]
-//            [--runs returning,new,again]
+//            [--runs returning,new,again,title-name,title-simple,title-takeover,title-link,title-quillon]
 //            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|kill-download]
+//            [--scenarios DIR]
+// The "title-" runs follow a step script each (DIR/<run>.json, by default tools/demo/scenarios/) on the title's
+// other roads: the name entry into the tutorial, the game's own sign-up without a channel SDK, the take-over
+// from the title's support menu, the account links from Home's menu, and the Quillon channel's login. Their
+// secret texts come from tools/demo/fixtures.json, handed to the client in a private file outside --out.
 // "again" runs the returning player once more on the data folder of its first run (stored credentials) and
 // also requires that no account was signed up during it. A fault run is one run of the returning player against
 // a peer with the fault switched on; it exits 1 with the reason the run gave. "readonly-data" is the returning
@@ -27,6 +32,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -61,7 +67,31 @@ struct Options {
   bool window = false;
   std::vector<std::string> runs = {"returning", "new"};
   std::string fault;
+  fs::path scenarios;  // the step scripts; empty: <demo>/scenarios
 };
+
+// How a run starts the client: whose channel token its bridge script hands over, its goal, the channel adapter
+// and library, and whether it follows a step script.
+struct RunPlan {
+  std::string player = "returning";
+  std::string goal = "home";
+  std::string sdk;      // empty: the build's setting
+  std::string library;  // a channel library script under the demo folder
+  bool steps = false;
+};
+
+std::optional<RunPlan> PlanOf(const std::string& run) {
+  if (run == "returning" || run == "again" || run == "killed") return RunPlan{};
+  if (run == "new") return RunPlan{"new", "name", "", "", false};
+  if (run == "title-name") return RunPlan{"new", "tutorial", "", "", true};
+  if (run == "title-simple") return RunPlan{"new", "name", "None", "", true};
+  // The switch screen's look-up of the current player needs a login before the tap: a channel SDK logs in only
+  // after it, the game's own accounts sign a new device up at once.
+  if (run == "title-takeover") return RunPlan{"new", "home", "None", "", true};
+  if (run == "title-link") return RunPlan{"returning", "home", "", "", true};
+  if (run == "title-quillon") return RunPlan{"returning", "home", "QuillonSDK", "channel/quillon.json", true};
+  return std::nullopt;
+}
 
 struct RunResult {
   std::string name;
@@ -103,7 +133,8 @@ std::optional<std::vector<std::string>> MadeRuns(const fs::path& out) {
   std::vector<std::string> runs;
   for (auto it = fs::directory_iterator(out, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    const bool runName = name == "returning" || name == "new" || name == "again" || name.rfind("fault-", 0) == 0;
+    const bool runName = name == "returning" || name == "new" || name == "again" || name.rfind("fault-", 0) == 0 ||
+                         name.rfind("title-", 0) == 0;
     if (!runName || !it->is_directory(ec) || !fs::is_regular_file(it->path() / "stdout.txt", ec)) return std::nullopt;
     runs.push_back(name);
   }
@@ -238,10 +269,82 @@ int RunClient(const fs::path& client, const std::vector<std::string>& args, cons
   return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }
 
+// A file only the owner may read, in the system's temporary folder, removed with the object.
+class PrivateFile {
+ public:
+  explicit PrivateFile(const std::string& text) {
+    std::string name = (fs::temp_directory_path() / "launcher-fixtures-XXXXXX").string();
+    const int fd = mkstemp(name.data());
+    if (fd < 0) throw std::runtime_error("cannot make a private fixture file");
+    path_ = name;
+    const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(fd);
+    if (!written) throw std::runtime_error("cannot write the private fixture file");
+  }
+  ~PrivateFile() {
+    std::error_code ec;
+    fs::remove(path_, ec);
+  }
+  PrivateFile(const PrivateFile&) = delete;
+  PrivateFile& operator=(const PrivateFile&) = delete;
+  std::string path() const { return path_.string(); }
+
+ private:
+  fs::path path_;
+};
+
+// The demo's fixtures (tools/demo/fixtures.json) and the minor's identity number of this run's date.
+nlohmann::json Fixtures(const fs::path& demo) {
+  const std::string text = ReadText(demo / "fixtures.json");
+  auto doc = nlohmann::json::parse(text, nullptr, false);
+  if (!doc.is_object()) throw std::runtime_error((demo / "fixtures.json").string() + " is not one JSON object");
+  doc["minorIdNumber"] = launcher::DemoWorld::MinorIdNumber(std::time(nullptr));
+  return doc;
+}
+
+// What a title run must show beyond its goal: the requests it made and how they were answered.
+std::string CheckTitleRun(const std::string& run, const std::string& summary,
+                          const std::vector<api_peer::LoggedRequest>& log, size_t from) {
+  const auto needs = [&](const std::vector<std::string>& lines) -> std::string {
+    for (const std::string& line : lines)
+      if (summary.find(line) == std::string::npos) return "the summary does not show \"" + line + "\"";
+    return {};
+  };
+  const auto header = [](const api_peer::LoggedRequest& r, const char* name) {
+    auto it = r.headers.find(name);
+    return it == r.headers.end() ? std::string() : it->second;
+  };
+  if (run == "title-name") return needs({"  player/tutorial 200 10000\n", "UpdateRoleInfo 0"});
+  if (run == "title-simple") return needs({"  reg_user 200\n", "  login 200\n"});
+  if (run == "title-takeover") {
+    if (std::string missing = needs({"  profile/take_over_id 200 10000\n", "  player/takeover 200 10000\n",
+                                     "player: display id 500100200\n"});
+        !missing.empty())
+      return missing;
+    bool tookOver = false;
+    for (size_t i = from; i < log.size(); ++i) {
+      tookOver = tookOver || log[i].method == "player/takeover";
+      if (tookOver && (log[i].path == "/signup" || log[i].path == "/reg_user"))
+        return "an account was signed up after the take-over";
+    }
+    return {};
+  }
+  if (run == "title-link")
+    return needs({"  harwick/login 200\n", "  associate_harwick_id 200 10000\n", "  player/regenerate_takeover 200 10000\n"});
+  if (run == "title-quillon") {
+    for (size_t i = from; i < log.size(); ++i)
+      if (log[i].path == "/login" && header(log[i], "x-sdk-type") == "quillon") return {};
+    return "no SDK login with X-SDK-TYPE quillon reached the peer";
+  }
+  return {};
+}
+
 int Usage() {
   std::cerr << "usage: launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]\n"
-               "                [--runs returning,new,again] [--fault maintenance|master-hash|sdk-refused|"
-               "nil-server-const|readonly-data|kill-store|kill-download]\n";
+               "                [--runs returning,new,again,title-name,title-simple,title-takeover,title-link,"
+               "title-quillon]\n"
+               "                [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|"
+               "kill-download] [--scenarios DIR]\n";
   return 2;
 }
 
@@ -269,10 +372,12 @@ int main(int argc, char** argv) {
       if (!end || *end || o.budget <= 0) return Usage();
     } else if (a == "--runs" && hasValue) o.runs = Split(argv[++i], ',');
     else if (a == "--fault" && hasValue) o.fault = argv[++i];
+    else if (a == "--scenarios" && hasValue) o.scenarios = argv[++i];
     else return Usage();
   }
   for (const auto& r : o.runs)
-    if (r != "returning" && r != "new" && r != "again") return Usage();
+    if (!PlanOf(r) || r == "killed") return Usage();
+  if (o.scenarios.empty()) o.scenarios = o.demo / "scenarios";
   if (!o.fault.empty() && o.fault != "maintenance" && o.fault != "master-hash" && o.fault != "sdk-refused" &&
       o.fault != "nil-server-const" && o.fault != "readonly-data" && o.fault != "kill-store" &&
       o.fault != "kill-download")
@@ -307,7 +412,8 @@ int main(int argc, char** argv) {
   std::vector<RunResult> results;
   try {
     std::error_code ec;
-    launcher::DemoWorld world = launcher::DemoWorld::Load(o.demo / "players.json");
+    launcher::DemoWorld world =
+        launcher::DemoWorld::Load((o.demo / "players.json").string(), (o.demo / "fixtures.json").string());
     world.LoadMasterCards((o.demo / "master.json").string());
 
     download_peer::DownloadPeer download((o.demo / "master.json").string());
@@ -374,7 +480,8 @@ int main(int argc, char** argv) {
       fs::create_directories(dir);
       const bool killed = run == "killed";
       const bool again = run == "again" || killed;
-      const std::string player = run == "new" ? "new" : "returning";
+      const RunPlan plan = *PlanOf(run);
+      const std::string& player = plan.player;
       fs::path data = again && dataOf.count("returning") ? dataOf["returning"] : dir / "data";
       fs::create_directories(data);
       fs::permissions(data, fs::perms::owner_all, fs::perm_options::replace, ec);
@@ -391,7 +498,7 @@ int main(int argc, char** argv) {
                                 .dump(2));
       std::vector<std::string> args = {"--scenario",   dir.string(),
                                        "--label",      result.name,
-                                       "--goal",       player == "new" ? "name" : "home",
+                                       "--goal",       plan.goal,
                                        "--budget",     std::to_string(budget),
                                        "--data",       data.string(),
                                        "--deployment", deployment.string(),
@@ -400,6 +507,14 @@ int main(int argc, char** argv) {
                                        "--texts",      (o.demo / "texts").string(),
                                        "--language",   "english"};
       if (o.window) args.push_back("--window");
+      if (!plan.sdk.empty()) args.insert(args.end(), {"--sdk", plan.sdk});
+      if (!plan.library.empty()) args.insert(args.end(), {"--channel-library", (o.demo / plan.library).string()});
+      // The secrets go to the client in a file of its own outside the run's folder, removed after the run.
+      std::optional<PrivateFile> fixtures;
+      if (plan.steps) {
+        fixtures.emplace(Fixtures(o.demo).dump());
+        args.insert(args.end(), {"--steps", (o.scenarios / (run + ".json")).string(), "--fixtures", fixtures->path()});
+      }
       const size_t accountsBefore = world.AccountsMade();
       const size_t requestsBefore = api.RequestCount();
       Environment env;
@@ -499,6 +614,8 @@ int main(int argc, char** argv) {
             result.note = "after the kill " + name + " was asked for " + std::to_string(asked) + " times in all";
         }
       }
+      if (plan.steps && result.note.empty() && result.exitCode == 0)
+        result.note = CheckTitleRun(run, result.summary, api.Requests(), requestsBefore);
       if (result.summary.empty() && result.note.empty())
         result.note = "the client wrote no summary (exit " + std::to_string(result.exitCode) + ")";
       // A start after a kill reads the old or the new values of each store, never a broken file.

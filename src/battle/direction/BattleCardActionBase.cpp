@@ -141,9 +141,7 @@ tw::Sequence BattleCardActionBase::DoGoBoneyardSequence(BattleCard* card, bool i
   BattleCardActionSequenceModel model;
   if (BattleCardFacade* view = card ? card->view() : nullptr) {
     eng::Transform& transform = view->transform();
-    const eng::RectTransform* rect = view->sceneObject().rectTransform();
-    const eng::Vector2 anchored =
-        rect ? rect->anchoredPosition() : eng::Vector2{transform.localPosition().x, transform.localPosition().y};
+    const eng::Vector2 anchored = AnchoredPosition(*view);
     model.SetStartValue(BattleCardActionParamType::PositionX, anchored.x);
     model.SetStartValue(BattleCardActionParamType::PositionY, anchored.y);
     model.SetStartValue(BattleCardActionParamType::PositionZ, transform.localPosition().z);
@@ -151,6 +149,12 @@ tw::Sequence BattleCardActionBase::DoGoBoneyardSequence(BattleCard* card, bool i
     model.SetStartValue(BattleCardActionParamType::ScaleY, transform.localScale().y);
   }
   return DoCardSequence(card, PathUtility::GetBattleCardActionDataAssetPath(kGoBoneyardAsset, isOpponent), &model);
+}
+
+eng::Vector2 BattleCardActionBase::AnchoredPosition(const BattleCardFacade& view) {
+  const eng::Transform& transform = view.sceneObject().transform();
+  const eng::RectTransform* rect = view.sceneObject().rectTransform();
+  return rect ? rect->anchoredPosition() : eng::Vector2{transform.localPosition().x, transform.localPosition().y};
 }
 
 void BattleCardActionBase::OnUpdateCardParam(BattleCard* card, const BattleCardActionData& data, float time) {

@@ -17,6 +17,7 @@ namespace Vantor {
 
 class BattleCard;
 class BattleCardActionManager;
+class BattleCardFacade;
 class ManagedResource;
 
 class BattleCardActionBase : public NUIBehaviour {
@@ -54,6 +55,9 @@ class BattleCardActionBase : public NUIBehaviour {
   bool ended = false;
 
  protected:
+  // The anchored position of the view's rectangle (its local x and y without one).
+  static eng::Vector2 AnchoredPosition(const BattleCardFacade& view);
+
   // The manager the action runs under (effects are made below it); none when the parent is no manager.
   BattleCardActionManager* cardActionManager() const;
   // Plays a one-shot effect asset below the manager.

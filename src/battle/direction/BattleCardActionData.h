@@ -3,12 +3,13 @@
 
 #include <cstdint>
 #include <memory>
-
+#include <optional>
 #include <vector>
 
 #include "battle/flow/HandCardData.h"
 #include "battle/rules/ActionCommand.h"
 #include "core/korvet/Format.h"
+#include "platform/engine/core/Math.h"
 
 namespace Vantor {
 
@@ -62,6 +63,20 @@ struct BattleCardDrawActionData : IBattleCardActionData {
   int32_t playerId = 0;
   int32_t drawUId = 0;
   DrawState state = DrawState::ToHand;
+  DrawFrom from = DrawFrom::Deck;
+  // OutDeck: where the card starts, in the local space of the battle screen's root rectangle.
+  std::optional<eng::Vector2> initPos;
+  // The drawn card's hand record when the message carried one.
+  std::optional<HandCardData> handCardData;
+};
+
+// A hand card destroyed (by a counter when isCounter).
+struct BattleCardDestroyActionData : IBattleCardActionData {
+  BattleCardActionType actionType() const override { return BattleCardActionType::Destroy; }
+  int32_t playerId = 0;
+  int32_t uid = 0;
+  int32_t cardId = 0;  // reveals an opponent's card
+  bool isCounter = false;
 };
 
 // A unit card played from the hand onto the field.
@@ -71,6 +86,8 @@ struct BattleCardSummonActionData : IBattleCardActionData {
   int32_t cardUId = 0;
   int32_t cardId = 0;
   int32_t cardCost = 0;
+  // The card leaves the hand through a skill.
+  bool isSkillSummon = false;
 };
 
 struct BattleCardSpellActionData : IBattleCardActionData {
@@ -92,7 +109,9 @@ struct BattleCardSecretActionData : IBattleCardActionData {
 // A unit of the field going back to the hand or into the cemetery.
 struct BattleCardBounceActionData : IBattleCardActionData {
   BattleCardActionType actionType() const override { return BattleCardActionType::Bounce; }
-  int32_t uid = 0;
+  int32_t uid = 0;  // the unit's uid
+  // The card goes to the opponent's side.
+  bool isOpponent = false;
   DrawState state = DrawState::ToHand;
 };
 

@@ -1,7 +1,14 @@
 #include "battle/direction/BattleCardActionManager.h"
 
 #include <exception>
+#include <stdexcept>
 
+#include "battle/direction/BattleCardBounceAction.h"
+#include "battle/direction/BattleCardDestroyAction.h"
+#include "battle/direction/BattleCardDrawAction.h"
+#include "battle/direction/BattleCardSecretAction.h"
+#include "battle/direction/BattleCardSpellAction.h"
+#include "battle/direction/BattleCardSummonAction.h"
 #include "battle/rules/NotImplementedError.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
@@ -20,6 +27,16 @@ class UnplayedCardAction : public BattleCardActionBase {
   }
 };
 
+// The action of a record of its own record type; an argument error for a record of another class.
+template <class Action, class Record>
+NodeRef<BattleCardActionBase> BuildCardAction(BattleCardActionManager& manager,
+                                              const std::shared_ptr<IBattleCardActionData>& data) {
+  auto record = std::dynamic_pointer_cast<Record>(data);
+  if (!record)
+    throw std::invalid_argument(Korvet::Format("Card action record of type {0} carries no {0} data", data->actionType()));
+  return MakeNode<Action>(manager, std::move(record));
+}
+
 }  // namespace
 
 bool BattleCardActionManager::IsDone() const {
@@ -33,22 +50,37 @@ void BattleCardActionManager::Play(std::shared_ptr<IBattleCardActionData> data) 
 
 NodeRef<BattleCardActionBase> BattleCardActionManager::Build(std::shared_ptr<IBattleCardActionData> data) {
   const BattleCardActionType type = data ? data->actionType() : BattleCardActionType::Remove;
+  NodeRef<BattleCardActionBase> made;
   switch (type) {
     case BattleCardActionType::Draw:
+      made = BuildCardAction<BattleCardDrawAction, BattleCardDrawActionData>(*this, data);
+      break;
     case BattleCardActionType::Destroy:
+      made = BuildCardAction<BattleCardDestroyAction, BattleCardDestroyActionData>(*this, data);
+      break;
     case BattleCardActionType::Bounce:
+      made = BuildCardAction<BattleCardBounceAction, BattleCardBounceActionData>(*this, data);
+      break;
     case BattleCardActionType::Summon:
+      made = BuildCardAction<BattleCardSummonAction, BattleCardSummonActionData>(*this, data);
+      break;
     case BattleCardActionType::Spell:
+      made = BuildCardAction<BattleCardSpellAction, BattleCardSpellActionData>(*this, data);
+      break;
     case BattleCardActionType::Secret:
+      made = BuildCardAction<BattleCardSecretAction, BattleCardSecretActionData>(*this, data);
+      break;
     case BattleCardActionType::Mulligan:
     case BattleCardActionType::PickupFromHand:
     case BattleCardActionType::PickupFromDeck:
     case BattleCardActionType::Reversion:
-      lastBuilt = std::move(data);
-      return MakeNode<UnplayedCardAction>(*this, nullptr);
-    default: break;
+      made = MakeNode<UnplayedCardAction>(*this, nullptr);
+      break;
+    default:
+      throw NotImplementedError(Korvet::Format("未実装{0}", type));
   }
-  throw NotImplementedError(Korvet::Format("未実装{0}", type));
+  lastBuilt = std::move(data);
+  return made;
 }
 
 void BattleCardActionManager::OnUpdateState() {

@@ -51,19 +51,6 @@ using MatchState = BattleMatchSequence::State;
 
 constexpr int MatchStep(MatchState s) { return static_cast<int>(s); }
 
-// Closes the client made itself: a close after one of these is expected, not a lost connection.
-bool IsExpectedClose(int32_t lastSentId) {
-  switch (static_cast<MessageHandlerID>(lastSentId)) {
-    case MessageHandlerID::BattleRetire:
-    case MessageHandlerID::Result:
-    case MessageHandlerID::RequestConnectBattleServer:
-    case MessageHandlerID::ExitGame:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The state of the type's request after the wait; none for a type that is not matched here.
 std::optional<MatchState> RequestStateOf(BT type) {
   switch (type) {
@@ -213,7 +200,7 @@ void BattleMatchSequence::MoveOn(SubState& state) {
 }
 
 void BattleMatchSequence::OnConnectionUpdate(const WebSocketState& change) {
-  if (change.state != WebSocketStateType::Close || IsExpectedClose(change.id)) return;
+  if (change.state != WebSocketStateType::Close || IsExpectedBattleClose(change.id)) return;
   SubState& steps = Steps();
   // Once ending, or already showing the dialog, a further close changes nothing.
   if (steps.IsTerm() || steps.IsState(MatchStep(State::Disconnect))) return;
@@ -535,19 +522,7 @@ void BattleMatchSequence::OnReady(const Room& message) {
   SetupBattleResource(message.BattleResourcesID);
 }
 
-void BattleMatchSequence::SetupBattleResource(int32_t battleResourceId) {
-  const auto master = MasterDataManager::MasterDataSet();
-  const auto resource = master ? master->GetBattleResource(battleResourceId) : nullptr;
-  if (!resource) {
-    Debug::LogError("no battle resource " + std::to_string(battleResourceId));
-    return;
-  }
-  VM* owner = vm();
-  if (SoundManager* sound = owner ? owner->soundManager.get() : nullptr)
-    sound->PlayBgm(resource->bgm.value_or(""), false, 0.0f);
-  if (BattleMessageManager* manager = owner ? owner->battleMessageManager().get() : nullptr)
-    if (manager->battleDataManager()) manager->battleDataManager()->battleResource = resource;
-}
+void BattleMatchSequence::SetupBattleResource(int32_t battleResourceId) { SetupBattleResourceOf(vm(), battleResourceId); }
 
 void BattleMatchSequence::OnBattleStart(const BattleMessageData& message) {
   VM* owner = vm();

@@ -4,6 +4,7 @@
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "features/entry/BattleLobbyInputRoomIdPresenter.h"
+#include "features/entry/BattleLobbySelectRoomPresenter.h"
 #include "features/entry/InviteManager.h"
 #include "features/entry/LobbyCache.h"
 #include "ui/T.h"
@@ -125,8 +126,9 @@ void BattleRoomSelectPresenter::UpdateInvite(SubState& state) {
     return;
   }
   if (child.IsState(1)) {
-    // The invited-room list takes the fetched rooms once it is built; until then the screen is a stand-in.
-    if (child.IsOnEnter()) OpenAwaited(UIType::Multi_SelectInvited);
+    if (child.IsOnEnter())
+      if (auto* list = dynamic_cast<BattleLobbySelectRoomPresenter*>(OpenAwaited(UIType::Multi_SelectInvited)))
+        list->Setup(inviteRooms);
     if (m_Screen.Take()) BackToWait(state);
   }
 }

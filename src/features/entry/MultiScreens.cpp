@@ -4,9 +4,15 @@
 
 #include "assets/PathUtility.h"
 #include "features/entry/BattleLobbyInputRoomIdPresenter.h"
+#include "features/entry/BattleLobbyInviteFriendPresenter.h"
+#include "features/entry/BattleLobbyPlayerPanes.h"
+#include "features/entry/BattleLobbyPresenter.h"
+#include "features/entry/BattleLobbyRewardPresenter.h"
+#include "features/entry/BattleLobbySelectRoomPresenter.h"
 #include "features/entry/BattlePresenter.h"
 #include "features/entry/BattleRoomSelectPresenter.h"
 #include "features/entry/CommonRoomInvitedPresenter.h"
+#include "features/entry/LobbyLayouts.h"
 #include "features/entry/UIRoomBattleAnimation.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
@@ -18,7 +24,6 @@
 #include "ui/layouts/ItemLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
-#include "ui/screens/PendingPresenter.h"
 #include "ui/screens/UIPresenterFactory.h"
 
 namespace Vantor {
@@ -176,9 +181,16 @@ void RegisterMultiScreens() {
   UIPresenterFactory::Register<BattleRoomSelectPresenter>(UIType::Multi_RoomSelect);
   UIPresenterFactory::Register<BattleLobbyInputRoomIdPresenter>(UIType::Lobby_InputRoomId);
   UIPresenterFactory::Register<CommonRoomInvitedPresenter>(UIType::InvitedRoom);
-  RegisterPendingPresenters({UIType::Lobby, UIType::Multi_SelectInvited});
+  UIPresenterFactory::Register<BattleLobbySelectRoomPresenter>(UIType::Multi_SelectInvited);
+  UIPresenterFactory::Register<BattleLobbyPresenter>(UIType::Lobby);
+  UIPresenterFactory::Register<BattleLobbyYourPresenter>(UIType::Lobby_You);
+  UIPresenterFactory::Register<BattleLobbyOpponentPresenter>(UIType::Lobby_Opponent);
+  UIPresenterFactory::Register<BattleLobbyInviteFriendPresenter>(UIType::Lobby_InviteFriend);
+  UIPresenterFactory::Register<BattleLobbyInviteFriendConfirmPresenter>(UIType::Lobby_InviteFriendConfirm);
+  UIPresenterFactory::Register<BattleLobbyRewardPresenter>(UIType::Lobby_CheckReward);
   if (!eng::Engine::HasCurrent()) return;
   auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
+  RegisterLobbyLayouts(registry);
   bool missing = false;
   for (const char* name : kMultiTemplates) missing = missing || !registry.Contains(PathUtility::GetUIPrefabPath(name));
   if (missing) RegisterMultiLayouts(registry);

@@ -162,17 +162,7 @@ WeekEndChallengeRewardItem& BuildWecRewardRow(eng::PrefabNode parent) {
   return row;
 }
 
-void BuildWecReward(eng::PrefabBuilder& b) {
-  eng::PrefabNode root = AnimatedWindow(b, WeekEndChallengeRewardPresenter::kViewAsset);
-  auto& view = root.Add<WeekEndChallengeRewardView>();
-  using V = WeekEndChallengeRewardView;
-  view.m_OpenDateText = &Label(root, "OpenDateText", eng::Anchor::TopCenter, {0, -60}, {800, 40});
-  eng::PrefabNode rows = Area(root, "Rows", eng::Anchor::StretchAll, {0, -60}, {-80, -200});
-  auto& column = rows.Add<eng::ui::VerticalLayoutGroup>();
-  column.childForceExpandHeight = false;
-  view.m_TemplateItem = &BuildWecRewardRow(rows);
-  Button(root, "CloseButton", eng::Anchor::TopLeft, {70, -70}, {100, 100}, view, &V::OnPressClose);
-}
+void BuildWecReward(eng::PrefabBuilder& b) { layouts::BuildRewardListView(b, WeekEndChallengeRewardPresenter::kViewAsset); }
 
 void BuildWecRule(eng::PrefabBuilder& b) {
   eng::PrefabNode root = AnimatedWindow(b, WeekEndChallengeRulePresenter::kViewAsset);
@@ -232,6 +222,18 @@ void BuildLobbyDeck(eng::PrefabBuilder& b) {
 }  // namespace
 
 namespace layouts {
+
+void BuildRewardListView(eng::PrefabBuilder& b, const char* asset) {
+  eng::PrefabNode root = AnimatedWindow(b, asset);
+  auto& view = root.Add<WeekEndChallengeRewardView>();
+  using V = WeekEndChallengeRewardView;
+  view.m_OpenDateText = &Label(root, "OpenDateText", eng::Anchor::TopCenter, {0, -60}, {800, 40});
+  eng::PrefabNode rows = Area(root, "Rows", eng::Anchor::StretchAll, {0, -60}, {-80, -200});
+  auto& column = rows.Add<eng::ui::VerticalLayoutGroup>();
+  column.childForceExpandHeight = false;
+  view.m_TemplateItem = &BuildWecRewardRow(rows);
+  Button(root, "CloseButton", eng::Anchor::TopLeft, {70, -70}, {100, 100}, view, &V::OnPressClose);
+}
 
 BattleLobbyDeckViewItem& BuildLobbyDeckItem(eng::PrefabNode node) {
   auto& item = node.Add<BattleLobbyDeckViewItem>();

@@ -3,6 +3,7 @@
 // and view templates.
 
 namespace eng {
+class PrefabBuilder;
 class PrefabNode;
 class PrefabRegistry;
 }  // namespace eng
@@ -21,6 +22,8 @@ void RegisterWeekEndChallengeLayouts(eng::PrefabRegistry& registry);
 void RegisterWeekEndChallengeRuleLayout(eng::PrefabRegistry& registry);
 
 namespace layouts {
+// The reward list window (a row template under a column, the period line, the close button) as `asset`.
+void BuildRewardListView(eng::PrefabBuilder& b, const char* asset);
 // The deck summary widget with every part: name, emblems, counts, cost curve, expansions, avatar, card back.
 BattleLobbyDeckViewItem& BuildLobbyDeckItem(eng::PrefabNode node);
 }  // namespace layouts

@@ -95,7 +95,7 @@ TEST_F(BattleCardActionManagerTest, ARecordWithoutAnActionIsLoggedAndTheNextPlay
 }
 
 TEST_F(BattleCardActionManagerTest, ActionsNotPlayedYetEndAtOnceAndAPickupBuiltDirectlyIsNeverWaitedFor) {
-  for (auto type : {BattleCardActionType::Draw, BattleCardActionType::Summon, BattleCardActionType::Reversion})
+  for (auto type : {BattleCardActionType::Mulligan, BattleCardActionType::PickupFromHand, BattleCardActionType::Reversion})
     w.actions->Play(std::make_shared<TypedRecord>(type));
   EXPECT_TRUE(w.host.RunUntil([&] { return w.actions->IsDone(); }, 10));
 

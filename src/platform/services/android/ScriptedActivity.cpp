@@ -1,4 +1,5 @@
 #include "platform/services/android/ScriptedActivity.h"
+#include "platform/services/android/ScriptedLibrary.h"
 
 #include <fstream>
 #include <limits>
@@ -208,6 +209,33 @@ void RegisterScriptedClass(Runtime& runtime, std::string className, std::shared_
   ClassDefinition definition;
   definition.construct = [object] { return object; };
   runtime.RegisterClass(std::move(className), std::move(definition));
+}
+
+std::vector<std::pair<std::string, std::shared_ptr<ScriptedActivity>>> ReadScriptedLibrary(std::string_view json,
+                                                                                            std::string_view sourceName) {
+  const std::string source = "Library script " + std::string(sourceName);
+  Json doc = Json::parse(json, nullptr, false);
+  if (doc.is_discarded()) throw ScriptError(source + ": not valid JSON");
+  auto classes = doc.is_object() ? doc.find("classes") : doc.end();
+  if (!doc.is_object() || classes == doc.end() || !classes->is_object() || classes->empty())
+    throw ScriptError(source + ": needs a \"classes\" object naming at least one class");
+  std::vector<std::pair<std::string, std::shared_ptr<ScriptedActivity>>> out;
+  for (const auto& [name, script] : classes->items()) {
+    if (name.empty()) throw ScriptError(source + ": a class needs a name");
+    auto object = std::make_shared<ScriptedActivity>(name);
+    object->Load(script.dump(), std::string(sourceName) + " class " + name);
+    out.emplace_back(name, std::move(object));
+  }
+  return out;
+}
+
+void RegisterScriptedLibrary(Runtime& runtime, const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ScriptError("Library script " + file.filename().string() + ": cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  for (auto& [name, object] : ReadScriptedLibrary(text.str(), file.filename().string()))
+    RegisterScriptedClass(runtime, name, std::move(object));
 }
 
 // ---- FakeActivity

@@ -1,0 +1,40 @@
+// The demo run's scripts: a step script, a fixture file and a scripted channel library. The first byte picks
+// the reader. Each reads the text or refuses it with its error; what a step script reads must be followable
+// (every step has what its act needs), and a library read names each class it registers.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "debug/ScenarioSteps.h"
+#include "platform/services/android/ScriptedLibrary.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+  using Vantor::ScenarioStep;
+  try {
+    switch (data[0] % 3) {
+      case 0:
+        for (const ScenarioStep& step : Vantor::ScenarioSteps::Parse(text)) {
+          const bool needsObject = step.act == ScenarioStep::Act::Press || step.act == ScenarioStep::Act::Type ||
+                                   step.act == ScenarioStep::Act::Answer;
+          if (needsObject == step.object.empty()) std::abort();
+          if (step.act == ScenarioStep::Act::Wait && !step.screen) std::abort();
+          if (step.act != ScenarioStep::Act::Type && (!step.text.empty() || !step.secret.empty())) std::abort();
+          (void)step.Describe();
+        }
+        break;
+      case 1:
+        (void)Vantor::ScenarioSteps::ParseFixtures(text);
+        break;
+      default:
+        for (const auto& [name, object] : plat::android::ReadScriptedLibrary(text, "fuzz"))
+          if (name.empty() || !object || object->className() != name) std::abort();
+        break;
+    }
+  } catch (const Vantor::ScenarioScriptError&) {
+  } catch (const plat::android::ScriptError&) {
+  }
+  return 0;
+}

@@ -1,0 +1,142 @@
+#include "debug/ScenarioSteps.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace Vantor {
+
+namespace {
+
+std::string ReadFile(const std::string& file, const char* what) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ScenarioScriptError(std::string(what) + " " + file + " cannot be read");
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+const char* ActName(ScenarioStep::Act act) {
+  switch (act) {
+    case ScenarioStep::Act::Wait: return "wait";
+    case ScenarioStep::Act::Press: return "press";
+    case ScenarioStep::Act::Type: return "type";
+    case ScenarioStep::Act::Answer: return "answer";
+    case ScenarioStep::Act::Tap: return "tap";
+  }
+  return "?";
+}
+
+}  // namespace
+
+std::string ScenarioStep::Describe() const {
+  std::string out = ActName(act);
+  if (act == Act::Type) out += secret.empty() ? " \"" + text + "\" into" : " <" + secret + "> into";
+  if (!object.empty()) out += " " + object;
+  if (screen) out += (act == Act::Wait ? " " : " on ") + UITypeExtension::GetName(*screen);
+  if (act == Act::Tap) out += " the title";
+  return out;
+}
+
+std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::string_view sourceName) {
+  const std::string source(sourceName);
+  const auto doc = nlohmann::json::parse(json, nullptr, false);
+  if (doc.is_discarded()) throw ScenarioScriptError(source + " is not JSON");
+  if (!doc.is_object() || !doc.contains("steps") || !doc["steps"].is_array())
+    throw ScenarioScriptError(source + " has no array \"steps\"");
+  std::vector<ScenarioStep> steps;
+  for (size_t i = 0; i < doc["steps"].size(); ++i) {
+    const nlohmann::json& entry = doc["steps"][i];
+    const std::string where = source + " step " + std::to_string(i + 1);
+    if (!entry.is_object()) throw ScenarioScriptError(where + " is not an object");
+    const auto text = [&](const char* key) -> std::optional<std::string> {
+      if (!entry.contains(key)) return std::nullopt;
+      if (!entry[key].is_string()) throw ScenarioScriptError(where + ": \"" + key + "\" is not a string");
+      return entry[key].get<std::string>();
+    };
+    static const std::set<std::string> kKeys = {"act", "screen", "object", "text", "secret", "button"};
+    for (const auto& [key, value] : entry.items())
+      if (!kKeys.count(key)) throw ScenarioScriptError(where + ": unknown key \"" + key + "\"");
+    ScenarioStep step;
+    const std::string act = text("act").value_or("");
+    if (act == "wait") step.act = ScenarioStep::Act::Wait;
+    else if (act == "press") step.act = ScenarioStep::Act::Press;
+    else if (act == "type") step.act = ScenarioStep::Act::Type;
+    else if (act == "answer") step.act = ScenarioStep::Act::Answer;
+    else if (act == "tap") step.act = ScenarioStep::Act::Tap;
+    else throw ScenarioScriptError(where + ": \"act\" must be wait, press, type, answer or tap");
+    if (auto screen = text("screen")) {
+      UIType type;
+      if (!UITypeExtension::TryParse(*screen, type)) throw ScenarioScriptError(where + ": no screen " + *screen);
+      step.screen = type;
+    }
+    step.object = text("object").value_or("");
+    const auto plain = text("text");
+    step.secret = text("secret").value_or("");
+    const auto button = text("button");
+    const auto refuse = [&](bool bad, const std::string& why) {
+      if (bad) throw ScenarioScriptError(where + " (" + act + "): " + why);
+    };
+    refuse(step.act != ScenarioStep::Act::Type && (plain || !step.secret.empty()), "only type takes a text or secret");
+    refuse(step.act != ScenarioStep::Act::Answer && button.has_value(), "only answer takes a button");
+    switch (step.act) {
+      case ScenarioStep::Act::Wait:
+        refuse(!step.screen, "needs a screen");
+        refuse(!step.object.empty(), "takes no object");
+        break;
+      case ScenarioStep::Act::Press:
+        refuse(step.object.empty(), "needs an object");
+        break;
+      case ScenarioStep::Act::Type:
+        refuse(step.object.empty(), "needs an object");
+        refuse(plain.has_value() == !step.secret.empty(), "needs a text or a secret, not both");
+        step.text = plain.value_or("");
+        break;
+      case ScenarioStep::Act::Answer:
+        refuse(!step.object.empty() || step.screen.has_value(), "takes only a button");
+        refuse(button != "Select01" && button != "Select02" && button != "Cancel",
+               "\"button\" must be Select01, Select02 or Cancel");
+        step.object = *button + "Button";
+        break;
+      case ScenarioStep::Act::Tap:
+        refuse(!step.object.empty() || step.screen.has_value(), "takes nothing but the act");
+        break;
+    }
+    steps.push_back(std::move(step));
+  }
+  return steps;
+}
+
+std::vector<ScenarioStep> ScenarioSteps::Load(const std::string& file) {
+  return Parse(ReadFile(file, "the step script"), file);
+}
+
+std::map<std::string, std::string> ScenarioSteps::ParseFixtures(std::string_view json, std::string_view sourceName) {
+  const std::string source(sourceName);
+  const auto doc = nlohmann::json::parse(json, nullptr, false);
+  if (!doc.is_object()) throw ScenarioScriptError(source + " is not one JSON object");
+  std::map<std::string, std::string> out;
+  for (const auto& [key, value] : doc.items()) {
+    if (!value.is_string()) throw ScenarioScriptError(source + ": \"" + key + "\" is not a string");
+    out[key] = value.get<std::string>();
+  }
+  return out;
+}
+
+std::map<std::string, std::string> ScenarioSteps::LoadFixtures(const std::string& file) {
+  return ParseFixtures(ReadFile(file, "the fixture file"), file);
+}
+
+void ScenarioSteps::ResolveSecrets(std::vector<ScenarioStep>& steps, const std::map<std::string, std::string>& fixtures) {
+  for (size_t i = 0; i < steps.size(); ++i) {
+    if (steps[i].secret.empty()) continue;
+    auto it = fixtures.find(steps[i].secret);
+    if (it == fixtures.end())
+      throw ScenarioScriptError("step " + std::to_string(i + 1) + ": the fixtures have no \"" + steps[i].secret + "\"");
+    steps[i].text = it->second;
+  }
+}
+
+}  // namespace Vantor

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "debug/ScenarioDriver.h"
+#include "debug/ScenarioSteps.h"
+#include "platform/testing/Host.h"
+
+namespace scenario_steps_test {
+
+using Vantor::ScenarioScriptError;
+using Vantor::ScenarioStep;
+using Vantor::ScenarioSteps;
+
+TEST(ScenarioStepsTest, ReadsEachActWithItsTarget) {
+  const auto steps = ScenarioSteps::Parse(R"({"steps": [
+      {"act": "wait", "screen": "UserNameRegister"},
+      {"act": "press", "screen": "Menu_Account_Config", "object": "HarwickIdCooperate/CooperateButton"},
+      {"act": "press", "object": "CloseButton"},
+      {"act": "type", "screen": "SimpleRegister", "object": "Account", "text": "wren"},
+      {"act": "type", "screen": "SimpleRegister", "object": "IDNumber", "secret": "minorIdNumber"},
+      {"act": "answer", "button": "Cancel"},
+      {"act": "tap"}]})");
+  ASSERT_EQ(steps.size(), 7u);
+  EXPECT_EQ(steps[0].act, ScenarioStep::Act::Wait);
+  EXPECT_EQ(steps[0].screen, Vantor::UIType::UserNameRegister);
+  EXPECT_EQ(steps[1].object, "HarwickIdCooperate/CooperateButton");
+  EXPECT_FALSE(steps[2].screen.has_value());
+  EXPECT_EQ(steps[3].text, "wren");
+  EXPECT_TRUE(steps[3].secret.empty());
+  EXPECT_EQ(steps[4].secret, "minorIdNumber");
+  EXPECT_TRUE(steps[4].text.empty());
+  // A dialog's answer presses the button of that name.
+  EXPECT_EQ(steps[5].object, "CancelButton");
+  EXPECT_EQ(steps[6].act, ScenarioStep::Act::Tap);
+  const std::string lines[] = {"wait UserNameRegister", "press HarwickIdCooperate/CooperateButton on Menu_Account_Config",
+                               "press CloseButton", "type \"wren\" into Account on SimpleRegister",
+                               "type <minorIdNumber> into IDNumber on SimpleRegister", "answer CancelButton",
+                               "tap the title"};
+  for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i].Describe(), lines[i]);
+}
+
+// Every refusal names the source and the step, so a broken script is found before the run starts.
+TEST(ScenarioStepsTest, RefusesAScriptItCannotFollowNamingTheStep) {
+  const struct {
+    const char* json;
+    const char* error;
+  } cases[] = {
+      {"not json", "s.json is not JSON"},
+      {R"({"step": []})", "s.json has no array \"steps\""},
+      {R"({"steps": [3]})", "s.json step 1 is not an object"},
+      {R"({"steps": [{"act": "wait", "screen": "Home_Top"}, {"act": "jump"}]})",
+       "s.json step 2: \"act\" must be wait, press, type, answer or tap"},
+      {R"({"steps": [{"act": "wait", "screen": "HomeTop"}]})", "s.json step 1: no screen HomeTop"},
+      {R"({"steps": [{"act": "wait"}]})", "s.json step 1 (wait): needs a screen"},
+      {R"({"steps": [{"act": "press", "screen": "Home_Top"}]})", "s.json step 1 (press): needs an object"},
+      {R"({"steps": [{"act": "type", "object": "Email"}]})", "s.json step 1 (type): needs a text or a secret, not both"},
+      {R"({"steps": [{"act": "type", "object": "Email", "text": "a", "secret": "b"}]})",
+       "s.json step 1 (type): needs a text or a secret, not both"},
+      {R"({"steps": [{"act": "press", "object": "X", "text": "a"}]})", "s.json step 1 (press): only type takes a text"},
+      {R"({"steps": [{"act": "answer", "button": "Select03"}]})",
+       "s.json step 1 (answer): \"button\" must be Select01, Select02 or Cancel"},
+      {R"({"steps": [{"act": "answer"}]})", "s.json step 1 (answer): \"button\" must be"},
+      {R"({"steps": [{"act": "tap", "screen": "Title"}]})", "s.json step 1 (tap): takes nothing but the act"},
+      {R"({"steps": [{"act": "press", "object": 7}]})", "s.json step 1: \"object\" is not a string"},
+      {R"({"steps": [{"act": "press", "objet": "X"}]})", "s.json step 1: unknown key \"objet\""},
+  };
+  for (const auto& c : cases) {
+    try {
+      ScenarioSteps::Parse(c.json, "s.json");
+      ADD_FAILURE() << "accepted " << c.json;
+    } catch (const ScenarioScriptError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.error, 0), 0u) << e.what();
+    }
+  }
+}
+
+TEST(ScenarioStepsTest, SecretsComeFromTheFixturesAndAMissingKeyIsAnError) {
+  auto steps = ScenarioSteps::Parse(
+      R"({"steps": [{"act": "type", "object": "Email", "secret": "harwickEmail"}, {"act": "type", "object": "Name", "text": "x"}]})");
+  ScenarioSteps::ResolveSecrets(steps, ScenarioSteps::ParseFixtures(R"({"harwickEmail": "w@example.test"})"));
+  EXPECT_EQ(steps[0].text, "w@example.test");
+  EXPECT_EQ(steps[0].Describe().find("w@example.test"), std::string::npos);
+  EXPECT_EQ(steps[1].text, "x");
+
+  auto missing = ScenarioSteps::Parse(R"({"steps": [{"act": "type", "object": "Email", "secret": "harwickEmail"}]})");
+  EXPECT_THROW(ScenarioSteps::ResolveSecrets(missing, {}), ScenarioScriptError);
+  EXPECT_THROW(ScenarioSteps::ParseFixtures(R"({"a": 1})"), ScenarioScriptError);
+  EXPECT_THROW(ScenarioSteps::ParseFixtures("[]"), ScenarioScriptError);
+  EXPECT_THROW(ScenarioSteps::Load("/nonexistent/steps.json"), ScenarioScriptError);
+}
+
+// A step whose screen never comes fails the run when the budget is spent, naming the step and the last screen;
+// the report shows a secret by its key only.
+TEST(ScenarioStepsTest, AStepNotReachedFailsTheRunNamingItAndKeepsItsSecret) {
+  eng::testing::Host host;
+  Vantor::ScenarioOptions options;
+  options.outDir = std::filesystem::temp_directory_path() / ("scenario-steps-" + std::to_string(::getpid()));
+  options.budgetSeconds = 0.3;
+  options.scripted = true;
+  options.steps = ScenarioSteps::Parse(R"({"steps": [
+      {"act": "type", "screen": "Menu_Account_Switch", "object": "TakeOverPw", "secret": "pw"}]})");
+  ScenarioSteps::ResolveSecrets(options.steps, {{"pw", "vq7-secret"}});
+  Vantor::ScenarioDriver driver(host.engine(), options);
+  while (!driver.AfterFrame()) host.Frame();
+  EXPECT_FALSE(driver.succeeded());
+  EXPECT_EQ(driver.reason().rfind("step 1 (type <pw> into TakeOverPw on Menu_Account_Switch) was not reached within 0 s; "
+                                  "last screen: none",
+                                  0),
+            0u)
+      << driver.reason();
+  const std::string summary = driver.Summary();
+  EXPECT_NE(summary.find("steps (0 of 1 done):\n  1 type <pw> into TakeOverPw on Menu_Account_Switch: not reached\n"),
+            std::string::npos)
+      << summary;
+  EXPECT_EQ(summary.find("vq7-secret"), std::string::npos) << summary;
+  std::filesystem::remove_all(options.outDir);
+}
+
+}  // namespace scenario_steps_test
