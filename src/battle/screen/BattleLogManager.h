@@ -57,6 +57,8 @@ class BattleLogManager {
   const std::vector<IBattleLogPtr>& executeLogList() const { return m_ExecuteLogList; }
   const std::vector<IBattleLogPtr>& logList() const { return m_LogList; }
   OnExecuteLogEvent& onExecuteLogEvent() { return m_OnExecuteLogEvent; }
+  // Expires with the manager, so that a listener that outlives it can tell before it unsubscribes.
+  std::weak_ptr<const void> life() const { return m_Life; }
 
   BattleController* controller = nullptr;
 
@@ -66,6 +68,7 @@ class BattleLogManager {
   std::vector<IBattleLogPtr> m_LogList;
   std::vector<IBattleLogPtr> m_ExecuteLogList;
   OnExecuteLogEvent m_OnExecuteLogEvent;
+  std::shared_ptr<const int> m_Life = std::make_shared<const int>(0);
 };
 
 }  // namespace Vantor

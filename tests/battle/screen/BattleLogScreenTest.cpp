@@ -210,7 +210,7 @@ TEST(BattleLogScreenTest, ARecycledRowReleasesWhatItsNewEntryDoesNotNeed) {
   row.Setup(std::make_shared<const BattleLogScrollCellData>(
       w.Cell(LogWorld::Entry(BattleLogType::Main_UseSpecial, 10, 0, kLogSpecial, {"Own", "Storm"}))));
   EXPECT_EQ(parts.userIconPrefab()->entity(), nullptr);
-  EXPECT_NE(parts.specialIconPrefab()->entity(), nullptr);
+  EXPECT_TRUE(w.host.RunUntil([&] { return parts.specialIconPrefab()->entity() != nullptr; }, 30));
 }
 
 TEST(BattleLogScreenTest, ACardPressOpensItsDetailAndABackgroundPressClosesIt) {

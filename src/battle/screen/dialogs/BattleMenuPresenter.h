@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "core/korvet/Format.h"
-#include "core/korvet/nsFlag.h"
+#include "core/korvet/MaskFlag.h"
 #include "core/tree/IBehaviour.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
@@ -95,7 +95,8 @@ class BattleMenuView : public eng::ComponentT<BattleMenuView, AnimatorView> {
 
 class BattleMenuPresenter : public UIPresenter<BattleMenuView> {
  public:
-  enum class Flag : int32_t {
+  // Bit values: a member ordinal set would put 32 and 64 on one bit.
+  enum class Flag : uint32_t {
     None = 0,
     OnRetire = 1,
     OnSetting = 2,
@@ -129,7 +130,7 @@ class BattleMenuPresenter : public UIPresenter<BattleMenuView> {
   BattleController* controller = nullptr;
   // Seconds of real time at Setup; on a confirmed retire the seconds since then.
   float battleTimer = 0;
-  Korvet::nsFlag<Flag> flags;
+  Korvet::MaskFlag<Flag> flags;
 
  private:
   void OnPressBattleMenu(UIEvent::BattleMenuAction action);

@@ -217,6 +217,7 @@ void BattleLogPresenter::OnLoaded(BattleLogView& view) {
   NodeRef<BattleLogPresenter> self(this);
   if (logManager) {
     viewModel.logList = logManager->executeLogList();
+    m_LogManagerLife = logManager->life();
     m_ExecuteLogToken = logManager->onExecuteLogEvent().AddListener([self](const std::vector<IBattleLogPtr>& logs) {
       if (BattleLogPresenter* p = self.get()) p->OnExecuteLog(logs);
     });
@@ -263,7 +264,9 @@ void BattleLogPresenter::OnExecuteLog(const std::vector<IBattleLogPtr>& logs) {
 }
 
 void BattleLogPresenter::OnKill() {
-  if (logManager && m_ExecuteLogToken) logManager->onExecuteLogEvent().RemoveListener(m_ExecuteLogToken);
+  // The controller may have taken its log manager down first.
+  if (logManager && m_ExecuteLogToken && !m_LogManagerLife.expired())
+    logManager->onExecuteLogEvent().RemoveListener(m_ExecuteLogToken);
   m_ExecuteLogToken = 0;
   UIPresenter::OnKill();
 }

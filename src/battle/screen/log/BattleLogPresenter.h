@@ -198,6 +198,7 @@ class BattleLogPresenter : public UIPresenter<BattleLogView> {
 
  private:
   int m_ExecuteLogToken = 0;
+  std::weak_ptr<const void> m_LogManagerLife;
 };
 
 // The screen's view asset with its row.
