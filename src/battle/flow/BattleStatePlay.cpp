@@ -331,7 +331,7 @@ void BattleStatePlay::UpdateTurnStart() {
       battleDataManager->SetTurnCount(turn);
     }
     if (ui) ui->SetTurnChange(*call.Arg(1));
-    if (controller && controller->battleLogManager) controller->battleLogManager->AddBattleLogTurnStart();
+    if (controller && controller->battleLogManager) controller->battleLogManager->AddBattleLogTurnStart(turn);
     const bool ownActive = battleDataManager && battleDataManager->IsPlayerActive();
     if (ui) ui->OpenTurnChange(!ownActive, turn);
     if (BattlePlayerPresenter* own = controller ? controller->playerPresenter : nullptr) {
@@ -754,7 +754,7 @@ bool BattleStatePlay::PlayEntry(ActionID id, SubState& /*sub*/) {
       play(std::move(data));
       if (draw.state == DrawState::DiscardToCemetery && log && battleDataManager)
         if (const auto discarded = battleDataManager->FindCemeteryCardData(draw.playerId, draw.drawUId))
-          log->AddHandOver(draw.playerId, card(discarded->CardId));
+          log->AddHandOver(draw.playerId, card(discarded->CardId).get());
       return false;
     }
     case ActionID::Spell: {

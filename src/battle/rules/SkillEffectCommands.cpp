@@ -12,8 +12,6 @@ namespace {
 constexpr int32_t kFailedSkillKey = static_cast<int32_t>(SkillType::Failed);
 
 // "+{0}" for zero or more, "{0}" below.
-std::string SignedLogValue(int32_t value) { return value >= 0 ? "+" + std::to_string(value) : std::to_string(value); }
-
 std::string CardLogName(const ICard& card) { return card.GetName().value_or(""); }
 
 // A log entry for a card that may be unknown: its id (0 without one) and its name as the only text.
@@ -66,7 +64,7 @@ BuffSkillCommand::BuffSkillCommand(const BattleJsonValue& json, const char* reco
 
 BattleLog BuffSkillCommand::ToBattleLog(const FieldObject& unit, const std::string& unitName) const {
   BattleLog log(BattleLogType::Sub_ParamBuff, unit.PlayerID, unit.CardId, 0);
-  log.MessageList = {unitName, SignedLogValue(power), SignedLogValue(hp)};
+  log.MessageList = {unitName, BattleLog::ParamChange(power), BattleLog::ParamChange(hp)};
   return log;
 }
 

@@ -1,14 +1,29 @@
 #pragma once
-// One entry of the battle log: its kind, the player, card and special it is about, and the texts that fill
-// the kind's text.
+// The entries of the battle log: a turn header (whose turn, the turn number and both hit points) and the
+// main and sub entries (a kind, the player, card and special it is about, and the values that fill the
+// kind's text). Entries are never changed once a writer has handed them to the log manager.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/korvet/Format.h"
 
 namespace Vantor {
+
+// How the log screen draws an entry.
+enum class BattleLogUIType : int32_t { Turn = 0, Player = 1, TurnPlayer = 2, Main = 3, Sub = 4 };
+KORVET_ENUM_NAMES(BattleLogUIType, {BattleLogUIType::Turn, "Turn"}, {BattleLogUIType::Player, "Player"},
+                  {BattleLogUIType::TurnPlayer, "TurnPlayer"}, {BattleLogUIType::Main, "Main"},
+                  {BattleLogUIType::Sub, "Sub"})
+
+class IBattleLog {
+ public:
+  virtual ~IBattleLog() = default;
+  virtual BattleLogUIType uiType() const = 0;
+};
+using IBattleLogPtr = std::shared_ptr<const IBattleLog>;
 
 // Below 101 main entries, from 101 sub entries.
 enum class BattleLogType : int32_t {
@@ -54,10 +69,22 @@ KORVET_ENUM_NAMES(BattleLogType, {BattleLogType::None, "None"}, {BattleLogType::
                   {BattleLogType::Sub_SummonFailure, "Sub_SummonFailure"},
                   {BattleLogType::Sub_MoveFailure, "Sub_MoveFailure"})
 
-class BattleLog {
+class BattleLog : public IBattleLog {
  public:
   BattleLog(BattleLogType logType, int32_t playerID, int32_t cardID, int32_t specialID)
       : LogType(logType), CardID(cardID), PlayerID(playerID), SpecialID(specialID) {}
+
+  BattleLogUIType uiType() const override { return IsMainLog() ? BattleLogUIType::Main : BattleLogUIType::Sub; }
+  bool IsMainLog() const { return static_cast<int32_t>(LogType) < 101; }
+  // About a player, neither a card nor a special.
+  bool IsPlayer() const { return CardID < 1 && SpecialID < 1; }
+  bool IsCard() const { return CardID > 0; }
+  bool IsSpecial() const { return SpecialID > 0; }
+
+  // A power or hit point change as shown: "+{0}" from zero up, "{0}" (with its minus) below.
+  static std::string ParamChange(int32_t change);
+  // A mana change as shown: "+{0}" for a gain, "-{0}" with the amount lost.
+  static std::string ManaChange(int32_t change);
 
   BattleLogType LogType = BattleLogType::None;
   int32_t CardID = 0;
@@ -65,5 +92,43 @@ class BattleLog {
   int32_t SpecialID = 0;
   std::vector<std::string> MessageList;
 };
+
+class BattleLogTurn : public IBattleLog {
+ public:
+  explicit BattleLogTurn(bool isYourTurn) : isYourTurn(isYourTurn) {}
+  BattleLogUIType uiType() const override { return BattleLogUIType::Turn; }
+
+  bool isYourTurn = false;
+};
+
+class BattleLogPlayer : public IBattleLog {
+ public:
+  BattleLogPlayer(int32_t turn, int32_t playerHp, int32_t enemyHp) : turn(turn), playerHp(playerHp), enemyHp(enemyHp) {}
+  BattleLogUIType uiType() const override { return BattleLogUIType::Player; }
+
+  int32_t turn = 0;
+  int32_t playerHp = 0;  // the player's own
+  int32_t enemyHp = 0;   // the opponent's
+};
+
+// The turn header the log manager writes: both parts in one row.
+class BattleLogTurnPlayer : public IBattleLog {
+ public:
+  BattleLogTurnPlayer(bool isYourTurn, int32_t turn, int32_t playerHp, int32_t enemyHp)
+      : battleLogTurn(isYourTurn), battleLogPlayer(turn, playerHp, enemyHp) {}
+  BattleLogUIType uiType() const override { return BattleLogUIType::TurnPlayer; }
+
+  BattleLogTurn battleLogTurn;
+  BattleLogPlayer battleLogPlayer;
+};
+
+inline std::string BattleLog::ParamChange(int32_t change) {
+  return change >= 0 ? "+" + std::to_string(change) : std::to_string(change);
+}
+
+inline std::string BattleLog::ManaChange(int32_t change) {
+  const int64_t amount = change < 0 ? -static_cast<int64_t>(change) : change;
+  return (change < 0 ? "-" : "+") + std::to_string(amount);
+}
 
 }  // namespace Vantor

@@ -807,6 +807,8 @@ void RegisterBattleScreens() {
   RegisterBattleOverlayLayouts(registry);
   RegisterBattleCardDetailLayouts(registry);
   RegisterBattleCemeteryLayouts(registry);
+  RegisterBattleLogLayouts(registry);
+  RegisterBattleMenuLayouts(registry);
   layouts::RegisterBattleCutInVSLayout(registry);
   RegisterPendingLayouts(registry);
   RegisterWeekEndChallengeRuleLayout(registry);

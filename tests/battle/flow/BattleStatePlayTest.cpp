@@ -215,6 +215,14 @@ class BattleStatePlayTest : public FieldManagerWorld {
   int Mana() const { return data.playerBattleData.GetMana(); }
   size_t Calls(const std::string& call) const { return std::count(ui.calls.begin(), ui.calls.end(), call); }
   bool Logged(const std::string& text) { return world.w.host.log().Contains(text); }
+  // The published battle log's main and sub entries as "kind:player:card".
+  std::vector<std::string> PublishedEntries() const {
+    std::vector<std::string> out;
+    for (const IBattleLogPtr& entry : log.executeLogList())
+      if (const auto* e = dynamic_cast<const BattleLog*>(entry.get()))
+        out.push_back(Korvet::Format("{0}:{1}:{2}", e->LogType, e->PlayerID, e->CardID));
+    return out;
+  }
 
   NodeRef<StepDirector> director;
   NodeRef<CardsByUid> cards;
@@ -289,7 +297,8 @@ TEST_F(BattleStatePlayTest, ScriptedTurnPlaysEachActionAfterThePreviousOneAndEnd
   EXPECT_EQ(Hp(), 20) << "the values wait for the last action";
   director->busy = false;
   ASSERT_TRUE(RunUntil([&] { return Hp() == 17; }));
-  EXPECT_NE(std::find(log.published.begin(), log.published.end(), "Summon:10:50"), log.published.end());
+  const std::vector<std::string> entries = PublishedEntries();
+  EXPECT_NE(std::find(entries.begin(), entries.end(), "Main_Summon:10:50"), entries.end());
 
   ASSERT_TRUE(RunUntil([&] { return Calls("SetTurnEnd") == 1; }));
   ASSERT_TRUE(RunUntil([&] { return director->added.size() == 3; }));
@@ -559,7 +568,7 @@ TEST_F(BattleStatePlayTest, ADiscardNamesTheCardOnlyWhenItsCemeteryRecordArrived
   ASSERT_TRUE(RunUntil([&] { return actions->played.size() == 2; }));
   actions->busy = false;
   ASSERT_TRUE(RunUntil([&] { return Hp() == 17; }));
-  EXPECT_EQ(log.published, std::vector<std::string>{"HandOver:10:50"});
+  EXPECT_EQ(PublishedEntries(), std::vector<std::string>{"Main_HandOver:10:50"});
 }
 
 TEST_F(BattleStatePlayTest, ViewUIShowsEveryCommandAndAppliesNoValues) {

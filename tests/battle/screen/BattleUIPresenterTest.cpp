@@ -162,7 +162,7 @@ TEST(BattleUIPresenterTest, TwoRequestsInOneFrameOpenOneAfterTheOther) {
   w.host.Frame();
   EXPECT_FALSE(w.hud().logPresenter);
   ASSERT_TRUE(w.hud().menuPresenter);
-  EXPECT_EQ(w.hud().menuPresenter->yourBattleData, &w.data.playerBattleData);
+  EXPECT_EQ(w.hud().menuPresenter->playerData, &w.data.playerBattleData);
   EXPECT_EQ(notices, (std::vector<std::string>{"log", "menu"}));
 }
 
