@@ -52,7 +52,8 @@ inline void UnregisterBattleScreens() {
                    UIType::WeekEndChallenge_Rule, UIType::ReplayController, UIType::ReplayControllToast,
                    UIType::Battle_VS, UIType::Battle_TurnChange, UIType::Battle_DeckOut, UIType::Battle_Special,
                    UIType::Battle_WinLose, UIType::Battle_Reversion, UIType::Battle_TutorialReaction,
-                   UIType::Battle_WaitOpponent, UIType::Battle_SelectCard, UIType::Battle_SelectTarget,
+                   UIType::Battle_WaitOpponent, UIType::Battle_SelectCard, UIType::Battle_Mulligan,
+                   UIType::Battle_PickFromDeck, UIType::Battle_PickFromHand, UIType::Battle_SelectTarget,
                    UIType::Battle_SelectCounter, UIType::Puzzle_Mission})
     UIPresenterFactory::Unregister(t);
 }

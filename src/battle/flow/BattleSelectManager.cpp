@@ -7,6 +7,7 @@
 #include "battle/flow/BattleRequests.h"
 #include "battle/rules/BattleEventSubscription.h"
 #include "battle/rules/SelectCardData.h"
+#include "battle/screen/dialogs/BattleSelectCardPresenter.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
@@ -98,8 +99,11 @@ NodeRef<IBehaviour> BattleSelectManager::OpenCard(const std::shared_ptr<ISelectC
       return actions ? actions->Build(std::make_shared<BattleCardPickupFromHandData>(request)) : nullptr;
     case SelectCardFrom::Deck:
       return actions ? actions->Build(std::make_shared<BattleCardPickupFromDeckData>(request)) : nullptr;
-    default:
-      return OpenScreen(UIType::Battle_SelectCard, request, TargetMode::Unit);
+    default: {
+      NodeRef<IBehaviour> screen = OpenScreen(UIType::Battle_SelectCard, request, TargetMode::Unit);
+      if (auto* dialog = dynamic_cast<BattleSelectCardPresenter*>(screen.get())) dialog->Setup(controller, request);
+      return screen;
+    }
   }
 }
 

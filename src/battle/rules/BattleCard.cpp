@@ -422,6 +422,11 @@ std::shared_ptr<SkillTarget> BattleCard::CreateSkillTarget(const BattleCardData&
 }
 
 void BattleCard::FollowFinger(kit::gesture::Gesture* g) {
+  UpdateLocalPosition(g);
+  if (BattleCardFacade* facade = view(); facade && g) facade->UpdateDragRotation(g);
+}
+
+void BattleCard::UpdateLocalPosition(kit::gesture::Gesture* g) {
   BattleCardFacade* facade = view();
   if (!facade || !g) return;
   eng::Transform* parentTransform = facade->transform().parent();
@@ -431,7 +436,6 @@ void BattleCard::FollowFinger(kit::gesture::Gesture* g) {
   eng::Vector3 world;
   if (parentRect && eng::RectTransformUtility::ScreenPointToWorldPointInRectangle(*parentRect, g->screenPosition(), camera, world))
     facade->transform().SetPosition(world);
-  facade->UpdateDragRotation(g);
 }
 
 void BattleCard::OnTransformed(kit::gesture::Gesture* g) {

@@ -126,6 +126,8 @@ class BattleCard : public NUIBehaviour {
   std::shared_ptr<OnCardGestureEvent> OverwriteGestureEvent();
   // The card's own gesture handlers again (only with the face loaded).
   void ResetGestureEvent();
+  // Puts the face under the gesture's finger, in the plane of its parent rectangle.
+  void UpdateLocalPosition(kit::gesture::Gesture* gesture);
 
   // The face's gestures.
   void OnPressed(kit::gesture::Gesture* gesture);

@@ -77,6 +77,8 @@ class BattleCardFacade : public eng::ComponentT<BattleCardFacade, UIBaseBehaviou
   void ResetAnimator();
   // The root size of the entry of `model.size`.
   eng::Vector2 GetCurrentCardSize() const;
+  // The root size of a display type in the size table; zero when the table has no such entry.
+  eng::Vector2 RootSize(ConstDefines::CardDisplayType type) const;
   void SetManaText(int32_t mana);
 
   void OnPress(kit::gesture::Gesture* gesture) { m_OnPressed.Invoke(gesture); }
@@ -154,7 +156,6 @@ class BattleCardFacade : public eng::ComponentT<BattleCardFacade, UIBaseBehaviou
  private:
   // The face that finished loading: the pooled one, or the special one.
   void OnFaceLoaded(CardView* face, const Callback& onLoad);
-  eng::Vector2 RootSize(ConstDefines::CardDisplayType type) const;
   void SizeGlow(eng::Vector2 size);
   eng::Transform* FaceTransform() const;
 

@@ -28,6 +28,10 @@
 #include "battle/screen/dialogs/BattleActiveSkillPresenter.h"
 #include "battle/screen/dialogs/BattleCardDetailPresenter.h"
 #include "battle/screen/dialogs/BattleCemeteryPresenter.h"
+#include "battle/screen/dialogs/BattleMulliganPresenter.h"
+#include "battle/screen/dialogs/BattlePickFromDeckPresenter.h"
+#include "battle/screen/dialogs/BattlePickFromHandPresenter.h"
+#include "battle/screen/dialogs/BattleSelectCardPresenter.h"
 #include "battle/screen/dialogs/BattleMenuPresenter.h"
 #include "battle/screen/dialogs/BattleSpecialActiveConfirmPresenter.h"
 #include "battle/screen/dialogs/BattleSpecialSelectPresenter.h"
@@ -786,6 +790,10 @@ void RegisterBattleScreens() {
   UIPresenterFactory::Register<BattleHandPresenter>(UIType::Battle_Hand);
   UIPresenterFactory::Register<BattlePlayerPresenter>(UIType::Battle_Player);
   UIPresenterFactory::Register<BattleTimerPresenter>(UIType::Battle_Timer);
+  UIPresenterFactory::Register<BattleMulliganPresenter>(UIType::Battle_Mulligan);
+  UIPresenterFactory::Register<BattlePickFromDeckPresenter>(UIType::Battle_PickFromDeck);
+  UIPresenterFactory::Register<BattlePickFromHandPresenter>(UIType::Battle_PickFromHand);
+  UIPresenterFactory::Register<BattleSelectCardPresenter>(UIType::Battle_SelectCard);
   if (!UIPresenterFactory::Has(UIType::WeekEndChallenge_Rule))
     UIPresenterFactory::Register<WeekEndChallengeRulePresenter>(UIType::WeekEndChallenge_Rule);
   if (!UIPresenterFactory::Has(UIType::ReplayController))
@@ -793,7 +801,7 @@ void RegisterBattleScreens() {
   if (!UIPresenterFactory::Has(UIType::ReplayControllToast))
     UIPresenterFactory::Register<ReplayControllToastPresenter>(UIType::ReplayControllToast);
   RegisterBattleOverlayScreens();
-  RegisterPendingPresenters({UIType::Battle_SelectCard, UIType::Battle_SelectTarget, UIType::Battle_SelectCounter,
+  RegisterPendingPresenters({UIType::Battle_SelectTarget, UIType::Battle_SelectCounter,
                              UIType::Puzzle_Mission});
   if (!eng::Engine::HasCurrent()) return;
   auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
@@ -809,6 +817,7 @@ void RegisterBattleScreens() {
   RegisterBattleCemeteryLayouts(registry);
   RegisterBattleLogLayouts(registry);
   RegisterBattleMenuLayouts(registry);
+  RegisterBattleCardChoiceLayouts(registry);
   layouts::RegisterBattleCutInVSLayout(registry);
   RegisterPendingLayouts(registry);
   RegisterWeekEndChallengeRuleLayout(registry);
