@@ -167,10 +167,13 @@ TEST(BattleSelectCounterTest, ThePagerWrapsAndOneCandidateHidesIt) {
   w.host.Seconds(0.3);
   EXPECT_EQ(w.Row().context().SelectedIndex(), 0) << "the last's next is the first";
 
-  CounterWorld one;
-  ASSERT_TRUE(one.Open({11}));
-  EXPECT_FALSE(one.Row().prevButtonArea()->activeSelf());
-  EXPECT_FALSE(one.Row().nextButtonArea()->activeSelf());
+}
+
+TEST(BattleSelectCounterTest, OneCandidateHidesThePager) {
+  CounterWorld w;
+  ASSERT_TRUE(w.Open({11}));
+  EXPECT_FALSE(w.Row().prevButtonArea()->activeSelf());
+  EXPECT_FALSE(w.Row().nextButtonArea()->activeSelf());
 }
 
 TEST(BattleSelectCounterTest, DeclineRefusalAndAnOfferWithoutCandidates) {
@@ -221,12 +224,13 @@ TEST(BattleSelectCounterTest, ClosingOrKillingStopsTheCountdownAndTheTurnEndSend
     else
       window->view()->OnPressCancel();
     w.host.Frame();
+    EXPECT_EQ(w.SentIds().size(), turnEnd ? 0u : 1u);
+    w.host.Frames(2);
     EXPECT_EQ(playback->stops, 1);
     if (window) EXPECT_EQ(window->se, nullptr);
     EXPECT_EQ(w.hud().cardDetailPresenter.get(), nullptr);
     w.host.Seconds(0.5);
     EXPECT_FALSE(window);
-    EXPECT_EQ(w.SentIds().size(), turnEnd ? 0u : 1u);
   }
 }
 

@@ -24,7 +24,7 @@ using Ints = BattleIntArray;
 // The target dialog's request for a Bolt around (2, 2) (its range: the tile (2, 4)).
 std::string FieldTarget(int32_t skill = Tests::kBolt, int32_t trigger = Tests::kSeerId) {
   return R"({"s":1,"e":true,"x":2,"y":2,"tc":)" + std::to_string(trigger) + R"(,"is":{"u":7,"s":)" +
-         std::to_string(skill) + "}}";
+         std::to_string(skill) + R"(},"p":[20],"u":[31]})";
 }
 
 using OpenSkill = NodeRef<BattleActiveSkillPresenter>;
@@ -70,7 +70,7 @@ constexpr int32_t kFoeUid = 31;
 std::vector<Pick> Picks() {
   return {
       {"the opponent's avatar", [](SkillWorld& w, FakeFieldObject&) { w.hub.NotifySkillTarget(w.Avatar(true)); },
-       Ints{std::vector<int32_t>{Tests::DetailWorld::kOpponentId}}, std::nullopt, 2, 6, 0, false,
+       Ints{std::vector<int32_t>{Tests::DetailWorld::kOpponentId}}, std::nullopt, 2, 0, 0, false,
        Tests::DetailWorld::kOpponentId},
       {"a unit", [](SkillWorld& w, FakeFieldObject&) { w.hub.NotifySkillTarget(w.battle.battleFieldManager->FindFieldByUID(kFoeUid)); },
        std::nullopt, Ints{std::vector<int32_t>{kFoeUid}}, 1, 3, kFoeUid, false, 0},

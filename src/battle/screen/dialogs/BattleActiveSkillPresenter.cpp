@@ -136,17 +136,7 @@ void BattleActiveSkillPresenter::OnLoaded(BattleActiveSkillView& view) {
   view.onPressCancel().AddListener([self] {
     if (self) self->OnPressCancel();
   });
-  BattleSkillChoice::ListenToPicks(
-      *this, controller ? controller->subscription : nullptr,
-      [self](IFieldObject* target) {
-        if (self) self->OnSelectTarget(target);
-      },
-      [self](BattleTile* tile) {
-        if (self) self->OnSelectTile(tile);
-      },
-      [self](RericTile* tile) {
-        if (self) self->OnSelectRericTile(tile);
-      });
+  BattleSkillChoice::ListenToPicks(*this, controller ? controller->subscription : nullptr);
 }
 
 bool BattleActiveSkillPresenter::IsSelectType(MasterData::SkillSelectType type) const {

@@ -97,6 +97,11 @@ class BattleActiveSkillPresenter : public UIPresenter<BattleActiveSkillView> {
   bool ExistInvoker() const;
   static ReceptionSkill CreateSkillRequest(const IFieldObject& invoker, int32_t skillId, int32_t x, int32_t y);
 
+  // The field's picks, taken only while waiting for the target.
+  void OnSelectTarget(IFieldObject* target);
+  void OnSelectTile(BattleTile* tile);
+  void OnSelectRericTile(RericTile* tile);
+
   // Whether the window belongs to that very unit object (compared, never reached through).
   bool IsInvoker(const IFieldObject& unit) const { return m_Invoker.Is(&unit); }
   IFieldObject* invoker() const { return m_Invoker.get(); }
@@ -117,9 +122,6 @@ class BattleActiveSkillPresenter : public UIPresenter<BattleActiveSkillView> {
   bool TakesPicks() const;
   void OnPressDecide();
   void OnPressCancel();
-  void OnSelectTarget(IFieldObject* target);
-  void OnSelectTile(BattleTile* tile);
-  void OnSelectRericTile(RericTile* tile);
   // Sends the skill, closes the card detail and the window.
   void Use(const ReceptionSkill& request);
   bool Refused(const NavigationTarget& target, const std::string& line) const;

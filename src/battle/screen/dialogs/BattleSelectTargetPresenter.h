@@ -105,6 +105,11 @@ class BattleSelectTargetPresenter : public UIPresenter<BattleSelectTargetView> {
 
   static ReceptionSkill CreateSkillRequest(const IFieldObject& invoker, int32_t skillId, int32_t x, int32_t y);
 
+  // The field's picks: a target cursor's unit or avatar, a tile, a relic tile.
+  void OnSelectTarget(IFieldObject* target);
+  void OnSelectTile(BattleTile* tile);
+  void OnSelectRericTile(RericTile* tile);
+
   SkillGhostInvoker* invoker() const { return m_Invoker.get(); }
   const std::shared_ptr<MasterData::MCardSkill>& skill() const { return m_Skill; }
   const SkillTarget& skillTarget() const { return m_SkillTarget; }
@@ -120,9 +125,6 @@ class BattleSelectTargetPresenter : public UIPresenter<BattleSelectTargetView> {
   void UseServerTiles(const SelectTileTarget& command);
   void Load();
 
-  void OnSelectTarget(IFieldObject* target);
-  void OnSelectTile(BattleTile* tile);
-  void OnSelectRericTile(RericTile* tile);
   void OnPressCancel();
   // Sends, closes the card detail and closes.
   void Answer(const SkillTargetRequest& request);

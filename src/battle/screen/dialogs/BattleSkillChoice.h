@@ -13,6 +13,7 @@
 #include "battle/rules/BattleTile.h"
 #include "battle/rules/TargetSelectInfo.h"
 #include "core/app/VM.h"
+#include "core/tree/IBehaviour.h"
 #include "data/master/MCardSkill.h"
 #include "data/master/MRange.h"
 #include "platform/engine/core/Ref.h"
@@ -50,6 +51,15 @@ struct BattleSkillChoice {
   // the field's picks: a target cursor's unit, a tile, a relic tile. Nothing without a hub.
   static void ListenToPicks(NUIBehaviour& owner, BattleEventSubscription* hub, std::function<void(IFieldObject*)> onTarget,
                             std::function<void(BattleTile*)> onTile, std::function<void(RericTile*)> onRericTile);
+  // The same into the presenter's OnSelectTarget, OnSelectTile and OnSelectRericTile, while it lives.
+  template <class P>
+  static void ListenToPicks(P& presenter, BattleEventSubscription* hub) {
+    NodeRef<P> self(&presenter);
+    ListenToPicks(
+        presenter, hub, [self](IFieldObject* target) { if (self) self->OnSelectTarget(target); },
+        [self](BattleTile* tile) { if (self) self->OnSelectTile(tile); },
+        [self](RericTile* tile) { if (self) self->OnSelectRericTile(tile); });
+  }
 
   // Without the VM's battle connection the request is dropped.
   template <class T>
