@@ -7,7 +7,10 @@
 #include "battle/flow/BattleRequests.h"
 #include "battle/rules/BattleEventSubscription.h"
 #include "battle/rules/SelectCardData.h"
+#include "battle/rules/SelectTarget.h"
 #include "battle/screen/dialogs/BattleSelectCardPresenter.h"
+#include "battle/screen/dialogs/BattleSelectCounterPresenter.h"
+#include "battle/screen/dialogs/BattleSelectTargetPresenter.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
@@ -112,13 +115,26 @@ void BattleSelectManager::SendEmptyTarget() {
     connection->Send(RequestMessage::Create(MessageHandlerID::SkillTarget), SkillTargetRequest{});
 }
 
-NodeRef<IBehaviour> BattleSelectManager::OpenScreen(UIType type, const std::shared_ptr<ISelectTarget>& /*request*/,
+NodeRef<IBehaviour> BattleSelectManager::OpenScreen(UIType type, const std::shared_ptr<ISelectTarget>& request,
                                                     TargetMode /*mode*/) {
   VM* owner = vm() ? vm() : (Core::IsEnable() ? Core::vm() : nullptr);
   UIController* screens = owner ? owner->uiController.get() : nullptr;
   if (!screens) return nullptr;
-  // The choice screens take the controller and the request in their own set-up once they exist.
-  return NodeRef<IBehaviour>(dynamic_cast<IBehaviour*>(screens->Create(type)));
+  IUIPresenter* screen = screens->Create(type);
+  // Each choice screen takes the controller and its own kind of request.
+  if (auto* target = dynamic_cast<BattleSelectTargetPresenter*>(screen)) {
+    if (auto command = std::dynamic_pointer_cast<SelectFieldObjectWithTile>(request))
+      target->Setup(controller, command);
+    else if (auto field = std::dynamic_pointer_cast<SelectField>(request))
+      target->Setup(controller, field);
+    else if (auto object = std::dynamic_pointer_cast<SelectFieldTarget>(request))
+      target->Setup(controller, object);
+    else
+      target->Close(true);
+  } else if (auto* counter = dynamic_cast<BattleSelectCounterPresenter*>(screen)) {
+    counter->Setup(controller, std::dynamic_pointer_cast<SelectCounter>(request));
+  }
+  return NodeRef<IBehaviour>(dynamic_cast<IBehaviour*>(screen));
 }
 
 NodeRef<IBehaviour> BattleSelectManager::OpenToast(const std::string& title, const std::string& text,

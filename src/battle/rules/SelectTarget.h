@@ -114,6 +114,10 @@ class SelectCounter : public SelectTargetBase {
 class SelectFieldObjectWithTile : public SelectTileTarget {
  public:
   explicit SelectFieldObjectWithTile(const BattleJsonValue& json);
+
+  // Kept by the client between the two steps: the unit chosen first, and whether that step is done.
+  int32_t uid = 0;
+  bool afterSelect = false;
 };
 
 }  // namespace Vantor

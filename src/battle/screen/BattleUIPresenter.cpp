@@ -26,6 +26,8 @@
 #include "core/korvet/TimeData.h"
 #include "battle/screen/RericTile.h"
 #include "battle/screen/dialogs/BattleActiveSkillPresenter.h"
+#include "battle/screen/dialogs/BattleSelectCounterPresenter.h"
+#include "battle/screen/dialogs/BattleSelectTargetPresenter.h"
 #include "battle/screen/dialogs/BattleCardDetailPresenter.h"
 #include "battle/screen/dialogs/BattleCemeteryPresenter.h"
 #include "battle/screen/dialogs/BattleMulliganPresenter.h"
@@ -783,6 +785,8 @@ void RegisterBattleScreens() {
   UIPresenterFactory::Register<BattleCemeteryPresenter>(UIType::Battle_Cemetery);
   UIPresenterFactory::Register<BattleFieldPresenter>(UIType::Battle_Field);
   UIPresenterFactory::Register<BattleActiveSkillPresenter>(UIType::Battle_ActiveSkill);
+  UIPresenterFactory::Register<BattleSelectTargetPresenter>(UIType::Battle_SelectTarget);
+  UIPresenterFactory::Register<BattleSelectCounterPresenter>(UIType::Battle_SelectCounter);
   UIPresenterFactory::Register<BattleCardDetailPresenter>(UIType::Battle_CardDetailSimple);
   UIPresenterFactory::Register<BattleSpecialSelectPresenter>(UIType::Battle_SpecialSelect);
   UIPresenterFactory::Register<BattleSpecialActiveConfirmPresenter>(UIType::Battle_SpecialActiveConfirm);
@@ -801,8 +805,7 @@ void RegisterBattleScreens() {
   if (!UIPresenterFactory::Has(UIType::ReplayControllToast))
     UIPresenterFactory::Register<ReplayControllToastPresenter>(UIType::ReplayControllToast);
   RegisterBattleOverlayScreens();
-  RegisterPendingPresenters({UIType::Battle_SelectTarget, UIType::Battle_SelectCounter,
-                             UIType::Puzzle_Mission});
+  RegisterPendingPresenters({UIType::Puzzle_Mission});
   if (!eng::Engine::HasCurrent()) return;
   auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
   RegisterBattleUILayout(registry);
@@ -818,6 +821,9 @@ void RegisterBattleScreens() {
   RegisterBattleLogLayouts(registry);
   RegisterBattleMenuLayouts(registry);
   RegisterBattleCardChoiceLayouts(registry);
+  RegisterBattleActiveSkillLayouts(registry);
+  RegisterBattleSelectTargetLayouts(registry);
+  RegisterBattleSelectCounterLayouts(registry);
   layouts::RegisterBattleCutInVSLayout(registry);
   RegisterPendingLayouts(registry);
   RegisterWeekEndChallengeRuleLayout(registry);

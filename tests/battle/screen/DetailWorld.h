@@ -9,6 +9,7 @@
 // and texts for the effect lines and the list titles. Units stand on the real field when asked.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -33,6 +34,19 @@ constexpr int32_t kSentryId = 62;
 
 struct DetailWorld : Vantor::Testing::BattleScreenWorld {
   DetailWorld() {
+    MasterDataManager::Create();
+    MasterDataManager::SetMasterDataSet(ReadySet(Master()));
+    texts->texts["Battle_MinionDetail_Buff"] = "+{0}/+{1}";
+    texts->texts["Battle_MinionDetail_DeBuff"] = "{0}/{1}";
+    texts->texts["Battle_MinionDetail_Prevent"] = "Prevent {0}";
+    texts->texts["Battle_MinionDetail_Hide"] = "Hide";
+    texts->texts["Battle_MyCemeteryList"] = "Mine";
+    texts->texts["Battle_TargetCemeteryList"] = "Theirs";
+    texts->texts["Battle_WinStreakNow"] = " wins";
+  }
+
+  // The master described above, for worlds that add rows of their own.
+  static Json Master() {
     Json doc = LoadMiniMaster();
     auto& skills = doc["m_card_skill_list"];
     skills.push_back({{"i", 200}, {"n", "Blessing"}, {"d", "Blessing text"}});
@@ -56,15 +70,7 @@ struct DetailWorld : Vantor::Testing::BattleScreenWorld {
                      {"im", kStandInMinionImage}});
     doc["m_rank_list"] = Json::array({Json{{"i", 7}, {"a", 3}, {"n", "Bronze"}}, Json{{"i", 12}, {"a", 4}, {"n", "Gold"}}});
     doc["m_title_list"] = Json::array({Json{{"i", 5}, {"a", 8}, {"n", "Hero"}}});
-    MasterDataManager::Create();
-    MasterDataManager::SetMasterDataSet(ReadySet(doc));
-    texts->texts["Battle_MinionDetail_Buff"] = "+{0}/+{1}";
-    texts->texts["Battle_MinionDetail_DeBuff"] = "{0}/{1}";
-    texts->texts["Battle_MinionDetail_Prevent"] = "Prevent {0}";
-    texts->texts["Battle_MinionDetail_Hide"] = "Hide";
-    texts->texts["Battle_MyCemeteryList"] = "Mine";
-    texts->texts["Battle_TargetCemeteryList"] = "Theirs";
-    texts->texts["Battle_WinStreakNow"] = " wins";
+    return doc;
   }
 
   static std::shared_ptr<MasterData::MCard> Card(int32_t id) { return MasterDataManager::MasterDataSet()->GetCard(id); }
@@ -95,9 +101,11 @@ struct DetailWorld : Vantor::Testing::BattleScreenWorld {
     return hudNode->cardDetailPresenter.get();
   }
 
-  // A unit of the card on the real field (LoadField first) at (x, y) with the affected skills given.
+  // A unit of the card on the real field (LoadField first) at (x, y) with the affected skills given;
+  // `edit` changes its record before it is made.
   FieldPermanent* Summon(int32_t cardId, int32_t uid, int32_t x, int32_t y, bool opponent,
-                         std::vector<std::optional<AffectedSkill>> affected = {}) {
+                         std::vector<std::optional<AffectedSkill>> affected = {},
+                         const std::function<void(FieldObject&)>& edit = {}) {
     auto record = std::make_shared<FieldObject>();
     record->UID = uid;
     record->CardUid = uid + 1000;
@@ -108,6 +116,7 @@ struct DetailWorld : Vantor::Testing::BattleScreenWorld {
     record->Power = 2;
     record->PlayerID = opponent ? kOpponentId : kOwnId;
     if (!affected.empty()) record->AffectedSkills = std::move(affected);
+    if (edit) edit(*record);
     auto card = Card(cardId);
     FieldPermanentCreateRequest request;
     request.initX = x;

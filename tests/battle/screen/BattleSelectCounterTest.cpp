@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/flow/BattleRequests.h"
+#include "battle/screen/SkillWorld.h"
+#include "battle/screen/dialogs/BattleSelectCounterPresenter.h"
+
+namespace counter_test {
+namespace {
+
+using namespace Vantor;
+using Tests::SkillWorld;
+using Ints = BattleIntArray;
+
+// Stops counted, in place of the countdown's playback.
+class CountingPlayBack : public SoundPlayBack {
+ public:
+  CountingPlayBack() : SoundPlayBack(plat::audio::kInvalidPlaybackId) {}
+  void Stop() override { ++stops; }
+  int stops = 0;
+};
+
+// An offer provoked by the opponent's Golem (uid 90) with the field candidates given and hand candidate 77,
+// which is not in the hand.
+std::shared_ptr<ISelectTarget> Offer(const std::vector<int32_t>& fieldUids, int64_t limit = 5) {
+  std::string field;
+  for (int32_t uid : fieldUids)
+    field += (field.empty() ? "" : ",") + std::string(R"({"u":)") + std::to_string(uid) + R"(,"s":)" +
+             std::to_string(Tests::kBolt + (uid % 3)) + "}";
+  return SkillWorld::Command(R"({"s":6,"e":false,"x":0,"y":0,"tc":60,"c":60,"u":90,"sk":0,"f":[)" + field +
+                                 R"(],"h":[{"u":77,"s":302}]})",
+                             std::vector<int64_t>{limit});
+}
+
+struct CounterWorld : SkillWorld {
+  CounterWorld() {
+    for (int32_t i = 0; i < 3; ++i) Skilled(11 + i, 2 * i, 4, false);
+  }
+  NodeRef<BattleSelectCounterPresenter> Open(const std::vector<int32_t>& fieldUids, int64_t limit = 5) {
+    window = OpenChoice<BattleSelectCounterPresenter>(Offer(fieldUids, limit));
+    return window;
+  }
+  BattleSelectCounterScrollView& Row() { return *window->view()->scrollView(); }
+  const BattleCardDetailViewModel* Detail() {
+    BattleCardDetailPresenter* d = hud().cardDetailPresenter.get();
+    return d ? d->viewModel().get() : nullptr;
+  }
+  SkillTargetRequest Sent() {
+    EXPECT_EQ(SentIds(), std::vector<MessageHandlerID>{MessageHandlerID::Counter});
+    return SentIds().empty() ? SkillTargetRequest{} : SentBody<SkillTargetRequest>(0);
+  }
+  NodeRef<BattleSelectCounterPresenter> window;
+};
+
+TEST(BattleSelectCounterTest, TheGaugeIsEmptyOneSecondBeforeTheLimitAndStaysSo) {
+  struct Case {
+    int64_t limit;
+    double at;
+    float gauge;
+  };
+  for (const Case& c : std::vector<Case>{{5, 0, 1}, {5, 2, 0.5f}, {5, 4, 0}, {5, 6, 0}, {1, 0.5, 0}, {0, 0.5, 0}}) {
+    SCOPED_TRACE(testing::Message() << "limit " << c.limit << " at " << c.at);
+    CounterWorld w;
+    auto window = w.Open({11}, c.limit);
+    ASSERT_TRUE(window);
+    w.host.Seconds(c.at);
+    EXPECT_NEAR(window->view()->limitGuageImage()->fillAmount(), c.gauge, 0.02f);
+    EXPECT_LE(window->timer, static_cast<float>(std::max<int64_t>(c.limit, 0)));
+    EXPECT_TRUE(w.SentIds().empty()) << "the window never answers by itself";
+  }
+}
+
+TEST(BattleSelectCounterTest, TheOpenWindowShowsTheProvokerTheManaAndTheCandidates) {
+  CounterWorld w;
+  w.hud().playerPresenter->playerModel->SetMaxMana(7);
+  auto window = w.Open({11, 12, 99});
+  ASSERT_TRUE(window);
+  BattleSelectCounterView* view = window->view();
+  EXPECT_EQ(view->manaNum()->text(), "5");
+  EXPECT_EQ(view->manaMax()->text(), "7");
+  ASSERT_EQ(window->model.counterCards.size(), 2u) << "uid 99 on the field and 77 in the hand are not there";
+  EXPECT_EQ(window->model.counterCards[0]->cost, 1) << "the counter skill's cost (Rally)";
+  EXPECT_EQ(window->model.counterCards[1]->cost, 2) << "Bolt";
+  EXPECT_EQ(window->selectedSkill->u, 11);
+  EXPECT_EQ(w.navigation.uiPositions.count(NavigationTargetUIId::CounterButton), 1u);
+  EXPECT_NE(std::find(w.sound->requests.begin(), w.sound->requests.end(), "PlaySe:BATTLE:countdown"), w.sound->requests.end());
+
+  // The first centring is silent: the detail shows the provoker alone, with its background.
+  const BattleCardDetailViewModel* detail = w.Detail();
+  ASSERT_NE(detail, nullptr);
+  ASSERT_EQ(detail->models.size(), 1u);
+  EXPECT_EQ(detail->models[0]->type, BattleCardDetailType::FieldEnemy);
+  EXPECT_EQ(detail->models[0]->uid, 90);
+  EXPECT_EQ(detail->models[0]->CardId(), 60);
+  EXPECT_TRUE(detail->IsBackgroundActive);
+  ASSERT_FALSE(w.Row().cells().empty());
+  EXPECT_EQ(w.Row().context().SelectedIndex(), 0);
+}
+
+TEST(BattleSelectCounterTest, CentringTheThirdCandidateThenCounteringSendsIt) {
+  CounterWorld w;
+  auto window = w.Open({11, 12, 13});
+  ASSERT_TRUE(window);
+  w.Row().UpdateSelection(2);
+  w.host.Seconds(0.3);
+  EXPECT_EQ(window->selectedSkill->u, 13);
+  const BattleCardDetailViewModel* detail = w.Detail();
+  ASSERT_NE(detail, nullptr);
+  ASSERT_EQ(detail->models.size(), 2u);
+  EXPECT_EQ(detail->models[0]->type, BattleCardDetailType::FieldYour);
+  EXPECT_EQ(detail->models[0]->uid, 13);
+  EXPECT_EQ(detail->models[1]->type, BattleCardDetailType::FieldEnemy);
+  EXPECT_FALSE(detail->IsBackgroundActive);
+  window->view()->OnPressDecide();
+  w.host.Frame();
+  const SkillTargetRequest body = w.Sent();
+  EXPECT_EQ(body.Uids, Ints(std::vector<int32_t>{13}));
+  EXPECT_EQ(body.SkillId, Tests::kBolt + 1);
+  EXPECT_FALSE(body.Cancel);
+  EXPECT_EQ(w.navigation.asked.back(), NavigationTarget::Build(NavigationTargetType::UI, 4, 0, 0));
+}
+
+TEST(BattleSelectCounterTest, AnUntouchedRowCountersWithTheFirstAndAPressedCandidateIsChosen) {
+  {
+    CounterWorld w;
+    auto window = w.Open({12, 11});
+    ASSERT_TRUE(window);
+    window->view()->OnPressDecide();
+    w.host.Frame();
+    EXPECT_EQ(w.Sent().Uids, Ints(std::vector<int32_t>{12}));
+  }
+  {
+    CounterWorld w;
+    auto window = w.Open({11, 12});
+    ASSERT_TRUE(window);
+    window->view()->OnSelectItem(5);
+    window->view()->OnSelectItem(0);
+    EXPECT_FALSE(window->flag.HasFlag(BattleSelectCounterPresenter::Flag::OnPressItem)) << "already chosen";
+    window->view()->OnSelectItem(1);
+    EXPECT_TRUE(window->flag.HasFlag(BattleSelectCounterPresenter::Flag::OnPressItem));
+    EXPECT_EQ(window->selectedSkill->u, 12);
+    ASSERT_EQ(w.Detail()->models.size(), 2u);
+    window->view()->OnPressDecide();
+    w.host.Frame();
+    EXPECT_EQ(w.Sent().Uids, Ints(std::vector<int32_t>{12}));
+  }
+}
+
+TEST(BattleSelectCounterTest, ThePagerWrapsAndOneCandidateHidesIt) {
+  CounterWorld w;
+  auto window = w.Open({11, 12, 13});
+  ASSERT_TRUE(window);
+  eng::SceneObject* prev = w.Row().prevButtonArea();
+  eng::SceneObject* next = w.Row().nextButtonArea();
+  EXPECT_FALSE(prev->activeSelf());
+  EXPECT_TRUE(next->activeSelf());
+  window->view()->OnPrevItem();
+  w.host.Seconds(0.3);
+  EXPECT_EQ(w.Row().context().SelectedIndex(), 2) << "the first's previous is the last";
+  EXPECT_EQ(window->selectedSkill->u, 13);
+  EXPECT_FALSE(next->activeSelf());
+  window->view()->OnNextItem();
+  w.host.Seconds(0.3);
+  EXPECT_EQ(w.Row().context().SelectedIndex(), 0) << "the last's next is the first";
+
+}
+
+TEST(BattleSelectCounterTest, OneCandidateHidesThePager) {
+  CounterWorld w;
+  ASSERT_TRUE(w.Open({11}));
+  EXPECT_FALSE(w.Row().prevButtonArea()->activeSelf());
+  EXPECT_FALSE(w.Row().nextButtonArea()->activeSelf());
+}
+
+TEST(BattleSelectCounterTest, DeclineRefusalAndAnOfferWithoutCandidates) {
+  {
+    SCOPED_TRACE("a refused press");
+    CounterWorld w;
+    auto window = w.Open({11});
+    ASSERT_TRUE(window);
+    w.navigation.allow = false;
+    window->view()->OnPressDecide();
+    window->view()->OnPressCancel();
+    w.host.Frames(2);
+    EXPECT_TRUE(w.host.log().Contains("ナビゲーションの対象が違います UI=4"));
+    EXPECT_TRUE(w.host.log().Contains("ナビゲーションの対象が違います UI=-2"));
+    EXPECT_TRUE(w.SentIds().empty());
+    EXPECT_EQ(window->uiState(), UIPresenterState::SELECT);
+  }
+  {
+    SCOPED_TRACE("nothing to counter with");
+    CounterWorld w;
+    auto window = w.Open({98, 99});
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->selectedSkill);
+    EXPECT_FALSE(w.Row().prevButtonArea()->activeSelf());
+    EXPECT_FALSE(w.Row().nextButtonArea()->activeSelf());
+    window->view()->OnPressDecide();
+    w.host.Frames(2);
+    EXPECT_TRUE(w.SentIds().empty());
+    window->view()->OnPressCancel();
+    w.host.Frame();
+    const SkillTargetRequest body = w.Sent();
+    EXPECT_TRUE(body.Cancel);
+    EXPECT_EQ(body.Uids, std::nullopt);
+    EXPECT_EQ(body.SkillId, 0);
+  }
+}
+
+TEST(BattleSelectCounterTest, ClosingOrKillingStopsTheCountdownAndTheTurnEndSendsNothing) {
+  for (bool turnEnd : {false, true}) {
+    SCOPED_TRACE(turnEnd ? "the turn ends" : "declined");
+    CounterWorld w;
+    auto window = w.Open({11});
+    ASSERT_TRUE(window);
+    auto playback = std::make_shared<CountingPlayBack>();
+    window->se = playback;
+    if (turnEnd)
+      w.hub.Notify(BattleEventType::OnEndPhase);
+    else
+      window->view()->OnPressCancel();
+    w.host.Frame();
+    EXPECT_EQ(w.SentIds().size(), turnEnd ? 0u : 1u);
+    w.host.Frames(2);
+    EXPECT_EQ(playback->stops, 1);
+    if (window) EXPECT_EQ(window->se, nullptr);
+    EXPECT_EQ(w.hud().cardDetailPresenter.get(), nullptr);
+    w.host.Seconds(0.5);
+    EXPECT_FALSE(window);
+  }
+}
+
+}  // namespace
+}  // namespace counter_test
