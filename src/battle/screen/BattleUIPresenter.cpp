@@ -31,6 +31,7 @@
 #include "battle/screen/dialogs/BattleMenuPresenter.h"
 #include "battle/screen/dialogs/BattleSpecialActiveConfirmPresenter.h"
 #include "battle/screen/dialogs/BattleSpecialSelectPresenter.h"
+#include "battle/screen/hud/BattleDamagePresenter.h"
 #include "battle/screen/hud/BattleFieldPresenter.h"
 #include "battle/screen/hud/BattleHelpPresenter.h"
 #include "battle/screen/log/BattleLogPresenter.h"
@@ -782,6 +783,7 @@ void RegisterBattleScreens() {
   UIPresenterFactory::Register<BattleCardDetailPresenter>(UIType::Battle_CardDetailSimple);
   UIPresenterFactory::Register<BattleSpecialSelectPresenter>(UIType::Battle_SpecialSelect);
   UIPresenterFactory::Register<BattleSpecialActiveConfirmPresenter>(UIType::Battle_SpecialActiveConfirm);
+  UIPresenterFactory::Register<BattleDamagePresenter>(UIType::Battle_Damage);
   UIPresenterFactory::Register<BattleHelpPresenter>(UIType::Battle_Help);
   UIPresenterFactory::Register<BattleHandPresenter>(UIType::Battle_Hand);
   UIPresenterFactory::Register<BattlePlayerPresenter>(UIType::Battle_Player);
@@ -807,6 +809,9 @@ void RegisterBattleScreens() {
   RegisterBattleOverlayLayouts(registry);
   RegisterBattleCardDetailLayouts(registry);
   RegisterBattleCemeteryLayouts(registry);
+  RegisterBattleSpecialSelectLayouts(registry);
+  RegisterBattleSpecialActiveConfirmLayouts(registry);
+  RegisterBattleDamageLayouts(registry);
   layouts::RegisterBattleCutInVSLayout(registry);
   RegisterPendingLayouts(registry);
   RegisterWeekEndChallengeRuleLayout(registry);

@@ -9,6 +9,7 @@
 // and texts for the effect lines and the list titles. Units stand on the real field when asked.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -32,7 +33,8 @@ constexpr int32_t kObeliskId = 61;
 constexpr int32_t kSentryId = 62;
 
 struct DetailWorld : Vantor::Testing::BattleScreenWorld {
-  DetailWorld() {
+  // `addRows` may add rows of its own to the master document before it is read.
+  explicit DetailWorld(const std::function<void(Json&)>& addRows = nullptr) {
     Json doc = LoadMiniMaster();
     auto& skills = doc["m_card_skill_list"];
     skills.push_back({{"i", 200}, {"n", "Blessing"}, {"d", "Blessing text"}});
@@ -56,6 +58,7 @@ struct DetailWorld : Vantor::Testing::BattleScreenWorld {
                      {"im", kStandInMinionImage}});
     doc["m_rank_list"] = Json::array({Json{{"i", 7}, {"a", 3}, {"n", "Bronze"}}, Json{{"i", 12}, {"a", 4}, {"n", "Gold"}}});
     doc["m_title_list"] = Json::array({Json{{"i", 5}, {"a", 8}, {"n", "Hero"}}});
+    if (addRows) addRows(doc);
     MasterDataManager::Create();
     MasterDataManager::SetMasterDataSet(ReadySet(doc));
     texts->texts["Battle_MinionDetail_Buff"] = "+{0}/+{1}";
