@@ -48,7 +48,7 @@ namespace Vantor::Testing {
 inline void UnregisterBattleScreens() {
   for (UIType t : {UIType::Battle_UI, UIType::Battle_Log, UIType::Battle_Menu, UIType::Battle_Cemetery,
                    UIType::Battle_Field, UIType::Battle_Hand, UIType::Battle_ActiveSkill, UIType::Battle_CardDetailSimple,
-                   UIType::Battle_SpecialSelect, UIType::Battle_SpecialActiveConfirm, UIType::Battle_Help,
+                   UIType::Battle_SpecialSelect, UIType::Battle_SpecialActiveConfirm, UIType::Battle_Damage, UIType::Battle_Help,
                    UIType::WeekEndChallenge_Rule, UIType::ReplayController, UIType::ReplayControllToast,
                    UIType::Battle_VS, UIType::Battle_TurnChange, UIType::Battle_DeckOut, UIType::Battle_Special,
                    UIType::Battle_WinLose, UIType::Battle_Reversion, UIType::Battle_TutorialReaction,

@@ -37,6 +37,7 @@
 #include "battle/screen/dialogs/BattleMenuPresenter.h"
 #include "battle/screen/dialogs/BattleSpecialActiveConfirmPresenter.h"
 #include "battle/screen/dialogs/BattleSpecialSelectPresenter.h"
+#include "battle/screen/hud/BattleDamagePresenter.h"
 #include "battle/screen/hud/BattleFieldPresenter.h"
 #include "battle/screen/hud/BattleHelpPresenter.h"
 #include "battle/screen/log/BattleLogPresenter.h"
@@ -790,6 +791,7 @@ void RegisterBattleScreens() {
   UIPresenterFactory::Register<BattleCardDetailPresenter>(UIType::Battle_CardDetailSimple);
   UIPresenterFactory::Register<BattleSpecialSelectPresenter>(UIType::Battle_SpecialSelect);
   UIPresenterFactory::Register<BattleSpecialActiveConfirmPresenter>(UIType::Battle_SpecialActiveConfirm);
+  UIPresenterFactory::Register<BattleDamagePresenter>(UIType::Battle_Damage);
   UIPresenterFactory::Register<BattleHelpPresenter>(UIType::Battle_Help);
   UIPresenterFactory::Register<BattleHandPresenter>(UIType::Battle_Hand);
   UIPresenterFactory::Register<BattlePlayerPresenter>(UIType::Battle_Player);
@@ -824,6 +826,9 @@ void RegisterBattleScreens() {
   RegisterBattleActiveSkillLayouts(registry);
   RegisterBattleSelectTargetLayouts(registry);
   RegisterBattleSelectCounterLayouts(registry);
+  RegisterBattleSpecialSelectLayouts(registry);
+  RegisterBattleSpecialActiveConfirmLayouts(registry);
+  RegisterBattleDamageLayouts(registry);
   layouts::RegisterBattleCutInVSLayout(registry);
   RegisterPendingLayouts(registry);
   RegisterWeekEndChallengeRuleLayout(registry);

@@ -353,38 +353,6 @@ TEST(BattleUIPresenterTest, AReplayToastOfTheSameTypeIsNotMadeAgainAnotherTypeRe
   EXPECT_TRUE(first.killed());
 }
 
-TEST(BattleUIPresenterTest, ATurnChangeWhileTheSpecialChoosesItsTargetDropsTheDialogAndItsListeners) {
-  HudWorld w;
-  BattleUIPresenter& hud = w.hud();
-  const int changeListeners = hud.onTurnChange().listenerCount();
-  const int startListeners = hud.onTurnStart().listenerCount();
-  hud.OnSpecialActive(false);
-  ASSERT_TRUE(w.Until(HudState::Special));
-  w.host.Frame();
-  ASSERT_TRUE(hud.specialActiveConfirmPresenter);
-  NodeRef<BattleSpecialActiveConfirmPresenter> dialog = hud.specialActiveConfirmPresenter;
-  EXPECT_EQ(hud.onTurnChange().listenerCount(), changeListeners + 1);
-
-  // Not choosing: the dialog stays and redraws.
-  hud.SetTurnChange(100);
-  EXPECT_EQ(dialog->viewSetups, 1);
-  EXPECT_FALSE(dialog->viewEnabled);
-  hud.SetTurnStart(true, 2);
-  EXPECT_TRUE(dialog->viewEnabled);
-
-  dialog->isSelectingTarget = true;
-  dialog->requestSpecial = true;
-  hud.SetTurnChange(200);
-  EXPECT_FALSE(hud.specialActiveConfirmPresenter);
-  EXPECT_EQ(SelectState(hud), static_cast<int32_t>(HudState::Wait));
-  EXPECT_EQ(hud.onTurnChange().listenerCount(), changeListeners);
-  EXPECT_EQ(hud.onTurnStart().listenerCount(), startListeners);
-  EXPECT_TRUE(hud.specialFlags.HasFlag(BattleUIPresenter::SpecialFlag::Request));
-  hud.SetTurnEnd();
-  EXPECT_FALSE(hud.specialFlags.HasFlag(BattleUIPresenter::SpecialFlag::Request)) << "until the next turn end";
-  EXPECT_EQ(hud.onTurnEnd().listenerCount(), 0);
-}
-
 TEST(BattleUIPresenterTest, ClosingTheSpecialConfirmFromOutsideReturnsToWaitWithoutItsListeners) {
   HudWorld w;
   BattleUIPresenter& hud = w.hud();

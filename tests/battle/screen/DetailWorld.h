@@ -33,9 +33,12 @@ constexpr int32_t kObeliskId = 61;
 constexpr int32_t kSentryId = 62;
 
 struct DetailWorld : Vantor::Testing::BattleScreenWorld {
-  DetailWorld() {
+  // `addRows` may add rows of its own to the master document before it is read.
+  explicit DetailWorld(const std::function<void(Json&)>& addRows = nullptr) {
+    Json doc = Master();
+    if (addRows) addRows(doc);
     MasterDataManager::Create();
-    MasterDataManager::SetMasterDataSet(ReadySet(Master()));
+    MasterDataManager::SetMasterDataSet(ReadySet(doc));
     texts->texts["Battle_MinionDetail_Buff"] = "+{0}/+{1}";
     texts->texts["Battle_MinionDetail_DeBuff"] = "{0}/{1}";
     texts->texts["Battle_MinionDetail_Prevent"] = "Prevent {0}";
