@@ -37,7 +37,7 @@ struct MulliganWorld : ChoiceWorld {
     auto* dialog = Child<BattlePickFromDeckPresenter>(UIType::Battle_PickFromDeck, hud().selectCardViewAnchor);
     if (!dialog) return nullptr;
     Listen(*dialog);
-    dialog->Setup(actions.get(), hud().uiAnchor, kSeerId, cards, true);
+    dialog->Setup(actions.get(), hud().uiAnchor, kChoiceSeerId, cards, true);
     return UntilOpen(node) ? dialog : nullptr;
   }
   void Listen(BattleMulliganPresenter& dialog) {

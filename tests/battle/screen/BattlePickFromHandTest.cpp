@@ -29,7 +29,7 @@ struct PickWorld : ChoiceWorld {
     }
     request->setSelectNum(selectNum);
     request->setSid(sid);
-    request->setTriggerCardId(kSeerId);
+    request->setTriggerCardId(kChoiceSeerId);
     auto* dialog = Child<BattlePickFromHandPresenter>(UIType::Battle_PickFromHand, hud().selectCardViewAnchor);
     if (!dialog) return nullptr;
     node = dialog;

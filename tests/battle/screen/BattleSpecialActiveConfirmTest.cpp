@@ -35,7 +35,7 @@ struct ConfirmWorld : SpecialWorld {
   }
   // The own Flare, usable now: turn 3, the own turn, allowed by the server.
   void ReadyFlare() {
-    SetSpecial(false, kFlareId, true);
+    SetSpecial(false, kFlareSpecialId, true);
     SetActiveSide(true);
     data.SetTurnCount(3);
   }
@@ -85,11 +85,11 @@ TEST(BattleSpecialActiveConfirmTest, TheButtonFollowsTheTurnTheActiveSideAndTheS
     const char* description;
   };
   const Case cases[] = {
-      {"turn 1 of 3: two turns to go", false, kFlareId, 1, true, true, false, "", "Burns a foe. [turn 2]"},
-      {"turn 3, own turn", false, kFlareId, 3, true, true, true, "Use", "Burns a foe."},
-      {"turn 3, the opponent's turn", false, kFlareId, 3, false, true, false, "", "Burns a foe."},
-      {"turn 3, not allowed by the server", false, kFlareId, 3, true, false, false, "", "Burns a foe."},
-      {"the opponent's special is never usable", true, kFlareId, 3, true, true, false, "", "Burns a foe."},
+      {"turn 1 of 3: two turns to go", false, kFlareSpecialId, 1, true, true, false, "", "Burns a foe. [turn 2]"},
+      {"turn 3, own turn", false, kFlareSpecialId, 3, true, true, true, "Use", "Burns a foe."},
+      {"turn 3, the opponent's turn", false, kFlareSpecialId, 3, false, true, false, "", "Burns a foe."},
+      {"turn 3, not allowed by the server", false, kFlareSpecialId, 3, true, false, false, "", "Burns a foe."},
+      {"the opponent's special is never usable", true, kFlareSpecialId, 3, true, true, false, "", "Burns a foe."},
       {"no master record", false, kUnknownSpecialId, 3, true, true, false, "", ""},
   };
   for (const Case& c : cases) {
@@ -106,7 +106,7 @@ TEST(BattleSpecialActiveConfirmTest, TheButtonFollowsTheTurnTheActiveSideAndTheS
     EXPECT_EQ(view.buttonViewItem()->ActiveObject()->activeSelf(), c.usable);
     EXPECT_EQ(view.buttonViewItem()->Label()->text(), c.label);
     EXPECT_EQ(view.specialDescription()->text(), c.description);
-    EXPECT_EQ(view.specialName()->text(), c.special == kFlareId ? "Flare" : "");
+    EXPECT_EQ(view.specialName()->text(), c.special == kFlareSpecialId ? "Flare" : "");
 
     // A press that gets through a disabled button is dropped.
     if (!c.usable) {
@@ -162,7 +162,7 @@ TEST(BattleSpecialActiveConfirmTest, ASkillTheMasterLacksSendsNothingAndCloses) 
 
 TEST(BattleSpecialActiveConfirmTest, AnIconLoadedWhileUnusableIsGreyUntilTheFirstUsableRefreshAndNeverAgain) {
   ConfirmWorld w;
-  w.SetSpecial(false, kFlareId, true);
+  w.SetSpecial(false, kFlareSpecialId, true);
   BattleSpecialActiveConfirmPresenter* dialog = w.Open();
   ASSERT_NE(dialog, nullptr);
   BattleSpecialActiveConfirmView& view = *dialog->view();

@@ -54,7 +54,7 @@ struct SelectWorld : SpecialWorld {
 
 TEST(BattleSpecialSelectTest, OpeningScrollsToTheOwnSpecialAndShowsTheOpponent) {
   SelectWorld w;
-  BattleSpecialSelectPresenter* dialog = w.Open({kFlareId, kRallyId, kBlastId});
+  BattleSpecialSelectPresenter* dialog = w.Open({kFlareSpecialId, kRallyId, kBlastId});
   ASSERT_NE(dialog, nullptr);
   BattleSpecialSelectView& view = *dialog->view();
   ASSERT_EQ(dialog->viewModel.specialList.size(), 3u);
@@ -97,7 +97,7 @@ TEST(BattleSpecialSelectTest, TheCarouselsFirstCentringIsSilentAndPassingCellsAr
   view->onActiveSpecialIcon().AddListener([&](int32_t id) { actives.push_back(id); });
   view->onPressSpecialIcon().AddListener([&](int32_t id) { presses.push_back(id); });
   BattleSpecialSelectViewModel model;
-  for (int32_t id : {kFlareId, kRallyId, kBlastId}) model.specialList.push_back(PlayerData::TSpecial{0, id});
+  for (int32_t id : {kFlareSpecialId, kRallyId, kBlastId}) model.specialList.push_back(PlayerData::TSpecial{0, id});
   model.specialId = kBlastId;
   view->Setup(model, nullptr);
   w.Settle();
@@ -106,21 +106,21 @@ TEST(BattleSpecialSelectTest, TheCarouselsFirstCentringIsSilentAndPassingCellsAr
   // A tap scrolls its cell to the centre and is reported at once; the centring follows.
   ASSERT_NE(SelectWorld::CellOf(*view, 0), nullptr);
   SelectWorld::CellOf(*view, 0)->OnPressedCell();
-  EXPECT_EQ(presses, (std::vector<int32_t>{kFlareId}));
+  EXPECT_EQ(presses, (std::vector<int32_t>{kFlareSpecialId}));
   w.Settle();
   EXPECT_FLOAT_EQ(view->battleSpecialSelectScrollView()->scroller()->Position(), 0.0f);
-  EXPECT_EQ(actives, (std::vector<int32_t>{kRallyId, kBlastId, kRallyId, kFlareId}));
+  EXPECT_EQ(actives, (std::vector<int32_t>{kRallyId, kBlastId, kRallyId, kFlareSpecialId}));
 }
 
 TEST(BattleSpecialSelectTest, ScrollingOrTappingChoosesASpecialAndDecideSendsItOnce) {
   SelectWorld w;
-  w.SetSpecial(false, kFlareId, true);
-  BattleSpecialSelectPresenter* dialog = w.Open({kFlareId, kBlastId, kRallyId});
+  w.SetSpecial(false, kFlareSpecialId, true);
+  BattleSpecialSelectPresenter* dialog = w.Open({kFlareSpecialId, kBlastId, kRallyId});
   ASSERT_NE(dialog, nullptr);
   NodeRef<BattleSpecialSelectPresenter> held(dialog);
   BattleSpecialSelectView& view = *dialog->view();
   w.Settle();
-  EXPECT_EQ(dialog->selectSpecial, kFlareId);
+  EXPECT_EQ(dialog->selectSpecial, kFlareSpecialId);
   EXPECT_EQ(view.specialDescription()->text(), "Burns a foe. [turn 3]");
 
   w.Scroller(*dialog).ScrollTo(1, 0.1f);
@@ -160,7 +160,7 @@ TEST(BattleSpecialSelectTest, AnEmptyOfferSendsTheOwnSpecial) {
 TEST(BattleSpecialSelectTest, ASpecialWithoutAMasterRecordShowsNothingAndCannotBeDecided) {
   SelectWorld w;
   w.SetSpecial(false, kUnknownSpecialId, true);
-  BattleSpecialSelectPresenter* dialog = w.Open({kUnknownSpecialId, kFlareId});
+  BattleSpecialSelectPresenter* dialog = w.Open({kUnknownSpecialId, kFlareSpecialId});
   ASSERT_NE(dialog, nullptr);
   BattleSpecialSelectView& view = *dialog->view();
   w.Settle();
@@ -179,7 +179,7 @@ TEST(BattleSpecialSelectTest, ASpecialWithoutAMasterRecordShowsNothingAndCannotB
   EXPECT_TRUE(view.decideButton()->Button()->interactable());
   view.OnPressDecide();
   w.host.Frame();
-  EXPECT_EQ(w.SentSelections(), (std::vector<int32_t>{kFlareId}));
+  EXPECT_EQ(w.SentSelections(), (std::vector<int32_t>{kFlareSpecialId}));
 }
 
 TEST(BattleSpecialSelectTest, StoryBattlesShowTheStageRulesInsteadOfTheOpponent) {
@@ -192,7 +192,7 @@ TEST(BattleSpecialSelectTest, StoryBattlesShowTheStageRulesInsteadOfTheOpponent)
     SCOPED_TRACE(static_cast<int>(c.type));
     SelectWorld w;
     w.SetBattleType(c.type);
-    BattleSpecialSelectPresenter* dialog = w.Open({kFlareId});
+    BattleSpecialSelectPresenter* dialog = w.Open({kFlareSpecialId});
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->ruleViewModel.has_value(), c.rules);
     EXPECT_EQ(dialog->view()->stageRuleView()->sceneObject().activeSelf(), c.rules);
@@ -207,7 +207,7 @@ TEST(BattleSpecialSelectTest, TheOpponentsNameIsShownAsWrittenAndMissingPictures
   room.IconId = 77;  // no such icon
   room.TitleId = 0;
   w.data.opponentBattleData.UpdateRoomPlayer(room);
-  BattleSpecialSelectPresenter* dialog = w.Open({kFlareId});
+  BattleSpecialSelectPresenter* dialog = w.Open({kFlareSpecialId});
   ASSERT_NE(dialog, nullptr);
   BattleSpecialSelectView& view = *dialog->view();
   EXPECT_EQ(dialog->viewModel.opponentName, "<color=red>Rival</color>");

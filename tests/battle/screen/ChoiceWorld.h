@@ -19,7 +19,7 @@
 
 namespace Vantor::Tests {
 
-constexpr int32_t kSeerId = 70;
+constexpr int32_t kChoiceSeerId = 70;
 constexpr int32_t kWispId = 71;
 
 // A card choice of the server as the battle flow reads it; the tests set its values.
@@ -31,7 +31,7 @@ struct ChoiceWorld : CardWorld {
   ChoiceWorld() {
     Json doc = LoadMiniMaster();
     doc["m_card_list"].push_back({{"i", kTotemId}, {"n", "Totem"}, {"c", 3}, {"co", 2}});
-    doc["m_card_list"].push_back({{"i", kSeerId}, {"n", "Seer"}, {"c", 1}, {"co", 2}, {"s1", 300}});
+    doc["m_card_list"].push_back({{"i", kChoiceSeerId}, {"n", "Seer"}, {"c", 1}, {"co", 2}, {"s1", 300}});
     doc["m_card_list"].push_back({{"i", kWispId}, {"n", "Wisp"}, {"c", 1}, {"co", 1}});
     doc["m_card_skill_list"].push_back({{"i", 300}, {"n", "Trigger"}, {"d", "Trigger text"}});
     doc["m_card_skill_list"].push_back({{"i", 301}, {"n", "Asked"}, {"d", "Asked text"}});

@@ -17,7 +17,7 @@
 
 namespace Vantor::Tests {
 
-constexpr int32_t kFlareId = 300;
+constexpr int32_t kFlareSpecialId = 300;
 constexpr int32_t kBlastId = 301;
 constexpr int32_t kRallyId = 302;
 constexpr int32_t kGhostId = 303;
@@ -49,7 +49,7 @@ struct SpecialWorld : DetailWorld {
     skills.push_back({{"i", 311}, {"n", "Blast"}, {"t", 1}});
     skills.push_back({{"i", 312}, {"n", "Rally"}, {"mr", 51}, {"t", 0}});
     doc["m_special_list"] = Json::array({
-        Json{{"i", kFlareId}, {"n", "Flare"}, {"d", "Burns a foe."}, {"s", 310}, {"a", 3}, {"e", 12}},
+        Json{{"i", kFlareSpecialId}, {"n", "Flare"}, {"d", "Burns a foe."}, {"s", 310}, {"a", 3}, {"e", 12}},
         Json{{"i", kBlastId}, {"n", "Blast"}, {"d", "Hits all."}, {"s", 311}, {"a", 0}, {"e", 13}},
         Json{{"i", kRallyId}, {"n", "Rally"}, {"d", "Cheers up."}, {"s", 312}, {"a", 1}, {"e", 14}},
         Json{{"i", kGhostId}, {"n", "Ghost"}, {"d", "Lost."}, {"s", 399}, {"a", 0}},
