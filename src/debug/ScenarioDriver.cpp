@@ -410,6 +410,22 @@ eng::SceneObject* ScenarioDriver::FindActive(eng::SceneObject& root, const std::
   return at;
 }
 
+std::string ScenarioDriver::WhyNoTarget(const ScenarioStep& step) const {
+  UIController* ui = Core::IsEnable() ? Core::uiController() : nullptr;
+  if (!ui || !step.screen) return "no screen of its kind is selecting";
+  std::string why = UITypeExtension::GetName(*step.screen) + " is not up";
+  for (const UIPresenterRef& ref : ui->presenters()) {
+    IUIPresenter* presenter = ref.get();
+    if (!presenter || ref.killed() || presenter->uiType() != *step.screen) continue;
+    auto shot = live_.find(presenter);
+    ViewBase* view = presenter->viewBase();
+    why = UITypeExtension::GetName(*step.screen) + " in state " + std::to_string(presenter->node().state().GetState()) +
+          (shot != live_.end() && shot->second ? ", photographed" : ", not photographed") +
+          (!view ? ", no view" : FindActive(view->sceneObject(), step.object) ? "" : ", no active " + step.object);
+  }
+  return why;
+}
+
 std::string ScenarioDriver::StepLabel(size_t index) const {
   return "step " + std::to_string(index + 1) + " (" + options_.steps[index].Describe() + ")";
 }
@@ -427,7 +443,10 @@ void ScenarioDriver::DriveSteps() {
   };
   if (stepPhase_ == 0) {
     IUIPresenter* target = StepTarget(step);
-    if (!target) return;
+    if (!target) {
+      stepNote_ = StepLabel(step_) + " has no target: " + WhyNoTarget(step);
+      return;
+    }
     if (step.act == ScenarioStep::Act::Wait) {
       done();
       return;

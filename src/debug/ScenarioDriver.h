@@ -102,6 +102,8 @@ class ScenarioDriver {
   // object), selecting and photographed; null while there is none.
   IUIPresenter* StepTarget(const ScenarioStep& step) const;
   std::string StepLabel(size_t index) const;
+  // What stands in the way of a step's target, for the report.
+  std::string WhyNoTarget(const ScenarioStep& step) const;
   // Cuts the values of the script's secrets out of a text.
   std::string Scrub(std::string text) const;
   // Answers the download question and follows the download's progress screen.

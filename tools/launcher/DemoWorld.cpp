@@ -36,6 +36,7 @@ DemoWorld::DemoWorld(DemoWorld&& other) noexcept {
   made_ = other.made_;
   fixtures_ = std::move(other.fixtures_);
   playerIds_ = std::move(other.playerIds_);
+  moved_ = std::move(other.moved_);
 }
 
 DemoWorld DemoWorld::Load(const std::string& file, const std::string& fixturesFile) {
@@ -172,29 +173,37 @@ std::string DemoWorld::AccountOf(const api_peer::LoggedRequest& request, const s
   const std::string uuid = Header(request, "x-uuid");
   const std::string session = Header(request, "x-token");
   std::lock_guard lock(mutex_);
-  // A device login that plays a world (a take-over moves it to another one).
-  if (!uuid.empty()) {
+  const auto worldOf = [&](int64_t playerId) {
+    for (const auto& [account, id] : playerIds_)
+      if (id == playerId) return account;
+    return std::string();
+  };
+  // The login the session came from: its channel token, or the account id of a plain login.
+  std::string login;
+  if (auto it = sessions_.find(session); !session.empty() && it != sessions_.end()) {
+    login = it->second;
+  } else {
+    for (auto it = log.rbegin(); it != log.rend(); ++it) {
+      if (it->path != "/login") continue;
+      login = Header(*it, "x-sdk-token");
+      if (login.empty() && !Header(*it, "x-uuid").empty()) login = "uuid:" + Header(*it, "x-uuid");
+      break;
+    }
+    if (!session.empty() && !login.empty()) sessions_[session] = login;
+  }
+  // The row this very session plays (a take-over moves it to another world); a channel account follows it.
+  if (!uuid.empty() && !session.empty()) {
     for (const api_peer::TakeOverAccount& row : table) {
-      if (row.uuid != uuid) continue;
-      for (const auto& [account, id] : playerIds_)
-        if (id == row.playerId) {
-          if (!session.empty()) sessions_[session] = account;
-          return account;
-        }
+      if (row.uuid != uuid || row.token != session) continue;
+      std::string account = worldOf(row.playerId);
+      if (account.empty()) break;
+      if (!login.empty() && login != account) moved_[login] = account;
+      return account;
     }
   }
-  if (!session.empty()) {
-    if (auto it = sessions_.find(session); it != sessions_.end()) return it->second;
-  }
-  std::string account;
-  for (auto it = log.rbegin(); it != log.rend(); ++it) {
-    if (it->path != "/login") continue;
-    account = Header(*it, "x-sdk-token");
-    if (account.empty() && !Header(*it, "x-uuid").empty()) account = "uuid:" + Header(*it, "x-uuid");
-    break;
-  }
-  if (!session.empty() && !account.empty()) sessions_[session] = account;
-  return account;
+  // A later login of the same device account plays the world it was moved to.
+  if (auto it = moved_.find(login); it != moved_.end()) return it->second;
+  return login;
 }
 
 std::optional<nlohmann::json> DemoWorld::Answer(const std::string& method, const std::string& account,

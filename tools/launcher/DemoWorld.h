@@ -58,8 +58,9 @@ class DemoWorld {
                                        const std::vector<api_peer::TakeOverAccount>& table = {});
 
   // The key of the world a request belongs to: the world whose account-table row holds the request's
-  // "x-uuid"; else its "x-token" bound to the last login in `log` before it was first seen: that login's
-  // "x-sdk-token", or "uuid:" and the account id of a plain login.
+  // "x-uuid" and "x-token" (the session plays it, a take-over may have moved it there); else the world its
+  // login was moved to by such a take-over; else the key of its login: the "x-token" bound to the last login in
+  // `log` before it was first seen, that login's "x-sdk-token", or "uuid:" and the account id of a plain login.
   std::string AccountOf(const api_peer::LoggedRequest& request, const std::vector<api_peer::LoggedRequest>& log,
                         const std::vector<api_peer::TakeOverAccount>& table);
 
@@ -82,6 +83,7 @@ class DemoWorld {
 
   nlohmann::json fixtures_;
   std::map<std::string, int64_t> playerIds_;  // by account key
+  std::map<std::string, std::string> moved_;  // login key -> the world a take-over moved it to
   mutable std::mutex mutex_;
   std::map<std::string, nlohmann::json> accounts_;  // by channel token
   nlohmann::json template_;

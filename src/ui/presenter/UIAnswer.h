@@ -14,7 +14,7 @@ namespace Vantor {
 
 class DeckDetailViewModel;
 class DeckRecipeFilterViewModel;
-struct BattleCardControll;
+class BattleCardControll;
 
 class UIAnswer {
  public:

@@ -149,6 +149,25 @@ TEST(BattleMulliganTest, ADropOutsideBothAreasReturnsTheCardToTheAnchorOfItsStat
   EXPECT_FALSE(w.View().changeIconList[2]->activeSelf()) << "a slot's icon shows once its card has settled after a drag";
 }
 
+TEST(BattleMulliganTest, TheAssetsAreasMarkACardLyingOverThemAndItsReleaseThere) {
+  MulliganWorld w;
+  ASSERT_NE(w.Mulligan(2), nullptr);
+  w.Settle();
+  using F = BattleCard::Flag;
+  BattleCardFacade& face = *w.Card(0).view();
+  w.host.Seconds(0.05);
+  EXPECT_TRUE(w.Card(0).flags.HasFlag(F::InsideKeepArea)) << "dealt onto the keep row";
+  face.OnTransformStart(nullptr);
+  face.transform().SetPosition(w.View().m_ChangeDrop->transform().position());
+  w.host.Seconds(0.05);
+  EXPECT_TRUE(w.Card(0).flags.HasFlag(F::InsideChangeArea));
+  EXPECT_FALSE(w.Card(0).flags.HasFlag(F::InsideKeepArea));
+  face.OnTransformComplete(nullptr);
+  w.Settle();
+  EXPECT_FALSE(w.Kept(0));
+  EXPECT_EQ(w.Parent(0), w.Change(0));
+}
+
 TEST(BattleMulliganTest, DraggingACardStillOnItsWayStopsItsMoveAtOnce) {
   MulliganWorld w;
   ASSERT_NE(w.Mulligan(2), nullptr);

@@ -12,6 +12,7 @@
 #include "platform/engine/core/World.h"
 #include "platform/services/android/Java.h"
 #include "platform/services/android/ScriptedActivity.h"
+#include "platform/services/android/ScriptedLibrary.h"
 #include "platform/testing/Host.h"
 
 namespace {
@@ -255,6 +256,38 @@ TEST_F(AndroidTest, ScriptedLibraryClassesAnswerThroughTheirProxyArgument) {
   EXPECT_THROW(proxy->Invoke("Invoke", {}), JavaException) << "undefined proxy methods are abstract";
   EXPECT_THROW(ScriptedActivity::FromJson(R"({"methods": {"m": {"replies": [{"proxy": -1, "method": "x"}]}}})"),
                ScriptError);
+}
+
+// A library file registers each of its classes; one bad class refuses the whole file.
+TEST_F(AndroidTest, LibraryScriptsNameTheirClassesAndAreReadWhole) {
+  const auto classes = ReadScriptedLibrary(R"({"classes": {
+      "com.example.ApiManager": {"methods": {"login": {"result": "u1,tok"}}},
+      "com.example.Util": {"methods": {}}}})",
+                                           "lib.json");
+  ASSERT_EQ(classes.size(), 2u);
+  EXPECT_EQ(classes[0].first, "com.example.ApiManager");
+  EXPECT_EQ(classes[0].second->className(), "com.example.ApiManager");
+  EXPECT_EQ(std::get<std::string>(classes[0].second->Invoke("login", {})), "u1,tok");
+  EXPECT_EQ(classes[1].second->className(), "com.example.Util");
+
+  const struct {
+    const char* json;
+    const char* error;
+  } refused[] = {
+      {"nope", "Library script lib.json: not valid JSON"},
+      {R"({"methods": {}})", "Library script lib.json: needs a \"classes\" object"},
+      {R"({"classes": {}})", "Library script lib.json: needs a \"classes\" object"},
+      {R"({"classes": {"a.B": {"methods": {}}, "a.C": {"method": {}}}})",
+       "Activity script lib.json class a.C: needs a \"methods\" object"},
+  };
+  for (const auto& r : refused) {
+    try {
+      ReadScriptedLibrary(r.json, "lib.json");
+      ADD_FAILURE() << "accepted " << r.json;
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(r.error, 0), 0u) << e.what();
+    }
+  }
 }
 
 TEST_F(AndroidTest, ToastsAreRecordedInOrder) {
