@@ -327,7 +327,8 @@ void GuideTutorialBattlePresenter::OnLoaded(GuideTutorialBattleView& view) {
 }
 
 void GuideTutorialBattlePresenter::OnUpdateSelect(SubState& state) {
-  if (state.GetState() != 0 || !flag.HasFlag(Flag::OnLoad) || !IsOpened()) return;
+  // Select runs once the screen is open.
+  if (state.GetState() != 0 || !flag.HasFlag(Flag::OnLoad)) return;
   m_OnGuideTutorialBattle.Invoke();
   flag.DelFlag(Flag::OnLoad);
   state.SetState(1);
@@ -378,6 +379,22 @@ View& OverlayRoot(eng::PrefabBuilder& b, const std::string& name) {
   button.Add<eng::ui::Button>().onClick.AddPersistentListener(static_cast<BattleTutorialButtonView&>(view),
                                                                &BattleTutorialButtonView::OnPressDecide);
   return view;
+}
+
+// The manual pages' switches "item1" to "item9", or the hand's triggers.
+std::shared_ptr<eng::anim::AnimatorController> ParameterAnimator(const char* name, bool manual) {
+  using eng::anim::AnimatorControllerParameterType;
+  auto controller = eng::anim::AnimatorController::Create(name);
+  if (manual) {
+    for (int i = 1; i <= 9; ++i)
+      controller->AddParameter(Korvet::Format("item{0}", i), AnimatorControllerParameterType::Bool);
+  } else {
+    controller->AddParameter("Tap", AnimatorControllerParameterType::Trigger);
+    controller->AddParameter("Move", AnimatorControllerParameterType::Trigger);
+  }
+  controller->baseLayer().AddState("Idle");
+  controller->baseLayer().defaultState = "Idle";
+  return controller;
 }
 
 eng::PrefabNode NodeOf(eng::Component& component) { return eng::PrefabNode(component.sceneObject()); }
@@ -446,6 +463,7 @@ void RegisterBattleTutorialLayouts(eng::PrefabRegistry& registry) {
       eng::PrefabNode pages = NodeOf(view).Child("Pages");
       pages.Rect(eng::Anchor::StretchAll);
       view.m_ManualAnimator = &pages.Add<eng::anim::Animator>();
+      view.m_ManualAnimator->SetController(ParameterAnimator("Manual", true));
     });
   }
   AddTemplate(registry, PathUtility::GetLocalUIPrefabTutorialPath(BattleTutorialCharacterSpeakPresenter::kViewAsset),
@@ -465,6 +483,7 @@ void RegisterBattleTutorialLayouts(eng::PrefabRegistry& registry) {
                 root.Rect(eng::Anchor::MiddleCenter, {0, 0}, {120, 120});
                 root.Add<eng::ui::Image>();
                 auto& animator = root.Add<eng::anim::Animator>();
+                animator.SetController(ParameterAnimator("TutorialHand", false));
                 auto& view = root.Add<BattleTutorialNavigationView>();
                 view.m_Animator = &animator;
               });

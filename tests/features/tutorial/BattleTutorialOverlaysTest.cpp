@@ -94,7 +94,7 @@ TEST(BattleTutorialOverlaysTest, ProgressMarksLightUpToTheProgressAndProgressOne
     size_t images;
     std::vector<bool> lit;
   };
-  const Case cases[] = {{3, 2, {true, true}}, {2, 4, {true, true, false, false}}, {0, 2, {false, false}}};
+  const Case cases[] = {{3, 2, {true, true}}, {2, 4, {true, true, false, false}}, {4, 3, {true, true, true}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.progress);
     OverlayWorld w;
