@@ -48,6 +48,7 @@
 #include "features/entry/WeekEndChallengeScreens.h"
 #include "features/story/map/MapScreens.h"
 #include "features/story/scene/StoryScreens.h"
+#include "features/tutorial/BattleTutorialOverlays.h"
 #include "features/tutorial/SubTutorialPresenter.h"
 #include "features/tutorial/TutorialSkipPresenter.h"
 #include "features/story/scene/StorySceneLayouts.h"
@@ -285,6 +286,7 @@ int main(int argc, char** argv) {
 #endif
   Vantor::RegisterSubTutorialScreen();
   Vantor::RegisterTutorialSkipScreen();
+  Vantor::RegisterBattleTutorialScreens();
   Vantor::RegisterMapScreens();
   Vantor::RegisterStoryScreens();
   // Every HTTP engine logs in through the authentication endpoints.

@@ -31,7 +31,8 @@ bool CollectionWorld::Handles(const std::string& method) {
   return method == "card/create" || method == "card/break_up" || method == "gacha/spin" || method == "deck/add" ||
          method == "deck/edit" || method == "deck/recommend" || method == "deck/copy_shared" || method == "deck/delete" ||
          method == "deck/set_sleeve" || method == "deck/set_avatar" || method == "deck/sort" ||
-         method == "deck/generate_shared" || method == "deck/share" || method == "deck/unshare" || SharedDeckWorld::Handles(method) || ShopWorld::Handles(method);
+         method == "deck/generate_shared" || method == "deck/share" || method == "deck/unshare" ||
+         method == "player/tutorial" || SharedDeckWorld::Handles(method) || ShopWorld::Handles(method);
 }
 
 void CollectionWorld::Attach(ApiPeer& api) {
@@ -47,6 +48,11 @@ std::optional<Resolved> CollectionWorld::Answer(const std::string& method, const
   if (!Handles(method)) return std::nullopt;
   const auto parsed = nlohmann::json::parse(params, nullptr, false);
   if (!parsed.is_object()) return Refusal();
+  if (method == "player/tutorial") {
+    if (parsed.contains("name")) return std::nullopt;
+    std::lock_guard lock(mutex_);
+    return TutorialStep(parsed);
+  }
   if (SharedDeckWorld::Handles(method)) {
     int64_t caller = 0;
     {
@@ -77,6 +83,30 @@ std::optional<Resolved> CollectionWorld::Answer(const std::string& method, const
   std::lock_guard lock(mutex_);
   if (method == "gacha/spin") return Spin(parsed);
   return method == "card/create" ? Create(id) : BreakUp(id);
+}
+
+Resolved CollectionWorld::TutorialStep(const nlohmann::json& params) {
+  if (!params.contains("step") || !params["step"].is_number_integer()) return Refusal();
+  const int64_t step = params["step"].get<int64_t>();
+  tutorialSteps_.push_back(step);
+  if (const auto failure = failTutorialSteps_.find(step); failure != failTutorialSteps_.end())
+    return Resolved::Status(failure->second);
+  nlohmann::json& row = set_["t_tutorial"];
+  if (!row.is_object()) row = nlohmann::json{{"t", set_.contains("t_player") ? IntOf(set_["t_player"], "id") : 0}};
+  row["s"] = step;
+  return Resolved(nlohmann::json{{"updated", {{"t_tutorial", row}}},
+                                 {"deleted", nullptr},
+                                 {"updated_missions", nlohmann::json::array()}});
+}
+
+std::vector<int64_t> CollectionWorld::TutorialSteps() const {
+  std::lock_guard lock(mutex_);
+  return tutorialSteps_;
+}
+
+void CollectionWorld::FailTutorialStep(int64_t step, std::string status) {
+  std::lock_guard lock(mutex_);
+  failTutorialSteps_[step] = std::move(status);
 }
 
 const nlohmann::json* CollectionWorld::MasterCard(int64_t cardId) const {

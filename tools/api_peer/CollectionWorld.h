@@ -51,6 +51,11 @@
 //
 // The shop's roulette spins, passport purchases and supply purchases and spins are answered by `shop`
 // (ShopWorld.h).
+//
+// "player/tutorial" {"step"} (a report without a name) keeps the step in the player's "t_tutorial" row ("s"; "t"
+// the player's id when the row is new) and answers the row as "updated"; every reported step is kept in order. A
+// step named in `failTutorialSteps` is answered with that status instead and changes nothing. A report with a
+// name is left to the peer.
 
 #include <cstdint>
 #include <mutex>
@@ -92,6 +97,11 @@ class CollectionWorld {
   void SetNgWords(std::vector<std::string> words);
   SharedDeckWorld& SharedDecks() { return shared_; }
 
+  // The tutorial steps reported so far, in order (refused ones included).
+  std::vector<int64_t> TutorialSteps() const;
+  // Step -> the status its report is answered with.
+  void FailTutorialStep(int64_t step, std::string status);
+
   std::string spinDraw = "default";
   // The roulette spins and passport purchases, over the same player data.
   ShopWorld shop;
@@ -113,6 +123,7 @@ class CollectionWorld {
   Resolved SetDeckLook(const nlohmann::json& params, const char* param, const char* ownedList, const char* ownedKey,
                        const char* deckKey);
   Resolved SortDecks(const nlohmann::json& params);
+  Resolved TutorialStep(const nlohmann::json& params);
   Resolved GenerateShared(const nlohmann::json& params);
   Resolved Share(const nlohmann::json& params);
   Resolved Unshare(const nlohmann::json& params);
@@ -128,6 +139,8 @@ class CollectionWorld {
   nlohmann::json gachaOptions_;
   std::vector<std::string> ngWords_ = {"ngword", "ばか"};
   std::map<int64_t, int64_t> sharedCopies_;
+  std::vector<int64_t> tutorialSteps_;
+  std::map<int64_t, std::string> failTutorialSteps_;
   SharedDeckWorld shared_{cards_};
 };
 

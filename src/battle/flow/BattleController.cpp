@@ -61,7 +61,7 @@ void BattleController::Create() {
   battleDataManager->InitializeBattleData(NodeRef<BattleController>(this));
   m_Subscription = std::make_unique<BattleEventSubscription>();
   subscription = m_Subscription.get();
-  m_CommandViewManager = std::make_unique<BattleCommandViewManager>();
+  m_CommandViewManager = MakeNode<BattleCommandViewManager>(*this, &transform());
   commandViewManager = m_CommandViewManager.get();
   commandViewManager->Setup(this);
   SetBattleSetupProgress(1);

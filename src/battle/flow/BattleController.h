@@ -111,7 +111,7 @@ class BattleController : public eng::ComponentT<BattleController, UIRootBehaviou
   bool m_BattleScreenMade = false;
   std::shared_ptr<BattleDataManager> m_DataManager;
   std::unique_ptr<BattleEventSubscription> m_Subscription;
-  std::unique_ptr<BattleCommandViewManager> m_CommandViewManager;
+  NodeRef<BattleCommandViewManager> m_CommandViewManager;
   std::unique_ptr<BattleLogManager> m_LogManager;
   NodeRef<BattleStateController> m_StateController;
 };

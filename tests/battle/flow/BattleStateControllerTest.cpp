@@ -539,7 +539,7 @@ TEST_F(BattleStateControllerTest, TutorialBattlesShowTheirClosingPanelsAndEndWit
   for (auto [battle, panels] : {std::pair{4, 1}, std::pair{2, 2}}) {
     SCOPED_TRACE(battle);
     Tutorial(battle);
-    views = StepCommandViews{};
+    views.Reset();
     int gameEnds = 0;
     rx::Disposable sub = world.hub.OnGameEndAsObservable().Subscribe([&](rx::Unit) { ++gameEnds; });
     ToMain();

@@ -20,9 +20,15 @@ class StepCommandViews : public BattleCommandViewManager {
     ++opened;
     viewing = true;
   }
-  bool IsCommandViewEnd() const override { return !viewing; }
+  bool IsCommandViewEnd() override { return !viewing; }
   bool IsExistCommand() const override { return remaining > 0; }
   bool IsView() const override { return viewing; }
+  // Back to no command seen (a node is not copied).
+  void Reset() {
+    created.clear();
+    remaining = opened = 0;
+    viewing = false;
+  }
   std::vector<nlohmann::json> created;
   int remaining = 0;
   int opened = 0;

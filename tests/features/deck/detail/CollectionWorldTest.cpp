@@ -385,3 +385,29 @@ TEST(CollectionWorldDecks, SleeveSkinAndOrderChangeOnlyTheCallersDecksToWhatItOw
 }
 
 }  // namespace
+
+namespace collection_tutorial_test {
+
+using api_peer::CollectionWorld;
+
+TEST(CollectionWorldTutorial, KeepsEachReportedStepAndAnswersTheRowUnlessTheStepIsMadeToFail) {
+  nlohmann::json set = nlohmann::json::object();
+  set["t_player"] = {{"id", 77}};
+  CollectionWorld world(set, nlohmann::json::array(), nlohmann::json::object());
+  world.FailTutorialStep(15, "98002");
+  const auto begun = world.Answer("player/tutorial", R"({"step":13})");
+  ASSERT_TRUE(begun);
+  EXPECT_FALSE(begun->status);
+  EXPECT_EQ(begun->result["updated"]["t_tutorial"], (nlohmann::json{{"t", 77}, {"s", 13}}));
+  const auto failed = world.Answer("player/tutorial", R"({"step":15})");
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->status, "98002");
+  EXPECT_EQ(world.PlayerDataSet()["t_tutorial"]["s"], 13) << "a failed report changes nothing";
+  EXPECT_EQ(world.TutorialSteps(), (std::vector<int64_t>{13, 15}));
+  EXPECT_FALSE(world.Answer("player/tutorial", R"({"step":3,"name":"Ann"})")) << "names are the peer's";
+  const auto bad = world.Answer("player/tutorial", R"({"step":"x"})");
+  ASSERT_TRUE(bad);
+  EXPECT_EQ(bad->status, CollectionWorld::kRefused);
+}
+
+}  // namespace collection_tutorial_test
