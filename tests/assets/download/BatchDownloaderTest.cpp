@@ -215,9 +215,10 @@ TEST_F(BatchDownloaderTest, LogsAddressesWithoutTheirQuery) {
   eng::testing::LogCapture log;
   auto dl = Make(false, 2, {Unit{signedOk, (dir / "ok").string(), 0, false}, Unit{signedBad, (dir / "bad").string(), 0, false}});
   dl->Start();
+  ASSERT_TRUE(host.RunUntil([&] { return dl->HasError(); }, 10));
   ASSERT_TRUE(host.RunUntil([&] { return dl->IsStopped(); }, 10));
   dl->Resume();
-  ASSERT_TRUE(host.RunUntil([&] { return dl->IsStopped(); }, 10));
+  ASSERT_TRUE(host.RunUntil([&] { return dl->HasError() && dl->IsStopped(); }, 10));
   EXPECT_TRUE(log.Contains("Install: " + Url(0) + " To "));
   EXPECT_TRUE(log.Contains("Complete:[" + Url(0) + "]"));
   EXPECT_TRUE(log.Contains("[" + Url(1) + "]"));
