@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "core/korvet/MaskFlag.h"
 #include "core/tree/IBehaviour.h"
 #include "platform/services/lua/Lua.h"
+#include "platform/tween/Tween.h"
 
 namespace Vantor {
 
@@ -28,8 +30,13 @@ struct SelectNotifyCommand;
 struct SkillCommand;
 struct SpecialCommand;
 struct SummonCommand;
+class BattleCardActionManager;
 class BattleDataManager;
 class BattleFieldManager;
+class BattleLogManager;
+class BattlePlayerPresenter;
+class BattleUIPresenter;
+class FieldPermanent;
 class DirectionPlayer;
 class DirectionPlayerData;
 class DirectionScript;
@@ -83,8 +90,19 @@ class Interpreter {
   void UnregisterAll();
 
   float delay = 0.0f;
+  // Seconds left of a running "WaitTime".
+  float waitTime = 0.0f;
+  // The field's light while the direction runs; starts as the field's target intensity.
+  float intensity = 1.0f;
+  // The running ambient-light and grey-scale tweens: a new one kills the old.
+  std::optional<tw::Tween> ambientTween;
+  std::optional<tw::Tween> grayScaleTween;
   std::vector<std::unique_ptr<IDirectionCommand>> commands;
   std::vector<InterfaceRef<IDirectionAction>> actions;
+  // Units summoned by this direction, and those the post phase shows destroyed or hides (each once).
+  std::vector<InterfaceRef<FieldPermanent>> summons;
+  std::vector<InterfaceRef<IFieldObject>> destroyFieldObjects;
+  std::vector<InterfaceRef<IFieldObject>> hideFieldObjects;
   std::vector<InterfaceRef<IFieldObject>> targets;
   std::vector<std::string> sources;
   std::unique_ptr<DirectionPlayerData> playerData;
@@ -94,6 +112,11 @@ class Interpreter {
   FieldObjectManager* fieldObjectManager = nullptr;
   BattleDataManager* dataManager = nullptr;
   BattleFieldManager* fieldManager = nullptr;
+  BattleUIPresenter* uiPresenter = nullptr;
+  BattlePlayerPresenter* playerPresenter = nullptr;
+  BattlePlayerPresenter* opponentPresenter = nullptr;
+  BattleLogManager* logManager = nullptr;
+  BattleCardActionManager* cardActionManager = nullptr;
   // The run's node in the tree: the ducking of its script hangs under it.
   NodeRef<IBehaviour> node;
   plat::lua::Limits scriptLimits;
