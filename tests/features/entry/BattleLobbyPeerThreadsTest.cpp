@@ -10,10 +10,9 @@
 
 #include "BattlePeer.h"
 #include "battle/flow/BattleConnectionSettings.h"
-#include "core/app/RemoteConfigDataAsset.h"
 #include "features/entry/BattleMatchCache.h"
 #include "features/entry/LobbyWorld.h"
-#include "platform/services/web/WebSocket.h"
+#include "support/BattlePeerSockets.h"
 
 namespace BattleLobbyPeerTest_cases {
 
@@ -30,16 +29,9 @@ BattlePeer::Script RoomScript(const std::string& name) {
 // The lobby on real sockets against the room script of `name`.
 struct PeerLobby {
   explicit PeerLobby(const std::string& name, bool autoStart = true) {
-    w.host.engine().Service<plat::web::WebSocketFactory>().SetMaker({});
-    BattleConnectionSettings settings;
-    settings.BattleCipherKey = "921CC1846E2ED1018EEED7D095C66189";
-    settings.AllowPlainLoopback = true;
-    BattleConnectionSettings::Override(settings);
-    RemoteConfigDataAsset remote;
-    remote.m_EnableHeartBeat = false;
-    w.vm->remoteSettings = std::make_shared<eng::Settings<RemoteConfigDataAsset>>("RemoteConfig", remote);
+    Testing::UseBattlePeerSockets(w.host, *w.vm);
     BattlePeer::Server::Options options;
-    options.key = {0x92, 0x1C, 0xC1, 0x84, 0x6E, 0x2E, 0xD1, 0x01, 0x8E, 0xEE, 0xD7, 0xD0, 0x95, 0xC6, 0x61, 0x89};
+    options.key = Testing::kBattlePeerKey;
     options.script = RoomScript(name);
     options.script.room->autoStart = autoStart;
     peer = std::make_unique<BattlePeer::Server>(std::move(options));

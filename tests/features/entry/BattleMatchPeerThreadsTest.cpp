@@ -13,8 +13,7 @@
 #include "BattleMatchWorld.h"
 #include "BattlePeer.h"
 #include "battle/flow/BattleConnectionSettings.h"
-#include "core/app/RemoteConfigDataAsset.h"
-#include "platform/services/web/WebSocket.h"
+#include "support/BattlePeerSockets.h"
 
 namespace battlematch_test {
 namespace {
@@ -30,16 +29,9 @@ BattlePeer::Script ReadyThenStart() {
 
 TEST(BattleMatchPeerTest, ARankMatchReachesTheBattleOverTheBattlePeer) {
   MatchWorld w;
-  w.host.engine().Service<plat::web::WebSocketFactory>().SetMaker({});  // real sockets
-  BattleConnectionSettings settings;
-  settings.BattleCipherKey = "921CC1846E2ED1018EEED7D095C66189";
-  settings.AllowPlainLoopback = true;
-  BattleConnectionSettings::Override(settings);
-  RemoteConfigDataAsset remote;
-  remote.m_EnableHeartBeat = false;
-  w.vm->remoteSettings = std::make_shared<eng::Settings<RemoteConfigDataAsset>>("RemoteConfig", remote);
+  Testing::UseBattlePeerSockets(w.host, *w.vm);
   BattlePeer::Server::Options options;
-  options.key = {0x92, 0x1C, 0xC1, 0x84, 0x6E, 0x2E, 0xD1, 0x01, 0x8E, 0xEE, 0xD7, 0xD0, 0x95, 0xC6, 0x61, 0x89};
+  options.key = Testing::kBattlePeerKey;
   options.script = ReadyThenStart();
   BattlePeer::Server peer(std::move(options));
   const std::string endpoint = peer.endpoint();

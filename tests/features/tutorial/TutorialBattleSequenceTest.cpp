@@ -2,137 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "api/PlayerTutorialUpdateStep.h"
-#include "battle/flow/BattleController.h"
-#include "battle/flow/SvCall.h"
-#include "battle/rules/BattleEventSubscription.h"
-#include "features/entry/BattleMatchWorld.h"
-#include "features/tutorial/TutorialBattleScenario.h"
-#include "features/tutorial/TutorialBattleSequence.h"
-#include "features/tutorial/TutorialBattleServer.h"
-#include "features/tutorial/TutorialBattleServerConnection.h"
-#include "features/tutorial/TutorialManager.h"
-#include "platform/testing/LogCapture.h"
-#include "ui/loading/LoadingScreens.h"
+#include "features/tutorial/TutorialBattleWorld.h"
 
 namespace tutorialbattle_test {
-
-using namespace Vantor;
-using battlematch_test::kPlayerId;
-using battlematch_test::MatchWorld;
-using Seq = TutorialBattleSequence;
-
-ResponseMessage Response(MessageHandlerID id, std::vector<uint8_t> body) {
-  ResponseMessage m;
-  m.HandlerID = static_cast<int32_t>(id);
-  m.Body = std::move(body);
-  return m;
-}
-
-ResponseMessage ReadyAnswer() {
-  Room room = battletest::RoomWith(static_cast<int32_t>(kPlayerId), std::nullopt);
-  room.RoomId = 31;
-  room.BattleResourcesID = 5;
-  return Response(MessageHandlerID::Ready, Serializer::Serialize(room));
-}
-
-ResponseMessage BattleStartAnswer(int32_t seq) {
-  BattleMessageData data;
-  data.MessageSeq = seq;
-  data.SvCall.emplace();
-  data.SvCall->CallID = static_cast<int32_t>(SvCallID::BattleStart);
-  return Response(MessageHandlerID::BattleStart, Serializer::Serialize(data));
-}
-
-// The local server as the battles need it: a Ready is answered by the room and the battle start.
-struct StandInServer : ITutorialBattleServer {
-  void OnRequest(const RequestMessage& request, Respond respond) override {
-    received.push_back(request.HandlerID);
-    if (request.HandlerID != static_cast<int32_t>(MessageHandlerID::Ready)) return;
-    respond(ReadyAnswer());
-    respond(BattleStartAnswer(1));
-  }
-  std::vector<int32_t> received;
-};
-
-struct TutorialWorld : MatchWorld {
-  TutorialWorld() {
-    tutorial = MakeNode<TutorialManager>(*vm, &vm->transform());
-    vm->tutorialManager = tutorial;
-    auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
-    BattleController::RegisterTemplate(registry);
-    layouts::RegisterLoadingLayouts(registry);
-    RegisterLoadingScreens();
-    const std::vector<uint8_t> stepReply = Serializer::Serialize(PlayerTutorialUpdateStep::ResponseData{});
-    replies["player/tutorial"] = std::string(stepReply.begin(), stepReply.end());
-    for (const char* key : {"Battle_ConnectionError_Title", "Battle_ConnectionError_Main", "Battle_ConnectionError_Yes",
-                            "BattleMatch_TimeoutTitle", "BattleMatch_TimeoutDescription", "BattleMatch_TimeoutOk",
-                            "Common_Connection_UndefinedFailed"})
-      texts->texts[key] = key;
-    SetTutorialRow(TutorialStep::BattleEnd1, kPlayerId);
-  }
-  ~TutorialWorld() {
-    if (Seq* s = tutorialSequence.get()) s->Kill();
-    host.Frame();
-    UIPresenterFactory::Unregister(UIType::NowLoading_Simple);
-  }
-
-  void SetTutorialRow(TutorialStep step, int64_t tutorialPlayerId) {
-    auto player = PlayerDataManager::PlayerDataSet();
-    player->t_tutorial = std::make_shared<PlayerData::TTutorial>();
-    player->t_tutorial->step = static_cast<int32_t>(step);
-    player->t_tutorial->t_player_id = tutorialPlayerId;
-  }
-  void Cache(int32_t index, bool guide) {
-    auto cache = std::make_shared<TutorialBattleCache>();
-    cache->battleIndex = index;
-    cache->isGuide = guide;
-    vm->cache->Set(CacheKey::TutorialBattle, cache);
-    tutorial->flag.SetFlag(TutorialManager::Flag::Running, true);
-  }
-
-  Seq& Begin(bool standIn = true) {
-    tutorialSequence = MakeNode<Seq>(*manager, manager->refTransform());
-    tutorialSequence->sequenceType = SequenceType::TutorialBattle;
-    if (standIn) tutorialSequence->localServer = server;
-    tutorialSequence->serverBuilder = builder;
-    tutorialSequence->OnCreate();
-    manager->SetCurrentSequence(tutorialSequence);
-    http->SetErrorHandler(tutorialSequence.get());
-    return *tutorialSequence;
-  }
-  int State() const { return tutorialSequence->state().GetChild().GetState(); }
-  BattleController* Scene() const { return tutorialSequence->battleController(); }
-  // Frames until the battle scene is in and the sequence waits for its set-up; then set-up and game end.
-  void PlayToReady() {
-    ASSERT_TRUE(StepUntil([&] { return Scene() != nullptr; })) << "the battle scene loads after the battle start";
-    ASSERT_NE(Scene()->subscription, nullptr);
-    Step();
-    Scene()->subscription->Notify(BattleEventType::OnSetupReady);
-    ASSERT_TRUE(StepUntil([&] { return tutorialSequence->HasSequenceFlag(SequenceFlag::Ready); }));
-  }
-  void PlayToTheEnd() {
-    PlayToReady();
-    if (!Scene()) return;
-    Scene()->subscription->Notify(BattleEventType::OnGameEnd);
-    StepUntil([&] { return changed.has_value(); });
-  }
-  // The requests of the method, by their params.
-  std::vector<nlohmann::json> Params(const std::string& method) const {
-    std::vector<nlohmann::json> out;
-    for (const auto& c : Calls(method)) out.push_back(nlohmann::json::parse(c.params));
-    return out;
-  }
-  std::vector<std::string> Methods() const {
-    std::vector<std::string> out;
-    for (const auto& c : calls) out.push_back(c.method);
-    return out;
-  }
-
-  NodeRef<TutorialManager> tutorial;
-  std::shared_ptr<StandInServer> server = std::make_shared<StandInServer>();
-  NodeRef<Seq> tutorialSequence;
-};
 
 TEST(TutorialBattleSequenceTables, StepsAndIndexesMapAsTheBattlesRunAndOthersAreArgumentErrors) {
   const std::pair<TutorialStep, int32_t> known[] = {
@@ -265,20 +137,6 @@ TEST(TutorialBattleSequenceTest, APlayerIdBeyondThirtyTwoBitsIsRefusedWithTheCon
   }
 }
 
-// ---- the free tutorial battle
-
-struct FreeBattleWorld : TutorialWorld {
-  FreeBattleWorld() {
-    replies["battle/tutorial"] = battlematch_test::StartReply<ConnectionDatas::BattleTutorial>();
-    Cache(5, true);
-  }
-  // Until the connection has been opened with the reply's endpoint and token.
-  void Connect() {
-    Begin();
-    ASSERT_TRUE(StepUntil([&] { return socket() && !socket()->connects.empty(); }));
-  }
-};
-
 TEST(TutorialBattleFreeBattleTest, ConnectsWithTheReplyAndNeverLogsItsCredentials) {
   eng::testing::LogCapture log;
   FreeBattleWorld w;
@@ -297,15 +155,17 @@ TEST(TutorialBattleFreeBattleTest, ClosesAfterTheClientsOwnExitAreIgnoredAndAnAp
   struct Case {
     MessageHandlerID last;
     uint16_t code;
-    bool dialog;
+    bool dialog, reconnection;
   };
   const Case cases[] = {
-      {MessageHandlerID::ExitGame, 4001, false},
-      {MessageHandlerID::BattleRetire, 4001, false},
-      {MessageHandlerID::ActiveTurn, 4001, true},
+      {MessageHandlerID::ExitGame, 4001, false, false},
+      {MessageHandlerID::BattleRetire, 4001, false, false},
+      {MessageHandlerID::ActiveTurn, 4001, true, false},
+      {MessageHandlerID::ActiveTurn, 4000, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.last));
+    SCOPED_TRACE(c.code);
     FreeBattleWorld w;
     w.Connect();
     w.socket()->Deliver(ReadyAnswer());
@@ -316,7 +176,7 @@ TEST(TutorialBattleFreeBattleTest, ClosesAfterTheClientsOwnExitAreIgnoredAndAnAp
     w.Wait(0.5);
     EXPECT_EQ(w.Dialog() != nullptr, c.dialog);
     if (c.dialog && w.Dialog()) EXPECT_EQ(w.Dialog()->model->titleLabel, "Battle_ConnectionError_Title");
-    EXPECT_EQ(w.Open<IUIPresenter>(UIType::Battle_Reversion), nullptr) << "no reconnection";
+    EXPECT_EQ(w.Open<IUIPresenter>(UIType::Battle_Reversion) != nullptr, c.reconnection);
   }
 }
 

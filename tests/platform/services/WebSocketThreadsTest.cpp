@@ -98,6 +98,24 @@ Bytes BytePattern(std::size_t n) {
   return b;
 }
 
+// A socket open to a loopback peer that reads and answers nothing, waiting 300 ms for answers.
+struct MutePeerConnection {
+  static LoopbackWebSocketServer::Options Mute() {
+    LoopbackWebSocketServer::Options options;
+    options.mute = true;
+    return options;
+  }
+  static WebSocketOptions ShortWait() {
+    WebSocketOptions so;
+    so.waitTime = std::chrono::milliseconds(300);
+    return so;
+  }
+  bool Open() { return ev.Open(socket, server.url()); }
+  LoopbackWebSocketServer server{Mute()};
+  BeastWebSocket socket{ShortWait()};
+  Events ev;
+};
+
 }  // namespace
 
 TEST(BeastWebSocket, EchoesAtFrameLengthBoundaries) {
@@ -163,16 +181,10 @@ TEST(BeastWebSocket, OversizedMessageClosesWith1009) {
 }
 
 TEST(BeastWebSocket, MutePeerFailsPing) {
-  LoopbackWebSocketServer::Options options;
-  options.mute = true;
-  LoopbackWebSocketServer server(options);
-  WebSocketOptions so;
-  so.waitTime = std::chrono::milliseconds(300);
-  BeastWebSocket socket(so);
-  Events ev;
-  ASSERT_TRUE(ev.Open(socket, server.url()));
+  MutePeerConnection c;
+  ASSERT_TRUE(c.Open());
   auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(socket.Ping());
+  EXPECT_FALSE(c.socket.Ping());
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(290));
 }
 
@@ -372,22 +384,25 @@ TEST(BeastWebSocket, ReopensAfterCloseAndStillTearsDownAtOnce) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
-// A peer that never answers our close frame is dropped after the wait time, with our own code.
+// A peer that never answers our close frame is dropped after the wait time, with our own code; also when
+// the close is asked for while a write stalls (the peer reads nothing) beside the read that is always
+// pending: the close frame waits behind the write.
 TEST(BeastWebSocket, CloseToAMutePeerEndsAfterTheWaitTime) {
-  LoopbackWebSocketServer::Options options;
-  options.mute = true;
-  LoopbackWebSocketServer server(options);
-  WebSocketOptions so;
-  so.waitTime = std::chrono::milliseconds(300);
-  BeastWebSocket socket(so);
-  Events ev;
-  ASSERT_TRUE(ev.Open(socket, server.url()));
-  const auto start = std::chrono::steady_clock::now();
-  socket.Close(4002, "leaving");
-  ASSERT_TRUE(ev.Wait([&] { return ev.closed; }, std::chrono::seconds(3)));
-  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
-  EXPECT_EQ(ev.closeCode, 4002);
-  EXPECT_EQ(socket.State(), WebSocketState::Closed);
+  for (bool stalledWrite : {false, true}) {
+    SCOPED_TRACE(stalledWrite);
+    MutePeerConnection c;
+    ASSERT_TRUE(c.Open());
+    if (stalledWrite) {
+      ASSERT_TRUE(c.socket.SendBinary(BytePattern(32u << 20)));  // far more than the socket buffers hold
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    c.socket.Close(4002, "leaving");
+    ASSERT_TRUE(c.ev.Wait([&] { return c.ev.closed; }, std::chrono::seconds(3)));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+    EXPECT_EQ(c.ev.closeCode, 4002);
+    EXPECT_EQ(c.socket.State(), WebSocketState::Closed);
+  }
 }
 
 // Whatever ends a connection, its I/O thread ends right after (no timer of the stream keeps it), and the

@@ -298,10 +298,10 @@ struct BeastWebSocket::Impl : std::enable_shared_from_this<Impl> {
     ownCloseCode = code;
     ownCloseReason = reason;
     auto self = shared_from_this();
-    // A peer that never answers the close frame is dropped after the wait time.
+    // A peer that never answers the close frame is dropped after the wait time. The deadline is our own
+    // timer: the stream's expiry may not be set while a read and a write are both under way.
     ArmDeadline(options.waitTime, WebSocketState::Closing);
     WithStream([&](auto& ws) {
-      beast::get_lowest_layer(ws).expires_after(options.waitTime);
       ws.async_close(websocket::close_reason(static_cast<websocket::close_code>(code), reason), [self](beast::error_code) {
         if (self->finished) return;
         std::uint16_t c = self->ownCloseCode;
