@@ -361,10 +361,26 @@ std::string BattleMessageManager::ToString() const {
                         static_cast<uint64_t>(responseMessageQueue.size()));
 }
 
+// A leaving player's ExitGame is often queued in the same step that releases the connection: it would
+// otherwise go with the queue and the server would keep the player in the room or battle.
+void BattleMessageManager::SendQueuedExits() {
+  for (const RequestMessage& request : requestMessageQueue) {
+    if (static_cast<MessageHandlerID>(request.HandlerID) != MessageHandlerID::ExitGame) continue;
+    try {
+      if (m_BattleServer->Send(request))
+        Debug::NsLogFormat("Success:{0}{1}", MessageHandlerID::ExitGame, request.SenderID.value_or(""));
+    } catch (const std::exception& e) {
+      Debug::LogException(e);
+    }
+  }
+  requestMessageQueue.clear();
+}
+
 void BattleMessageManager::TearDown() {
   if (m_TornDown) return;
   m_TornDown = true;
   if (m_BattleServer) {
+    SendQueuedExits();
     m_BattleServer->SetListener(nullptr);
     m_BattleServer->Dispose();
   }

@@ -132,6 +132,7 @@ class BattleMessageManager : public NUIBehaviour {
   void StopHeartbeat();
   bool BeingDestroyed() const;
   void TearDown();
+  void SendQueuedExits();
 
   std::optional<BattleEndpoint> m_Endpoint;
   BattleServerType m_ServerType = BattleServerType::Default;

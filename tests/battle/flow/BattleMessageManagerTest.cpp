@@ -590,6 +590,19 @@ TEST_F(BattleMessageManagerTest, KillingTheManagerReleasesEverything) {
     EXPECT_FALSE(builder->built.back());
 }
 
+TEST_F(BattleMessageManagerTest, AnExitQueuedAsTheManagerGoesStillLeavesOthersDoNot) {
+    Remote(false);
+    auto m = Make();
+    FakeConnection* conn = &connection();
+    m->Send(RequestMessage::Create(MessageHandlerID::TurnEnd), std::vector<uint8_t>{});
+    m->ExitGame();
+    vm->SetBattleMessageManager(m);
+    vm->SetBattleMessageManager(nullptr);
+    EXPECT_EQ(conn->sentIds(), (std::vector<int32_t>{static_cast<int32_t>(MessageHandlerID::ExitGame)}));
+    EXPECT_TRUE(conn->disposed);
+    EXPECT_TRUE(m->requestMessageQueue.empty());
+}
+
 TEST_F(BattleMessageManagerTest, TheMirrorOutlivesTheManagerThatMadeIt) {
     Remote(false);
     auto m = Make();
