@@ -610,6 +610,60 @@ TEST_F(DirectionCommandExecutorTest, ParameterAndDestroyEffectsMarkEachUnitOnceA
   EXPECT_EQ(w.Logs()[0]->MessageList, (std::vector<std::string>{"Golem", "+1", "+2"}));
 }
 
+TEST_F(DirectionCommandExecutorTest, SkillSummonsRevealsAndMovesPlaceTheirUnits) {
+  auto unitJson = [](int32_t uid, int32_t x, int32_t y) {
+    return nlohmann::json{{"u", uid}, {"c", uid + 1000}, {"r", kGolemId}, {"o", 2}, {"v", 1}, {"l", 3}, {"m", 3},
+                          {"t", 1},   {"x", x},          {"y", y},        {"p", DirectionWorld::kOwnId},
+                          {"a", 0},   {"n", false},      {"s", nlohmann::json::array()}};
+  };
+  auto summon = DirectionWorld::Typed<SummonSkillCommand>(SkillType::Summon, unitJson(5, 2, 2));
+  w.Run(w.Effect(nullptr, summon));
+  w.Run(w.Effect(nullptr, summon));
+  auto reveal = DirectionWorld::Typed<RevealMinionSkillCommand>(SkillType::Reveal, unitJson(6, 3, 3));
+  w.Run(w.Effect(nullptr, reveal));
+  w.Run(w.Effect(nullptr, reveal));
+  ASSERT_EQ(w.in.summons.size(), 2u);
+  FieldPermanent* summoned = w.in.summons[0].get();
+  FieldPermanent* revealed = w.in.summons[1].get();
+  ASSERT_TRUE(summoned && revealed);
+  EXPECT_EQ(summoned->GetUID(), 5);
+  EXPECT_EQ(revealed->GetUID(), 6);
+  ASSERT_EQ(w.Logs().size(), 1u);
+  EXPECT_EQ(w.Logs()[0]->LogType, BattleLogType::Sub_Summon);
+  EXPECT_EQ(w.Logs()[0]->MessageList, (std::vector<std::string>{"Golem"}));
+  ASSERT_TRUE(w.host.RunUntil([&] { return summoned->IsSetupDone() && revealed->IsSetupDone(); }, 120));
+  w.host.Seconds(1.5);
+
+  // A transpose moves with the proxy's move type and logs; a swap warps both; a knock-back starts its action.
+  auto transpose = DirectionWorld::Typed<TransposeSkillCommand>(SkillType::Transpose, {{"u", 5}, {"x", 1}, {"y", 5}});
+  w.Run(w.Effect(summoned, transpose));
+  EXPECT_TRUE(summoned->IsPosition(1, 5));
+  ASSERT_EQ(w.Logs().size(), 2u);
+  EXPECT_EQ(w.Logs()[1]->LogType, BattleLogType::Sub_Move);
+  w.host.Seconds(1.5);
+  auto swap = DirectionWorld::Typed<SwapPositionCommand>(
+      SkillType::SwapPosition, {{"u1", 5}, {"x1", 3}, {"y1", 1}, {"u2", 6}, {"x2", 2}, {"y2", 4}});
+  w.Run(w.OtherEffect(swap));
+  EXPECT_TRUE(summoned->IsPosition(3, 1));
+  EXPECT_TRUE(revealed->IsPosition(2, 4));
+  w.host.Seconds(1.5);
+  int knockBacks = 0;
+  w.factory.Set(DirectionActionFactory::Slot::NockBack, [&](const DirectionActionFactory::Request&) {
+    ++knockBacks;
+    return InterfaceRef<IDirectionAction>();
+  });
+  auto knock = DirectionWorld::Typed<KnockBackSkillCommand>(SkillType::KnockBack, {{"u", 6}, {"x", 1}, {"y", 3}});
+  w.Run(w.Effect(revealed, knock));
+  EXPECT_EQ(knockBacks, 1);
+  EXPECT_TRUE(revealed->IsPosition(1, 3));
+
+  auto range = DirectionWorld::Typed<ChangeAttackRangeSkillCommand>(SkillType::Range, {{"s", 12}, {"u", 5}, {"r", 3}});
+  w.Run(w.Effect(summoned, range));
+  EXPECT_EQ(summoned->GetNormalAttackRange(), 3);
+  EXPECT_TRUE(DirectionWorld::Buffed(*summoned, 12, FieldBuffType::Range));
+  EXPECT_EQ(w.Errors(), 0u);
+}
+
 TEST_F(DirectionCommandExecutorTest, ManaChangesTakeAbsoluteAmountsAndLogSignedTexts) {
   FieldAvatar* own = w.Avatar(false);
   ASSERT_NE(own, nullptr);
