@@ -62,10 +62,18 @@ class DirectionActionFactory {
 
   static std::string_view Name(Slot slot);
 
+  // True the first time an empty slot is asked for, so that each missing action is logged once.
+  bool FirstMiss(Slot slot) {
+    if (missed_[Index(slot)]) return false;
+    missed_[Index(slot)] = true;
+    return true;
+  }
+
  private:
   static std::size_t Index(Slot slot) { return static_cast<std::size_t>(slot); }
 
   std::array<Creator, static_cast<std::size_t>(Slot::Count)> creators_;
+  std::array<bool, static_cast<std::size_t>(Slot::Count)> missed_{};
 };
 
 }  // namespace Vantor

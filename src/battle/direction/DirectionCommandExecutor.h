@@ -7,17 +7,23 @@
 
 namespace Vantor {
 
+class DirectionActionFactory;
 class Interpreter;
 
 class DirectionCommandExecutor {
  public:
-  explicit DirectionCommandExecutor(Interpreter& interpreter) : interpreter_(interpreter) {}
+  // Starts the actions of the battle's factory.
+  explicit DirectionCommandExecutor(Interpreter& interpreter);
+  DirectionCommandExecutor(Interpreter& interpreter, DirectionActionFactory& actions)
+      : interpreter_(interpreter), actions_(actions) {}
 
-  // Never throws: a record that cannot be carried out is logged and counts as executed.
+  // Never throws: a record that cannot be carried out (an unsupported effect type, a record of the wrong
+  // kind, a refused lookup) is logged as an error naming its command and effect type and counts as executed.
   void Execute(IDirectionCommand& command);
 
  private:
   Interpreter& interpreter_;
+  DirectionActionFactory& actions_;
 };
 
 }  // namespace Vantor
