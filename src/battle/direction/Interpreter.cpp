@@ -78,6 +78,12 @@ class DirectionEffectCache : public NUIBehaviour {
   std::vector<std::unique_ptr<ManagedPrefab<>>> m_Handles;
 };
 
+// A unit still setting up takes no display type (it would only log that).
+bool IsShown(IFieldObject* unit) {
+  const auto* permanent = dynamic_cast<const FieldPermanent*>(unit);
+  return !permanent || permanent->IsSetupDone();
+}
+
 BattleScene::Field* DirectionFieldOf(const Interpreter& in) {
   if (in.fieldManager) return in.fieldManager->field();
   return in.fieldObjectManager ? in.fieldObjectManager->field() : nullptr;
@@ -547,7 +553,8 @@ void Interpreter::ResumeScript(SubState& s) {
       char* end = nullptr;
       const float seconds = std::strtof(text, &end);
       if (end == text || !std::isfinite(seconds)) {
-        Debug::LogWarningFormat("Interpreter {0}: \"{1}\" names no time; waiting 0 s", m_Kind, yielded);
+        Debug::LogWarningFormat("Interpreter {0}: \"{1}\" of {2} names no time; waiting 0 s", m_Kind, yielded,
+                                ScriptNames());
         waitTime = 0.0f;
       } else {
         waitTime = seconds;
@@ -606,6 +613,7 @@ void Interpreter::UpdateExecute(SubState& s, float dt) {
       if (IFieldObject* unit = t.get()) focused.push_back(unit);
     }
     for (IFieldObject* unit : FieldUnits()) {
+      if (!IsShown(unit)) continue;
       const bool inFocus = std::find(focused.begin(), focused.end(), unit) != focused.end();
       unit->SetDisplayType(inFocus ? DisplayType::Focus : DisplayType::OutFocus, BattleTileAnimationType::None,
                            unit->IsOpponent());
@@ -646,7 +654,9 @@ void Interpreter::UpdateExecute(SubState& s, float dt) {
 }
 
 void Interpreter::EnterPost() {
-  for (IFieldObject* unit : FieldUnits()) unit->SetDisplayType(DisplayType::Default, BattleTileAnimationType::None, unit->IsOpponent());
+  for (IFieldObject* unit : FieldUnits()) {
+    if (IsShown(unit)) unit->SetDisplayType(DisplayType::Default, BattleTileAnimationType::None, unit->IsOpponent());
+  }
   FieldBuffOwnerUtility::SyncAll();
   VM* owner = vm();
   if (RenderingManager* rendering = owner ? owner->renderingManager.get() : nullptr) {

@@ -33,17 +33,22 @@ class DirectionRunWorld : public FieldManagerWorld {
     for (const char* part : {"battle/skill", "battle/summon", "Settings/DirectionSettings.json"}) {
       const std::filesystem::path to = world.w.shipped / part;
       std::filesystem::create_directories(std::filesystem::is_directory(res / part) ? to : to.parent_path());
-      std::filesystem::copy(res / part, to, std::filesystem::copy_options::overwrite_existing);
+      std::filesystem::copy(res / part, to, std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
     }
     FieldManagerWorld::SetUp();
     VM* vm = world.w.vm;
     fixed = &eng::CreateObject("FixedUpdater").AddComponent<UIRootFixedBehaviour>();
     fixed->SetVm(vm);
     vm->fixedUpdater = fixed;
+    if (!placeUnits) return;
     own = Unit(1, 1, 3, false);
     foe = Unit(3, 2, 2, true);
     ASSERT_TRUE(own && foe);
+    Still(own);
+    Still(foe);
   }
+  // The stand-in units never finish appearing: frozen, a run does not wait for them.
+  static void Still(FieldPermanent* unit) { unit->SetTimeScale(0.0f); }
   void TearDown() override {
     DirectionSettings::ResetOverride();
     if (run) run->Kill();
@@ -84,6 +89,12 @@ class DirectionRunWorld : public FieldManagerWorld {
     }
     return done() ? maxSteps : -1;
   }
+  // The log so far, for failure messages.
+  std::string Logs() {
+    std::string out;
+    for (const auto& line : world.w.host.log().lines()) out += line.message + "\n";
+    return out;
+  }
   bool InState(Interpreter::State s) { return run && run->state().IsState(static_cast<int>(s)); }
   bool Ended() { return run.killed(); }
 
@@ -112,6 +123,8 @@ class DirectionRunWorld : public FieldManagerWorld {
     return skill;
   }
 
+  // Units 1 and 3 on the board; without them, nothing on the field has a set-up to wait for.
+  bool placeUnits = true;
   UIRootFixedBehaviour* fixed = nullptr;
   NodeRef<Interpreter> run;
   FieldPermanent* own = nullptr;
