@@ -175,4 +175,9 @@ void BattleDirector::OnUpdateState() {
 
 void BattleDirector::OnKill() { ForgetInterpreter(); }
 
+void BattleDirector::OnBehaviourDestroy() {
+  ForgetInterpreter();
+  NUIBehaviour::OnBehaviourDestroy();
+}
+
 }  // namespace Vantor

@@ -50,8 +50,9 @@ class BattleDirector : public NUIBehaviour {
   virtual bool IsDone() const;
 
   void OnUpdateState() override;
-  // A live interpreter goes first.
+  // A live interpreter goes first, also when the director is destroyed without a kill (it lives elsewhere).
   void OnKill() override;
+  void OnBehaviourDestroy() override;
 
   std::deque<Command> commands;
   BattleController* controller = nullptr;

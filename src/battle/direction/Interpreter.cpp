@@ -84,7 +84,9 @@ bool IsShown(IFieldObject* unit) {
   return !permanent || permanent->IsSetupDone();
 }
 
+// The field of the run: the one found at Initialize while it lives, else the managers' (tests set those).
 BattleScene::Field* DirectionFieldOf(const Interpreter& in) {
+  if (in.fieldNode) return in.fieldNode.get();
   if (in.fieldManager) return in.fieldManager->field();
   return in.fieldObjectManager ? in.fieldObjectManager->field() : nullptr;
 }
@@ -127,7 +129,10 @@ void Interpreter::Initialize(BattleController* controller) {
   cardActionManager = controller->cardActionManager;
   dataManager = controller->battleDataManager;
   fieldObjectManager = fieldManager ? fieldManager->fieldObjectManager() : nullptr;
-  if (BattleScene::Field* field = DirectionFieldOf(*this)) intensity = field->GetTargetIntensity();
+  if (BattleScene::Field* field = DirectionFieldOf(*this)) {
+    fieldNode = field;
+    intensity = field->GetTargetIntensity();
+  }
 }
 
 void Interpreter::AddCommand(std::unique_ptr<IDirectionCommand> command) {
@@ -257,10 +262,18 @@ void Interpreter::SetupSummon(std::unique_ptr<DirectionPlayerData> data) {
 // ---- loading
 
 void Interpreter::LoadScript(const std::string& name, bool include, TextHandler onLoaded) {
+  ResourceManager* resources = vm() ? vm()->resources.get() : nullptr;
+  if (!resources) {
+    // Scripts come through the resource manager only. A run outside the tree has none: its include stays
+    // asked for (it never plays), and its own scripts fall back.
+    Debug::LogError(Korvet::Format("Interpreter {0}: no resource manager to load the script {1}", m_Kind, name));
+    if (!include) FallBack(name, "could not be loaded");
+    return;
+  }
   auto load = std::make_unique<ScriptLoad>();
   load->name = name;
   load->include = include;
-  load->handle = std::make_unique<ManagedResource>();
+  load->handle = std::make_unique<ManagedResource>(resources);
   ScriptLoad* raw = load.get();
   m_ScriptLoads.push_back(std::move(load));
   raw->handle->LoadAsync<eng::TextAsset>(*this, PathUtility::GetBattleScriptPath(name), [this, raw, onLoaded] {
@@ -534,31 +547,20 @@ void Interpreter::ResumeScript(SubState& s) {
       return;
     }
     Debug::Log(Korvet::Format("command:{0}", yielded));
-    std::vector<std::string> parts;
-    for (size_t from = 0;;) {
-      const size_t comma = yielded.find(',', from);
-      parts.push_back(yielded.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
-      if (comma == std::string::npos) break;
-      from = comma + 1;
-    }
-    if (parts.empty() || parts.front().empty()) {
+    const Yield yield = ReadYield(yielded);
+    if (yield.what.empty()) {
       Debug::LogAssertion("yield resume null");
       return;
     }
-    const std::string& what = parts.front();
+    const std::string& what = yield.what;
     const bool replaying = flag.HasFlag(Flag::ResumeCounter);
     if (what == "WaitTime") {
       if (replaying) continue;
-      const char* text = parts.size() > 1 ? parts[1].c_str() : "";
-      char* end = nullptr;
-      const float seconds = std::strtof(text, &end);
-      if (end == text || !std::isfinite(seconds)) {
+      if (!yield.seconds) {
         Debug::LogWarningFormat("Interpreter {0}: \"{1}\" of {2} names no time; waiting 0 s", m_Kind, yielded,
                                 ScriptNames());
-        waitTime = 0.0f;
-      } else {
-        waitTime = seconds;
       }
+      waitTime = yield.seconds.value_or(0.0f);
       flag.AddFlag(Flag::WaitTime);
       return;
     }
@@ -574,6 +576,19 @@ void Interpreter::ResumeScript(SubState& s) {
     }
     Debug::LogAssertion("Unknown Command");
   }
+}
+
+Interpreter::Yield Interpreter::ReadYield(const std::string& text) {
+  Yield out;
+  const size_t comma = text.find(',');
+  out.what = text.substr(0, comma);
+  if (comma == std::string::npos) return out;
+  const size_t next = text.find(',', comma + 1);
+  const std::string number = text.substr(comma + 1, next == std::string::npos ? std::string::npos : next - comma - 1);
+  char* end = nullptr;
+  const float seconds = std::strtof(number.c_str(), &end);
+  if (end != number.c_str() && std::isfinite(seconds)) out.seconds = seconds;
+  return out;
 }
 
 bool Interpreter::IsAnyUnitBusy() {

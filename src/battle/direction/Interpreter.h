@@ -36,6 +36,9 @@ struct SelectNotifyCommand;
 struct SkillCommand;
 struct SpecialCommand;
 struct SummonCommand;
+namespace BattleScene {
+class Field;
+}
 class BattleCardActionManager;
 class BattleController;
 class ManagedResource;
@@ -124,6 +127,14 @@ class Interpreter : public NUIBehaviour {
   // Releases the run's loads and preloads and closes the script's state with everything registered in it.
   void UnregisterAll();
 
+  // A string an Exec yielded: the wait it names (empty for none) and, for a time wait, its seconds when
+  // the second part is a finite number.
+  struct Yield {
+    std::string what;
+    std::optional<float> seconds;
+  };
+  static Yield ReadYield(const std::string& text);
+
   // The run's standard and second script, empty for a run without script.
   const std::vector<std::string>& scriptNames() const { return m_Scripts; }
 
@@ -163,6 +174,8 @@ class Interpreter : public NUIBehaviour {
   BattlePlayerPresenter* opponentPresenter = nullptr;
   BattleLogManager* logManager = nullptr;
   BattleCardActionManager* cardActionManager = nullptr;
+  // The field found at Initialize: its light is reset when the run ends, even late in the battle's teardown.
+  NodeRef<BattleScene::Field> fieldNode;
   // The run's node in the tree: the ducking of its script hangs under it.
   NodeRef<IBehaviour> node;
   plat::lua::Limits scriptLimits;
