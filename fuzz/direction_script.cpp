@@ -1,6 +1,6 @@
 // A direction script as a downloaded bundle gives it: any bytes, run against the direction API over the
-// data of a run with no field (every query has nothing to find). Nothing a script calls may crash the
-// client or hang it; what it queues stays in the run.
+// data of a run with no field (every query has nothing to find), its yields read as the run reads them.
+// Nothing a script calls or yields may crash the client or hang it; what it queues stays in the run.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   plat::lua::Thread thread = in.script->state().NewThread(exec);
   for (int i = 0; i < 8 && !thread.IsDead(); ++i) {
     if (i == 4) in.playerData.reset();  // the run's data goes while the script still holds its proxies
-    thread.Resume();
+    plat::lua::ResumeResult r = thread.Resume();
+    if (r.values.empty()) continue;
+    if (auto yielded = r.values.front().AsString()) (void)Vantor::Interpreter::ReadYield(*yielded);
   }
   in.UnregisterAll();
   return 0;

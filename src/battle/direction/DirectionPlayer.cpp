@@ -181,23 +181,10 @@ std::vector<FieldMoveProxy*> DirectionPlayer::GetMoveSkillTargets(int32_t type) 
   std::vector<FieldMoveProxy*> out;
   const auto* list = DirectionEffectsOf(Data(), type);
   if (!list || !interpreter) return out;
-  auto permanent = [&](int32_t uid) -> IFieldObject* {
-    if (interpreter->fieldManager) return interpreter->fieldManager->FindFieldByUID(uid);
-    return interpreter->fieldObjectManager ? interpreter->fieldObjectManager->permanents().Find(uid) : nullptr;
-  };
-  auto add = [&](IFieldObject* unit, int32_t x, int32_t y) {
-    auto proxy = std::make_unique<FieldMoveProxy>(interpreter, unit, x, y);
-    out.push_back(proxy.get());
-    m_Queried.push_back(std::move(proxy));
-  };
   for (const auto& proxy : *list) {
-    const ISkillEffectCommand* record = proxy->skillEffectCommand.get();
-    if (const auto* t = dynamic_cast<const TransposeSkillCommand*>(record)) {
-      if (IFieldObject* unit = permanent(t->uid)) add(unit, t->x, t->y);
-    } else if (const auto* k = dynamic_cast<const KnockBackSkillCommand*>(record)) {
-      if (IFieldObject* unit = permanent(k->uid)) add(unit, k->x, k->y);
-    } else if (const auto* s = dynamic_cast<const SwapPositionCommand*>(record)) {
-      for (const auto& target : s->targets) add(permanent(target.uid), target.x, target.y);
+    for (auto& move : interpreter->FindSkillMoveTargets(proxy->skillEffectCommand.get())) {
+      out.push_back(move.get());
+      m_Queried.push_back(std::move(move));
     }
   }
   return out;

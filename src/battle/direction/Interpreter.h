@@ -1,21 +1,27 @@
 #pragma once
-// The run of one battle command's direction: the records its script queues, the running actions, the units
-// in focus and the data of the command. This holds what the records, proxies and player data use; the
-// script loading, the record executor and the run's states build on it.
+// The run of one battle command's direction: it loads the command's Lua scripts, preloads what they name,
+// runs their Exec as a resumable thread, carries out the records the script queues once their delay has
+// run out, waits for the actions those start, plays whatever the script left unplayed and ends with a post
+// phase that takes destroyed and hidden units off the field. A node under the fixed-step root: its delays
+// and waits advance by the fixed step. It kills itself when done.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/direction/DirectionCommands.h"
+#include "battle/direction/FieldObjectProxy.h"
 #include "battle/direction/IDirectionAction.h"
 #include "battle/rules/IFieldObject.h"
 #include "battle/rules/InterfaceRef.h"
 #include "core/korvet/MaskFlag.h"
 #include "core/tree/IBehaviour.h"
+#include "core/tree/NUIBehaviour.h"
 #include "platform/services/lua/Lua.h"
+#include "platform/services/lua/LuaState.h"
 #include "platform/tween/Tween.h"
 
 namespace Vantor {
@@ -30,7 +36,12 @@ struct SelectNotifyCommand;
 struct SkillCommand;
 struct SpecialCommand;
 struct SummonCommand;
+namespace BattleScene {
+class Field;
+}
 class BattleCardActionManager;
+class BattleController;
+class ManagedResource;
 class BattleDataManager;
 class BattleFieldManager;
 class BattleLogManager;
@@ -42,8 +53,10 @@ class DirectionPlayerData;
 class DirectionScript;
 class FieldObjectManager;
 
-class Interpreter {
+class Interpreter : public NUIBehaviour {
  public:
+  enum class State : int32_t { WaitSetup = 0, LoadAssets = 1, Execute = 2, Post = 3, WaitCounter = 4 };
+
   enum class Flag : int32_t {
     None = 0,
     Setup = 1,
@@ -60,10 +73,33 @@ class Interpreter {
 
   using InterpreterFlag = Korvet::MaskFlag<Flag>;
 
-  Interpreter();
-  ~Interpreter();
+  // A run made without a parent (a test's) is a root of its own.
+  explicit Interpreter(IBehaviour* parent = nullptr, eng::Transform* transform = nullptr);
+  ~Interpreter() override;
   Interpreter(const Interpreter&) = delete;
   Interpreter& operator=(const Interpreter&) = delete;
+
+  // The screen, panels, managers and mirror of the battle, and the field's light as the run's intensity.
+  void Initialize(BattleController* controller);
+
+  // Keep the data, set the kind's flags and start loading the kind's scripts.
+  void SetupSkill(std::unique_ptr<DirectionPlayerData> data);
+  void SetupAttack(std::unique_ptr<DirectionPlayerData> data);
+  void SetupPlayerAttack(std::unique_ptr<DirectionPlayerData> data);
+  void SetupAmbush(std::unique_ptr<DirectionPlayerData> data);
+  void SetupSummon(std::unique_ptr<DirectionPlayerData> data);
+  void SetupMove(std::unique_ptr<DirectionPlayerData> data);
+  void SetupDestruct(std::unique_ptr<DirectionPlayerData> data);
+  void SetupBattleEnd(std::unique_ptr<DirectionPlayerData> data, BattleLoseReason reason);
+  void SetupWaitCounter(std::unique_ptr<DirectionPlayerData> data);
+  // The data of the skill that answers a waiting counter direction.
+  void Resume(std::unique_ptr<DirectionPlayerData> data) { resumePlayerData = std::move(data); }
+
+  // The skill script for a skill id, and the summon script for a summoned card: its own when its bundle
+  // exists, else none (a skill) or the default one (a summon).
+  std::optional<std::string> SkillScriptName(int32_t skillId) const;
+  std::string SummonScriptName(int32_t cardId) const;
+  static std::string LoseScriptName(BattleLoseReason reason);
 
   // The data of one battle command; units and avatars are looked up in the unit registry.
   std::unique_ptr<DirectionPlayerData> CreateData(const SkillCommand& command);
@@ -82,12 +118,29 @@ class Interpreter {
   void AddTarget(IFieldObject* unit);
   // The skill of the run's data; 0 without data.
   int32_t GetSkillId() const;
-  // Included scripts are only recorded until the script loading is in place.
+  // Loads "battle/" + path and runs it in the run's state; a path that is still loading is not asked again.
   void Source(const std::string& path);
+  // The moves one skill effect record makes, each unit looked up through the field manager.
+  std::vector<std::unique_ptr<FieldMoveProxy>> FindSkillMoveTargets(const ISkillEffectCommand* effect);
   // The run's script: a new player over the data, bound as "player" in a new state.
   DirectionScript& CreateScript();
-  // Closes the script's state with everything registered in it.
+  // Releases the run's loads and preloads and closes the script's state with everything registered in it.
   void UnregisterAll();
+
+  // A string an Exec yielded: the wait it names (empty for none) and, for a time wait, its seconds when
+  // the second part is a finite number.
+  struct Yield {
+    std::string what;
+    std::optional<float> seconds;
+  };
+  static Yield ReadYield(const std::string& text);
+
+  // The run's standard and second script, empty for a run without script.
+  const std::vector<std::string>& scriptNames() const { return m_Scripts; }
+
+  void OnUpdateState() override;
+  // The field's light goes back, the script closes; the run's tweens die with it.
+  void OnKill() override;
 
   float delay = 0.0f;
   // Seconds left of a running "WaitTime".
@@ -97,6 +150,8 @@ class Interpreter {
   // The running ambient-light and grey-scale tweens: a new one kills the old.
   std::optional<tw::Tween> ambientTween;
   std::optional<tw::Tween> grayScaleTween;
+  // The tween of `intensity` (a Light record's): it writes into this node, so it dies with it.
+  std::optional<tw::Tween> lightTween;
   std::vector<std::unique_ptr<IDirectionCommand>> commands;
   std::vector<InterfaceRef<IDirectionAction>> actions;
   // Units summoned by this direction, and those the post phase shows destroyed or hides (each once).
@@ -106,6 +161,8 @@ class Interpreter {
   std::vector<InterfaceRef<IFieldObject>> targets;
   std::vector<std::string> sources;
   std::unique_ptr<DirectionPlayerData> playerData;
+  // Set by the director when a skill answers a waiting counter direction.
+  std::unique_ptr<DirectionPlayerData> resumePlayerData;
   InterpreterFlag flag;
 
   // The managers the run reads; set by the battle controller's set-up (tests set them directly).
@@ -117,6 +174,8 @@ class Interpreter {
   BattlePlayerPresenter* opponentPresenter = nullptr;
   BattleLogManager* logManager = nullptr;
   BattleCardActionManager* cardActionManager = nullptr;
+  // The field found at Initialize: its light is reset when the run ends, even late in the battle's teardown.
+  NodeRef<BattleScene::Field> fieldNode;
   // The run's node in the tree: the ducking of its script hangs under it.
   NodeRef<IBehaviour> node;
   plat::lua::Limits scriptLimits;
@@ -124,6 +183,51 @@ class Interpreter {
   // Closed before the player and the data go.
   std::unique_ptr<DirectionPlayer> player;
   std::unique_ptr<DirectionScript> script;
+
+ private:
+  struct ScriptLoad;
+  struct Preload;
+
+  using TextHandler = std::function<void(const std::string& text)>;
+  // Loads the text asset "battle/{name}" through the resource manager, owned by this node.
+  void LoadScript(const std::string& name, bool include, TextHandler onLoaded);
+  // The standard script, then the kind's script in the same state, then Setup.
+  void StartScripts(std::string kind, const std::string& standard, const std::string& second);
+  // A script that did not load or raised at its top level: the results play without a script.
+  void FallBack(const std::string& name, const std::string& why);
+  void SettleFailedLoads();
+  bool PreloadsSettled() const;
+
+  void UpdateWaitSetup(SubState& s);
+  void UpdateLoadAssets(SubState& s);
+  void UpdateExecute(SubState& s, float dt);
+  void UpdatePost(SubState& s);
+  void UpdateWaitCounter(SubState& s);
+  void EnterLoadAssets();
+  void EnterExecute();
+  void EnterPost();
+  // The resume loop; false when the update must end (a wait or the counter state was entered).
+  void ResumeScript(SubState& s);
+  void EndThread();
+  bool IsAnyUnitBusy();
+  bool HasRunningWork() const;
+  void RunDueCommands(float dt);
+  void RunAllCommands();
+  // Every avatar and unit on the field.
+  std::vector<IFieldObject*> FieldUnits() const;
+  void CountRunTime(SubState& s, float dt);
+  std::string ScriptNames() const;
+
+  std::vector<std::unique_ptr<ScriptLoad>> m_ScriptLoads;
+  std::vector<std::unique_ptr<Preload>> m_Preloads;
+  // Data replaced by a resumed counter: records queued over it may still run.
+  std::vector<std::unique_ptr<DirectionPlayerData>> m_RetiredData;
+  std::optional<plat::lua::Thread> m_Thread;
+  std::string m_Kind;
+  std::vector<std::string> m_Scripts;
+  float m_RunTime = 0.0f;
+  double m_CountedAt = -1.0;
+  int32_t m_PostStep = 0;
 };
 
 }  // namespace Vantor

@@ -184,7 +184,7 @@ void BattleController::EnterSetupFlow() {
   }
   NodeRef<BattleDirector> director = MakeNode<BattleDirector>(*this, refTransform());
   battleDirector = director.get();
-  battleDirector->controller = this;
+  battleDirector->Setup(this);
   NodeRef<BattleCardActionManager> actions = MakeNode<BattleCardActionManager>(*this, &transform());
   cardActionManager = actions.get();
   cardActionManager->Setup(battleDataManager, battleFieldManager, cardManager, uiPresenter, playerPresenter,
