@@ -6,6 +6,10 @@
 #include "battle/direction/BattleCardBounceAction.h"
 #include "battle/direction/BattleCardDestroyAction.h"
 #include "battle/direction/BattleCardDrawAction.h"
+#include "battle/direction/BattleCardMulliganAction.h"
+#include "battle/direction/BattleCardPickupFromDeck.h"
+#include "battle/direction/BattleCardPickupFromHand.h"
+#include "battle/direction/BattleCardReversion.h"
 #include "battle/direction/BattleCardSecretAction.h"
 #include "battle/direction/BattleCardSpellAction.h"
 #include "battle/direction/BattleCardSummonAction.h"
@@ -16,16 +20,6 @@
 namespace Vantor {
 
 namespace {
-
-// The movements of these records are not played yet: the action ends and goes in its first update.
-class UnplayedCardAction : public BattleCardActionBase {
- public:
-  using BattleCardActionBase::BattleCardActionBase;
-  void OnUpdateState() override {
-    End();
-    Kill();
-  }
-};
 
 // The action of a record of its own record type; an argument error for a record of another class.
 template <class Action, class Record>
@@ -71,10 +65,16 @@ NodeRef<BattleCardActionBase> BattleCardActionManager::Build(std::shared_ptr<IBa
       made = BuildCardAction<BattleCardSecretAction, BattleCardSecretActionData>(*this, data);
       break;
     case BattleCardActionType::Mulligan:
+      made = BuildCardAction<BattleCardMulliganAction, BattleCardMulliganActionData>(*this, data);
+      break;
     case BattleCardActionType::PickupFromHand:
+      made = BuildCardAction<BattleCardPickupFromHand, BattleCardPickupFromHandData>(*this, data);
+      break;
     case BattleCardActionType::PickupFromDeck:
+      made = BuildCardAction<BattleCardPickupFromDeck, BattleCardPickupFromDeckData>(*this, data);
+      break;
     case BattleCardActionType::Reversion:
-      made = MakeNode<UnplayedCardAction>(*this, nullptr);
+      made = BuildCardAction<BattleCardReversion, BattleCardReversionData>(*this, data);
       break;
     default:
       throw NotImplementedError(Korvet::Format("未実装{0}", type));

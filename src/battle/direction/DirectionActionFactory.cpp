@@ -1,10 +1,15 @@
 #include "battle/direction/DirectionActionFactory.h"
 
+#include "battle/direction/actions/DirectionActionRegistry.h"
+
 namespace Vantor {
 
 DirectionActionFactory& DirectionActionFactory::Default() {
-  // The card-side actions register here as they are built.
-  static DirectionActionFactory factory;
+  static DirectionActionFactory factory = [] {
+    DirectionActionFactory made;
+    RegisterDirectionActions(made);
+    return made;
+  }();
   return factory;
 }
 

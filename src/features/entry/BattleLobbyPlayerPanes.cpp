@@ -17,6 +17,7 @@
 #include "ui/screens/CreateScreen.h"
 #include "ui/toast/ToastData.h"
 #include "ui/widgets/CommonPlayerViewItem.h"
+#include "ui/dialog/SystemDialogPresenter.h"
 
 namespace Vantor {
 

@@ -35,6 +35,8 @@
 #include "ui/screens/CreateScreen.h"
 #include "ui/screens/UIController.h"
 #include "ui/toast/ToastData.h"
+#include "ui/dialog/SystemDialogPresenter.h"
+#include "ui/substates/UISubState.h"
 
 namespace Vantor {
 

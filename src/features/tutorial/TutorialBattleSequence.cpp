@@ -45,9 +45,9 @@ namespace Vantor {
 namespace {
 
 using BS = TutorialBattleSequence::BattleSubState;
-using S = TutorialBattleSequence::State;
+using TS = TutorialBattleSequence::State;
 
-int32_t Value(S s) { return static_cast<int32_t>(s); }
+int32_t Value(TS s) { return static_cast<int32_t>(s); }
 int32_t Value(BS s) { return static_cast<int32_t>(s); }
 
 struct StepRow {
@@ -168,21 +168,21 @@ void TutorialBattleSequence::OnCreate() {
 }
 
 void TutorialBattleSequence::OnUpdateSequence(SubState& state) {
-  switch (static_cast<S>(state.GetState())) {
-    case S::BeginConnection:
+  switch (static_cast<TS>(state.GetState())) {
+    case TS::BeginConnection:
       UpdateBeginConnection(state);
       break;
-    case S::Battle:
+    case TS::Battle:
       UpdateBattle(state);
       break;
-    case S::EndConnection:
+    case TS::EndConnection:
       UpdateEndConnection(state);
       break;
-    case S::Complete:
+    case TS::Complete:
       if (state.IsOnEnter()) EnterComplete();
       state.Term();
       break;
-    case S::TimeOut:
+    case TS::TimeOut:
       if (state.IsOnEnter()) EnterTimeOut();
       break;
   }
@@ -220,13 +220,13 @@ void TutorialBattleSequence::UpdateBeginConnection(SubState& state) {
       if (owner && owner->cache) owner->cache->Set(CacheKey::TutorialBattle, cache);
     }
     if (cache->isGuide) {
-      state.SetState(Value(S::Battle), true);
+      state.SetState(Value(TS::Battle), true);
       return;
     }
     NotifyAction(stored);
     StartStepReport(GetBeginStep(cache->battleIndex));
   }
-  if (PollStepReport(state)) state.SetState(Value(S::Battle), true);
+  if (PollStepReport(state)) state.SetState(Value(TS::Battle), true);
 }
 
 void TutorialBattleSequence::EnterBattle() {
@@ -300,7 +300,7 @@ void TutorialBattleSequence::SubscribeBattleMessages() {
 void TutorialBattleSequence::UpdateBattle(SubState& state) {
   if (state.IsOnEnter()) {
     EnterBattle();
-    if (!state.IsState(Value(S::Battle))) return;
+    if (!state.IsState(Value(TS::Battle))) return;
   }
   SubState& step = state.GetChild();
   switch (static_cast<BS>(step.GetState())) {
@@ -319,7 +319,7 @@ void TutorialBattleSequence::UpdateBattle(SubState& state) {
       break;
     case BS::Ready:
       UpdateReady(step);
-      if (flags.HasFlag(Flag::GameEnd) && step.IsState(Value(BS::Ready))) state.SetState(Value(S::EndConnection), true);
+      if (flags.HasFlag(Flag::GameEnd) && step.IsState(Value(BS::Ready))) state.SetState(Value(TS::EndConnection), true);
       break;
     case BS::GameEnd:
       break;
@@ -346,7 +346,7 @@ void TutorialBattleSequence::UpdateWaitLoading(SubState& state, SubState& step) 
     return;
   }
   if (cache->IsFreeBattle() && !flags.HasFlag(Flag::LoadStart) && state.WaitTime(BattleConstDefines::matchingTimeOut))
-    state.SetState(Value(S::TimeOut), true);
+    state.SetState(Value(TS::TimeOut), true);
 }
 
 void TutorialBattleSequence::UpdateReady(SubState& step) {
@@ -504,12 +504,12 @@ void TutorialBattleSequence::UpdateEndConnection(SubState& state) {
     if (auto stored = owner && owner->cache ? owner->cache->Get<TutorialBattleCache>(CacheKey::TutorialBattle) : nullptr)
       cache = stored;
     if (cache->isGuide) {
-      state.SetState(Value(S::Complete), true);
+      state.SetState(Value(TS::Complete), true);
       return;
     }
     StartStepReport(GetEndStep(cache->battleIndex));
   }
-  if (PollStepReport(state)) state.SetState(Value(S::Complete), true);
+  if (PollStepReport(state)) state.SetState(Value(TS::Complete), true);
 }
 
 void TutorialBattleSequence::EnterComplete() {

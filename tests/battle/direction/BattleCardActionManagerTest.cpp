@@ -94,7 +94,7 @@ TEST_F(BattleCardActionManagerTest, ARecordWithoutAnActionIsLoggedAndTheNextPlay
   EXPECT_FLOAT_EQ(CardActionWorld::X(*card), 100.0f);
 }
 
-TEST_F(BattleCardActionManagerTest, ActionsNotPlayedYetEndAtOnceAndAPickupBuiltDirectlyIsNeverWaitedFor) {
+TEST_F(BattleCardActionManagerTest, GroupRecordsWithoutTheirDataEndAtOnceAndAPickupBuiltDirectlyIsNeverWaitedFor) {
   for (auto type : {BattleCardActionType::Mulligan, BattleCardActionType::PickupFromHand, BattleCardActionType::Reversion})
     w.actions->Play(std::make_shared<TypedRecord>(type));
   EXPECT_TRUE(w.host.RunUntil([&] { return w.actions->IsDone(); }, 10));

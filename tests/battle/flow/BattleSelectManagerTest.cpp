@@ -154,9 +154,18 @@ TEST_F(BattleSelectManagerTest, DeckAndHandRequestsRunThePickupActions) {
   w.host.Frame();
   ASSERT_NE(actions.lastBuilt, nullptr);
   EXPECT_EQ(actions.lastBuilt->actionType(), BattleCardActionType::PickupFromDeck);
+  // A pick-up lives until the player's choice has gone out; its death lets the next request in.
+  auto endPickups = [&] {
+    for (IBehaviour* c = actions.child(); c; c = c->next())
+      if (auto* pickup = dynamic_cast<BattleCardActionBase*>(c)) pickup->Kill();
+  };
   manager->Add(std::make_shared<StubSelectCard>(SelectType::Hand, SelectCardFrom::Hand, std::vector<int32_t>{3}));
+  w.host.Frames(3);
+  EXPECT_EQ(actions.lastBuilt->actionType(), BattleCardActionType::PickupFromDeck) << "waits for the deck pick";
+  endPickups();
   ASSERT_TRUE(w.host.RunUntil([&] { return actions.lastBuilt->actionType() == BattleCardActionType::PickupFromHand; }, 5));
   EXPECT_TRUE(manager->opened.empty());
+  endPickups();
   EXPECT_TRUE(w.host.RunUntil([&] { return manager->IsWait(); }, 5));
 }
 

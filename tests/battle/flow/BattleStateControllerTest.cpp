@@ -111,6 +111,8 @@ class HeldWinLoseUI : public RecordingUI {
 class HeldMulligan : public BattleCardMulliganAction {
  public:
   using BattleCardMulliganAction::BattleCardMulliganAction;
+  // Held while the player chooses: it never moves on by itself.
+  void OnUpdateState() override {}
   bool Cancel() override {
     ++cancels;
     return BattleCardMulliganAction::Cancel();
