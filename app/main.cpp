@@ -50,6 +50,7 @@
 #include "features/story/scene/StoryScreens.h"
 #include "features/tutorial/BattleTutorialOverlays.h"
 #include "features/tutorial/SubTutorialPresenter.h"
+#include "features/tutorial/TutorialScreens.h"
 #include "features/tutorial/TutorialSkipPresenter.h"
 #include "features/story/scene/StorySceneLayouts.h"
 #include "net/AuthClient.h"
@@ -287,6 +288,7 @@ int main(int argc, char** argv) {
   Vantor::RegisterSubTutorialScreen();
   Vantor::RegisterTutorialSkipScreen();
   Vantor::RegisterBattleTutorialScreens();
+  Vantor::RegisterTutorialScreens();
   Vantor::RegisterMapScreens();
   Vantor::RegisterStoryScreens();
   // Every HTTP engine logs in through the authentication endpoints.

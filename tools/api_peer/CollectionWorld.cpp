@@ -32,7 +32,7 @@ bool CollectionWorld::Handles(const std::string& method) {
          method == "deck/edit" || method == "deck/recommend" || method == "deck/copy_shared" || method == "deck/delete" ||
          method == "deck/set_sleeve" || method == "deck/set_avatar" || method == "deck/sort" ||
          method == "deck/generate_shared" || method == "deck/share" || method == "deck/unshare" ||
-         method == "player/tutorial" || SharedDeckWorld::Handles(method) || ShopWorld::Handles(method);
+         method == "player/tutorial" || method == "sub_tutorial/read" || SharedDeckWorld::Handles(method) || ShopWorld::Handles(method);
 }
 
 void CollectionWorld::Attach(ApiPeer& api) {
@@ -52,6 +52,10 @@ std::optional<Resolved> CollectionWorld::Answer(const std::string& method, const
     if (parsed.contains("name")) return std::nullopt;
     std::lock_guard lock(mutex_);
     return TutorialStep(parsed);
+  }
+  if (method == "sub_tutorial/read") {
+    std::lock_guard lock(mutex_);
+    return ReadSubTutorial(parsed);
   }
   if (SharedDeckWorld::Handles(method)) {
     int64_t caller = 0;
@@ -91,12 +95,51 @@ Resolved CollectionWorld::TutorialStep(const nlohmann::json& params) {
   tutorialSteps_.push_back(step);
   if (const auto failure = failTutorialSteps_.find(step); failure != failTutorialSteps_.end())
     return Resolved::Status(failure->second);
+  nlohmann::json answer = nlohmann::json::object();
+  nlohmann::json cards = nlohmann::json::array();
+  if (step == kTutorialGachaStep) {
+    auto draw = ApiPeer::Fixture("player/tutorial", tutorialDraw);
+    if (!draw || !draw->is_object()) return Refusal();
+    for (const char* key : {"normal_sleeve_id", "rare_sleeve_id", "legend_sleeve_id", "result_list"})
+      answer[key] = draw->contains(key) ? (*draw)[key] : nlohmann::json();
+    cards = GiveDrawnCards(answer);
+  }
   nlohmann::json& row = set_["t_tutorial"];
   if (!row.is_object()) row = nlohmann::json{{"t", set_.contains("t_player") ? IntOf(set_["t_player"], "id") : 0}};
   row["s"] = step;
-  return Resolved(nlohmann::json{{"updated", {{"t_tutorial", row}}},
+  answer["updated"] = {{"t_tutorial", row}};
+  if (!cards.empty()) answer["updated"]["t_card_list"] = cards;
+  answer["deleted"] = nullptr;
+  answer["updated_missions"] = nlohmann::json::array();
+  return Resolved(std::move(answer));
+}
+
+Resolved CollectionWorld::ReadSubTutorial(const nlohmann::json& params) {
+  if (!params.contains("m_sub_tutorial_id") || !params["m_sub_tutorial_id"].is_number_integer()) return Refusal();
+  const int64_t page = params["m_sub_tutorial_id"].get<int64_t>();
+  nlohmann::json& rows = set_["t_sub_tutorial_list"];
+  if (!rows.is_array()) rows = nlohmann::json::array();
+  const nlohmann::json* read = nullptr;
+  int64_t lastId = 0;
+  for (const auto& row : rows) {
+    lastId = std::max(lastId, IntOf(row, "i"));
+    if (IntOf(row, "m", -1) == page) read = &row;
+  }
+  if (!read) {
+    rows.push_back({{"i", lastId + 1}, {"m", page}});
+    read = &rows.back();
+  }
+  return Resolved(nlohmann::json{{"updated", {{"t_sub_tutorial_list", nlohmann::json::array({*read})}}},
                                  {"deleted", nullptr},
                                  {"updated_missions", nlohmann::json::array()}});
+}
+
+std::vector<int64_t> CollectionWorld::ReadSubTutorials() const {
+  std::lock_guard lock(mutex_);
+  std::vector<int64_t> pages;
+  if (set_.contains("t_sub_tutorial_list") && set_["t_sub_tutorial_list"].is_array())
+    for (const auto& row : set_["t_sub_tutorial_list"]) pages.push_back(IntOf(row, "m"));
+  return pages;
 }
 
 std::vector<int64_t> CollectionWorld::TutorialSteps() const {
@@ -173,6 +216,26 @@ Resolved CollectionWorld::BreakUp(int64_t cardId) {
        {"updated_missions", nlohmann::json::array()}});
 }
 
+nlohmann::json CollectionWorld::GiveDrawnCards(nlohmann::json& draw) {
+  std::vector<int64_t> drawn;
+  if (draw["result_list"].is_array()) {
+    for (auto& pack : draw["result_list"]) {
+      if (!pack.is_array()) continue;
+      for (auto& card : pack) {
+        if (!card.is_object()) continue;
+        const int64_t cardId = IntOf(card, "product_id");
+        const int64_t owned = Count("t_card_list", "i", cardId);
+        card["is_new"] = owned == 0;
+        Row("t_card_list", "i", cardId)["n"] = owned + 1;
+        if (std::find(drawn.begin(), drawn.end(), cardId) == drawn.end()) drawn.push_back(cardId);
+      }
+    }
+  }
+  nlohmann::json cards = nlohmann::json::array();
+  for (int64_t cardId : drawn) cards.push_back(Row("t_card_list", "i", cardId));
+  return cards;
+}
+
 Resolved CollectionWorld::Spin(const nlohmann::json& params) {
   const int64_t gachaId = IntOf(params, "id");
   const int64_t packs = IntOf(params, "num");
@@ -194,22 +257,7 @@ Resolved CollectionWorld::Spin(const nlohmann::json& params) {
   nlohmann::json& paid = Row("t_item_list", "m", itemId);
   paid["n"] = held - price;
   nlohmann::json items = nlohmann::json::array({paid});
-  std::vector<int64_t> drawn;
-  if ((*draw)["result_list"].is_array()) {
-    for (auto& pack : (*draw)["result_list"]) {
-      if (!pack.is_array()) continue;
-      for (auto& card : pack) {
-        if (!card.is_object()) continue;
-        const int64_t cardId = IntOf(card, "product_id");
-        const int64_t owned = Count("t_card_list", "i", cardId);
-        card["is_new"] = owned == 0;
-        Row("t_card_list", "i", cardId)["n"] = owned + 1;
-        if (std::find(drawn.begin(), drawn.end(), cardId) == drawn.end()) drawn.push_back(cardId);
-      }
-    }
-  }
-  nlohmann::json cards = nlohmann::json::array();
-  for (int64_t cardId : drawn) cards.push_back(Row("t_card_list", "i", cardId));
+  const nlohmann::json cards = GiveDrawnCards(*draw);
   const int64_t bonusId = IntOf(*draw, "bonus_item_id");
   if (bonusId >= 1) {
     nlohmann::json& bonus = Row("t_item_list", "m", bonusId);

@@ -55,7 +55,11 @@
 // "player/tutorial" {"step"} (a report without a name) keeps the step in the player's "t_tutorial" row ("s"; "t"
 // the player's id when the row is new) and answers the row as "updated"; every reported step is kept in order. A
 // step named in `failTutorialSteps` is answered with that status instead and changes nothing. A report with a
-// name is left to the peer.
+// name is left to the peer. The pack step (89) also draws: the packs and the three sleeve ids of the draw named
+// `tutorialDraw` of the "player/tutorial" fixture, each card one copy more ("is_new" as for a spin).
+//
+// "sub_tutorial/read" {"m_sub_tutorial_id"} adds the page to "t_sub_tutorial_list" ("m"; "i" the next row id)
+// unless it is there already, and answers its row as "updated".
 
 #include <cstdint>
 #include <mutex>
@@ -76,6 +80,7 @@ class CollectionWorld {
   static constexpr int64_t kDustItem = 3001;
   static constexpr int64_t kMaxDust = 999999999;
   static constexpr const char* kRefused = "-1";
+  static constexpr int64_t kTutorialGachaStep = 89;
 
   CollectionWorld(nlohmann::json playerDataSet, nlohmann::json masterCards, nlohmann::json serverConst,
                   nlohmann::json gachaOptions = nlohmann::json::array());
@@ -101,8 +106,11 @@ class CollectionWorld {
   std::vector<int64_t> TutorialSteps() const;
   // Step -> the status its report is answered with.
   void FailTutorialStep(int64_t step, std::string status);
+  // The help pages read, in row order.
+  std::vector<int64_t> ReadSubTutorials() const;
 
   std::string spinDraw = "default";
+  std::string tutorialDraw = "pack";
   // The roulette spins and passport purchases, over the same player data.
   ShopWorld shop;
 
@@ -124,6 +132,10 @@ class CollectionWorld {
                        const char* deckKey);
   Resolved SortDecks(const nlohmann::json& params);
   Resolved TutorialStep(const nlohmann::json& params);
+  Resolved ReadSubTutorial(const nlohmann::json& params);
+  // One copy more of every card of the draw's "result_list", whose "is_new" it sets; the changed card rows.
+  // Lock held.
+  nlohmann::json GiveDrawnCards(nlohmann::json& draw);
   Resolved GenerateShared(const nlohmann::json& params);
   Resolved Share(const nlohmann::json& params);
   Resolved Unshare(const nlohmann::json& params);

@@ -38,9 +38,12 @@ void BattleMatchView::Setup() {
   if (total <= 0) return;
   // Range's upper end is excluded: total + 1 gives 1..total.
   const std::optional<BattleMatchLoadInfo> pick = Pick(m_RateList, eng::Random::Range(1, total + 1));
-  if (!pick) return;
+  if (pick) LoadPicture(pick->m_Id);
+}
+
+void BattleMatchView::LoadPicture(int32_t id) {
   if (!m_Loading) m_Loading = std::make_unique<ManagedPrefab<>>(this, false, m_LoadingAnchor.get());
-  m_Loading->LoadAsync(*this, PathUtility::GetUIPrefabLoadPath(pick->m_Id), nullptr);
+  m_Loading->LoadAsync(*this, PathUtility::GetUIPrefabLoadPath(id), nullptr);
 }
 
 // ---- presenter

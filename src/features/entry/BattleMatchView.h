@@ -47,6 +47,10 @@ class BattleMatchView : public eng::ComponentT<BattleMatchView, AnimatorView> {
   eng::Ref<eng::ui::Button> m_CancelButton;
   eng::Ref<eng::ui::Text> m_CancelLabel;
 
+ protected:
+  // Loads the picture of `id` into the slot under the anchor, in place of the one shown.
+  void LoadPicture(int32_t id);
+
  private:
   std::unique_ptr<ManagedPrefab<>> m_Loading;
 };

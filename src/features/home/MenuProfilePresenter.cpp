@@ -25,6 +25,7 @@
 #include "features/home/support/MenuSupportPopups.h"
 #include "features/sdk/SDKManager.h"
 #include "features/title/account/AccountScreenParts.h"
+#include "features/tutorial/GuidePresenter.h"
 #include "net/HttpManager.h"
 #include "platform/services/device/Device.h"
 #include "ui/T.h"
@@ -250,8 +251,13 @@ void MenuProfilePresenter::EnterAction(SubState& state, State entry) {
                      profileData.rankId, profileData.ratingPoint);
       return;
     case State::Guide:
-      // The guide screen comes with the help pages; its tutorial-battle event is relayed from there.
-      OpenOver(state, UIType::Menu_Guide);
+      if (auto* guide = dynamic_cast<GuidePresenter*>(OpenOver(state, UIType::Menu_Guide))) {
+        guide->Setup();
+        NodeRef<MenuProfilePresenter> self(this);
+        guide->onGuideTutorialBattle().AddListener([self] {
+          if (MenuProfilePresenter* profile = self.get()) profile->m_OnGuideTutorialBattle.Invoke();
+        });
+      }
       return;
     case State::CheckItem:
       if (auto* items = dynamic_cast<ItemListPresenter*>(OpenOver(state, UIType::Menu_ItemList))) items->Setup();

@@ -75,28 +75,27 @@ void GachaResultPresenter::PreloadPrefabResource(const std::string& path) {
   preloadResources.emplace(path, std::move(handle));
 }
 
-void GachaResultPresenter::Preload() {
+std::vector<std::string> GachaResultPreloadPaths(const std::vector<GachaSpin::GachaSpinResult>& drawn,
+                                                 const SleeveOfRarity& sleeveOf) {
+  std::vector<std::string> paths;
   auto master = MasterDataManager::MasterDataSet();
-  if (!master) return;
-  const auto gacha = master->GetGacha(selectExpansion);
+  if (!master) return paths;
   for (const RarityGroup& group : kResultGroups) {
-    const bool drawn = std::any_of(results.begin(), results.end(), [&](const GachaSpin::GachaSpinResult& r) {
+    const bool shown = std::any_of(drawn.begin(), drawn.end(), [&](const GachaSpin::GachaSpinResult& r) {
       const auto card = master->GetCard(r.product_id);
       return card && card->GetRareType() == group.rare;
     });
-    if (!drawn) continue;
-    const auto sleeve = master->GetSleeve(GachaSleeveOfRarity(gacha.get(), group.rare));
-    if (sleeve) PreloadPrefabResource(PathUtility::GetUIPrefabSleevePath(sleeve->asset_id));
-    PreloadPrefabResource(PathUtility::GetUIPrefabRareSleevePath(group.heading));
+    if (!shown) continue;
+    if (const auto sleeve = master->GetSleeve(sleeveOf(group.rare)))
+      paths.push_back(PathUtility::GetUIPrefabSleevePath(sleeve->asset_id));
+    paths.push_back(PathUtility::GetUIPrefabRareSleevePath(group.heading));
   }
+  return paths;
 }
 
-std::shared_ptr<GachaResultViewModel> GachaResultPresenter::CreateGachaResultViewModel(
-    int32_t expansionId, const std::vector<GachaSpin::GachaSpinResult>& drawn) {
-  auto model = std::make_shared<GachaResultViewModel>();
-  model->expansionId = expansionId;
+std::vector<CardListScrollViewItemData> GachaResultRows(const std::vector<GachaSpin::GachaSpinResult>& drawn,
+                                                        const SleeveOfRarity& sleeveOf) {
   auto master = MasterDataManager::MasterDataSet();
-  const auto gacha = master ? master->GetGacha(expansionId) : nullptr;
   // One row per card id, in the order of first appearance; the first copy's new mark stays.
   std::vector<CardListScrollViewItemData> rows;
   for (const auto& result : drawn) {
@@ -112,20 +111,44 @@ std::shared_ptr<GachaResultViewModel> GachaResultPresenter::CreateGachaResultVie
     CardListScrollViewItemData row;
     row.isNew = result.is_new;
     row.card = card;
-    row.sleeveId = GachaSleeveOfRarity(gacha.get(), card->GetRareType());
+    row.sleeveId = sleeveOf(card->GetRareType());
     row.num = 1;
     rows.push_back(std::move(row));
   }
+  std::vector<CardListScrollViewItemData> items;
   for (const RarityGroup& group : kResultGroups) {
     CardListScrollViewItemData heading;
     heading.type = group.heading;
     for (const auto& row : rows)
       if (row.card->GetRareType() == group.rare) heading.num += row.num;
     if (heading.num == 0) continue;
-    model->items.push_back(heading);
+    items.push_back(heading);
     for (const auto& row : rows)
-      if (row.card->GetRareType() == group.rare) model->items.push_back(row);
+      if (row.card->GetRareType() == group.rare) items.push_back(row);
   }
+  return items;
+}
+
+namespace {
+
+SleeveOfRarity SleevesOfGacha(int32_t gachaId) {
+  auto master = MasterDataManager::MasterDataSet();
+  std::shared_ptr<const MasterData::MGacha> gacha = master ? master->GetGacha(gachaId) : nullptr;
+  return [gacha](RareType rare) { return GachaSleeveOfRarity(gacha.get(), rare); };
+}
+
+}  // namespace
+
+void GachaResultPresenter::Preload() {
+  for (const std::string& path : GachaResultPreloadPaths(results, SleevesOfGacha(selectExpansion)))
+    PreloadPrefabResource(path);
+}
+
+std::shared_ptr<GachaResultViewModel> GachaResultPresenter::CreateGachaResultViewModel(
+    int32_t expansionId, const std::vector<GachaSpin::GachaSpinResult>& drawn) {
+  auto model = std::make_shared<GachaResultViewModel>();
+  model->expansionId = expansionId;
+  model->items = GachaResultRows(drawn, SleevesOfGacha(expansionId));
   model->expansion = ExpansionPack::Build(expansionId);
   return model;
 }

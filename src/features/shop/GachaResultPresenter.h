@@ -3,6 +3,7 @@
 // bonus item toast once, and a buy-again button per payment option that starts the next draw itself.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "api/gacha/GachaSpin.h"
 #include "assets/ManagedImage.h"
 #include "assets/ManagedResource.h"
+#include "data/master/CardEnums.h"
 #include "data/master/MItem.h"
 #include "features/deck/CardDetailViewModel.h"
 #include "features/deck/card/CardListScrollViewItemData.h"
@@ -28,6 +30,17 @@
 #include "ui/widgets/CommonButtonViewItem.h"
 
 namespace Vantor {
+
+// The master sleeve behind a drawn card of a rarity.
+using SleeveOfRarity = std::function<int32_t(RareType)>;
+// The list of a draw: one row per card id in the order of first appearance (each later copy adds one to its
+// count; cards the master lacks are left out), grouped Legend, Rare, Uncommon, Common, each group after a
+// heading row with the group's total.
+std::vector<CardListScrollViewItemData> GachaResultRows(const std::vector<GachaSpin::GachaSpinResult>& drawn,
+                                                        const SleeveOfRarity& sleeveOf);
+// What that list shows, to preload: per rarity drawn, its sleeve and its rarity frame.
+std::vector<std::string> GachaResultPreloadPaths(const std::vector<GachaSpin::GachaSpinResult>& drawn,
+                                                 const SleeveOfRarity& sleeveOf);
 
 struct GachaResultViewModel {
   int32_t expansionId = 0;

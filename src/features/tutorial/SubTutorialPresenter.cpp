@@ -3,6 +3,8 @@
 #include <string>
 
 #include "assets/PathUtility.h"
+#include "data/player/PlayerDataManager.h"
+#include "data/player/PlayerDataSet.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "features/tutorial/TutorialManager.h"
 #include "platform/engine/anim/Animator.h"
@@ -30,8 +32,37 @@ void SubTutorialPresenter::OnLoaded(SubTutorialView& view) {
   view.Setup();
   NodeRef<SubTutorialPresenter> self(this);
   view.m_OnPressClose.AddListener([self] {
-    if (SubTutorialPresenter* presenter = self.get()) presenter->Close(nullptr, false);
+    if (SubTutorialPresenter* presenter = self.get()) presenter->flag.AddFlag(Flag::OnPressClose);
   });
+}
+
+bool SubTutorialPresenter::IsRead() const {
+  if (subTutorialType == SubTutorialType::None) return true;
+  auto player = PlayerDataManager::PlayerDataSet();
+  return player && player->IsReadSubTutorial(static_cast<int32_t>(subTutorialType));
+}
+
+void SubTutorialPresenter::OnUpdateSelect(SubState& state) {
+  if (state.IsState(0)) {
+    if (flag.OneTimeFlag(Flag::OnPressClose)) state.SetState(1, true);
+    return;
+  }
+  if (!state.IsState(1)) return;  // closing
+  if (state.IsOnEnter()) {
+    if (IsRead()) {
+      Close(nullptr, false);
+      state.SetState(2);
+      return;
+    }
+    connectionStateBase = MakeNode<SubTutorialReadState>(*this, static_cast<int32_t>(subTutorialType));
+    return;
+  }
+  SubTutorialReadState* report = connectionStateBase.get();
+  if (report && !report->IsSucceed() && !report->IsFailed() && !report->IsCanceled()) return;
+  if (report) report->Kill();
+  connectionStateBase.Reset();
+  Close(nullptr, false);
+  state.SetState(2);
 }
 
 void RegisterSubTutorialLayouts(eng::PrefabRegistry& registry) {

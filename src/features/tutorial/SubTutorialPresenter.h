@@ -1,7 +1,9 @@
 #pragma once
-// The one-time help page of a feature (SubTutorial). This form shows the page and closes with no answer when
-// the player leaves it; reporting the page read to the server comes with the help pages themselves.
+// The one-time help page of a feature (SubTutorial). Leaving a page not yet read marks it read on the server
+// ("sub_tutorial/read"); the page closes with no answer either way, and a failed report leaves it unread.
 
+#include "core/korvet/nsFlag.h"
+#include "features/home/support/SupportStates.h"
 #include "features/tutorial/SubTutorialType.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/ui/Event.h"
@@ -25,6 +27,8 @@ class SubTutorialView : public eng::ComponentT<SubTutorialView, ViewBase> {
 
 class SubTutorialPresenter : public UIPresenter<SubTutorialView> {
  public:
+  enum class Flag : int32_t { OnPressClose = 0 };
+
   using UIPresenter::UIPresenter;
 
   // Loads the page of the type and opens.
@@ -32,8 +36,13 @@ class SubTutorialPresenter : public UIPresenter<SubTutorialView> {
   // An opener that names no page gets the None page, so that it still sees the screen close.
   void OnUpdateState() override;
   void OnLoaded(SubTutorialView& view) override;
+  void OnUpdateSelect(SubState& state) override;
+  // The player data holds the page as read; the None page counts as read (there is nothing to mark).
+  bool IsRead() const;
 
   SubTutorialType subTutorialType = SubTutorialType::None;
+  Korvet::nsFlag<Flag> flag;
+  NodeRef<SubTutorialReadState> connectionStateBase;
 
  private:
   bool m_SetupCalled = false;

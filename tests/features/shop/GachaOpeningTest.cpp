@@ -38,18 +38,7 @@ struct OpeningWorld : PackWorld {
       for (int n = 1; n <= 4; ++n) cards.push_back(PackCard(rare * 10 + n, static_cast<RareType>(rare)));
     cards.push_back(PackCard(99, RareType::UNKNOWN));
     Apply();
-    auto set = std::make_shared<MasterData::MasterDataSet>(*master);
-    std::vector<std::shared_ptr<MasterData::MSleeve>> sleeves;
-    for (int id = 1; id <= 3; ++id) {
-      auto sleeve = std::make_shared<MasterData::MSleeve>();
-      sleeve->id = id;
-      sleeve->asset_id = 100 + id;
-      sleeves.push_back(sleeve);
-    }
-    set->m_sleeve_list = sleeves;
-    set->Setup();
-    master = set;
-    Vantor::MasterDataManager::SetMasterDataSet(set);
+    AddSleeves(1, 3);
     vm->playerLocalData = local;
     vm->soundManager = sound = Vantor::MakeNode<Vantor::SoundManager>(*vm, &vm->transform());
     // Voices play only in Japanese, from the sound object Initialize makes.

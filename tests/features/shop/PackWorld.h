@@ -119,6 +119,22 @@ struct PackWorld : home_test::HomeWorld {
     Vantor::PlayerDataManager::SetPlayerDataSet(player);
   }
 
+  // Master sleeves `first` to `last`, each with the asset id 100 + its id, added to the master data in effect.
+  void AddSleeves(int32_t first, int32_t last) {
+    auto set = std::make_shared<MasterData::MasterDataSet>(*master);
+    std::vector<std::shared_ptr<MasterData::MSleeve>> sleeves;
+    for (int32_t id = first; id <= last; ++id) {
+      auto sleeve = std::make_shared<MasterData::MSleeve>();
+      sleeve->id = id;
+      sleeve->asset_id = 100 + id;
+      sleeves.push_back(sleeve);
+    }
+    set->m_sleeve_list = sleeves;
+    set->Setup();
+    master = set;
+    Vantor::MasterDataManager::SetMasterDataSet(set);
+  }
+
   std::vector<std::shared_ptr<MasterData::MGacha>> gachas;
   std::vector<std::shared_ptr<MasterData::MGachaConsumption>> options;
   std::vector<std::shared_ptr<MasterData::MItem>> items;

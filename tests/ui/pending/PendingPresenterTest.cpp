@@ -7,7 +7,7 @@
 
 #include "assets/PathUtility.h"
 #include "core/sequence/PendingSequence.h"
-#include "features/tutorial/TutorialStorySequence.h"
+#include "features/story/PracticeSequence.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/Controls.h"
@@ -94,14 +94,14 @@ TEST(PendingScreen, SetupCalledByTheOpenerIsNotRunTwice) {
 
 TEST(PendingSequenceNotice, AnUnbuiltSequenceShowsOneNoticeNamingItsType) {
   PendingWorld w;
-  EXPECT_EQ(Vantor::PendingSequence::NoticeText(SequenceType::TutorialStory), "未実装: TutorialStory (34)");
-  auto sequence = Vantor::MakeNode<Vantor::TutorialStorySequence>(*w.vm, &w.vm->transform());
-  sequence->sequenceType = SequenceType::TutorialStory;
+  EXPECT_EQ(Vantor::PendingSequence::NoticeText(SequenceType::Practice), "未実装: Practice (33)");
+  auto sequence = Vantor::MakeNode<Vantor::PracticeSequence>(*w.vm, &w.vm->transform());
+  sequence->sequenceType = SequenceType::Practice;
   ASSERT_TRUE(w.host.RunUntil([&] { return static_cast<bool>(sequence->notice); }, 10));
   auto* dialog = dynamic_cast<Vantor::SystemDialogPresenter*>(sequence->notice.get());
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->model->titleLabel, "未実装");
-  EXPECT_EQ(dialog->model->messageLabel, "未実装: TutorialStory (34)");
+  EXPECT_EQ(dialog->model->messageLabel, "未実装: Practice (33)");
   w.host.Frames(5);
   int dialogs = 0;
   for (const Vantor::UIPresenterRef& p : w.controller->presenters())

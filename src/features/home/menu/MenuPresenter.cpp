@@ -19,6 +19,7 @@
 #include "features/home/menu/MenuCache.h"
 #include "features/home/support/SupportScreens.h"
 #include "features/sdk/web/WebViewPresenter.h"
+#include "features/tutorial/GuidePresenter.h"
 #include "features/sdk/web/WebViewUtility.h"
 #include "features/title/account/AccountConfigScreen.h"
 #include "features/title/account/AccountScreenParts.h"
@@ -200,8 +201,16 @@ void MenuPresenter::EnterEntry(SubState& state, State entry) {
     }
   for (const MenuScreen& screen : kMenuScreens)
     if (screen.state == entry) {
-      // The guide's tutorial-battle event is hooked to OnGuideTutorialBattle once the guide screen exists.
-      if (IUIPresenter* opened = OpenOver(state, screen.type)) SetupSupportScreen(*opened);
+      IUIPresenter* opened = OpenOver(state, screen.type);
+      if (!opened) return;
+      SetupSupportScreen(*opened);
+      if (auto* guide = dynamic_cast<GuidePresenter*>(opened)) {
+        guide->Setup();
+        NodeRef<MenuPresenter> self(this);
+        guide->onGuideTutorialBattle().AddListener([self] {
+          if (MenuPresenter* menu = self.get()) menu->OnGuideTutorialBattle();
+        });
+      }
       return;
     }
 }

@@ -8,6 +8,7 @@
 #include "features/home/menu/MenuLanguagePresenter.h"
 #include "features/home/menu/MenuPresenter.h"
 #include "features/home/support/SupportScreens.h"
+#include "features/tutorial/GuidePresenter.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
@@ -19,7 +20,6 @@
 #include "ui/layouts/WindowLayouts.h"
 #include "platform/kits/loc/LocalizedText.h"
 #include "ui/layouts/WidgetLayouts.h"
-#include "ui/screens/PendingPresenter.h"
 #include "ui/screens/UIPresenterFactory.h"
 #include "ui/widgets/UIGrayScaleCanvasGroup.h"
 #include "ui/widgets/CommonButtonViewItem.h"
@@ -321,8 +321,7 @@ void RegisterMenuScreens() {
   UIPresenterFactory::Register<ConfigPresenter>(UIType::Menu_Config);
   UIPresenterFactory::Register<ConfigPresenter>(UIType::Battle_Config);
   RegisterSupportScreens();
-  // The guide comes with its own screen.
-  RegisterPendingPresenters({UIType::Menu_Guide});
+  RegisterGuideScreens();
   if (eng::Engine::HasCurrent()) RegisterMenuLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());
 }
 

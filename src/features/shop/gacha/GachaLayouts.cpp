@@ -209,8 +209,10 @@ void BuildGacha(eng::PrefabBuilder& b) {
 
 }  // namespace
 
-void RegisterGachaLayouts(eng::PrefabRegistry& registry) {
-  registry.Add(GachaPresenter::kDefaultViewPath, BuildGacha);
+void RegisterGachaLayouts(eng::PrefabRegistry& registry) { RegisterGachaLayoutAt(registry, GachaPresenter::kDefaultViewPath); }
+
+void RegisterGachaLayoutAt(eng::PrefabRegistry& registry, const std::string& path) {
+  if (!registry.Contains(path)) registry.Add(path, BuildGacha);
 }
 
 }  // namespace Vantor

@@ -100,14 +100,32 @@ void GachaPresenter::Setup(int32_t _gachaId, std::shared_ptr<GachaSpin::Result> 
   else if (gacha->gacha_asset_path && !gacha->gacha_asset_path->empty())
     path = *gacha->gacha_asset_path;
 
+  std::optional<CardBacks> backs;
+  if (gacha) backs = CardBacks{gacha->legend_sleeve_id, gacha->rare_sleeve_id, gacha->normal_sleeve_id};
+  PreloadAndOpen(path, !shortcut, backs);
+}
+
+void GachaPresenter::PreloadAndOpen(const std::string& path, bool forceLegend, std::optional<CardBacks> backs) {
   vareridVoice().LoadAsync(*this, kVoiceCueSheet, kVoiceAcbFile, nullptr);
   const std::vector<GachaSpin::GachaSpinResult> all = GachaDrawnCards(result.get());
-  PreloadLegendCard(all, !shortcut);
-  if (gacha)
-    PreloadSleeve(all, gacha->legend_sleeve_id, gacha->rare_sleeve_id, gacha->normal_sleeve_id,
-                  gacha->normal_sleeve_id);
+  PreloadLegendCard(all, forceLegend);
+  if (backs) PreloadSleeve(all, backs->legend, backs->rare, backs->normal, backs->normal);
   LoadViewAsync(path);
   Open(false);
+}
+
+int32_t GachaPresenter::SleeveIdOf(RareType rare) const {
+  auto master = MasterDataManager::MasterDataSet();
+  const auto gacha = master ? master->GetGacha(gachaId) : nullptr;
+  return GachaSleeveOfRarity(gacha.get(), rare);
+}
+
+bool GachaPresenter::TurnsByItself(RareType rare, const GachaSpin::GachaSpinResult& drawn) const {
+  return shortcut && rare != RareType::LEGENDARY && !drawn.is_new;
+}
+
+bool GachaPresenter::NaviCutIn(bool legend, const GachaViewDataAsset& rates) const {
+  return legend && Roll(rates.naviCharaCutInRate());
 }
 
 ManagedVoice& GachaPresenter::vareridVoice() {
@@ -150,7 +168,6 @@ std::shared_ptr<GachaViewModel> GachaPresenter::CreateGachaViewModel(GachaView& 
   packCountMax = static_cast<int32_t>(packs.size());
   cardNum = packs.empty() ? 0 : static_cast<int32_t>(packs.front().size());
   auto master = MasterDataManager::MasterDataSet();
-  const auto gacha = master ? master->GetGacha(gachaId) : nullptr;
   auto built = std::make_shared<GachaViewModel>();
   built->m_CardNumByPack = cardNum;
   // A pack shorter than the first is read only to its end.
@@ -161,21 +178,21 @@ std::shared_ptr<GachaViewModel> GachaPresenter::CreateGachaViewModel(GachaView& 
     const GachaSpin::GachaSpinResult& r = pack[i];
     const auto card = master ? master->GetCard(r.product_id) : nullptr;
     const RareType rare = card ? card->GetRareType() : RareType::UNKNOWN;
-    const int32_t sleeveId = GachaSleeveOfRarity(gacha.get(), rare);
+    const int32_t sleeveId = SleeveIdOf(rare);
     GachaCard shown;
     shown.m_Rare = static_cast<int32_t>(rare);
     shown.m_IsNew = r.is_new;
-    shown.m_IsAuto = shortcut && rare != RareType::LEGENDARY && !r.is_new;
+    shown.m_IsAuto = TurnsByItself(rare, r);
     shown.m_Card = card;
     shown.m_CardId = card ? card->id : r.product_id;
-    shown.m_CardBackId = gacha ? GachaSleeveAsset(sleeveId) : 0;
+    shown.m_CardBackId = sleeveId ? GachaSleeveAsset(sleeveId) : 0;
     built->m_GachaCards.push_back(std::move(shown));
   }
   const std::vector<GachaSpin::GachaSpinResult> all = GachaDrawnCards(result.get());
   const bool legend = GachaHas(all, RareType::LEGENDARY);
   const bool rare = GachaHas(all, RareType::RARE);
   const GachaViewDataAsset& rates = view.viewDataAsset();
-  built->m_NaviCharacterCutInLegendary = legend && Roll(rates.naviCharaCutInRate());
+  built->m_NaviCharacterCutInLegendary = NaviCutIn(legend, rates);
   built->m_DeskObjRare = rare && Roll(rates.changeDeskObjectRate());
   built->m_KeyCenterImageRare = rare && Roll(rates.changeKeyCenterRate());
   Debug::Log(Korvet::Format("レジェンド有り:{0}", legend));

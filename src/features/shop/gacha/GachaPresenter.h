@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "assets/ManagedVoice.h"
 #include "assets/sound/SoundPlayBack.h"
 #include "core/korvet/nsFlag.h"
+#include "data/master/CardEnums.h"
 #include "features/deck/CardDetailViewModel.h"
 #include "features/shop/gacha/GachaCardView.h"
 #include "features/shop/gacha/GachaViewModel.h"
@@ -117,6 +119,22 @@ class GachaPresenter : public UIPresenter<GachaView> {
   void OnLoaded(GachaView& view) override;
   void OnUpdateSelect(SubState& state) override;
   void OnKill() override;
+
+  // The master sleeves behind the cards of a draw, by rarity.
+  struct CardBacks {
+    int32_t legend = 0;
+    int32_t rare = 0;
+    int32_t normal = 0;
+  };
+  // The voice bank, the legend cut-ins (every one with `forceLegend`, else the new ones) and the card backs
+  // preloaded, then the view at `path` loaded and the screen opened.
+  void PreloadAndOpen(const std::string& path, bool forceLegend, std::optional<CardBacks> backs);
+  // The master sleeve behind a card of `rare`; 0 for none.
+  virtual int32_t SleeveIdOf(RareType rare) const;
+  // A drawn card that turns without a touch.
+  virtual bool TurnsByItself(RareType rare, const GachaSpin::GachaSpinResult& drawn) const;
+  // The navigator's cut-in plays before the cards.
+  virtual bool NaviCutIn(bool legend, const GachaViewDataAsset& rates) const;
 
   // A chance in percent: truncated to a whole percent and rolled on 0..99.
   static bool Roll(float rate);

@@ -7,6 +7,14 @@
 #include "features/deck/decks/DeckListWorld.h"
 #include "features/deck/editor/DeckEditPresenter.h"
 #include "features/tutorial/SubTutorialPresenter.h"
+#include "core/korvet/CoroutineObject.h"
+#include "net/RPCParameter.h"
+#include "ui/loading/LoadingScreens.h"
+#include "ui/screens/UIPresenterFactory.h"
+#include "net/Serializer.h"
+#include "platform/testing/FakeWebTransport.h"
+#include "support/ScriptedAuthClient.h"
+#include "support/SignedInHttp.h"
 
 namespace {
 
@@ -252,14 +260,36 @@ TEST(DeckList, DecidingADeleteWithNoDeckMarkedShowsTheToastAndRaisesNothing) {
 
 TEST(DeckList, APlacesHelpPageOpensByItselfOnlyWhileUnreadAndOnEveryPressOfTheHelpButton) {
   constexpr int32_t kPractice = static_cast<int32_t>(Vantor::SubTutorialType::Practice);
+  constexpr const char* kHelpApi = "http://127.0.0.1:8080/";
   for (bool read : {false, true}) {
     SCOPED_TRACE(read);
+    auto auth = std::make_shared<Vantor::Testing::ScriptedAuthClient::Shared>();
+    struct ApiReset {
+      ~ApiReset() {
+        Vantor::UIPresenterFactory::Unregister(UIType::NowLoading_Simple);
+        Vantor::HttpManager::SetAuthClientFactory({});
+        Vantor::HttpManager::SetHostUrl(std::nullopt);
+      }
+    } reset;
     DecksWorld w;
     DecksWorld::SetDecks(Decks(1), read ? std::vector<int32_t>{kPractice} : std::vector<int32_t>{});
     auto* list = dynamic_cast<DeckListPresenter*>(w.controller->Create(UIType::Deck_List, false));
     const auto player = Vantor::PlayerDataManager::GetPlayerDataSet();
     list->Setup(ListPlace::PRACTICE, player->GetDeckList(), *player->t_deck_card_list, std::nullopt);
     if (!read) {
+      // Closing the unread page reports it read: the game API answers through the fake transport.
+      ::CoroutineObject::Create();
+      Vantor::layouts::RegisterLoadingLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());
+      Vantor::RegisterLoadingScreens();
+      Vantor::Testing::MakeSignedInHttp(*w.vm, auth, kHelpApi);
+      DecksWorld::UseConstants(*w.vm->httpManager);
+      Vantor::Serializer::RegistResolver();
+      const std::vector<uint8_t> reply = Vantor::Serializer::Serialize(Vantor::RPCParameter::ResponseData{});
+      w.host.web().Route("*", std::string(kHelpApi) + "*", [reply](const plat::web::FakeRequest&) {
+        plat::web::FakeReply out = plat::web::FakeReply::Text(200, std::string(reply.begin(), reply.end()));
+        out.headers.Add("X-APP-STATUS", "10000");
+        return out;
+      });
       auto* help = w.UntilFront<Vantor::SubTutorialPresenter>(UIType::SubTutorial);
       ASSERT_TRUE(help);
       EXPECT_EQ(help->subTutorialType, Vantor::SubTutorialType::Practice);

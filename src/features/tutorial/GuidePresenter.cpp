@@ -1,0 +1,175 @@
+#include "features/tutorial/GuidePresenter.h"
+
+#include <string>
+
+#include "assets/PathUtility.h"
+#include "core/app/VM.h"
+#include "core/korvet/CacheManager.h"
+#include "features/deck/detail/CardDetailLayoutParts.h"
+#include "features/home/menu/MenuCache.h"
+#include "features/tutorial/BattleTutorialOverlays.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/core/Engine.h"
+#include "ui/layouts/WindowLayouts.h"
+#include "ui/screens/UIPresenterFactory.h"
+
+namespace Vantor {
+
+// ---- the guide menu
+
+void GuidePresenter::Setup() {
+  LoadViewAsync(PathUtility::GetUIPrefabPath(kViewAsset));
+  Open(false);
+}
+
+void GuidePresenter::OnLoaded(GuideView& v) {
+  v.Setup();
+  VM* owner = vm();
+  // Taken whether or not it asks for the replays, so that it does not outlive this opening.
+  auto menu = owner && owner->cache ? owner->cache->GetOnce<MenuCache>(CacheKey::Menu) : nullptr;
+  if (menu && menu->isGuideTutorialBattle) flags.AddFlag(Flag::OnPressBattleTutorial);
+  NodeRef<GuidePresenter> self(this);
+  v.m_OnPressGuideAction.AddListener([self](GuideAction action) {
+    GuidePresenter* p = self.get();
+    if (!p) return;
+    switch (action) {
+      case GuideAction::BattleTutorial: p->flags.AddFlag(Flag::OnPressBattleTutorial); break;
+      case GuideAction::Tips: p->flags.AddFlag(Flag::OnPressTips); break;
+      case GuideAction::SubTutorial: p->flags.AddFlag(Flag::OnPressSubTutorial); break;
+    }
+  });
+  v.m_OnPressClose.AddListener([self] {
+    if (GuidePresenter* p = self.get()) p->Close(nullptr, false);
+  });
+}
+
+void GuidePresenter::OnUpdateSelect(SubState& state) {
+  if (state.IsState(0)) {
+    // One entry per update, in this order; the others stay pending.
+    if (flags.OneTimeFlag(Flag::OnPressBattleTutorial))
+      state.SetState(1, true);
+    else if (flags.OneTimeFlag(Flag::OnPressTips))
+      state.SetState(2, true);
+    else if (flags.OneTimeFlag(Flag::OnPressSubTutorial))
+      state.SetState(3, true);
+    return;
+  }
+  if (state.IsOnEnter()) {
+    OpenEntry(state);
+    return;
+  }
+  if (m_Entry.TakeClosed()) state.SetState(0, true);
+}
+
+void GuidePresenter::OpenEntry(SubState& state) {
+  switch (state.GetState()) {
+    case 1: {
+      auto* replays = dynamic_cast<GuideTutorialBattlePresenter*>(m_Entry.Open(*this, UIType::Menu_Guide_TutorialBattle));
+      if (!replays) return;
+      replays->Setup();
+      NodeRef<GuidePresenter> self(this);
+      replays->onGuideTutorialBattle().AddListener([self] {
+        if (GuidePresenter* p = self.get()) p->m_OnGuideTutorialBattle.Invoke();
+      });
+      return;
+    }
+    case 2:
+      if (auto* tips = dynamic_cast<GuideTipsPresenter*>(m_Entry.Open(*this, UIType::Menu_Guide_Tips))) tips->Setup();
+      return;
+    case 3:
+      if (auto* list = dynamic_cast<GuideSubTutorialPresenter*>(m_Entry.Open(*this, UIType::Menu_Guide_SubTutorial)))
+        list->Setup();
+      return;
+    default: return;
+  }
+}
+
+// ---- the pages
+
+template <class View>
+void GuidePagePresenter<View>::LoadAndOpen(const char* asset) {
+  this->LoadViewAsync(PathUtility::GetUIPrefabPath(asset));
+  this->Open(false);
+}
+
+template class GuidePagePresenter<GuideTipsView>;
+template class GuidePagePresenter<GuideSubTutorialView>;
+
+void GuideTipsView::OnPressDecide() {
+  if (m_ItemSkillManualIdList.empty()) return;
+  currentIndex = (currentIndex + 1) % static_cast<int32_t>(m_ItemSkillManualIdList.size());
+  LoadCurrent();
+}
+
+void GuideTipsView::LoadCurrent() {
+  if (currentIndex < 0 || currentIndex >= static_cast<int32_t>(m_ItemSkillManualIdList.size())) return;
+  if (!m_itemSkillManual) m_itemSkillManual = std::make_unique<ManagedPrefab<>>(this, false, m_ItemAnchor.get());
+  m_itemSkillManual->LoadAsync(
+      *this, PathUtility::GetUIPrefabLoadPath(m_ItemSkillManualIdList[static_cast<size_t>(currentIndex)]), nullptr);
+}
+
+// ---- registration
+
+namespace {
+
+// The tips pages, in reading order.
+const std::vector<int32_t>& TipsPages() {
+  static const std::vector<int32_t> pages = {1, 2, 3, 4};
+  return pages;
+}
+
+template <class View>
+struct GuideRootParts {
+  eng::PrefabNode root;
+  View& view;
+};
+
+// The window with its animator, the view and a close button.
+template <class View>
+GuideRootParts<View> GuideRoot(eng::PrefabBuilder& b, const char* name) {
+  eng::PrefabNode root = layouts::WindowRoot(b, name);
+  root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
+  auto& view = root.Add<View>();
+  detail_layouts::Button(root, "CloseButton", eng::Anchor::TopRight, {-80, -60}, {120, 80}, view, &View::OnPressClose);
+  return {root, view};
+}
+
+}  // namespace
+
+void RegisterGuideLayouts(eng::PrefabRegistry& registry) {
+  const auto add = [&registry](const char* name, auto build) {
+    const std::string path = PathUtility::GetUIPrefabPath(name);
+    if (!registry.Contains(path)) registry.Add(path, build);
+  };
+  add(GuidePresenter::kViewAsset, [](eng::PrefabBuilder& b) {
+    auto [root, view] = GuideRoot<GuideView>(b, GuidePresenter::kViewAsset);
+    detail_layouts::Button(root, "BattleTutorialButton", eng::Anchor::MiddleCenter, {0, 140}, {480, 100}, view,
+                           &GuideView::OnPressBattleTutorial);
+    detail_layouts::Button(root, "TipsButton", eng::Anchor::MiddleCenter, {0, 0}, {480, 100}, view,
+                           &GuideView::OnPressTips);
+    detail_layouts::Button(root, "SubTutorialButton", eng::Anchor::MiddleCenter, {0, -140}, {480, 100}, view,
+                           &GuideView::OnPressSubTutorial);
+  });
+  add(GuideTipsPresenter::kViewAsset, [](eng::PrefabBuilder& b) {
+    auto [root, view] = GuideRoot<GuideTipsView>(b, GuideTipsPresenter::kViewAsset);
+    view.m_ItemSkillManualIdList = TipsPages();
+    eng::PrefabNode anchor = root.Child("ItemAnchor");
+    anchor.Rect(eng::Anchor::MiddleCenter, {0, 40}, {1200, 700});
+    view.m_ItemAnchor = &anchor.transform();
+    detail_layouts::Button(root, "NextButton", eng::Anchor::BottomCenter, {0, 60}, {240, 80}, view,
+                           &GuideTipsView::OnPressDecide);
+  });
+  add(GuideSubTutorialPresenter::kViewAsset, [](eng::PrefabBuilder& b) {
+    GuideRoot<GuideSubTutorialView>(b, GuideSubTutorialPresenter::kViewAsset);
+  });
+}
+
+void RegisterGuideScreens() {
+  UIPresenterFactory::Register<GuidePresenter>(UIType::Menu_Guide);
+  UIPresenterFactory::Register<GuideTipsPresenter>(UIType::Menu_Guide_Tips);
+  UIPresenterFactory::Register<GuideSubTutorialPresenter>(UIType::Menu_Guide_SubTutorial);
+  if (eng::Engine::HasCurrent()) RegisterGuideLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());
+}
+
+}  // namespace Vantor
