@@ -11,7 +11,6 @@
 #include "api/RecordChecks.h"
 #include "api/ReplyDecode.h"
 #include "core/app/ConstDefines.h"
-#include "core/korvet/DebugTools.h"
 #include "data/master/MasterDataManager.h"
 #include "debug/DebugMasterDataSetDownloader.h"
 #include "debug/tools/DebugPlayerRecords.h"
@@ -30,10 +29,8 @@ using Vantor::ApiTests::Written;
 
 const bool kRowsAdded = (Vantor::DebugToolsSetup::AddFormatterRows(), true);
 
-TEST(DebugToolsSwitch, TheDebugConstantsFollowTheBuildSwitch) {
-  static_assert(Vantor::ConstDefines::IS_DEBUG, "the tools' library is built with the switch on");
-  EXPECT_TRUE(Korvet::DebugTools::Enabled());
-}
+// The tools and their tests are built with the switch on, whatever the game library's setting.
+static_assert(Vantor::ConstDefines::IS_DEBUG, "the debug tools are built with VANTOR_DEBUG_TOOLS on");
 
 TEST(DebugRecordWriting, EachRecordIsTheNineKeyMapOnTheDebugPath) {
   eng::testing::Host host;
