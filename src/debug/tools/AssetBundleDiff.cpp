@@ -83,10 +83,12 @@ eng::Task AssetBundleDiff::Fetch(std::string url, std::optional<nsAssetFileDataC
 }
 
 eng::Task AssetBundleDiff::Run() {
-  struct Finish {
-    bool& flag;
-    ~Finish() { flag = true; }
-  } finish{finished_};
+  co_await RunSteps();
+  // Not reached when the component goes first: the task ends with it.
+  finished_ = true;
+}
+
+eng::Task AssetBundleDiff::RunSteps() {
   co_await Fetch(ListUrl(m_VersionA), listA);
   if (!listA) co_return;
   co_await Fetch(ListUrl(m_VersionB), listB);

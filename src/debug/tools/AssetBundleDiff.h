@@ -50,6 +50,7 @@ class AssetBundleDiff : public eng::ComponentT<AssetBundleDiff, eng::Behaviour> 
  private:
   std::string ListUrl(const std::string& version) const;
   eng::Task Run();
+  eng::Task RunSteps();
   eng::Task Fetch(std::string url, std::optional<nsAssetFileDataCollection>& into);
 
   std::string result;

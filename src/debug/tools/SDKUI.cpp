@@ -6,7 +6,10 @@ namespace Vantor {
 
 void SDKUI::SetUpUI(const ActionTable& actions) {
   if (eng::ui::Button* open = openDebug.get()) {
-    open->onClick.AddListener([this] { OpenUI(); });
+    eng::Ref<SDKUI> self(this);
+    open->onClick.AddListener([self] {
+      if (SDKUI* ui = self.get()) ui->OpenUI();
+    });
     open->sceneObject().SetActive(isDebug);
   }
   for (const eng::Ref<eng::ui::Button>& ref : debugButtons) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +93,24 @@ TEST(DebugBattleControllerTest, EffectChoiceWrapsBothWaysAndAMissIsNoStamp) {
   EXPECT_TRUE(DebugBattleController::IsPlayer(1));
   EXPECT_FALSE(DebugBattleController::IsPlayer(2));
   EXPECT_EQ(w.controller->GetFieldObject(5), nullptr);
+}
+
+TEST(DebugBattleControllerTest, TheLoginComesFromTheDeveloperSettingOnly) {
+  eng::testing::Host host;
+  ::unsetenv("VANTOR_DEBUG_ACCOUNT");
+  ::unsetenv("VANTOR_DEBUG_PASSWORD");
+  EXPECT_FALSE(DebugLoginSetting::Load()) << "no setting, no login";
+  ::setenv("VANTOR_DEBUG_ACCOUNT", "dev-account", 1);
+  EXPECT_FALSE(DebugLoginSetting::Load()) << "an account alone is not a login";
+  ::setenv("VANTOR_DEBUG_PASSWORD", "dev-secret", 1);
+  const auto login = DebugLoginSetting::Load();
+  ASSERT_TRUE(login);
+  EXPECT_EQ(login->account, "dev-account");
+  EXPECT_EQ(login->password, "dev-secret");
+  eng::CreateObject("Debug").AddComponent<DebugBattleController>();
+  EXPECT_FALSE(host.log().Contains("dev-secret"));
+  ::unsetenv("VANTOR_DEBUG_ACCOUNT");
+  ::unsetenv("VANTOR_DEBUG_PASSWORD");
 }
 
 // Counts the target notices it gets.
