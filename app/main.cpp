@@ -89,6 +89,9 @@
 #include "features/deck/DeckScreens.h"
 #define VANTOR_HAS_DECK_SCREENS 1
 #endif
+#if defined(VANTOR_DEBUG_TOOLS) && VANTOR_DEBUG_TOOLS
+#include "debug/tools/DebugToolsSetup.h"
+#endif
 #ifdef VANTOR_HAS_WINDOW
 #include "platform/engine/window/Window.h"
 #endif
@@ -203,6 +206,10 @@ int main(int argc, char** argv) {
   options.clock = &clock;
   if (!dataDir.empty()) options.dataDir = dataDir;
   eng::Engine engine(options);
+#if defined(VANTOR_DEBUG_TOOLS) && VANTOR_DEBUG_TOOLS
+  // The debug records' rows and the assertion window's log listener.
+  Vantor::DebugToolsSetup::Install();
+#endif
   if (!deploymentFile.empty()) {
     std::string error;
     if (!app::InstallDeploymentFile(engine, deploymentFile, &error)) {

@@ -1,6 +1,6 @@
 #pragma once
 // "master/data_set" on the debug path: the server's current master data set with its version. Only the
-// debug download of the master data manager sends it.
+// debug download of the master data manager sends it, and only builds with the debug tools hold it.
 
 #include <memory>
 #include <optional>
@@ -17,7 +17,7 @@ namespace Vantor::ConnectionDatas {
 class DebugMasterDataSetDownloader : public DebugConnectionBase {
  public:
   struct RequestData : RequestRecord<RequestData> {
-    std::optional<std::string> updated_at;
+    std::optional<std::string> updated_at = std::string("2017-11-15 00:00:00");
     static constexpr auto Fields() {
       using namespace MessagePack;
       return FieldTable<RequestData>(Field("updated_at", &RequestData::updated_at));
@@ -42,6 +42,11 @@ class DebugMasterDataSetDownloader : public DebugConnectionBase {
       return FieldTable<ResponseData>(Field("result", &ResponseData::result), RPCParameter::ResponseData::Fields());
     }
   };
+
+  DebugMasterDataSetDownloader() { Request = std::make_shared<RequestData>(); }
+
+  // The record itself as the nine-key map.
+  static constexpr auto Fields() { return MessagePack::FieldTable<DebugMasterDataSetDownloader>(Parameter::Fields()); }
 
   std::string Method() const override { return "master/data_set"; }
   ReplyObject GetData(WWWKit::HKWWW& reply) const override { return ReplyObject::From(reply.GetData<ResponseData>()); }

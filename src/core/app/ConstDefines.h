@@ -91,7 +91,12 @@ class ConstDefines {
   static constexpr float PIXEL_PER_UNIT = 100.0f;
   static constexpr float DIALOG_FADE_ALPHA = 0.85f;
   static constexpr float SCROLL_VIEW_MOVE_DURATION = 0.4f;  // seconds
+  // Follows the build's debug tools switch (VANTOR_DEBUG_TOOLS).
+#if defined(VANTOR_DEBUG_TOOLS) && VANTOR_DEBUG_TOOLS
+  static constexpr bool IS_DEBUG = true;
+#else
   static constexpr bool IS_DEBUG = false;
+#endif
   // Texture coordinate 1, normal and tangent.
   static constexpr int32_t DefaultShaderChannels = 25;
   static constexpr std::string_view kBattleRecordDBFileName = "config.db";

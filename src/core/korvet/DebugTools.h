@@ -1,26 +1,14 @@
 #pragma once
 // The debug-tools switch: whether this build offers the debug aids (the assertion window and the debug
-// menus). Off unless the build defines VANTOR_DEBUG_TOOLS=1; start-up (or a test) may set it from a setting.
-
-#include <atomic>
+// menus). Off unless the game library is built with VANTOR_DEBUG_TOOLS=1; start-up (or a test) may set it
+// from a setting. The flag lives in the game library, so that every library of a build reads one value.
 
 namespace Korvet {
 
 class DebugTools {
  public:
-  static bool Enabled() { return flag().load(std::memory_order_relaxed); }
-  static void SetEnabled(bool enabled) { flag().store(enabled, std::memory_order_relaxed); }
-
- private:
-#if defined(VANTOR_DEBUG_TOOLS) && VANTOR_DEBUG_TOOLS
-  static constexpr bool kBuildDefault = true;
-#else
-  static constexpr bool kBuildDefault = false;
-#endif
-  static std::atomic<bool>& flag() {
-    static std::atomic<bool> value{kBuildDefault};
-    return value;
-  }
+  static bool Enabled();
+  static void SetEnabled(bool enabled);
 };
 
 }  // namespace Korvet

@@ -1,10 +1,31 @@
 #include "core/korvet/nsAssert.h"
 
+#include <atomic>
+
 #include "core/korvet/DebugTools.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/SceneObject.h"
 
 namespace Korvet {
+
+// The debug-tools switch, defined here with the game library's build setting (one value per build).
+namespace debug_tools_switch {
+
+#if defined(VANTOR_DEBUG_TOOLS) && VANTOR_DEBUG_TOOLS
+constexpr bool kBuildDefault = true;
+#else
+constexpr bool kBuildDefault = false;
+#endif
+
+std::atomic<bool>& Flag() {
+  static std::atomic<bool> value{kBuildDefault};
+  return value;
+}
+
+}  // namespace debug_tools_switch
+
+bool DebugTools::Enabled() { return debug_tools_switch::Flag().load(std::memory_order_relaxed); }
+void DebugTools::SetEnabled(bool enabled) { debug_tools_switch::Flag().store(enabled, std::memory_order_relaxed); }
 
 bool nsAssert::IsWindowShown() {
   nsAssertWindow* window = s_assertWindow_.get();

@@ -7,7 +7,6 @@
 #include "core/app/ConstDefines.h"
 #include "core/app/Core.h"
 #include "core/korvet/Debug.h"
-#include "debug/DebugMasterDataSetDownloader.h"
 #include "net/HttpManager.h"
 #include "platform/engine/core/World.h"
 
@@ -44,32 +43,6 @@ void MasterDataManager::SetVersion(std::string version) {
 std::string MasterDataManager::GetVersion() {
   const MasterDataManager* manager = Instance();
   return manager ? manager->_version : std::string();
-}
-
-void MasterDataManager::DownloadDebugMasterData(std::function<void()> callback) {
-  // The debug set is installed without the digest check, so release builds have no such road.
-  if constexpr (!ConstDefines::IS_DEBUG) {
-    Debug::LogError("DownloadDebugMasterData is available in debug builds only");
-    return;
-  } else {
-    NodeRef<HttpManager> http = Core::IsEnable() ? Core::httpManager() : NodeRef<HttpManager>();
-    if (!http) return;
-    auto record = std::make_shared<ConnectionDatas::DebugMasterDataSetDownloader>();
-    record->SetCallbackResult(ResponseStatus::SUCCESS, [callback](WWWKit::HKWWW& reply, ResponseStatus) {
-      std::shared_ptr<ConnectionDatas::DebugMasterDataSetDownloader::ResponseData> data;
-      try {
-        data = reply.GetData<ConnectionDatas::DebugMasterDataSetDownloader::ResponseData>();
-        if (!data || !data->result || !data->result->master_data_set) return;
-        SetMasterDataSet(data->result->master_data_set);
-        SetVersion(data->result->version.value_or(""));
-      } catch (const std::exception& error) {
-        Debug::LogError(std::string("debug master data not installed: ") + error.what());
-        return;
-      }
-      if (callback) callback();
-    });
-    http->NoAuthWWW(record);
-  }
 }
 
 void MasterDataManager::Awake() {

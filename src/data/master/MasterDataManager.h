@@ -26,9 +26,11 @@ class MasterDataManager : public SingletonComponent<MasterDataManager> {
   // The installed master data version; "" while no manager exists or none is installed.
   static std::string GetVersion();
 
-  // Debug builds only: fetches the server's current set through the debug call and installs it without
-  // a digest check, then calls `callback`. Elsewhere it logs and does nothing.
+#if defined(VANTOR_DEBUG_TOOLS) && VANTOR_DEBUG_TOOLS
+  // Debug tools only (defined with them): fetches the server's current set through the authenticated
+  // debug call and installs it without a digest check, then calls `callback`.
   static void DownloadDebugMasterData(std::function<void()> callback);
+#endif
 
  protected:
   void Awake() override;

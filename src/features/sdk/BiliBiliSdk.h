@@ -29,6 +29,8 @@ class IBiliBiliSdk {
                    const std::string& body, const std::string& extensionInfo, const std::string& notifyUrl,
                    const std::string& orderSign) = 0;
   virtual void exit() = 0;
+  // A short toast of the SDK's own (only the test listener shows one).
+  virtual void showToast(const std::string& text) {}
 };
 
 class BiliBiliSdk {

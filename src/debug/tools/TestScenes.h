@@ -1,0 +1,66 @@
+#pragma once
+// Scene components of the development scenes: each opens one screen through the running application when
+// its scene starts, or holds nothing but its fields.
+
+#include <cstdint>
+#include <vector>
+
+#include "data/player/AccountRecords.h"
+#include "features/story/map/AreaSelectScrollView.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/ui/Controls.h"
+#include "ui/presenter/UIType.h"
+
+namespace Vantor {
+
+
+// Opens `kType` when it starts.
+template <class Derived, UIType kType>
+class ScreenTestBase : public eng::ComponentT<Derived, eng::Behaviour> {
+ public:
+  static constexpr UIType screenType = kType;
+
+ protected:
+  void OnStart() override { Open(kType); }
+  static class IUIPresenter* Open(UIType type);
+};
+
+// The shop on no tab; the shop's answer is not handled here ("未実装!!").
+class ShopTest : public ScreenTestBase<ShopTest, UIType::Shop> {
+ protected:
+  void OnStart() override;
+};
+class HeaderTest : public ScreenTestBase<HeaderTest, UIType::Header> {};
+class PracticeSelectTest : public ScreenTestBase<PracticeSelectTest, UIType::Practice_Select> {};
+class BattleTest : public ScreenTestBase<BattleTest, UIType::Multi_RoomSelect> {};
+
+// The friend invitation list, and 100 sample players it keeps for itself.
+class BattleLobbyInviteFriendTest
+    : public ScreenTestBase<BattleLobbyInviteFriendTest, UIType::Lobby_InviteFriend> {
+ public:
+  std::vector<PlayerData::PlayerInfo> samplePlayers;
+
+ protected:
+  void OnStart() override;
+};
+
+class FooterTest : public eng::ComponentT<FooterTest, eng::Behaviour> {};
+
+// Fills `target` with 15 cells numbered 1 to 15.
+class AreaSelectScrollTest : public eng::ComponentT<AreaSelectScrollTest, eng::Behaviour> {
+ public:
+  eng::Ref<UI::AreaSelectScrollView> target;
+
+ protected:
+  void OnStart() override;
+};
+
+class UIMenuDebugButtonView : public eng::ComponentT<UIMenuDebugButtonView, eng::Behaviour> {
+ public:
+  eng::Ref<eng::ui::Button> button;
+};
+class AssetLoadTestRunView : public eng::ComponentT<AssetLoadTestRunView, eng::Behaviour> {};
+class DemoTween : public eng::ComponentT<DemoTween, eng::Behaviour> {};
+
+}  // namespace Vantor

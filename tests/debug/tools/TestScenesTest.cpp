@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "debug/tools/MotionSamples.h"
+#include "debug/tools/TestScenes.h"
+#include "platform/engine/core/Transform.h"
+#include "ui/dialog/DialogWorld.h"
+#include "ui/screens/UIPresenterFactory.h"
+
+namespace test_scenes_test {
+
+using namespace Vantor;
+
+// Records the screens asked for; builds none.
+struct AskedScreens {
+  explicit AskedScreens(std::vector<UIType> types) : types(std::move(types)) {
+    for (UIType type : this->types)
+      UIPresenterFactory::Register(type, [this, type](IBehaviour&, eng::Transform*, const UISetting&) -> IUIPresenter* {
+        asked.push_back(type);
+        return nullptr;
+      });
+  }
+  ~AskedScreens() {
+    for (UIType type : types) UIPresenterFactory::Unregister(type);
+  }
+  std::vector<UIType> types;
+  std::vector<UIType> asked;
+};
+
+template <class T>
+std::vector<UIType> AskedBy(dialog_test::DialogWorld& w, AskedScreens& screens) {
+  screens.asked.clear();
+  eng::CreateObject("Test").AddComponent<T>();
+  w.host.Frame();
+  return screens.asked;
+}
+
+TEST(TestScenesTest, EachTestComponentOpensItsScreenOnceWhenItStarts) {
+  dialog_test::DialogWorld w;
+  AskedScreens screens({UIType::Shop, UIType::Header, UIType::Practice_Select, UIType::Multi_RoomSelect,
+                        UIType::Lobby_InviteFriend});
+  EXPECT_EQ(AskedBy<ShopTest>(w, screens), std::vector<UIType>{UIType::Shop});
+  EXPECT_EQ(AskedBy<HeaderTest>(w, screens), std::vector<UIType>{UIType::Header});
+  EXPECT_EQ(AskedBy<PracticeSelectTest>(w, screens), std::vector<UIType>{UIType::Practice_Select});
+  EXPECT_EQ(AskedBy<BattleTest>(w, screens), std::vector<UIType>{UIType::Multi_RoomSelect});
+  EXPECT_EQ(AskedBy<BattleLobbyInviteFriendTest>(w, screens), std::vector<UIType>{UIType::Lobby_InviteFriend});
+  EXPECT_TRUE(AskedBy<FooterTest>(w, screens).empty());
+  w.host.Frames(3);
+  EXPECT_EQ(screens.asked.size(), 0u) << "a start runs once";
+}
+
+TEST(TestScenesTest, TheInvitationTestBuildsItsHundredSamplePlayers) {
+  dialog_test::DialogWorld w;
+  auto& test = eng::CreateObject("Invite").AddComponent<BattleLobbyInviteFriendTest>();
+  w.host.Frame();
+  ASSERT_EQ(test.samplePlayers.size(), 100u);
+  const std::set<int32_t> icons = {100002, 100004, 100005, 100006};
+  for (size_t i = 0; i < test.samplePlayers.size(); ++i) {
+    const PlayerData::PlayerInfo& p = test.samplePlayers[i];
+    EXPECT_EQ(p.player_id, static_cast<int64_t>(i + 1));
+    EXPECT_EQ(p.name, "サンプル子" + std::to_string(i + 1));
+    EXPECT_TRUE(icons.count(p.m_icon_id));
+    EXPECT_GE(p.m_title_id, 1001001);
+    EXPECT_LE(p.m_title_id, 1001021);
+    EXPECT_GE(p.m_rank_id, 1);
+    EXPECT_LE(p.m_rank_id, 5);
+  }
+}
+
+TEST(MotionSamplesTest, ThePendulumSwingsWithTheFixedTime) {
+  eng::testing::Host host;
+  auto& pendulum = eng::CreateObject("Pendulum").AddComponent<SimplePendulum>();
+  host.FixedSteps(40);
+  const float expected = 20.0f * std::sin(eng::Time::fixedTime() * 0.8f);
+  EXPECT_NEAR(pendulum.transform().localEulerAngles().z > 180 ? pendulum.transform().localEulerAngles().z - 360
+                                                                : pendulum.transform().localEulerAngles().z,
+              expected, 1e-3);
+  EXPECT_GT(expected, 5.0f);
+}
+
+TEST(MotionSamplesTest, TheTimeControlMovesToItsPlaceOnTheTimelinesClock) {
+  eng::testing::Host host;
+  auto& sample = eng::CreateObject("Sample").AddComponent<SampleTimeControl>();
+  sample.ToMovePosision = eng::Vector3{4, 0, 0};
+  sample.ToMoveDuration = 2.0f;
+  sample.SetTime(0.0);
+  sample.SetTime(1.0);
+  EXPECT_NEAR(sample.transform().localPosition().x, 2.0f, 1e-4) << "Linear: half way at half the time";
+  sample.SetTime(2.0);
+  EXPECT_NEAR(sample.transform().localPosition().x, 4.0f, 1e-4);
+}
+
+}  // namespace test_scenes_test
