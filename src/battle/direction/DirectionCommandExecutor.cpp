@@ -396,7 +396,9 @@ void Execution::Light(const DirectionCommand::Light& r) {
   NodeRef<IBehaviour> node = in_.node;
   const bool tracked = static_cast<bool>(node);
   auto live = [run, node, tracked]() -> Interpreter* { return !tracked || node ? run : nullptr; };
-  Blend([live] {
+  // Kept by the run, which kills it with itself.
+  if (in_.lightTween) in_.lightTween->Kill();
+  in_.lightTween = Blend([live] {
           Interpreter* i = live();
           return i ? i->intensity : 0.0f;
         },

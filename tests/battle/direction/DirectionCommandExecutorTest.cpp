@@ -19,6 +19,7 @@
 #include "battle/rules/FieldBuffOwner.h"
 #include "battle/screen/BattleLogManager.h"
 #include "battle/screen/BattleOverlayPresenters.h"
+#include "battle/screen/BattlePlayerPresenter.h"
 #include "battle/screen/BattlePlayerView.h"
 #include "battle/screen/BattleUIView.h"
 #include "battle/screen/DetailWorld.h"
