@@ -47,6 +47,7 @@
 #include "features/entry/BattleResultPresenter.h"
 #include "features/entry/WeekEndChallengeScreens.h"
 #include "features/story/map/MapScreens.h"
+#include "features/story/single/SingleScreens.h"
 #include "features/story/scene/StoryScreens.h"
 #include "features/tutorial/BattleTutorialOverlays.h"
 #include "features/tutorial/SubTutorialPresenter.h"
@@ -297,6 +298,7 @@ int main(int argc, char** argv) {
   Vantor::RegisterBattleTutorialScreens();
   Vantor::RegisterTutorialScreens();
   Vantor::RegisterMapScreens();
+  Vantor::RegisterSingleScreens();
   Vantor::RegisterStoryScreens();
   // Every HTTP engine logs in through the authentication endpoints.
   Vantor::HttpManager::SetAuthClientFactory(WWWKit::AuthClient::Factory());

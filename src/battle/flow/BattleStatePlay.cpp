@@ -38,6 +38,7 @@
 #include "data/master/MasterDataManager.h"
 #include "features/entry/BattleMatchCache.h"
 #include "features/story/orn/OrnInterpreter.h"
+#include "features/story/single/PuzzleMissionPresenter.h"
 #include "features/tutorial/BattleCommandViewManager.h"
 #include "ui/presenter/UIType.h"
 #include "ui/screens/UIController.h"
@@ -584,9 +585,11 @@ IUIPresenter* BattleStatePlay::OpenPuzzleMission() {
   if (!screens) return nullptr;
   const auto master = PlayMaster();
   // The overlay shows the puzzle's missions; without the record it still holds the first turn until closed.
-  if (!master || !master->GetPuzzle(m_BattleMatchCache->puzzleId))
-    Debug::LogError(Korvet::Format("## Puzzle {0} not found", m_BattleMatchCache->puzzleId));
-  return screens->CreateChild(*this, UIType::Puzzle_Mission, controller ? controller->uiAnchor : nullptr);
+  const auto puzzle = master ? master->GetPuzzle(m_BattleMatchCache->puzzleId) : nullptr;
+  if (!puzzle) Debug::LogError(Korvet::Format("## Puzzle {0} not found", m_BattleMatchCache->puzzleId));
+  IUIPresenter* overlay = screens->CreateChild(*this, UIType::Puzzle_Mission, controller ? controller->uiAnchor : nullptr);
+  if (auto* mission = dynamic_cast<UI::PuzzleMissionPresenter*>(overlay)) mission->Setup(puzzle ? *puzzle : MasterData::MPuzzle{});
+  return overlay;
 }
 
 void BattleStatePlay::UpdateWeekEndChallenge() {

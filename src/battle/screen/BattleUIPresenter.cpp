@@ -50,6 +50,7 @@
 #include "features/entry/ReplayControllPresenter.h"
 #include "features/entry/WeekEndChallengeRulePresenter.h"
 #include "features/entry/WeekEndChallengeScreens.h"
+#include "features/story/single/SingleScreens.h"
 #include "features/tutorial/BattleCommandViewManager.h"
 #include "features/tutorial/NavigationTarget.h"
 #include "features/tutorial/TutorialManager.h"
@@ -807,7 +808,7 @@ void RegisterBattleScreens() {
   if (!UIPresenterFactory::Has(UIType::ReplayControllToast))
     UIPresenterFactory::Register<ReplayControllToastPresenter>(UIType::ReplayControllToast);
   RegisterBattleOverlayScreens();
-  RegisterPendingPresenters({UIType::Puzzle_Mission});
+  RegisterPuzzleMissionScreen();
   if (!eng::Engine::HasCurrent()) return;
   auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
   RegisterBattleUILayout(registry);

@@ -3,6 +3,7 @@
 #include "assets/LocalizeManager.h"
 #include "assets/PathUtility.h"
 #include "core/app/VM.h"
+#include "ui/presenter/CloseAfter.h"
 
 namespace Vantor {
 
@@ -17,17 +18,6 @@ void StartupPresenter::OnLoaded(StartupView& view) {
   view.Setup(localize && localize->currentLanguage == Korvet::nsLanguageType::JAPANESE);
 }
 
-void StartupPresenter::OnUpdateSelect(SubState& state) {
-  switch (state.GetState()) {
-    case 0:
-      if (state.WaitTime(kShowSeconds)) state.SetState(1, true);
-      break;
-    case 1:
-      if (state.IsOnEnter()) Close(nullptr, false);
-      break;
-    default:
-      break;
-  }
-}
+void StartupPresenter::OnUpdateSelect(SubState& state) { UpdateCloseAfter(*this, state, kShowSeconds); }
 
 }  // namespace Vantor

@@ -47,8 +47,8 @@ namespace {
 using BS = TutorialBattleSequence::BattleSubState;
 using TS = TutorialBattleSequence::State;
 
-int32_t Value(TS s) { return static_cast<int32_t>(s); }
-int32_t Value(BS s) { return static_cast<int32_t>(s); }
+int32_t StateValue(TS s) { return static_cast<int32_t>(s); }
+int32_t StateValue(BS s) { return static_cast<int32_t>(s); }
 
 struct StepRow {
   int32_t index;
@@ -220,13 +220,13 @@ void TutorialBattleSequence::UpdateBeginConnection(SubState& state) {
       if (owner && owner->cache) owner->cache->Set(CacheKey::TutorialBattle, cache);
     }
     if (cache->isGuide) {
-      state.SetState(Value(TS::Battle), true);
+      state.SetState(StateValue(TS::Battle), true);
       return;
     }
     NotifyAction(stored);
     StartStepReport(GetBeginStep(cache->battleIndex));
   }
-  if (PollStepReport(state)) state.SetState(Value(TS::Battle), true);
+  if (PollStepReport(state)) state.SetState(StateValue(TS::Battle), true);
 }
 
 void TutorialBattleSequence::EnterBattle() {
@@ -300,12 +300,12 @@ void TutorialBattleSequence::SubscribeBattleMessages() {
 void TutorialBattleSequence::UpdateBattle(SubState& state) {
   if (state.IsOnEnter()) {
     EnterBattle();
-    if (!state.IsState(Value(TS::Battle))) return;
+    if (!state.IsState(StateValue(TS::Battle))) return;
   }
   SubState& step = state.GetChild();
   switch (static_cast<BS>(step.GetState())) {
     case BS::Init:
-      step.SetState(Value(BS::WaitLoading), true);
+      step.SetState(StateValue(BS::WaitLoading), true);
       break;
     case BS::WaitLoading:
       UpdateWaitLoading(state, step);
@@ -314,12 +314,12 @@ void TutorialBattleSequence::UpdateBattle(SubState& state) {
       if (BattleController* controller = battleController()) SetProgress(controller->battleSetupProgress());
       if (flags.OneTimeFlag(Flag::SetupReady)) {
         HideSetupProgress();
-        step.SetState(Value(BS::Ready), true);
+        step.SetState(StateValue(BS::Ready), true);
       }
       break;
     case BS::Ready:
       UpdateReady(step);
-      if (flags.HasFlag(Flag::GameEnd) && step.IsState(Value(BS::Ready))) state.SetState(Value(TS::EndConnection), true);
+      if (flags.HasFlag(Flag::GameEnd) && step.IsState(StateValue(BS::Ready))) state.SetState(StateValue(TS::EndConnection), true);
       break;
     case BS::GameEnd:
       break;
@@ -342,20 +342,20 @@ void TutorialBattleSequence::UpdateWaitLoading(SubState& state, SubState& step) 
       manager->Send(RequestMessage::Create(MessageHandlerID::Ready), std::vector<uint8_t>{});
   }
   if (m_BattleAsset && battleAsset().IsLoadingDone() && battleController()) {
-    step.SetState(Value(BS::WaitSetup), true);
+    step.SetState(StateValue(BS::WaitSetup), true);
     return;
   }
   if (cache->IsFreeBattle() && !flags.HasFlag(Flag::LoadStart) && state.WaitTime(BattleConstDefines::matchingTimeOut))
-    state.SetState(Value(TS::TimeOut), true);
+    state.SetState(StateValue(TS::TimeOut), true);
 }
 
 void TutorialBattleSequence::UpdateReady(SubState& step) {
   if (step.IsOnEnter()) AddSequenceFlag(SequenceFlag::Ready);
   if (flags.OneTimeFlag(Flag::Disconnect)) {
-    step.SetState(Value(BS::Disconnect), true);
+    step.SetState(StateValue(BS::Disconnect), true);
   } else if (flags.OneTimeFlag(Flag::Reconnection)) {
     preState = BS::Ready;
-    step.SetState(Value(BS::Reconnection), true);
+    step.SetState(StateValue(BS::Reconnection), true);
   }
 }
 
@@ -376,7 +376,7 @@ void TutorialBattleSequence::UpdateReconnection(SubState& step) {
       if (!flags.HasFlag(Flag::Disconnect)) {
         if (flags.OneTimeFlag(Flag::ReconnectionReady)) {
           CloseReconnectionScreen();
-          step.SetState(Value(preState), true);
+          step.SetState(StateValue(preState), true);
           return;
         }
         if (!flags.OneTimeFlag(Flag::Reconnection)) return;
@@ -387,7 +387,7 @@ void TutorialBattleSequence::UpdateReconnection(SubState& step) {
       }
       flags.DelFlag(Flag::Disconnect);
       CloseReconnectionScreen();
-      step.SetState(Value(BS::Disconnect), true);
+      step.SetState(StateValue(BS::Disconnect), true);
       break;
     }
     case 1:
@@ -504,12 +504,12 @@ void TutorialBattleSequence::UpdateEndConnection(SubState& state) {
     if (auto stored = owner && owner->cache ? owner->cache->Get<TutorialBattleCache>(CacheKey::TutorialBattle) : nullptr)
       cache = stored;
     if (cache->isGuide) {
-      state.SetState(Value(TS::Complete), true);
+      state.SetState(StateValue(TS::Complete), true);
       return;
     }
     StartStepReport(GetEndStep(cache->battleIndex));
   }
-  if (PollStepReport(state)) state.SetState(Value(TS::Complete), true);
+  if (PollStepReport(state)) state.SetState(StateValue(TS::Complete), true);
 }
 
 void TutorialBattleSequence::EnterComplete() {
