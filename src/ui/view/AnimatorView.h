@@ -30,8 +30,7 @@ class AnimatorView : public eng::ComponentT<AnimatorView, ViewBase> {
 
   // One frame.
   eng::Task Open() override;
-  // Fires "Close" with "Type", then waits until the close clip has called Term; one frame when the view has no
-  // animator controller.
+  // Fires "Close" with "Type", then waits until the close clip has called Term.
   eng::Task Close() override;
   eng::Task Hide() override;
   eng::Task Show() override;
