@@ -609,15 +609,16 @@ TakeOverAccount* ApiPeer::CallerOf(const LoggedRequest& request, bool rpc) {
     auto it = request.headers.find(name);
     return it != request.headers.end() ? it->second : std::string();
   };
-  // The game's calls carry no password; the account server's do, checked against the account book (a channel
-  // account's password is the client's own placeholder, which no login showed this peer).
-  const auto passwordHolds = [&](const std::string& uuid) {
-    if (rpc) return true;
-    auto known = accounts_.find(uuid);
+  // The game's calls carry no password; the account server's do: the row's, or else the account book's (a
+  // row bound by the game's calls holds none, and a channel account's password is the client's own placeholder,
+  // which no login showed this peer).
+  const auto passwordHolds = [&](const TakeOverAccount& row) {
+    if (rpc || row.password == value("x-password")) return true;
+    auto known = accounts_.find(row.uuid);
     return known != accounts_.end() && (known->second.empty() || known->second == value("x-password"));
   };
   for (TakeOverAccount& row : takeOverAccounts_)
-    if (!row.uuid.empty() && row.uuid == value("x-uuid") && row.token == value("x-token") && passwordHolds(row.uuid))
+    if (!row.uuid.empty() && row.uuid == value("x-uuid") && row.token == value("x-token") && passwordHolds(row))
       return &row;
   return nullptr;
 }
