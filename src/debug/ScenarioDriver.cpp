@@ -348,6 +348,16 @@ constexpr int64_t kStepGapFrames = 8;
 
 }  // namespace
 
+namespace {
+
+bool TakesInput(IUIPresenter& presenter) {
+  ViewBase* view = presenter.viewBase();
+  eng::ui::CanvasGroup* group = view ? view->BaseCanvasGroup() : nullptr;
+  return !group || group->interactable;
+}
+
+}  // namespace
+
 IUIPresenter* ScenarioDriver::StepTarget(const ScenarioStep& step) const {
   UIController* ui = Core::IsEnable() ? Core::uiController() : nullptr;
   if (!ui) return nullptr;
@@ -364,6 +374,8 @@ IUIPresenter* ScenarioDriver::StepTarget(const ScenarioStep& step) const {
   for (const auto& [presenter, shot] : candidates) {
     if (presenter->uiType() == UIType::NowLoading_Simple) continue;
     if (!shot || presenter->node().state().GetState() != static_cast<int>(UIPresenterState::SELECT)) continue;
+    // A screen under another one (a toast, a loading indicator) takes no input: a press on it would be lost.
+    if (step.act != ScenarioStep::Act::Wait && !TakesInput(*presenter)) continue;
     switch (step.act) {
       case ScenarioStep::Act::Answer:
         if (dynamic_cast<SystemDialogPresenter*>(presenter)) found = presenter;
@@ -421,7 +433,8 @@ std::string ScenarioDriver::WhyNoTarget(const ScenarioStep& step) const {
     ViewBase* view = presenter->viewBase();
     why = UITypeExtension::GetName(*step.screen) + " in state " + std::to_string(presenter->node().state().GetState()) +
           (shot != live_.end() && shot->second ? ", photographed" : ", not photographed") +
-          (!view ? ", no view" : FindActive(view->sceneObject(), step.object) ? "" : ", no active " + step.object);
+          (!view ? ", no view" : FindActive(view->sceneObject(), step.object) ? "" : ", no active " + step.object) +
+          (TakesInput(*presenter) ? "" : ", under another screen");
   }
   return why;
 }

@@ -186,6 +186,24 @@ TEST_F(AuthPeerTest, AnSdkLoginTakesTheAccountTheServerNames) {
             std::optional<AuthData>(AuthData("sdk-ch-9", WWWKit::AuthSettings::SdkAccountPassword())));
 }
 
+// Before the channel's own login its headers carry an empty uid and token (the title's support menu looks the
+// player up then): each such device gets an account of its own, never one shared with other devices.
+TEST_F(AuthPeerTest, AChannelLoginWithoutTokenGetsADeviceAccountOfItsOwn) {
+  sdkInited = true;
+  sdkHeaders = WWWKit::IAuthClient::Headers{{"X-SDK-UID", ""}, {"X-SDK-TYPE", "bridge"}, {"X-SDK-TOKEN", ""}};
+  std::vector<std::string> uuids;
+  for (int device = 0; device < 2; ++device) {
+    PlayerPrefsController::DeleteAuthData();
+    client = std::make_shared<HttpClient>(AuthClient::Factory());
+    client->Login(std::nullopt, std::nullopt);
+    ASSERT_TRUE(RunReal([&] { return client->CanAuthConnection(); })) << "device " << device;
+    ASSERT_TRUE(auth().authData() && auth().authData()->uuid);
+    uuids.push_back(*auth().authData()->uuid);
+    EXPECT_TRUE(peer.HasAccount(uuids.back()));
+  }
+  EXPECT_NE(uuids[0], uuids[1]);
+}
+
 TEST_F(AuthPeerTest, AnUpgradeDemandOnLoginResetsTheUser) {
   peer.AddAccount("uuid-1", "pw-1");
   api_peer::Injection upgrade;

@@ -229,6 +229,24 @@ TEST_F(AnimatorViewTest, CloseWaitsForTheCloseClipsTerm) {
   EXPECT_EQ(ends, 1);
 }
 
+// No close clip can call Term on a view without a controller: its close must still end, or the screen never
+// leaves and a sequence change that closed it stalls.
+TEST(AnimatorViewWithoutClips, CloseEndsInOneFrame) {
+  Harness h;
+  eng::SceneObject& bare = eng::CreateObject("Bare");
+  auto& withoutAnimator = bare.AddComponent<Vantor::AnimatorView>();
+  eng::SceneObject& empty = eng::CreateObject("Empty");
+  empty.AddComponent<eng::anim::Animator>();
+  auto& withoutController = empty.AddComponent<Vantor::AnimatorView>();
+  h.trace.Start();
+  for (Vantor::AnimatorView* view : {&withoutAnimator, &withoutController}) {
+    RoutineProbe probe;
+    probe.Run(view->Close(), h.trace);
+    h.Frames(1);
+    EXPECT_TRUE(probe.ended) << view->sceneObject().name();
+  }
+}
+
 TEST_F(AnimatorViewTest, ACloneAnswersItsOwnClipEvents) {
   auto& copy = eng::Instantiate(object);
   auto* copied = copy.GetComponent<Vantor::AnimatorView>();

@@ -609,9 +609,16 @@ TakeOverAccount* ApiPeer::CallerOf(const LoggedRequest& request, bool rpc) {
     auto it = request.headers.find(name);
     return it != request.headers.end() ? it->second : std::string();
   };
+  // The game's calls carry no password; the account server's do: the row's, or else the account book's (a
+  // row bound by the game's calls holds none, and a channel account's password is the client's own placeholder,
+  // which no login showed this peer).
+  const auto passwordHolds = [&](const TakeOverAccount& row) {
+    if (rpc || row.password == value("x-password")) return true;
+    auto known = accounts_.find(row.uuid);
+    return known != accounts_.end() && (known->second.empty() || known->second == value("x-password"));
+  };
   for (TakeOverAccount& row : takeOverAccounts_)
-    if (row.uuid == value("x-uuid") && (rpc || row.password == value("x-password")) &&
-        row.token == value("x-token") && !row.uuid.empty())
+    if (!row.uuid.empty() && row.uuid == value("x-uuid") && row.token == value("x-token") && passwordHolds(row))
       return &row;
   return nullptr;
 }
@@ -846,7 +853,9 @@ void ApiPeer::RouteAuth() {
     // "X-AUTH-VERSION" is empty until a server has given one, and an empty header does not reach the
     // handler, so it is not required.
     std::vector<const char*> required = {"X-REQUEST-ID", "X-OS-TYPE", "X-APP-VERSION"};
-    const bool sdkLogin = endpoint == "login" && !header("X-UUID") && header("X-SDK-TOKEN");
+    // A channel login names its channel; before the channel's own login its token and uid are empty (and so
+    // absent here), as when the title's support menu looks the player up before the tap.
+    const bool sdkLogin = endpoint == "login" && !header("X-UUID") && (header("X-SDK-TOKEN") || header("X-SDK-TYPE"));
     if (endpoint == "signup") required.insert(required.begin(), {"X-UUID", "X-PASSWORD"});
     if (endpoint == "reg_user") required.insert(required.begin(), "X-REG-INFO");
     if (endpoint == "login" && !sdkLogin) required.insert(required.begin(), {"X-UUID", "X-PASSWORD", "X-SDK-UID"});
@@ -871,7 +880,10 @@ void ApiPeer::RouteAuth() {
         if (accounts_.count(accountId)) return fail(409, "account exists");
         accounts_[accountId] = info["Pwd"].get<std::string>();
       } else if (sdkLogin) {
-        accountId = "sdk-" + header("X-SDK-UID").value_or("");
+        const std::string uid = header("X-SDK-UID").value_or("");
+        // Neither a token nor an earlier account: a new device account of its own, never one shared by all.
+        if (uid.empty() && !header("X-SDK-TOKEN")) accountId = "sdk-device-" + std::to_string(++devices_);
+        else accountId = "sdk-" + uid;
         accounts_.emplace(accountId, "");
       } else {
         accountId = *header("X-UUID");

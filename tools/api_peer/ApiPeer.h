@@ -349,6 +349,7 @@ class ApiPeer {
   std::string authVersion_ = "1";
   std::string lastToken_;
   int tokens_ = 0;
+  int devices_ = 0;  // channel logins made before the channel's own login: each a new device account
   struct PageInjection {
     int status = 200;
     int delayMs = 0;

@@ -180,16 +180,21 @@ std::string DemoWorld::AccountOf(const api_peer::LoggedRequest& request, const s
   };
   // The login the session came from: its channel token, or the account id of a plain login.
   std::string login;
+  std::string device;  // the device account a channel login named by its stored uid
   if (auto it = sessions_.find(session); !session.empty() && it != sessions_.end()) {
-    login = it->second;
+    login = it->second.first;
+    device = it->second.second;
   } else {
     for (auto it = log.rbegin(); it != log.rend(); ++it) {
       if (it->path != "/login") continue;
       login = Header(*it, "x-sdk-token");
       if (login.empty() && !Header(*it, "x-uuid").empty()) login = "uuid:" + Header(*it, "x-uuid");
+      if (!Header(*it, "x-sdk-uid").empty()) device = "uuid:" + Header(*it, "x-sdk-uid");
       break;
     }
-    if (!session.empty() && !login.empty()) sessions_[session] = login;
+    // A channel login before the channel's own (no token): the device account the peer gave it is the world.
+    if (login.empty() && !uuid.empty()) login = "uuid:" + uuid;
+    if (!session.empty() && !login.empty()) sessions_[session] = {login, device};
   }
   // The row this very session plays (a take-over moves it to another world); a channel account follows it.
   if (!uuid.empty() && !session.empty()) {
@@ -201,8 +206,10 @@ std::string DemoWorld::AccountOf(const api_peer::LoggedRequest& request, const s
       return account;
     }
   }
-  // A later login of the same device account plays the world it was moved to.
+  // A later login of the same device account plays the world it was moved to, also when the channel's token
+  // now names another world.
   if (auto it = moved_.find(login); it != moved_.end()) return it->second;
+  if (auto it = moved_.find(device); !device.empty() && it != moved_.end()) return it->second;
   return login;
 }
 

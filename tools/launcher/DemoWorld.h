@@ -89,7 +89,7 @@ class DemoWorld {
   nlohmann::json template_;
   nlohmann::json masterCards_ = nlohmann::json::array();
   nlohmann::json gachaOptions_ = nlohmann::json::array();
-  std::map<std::string, std::string> sessions_;  // login token -> channel token
+  std::map<std::string, std::pair<std::string, std::string>> sessions_;  // login token -> login key, device account
   size_t made_ = 0;
 };
 

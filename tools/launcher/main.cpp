@@ -85,9 +85,9 @@ std::optional<RunPlan> PlanOf(const std::string& run) {
   if (run == "new") return RunPlan{"new", "name", "", "", false};
   if (run == "title-name") return RunPlan{"new", "tutorial", "", "", true};
   if (run == "title-simple") return RunPlan{"new", "name", "None", "", true};
-  // The switch screen's look-up of the current player needs a login before the tap: a channel SDK logs in only
-  // after it, the game's own accounts sign a new device up at once.
-  if (run == "title-takeover") return RunPlan{"new", "home", "None", "", true};
+  // Before the tap the switch screen's look-up logs the device in with the channel's headers of before its own
+  // login (no token yet): a new device account without a player, which the take-over then moves.
+  if (run == "title-takeover") return RunPlan{"new", "home", "", "", true};
   if (run == "title-link") return RunPlan{"returning", "home", "", "", true};
   if (run == "title-quillon") return RunPlan{"returning", "home", "QuillonSDK", "channel/quillon.json", true};
   return std::nullopt;

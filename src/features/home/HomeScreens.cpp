@@ -13,6 +13,7 @@
 #include "features/home/gift/GiftScreens.h"
 #include "features/home/mission/MissionScreens.h"
 #include "features/home/friend/FriendScreens.h"
+#include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/Canvas.h"
@@ -150,6 +151,8 @@ void BuildHomeStrips(eng::PrefabNode root, HomeView& view) {
 
 void BuildHome(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, "UIHome");
+  // The close clip's Term is what lets the screen leave when a sequence change closes it.
+  root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<HomeView>();
 
   // Laid out on the 720 x 1280 reference between the header's strip (top 200 units) and the footer (160):

@@ -37,10 +37,12 @@ eng::Task AnimatorView::WaitTerm(eng::Ref<AnimatorView> self) {
 eng::Task AnimatorView::Open() { return OneFrame(); }
 
 eng::Task AnimatorView::Close() {
-  if (auto* a = animator()) {
-    a->SetTrigger(closeAnimationKey);
-    a->SetInteger(typeAnimationKey, m_CloseAnimeType);
-  }
+  auto* a = animator();
+  // Without a controller no close clip plays, so nothing would ever call Term: the screen would never leave
+  // and a sequence change waiting for it would stall.
+  if (!a || !a->hasController()) return OneFrame();
+  a->SetTrigger(closeAnimationKey);
+  a->SetInteger(typeAnimationKey, m_CloseAnimeType);
   return WaitTerm(eng::Ref<AnimatorView>(this));
 }
 
