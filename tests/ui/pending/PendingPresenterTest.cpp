@@ -7,7 +7,6 @@
 
 #include "assets/PathUtility.h"
 #include "core/sequence/PendingSequence.h"
-#include "features/story/PracticeSequence.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/Controls.h"
@@ -95,7 +94,7 @@ TEST(PendingScreen, SetupCalledByTheOpenerIsNotRunTwice) {
 TEST(PendingSequenceNotice, AnUnbuiltSequenceShowsOneNoticeNamingItsType) {
   PendingWorld w;
   EXPECT_EQ(Vantor::PendingSequence::NoticeText(SequenceType::Practice), "未実装: Practice (33)");
-  auto sequence = Vantor::MakeNode<Vantor::PracticeSequence>(*w.vm, &w.vm->transform());
+  auto sequence = Vantor::MakeNode<Vantor::PendingSequence>(*w.vm, &w.vm->transform());
   sequence->sequenceType = SequenceType::Practice;
   ASSERT_TRUE(w.host.RunUntil([&] { return static_cast<bool>(sequence->notice); }, 10));
   auto* dialog = dynamic_cast<Vantor::SystemDialogPresenter*>(sequence->notice.get());
