@@ -113,11 +113,12 @@ class HeldMulligan : public BattleCardMulliganAction {
   using BattleCardMulliganAction::BattleCardMulliganAction;
   // Held while the player chooses: it never moves on by itself.
   void OnUpdateState() override {}
+  // Counted outside: a cancelled mulligan is gone.
   bool Cancel() override {
-    ++cancels;
+    if (cancels) ++*cancels;
     return BattleCardMulliganAction::Cancel();
   }
-  int cancels = 0;
+  int* cancels = nullptr;
 };
 
 // One battle-state message; hand card uids are the own player's.
@@ -437,11 +438,14 @@ TEST_F(BattleStateControllerTest, SetupMessagesMissingWhatTheyNeedAreDropped) {
 TEST_F(BattleStateControllerTest, TheOwnFinishCancelsAMulliganStillOpenAndPutsItsCardsBack) {
   HeldVsController& flow = Begin();
   NodeRef<HeldMulligan> mulligan = MakeNode<HeldMulligan>(*world.root, nullptr);
+  int cancels = 0;
+  mulligan->cancels = &cancels;
   actions->playing = mulligan.get();
   cards->cards.emplace_back(201, MakeNode<CardWithUid>(*world.root, nullptr, 201));
   Push(Message(SvCallID::Response, {}, {201, 202}));
   ASSERT_TRUE(RunUntil([&] { return flow.flags.HasFlag(Flag::OnMulliganYourComplete); }));
-  EXPECT_EQ(mulligan->cancels, 1);
+  EXPECT_EQ(cancels, 1);
+  EXPECT_TRUE(!mulligan || mulligan->IsKilled()) << "a cancelled mulligan ends";
   EXPECT_TRUE(hand.Contains(201)) << "known cards go back into the hand";
   EXPECT_EQ(DrawUids(kRulesOwn), std::vector<int32_t>{202});
 }
