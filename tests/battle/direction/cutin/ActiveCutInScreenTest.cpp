@@ -113,10 +113,13 @@ TEST(ActiveCutInScreenTest, TheStoryPictureFlagPicksTheStoryStandingPicture) {
   }
 }
 
-// The close never ends here (no animator controller), so the screen stays in LEAVE.
+// The close never ends here (a controller with one idle state plays no close clip), so the screen stays in
+// LEAVE.
 void CloseAndHold(CutInScreenWorld& w, BattleCutInActivePresenter& p) {
   ASSERT_TRUE(w.UntilSelect(p, 10));
-  p.view()->animator()->SetController(nullptr);
+  auto idle = std::make_shared<eng::anim::AnimatorController>();
+  idle->baseLayer().AddState("Idle");
+  p.view()->animator()->SetController(idle);
   p.Close(nullptr, false);
   ASSERT_TRUE(w.host.RunUntil([&] { return p.uiState() == UIPresenterState::LEAVE; }, 10));
 }
