@@ -41,6 +41,26 @@ function PlayResults()
   player:DoOtherCommandAll()
 end
 
+-- The end of a battle: the field greys out, the winner's units cheer, the loser's fall silent; a defeat by
+-- life also shakes the field.
+function PlayBattleEnd(shake)
+  player:DuckingBegin(0.4, 0.5)
+  player:DoGrayScale(0.6)
+  if shake and player:GetLoser() ~= nil then
+    player:DoShake(0.6, 0.6, 16)
+  end
+  for i, unit in ipairs(player:GetWinnerPermanents()) do
+    Act(unit, "Win", "Positive")
+  end
+  for i, unit in ipairs(player:GetLoserPermanents()) do
+    Act(unit, nil, "Negative")
+  end
+  Wait(1.0)
+  PlayResults()
+  WaitAnimation()
+  player:DuckingEnd()
+end
+
 -- A skill, special or answered counter: the invoker speaks and acts, the field darkens around it, a shake
 -- for damage, and the results follow.
 function Exec()

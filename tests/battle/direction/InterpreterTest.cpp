@@ -200,6 +200,28 @@ TEST_F(InterpreterTest, DestroyedUnitsGoAtOnceAfterAnAttackAndAfterAPauseAfterAS
   }
 }
 
+TEST_F(InterpreterTest, EveryShippedLoseScriptPlaysToItsEndWithoutError) {
+  const std::pair<BattleLoseReason, const char*> cases[] = {
+      {BattleLoseReason::HpIsZero, "skill/ornlose_defeat"},     {BattleLoseReason::Retire, "skill/ornlose_retire"},
+      {BattleLoseReason::DeckOut, "skill/ornlose_deckout"},     {BattleLoseReason::Disconnect, "skill/ornlose_disconnect"},
+      {BattleLoseReason::TimeUp, "skill/ornlose_timeup"},
+  };
+  for (const auto& [reason, script] : cases) {
+    SCOPED_TRACE(script);
+    eng::testing::LogCapture log;
+    Make();
+    run->SetupBattleEnd(std::make_unique<DirectionPlayerData>(), reason);
+    EXPECT_EQ(run->scriptNames(), (std::vector<std::string>{"skill/ornskill_std", script}));
+    ASSERT_GE(StepUntil([&] { return InState(IS::Post) || Ended(); }), 0);
+    EXPECT_FALSE(run->flag.HasFlag(IF::Fallback));
+    // Script failures are logged with the script's name.
+    EXPECT_FALSE(log.Contains("ornlose_", eng::LogType::Error));
+    EXPECT_FALSE(log.Contains("ornskill_std", eng::LogType::Error));
+    ASSERT_GE(StepUntil([&] { return Ended(); }), 0);
+    run.Reset();
+  }
+}
+
 TEST_F(InterpreterTest, AnIncludeAskedTwiceWhileLoadingLoadsOnceAndRunsBeforeExec) {
   Script("skill/fixture_include", "included = (included or 0) + 1");
   RunSkill(R"(
