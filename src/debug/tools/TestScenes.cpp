@@ -1,15 +1,29 @@
 #include "debug/tools/TestScenes.h"
 
 #include <ctime>
+#include <memory>
 #include <string>
 
 #include "battle/rules/NotImplementedError.h"
+#include "core/app/BuiltIn.h"
 #include "core/app/Core.h"
+#include "core/app/SharedObject.h"
+#include "core/app/VM.h"
+#include "core/korvet/CoroutineObject.h"
+#include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
+#include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
+#include "data/master/ProfileRecords.h"
+#include "data/player/PlayerDataManager.h"
+#include "features/entry/BattleResultPresenter.h"
+#include "features/entry/BattleResultViewModel.h"
 #include "features/shop/ShopPresenter.h"
 #include "features/story/map/AreaSelectScrollView.h"
 #include "platform/engine/core/Random.h"
+#include "platform/engine/core/World.h"
 #include "ui/screens/CreateScreen.h"
+#include "ui/screens/UIController.h"
 
 namespace Vantor {
 
@@ -23,6 +37,47 @@ void ShopTest::OnStart() {
   if (!shop) return;
   shop->Setup(ShopType::None);
   shop->onClose().AddListener([](const UIAnswerPtr&) { throw NotImplementedError("未実装!!"); });
+}
+
+BattleResultTest::BattleResultTest() = default;
+BattleResultTest::BattleResultTest(const BattleResultTest& other)
+    : eng::ComponentT<BattleResultTest, eng::Behaviour>(other), result(other.result) {}
+BattleResultTest::~BattleResultTest() = default;
+
+void BattleResultTest::OnStart() { StartCoroutine(Run(eng::Ref<BattleResultTest>(this))); }
+
+eng::Task BattleResultTest::Run(eng::Ref<BattleResultTest> self) {
+  SharedObject::Init();
+  CoroutineObject::Create();
+  MasterDataManager::Create();
+  PlayerDataManager::Create();
+  if (!Core::IsEnable()) {
+    VM& vm = eng::CreateObject("VM1").AddComponent<VM>();
+    self->m_Core = std::make_unique<Core>(vm);
+    auto ready = std::make_shared<bool>(false);
+    CoroutineObject::Instance()->StartCoroutine(vm.Setup([ready] { *ready = true; }));
+    auto setupDone = [ready] { return *ready; };
+    co_await eng::Until{setupDone};
+    if (!self) co_return;
+  }
+  VM* vm = Core::vm();
+  if (!vm) co_return;
+  if (!vm->uiController)
+    if (eng::SceneObject* display = InstantiateBuiltIn("System/SingleDisplay"))
+      if (auto* ui = display->GetComponent<UIController>()) ui->Init(*vm);
+
+  MasterDataManager::DownloadDebugMasterData({});
+  auto installed = [] { return MasterDataManager::MasterDataSet() != nullptr; };
+  co_await eng::Until{installed};
+  if (!self) co_return;
+  const auto master = MasterDataManager::MasterDataSet();
+  if (master->m_rank_list)
+    for (const auto& rank : *master->m_rank_list)
+      if (rank) Debug::Log(rank->ToString());
+
+  if (!self->result) self->result = std::make_shared<BattleResultViewModel>();
+  if (auto* screen = dynamic_cast<BattleResultPresenter*>(CreateScreen(Core::vm(), UIType::Battle_Result)))
+    screen->Setup(self->result);
 }
 
 void BattleLobbyInviteFriendTest::OnStart() {

@@ -3,17 +3,22 @@
 // its scene starts, or holds nothing but its fields.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "data/player/AccountRecords.h"
 #include "features/story/map/AreaSelectScrollView.h"
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Task.h"
 #include "platform/engine/ui/Controls.h"
 #include "ui/presenter/UIType.h"
 
 namespace Vantor {
 
+struct BattleResultViewModel;
+class Core;
 
 // Opens `kType` when it starts.
 template <class Derived, UIType kType>
@@ -43,6 +48,27 @@ class BattleLobbyInviteFriendTest
 
  protected:
   void OnStart() override;
+};
+
+// Starts the application core by itself (when no core runs yet), installs the debug master data, logs every
+// rank record and opens the battle result screen on `result`.
+class BattleResultTest : public eng::ComponentT<BattleResultTest, eng::Behaviour> {
+ public:
+  BattleResultTest();
+  BattleResultTest(const BattleResultTest& other);
+  ~BattleResultTest() override;
+
+  // The screen's model; a default one when the scene sets none.
+  std::shared_ptr<BattleResultViewModel> result;
+
+ protected:
+  void OnStart() override;
+
+ private:
+  static eng::Task Run(eng::Ref<BattleResultTest> self);
+
+  // The core this test started; none when one was running already.
+  eng::Transient<std::unique_ptr<Core>> m_Core;
 };
 
 class FooterTest : public eng::ComponentT<FooterTest, eng::Behaviour> {};

@@ -1,0 +1,119 @@
+// The card loading test's two modes over 60 premium signed cards: each card loaded by its own template path
+// (the baseline) and through the card pool, both timed by the test's runner in the same run, frame by frame
+// on the headless host. Counters: "ratio" = pooled time / plain time; no target is set for it, and the
+// stand-in engine's loads say little about a phone's, so the figure is reported as measured.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/AssetBundleManager.h"
+#include "assets/PathUtility.h"
+#include "assets/ResourceManager.h"
+#include "core/app/ConstDefines.h"
+#include "core/app/Core.h"
+#include "core/app/VM.h"
+#include "data/master/MCard.h"
+#include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
+#include "debug/tools/TestCardLoading.h"
+#include "features/deck/card/CardLayouts.h"
+#include "features/deck/card/CardPoolManager.h"
+#include "platform/engine/ui/Assets.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/World.h"
+#include "platform/testing/Host.h"
+
+namespace {
+
+constexpr int kCards = 60;
+
+struct World {
+  World() {
+    Vantor::CardLoadAsyncJob::usePremiumCardEffect = false;
+    host.AddTestAsset("shaderweaver/special/common/card_special_common",
+                      eng::Material::Create("UI/Special", "card_special_common"));
+    vm = &eng::CreateObject("VM1").AddComponent<Vantor::VM>();
+    vm->SetVm(vm);
+    vm->assetBundles = Vantor::MakeNode<Vantor::AssetBundleManager>(*vm);
+    vm->resources = Vantor::MakeNode<Vantor::ResourceManager>(*vm, &vm->transform());
+    vm->resources->Setup(vm->assetBundles.get());
+    core = std::make_unique<Vantor::Core>(*vm);
+    eng::SceneObject& canvas = eng::CreateObject("PoolCanvas", nullptr, true);
+    vm->cardPoolManager = Vantor::MakeNode<Vantor::CardPoolManager>(*vm, &canvas.transform());
+    auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
+    Vantor::RegisterCardLayouts(registry);
+    Vantor::RegisterTestCardLoadingLayouts(registry);
+
+    Vantor::MasterDataManager::Create();
+    auto set = std::make_shared<MasterData::MasterDataSet>();
+    std::vector<std::shared_ptr<MasterData::MCard>> cards;
+    for (int32_t id = 1; id <= kCards; ++id) {
+      auto card = std::make_shared<MasterData::MCard>();
+      card->id = id;
+      card->image_id = id;
+      card->name = "card" + std::to_string(id);
+      card->signed_id = 3;
+      cards.push_back(card);
+    }
+    set->m_card_list = cards;
+    set->Setup();
+    Vantor::MasterDataManager::SetMasterDataSet(set);
+    for (int32_t id = 1; id <= kCards; ++id) {
+      const std::string path = Vantor::PathUtility::GetUIPrefabCardPath(id, Vantor::ConstDefines::CardDisplayType::Type_01);
+      registry.Add(path, [](eng::PrefabBuilder& b) { b.Root("Card"); });
+    }
+    eng::SceneObject& screen = eng::CreateObject("Test_UICardLoading", nullptr, true);
+    view = &screen.AddComponent<Vantor::TestCardLoadingView>();
+    for (eng::Ref<eng::Transform>* anchor : {&view->m_CardAnchor, &view->m_CardAnchor2, &view->m_CardAnchor3}) {
+      eng::SceneObject& place = eng::CreateObject("CardAnchor", &screen.transform(), true);
+      *anchor = &place.transform();
+    }
+  }
+  ~World() {
+    Vantor::MasterDataManager::SetMasterDataSet(nullptr);
+    core.reset();
+  }
+
+  eng::testing::Host host;
+  Vantor::VM* vm = nullptr;
+  std::unique_ptr<Vantor::Core> core;
+  Vantor::TestCardLoadingView* view = nullptr;
+};
+
+void BM_CardLoadingPoolVsPlain(benchmark::State& state) {
+  World w;
+  const auto cards = Vantor::TestCardLoadingPresenter::GetTestCards();
+  double plain = 0, pooled = 0;
+  int failed = 0;
+  for (auto _ : state) {
+    auto runner = Vantor::MakeNode<Vantor::TestCardLoadingRunner>(
+        *w.vm, &w.vm->transform(), eng::Ref<Vantor::TestCardLoadingView>(w.view), cards,
+        Vantor::TestCardLoadingRunner::State::FromDefault);
+    if (!w.host.RunUntil([&] { return runner->IsComplete(); }, kCards * 40)) {
+      state.SkipWithError("the card loading runner did not complete");
+      break;
+    }
+    plain += runner->totalTime;
+    pooled += runner->totalTimeByPool;
+    failed += runner->failedCount;
+    state.SetIterationTime(runner->totalTime + runner->totalTimeByPool);
+    runner->Kill();
+    w.host.Frame();
+  }
+  if (failed > 0) state.SkipWithError("a card did not load");
+  const double runs = static_cast<double>(state.iterations());
+  if (runs > 0 && plain > 0) {
+    state.counters["plain_ms_per_card"] = plain * 1e3 / runs / kCards;
+    state.counters["pool_ms_per_card"] = pooled * 1e3 / runs / kCards;
+    state.counters["ratio"] = pooled / plain;
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_CardLoadingPoolVsPlain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+BENCHMARK_MAIN();
