@@ -4,9 +4,25 @@
 #include <set>
 #include <vector>
 
+#include "ApiPeer.h"
+#include "core/app/Core.h"
+#include "core/app/VM.h"
+#include "data/master/MasterDataManager.h"
+#include "debug/tools/DebugToolsSetup.h"
 #include "debug/tools/MotionSamples.h"
 #include "debug/tools/TestScenes.h"
+#include "features/entry/BattleResultPresenter.h"
+#include "features/entry/BattleResultViewModel.h"
+#include "features/deck/card/CardPoolManager.h"
+#include "net/HttpManager.h"
+#include "net/Serializer.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/testing/FakeWebTransport.h"
+#include "support/ScriptedAuthClient.h"
+#include "ui/layouts/ScreenLayouts.h"
+#include "ui/layouts/StartupLayouts.h"
 #include "ui/dialog/DialogWorld.h"
 #include "ui/screens/UIPresenterFactory.h"
 
@@ -68,6 +84,60 @@ TEST(TestScenesTest, TheInvitationTestBuildsItsHundredSamplePlayers) {
     EXPECT_GE(p.m_rank_id, 1);
     EXPECT_LE(p.m_rank_id, 5);
   }
+}
+
+TEST(BattleResultTestTest, StartsTheCoreInstallsTheDebugMasterDataLogsTheRanksAndOpensTheResult) {
+  eng::testing::Host host;
+  Serializer::RegistResolver();
+  DebugToolsSetup::AddFormatterRows();
+  CardLoadAsyncJob::usePremiumCardEffect = false;
+  auto& templates = host.engine().Service<eng::PrefabRegistry>();
+  layouts::RegisterScreenLayouts(templates);
+  layouts::RegisterStartupLayouts(templates);
+  const std::string base = "http://127.0.0.1:8080/";
+  HttpManager::SetHostUrl(base);
+  auto auth = std::make_shared<Testing::ScriptedAuthClient::Shared>();
+  auth->autoToken = "tok";
+  HttpManager::SetAuthClientFactory(Testing::ScriptedAuthClient::Factory(auth));
+  const auto fixture = api_peer::ApiPeer::Fixture("master/data_set", "default");
+  ASSERT_TRUE(fixture);
+  const std::string body = api_peer::ApiPeer::Envelope("1", *fixture);
+  std::vector<std::string> debugCalls;
+  host.web().Route("*", base + "*", [&](const plat::web::FakeRequest& request) {
+    if (request.url == base + "debug_rpc") debugCalls.push_back(request.url);
+    plat::web::FakeReply out =
+        plat::web::FakeReply::Text(200, request.url == base + "debug_rpc" ? body : api_peer::ApiPeer::PlainEnvelope("1"));
+    out.headers.Add("X-APP-STATUS", "10000");
+    return out;
+  });
+  BattleResultPresenter* opened = nullptr;
+  UIPresenterFactory::Register(UIType::Battle_Result,
+                               [&](IBehaviour& parent, eng::Transform* transform, const UISetting& setting) -> IUIPresenter* {
+                                 opened = MakeNode<BattleResultPresenter>(parent, transform, setting).get();
+                                 return opened;
+                               });
+  ASSERT_FALSE(Core::IsEnable());
+
+  auto& test = eng::CreateObject("BattleResultTest").AddComponent<BattleResultTest>();
+  auto model = std::make_shared<BattleResultViewModel>();
+  test.result = model;
+  ASSERT_TRUE(host.RunUntil([&] { return opened != nullptr; }, 400));
+  ASSERT_TRUE(Core::IsEnable());
+  ASSERT_NE(Core::vm(), nullptr);
+  EXPECT_EQ(Core::vm()->sceneObject().name(), "VM1");
+  EXPECT_TRUE(Core::vm()->uiController);
+  EXPECT_EQ(debugCalls.size(), 1u);
+  EXPECT_EQ(MasterDataManager::GetVersion(), "debug-20171115");
+  EXPECT_TRUE(host.log().Contains("id:1 asset_id:101 name:Bronze range_max:999"));
+  EXPECT_TRUE(host.log().Contains("id:2 asset_id:102 name:Silver range_max:1999"));
+  EXPECT_EQ(opened->model, model);
+
+  UIPresenterFactory::Unregister(UIType::Battle_Result);
+  eng::Destroy(test.sceneObject());
+  host.Frame();
+  EXPECT_FALSE(Core::IsEnable()) << "the core it started goes with it";
+  HttpManager::SetHostUrl(std::nullopt);
+  CardLoadAsyncJob::usePremiumCardEffect = true;
 }
 
 TEST(MotionSamplesTest, ThePendulumSwingsWithTheFixedTime) {
