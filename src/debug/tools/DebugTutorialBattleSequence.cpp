@@ -3,30 +3,19 @@
 #include <limits>
 #include <stdexcept>
 
-#include "api/battle/BattleReplyCheck.h"
-#include "api/battle/BattleStartRecords.h"
 #include "assets/SoundManager.h"
 #include "battle/flow/BattleController.h"
-#include "battle/flow/BattleMessageEventHandler.h"
 #include "battle/flow/BattleMessageManager.h"
-#include "battle/flow/MessageHandlerID.h"
-#include "battle/flow/RequestMessage.h"
 #include "battle/rules/BattleDataManager.h"
-#include "battle/rules/BattleEventSubscription.h"
 #include "core/app/VM.h"
 #include "core/sequence/SequenceManager.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"
-#include "core/korvet/Format.h"
-#include "data/master/MasterDataManager.h"
-#include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
-#include "features/home/ReadReply.h"
 #include "features/tutorial/TutorialBattleSequence.h"
-#include "features/tutorial/TutorialBattleServerConnection.h"
+#include "features/tutorial/TutorialBattleSteps.h"
 #include "features/tutorial/TutorialManager.h"
-#include "net/HttpManager.h"
 
 namespace Vantor {
 
@@ -125,63 +114,27 @@ void DebugTutorialBattleSequence::EnterBattle() {
   VM* owner = vm();
   if (!owner) return;
   if (SoundManager* sound = owner->soundManager.get()) sound->StopBgm();
-  NodeRef<BattleMessageManager> manager = MakeNode<BattleMessageManager>(*owner);
-  owner->SetBattleMessageManager(manager);
-  const int32_t playerId = BattlePlayerId();
+  BattleMessageManager& manager = TutorialBattleSteps::SetupBattleMessageManager(
+      *owner, cache->IsFreeBattle(), BattlePlayerId(), localServer, serverBuilder);
   if (cache->IsFreeBattle()) {
-    if (serverBuilder)
-      manager->Setup(BattleServerType::Default, serverBuilder, playerId);
-    else
-      manager->SetupDefault(playerId);
     StartFreeBattle();
     return;
   }
-  const auto builder = localServer ? std::make_shared<TutorialBattleServerConnectionBuilder>(localServer)
-                                   : std::make_shared<TutorialBattleServerConnectionBuilder>();
-  manager->Setup(BattleServerType::Tutorial, builder, playerId);
-  SubscribeBattleMessages();
-  manager->ConnectToMatching("", "");
+  TutorialBattleSteps::SubscribeBattleMessages(*this);
+  manager.ConnectToMatching("", "");
 }
 
 void DebugTutorialBattleSequence::StartFreeBattle() {
-  VM* owner = vm();
-  HttpManager* http = owner ? owner->httpManager.get() : nullptr;
-  if (!http) return;
-  auto record = std::make_shared<ConnectionDatas::BattleTutorial>();
-  record->Request = std::make_shared<ConnectionDatas::BattleTutorial::RequestData>();
-  NodeRef<DebugTutorialBattleSequence> self(this);
-  record->SetCallbackResult(ResponseStatus::SUCCESS, [self](WWWKit::HKWWW& reply, ResponseStatus) {
-    DebugTutorialBattleSequence* sequence = self.get();
-    if (!sequence || sequence->IsKilled()) return;
-    const auto response = ReadReply<ConnectionDatas::BattleTutorial::ResponseData>(reply, "battle/tutorial");
-    const auto result = response ? response->result : nullptr;
-    const ConnectionDatas::BattleReplyCheck check = ConnectionDatas::CheckBattleReply(result);
-    if (!check) {
-      Debug::LogError("battle/tutorial reply not usable: " + check.reason);
-      return;
-    }
-    // The endpoint only: the token is the battle's credential.
-    Debug::Log("###### endpoint:" + *result->endpoint);
-    sequence->SubscribeBattleMessages();
-    VM* v = sequence->vm();
-    if (BattleMessageManager* manager = v ? v->battleMessageManager().get() : nullptr)
-      manager->ConnectToMatching(*result->endpoint, *result->token);
-  });
-  http->WWW(std::move(record));
-}
-
-void DebugTutorialBattleSequence::SubscribeBattleMessages() {
-  VM* owner = vm();
-  BattleMessageManager* manager = owner ? owner->battleMessageManager().get() : nullptr;
-  BattleMessageEventHandler* handler = manager ? manager->battleMessageEventHandler() : nullptr;
-  if (!handler) return;
-  NodeRef<DebugTutorialBattleSequence> self(this);
-  Using("Ready", handler->OnReadyAsObservable().Subscribe([self](const Room& room) {
-    if (DebugTutorialBattleSequence* sequence = self.get()) sequence->OnReady(room);
-  }));
-  Using("BattleStart", handler->OnBattleStartAsObservable().Subscribe([self](const BattleMessageData& message) {
-    if (DebugTutorialBattleSequence* sequence = self.get()) sequence->OnBattleStart(message);
-  }));
+  TutorialBattleSteps::SendFreeBattleRequest(
+      *this,
+      [](SequenceBase& s, const TutorialBattleSteps::FreeBattleResult& result) {
+        auto& sequence = static_cast<DebugTutorialBattleSequence&>(s);
+        // The endpoint only: the token is the battle's credential.
+        Debug::Log("###### endpoint:" + *result.endpoint);
+        TutorialBattleSteps::SubscribeBattleMessages(sequence);
+        TutorialBattleSteps::ConnectToMatching(sequence.vm(), *result.endpoint, *result.token);
+      },
+      nullptr);
 }
 
 void DebugTutorialBattleSequence::UpdateBattle(SubState& state) {
@@ -189,11 +142,7 @@ void DebugTutorialBattleSequence::UpdateBattle(SubState& state) {
   SubState& step = state.GetChild();
   switch (static_cast<BS>(step.GetState())) {
     case BS::WaitLoading:
-      if (step.IsOnEnter() && !cache->IsFreeBattle()) {
-        VM* owner = vm();
-        if (BattleMessageManager* manager = owner ? owner->battleMessageManager().get() : nullptr)
-          manager->Send(RequestMessage::Create(MessageHandlerID::Ready), std::vector<uint8_t>{});
-      }
+      if (step.IsOnEnter() && !cache->IsFreeBattle()) TutorialBattleSteps::SendReady(vm());
       if (m_BattleAsset && battleAsset().IsLoadingDone() && battleController())
         step.SetState(Value(BS::WaitSetup), true);
       break;
@@ -214,22 +163,10 @@ void DebugTutorialBattleSequence::OnReady(const Room& message) {
   BattleMessageManager* manager = owner ? owner->battleMessageManager().get() : nullptr;
   if (!manager || !manager->battleDataManager()) return;
   BattleDataManager& data = *manager->battleDataManager();
-  data.SetRoomId(message.RoomId);
   data.SetTPlayerId(BattlePlayerId());
-  Debug::Log(" == Ready Response ==");
-  if (message.Players)
-    for (const auto& player : *message.Players)
-      if (player) data.SetRoomPlayer(*player);
-  if (message.MapData) data.SetupMapData(*message.MapData);
-  const auto master = MasterDataManager::MasterDataSet();
-  const auto resource = master ? master->GetBattleResource(message.BattleResourcesID) : nullptr;
-  if (!resource) {
-    Debug::LogError("no battle resource " + std::to_string(message.BattleResourcesID));
-    return;
-  }
-  Debug::Log(Korvet::Format("バトル背景:{0}, Asset:{1} BGM:{2}", resource->title.value_or(""),
-                            resource->resource_id.value_or(""), resource->bgm.value_or("")));
-  data.battleResource = resource;
+  TutorialBattleSteps::ApplyReadyRoom(data, message);
+  if (const auto resource = TutorialBattleSteps::FindBattleResource(message.BattleResourcesID))
+    data.battleResource = resource;
 }
 
 void DebugTutorialBattleSequence::OnBattleStart(const BattleMessageData& message) {
@@ -247,17 +184,7 @@ void DebugTutorialBattleSequence::OnBattleStart(const BattleMessageData& message
 
 void DebugTutorialBattleSequence::OnBattleAssetLoaded() {
   BattleController* controller = battleController();
-  if (!controller) return;
-  controller->Attach(this);
-  BattleEventSubscription* events = controller->subscription;
-  if (!events) return;
-  NodeRef<DebugTutorialBattleSequence> self(this);
-  Using("SetupReady", events->OnSetupReadyAsObservable().Subscribe([self](rx::Unit) {
-    if (DebugTutorialBattleSequence* sequence = self.get()) sequence->flags.AddFlag(Flag::SetupReady);
-  }));
-  Using("GameEnd", events->OnGameEndAsObservable().Subscribe([self](rx::Unit) {
-    if (DebugTutorialBattleSequence* sequence = self.get()) sequence->flags.AddFlag(Flag::GameEnd);
-  }));
+  if (controller) TutorialBattleSteps::WatchBattleScene(*this, *controller);
 }
 
 void DebugTutorialBattleSequence::EnterEnd() {

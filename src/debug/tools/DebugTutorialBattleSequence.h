@@ -57,7 +57,6 @@ class DebugTutorialBattleSequence : public SequenceBase {
  private:
   void EnterBattle();
   void UpdateBattle(SubState& state);
-  void SubscribeBattleMessages();
   void OnBattleAssetLoaded();
   void StartFreeBattle();
   ManagedPrefab<BattleController>& battleAsset();

@@ -5,19 +5,13 @@
 
 #include "api/PlayerActionType.h"
 #include "api/PlayerNotifyActionAuth.h"
-#include "api/battle/BattleReplyCheck.h"
-#include "api/battle/BattleStartRecords.h"
 #include "assets/PathUtility.h"
 #include "assets/SoundManager.h"
 #include "battle/flow/BattleController.h"
-#include "battle/flow/BattleMessageEventHandler.h"
 #include "battle/flow/BattleMessageManager.h"
 #include "battle/flow/BattleSequence.h"
-#include "battle/flow/MessageHandlerID.h"
-#include "battle/flow/RequestMessage.h"
 #include "battle/rules/BattleConstDefines.h"
 #include "battle/rules/BattleDataManager.h"
-#include "battle/rules/BattleEventSubscription.h"
 #include "battle/screen/BattleOverlayPresenters.h"
 #include "battle/screen/BattleReversionPresenter.h"
 #include "core/app/Core.h"
@@ -28,12 +22,9 @@
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "core/sequence/SequenceManager.h"
-#include "data/master/MasterDataManager.h"
-#include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
-#include "features/home/ReadReply.h"
-#include "features/tutorial/TutorialBattleServerConnection.h"
+#include "features/tutorial/TutorialBattleSteps.h"
 #include "features/tutorial/TutorialConnectionStates.h"
 #include "features/tutorial/TutorialManager.h"
 #include "net/HttpManager.h"
@@ -239,63 +230,26 @@ void TutorialBattleSequence::EnterBattle() {
     LeaveForTitleWithoutPlayer();
     return;
   }
-  NodeRef<BattleMessageManager> manager = MakeNode<BattleMessageManager>(*owner);
-  owner->SetBattleMessageManager(manager);
+  BattleMessageManager& manager = TutorialBattleSteps::SetupBattleMessageManager(
+      *owner, cache->IsFreeBattle(), *playerId, localServer, serverBuilder);
   if (cache->IsFreeBattle()) {
-    if (serverBuilder)
-      manager->Setup(BattleServerType::Default, serverBuilder, *playerId);
-    else
-      manager->SetupDefault(*playerId);
     StartFreeBattle();
     return;
   }
-  const auto builder = localServer ? std::make_shared<TutorialBattleServerConnectionBuilder>(localServer)
-                                   : std::make_shared<TutorialBattleServerConnectionBuilder>();
-  manager->Setup(BattleServerType::Tutorial, builder, *playerId);
-  SubscribeBattleMessages();
-  manager->ConnectToMatching("", "");
+  TutorialBattleSteps::SubscribeBattleMessages(*this);
+  manager.ConnectToMatching("", "");
   SetProgress(102);
 }
 
 void TutorialBattleSequence::StartFreeBattle() {
-  VM* owner = vm();
-  HttpManager* http = owner ? owner->httpManager.get() : nullptr;
-  if (!http) return;
-  auto record = std::make_shared<ConnectionDatas::BattleTutorial>();
-  record->Request = std::make_shared<ConnectionDatas::BattleTutorial::RequestData>();
-  NodeRef<TutorialBattleSequence> self(this);
-  record->SetCallbackResult(ResponseStatus::SUCCESS, [self](HKWWW& reply, ResponseStatus status) {
-    TutorialBattleSequence* sequence = self.get();
-    if (!sequence || sequence->IsKilled()) return;
-    const auto response = ReadReply<ConnectionDatas::BattleTutorial::ResponseData>(reply, "battle/tutorial");
-    const auto result = response ? response->result : nullptr;
-    const ConnectionDatas::BattleReplyCheck check = ConnectionDatas::CheckBattleReply(result);
-    if (!check) {
-      // The reason names what is wrong, never the endpoint or the token themselves.
-      Debug::LogError("battle/tutorial reply not usable: " + check.reason);
-      sequence->Error(reply, status);
-      return;
-    }
-    sequence->SubscribeBattleMessages();
-    VM* v = sequence->vm();
-    if (BattleMessageManager* manager = v ? v->battleMessageManager().get() : nullptr)
-      manager->ConnectToMatching(*result->endpoint, *result->token);
-  });
-  http->WWW(std::move(record));
-}
-
-void TutorialBattleSequence::SubscribeBattleMessages() {
-  VM* owner = vm();
-  BattleMessageManager* manager = owner ? owner->battleMessageManager().get() : nullptr;
-  BattleMessageEventHandler* handler = manager ? manager->battleMessageEventHandler() : nullptr;
-  if (!handler) return;
-  NodeRef<TutorialBattleSequence> self(this);
-  Using("Ready", handler->OnReadyAsObservable().Subscribe([self](const Room& room) {
-    if (TutorialBattleSequence* sequence = self.get()) sequence->OnReady(room);
-  }));
-  Using("BattleStart", handler->OnBattleStartAsObservable().Subscribe([self](const BattleMessageData& message) {
-    if (TutorialBattleSequence* sequence = self.get()) sequence->OnBattleStart(message);
-  }));
+  TutorialBattleSteps::SendFreeBattleRequest(
+      *this,
+      [](SequenceBase& s, const TutorialBattleSteps::FreeBattleResult& result) {
+        auto& sequence = static_cast<TutorialBattleSequence&>(s);
+        TutorialBattleSteps::SubscribeBattleMessages(sequence);
+        TutorialBattleSteps::ConnectToMatching(sequence.vm(), *result.endpoint, *result.token);
+      },
+      [](SequenceBase& s, HKWWW& reply, ResponseStatus status) { static_cast<TutorialBattleSequence&>(s).Error(reply, status); });
 }
 
 void TutorialBattleSequence::UpdateBattle(SubState& state) {
@@ -337,10 +291,7 @@ void TutorialBattleSequence::UpdateBattle(SubState& state) {
 void TutorialBattleSequence::UpdateWaitLoading(SubState& state, SubState& step) {
   if (step.IsOnEnter()) {
     SetProgress(103);
-    VM* owner = vm();
-    BattleMessageManager* manager = owner ? owner->battleMessageManager().get() : nullptr;
-    if (manager && !cache->IsFreeBattle())
-      manager->Send(RequestMessage::Create(MessageHandlerID::Ready), std::vector<uint8_t>{});
+    if (!cache->IsFreeBattle()) TutorialBattleSteps::SendReady(vm());
   }
   if (m_BattleAsset && battleAsset().IsLoadingDone() && battleController()) {
     step.SetState(StateValue(BS::WaitSetup), true);
@@ -415,29 +366,15 @@ void TutorialBattleSequence::OnReady(const Room& message) {
   SetProgress(201);
   VM* owner = vm();
   BattleMessageManager* manager = owner ? owner->battleMessageManager().get() : nullptr;
-  if (manager && manager->battleDataManager()) {
-    BattleDataManager& data = *manager->battleDataManager();
-    data.SetRoomId(message.RoomId);
-    Debug::Log(" == Ready Response ==");
-    if (message.Players)
-      for (const auto& player : *message.Players)
-        if (player) data.SetRoomPlayer(*player);
-    if (message.MapData) data.SetupMapData(*message.MapData);
-  }
+  if (manager && manager->battleDataManager()) TutorialBattleSteps::ApplyReadyRoom(*manager->battleDataManager(), message);
   SetupBattleResource(message.BattleResourcesID);
   SetProgress(202);
 }
 
 void TutorialBattleSequence::SetupBattleResource(int32_t battleResourceId) {
   SetProgress(401);
-  const auto master = MasterDataManager::MasterDataSet();
-  const auto resource = master ? master->GetBattleResource(battleResourceId) : nullptr;
-  if (!resource) {
-    Debug::LogError("no battle resource " + std::to_string(battleResourceId));
-    return;
-  }
-  Debug::Log(Korvet::Format("バトル背景:{0}, Asset:{1} BGM:{2}", resource->title.value_or(""),
-                            resource->resource_id.value_or(""), resource->bgm.value_or("")));
+  const auto resource = TutorialBattleSteps::FindBattleResource(battleResourceId);
+  if (!resource) return;
   VM* owner = vm();
   BattleMessageManager* manager = owner ? owner->battleMessageManager().get() : nullptr;
   if (!manager || !manager->battleDataManager()) return;
@@ -472,16 +409,7 @@ void TutorialBattleSequence::OnBattleAssetLoaded() {
   SetProgress(302);
   BattleController* controller = battleController();
   if (!controller) return;
-  controller->Attach(this);
-  BattleEventSubscription* events = controller->subscription;
-  if (!events) return;
-  NodeRef<TutorialBattleSequence> self(this);
-  Using("SetupReady", events->OnSetupReadyAsObservable().Subscribe([self](rx::Unit) {
-    if (TutorialBattleSequence* sequence = self.get()) sequence->flags.AddFlag(Flag::SetupReady);
-  }));
-  Using("GameEnd", events->OnGameEndAsObservable().Subscribe([self](rx::Unit) {
-    if (TutorialBattleSequence* sequence = self.get()) sequence->flags.AddFlag(Flag::GameEnd);
-  }));
+  TutorialBattleSteps::WatchBattleScene(*this, *controller);
 }
 
 void TutorialBattleSequence::OnConnectionChanged(const WebSocketState& state) {

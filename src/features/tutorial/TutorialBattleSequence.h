@@ -109,7 +109,6 @@ class TutorialBattleSequence : public SequenceBase {
   // True once the report has succeeded (and ended); a failure leaves for the title and ends the state machine.
   bool PollStepReport(SubState& state);
   void StartFreeBattle();
-  void SubscribeBattleMessages();
   void OnBattleAssetLoaded();
   void SetProgress(int32_t value);
   void HideSetupProgress();
