@@ -40,6 +40,12 @@ class TestCardLoadingView : public eng::ComponentT<TestCardLoadingView, ViewBase
   eng::ui::Event<int32_t> m_OnPressRun;
 };
 
+// The asset loading test's view: its result text only.
+class TestAssetLoadingView : public eng::ComponentT<TestAssetLoadingView, ViewBase> {
+ public:
+  eng::Ref<eng::ui::Text> m_ResultText;
+};
+
 class TestCardLoadingRunner : public NUIBehaviour {
  public:
   enum class State : int32_t { FromDefault = 0, FromPool = 1, Complete = 2 };
