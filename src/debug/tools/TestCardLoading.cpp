@@ -215,6 +215,12 @@ void TestCardLoadingPresenter::OnUpdateSelect(SubState& state) {
   }
 }
 
+void TestCardLoadingPresenter::OnKill() {
+  if (TestCardLoadingRunner* runner = _runner.get()) runner->Kill();
+  _runner = {};
+  UIPresenter::OnKill();
+}
+
 void RegisterTestCardLoadingLayouts(eng::PrefabRegistry& registry) {
   const std::string path = PathUtility::GetUIPrefabPath(TestCardLoadingView::kViewAsset);
   if (registry.Contains(path)) return;

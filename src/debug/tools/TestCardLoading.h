@@ -100,6 +100,8 @@ class TestCardLoadingPresenter : public UIPresenter<TestCardLoadingView> {
   void Setup();
   void OnLoaded(TestCardLoadingView& view) override;
   void OnUpdateSelect(SubState& state) override;
+  // The runner lives under the fixed-step root, not under the screen: it goes with the screen.
+  void OnKill() override;
 
   // Every master card whose signed id is the special sign, in master order.
   static std::vector<std::shared_ptr<const ICard>> GetTestCards();

@@ -7,6 +7,7 @@
 
 #include "debug/tools/TestCardLoading.h"
 #include "features/deck/card/CardWorld.h"
+#include "core/tree/UIRootFixedBehaviour.h"
 #include "platform/engine/assets/Instantiate.h"
 #include "support/SingleDisplay.h"
 
@@ -97,6 +98,7 @@ TEST_F(CardLoadingWorld, EachStartModeRunsBothModesOverThreeSlotsAndSkipsACardTh
 
 TEST_F(CardLoadingWorld, TheScreenRunsTheAskedModeAndShowsBothResults) {
   testkit::MakeSingleDisplay(*vm);
+  vm->fixedUpdater = &eng::CreateObject("FixedUpdater").AddComponent<UIRootFixedBehaviour>();
   auto presenter = MakeNode<TestCardLoadingPresenter>(*vm->uiController, vm->uiController->uiTransform(),
                                                       UISetting{});
   presenter->Setup();
@@ -121,10 +123,16 @@ TEST_F(CardLoadingWorld, TheScreenRunsTheAskedModeAndShowsBothResults) {
       "1枚あたり平均時間\\(ms\\)[0-9]+");
   EXPECT_TRUE(std::regex_match(view->m_ResultText->text(), shown)) << view->m_ResultText->text();
 
-  // Back in Wait: a second press runs again.
+  // Back in Wait: a second press runs again, on the fixed-step root.
   view->OnPressRun(0);
   host.Frame();
-  EXPECT_TRUE(presenter->_runner);
+  NodeRef<TestCardLoadingRunner> second = presenter->_runner;
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->parent(), static_cast<IBehaviour*>(vm->fixedUpdater.get()));
+  // The screen's end takes its runner along.
+  presenter->Kill();
+  host.Frame();
+  EXPECT_FALSE(second);
 }
 
 TEST_F(CardLoadingWorld, WithoutTestCardsBothModesEndAtOnceWithZeroAverages) {
