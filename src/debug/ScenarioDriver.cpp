@@ -469,13 +469,18 @@ void ScenarioDriver::DriveSteps() {
       auto* view = dynamic_cast<TitleView*>(target->viewBase());
       if (lastTitleState_ != kTitleWaitTap || !view || view->IsTransitionAnim()) return;
       tapAt_ = ScreenPointOf(view->sceneObject(), "ScreenButton");
-      ++taps_;
     } else {
       ViewBase* view = target->viewBase();
       eng::SceneObject* object = view ? FindActive(view->sceneObject(), step.object) : nullptr;
       if (!object) return;
       tapAt_ = ScreenPointOf(*object);
     }
+    // A screen still leaving above the target (a toast fading out) takes the press and drops it.
+    if (std::string cover = CoverAt(target->viewBase()->sceneObject(), tapAt_); !cover.empty()) {
+      stepNote_ = StepLabel(step_) + ": its point is covered by " + cover;
+      return;
+    }
+    if (step.act == ScenarioStep::Act::Tap) ++taps_;
     stepPresenter_ = target;
     stepPhase_ = 1;
     stepFrame_ = frame_;
@@ -566,6 +571,20 @@ eng::Vector2 ScenarioDriver::ScreenPointOf(eng::SceneObject& object) {
   if (eng::ui::Canvas* canvas = eng::ui::FindCanvas(*found))
     if (eng::Camera* camera = canvas->eventCamera()) at = eng::Vector2(camera->WorldToScreenPoint(centre));
   return at;
+}
+
+std::string ScenarioDriver::CoverAt(eng::SceneObject& root, eng::Vector2 at) {
+  eng::ui::PointerEventData data;
+  data.position = at;
+  std::vector<eng::ui::RaycastResult> hits;
+  eng::ui::EventSystem::current().RaycastAll(data, hits);
+  // Nothing hit at all: the press reaches nothing either way, as before.
+  if (hits.empty() || !hits.front().gameObject) return "";
+  eng::SceneObject& hit = *hits.front().gameObject;
+  if (hit.transform().IsChildOf(root.transform())) return "";
+  eng::SceneObject* screen = &hit;
+  while (screen->parentObject() && !screen->GetComponent<ViewBase>()) screen = screen->parentObject();
+  return screen == &hit ? hit.name() : hit.name() + " of " + screen->name();
 }
 
 void ScenarioDriver::DriveDownload(IUIPresenter& presenter, bool selecting) {
@@ -816,10 +835,9 @@ std::string ScenarioDriver::Summary() const {
     }
     out << "bridge calls: " << (calls.empty() ? std::string("none") : Join(calls, ", ")) << "\n";
   }
-  if (VM* vm = Core::IsEnable() ? Core::vm() : nullptr; vm && vm->playerData) {
-    const auto players = PlayerDataManager::PlayerDataSet();
-    if (players && players->t_player) out << "player: display id " << players->t_player->display_id << "\n";
-  }
+  // The manager outlives the VM's reference to it, which start-up may never set.
+  if (const auto players = PlayerDataManager::GetPlayerDataSet(); players && players->t_player)
+    out << "player: display id " << players->t_player->display_id << "\n";
   const char* goal = options_.goal == ScenarioGoal::Home ? "home" : options_.goal == ScenarioGoal::Tutorial ? "tutorial" : "name";
   out << "goal: " << goal << ": "
       << (succeeded_ ? "met" : (done_ ? "failed" : "not reached")) << " (" << Redact(reason_) << ")\n";

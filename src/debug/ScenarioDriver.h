@@ -91,6 +91,9 @@ class ScenarioDriver {
 
   // Lines that must not appear in a report: the values of the account headers are cut out.
   static std::string Redact(std::string text);
+  // What a press at `at` would land on when that is not below `root` (named with its screen's object), or
+  // empty: another screen lies over the point.
+  static std::string CoverAt(eng::SceneObject& root, eng::Vector2 at);
 
  private:
   void ObserveSequence();
