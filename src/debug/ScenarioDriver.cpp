@@ -375,7 +375,8 @@ IUIPresenter* ScenarioDriver::StepTarget(const ScenarioStep& step) const {
     if (presenter->uiType() == UIType::NowLoading_Simple) continue;
     if (!shot || presenter->node().state().GetState() != static_cast<int>(UIPresenterState::SELECT)) continue;
     // A screen under another one (a toast, a loading indicator) takes no input: a press on it would be lost.
-    if (step.act != ScenarioStep::Act::Wait && !TakesInput(*presenter)) continue;
+    const bool looks = step.act == ScenarioStep::Act::Wait || step.act == ScenarioStep::Act::Read;
+    if (!looks && !TakesInput(*presenter)) continue;
     switch (step.act) {
       case ScenarioStep::Act::Answer:
         if (dynamic_cast<SystemDialogPresenter*>(presenter)) found = presenter;
@@ -385,7 +386,7 @@ IUIPresenter* ScenarioDriver::StepTarget(const ScenarioStep& step) const {
         break;
       default:
         if (step.screen && presenter->uiType() != *step.screen) break;
-        if (step.object.empty()) {
+        if (step.object.empty() || step.act == ScenarioStep::Act::Read) {
           found = presenter;
         } else if (ViewBase* view = presenter->viewBase(); view && FindActive(view->sceneObject(), step.object)) {
           found = presenter;
@@ -454,6 +455,23 @@ void ScenarioDriver::DriveSteps() {
     stepPresenter_ = nullptr;
     stepNote_.clear();
   };
+  if (step.act == ScenarioStep::Act::Expect) {
+    const std::vector<ScenarioRequest> seen = requests();
+    for (size_t i = expectFrom_; i < seen.size(); ++i) {
+      if (seen[i].method != step.request) continue;
+      const std::string status =
+          std::to_string(seen[i].httpCode) + (seen[i].appStatus.empty() ? "" : " " + seen[i].appStatus);
+      if (status != step.text) {
+        stepNote_ = StepLabel(step_) + ": it was answered " + status;
+        continue;
+      }
+      expectFrom_ = i + 1;
+      done();
+      return;
+    }
+    if (stepNote_.empty()) stepNote_ = StepLabel(step_) + ": no such request yet";
+    return;
+  }
   if (stepPhase_ == 0) {
     IUIPresenter* target = StepTarget(step);
     if (!target) {
@@ -461,6 +479,15 @@ void ScenarioDriver::DriveSteps() {
       return;
     }
     if (step.act == ScenarioStep::Act::Wait) {
+      done();
+      return;
+    }
+    if (step.act == ScenarioStep::Act::Read) {
+      const std::string read = ReadShown(*target, step.object);
+      if (read != step.text) {
+        stepNote_ = StepLabel(step_) + ": it reads \"" + Scrub(read) + "\"";
+        return;
+      }
       done();
       return;
     }
@@ -571,6 +598,16 @@ eng::Vector2 ScenarioDriver::ScreenPointOf(eng::SceneObject& object) {
   if (eng::ui::Canvas* canvas = eng::ui::FindCanvas(*found))
     if (eng::Camera* camera = canvas->eventCamera()) at = eng::Vector2(camera->WorldToScreenPoint(centre));
   return at;
+}
+
+std::string ScenarioDriver::ReadShown(IUIPresenter& presenter, const std::string& path) {
+  ViewBase* view = presenter.viewBase();
+  eng::SceneObject* object = view ? FindActive(view->sceneObject(), path) : nullptr;
+  if (!object) return "hidden";
+  // The object's own text, else the first active one below it.
+  if (auto* own = object->GetComponent<eng::ui::Text>()) return own->text();
+  auto* below = object->GetComponentInChildren<eng::ui::Text>();
+  return below ? below->text() : "shown";
 }
 
 std::string ScenarioDriver::CoverAt(eng::SceneObject& root, eng::Vector2 at) {

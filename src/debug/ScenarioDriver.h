@@ -105,6 +105,8 @@ class ScenarioDriver {
   // object), selecting and photographed; null while there is none.
   IUIPresenter* StepTarget(const ScenarioStep& step) const;
   std::string StepLabel(size_t index) const;
+  // What a read step sees of `path` in the presenter's view: its first text, "hidden" or "shown".
+  static std::string ReadShown(IUIPresenter& presenter, const std::string& path);
   // What stands in the way of a step's target, for the report.
   std::string WhyNoTarget(const ScenarioStep& step) const;
   // Cuts the values of the script's secrets out of a text.
@@ -166,6 +168,7 @@ class ScenarioDriver {
   int64_t stepFrame_ = 0;  // the frame the phase began in
   const void* stepPresenter_ = nullptr;
   std::vector<int64_t> stepsDone_;
+  size_t expectFrom_ = 0;  // the first request an expect step may match
   std::string stepNote_;  // why the current step cannot go on, when it cannot
 
   bool done_ = false;
