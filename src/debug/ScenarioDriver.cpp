@@ -375,7 +375,8 @@ IUIPresenter* ScenarioDriver::StepTarget(const ScenarioStep& step) const {
     if (presenter->uiType() == UIType::NowLoading_Simple) continue;
     if (!shot || presenter->node().state().GetState() != static_cast<int>(UIPresenterState::SELECT)) continue;
     // A screen under another one (a toast, a loading indicator) takes no input: a press on it would be lost.
-    if (step.act != ScenarioStep::Act::Wait && !TakesInput(*presenter)) continue;
+    const bool looks = step.act == ScenarioStep::Act::Wait || step.act == ScenarioStep::Act::Read;
+    if (!looks && !TakesInput(*presenter)) continue;
     switch (step.act) {
       case ScenarioStep::Act::Answer:
         if (dynamic_cast<SystemDialogPresenter*>(presenter)) found = presenter;
@@ -385,7 +386,7 @@ IUIPresenter* ScenarioDriver::StepTarget(const ScenarioStep& step) const {
         break;
       default:
         if (step.screen && presenter->uiType() != *step.screen) break;
-        if (step.object.empty()) {
+        if (step.object.empty() || step.act == ScenarioStep::Act::Read) {
           found = presenter;
         } else if (ViewBase* view = presenter->viewBase(); view && FindActive(view->sceneObject(), step.object)) {
           found = presenter;
@@ -454,6 +455,23 @@ void ScenarioDriver::DriveSteps() {
     stepPresenter_ = nullptr;
     stepNote_.clear();
   };
+  if (step.act == ScenarioStep::Act::Expect) {
+    const std::vector<ScenarioRequest> seen = requests();
+    for (size_t i = expectFrom_; i < seen.size(); ++i) {
+      if (seen[i].method != step.request) continue;
+      const std::string status =
+          std::to_string(seen[i].httpCode) + (seen[i].appStatus.empty() ? "" : " " + seen[i].appStatus);
+      if (status != step.text) {
+        stepNote_ = StepLabel(step_) + ": it was answered " + status;
+        continue;
+      }
+      expectFrom_ = i + 1;
+      done();
+      return;
+    }
+    if (stepNote_.empty()) stepNote_ = StepLabel(step_) + ": no such request yet";
+    return;
+  }
   if (stepPhase_ == 0) {
     IUIPresenter* target = StepTarget(step);
     if (!target) {
@@ -464,18 +482,32 @@ void ScenarioDriver::DriveSteps() {
       done();
       return;
     }
+    if (step.act == ScenarioStep::Act::Read) {
+      const std::string read = ReadShown(*target, step.object);
+      if (read != step.text) {
+        stepNote_ = StepLabel(step_) + ": it reads \"" + Scrub(read) + "\"";
+        return;
+      }
+      done();
+      return;
+    }
     if (step.act == ScenarioStep::Act::Tap) {
       // The tap-to-start stands once the title waits for it and its opening has come to rest.
       auto* view = dynamic_cast<TitleView*>(target->viewBase());
       if (lastTitleState_ != kTitleWaitTap || !view || view->IsTransitionAnim()) return;
       tapAt_ = ScreenPointOf(view->sceneObject(), "ScreenButton");
-      ++taps_;
     } else {
       ViewBase* view = target->viewBase();
       eng::SceneObject* object = view ? FindActive(view->sceneObject(), step.object) : nullptr;
       if (!object) return;
       tapAt_ = ScreenPointOf(*object);
     }
+    // A screen still leaving above the target (a toast fading out) takes the press and drops it.
+    if (std::string cover = CoverAt(target->viewBase()->sceneObject(), tapAt_); !cover.empty()) {
+      stepNote_ = StepLabel(step_) + ": its point is covered by " + cover;
+      return;
+    }
+    if (step.act == ScenarioStep::Act::Tap) ++taps_;
     stepPresenter_ = target;
     stepPhase_ = 1;
     stepFrame_ = frame_;
@@ -566,6 +598,30 @@ eng::Vector2 ScenarioDriver::ScreenPointOf(eng::SceneObject& object) {
   if (eng::ui::Canvas* canvas = eng::ui::FindCanvas(*found))
     if (eng::Camera* camera = canvas->eventCamera()) at = eng::Vector2(camera->WorldToScreenPoint(centre));
   return at;
+}
+
+std::string ScenarioDriver::ReadShown(IUIPresenter& presenter, const std::string& path) {
+  ViewBase* view = presenter.viewBase();
+  eng::SceneObject* object = view ? FindActive(view->sceneObject(), path) : nullptr;
+  if (!object) return "hidden";
+  // The object's own text, else the first active one below it.
+  if (auto* own = object->GetComponent<eng::ui::Text>()) return own->text();
+  auto* below = object->GetComponentInChildren<eng::ui::Text>();
+  return below ? below->text() : "shown";
+}
+
+std::string ScenarioDriver::CoverAt(eng::SceneObject& root, eng::Vector2 at) {
+  eng::ui::PointerEventData data;
+  data.position = at;
+  std::vector<eng::ui::RaycastResult> hits;
+  eng::ui::EventSystem::current().RaycastAll(data, hits);
+  // Nothing hit at all: the press reaches nothing either way, as before.
+  if (hits.empty() || !hits.front().gameObject) return "";
+  eng::SceneObject& hit = *hits.front().gameObject;
+  if (hit.transform().IsChildOf(root.transform())) return "";
+  eng::SceneObject* screen = &hit;
+  while (screen->parentObject() && !screen->GetComponent<ViewBase>()) screen = screen->parentObject();
+  return screen == &hit ? hit.name() : hit.name() + " of " + screen->name();
 }
 
 void ScenarioDriver::DriveDownload(IUIPresenter& presenter, bool selecting) {
@@ -816,10 +872,9 @@ std::string ScenarioDriver::Summary() const {
     }
     out << "bridge calls: " << (calls.empty() ? std::string("none") : Join(calls, ", ")) << "\n";
   }
-  if (VM* vm = Core::IsEnable() ? Core::vm() : nullptr; vm && vm->playerData) {
-    const auto players = PlayerDataManager::PlayerDataSet();
-    if (players && players->t_player) out << "player: display id " << players->t_player->display_id << "\n";
-  }
+  // The manager outlives the VM's reference to it, which start-up may never set.
+  if (const auto players = PlayerDataManager::GetPlayerDataSet(); players && players->t_player)
+    out << "player: display id " << players->t_player->display_id << "\n";
   const char* goal = options_.goal == ScenarioGoal::Home ? "home" : options_.goal == ScenarioGoal::Tutorial ? "tutorial" : "name";
   out << "goal: " << goal << ": "
       << (succeeded_ ? "met" : (done_ ? "failed" : "not reached")) << " (" << Redact(reason_) << ")\n";

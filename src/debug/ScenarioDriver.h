@@ -91,6 +91,9 @@ class ScenarioDriver {
 
   // Lines that must not appear in a report: the values of the account headers are cut out.
   static std::string Redact(std::string text);
+  // What a press at `at` would land on when that is not below `root` (named with its screen's object), or
+  // empty: another screen lies over the point.
+  static std::string CoverAt(eng::SceneObject& root, eng::Vector2 at);
 
  private:
   void ObserveSequence();
@@ -102,6 +105,8 @@ class ScenarioDriver {
   // object), selecting and photographed; null while there is none.
   IUIPresenter* StepTarget(const ScenarioStep& step) const;
   std::string StepLabel(size_t index) const;
+  // What a read step sees of `path` in the presenter's view: its first text, "hidden" or "shown".
+  static std::string ReadShown(IUIPresenter& presenter, const std::string& path);
   // What stands in the way of a step's target, for the report.
   std::string WhyNoTarget(const ScenarioStep& step) const;
   // Cuts the values of the script's secrets out of a text.
@@ -163,6 +168,7 @@ class ScenarioDriver {
   int64_t stepFrame_ = 0;  // the frame the phase began in
   const void* stepPresenter_ = nullptr;
   std::vector<int64_t> stepsDone_;
+  size_t expectFrom_ = 0;  // the first request an expect step may match
   std::string stepNote_;  // why the current step cannot go on, when it cannot
 
   bool done_ = false;

@@ -25,6 +25,8 @@ const char* ActName(ScenarioStep::Act act) {
     case ScenarioStep::Act::Type: return "type";
     case ScenarioStep::Act::Answer: return "answer";
     case ScenarioStep::Act::Tap: return "tap";
+    case ScenarioStep::Act::Expect: return "expect";
+    case ScenarioStep::Act::Read: return "read";
   }
   return "?";
 }
@@ -33,10 +35,12 @@ const char* ActName(ScenarioStep::Act act) {
 
 std::string ScenarioStep::Describe() const {
   std::string out = ActName(act);
+  if (act == Act::Expect) return out + " " + request + " " + text;
   if (act == Act::Type) out += secret.empty() ? " \"" + text + "\" into" : " <" + secret + "> into";
   if (!object.empty()) out += " " + object;
   if (screen) out += (act == Act::Wait ? " " : " on ") + UITypeExtension::GetName(*screen);
   if (act == Act::Tap) out += " the title";
+  if (act == Act::Read) out += ": \"" + text + "\"";
   return out;
 }
 
@@ -56,7 +60,7 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
       if (!entry[key].is_string()) throw ScenarioScriptError(where + ": \"" + key + "\" is not a string");
       return entry[key].get<std::string>();
     };
-    static const std::set<std::string> kKeys = {"act", "screen", "object", "text", "secret", "button"};
+    static const std::set<std::string> kKeys = {"act", "screen", "object", "text", "secret", "button", "request", "status"};
     for (const auto& [key, value] : entry.items())
       if (!kKeys.count(key)) throw ScenarioScriptError(where + ": unknown key \"" + key + "\"");
     ScenarioStep step;
@@ -66,7 +70,9 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
     else if (act == "type") step.act = ScenarioStep::Act::Type;
     else if (act == "answer") step.act = ScenarioStep::Act::Answer;
     else if (act == "tap") step.act = ScenarioStep::Act::Tap;
-    else throw ScenarioScriptError(where + ": \"act\" must be wait, press, type, answer or tap");
+    else if (act == "expect") step.act = ScenarioStep::Act::Expect;
+    else if (act == "read") step.act = ScenarioStep::Act::Read;
+    else throw ScenarioScriptError(where + ": \"act\" must be wait, press, type, answer, tap, expect or read");
     if (auto screen = text("screen")) {
       UIType type;
       if (!UITypeExtension::TryParse(*screen, type)) throw ScenarioScriptError(where + ": no screen " + *screen);
@@ -76,10 +82,15 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
     const auto plain = text("text");
     step.secret = text("secret").value_or("");
     const auto button = text("button");
+    const auto request = text("request");
+    const auto status = text("status");
     const auto refuse = [&](bool bad, const std::string& why) {
       if (bad) throw ScenarioScriptError(where + " (" + act + "): " + why);
     };
-    refuse(step.act != ScenarioStep::Act::Type && (plain || !step.secret.empty()), "only type takes a text or secret");
+    const bool takesText = step.act == ScenarioStep::Act::Type || step.act == ScenarioStep::Act::Read;
+    refuse((!takesText && plain) || (step.act != ScenarioStep::Act::Type && !step.secret.empty()),
+           "only type and read take a text, only type a secret");
+    refuse(step.act != ScenarioStep::Act::Expect && (request || status), "only expect takes a request and status");
     refuse(step.act != ScenarioStep::Act::Answer && button.has_value(), "only answer takes a button");
     switch (step.act) {
       case ScenarioStep::Act::Wait:
@@ -102,6 +113,17 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
         break;
       case ScenarioStep::Act::Tap:
         refuse(!step.object.empty() || step.screen.has_value(), "takes nothing but the act");
+        break;
+      case ScenarioStep::Act::Expect:
+        refuse(!step.object.empty() || step.screen.has_value(), "takes only a request and a status");
+        refuse(!request || request->empty() || !status || status->empty(), "needs a request and a status");
+        step.request = *request;
+        step.text = *status;
+        break;
+      case ScenarioStep::Act::Read:
+        refuse(!step.screen || step.object.empty(), "needs a screen and an object");
+        refuse(!plain, "needs the text it must read");
+        step.text = *plain;
         break;
     }
     steps.push_back(std::move(step));

@@ -6,10 +6,15 @@
 //      {"act": "type",   "screen": "SimpleRegister", "object": "AccountInput", "text": "demo01"},
 //      {"act": "type",   "screen": "SimpleRegister", "object": "IDNumberInput", "secret": "minorIdNumber"},
 //      {"act": "answer", "button": "Select01"},                               // the dialog on top: Select01, Cancel
-//      {"act": "tap"}]}                                                       // the title's tap-to-start
+//      {"act": "tap"},                                                        // the title's tap-to-start
+//      {"act": "expect", "request": "gift/index", "status": "200 10000"},     // the next such request, so answered
+//      {"act": "read", "screen": "Home_Top", "object": "GiftBadge", "text": "3"}]}  // a text or a badge reads so
 // "screen" is a UIType name; "secret" names a key of the run's fixture file, whose value is typed but never
 // written into the run's output. "press" and "type" without a screen act on the top screen that holds the
-// object.
+// object. "expect" takes the requests in order: each matches the first request of its method after the one the
+// previous expect matched, "status" being the HTTP code and the "X-APP-STATUS" when there is one. "read" waits
+// until the object's first text reads "text"; an object that is not shown reads "hidden", one without a text
+// "shown".
 
 #include <map>
 #include <optional>
@@ -29,12 +34,13 @@ class ScenarioScriptError : public std::runtime_error {
 };
 
 struct ScenarioStep {
-  enum class Act { Wait, Press, Type, Answer, Tap };
+  enum class Act { Wait, Press, Type, Answer, Tap, Expect, Read };
   Act act = Act::Wait;
   std::optional<UIType> screen;
   std::string object;  // press, type; for answer the dialog's button object
   std::string text;    // type: the text, or the secret's value once resolved
   std::string secret;  // type: the fixture key; empty when the text is plain
+  std::string request;  // expect: the method; `text` holds the status ("200" or "200 10000")
 
   // One line for the summary: the act, its target and the text (or the fixture key of a secret).
   std::string Describe() const;

@@ -10,6 +10,8 @@
 #include <algorithm>
 
 #include "debug/ScenarioDriver.h"
+#include "platform/ui/UiFixture.h"
+#include "ui/view/ViewBase.h"
 #include "platform/engine/core/Log.h"
 #include "platform/services/web/WebRequest.h"
 #include "platform/testing/FakeWebTransport.h"
@@ -156,6 +158,33 @@ TEST(ScenarioDriverTest, RedactCutsTheAccountHeaderValuesOnly) {
       {"X-TOKEN:", "X-TOKEN:"},
   };
   for (const auto& c : cases) EXPECT_EQ(ScenarioDriver::Redact(c.in), c.out) << c.in;
+}
+
+// A step presses only where the press would reach its screen: a toast still fading out above takes the press.
+TEST(ScenarioDriverTest, CoverAtNamesAScreenLyingOverThePointUntilItIsGone) {
+  eng::testing::Host host;
+  eng::SceneObject& menu = uitest::MakeCanvas("Menu", 0);
+  menu.AddComponent<Vantor::ViewBase>();
+  uitest::ClickCounter clicks;
+  eng::ui::Button& button = uitest::MakeButton("CancelButton", menu.transform(), {360, 200}, {200, 80}, clicks);
+  uitest::MakeImage("Label", button.transform(), {360, 200}, {100, 40});
+  eng::SceneObject& toast = uitest::MakeCanvas("UIToast", 10);
+  toast.AddComponent<Vantor::ViewBase>();
+  uitest::MakeImage("TouchArea", toast.transform(), {360, 640}, {720, 1280});
+  host.Frame();
+
+  EXPECT_EQ(ScenarioDriver::CoverAt(menu, {360, 200}), "TouchArea of UIToast");
+  host.Tap({360, 200});
+  EXPECT_EQ(clicks.clicks, 0);  // the press the check holds back would have been lost
+
+  eng::Destroy(toast);
+  host.Frame();
+  // The label inside the button is the front hit: still the menu's own.
+  EXPECT_EQ(ScenarioDriver::CoverAt(menu, {360, 200}), "");
+  host.Tap({360, 200});
+  EXPECT_EQ(clicks.clicks, 1);
+  // A point where nothing is hit is left to the press, as before.
+  EXPECT_EQ(ScenarioDriver::CoverAt(menu, {360, 900}), "");
 }
 
 }  // namespace

@@ -43,6 +43,19 @@ TEST(ScenarioStepsTest, ReadsEachActWithItsTarget) {
   for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i].Describe(), lines[i]);
 }
 
+TEST(ScenarioStepsTest, ReadsAnExpectedRequestAndAReadText) {
+  const auto steps = ScenarioSteps::Parse(R"({"steps": [
+      {"act": "expect", "request": "gift/receive", "status": "200 10000"},
+      {"act": "read", "screen": "Home_Top", "object": "GiftButton/Badge", "text": "hidden"}]})");
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].act, ScenarioStep::Act::Expect);
+  EXPECT_EQ(steps[0].request, "gift/receive");
+  EXPECT_EQ(steps[0].text, "200 10000");
+  EXPECT_EQ(steps[0].Describe(), "expect gift/receive 200 10000");
+  EXPECT_EQ(steps[1].act, ScenarioStep::Act::Read);
+  EXPECT_EQ(steps[1].Describe(), "read GiftButton/Badge on Home_Top: \"hidden\"");
+}
+
 // Every refusal names the source and the step, so a broken script is found before the run starts.
 TEST(ScenarioStepsTest, RefusesAScriptItCannotFollowNamingTheStep) {
   const struct {
@@ -53,20 +66,30 @@ TEST(ScenarioStepsTest, RefusesAScriptItCannotFollowNamingTheStep) {
       {R"({"step": []})", "s.json has no array \"steps\""},
       {R"({"steps": [3]})", "s.json step 1 is not an object"},
       {R"({"steps": [{"act": "wait", "screen": "Home_Top"}, {"act": "jump"}]})",
-       "s.json step 2: \"act\" must be wait, press, type, answer or tap"},
+       "s.json step 2: \"act\" must be wait, press, type, answer, tap, expect or read"},
       {R"({"steps": [{"act": "wait", "screen": "HomeTop"}]})", "s.json step 1: no screen HomeTop"},
       {R"({"steps": [{"act": "wait"}]})", "s.json step 1 (wait): needs a screen"},
       {R"({"steps": [{"act": "press", "screen": "Home_Top"}]})", "s.json step 1 (press): needs an object"},
       {R"({"steps": [{"act": "type", "object": "Email"}]})", "s.json step 1 (type): needs a text or a secret, not both"},
       {R"({"steps": [{"act": "type", "object": "Email", "text": "a", "secret": "b"}]})",
        "s.json step 1 (type): needs a text or a secret, not both"},
-      {R"({"steps": [{"act": "press", "object": "X", "text": "a"}]})", "s.json step 1 (press): only type takes a text"},
+      {R"({"steps": [{"act": "press", "object": "X", "text": "a"}]})", "s.json step 1 (press): only type and read take a text"},
       {R"({"steps": [{"act": "answer", "button": "Select03"}]})",
        "s.json step 1 (answer): \"button\" must be Select01, Select02 or Cancel"},
       {R"({"steps": [{"act": "answer"}]})", "s.json step 1 (answer): \"button\" must be"},
       {R"({"steps": [{"act": "tap", "screen": "Title"}]})", "s.json step 1 (tap): takes nothing but the act"},
       {R"({"steps": [{"act": "press", "object": 7}]})", "s.json step 1: \"object\" is not a string"},
       {R"({"steps": [{"act": "press", "objet": "X"}]})", "s.json step 1: unknown key \"objet\""},
+      {R"({"steps": [{"act": "expect", "request": "gift/index"}]})", "s.json step 1 (expect): needs a request and a status"},
+      {R"({"steps": [{"act": "expect", "request": "gift/index", "status": "200", "screen": "Home_Top"}]})",
+       "s.json step 1 (expect): takes only a request and a status"},
+      {R"({"steps": [{"act": "press", "object": "X", "status": "200"}]})",
+       "s.json step 1 (press): only expect takes a request and status"},
+      {R"({"steps": [{"act": "read", "object": "GiftBadge", "text": "3"}]})", "s.json step 1 (read): needs a screen and an object"},
+      {R"({"steps": [{"act": "read", "screen": "Home_Top", "object": "GiftBadge"}]})",
+       "s.json step 1 (read): needs the text it must read"},
+      {R"({"steps": [{"act": "read", "screen": "Home_Top", "object": "GiftBadge", "secret": "k"}]})",
+       "s.json step 1 (read): only type and read take a text, only type a secret"},
   };
   for (const auto& c : cases) {
     try {

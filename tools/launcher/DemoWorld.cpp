@@ -210,6 +210,18 @@ std::string DemoWorld::AccountOf(const api_peer::LoggedRequest& request, const s
   // now names another world.
   if (auto it = moved_.find(login); it != moved_.end()) return it->second;
   if (auto it = moved_.find(device); !device.empty() && it != moved_.end()) return it->second;
+  // A take-over moved another world onto this device account and its session made no call after it: the
+  // device's next login plays that world.
+  if (!device.empty()) {
+    const std::string deviceUuid = device.substr(std::string("uuid:").size());
+    for (const api_peer::TakeOverAccount& row : table) {
+      if (row.uuid != deviceUuid) continue;
+      const std::string account = worldOf(row.playerId);
+      if (account.empty() || account == device || account == login) continue;
+      moved_[login] = account;
+      return account;
+    }
+  }
   return login;
 }
 

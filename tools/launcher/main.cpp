@@ -317,20 +317,23 @@ std::string CheckTitleRun(const std::string& run, const std::string& summary,
   if (run == "title-name") return needs({"  player/tutorial 200 10000\n", "UpdateRoleInfo 0"});
   if (run == "title-simple") return needs({"  reg_user 200\n", "  login 200\n"});
   if (run == "title-takeover") {
-    if (std::string missing = needs({"  profile/take_over_id 200 10000\n", "  player/takeover 200 10000\n",
+    // The take-over ID look-up is the account server's "profile/take_over_id", a JSON-RPC call by its method.
+    if (std::string missing = needs({"  player/get_by_target_uid 200 10000\n", "  player/takeover 200 10000\n",
                                      "player: display id 500100200\n"});
         !missing.empty())
       return missing;
-    bool tookOver = false;
+    bool lookedUp = false, tookOver = false;
     for (size_t i = from; i < log.size(); ++i) {
+      lookedUp = lookedUp || log[i].path == "/profile/take_over_id";
       tookOver = tookOver || log[i].method == "player/takeover";
       if (tookOver && (log[i].path == "/signup" || log[i].path == "/reg_user"))
         return "an account was signed up after the take-over";
     }
-    return {};
+    return lookedUp ? std::string() : "no take-over ID look-up reached the account server";
   }
   if (run == "title-link")
-    return needs({"  harwick/login 200\n", "  associate_harwick_id 200 10000\n", "  player/regenerate_takeover 200 10000\n"});
+    return needs({"  harwick/login 200\n", "  associate_harwick_id 200\n", "  player/get_association 200 10000\n",
+                  "  player/regenerate_takeover 200 10000\n"});
   if (run == "title-quillon") {
     for (size_t i = from; i < log.size(); ++i)
       if (log[i].path == "/login" && header(log[i], "x-sdk-type") == "quillon") return {};
