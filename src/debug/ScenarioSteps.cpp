@@ -25,6 +25,7 @@ const char* ActName(ScenarioStep::Act act) {
     case ScenarioStep::Act::Type: return "type";
     case ScenarioStep::Act::Answer: return "answer";
     case ScenarioStep::Act::Tap: return "tap";
+    case ScenarioStep::Act::Drag: return "drag";
   }
   return "?";
 }
@@ -35,6 +36,7 @@ std::string ScenarioStep::Describe() const {
   std::string out = ActName(act);
   if (act == Act::Type) out += secret.empty() ? " \"" + text + "\" into" : " <" + secret + "> into";
   if (!object.empty()) out += " " + object;
+  if (act == Act::Drag) out += " to " + to;
   if (screen) out += (act == Act::Wait ? " " : " on ") + UITypeExtension::GetName(*screen);
   if (act == Act::Tap) out += " the title";
   return out;
@@ -56,7 +58,7 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
       if (!entry[key].is_string()) throw ScenarioScriptError(where + ": \"" + key + "\" is not a string");
       return entry[key].get<std::string>();
     };
-    static const std::set<std::string> kKeys = {"act", "screen", "object", "text", "secret", "button"};
+    static const std::set<std::string> kKeys = {"act", "screen", "object", "text", "secret", "button", "to", "frames"};
     for (const auto& [key, value] : entry.items())
       if (!kKeys.count(key)) throw ScenarioScriptError(where + ": unknown key \"" + key + "\"");
     ScenarioStep step;
@@ -66,7 +68,8 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
     else if (act == "type") step.act = ScenarioStep::Act::Type;
     else if (act == "answer") step.act = ScenarioStep::Act::Answer;
     else if (act == "tap") step.act = ScenarioStep::Act::Tap;
-    else throw ScenarioScriptError(where + ": \"act\" must be wait, press, type, answer or tap");
+    else if (act == "drag") step.act = ScenarioStep::Act::Drag;
+    else throw ScenarioScriptError(where + ": \"act\" must be wait, press, type, answer, tap or drag");
     if (auto screen = text("screen")) {
       UIType type;
       if (!UITypeExtension::TryParse(*screen, type)) throw ScenarioScriptError(where + ": no screen " + *screen);
@@ -81,6 +84,15 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
     };
     refuse(step.act != ScenarioStep::Act::Type && (plain || !step.secret.empty()), "only type takes a text or secret");
     refuse(step.act != ScenarioStep::Act::Answer && button.has_value(), "only answer takes a button");
+    step.to = text("to").value_or("");
+    refuse(step.act != ScenarioStep::Act::Drag && (entry.contains("to") || entry.contains("frames")),
+           "only drag takes \"to\" and \"frames\"");
+    if (entry.contains("frames")) {
+      refuse(!entry["frames"].is_number_integer() || entry["frames"].get<int64_t>() < 1 ||
+                 entry["frames"].get<int64_t>() > 600,
+             "\"frames\" must be a whole number from 1 to 600");
+      step.frames = entry["frames"].get<int>();
+    }
     switch (step.act) {
       case ScenarioStep::Act::Wait:
         refuse(!step.screen, "needs a screen");
@@ -102,6 +114,9 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
         break;
       case ScenarioStep::Act::Tap:
         refuse(!step.object.empty() || step.screen.has_value(), "takes nothing but the act");
+        break;
+      case ScenarioStep::Act::Drag:
+        refuse(step.object.empty() || step.to.empty(), "needs an object and a \"to\"");
         break;
     }
     steps.push_back(std::move(step));

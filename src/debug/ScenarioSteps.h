@@ -6,7 +6,10 @@
 //      {"act": "type",   "screen": "SimpleRegister", "object": "AccountInput", "text": "demo01"},
 //      {"act": "type",   "screen": "SimpleRegister", "object": "IDNumberInput", "secret": "minorIdNumber"},
 //      {"act": "answer", "button": "Select01"},                               // the dialog on top: Select01, Cancel
+//      {"act": "drag", "screen": "Battle_Mulligan", "object": "Card0", "to": "ChangeArea", "frames": 12},
 //      {"act": "tap"}]}                                                       // the title's tap-to-start
+// A drag presses its object, moves the pointer to the centre of "to" (an active object of the same screen)
+// over "frames" frames (8 when absent) and lets go there.
 // "screen" is a UIType name; "secret" names a key of the run's fixture file, whose value is typed but never
 // written into the run's output. "press" and "type" without a screen act on the top screen that holds the
 // object.
@@ -29,12 +32,14 @@ class ScenarioScriptError : public std::runtime_error {
 };
 
 struct ScenarioStep {
-  enum class Act { Wait, Press, Type, Answer, Tap };
+  enum class Act { Wait, Press, Type, Answer, Tap, Drag };
   Act act = Act::Wait;
   std::optional<UIType> screen;
   std::string object;  // press, type; for answer the dialog's button object
   std::string text;    // type: the text, or the secret's value once resolved
   std::string secret;  // type: the fixture key; empty when the text is plain
+  std::string to;      // drag: the object the pointer is let go over
+  int frames = 8;      // drag: the frames the pointer takes to get there
 
   // One line for the summary: the act, its target and the text (or the fixture key of a secret).
   std::string Describe() const;
