@@ -8,11 +8,17 @@
 #include <system_error>
 #include <utility>
 
+#include <msgpack.hpp>
 #include <nlohmann/json.hpp>
 
 #include "assets/AssetBundleManager.h"
 #include "assets/LocalizeManager.h"
 #include "assets/download/DownloadProgress.h"
+#include "battle/flow/BattleMessageWatch.h"
+#include "battle/rules/BattleConstDefines.h"
+#include "core/korvet/CacheManager.h"
+#include "data/player/PlayerDataSet.h"
+#include "features/entry/BattleMatchCache.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "data/player/PlayerDataManager.h"
@@ -45,6 +51,7 @@
 #include "ui/view/ViewBase.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/screens/UIController.h"
+#include "ui/screens/ChildPresenters.h"
 
 namespace Vantor {
 
@@ -166,6 +173,13 @@ eng::Transform* FindBelow(eng::Transform& root, const std::string& name) {
   return nullptr;
 }
 
+// The stacked screens from the bottom up, then the screens built inside others (the battle's dialogs and cut-ins).
+std::vector<UIPresenterRef> Screens(UIController& ui) {
+  std::vector<UIPresenterRef> out = ui.presenters();
+  for (UIPresenterRef& child : ChildPresentersOf(ui)) out.push_back(std::move(child));
+  return out;
+}
+
 std::string Join(const std::vector<std::string>& items, const char* separator) {
   std::string out;
   for (const auto& item : items) {
@@ -173,6 +187,24 @@ std::string Join(const std::vector<std::string>& items, const char* separator) {
     out += item;
   }
   return out;
+}
+
+// A battle request's body as text: its MessagePack decoded (the record's wire keys), or its size when it is not.
+std::string DescribeBattleBody(const std::optional<std::vector<uint8_t>>& body) {
+  if (!body || body->empty()) return "{}";
+  try {
+    const msgpack::object_handle handle = msgpack::unpack(reinterpret_cast<const char*>(body->data()), body->size());
+    std::ostringstream text;
+    text << handle.get();
+    return text.str();
+  } catch (const std::exception&) {
+    return "<" + std::to_string(body->size()) + " bytes, not MessagePack>";
+  }
+}
+
+std::string HandlerName(int32_t id) {
+  std::string_view name = Korvet::EnumMemberName(static_cast<MessageHandlerID>(id));
+  return (name.empty() ? std::string("?") : std::string(name)) + " " + std::to_string(id);
 }
 
 }  // namespace
@@ -217,9 +249,23 @@ ScenarioDriver::ScenarioDriver(eng::Engine& engine, ScenarioOptions options, std
   std::shared_ptr<plat::web::WebTransport> inner = options_.transport;
   if (!inner) inner = std::make_shared<plat::web::CurlTransport>(web.curlSettings);
   web.SetTransport(std::make_shared<RecordingTransport>(std::move(inner), shared_));
+  if (options_.goal == ScenarioGoal::Battle) {
+    // Heartbeats come and go at the connection's pace; the road's requests are the ones that count.
+    SetBattleMessageWatch(
+        {[this](const RequestMessage& request) {
+           if (request.HandlerID == static_cast<int32_t>(MessageHandlerID::HeartBeat)) return;
+           battleSent_.push_back(HandlerName(request.HandlerID) + " " + DescribeBattleBody(request.Body));
+         },
+         [this](MessageHandlerID id, const BattleMessageData&) {
+           if (id == MessageHandlerID::HeartBeat) return;
+           battleTaken_.push_back(HandlerName(static_cast<int32_t>(id)));
+         }});
+  }
 }
 
-ScenarioDriver::~ScenarioDriver() = default;
+ScenarioDriver::~ScenarioDriver() {
+  if (options_.goal == ScenarioGoal::Battle) SetBattleMessageWatch({});
+}
 
 std::vector<ScenarioRequest> ScenarioDriver::requests() const {
   std::lock_guard lock(shared_->mutex);
@@ -298,7 +344,7 @@ void ScenarioDriver::ObserveScreens() {
   UIController* ui = Core::IsEnable() ? Core::uiController() : nullptr;
   if (!ui) return;
   std::map<const void*, bool> seen;
-  for (const UIPresenterRef& ref : ui->presenters()) {
+  for (const UIPresenterRef& ref : Screens(*ui)) {
     IUIPresenter* presenter = ref.get();
     if (!presenter || ref.killed()) continue;
     const void* key = presenter;
@@ -366,7 +412,7 @@ IUIPresenter* ScenarioDriver::StepTarget(const ScenarioStep& step) const {
   std::vector<std::pair<IUIPresenter*, bool>> candidates;
   for (IUIPresenter* bar : {ui->GetHeader<IUIPresenter>(), ui->GetFooter<IUIPresenter>(), ui->GetHeaderItem<IUIPresenter>()})
     if (bar) candidates.emplace_back(bar, true);
-  for (const UIPresenterRef& ref : ui->presenters()) {
+  for (const UIPresenterRef& ref : Screens(*ui)) {
     if (!ref.get() || ref.killed()) continue;
     auto shot = live_.find(ref.get());
     candidates.emplace_back(ref.get(), shot != live_.end() && shot->second);
@@ -427,7 +473,7 @@ std::string ScenarioDriver::WhyNoTarget(const ScenarioStep& step) const {
   UIController* ui = Core::IsEnable() ? Core::uiController() : nullptr;
   if (!ui || !step.screen) return "no screen of its kind is selecting";
   std::string why = UITypeExtension::GetName(*step.screen) + " is not up";
-  for (const UIPresenterRef& ref : ui->presenters()) {
+  for (const UIPresenterRef& ref : Screens(*ui)) {
     IUIPresenter* presenter = ref.get();
     if (!presenter || ref.killed() || presenter->uiType() != *step.screen) continue;
     auto shot = live_.find(presenter);
@@ -496,6 +542,26 @@ void ScenarioDriver::DriveSteps() {
       auto* view = dynamic_cast<TitleView*>(target->viewBase());
       if (lastTitleState_ != kTitleWaitTap || !view || view->IsTransitionAnim()) return;
       tapAt_ = ScreenPointOf(view->sceneObject(), "ScreenButton");
+    } else if (step.act == ScenarioStep::Act::Drag) {
+      ViewBase* view = target->viewBase();
+      eng::SceneObject* object = view ? FindActive(view->sceneObject(), step.object) : nullptr;
+      eng::SceneObject* to = view ? FindActive(view->sceneObject(), step.to) : nullptr;
+      if (!object || !to) {
+        stepNote_ = StepLabel(step_) + " has no active " + (object ? step.to : step.object);
+        return;
+      }
+      dragFrom_ = ScreenPointOf(*object);
+      dragTo_ = ScreenPointOf(*to);
+      dragMoves_ = 0;
+      eng::InputEvent down;
+      down.type = eng::InputEvent::Type::PointerDown;
+      down.position = dragFrom_;
+      engine_.Service<eng::ui::EventSystem>();
+      engine_.Service<eng::InputState>().Enqueue(down);
+      stepPresenter_ = target;
+      stepPhase_ = 3;
+      stepFrame_ = frame_;
+      return;
     } else {
       ViewBase* view = target->viewBase();
       eng::SceneObject* object = view ? FindActive(view->sceneObject(), step.object) : nullptr;
@@ -513,6 +579,28 @@ void ScenarioDriver::DriveSteps() {
     stepFrame_ = frame_;
     Tap();
     return;
+  }
+  if (stepPhase_ == 3) {
+    // One pointer move a frame from the press to the target, then the release over it.
+    if (dragMoves_ < step.frames) {
+      ++dragMoves_;
+      const float k = static_cast<float>(dragMoves_) / static_cast<float>(step.frames);
+      eng::InputEvent move;
+      move.type = eng::InputEvent::Type::PointerMove;
+      move.position = dragFrom_ + (dragTo_ - dragFrom_) * k;
+      engine_.Service<eng::InputState>().Enqueue(move);
+      stepFrame_ = frame_;
+      return;
+    }
+    if (dragMoves_ == step.frames) {
+      ++dragMoves_;
+      eng::InputEvent up;
+      up.type = eng::InputEvent::Type::PointerUp;
+      up.position = dragTo_;
+      engine_.Service<eng::InputState>().Enqueue(up);
+      stepFrame_ = frame_;
+      return;
+    }
   }
   // The pointer has gone up again; a field takes its focus in the frame that handles the release.
   if (frame_ < stepFrame_ + 3) return;
@@ -676,7 +764,21 @@ void ScenarioDriver::CheckGoal() {
   SequenceBase* sequence = manager ? manager->currentSequence().get() : nullptr;
   if (!sequence) return;
   const bool stepsDone = step_ >= options_.steps.size();
-  if (options_.goal == ScenarioGoal::Home) {
+  if (options_.goal == ScenarioGoal::Battle && battleOpened_) {
+    if (sequence->sequenceType != SequenceType::Home || !sequence->HasSequenceFlag(SequenceFlag::SetupDone)) return;
+    if (std::find(sequences_.begin() + static_cast<std::ptrdiff_t>(battleOpenedAtSequence_), sequences_.end(),
+                  "Battle") == sequences_.end())
+      return;
+    for (const auto& [key, shot] : live_)
+      if (!shot && static_cast<const IUIPresenter*>(key)->uiType() == UIType::Home_Top) return;
+    if (!stepsDone) {
+      Finish(false, "Home was set up again after the battle before " + StepLabel(step_));
+      return;
+    }
+    Finish(true, "Home is set up again after the battle's result");
+    return;
+  }
+  if (options_.goal == ScenarioGoal::Home || options_.goal == ScenarioGoal::Battle) {
     if (sequence->sequenceType != SequenceType::Home || !sequence->HasSequenceFlag(SequenceFlag::SetupDone)) return;
     for (int login : {static_cast<int>(UIType::SimpleLogin), static_cast<int>(UIType::SimpleRegister)}) {
       if (screenTypesSeen_.count(login)) {
@@ -698,6 +800,10 @@ void ScenarioDriver::CheckGoal() {
     // Home's picture first (it is taken once the bars have faded in).
     for (const auto& [key, shot] : live_)
       if (!shot && static_cast<const IUIPresenter*>(key)->uiType() == UIType::Home_Top) return;
+    if (options_.goal == ScenarioGoal::Battle) {
+      OpenFreeBattle();
+      return;
+    }
     if (!stepsDone) return;
     Finish(true, "Home's setup is done" + std::string(options_.steps.empty() ? "" : " after every step"));
     return;
@@ -758,6 +864,24 @@ void ScenarioDriver::CheckGoal() {
   }
 }
 
+void ScenarioDriver::OpenFreeBattle() {
+  // What Home's free battle button hands over: the battle type and the player's current deck.
+  VM* vm = Core::vm();
+  const auto players = PlayerDataManager::GetPlayerDataSet();
+  if (!vm || !vm->cache || !vm->sequence || !players) {
+    Finish(false, "Home was set up, but there is no player data or sequence manager to open the battle with");
+    return;
+  }
+  auto entry = std::make_shared<BattleMatchCache>();
+  entry->battleType = BattleConstDefines::BattleType::Free;
+  entry->deckId = players->GetCurrentDeckID();
+  vm->cache->Set(CacheKey::BattleMatch, entry);
+  vm->sequence->ChangeSequence(SequenceType::BattleMatch,
+                               BattleConstDefines::ToChangeScreenEffectType(BattleConstDefines::BattleType::Free), false);
+  battleOpened_ = true;
+  battleOpenedAtSequence_ = sequences_.size();
+}
+
 void ScenarioDriver::Finish(bool success, std::string reason) {
   if (done_) return;
   done_ = true;
@@ -799,7 +923,7 @@ std::string ScenarioDriver::LastTrouble() const {
   UIController* ui = Core::IsEnable() ? Core::uiController() : nullptr;
   IUIPresenter* top = nullptr;
   if (ui)
-    for (const UIPresenterRef& ref : ui->presenters())
+    for (const UIPresenterRef& ref : Screens(*ui))
       if (IUIPresenter* p = ref.get(); p && !ref.killed() && p->uiType() != UIType::NowLoading_Simple) top = p;
   std::vector<std::string> texts;
   if (auto* dialog = dynamic_cast<SystemDialogPresenter*>(top); dialog && dialog->model) {
@@ -875,7 +999,15 @@ std::string ScenarioDriver::Summary() const {
   // The manager outlives the VM's reference to it, which start-up may never set.
   if (const auto players = PlayerDataManager::GetPlayerDataSet(); players && players->t_player)
     out << "player: display id " << players->t_player->display_id << "\n";
-  const char* goal = options_.goal == ScenarioGoal::Home ? "home" : options_.goal == ScenarioGoal::Tutorial ? "tutorial" : "name";
+  if (options_.goal == ScenarioGoal::Battle) {
+    out << "battle requests (" << battleSent_.size() << "):\n";
+    for (const std::string& r : battleSent_) out << "  " << r << "\n";
+    out << "battle messages taken (" << battleTaken_.size() << "): " << Join(battleTaken_, ", ") << "\n";
+  }
+  const char* goal = options_.goal == ScenarioGoal::Home       ? "home"
+                     : options_.goal == ScenarioGoal::Tutorial ? "tutorial"
+                     : options_.goal == ScenarioGoal::Battle   ? "battle"
+                                                               : "name";
   out << "goal: " << goal << ": "
       << (succeeded_ ? "met" : (done_ ? "failed" : "not reached")) << " (" << Redact(reason_) << ")\n";
   if (goalFrame_) {

@@ -37,6 +37,7 @@ enum class ScenarioGoal {
   Home,       // Home's setup done after the SDK route through the title, no login screen
   NameEntry,  // a new player: the user name screen after the PlayerName report (or a tutorial sequence)
   Tutorial,   // a new player handed to the story tutorial after the name, the title through states 19 to 23
+  Battle,     // Home set up, a free battle opened from it by the driver, and Home set up again after its result
 };
 
 struct ScenarioOptions {
@@ -143,6 +144,14 @@ class ScenarioDriver {
   int lastTitleState_ = -1;
   bool titleEnded_ = false;
 
+  // The battle road: whether the driver has opened the free battle, the battle requests as they left (handler
+  // id and body), and the battle messages the state machines took.
+  bool battleOpened_ = false;
+  size_t battleOpenedAtSequence_ = 0;
+  std::vector<std::string> battleSent_;
+  std::vector<std::string> battleTaken_;
+  void OpenFreeBattle();
+
   std::vector<std::string> screens_;
   std::set<int> screenTypesSeen_;
   std::map<const void*, bool> live_;  // stacked presenters seen, and whether they were photographed
@@ -164,7 +173,9 @@ class ScenarioDriver {
 
   // The step script's progress: the step acted on, its phase and the frame each step was done in.
   size_t step_ = 0;
-  int stepPhase_ = 0;  // 0: looking for the target; 1: pressed, waiting for the release; 2: typing
+  int stepPhase_ = 0;  // 0: looking for the target; 1: pressed, waiting for the release; 2: typing; 3: dragging
+  eng::Vector2 dragFrom_, dragTo_;
+  int dragMoves_ = 0;  // the pointer moves made so far in a drag
   int64_t stepFrame_ = 0;  // the frame the phase began in
   const void* stepPresenter_ = nullptr;
   std::vector<int64_t> stepsDone_;

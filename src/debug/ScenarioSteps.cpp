@@ -27,6 +27,7 @@ const char* ActName(ScenarioStep::Act act) {
     case ScenarioStep::Act::Tap: return "tap";
     case ScenarioStep::Act::Expect: return "expect";
     case ScenarioStep::Act::Read: return "read";
+    case ScenarioStep::Act::Drag: return "drag";
   }
   return "?";
 }
@@ -38,6 +39,7 @@ std::string ScenarioStep::Describe() const {
   if (act == Act::Expect) return out + " " + request + " " + text;
   if (act == Act::Type) out += secret.empty() ? " \"" + text + "\" into" : " <" + secret + "> into";
   if (!object.empty()) out += " " + object;
+  if (act == Act::Drag) out += " to " + to;
   if (screen) out += (act == Act::Wait ? " " : " on ") + UITypeExtension::GetName(*screen);
   if (act == Act::Tap) out += " the title";
   if (act == Act::Read) out += ": \"" + text + "\"";
@@ -60,7 +62,8 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
       if (!entry[key].is_string()) throw ScenarioScriptError(where + ": \"" + key + "\" is not a string");
       return entry[key].get<std::string>();
     };
-    static const std::set<std::string> kKeys = {"act", "screen", "object", "text", "secret", "button", "request", "status"};
+    static const std::set<std::string> kKeys = {"act",     "screen", "object", "text", "secret",
+                                                "button",  "request", "status", "to",   "frames"};
     for (const auto& [key, value] : entry.items())
       if (!kKeys.count(key)) throw ScenarioScriptError(where + ": unknown key \"" + key + "\"");
     ScenarioStep step;
@@ -72,7 +75,8 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
     else if (act == "tap") step.act = ScenarioStep::Act::Tap;
     else if (act == "expect") step.act = ScenarioStep::Act::Expect;
     else if (act == "read") step.act = ScenarioStep::Act::Read;
-    else throw ScenarioScriptError(where + ": \"act\" must be wait, press, type, answer, tap, expect or read");
+    else if (act == "drag") step.act = ScenarioStep::Act::Drag;
+    else throw ScenarioScriptError(where + ": \"act\" must be wait, press, type, answer, tap, expect, read or drag");
     if (auto screen = text("screen")) {
       UIType type;
       if (!UITypeExtension::TryParse(*screen, type)) throw ScenarioScriptError(where + ": no screen " + *screen);
@@ -92,6 +96,15 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
            "only type and read take a text, only type a secret");
     refuse(step.act != ScenarioStep::Act::Expect && (request || status), "only expect takes a request and status");
     refuse(step.act != ScenarioStep::Act::Answer && button.has_value(), "only answer takes a button");
+    step.to = text("to").value_or("");
+    refuse(step.act != ScenarioStep::Act::Drag && (entry.contains("to") || entry.contains("frames")),
+           "only drag takes \"to\" and \"frames\"");
+    if (entry.contains("frames")) {
+      refuse(!entry["frames"].is_number_integer() || entry["frames"].get<int64_t>() < 1 ||
+                 entry["frames"].get<int64_t>() > 600,
+             "\"frames\" must be a whole number from 1 to 600");
+      step.frames = entry["frames"].get<int>();
+    }
     switch (step.act) {
       case ScenarioStep::Act::Wait:
         refuse(!step.screen, "needs a screen");
@@ -124,6 +137,9 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
         refuse(!step.screen || step.object.empty(), "needs a screen and an object");
         refuse(!plain, "needs the text it must read");
         step.text = *plain;
+        break;
+      case ScenarioStep::Act::Drag:
+        refuse(step.object.empty() || step.to.empty(), "needs an object and a \"to\"");
         break;
     }
     steps.push_back(std::move(step));

@@ -6,9 +6,12 @@
 //      {"act": "type",   "screen": "SimpleRegister", "object": "AccountInput", "text": "demo01"},
 //      {"act": "type",   "screen": "SimpleRegister", "object": "IDNumberInput", "secret": "minorIdNumber"},
 //      {"act": "answer", "button": "Select01"},                               // the dialog on top: Select01, Cancel
+//      {"act": "drag", "screen": "Battle_Mulligan", "object": "Card0", "to": "ChangeArea", "frames": 12},
 //      {"act": "tap"},                                                        // the title's tap-to-start
 //      {"act": "expect", "request": "gift/index", "status": "200 10000"},     // the next such request, so answered
 //      {"act": "read", "screen": "Home_Top", "object": "GiftBadge", "text": "3"}]}  // a text or a badge reads so
+// A drag presses its object, moves the pointer to the centre of "to" (an active object of the same screen)
+// over "frames" frames (8 when absent) and lets go there.
 // "screen" is a UIType name; "secret" names a key of the run's fixture file, whose value is typed but never
 // written into the run's output. "press" and "type" without a screen act on the top screen that holds the
 // object. "expect" takes the requests in order: each matches the first request of its method after the one the
@@ -34,13 +37,15 @@ class ScenarioScriptError : public std::runtime_error {
 };
 
 struct ScenarioStep {
-  enum class Act { Wait, Press, Type, Answer, Tap, Expect, Read };
+  enum class Act { Wait, Press, Type, Answer, Tap, Expect, Read, Drag };
   Act act = Act::Wait;
   std::optional<UIType> screen;
   std::string object;  // press, type; for answer the dialog's button object
   std::string text;    // type: the text, or the secret's value once resolved
   std::string secret;  // type: the fixture key; empty when the text is plain
   std::string request;  // expect: the method; `text` holds the status ("200" or "200 10000")
+  std::string to;      // drag: the object the pointer is let go over
+  int frames = 8;      // drag: the frames the pointer takes to get there
 
   // One line for the summary: the act, its target and the text (or the fixture key of a secret).
   std::string Describe() const;

@@ -23,8 +23,10 @@ TEST(ScenarioStepsTest, ReadsEachActWithItsTarget) {
       {"act": "type", "screen": "SimpleRegister", "object": "Account", "text": "wren"},
       {"act": "type", "screen": "SimpleRegister", "object": "IDNumber", "secret": "minorIdNumber"},
       {"act": "answer", "button": "Cancel"},
-      {"act": "tap"}]})");
-  ASSERT_EQ(steps.size(), 7u);
+      {"act": "tap"},
+      {"act": "drag", "screen": "Battle_Mulligan", "object": "Card", "to": "ChangeArea", "frames": 20},
+      {"act": "drag", "object": "Card", "to": "Tile"}]})");
+  ASSERT_EQ(steps.size(), 9u);
   EXPECT_EQ(steps[0].act, ScenarioStep::Act::Wait);
   EXPECT_EQ(steps[0].screen, Vantor::UIType::UserNameRegister);
   EXPECT_EQ(steps[1].object, "HarwickIdCooperate/CooperateButton");
@@ -36,10 +38,14 @@ TEST(ScenarioStepsTest, ReadsEachActWithItsTarget) {
   // A dialog's answer presses the button of that name.
   EXPECT_EQ(steps[5].object, "CancelButton");
   EXPECT_EQ(steps[6].act, ScenarioStep::Act::Tap);
+  EXPECT_EQ(steps[7].act, ScenarioStep::Act::Drag);
+  EXPECT_EQ(steps[7].to, "ChangeArea");
+  EXPECT_EQ(steps[7].frames, 20);
+  EXPECT_EQ(steps[8].frames, 8);
   const std::string lines[] = {"wait UserNameRegister", "press HarwickIdCooperate/CooperateButton on Menu_Account_Config",
                                "press CloseButton", "type \"wren\" into Account on SimpleRegister",
                                "type <minorIdNumber> into IDNumber on SimpleRegister", "answer CancelButton",
-                               "tap the title"};
+                               "tap the title", "drag Card to ChangeArea on Battle_Mulligan", "drag Card to Tile"};
   for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i].Describe(), lines[i]);
 }
 
@@ -66,7 +72,7 @@ TEST(ScenarioStepsTest, RefusesAScriptItCannotFollowNamingTheStep) {
       {R"({"step": []})", "s.json has no array \"steps\""},
       {R"({"steps": [3]})", "s.json step 1 is not an object"},
       {R"({"steps": [{"act": "wait", "screen": "Home_Top"}, {"act": "jump"}]})",
-       "s.json step 2: \"act\" must be wait, press, type, answer, tap, expect or read"},
+       "s.json step 2: \"act\" must be wait, press, type, answer, tap, expect, read or drag"},
       {R"({"steps": [{"act": "wait", "screen": "HomeTop"}]})", "s.json step 1: no screen HomeTop"},
       {R"({"steps": [{"act": "wait"}]})", "s.json step 1 (wait): needs a screen"},
       {R"({"steps": [{"act": "press", "screen": "Home_Top"}]})", "s.json step 1 (press): needs an object"},
@@ -90,6 +96,12 @@ TEST(ScenarioStepsTest, RefusesAScriptItCannotFollowNamingTheStep) {
        "s.json step 1 (read): needs the text it must read"},
       {R"({"steps": [{"act": "read", "screen": "Home_Top", "object": "GiftBadge", "secret": "k"}]})",
        "s.json step 1 (read): only type and read take a text, only type a secret"},
+      {R"({"steps": [{"act": "drag", "object": "X"}]})", "s.json step 1 (drag): needs an object and a \"to\""},
+      {R"({"steps": [{"act": "press", "object": "X", "to": "Y"}]})", "s.json step 1 (press): only drag takes \"to\""},
+      {R"({"steps": [{"act": "drag", "object": "X", "to": "Y", "frames": 0}]})",
+       "s.json step 1 (drag): \"frames\" must be a whole number from 1 to 600"},
+      {R"({"steps": [{"act": "drag", "object": "X", "to": "Y", "frames": "9"}]})",
+       "s.json step 1 (drag): \"frames\" must be"},
   };
   for (const auto& c : cases) {
     try {

@@ -2,13 +2,15 @@
 // client's deployment settings, runs the client for each player of the demo (a fresh data folder and a bridge
 // script each), stops the peers, prints the summaries and exits 0 only when every run met its goal.
 //   launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]
-//            [--runs returning,new,again,title-name,title-simple,title-takeover,title-link,title-quillon]
+//            [--runs returning,new,again,title-name,title-simple,title-takeover,title-link,title-quillon,battle]
 //            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|kill-download]
 //            [--scenarios DIR]
 // The "title-" runs follow a step script each (DIR/<run>.json, by default tools/demo/scenarios/) on the title's
 // other roads: the name entry into the tutorial, the game's own sign-up without a channel SDK, the take-over
 // from the title's support menu, the account links from Home's menu, and the Quillon channel's login. Their
 // secret texts come from tools/demo/fixtures.json, handed to the client in a private file outside --out.
+// "battle" is the returning player's free battle from Home against a battle peer of its own (the script
+// tools/demo/battle/free_battle.json), driven by the step script scenarios/battle.json.
 // "again" runs the returning player once more on the data folder of its first run (stored credentials) and
 // also requires that no account was signed up during it. A fault run is one run of the returning player against
 // a peer with the fault switched on; it exits 1 with the reason the run gave. "readonly-data" is the returning
@@ -51,6 +53,9 @@
 
 #include "ApiPeer.h"
 #include "BattlePeer.h"
+#include "battle/flow/BattleConnectionSettings.h"
+#include "battle/flow/MessageHandlerID.h"
+#include "core/korvet/Format.h"
 #include "DownloadPeer.h"
 #include "DemoWorld.h"
 
@@ -90,8 +95,13 @@ std::optional<RunPlan> PlanOf(const std::string& run) {
   if (run == "title-takeover") return RunPlan{"new", "home", "", "", true};
   if (run == "title-link") return RunPlan{"returning", "home", "", "", true};
   if (run == "title-quillon") return RunPlan{"returning", "home", "QuillonSDK", "channel/quillon.json", true};
+  // A free battle from Home against a battle peer of its own playing the opponent and the battle server.
+  if (run == "battle") return RunPlan{"returning", "battle", "", "", true};
   return std::nullopt;
 }
+
+// A battle run's battle peer script under the demo folder; empty for the other runs.
+std::string BattleScriptOf(const std::string& run) { return run == "battle" ? "battle/free_battle.json" : ""; }
 
 struct RunResult {
   std::string name;
@@ -134,7 +144,7 @@ std::optional<std::vector<std::string>> MadeRuns(const fs::path& out) {
   for (auto it = fs::directory_iterator(out, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
     const std::string name = it->path().filename().string();
     const bool runName = name == "returning" || name == "new" || name == "again" || name.rfind("fault-", 0) == 0 ||
-                         name.rfind("title-", 0) == 0;
+                         name.rfind("title-", 0) == 0 || name.rfind("battle", 0) == 0;
     if (!runName || !it->is_directory(ec) || !fs::is_regular_file(it->path() / "stdout.txt", ec)) return std::nullopt;
     runs.push_back(name);
   }
@@ -342,10 +352,57 @@ std::string CheckTitleRun(const std::string& run, const std::string& summary,
   return {};
 }
 
+// The battle peer of a battle run: its script, and the cipher key the client's own battle settings hold.
+BattlePeer::Server::Options BattlePeerOptions(const fs::path& script) {
+  const fs::path settingsPath = fs::path(LAUNCHER_RES_DIR) / "Settings" / "BattleConnection.json";
+  const auto settings =
+      eng::ReadSettings<Vantor::BattleConnectionSettings>(ReadText(settingsPath), settingsPath.string());
+  const auto key = settings.Key();
+  if (!key) throw std::runtime_error(settingsPath.string() + ": BattleCipherKey is not 32 hexadecimal digits");
+  BattlePeer::Server::Options options;
+  options.key = *key;
+  options.maxMessageBytes = settings.MaxMessageBytes + 16;
+  options.script = BattlePeer::Script::FromJson(ReadText(script));
+  return options;
+}
+
+// The battle requests the peer received, heartbeats left out: "Name id" each, in order.
+std::vector<std::string> BattleRequestsReceived(const BattlePeer::Server& peer) {
+  std::vector<std::string> out;
+  for (const BattlePeer::Received& r : peer.received()) {
+    if (r.request.HandlerID == static_cast<int32_t>(Vantor::MessageHandlerID::HeartBeat)) continue;
+    const std::string_view name = Korvet::EnumMemberName(static_cast<Vantor::MessageHandlerID>(r.request.HandlerID));
+    out.push_back((name.empty() ? std::string("?") : std::string(name)) + " " + std::to_string(r.request.HandlerID));
+  }
+  return out;
+}
+
+// What a battle run must show beyond its goal: the client's battle requests, as its summary lists them, are the
+// ones the peer received, in the same order.
+std::string CheckBattleRun(const std::string& summary, const std::vector<std::string>& received) {
+  std::vector<std::string> listed;
+  const size_t at = summary.find("\nbattle requests (");
+  if (at == std::string::npos) return "the summary lists no battle requests";
+  std::stringstream lines(summary.substr(summary.find('\n', at + 1) + 1));
+  for (std::string line; std::getline(lines, line) && line.rfind("  ", 0) == 0;) {
+    std::stringstream words(line);
+    std::string name, id;
+    words >> name >> id;
+    listed.push_back(name + " " + id);
+  }
+  if (listed != received) {
+    std::string peer, client;
+    for (const auto& r : received) peer += " " + r;
+    for (const auto& r : listed) client += " " + r;
+    return "the battle peer received [" + peer + " ] but the summary lists [" + client + " ]";
+  }
+  return {};
+}
+
 int Usage() {
   std::cerr << "usage: launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]\n"
                "                [--runs returning,new,again,title-name,title-simple,title-takeover,title-link,"
-               "title-quillon]\n"
+               "title-quillon,battle]\n"
                "                [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|"
                "kill-download] [--scenarios DIR]\n";
   return 2;
@@ -518,6 +575,15 @@ int main(int argc, char** argv) {
         fixtures.emplace(Fixtures(o.demo).dump());
         args.insert(args.end(), {"--steps", (o.scenarios / (run + ".json")).string(), "--fixtures", fixtures->path()});
       }
+      // A battle run's own battle peer, named by the battle start calls for this run only.
+      std::unique_ptr<BattlePeer::Server> battlePeer;
+      const api_peer::BattleApiState battleApiBefore = api.battleApiState();
+      if (const std::string script = BattleScriptOf(run); !script.empty()) {
+        battlePeer = std::make_unique<BattlePeer::Server>(BattlePeerOptions(o.demo / script));
+        api_peer::BattleApiState forRun = battleApiBefore;
+        forRun.battleBaseUrl = battlePeer->endpoint();
+        api.SetBattleApiState(forRun);
+      }
       const size_t accountsBefore = world.AccountsMade();
       const size_t requestsBefore = api.RequestCount();
       Environment env;
@@ -636,7 +702,18 @@ int main(int argc, char** argv) {
         if (signups > 0 || world.AccountsMade() != accountsBefore)
           result.note = "a new account was signed up on the stored credentials";
       }
-      WriteText(dir / "peer-requests.txt", api_peer::ApiPeer::DescribeRequests(api.Requests(), requestsBefore));
+      std::string peerLog = api_peer::ApiPeer::DescribeRequests(api.Requests(), requestsBefore);
+      if (battlePeer) {
+        const std::vector<std::string> received = BattleRequestsReceived(*battlePeer);
+        peerLog += "battle peer: " + std::to_string(battlePeer->sessions()) + " sessions; received (" +
+                   std::to_string(received.size()) + "):";
+        for (const std::string& r : received) peerLog += " " + r;
+        peerLog += "\n";
+        if (result.note.empty() && !result.summary.empty()) result.note = CheckBattleRun(result.summary, received);
+        battlePeer.reset();
+        api.SetBattleApiState(battleApiBefore);
+      }
+      WriteText(dir / "peer-requests.txt", peerLog);
       results.push_back(std::move(result));
     }
     download.Stop();

@@ -1,4 +1,5 @@
 #include "battle/flow/BattleMessageManager.h"
+#include "battle/flow/BattleMessageWatch.h"
 
 #include <chrono>
 #include <exception>
@@ -23,7 +24,14 @@ namespace {
 
 const std::vector<uint8_t> kEmptyBody;
 
+BattleMessageWatch& CurrentBattleMessageWatch() {
+  static BattleMessageWatch watch;
+  return watch;
+}
+
 }  // namespace
+
+void SetBattleMessageWatch(BattleMessageWatch watch) { CurrentBattleMessageWatch() = std::move(watch); }
 
 BattleMessageManager::BattleMessageManager(IBehaviour* parent)
     : BattleMessageManager(parent, parent ? parent->refTransform() : nullptr) {}
@@ -158,6 +166,7 @@ void BattleMessageManager::OnUpdateState() {
     }
   }
   if (sent) {
+    if (CurrentBattleMessageWatch().sent) CurrentBattleMessageWatch().sent(request);
     Debug::NsLogFormat("Success:{0}{1}", id, sender);
   } else {
     Debug::LogErrorFormat("Failed:{0}{1}", id, sender);
@@ -248,11 +257,15 @@ std::pair<MessageHandlerID, std::optional<BattleMessageData>> BattleMessageManag
     return none;
   }
 
-  if (m_ServerType != BattleServerType::Default) return {id, std::move(data)};
+  if (m_ServerType != BattleServerType::Default) {
+    if (CurrentBattleMessageWatch().taken) CurrentBattleMessageWatch().taken(id, data);
+    return {id, std::move(data)};
+  }
 
   const int32_t s = data.MessageSeq;
   if (sequenceId < 0 || s == sequenceId + 1) {
     sequenceId = s;
+    if (CurrentBattleMessageWatch().taken) CurrentBattleMessageWatch().taken(id, data);
     return {id, std::move(data)};
   }
   if (s <= sequenceId) return none;
@@ -367,8 +380,9 @@ void BattleMessageManager::SendQueuedExits() {
   for (const RequestMessage& request : requestMessageQueue) {
     if (static_cast<MessageHandlerID>(request.HandlerID) != MessageHandlerID::ExitGame) continue;
     try {
-      if (m_BattleServer->Send(request))
-        Debug::NsLogFormat("Success:{0}{1}", MessageHandlerID::ExitGame, request.SenderID.value_or(""));
+      if (!m_BattleServer->Send(request)) continue;
+      if (CurrentBattleMessageWatch().sent) CurrentBattleMessageWatch().sent(request);
+      Debug::NsLogFormat("Success:{0}{1}", MessageHandlerID::ExitGame, request.SenderID.value_or(""));
     } catch (const std::exception& e) {
       Debug::LogException(e);
     }

@@ -167,6 +167,8 @@ bool BattleMatchSequence::CheckDeck() {
       for (int32_t i = 0; i < row->num; ++i) cards.push_back(card);
     }
   }
+  Debug::Log(Korvet::Format("battle deck check: deck {0}, {1} cards found in the master data", cache->deckId,
+                             static_cast<uint64_t>(cards.size())));
   DeckValidator validator(std::move(cards));
   validator.AddRule(std::make_shared<MaxCardNum>(ServerConst::MAX_DECK_CARD()))
       .AddRule(std::make_shared<SameCardNum>(ServerConst::MAX_SAME_CARD()));

@@ -1,4 +1,8 @@
 #include "ui/screens/UIController.h"
+#include "ui/screens/ChildPresenters.h"
+
+#include <map>
+#include <vector>
 
 #include <algorithm>
 #include <stdexcept>
@@ -120,12 +124,42 @@ IUIPresenter* UIController::Create(UIType type, bool ignoreCloseAll) {
   return presenter;
 }
 
+namespace {
+
+// Per controller; a controller's entry goes once every child in it has.
+std::map<const UIController*, std::vector<UIPresenterRef>>& ChildrenByController() {
+  static std::map<const UIController*, std::vector<UIPresenterRef>> children;
+  return children;
+}
+
+void PruneChildren(std::vector<UIPresenterRef>& children) {
+  std::erase_if(children, [](const UIPresenterRef& ref) { return !ref || ref.killed(); });
+}
+
+}  // namespace
+
 IUIPresenter* UIController::CreateChild(IBehaviour& parent, UIType type, eng::Transform* transform) {
-  return CreateInternal(parent, type, transform);
+  IUIPresenter* child = CreateInternal(parent, type, transform);
+  if (child) {
+    std::vector<UIPresenterRef>& children = ChildrenByController()[this];
+    PruneChildren(children);
+    children.emplace_back(child);
+  }
+  return child;
 }
 
 IUIPresenter* UIController::CreateChild(IUIPresenter& parent, UIType type, eng::Transform* transform) {
-  return CreateInternal(parent.node(), type, transform ? transform : uiTransform());
+  return CreateChild(parent.node(), type, transform ? transform : uiTransform());
+}
+
+std::vector<UIPresenterRef> ChildPresentersOf(const UIController& ui) {
+  auto& all = ChildrenByController();
+  auto it = all.find(&ui);
+  if (it == all.end()) return {};
+  PruneChildren(it->second);
+  std::vector<UIPresenterRef> out = it->second;
+  if (it->second.empty()) all.erase(it);
+  return out;
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "ServerMessages.h"
 #include "battle/flow/BattleConnectionSettings.h"
 #include "battle/flow/BattleMessageManager.h"
+#include "battle/flow/BattleMessageWatch.h"
 #include "battle/flow/BattleRequests.h"
 #include "battle/flow/BattleSequence.h"
 #include "core/app/SubscriptionManager.h"
@@ -344,6 +345,29 @@ TEST_F(BattleMessageManagerTest, OneRequestLeavesPerFrameAndSystemSendsKeepTheLa
     EXPECT_EQ(m->lastSendHandlerId, MessageHandlerID::ExitGame);
     m->Clean();
     EXPECT_EQ(m->lastSendHandlerId, MessageHandlerID::Result);
+}
+
+TEST_F(BattleMessageManagerTest, TheWatchSeesRequestsAsTheyLeaveAndOnlyTheMessagesTaken) {
+    Remote(false);
+    EnterBattleSequence();
+    auto m = Make();
+    std::vector<int32_t> sent, taken;
+    SetBattleMessageWatch({[&](const RequestMessage& r) { sent.push_back(r.HandlerID); },
+                                    [&](MessageHandlerID id, const BattleMessageData& d) { taken.push_back(d.MessageSeq); }});
+    m->Send(RequestMessage::Create(MessageHandlerID::TurnEnd), std::vector<uint8_t>{});
+    m->SendSystem(RequestMessage::Create(MessageHandlerID::HeartBeat), std::vector<uint8_t>{});
+    EXPECT_TRUE(sent.empty()) << "queued is not sent";
+    host.Frame();
+    host.Frame();
+    connection().failSends = true;
+    m->Send(RequestMessage::Create(MessageHandlerID::Mulligan), std::vector<uint8_t>{});
+    host.Frame();
+    EXPECT_EQ(sent, (std::vector<int32_t>{4, 29})) << "a failed send is not seen";
+
+    m->sequenceId = 3;
+    EXPECT_EQ(Accepted({4, 4, 6}), (std::vector<int32_t>{4}));
+    EXPECT_EQ(taken, (std::vector<int32_t>{4})) << "neither a repeat nor a gap is taken";
+    SetBattleMessageWatch({});
 }
 
 TEST_F(BattleMessageManagerTest, AFailedSendPublishesCloseWithTheIdCleared) {

@@ -16,6 +16,7 @@
 #include "ui/common/CommonStatusBarPresenter.h"
 #include "ui/layouts/ScreenLayouts.h"
 #include "ui/screens/UICamera.h"
+#include "ui/screens/ChildPresenters.h"
 #include "ui/screens/ScreenFixture.h"
 #include "ui/presenter/UIContext.h"
 
@@ -204,6 +205,15 @@ TEST(UIControllerFactory, ChildrenAreBuiltUnderTheirParentAndNotStacked) {
   EXPECT_EQ(w.Labels(), Strings{"Home_Mission"});
   IUIPresenter* placed = w.controller->CreateChild(static_cast<IUIPresenter&>(*screen), UIType::Home_Gift, w.system);
   EXPECT_EQ(placed->viewTransform(), w.system);
+  // Not stacked, but listed while alive (the scenario driver's view of the battle's dialogs).
+  const auto listed = [&] {
+    std::vector<IUIPresenter*> out;
+    for (const Vantor::UIPresenterRef& ref : Vantor::ChildPresentersOf(*w.controller)) out.push_back(ref.get());
+    return out;
+  };
+  EXPECT_EQ(listed(), (std::vector<IUIPresenter*>{child, placed}));
+  child->node().Kill();
+  EXPECT_EQ(listed(), (std::vector<IUIPresenter*>{placed}));
 }
 
 TEST(UIControllerFront, FrontOfAScreenOfAChildAndOfABar) {
