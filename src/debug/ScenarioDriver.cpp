@@ -72,6 +72,8 @@ constexpr int kTitleTerm = 99999;
 const std::set<int> kHomeRouteRequired = {1, 2, 3, 5, 8, 9, 10, 11, 16, 25};
 const std::set<int> kHomeRouteAllowed = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 25};
 constexpr int64_t kPlayerNameAction = 5;
+// Dust, the crafting currency.
+constexpr int32_t kScenarioDustItem = 3001;
 // Longer than the bars' fade (0.2 s).
 constexpr double kSettleSeconds = 0.35;
 
@@ -251,6 +253,7 @@ bool ScenarioDriver::AfterFrame() {
     std::snprintf(budget, sizeof budget, "%.0f", options_.budgetSeconds);
     if (step_ < options_.steps.size())
       Finish(false, StepLabel(step_) + " was not reached within " + budget + " s; last screen: " + LastScreen() +
+                        TopScreenNote() +
                         (stepNote_.empty() ? "" : "; " + stepNote_) + LastTrouble());
     else
       Finish(false, std::string("the goal was not met within ") + budget + " s; last screen: " + LastScreen() +
@@ -345,12 +348,18 @@ namespace {
 // Frames left between one step's act and the next step's search, so that a screen the act closes has left
 // its select phase.
 constexpr int64_t kStepGapFrames = 8;
+// A drag's first, vertical move (in pixels, past any drag threshold) and the moves it takes in all.
+constexpr float kDragFirstStep = 40;
+constexpr int kDragMoves = 8;
 
 }  // namespace
 
 namespace {
 
 bool TakesInput(IUIPresenter& presenter) {
+  // A screen hidden under a full-screen one (an editor over its list) is not there to be pressed.
+  if (auto* base = dynamic_cast<UIPresenterBase*>(&presenter); base && base->HasUIFlag(UIPresenterBase::Flag::Hide))
+    return false;
   ViewBase* view = presenter.viewBase();
   eng::ui::CanvasGroup* group = view ? view->BaseCanvasGroup() : nullptr;
   return !group || group->interactable;
@@ -371,6 +380,10 @@ IUIPresenter* ScenarioDriver::StepTarget(const ScenarioStep& step) const {
     auto shot = live_.find(ref.get());
     candidates.emplace_back(ref.get(), shot != live_.end() && shot->second);
   }
+  // A loading indicator lies over every screen and takes the pointer: nothing is pressed while one is up.
+  if (step.act != ScenarioStep::Act::Wait && step.act != ScenarioStep::Act::Tap)
+    for (const auto& [presenter, shot] : candidates)
+      if (presenter->uiType() == UIType::NowLoading_Simple) return nullptr;
   for (const auto& [presenter, shot] : candidates) {
     if (presenter->uiType() == UIType::NowLoading_Simple) continue;
     if (!shot || presenter->node().state().GetState() != static_cast<int>(UIPresenterState::SELECT)) continue;
@@ -391,6 +404,16 @@ IUIPresenter* ScenarioDriver::StepTarget(const ScenarioStep& step) const {
           found = presenter;
         }
         break;
+    }
+  }
+  // A screen that another one still covers (one closing over it included) would lose the press to it.
+  if (found && step.act != ScenarioStep::Act::Wait) {
+    bool above = false;
+    for (const UIPresenterRef& ref : ui->presenters()) {
+      IUIPresenter* p = ref.get();
+      if (!p || ref.killed()) continue;
+      if (above && p->uiType() != UIType::NowLoading_Simple) return nullptr;
+      above = above || p == found;
     }
   }
   return found;
@@ -439,6 +462,23 @@ std::string ScenarioDriver::WhyNoTarget(const ScenarioStep& step) const {
   return why;
 }
 
+eng::SceneObject* ScenarioDriver::DropTarget(const ScenarioStep& step) const {
+  ScenarioStep onto;
+  onto.act = ScenarioStep::Act::Press;
+  onto.object = step.onto;
+  IUIPresenter* holder = StepTarget(onto);
+  ViewBase* view = holder ? holder->viewBase() : nullptr;
+  return view ? FindActive(view->sceneObject(), step.onto) : nullptr;
+}
+
+void ScenarioDriver::Pointer(int type, eng::Vector2 at) {
+  engine_.Service<eng::ui::EventSystem>();
+  eng::InputEvent event;
+  event.type = static_cast<eng::InputEvent::Type>(type);
+  event.position = at;
+  engine_.Service<eng::InputState>().Enqueue(event);
+}
+
 std::string ScenarioDriver::StepLabel(size_t index) const {
   return "step " + std::to_string(index + 1) + " (" + options_.steps[index].Describe() + ")";
 }
@@ -476,10 +516,46 @@ void ScenarioDriver::DriveSteps() {
       if (!object) return;
       tapAt_ = ScreenPointOf(*object);
     }
+    if (step.act == ScenarioStep::Act::Drag) {
+      eng::SceneObject* onto = DropTarget(step);
+      if (!onto) {
+        stepNote_ = StepLabel(step_) + " has nothing to drop on: no screen holds an active " + step.onto;
+        return;
+      }
+      dragFrom_ = tapAt_;
+      dragTo_ = ScreenPointOf(*onto);
+      dragMoves_ = 0;
+      stepPresenter_ = target;
+      stepPhase_ = 3;
+      stepFrame_ = frame_;
+      Pointer(static_cast<int>(eng::InputEvent::Type::PointerDown), dragFrom_);
+      return;
+    }
     stepPresenter_ = target;
     stepPhase_ = 1;
     stepFrame_ = frame_;
     Tap();
+    return;
+  }
+  if (stepPhase_ == 3) {
+    // A vertical first move tells a drag out of a list that scrolls sideways from a scroll; then the way to the
+    // target in even moves, a frame at rest on it, and the release there.
+    ++dragMoves_;
+    eng::Vector2 at = dragTo_;
+    const float up = dragTo_.y >= dragFrom_.y ? kDragFirstStep : -kDragFirstStep;
+    const eng::Vector2 start(dragFrom_.x, dragFrom_.y + up);
+    if (dragMoves_ == 1) at = start;
+    else if (dragMoves_ <= kDragMoves) {
+      const float t = static_cast<float>(dragMoves_ - 1) / static_cast<float>(kDragMoves - 1);
+      at = eng::Vector2(start.x + (dragTo_.x - start.x) * t, start.y + (dragTo_.y - start.y) * t);
+    }
+    if (dragMoves_ <= kDragMoves + 1) {
+      Pointer(static_cast<int>(eng::InputEvent::Type::PointerMove), at);
+      return;
+    }
+    Pointer(static_cast<int>(eng::InputEvent::Type::PointerUp), dragTo_);
+    stepPhase_ = 1;
+    stepFrame_ = frame_;
     return;
   }
   // The pointer has gone up again; a field takes its focus in the frame that handles the release.
@@ -620,8 +696,9 @@ void ScenarioDriver::CheckGoal() {
   SequenceBase* sequence = manager ? manager->currentSequence().get() : nullptr;
   if (!sequence) return;
   const bool stepsDone = step_ >= options_.steps.size();
-  if (options_.goal == ScenarioGoal::Home) {
+  if (options_.goal == ScenarioGoal::Home || options_.goal == ScenarioGoal::DeckRoad) {
     if (sequence->sequenceType != SequenceType::Home || !sequence->HasSequenceFlag(SequenceFlag::SetupDone)) return;
+    if (!collectionBefore_) collectionBefore_ = CollectionNow();
     for (int login : {static_cast<int>(UIType::SimpleLogin), static_cast<int>(UIType::SimpleRegister)}) {
       if (screenTypesSeen_.count(login)) {
         Finish(false, "Home was reached through the login screen " +
@@ -643,6 +720,10 @@ void ScenarioDriver::CheckGoal() {
     for (const auto& [key, shot] : live_)
       if (!shot && static_cast<const IUIPresenter*>(key)->uiType() == UIType::Home_Top) return;
     if (!stepsDone) return;
+    if (options_.goal == ScenarioGoal::DeckRoad) {
+      Finish(true, "Home is set up again after the deck road");
+      return;
+    }
     Finish(true, "Home's setup is done" + std::string(options_.steps.empty() ? "" : " after every step"));
     return;
   }
@@ -702,6 +783,47 @@ void ScenarioDriver::CheckGoal() {
   }
 }
 
+std::optional<ScenarioDriver::Collection> ScenarioDriver::CollectionNow() {
+  const auto players = PlayerDataManager::GetPlayerDataSet();
+  if (!players || !players->t_deck_list) return std::nullopt;
+  Collection now;
+  for (const auto& deck : *players->t_deck_list)
+    if (deck) now.decks[deck->id] = {deck->name.value_or(""), 0};
+  if (players->t_deck_card_list)
+    for (const auto& line : *players->t_deck_card_list)
+      if (auto it = line ? now.decks.find(line->t_deck_id) : now.decks.end(); it != now.decks.end())
+        it->second.second += line->num;
+  if (players->t_card_list)
+    for (const auto& card : *players->t_card_list)
+      if (card) now.cards[card->m_card_id] = card->num;
+  if (players->t_item_list)
+    for (const auto& item : *players->t_item_list)
+      if (item && item->m_item_id == kScenarioDustItem) now.dust = item->num;
+  return now;
+}
+
+std::string ScenarioDriver::CollectionLines() const {
+  const std::optional<Collection> after = CollectionNow();
+  if (!collectionBefore_ || !after) return "decks: not read\n";
+  std::string out = "decks: " + std::to_string(collectionBefore_->decks.size()) + " -> " +
+                    std::to_string(after->decks.size());
+  for (const auto& [id, deck] : after->decks)
+    if (!collectionBefore_->decks.count(id))
+      out += ", new deck \"" + deck.first + "\" with " + std::to_string(deck.second) + " cards";
+  out += "\n";
+  bool crafted = false;
+  for (const auto& [card, copies] : after->cards) {
+    auto it = collectionBefore_->cards.find(card);
+    const int32_t before = it == collectionBefore_->cards.end() ? 0 : it->second;
+    if (copies == before) continue;
+    out += "card " + std::to_string(card) + ": copies " + std::to_string(before) + " -> " + std::to_string(copies) + "\n";
+    crafted = true;
+  }
+  if (!crafted) out += "cards: no copies changed\n";
+  out += "dust: " + std::to_string(collectionBefore_->dust) + " -> " + std::to_string(after->dust) + "\n";
+  return out;
+}
+
 void ScenarioDriver::Finish(bool success, std::string reason) {
   if (done_) return;
   done_ = true;
@@ -737,14 +859,32 @@ std::string ScenarioDriver::AssetLine() const {
 
 std::string ScenarioDriver::LastScreen() const { return screens_.empty() ? "none" : screens_.back(); }
 
-std::string ScenarioDriver::LastTrouble() const {
-  std::string out;
-  // The texts of the screen on top (a dialog's own texts), the loading screens passed over.
+IUIPresenter* ScenarioDriver::TopPresenter() {
+  // The loading screens passed over.
   UIController* ui = Core::IsEnable() ? Core::uiController() : nullptr;
   IUIPresenter* top = nullptr;
   if (ui)
     for (const UIPresenterRef& ref : ui->presenters())
       if (IUIPresenter* p = ref.get(); p && !ref.killed() && p->uiType() != UIType::NowLoading_Simple) top = p;
+  return top;
+}
+
+std::string ScenarioDriver::TopScreenNote() const {
+  // The screens the run stands on, bottom first, when a later one (a toast, a dialog) has gone again.
+  IUIPresenter* top = TopPresenter();
+  if (!top || UITypeExtension::GetName(top->uiType()) == LastScreen()) return {};
+  std::vector<std::string> up;
+  for (const UIPresenterRef& ref : Core::uiController()->presenters())
+    if (IUIPresenter* p = ref.get(); p && !ref.killed())
+      up.push_back(UITypeExtension::GetName(p->uiType()) + " " + std::to_string(p->node().state().GetState()));
+  return "; top screen: " + UITypeExtension::GetName(top->uiType()) + " (screens up, with their states: " +
+         Join(up, ", ") + ")";
+}
+
+std::string ScenarioDriver::LastTrouble() const {
+  std::string out;
+  // The texts of the screen on top (a dialog's own texts).
+  IUIPresenter* top = TopPresenter();
   std::vector<std::string> texts;
   if (auto* dialog = dynamic_cast<SystemDialogPresenter*>(top); dialog && dialog->model) {
     for (const std::string* t : {&dialog->model->titleLabel, &dialog->model->messageLabel,
@@ -820,7 +960,11 @@ std::string ScenarioDriver::Summary() const {
     const auto players = PlayerDataManager::PlayerDataSet();
     if (players && players->t_player) out << "player: display id " << players->t_player->display_id << "\n";
   }
-  const char* goal = options_.goal == ScenarioGoal::Home ? "home" : options_.goal == ScenarioGoal::Tutorial ? "tutorial" : "name";
+  if (options_.goal == ScenarioGoal::DeckRoad) out << CollectionLines();
+  const char* goal = options_.goal == ScenarioGoal::Home       ? "home"
+                     : options_.goal == ScenarioGoal::Tutorial ? "tutorial"
+                     : options_.goal == ScenarioGoal::DeckRoad ? "deck-road"
+                                                               : "name";
   out << "goal: " << goal << ": "
       << (succeeded_ ? "met" : (done_ ? "failed" : "not reached")) << " (" << Redact(reason_) << ")\n";
   if (goalFrame_) {

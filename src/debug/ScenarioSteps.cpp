@@ -25,6 +25,7 @@ const char* ActName(ScenarioStep::Act act) {
     case ScenarioStep::Act::Type: return "type";
     case ScenarioStep::Act::Answer: return "answer";
     case ScenarioStep::Act::Tap: return "tap";
+    case ScenarioStep::Act::Drag: return "drag";
   }
   return "?";
 }
@@ -36,6 +37,7 @@ std::string ScenarioStep::Describe() const {
   if (act == Act::Type) out += secret.empty() ? " \"" + text + "\" into" : " <" + secret + "> into";
   if (!object.empty()) out += " " + object;
   if (screen) out += (act == Act::Wait ? " " : " on ") + UITypeExtension::GetName(*screen);
+  if (act == Act::Drag) out += " onto " + onto;
   if (act == Act::Tap) out += " the title";
   return out;
 }
@@ -56,7 +58,7 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
       if (!entry[key].is_string()) throw ScenarioScriptError(where + ": \"" + key + "\" is not a string");
       return entry[key].get<std::string>();
     };
-    static const std::set<std::string> kKeys = {"act", "screen", "object", "text", "secret", "button"};
+    static const std::set<std::string> kKeys = {"act", "screen", "object", "text", "secret", "button", "onto"};
     for (const auto& [key, value] : entry.items())
       if (!kKeys.count(key)) throw ScenarioScriptError(where + ": unknown key \"" + key + "\"");
     ScenarioStep step;
@@ -66,7 +68,8 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
     else if (act == "type") step.act = ScenarioStep::Act::Type;
     else if (act == "answer") step.act = ScenarioStep::Act::Answer;
     else if (act == "tap") step.act = ScenarioStep::Act::Tap;
-    else throw ScenarioScriptError(where + ": \"act\" must be wait, press, type, answer or tap");
+    else if (act == "drag") step.act = ScenarioStep::Act::Drag;
+    else throw ScenarioScriptError(where + ": \"act\" must be wait, press, type, answer, tap or drag");
     if (auto screen = text("screen")) {
       UIType type;
       if (!UITypeExtension::TryParse(*screen, type)) throw ScenarioScriptError(where + ": no screen " + *screen);
@@ -76,11 +79,13 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
     const auto plain = text("text");
     step.secret = text("secret").value_or("");
     const auto button = text("button");
+    step.onto = text("onto").value_or("");
     const auto refuse = [&](bool bad, const std::string& why) {
       if (bad) throw ScenarioScriptError(where + " (" + act + "): " + why);
     };
     refuse(step.act != ScenarioStep::Act::Type && (plain || !step.secret.empty()), "only type takes a text or secret");
     refuse(step.act != ScenarioStep::Act::Answer && button.has_value(), "only answer takes a button");
+    refuse(step.act != ScenarioStep::Act::Drag && !step.onto.empty(), "only drag takes an \"onto\"");
     switch (step.act) {
       case ScenarioStep::Act::Wait:
         refuse(!step.screen, "needs a screen");
@@ -102,6 +107,9 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
         break;
       case ScenarioStep::Act::Tap:
         refuse(!step.object.empty() || step.screen.has_value(), "takes nothing but the act");
+        break;
+      case ScenarioStep::Act::Drag:
+        refuse(step.object.empty() || step.onto.empty(), "needs an object and an \"onto\"");
         break;
     }
     steps.push_back(std::move(step));

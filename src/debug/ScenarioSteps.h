@@ -6,10 +6,11 @@
 //      {"act": "type",   "screen": "SimpleRegister", "object": "AccountInput", "text": "demo01"},
 //      {"act": "type",   "screen": "SimpleRegister", "object": "IDNumberInput", "secret": "minorIdNumber"},
 //      {"act": "answer", "button": "Select01"},                               // the dialog on top: Select01, Cancel
+//      {"act": "drag", "screen": "Deck_Edit_CardList", "object": "CardList/Item01", "onto": "DeckCardListArea"},
 //      {"act": "tap"}]}                                                       // the title's tap-to-start
 // "screen" is a UIType name; "secret" names a key of the run's fixture file, whose value is typed but never
-// written into the run's output. "press" and "type" without a screen act on the top screen that holds the
-// object.
+// written into the run's output. "press", "type" and "drag" without a screen act on the top screen that holds
+// the object. A drag's "onto" object is looked for on every screen, the top one first.
 
 #include <map>
 #include <optional>
@@ -29,12 +30,13 @@ class ScenarioScriptError : public std::runtime_error {
 };
 
 struct ScenarioStep {
-  enum class Act { Wait, Press, Type, Answer, Tap };
+  enum class Act { Wait, Press, Type, Answer, Tap, Drag };
   Act act = Act::Wait;
   std::optional<UIType> screen;
   std::string object;  // press, type; for answer the dialog's button object
   std::string text;    // type: the text, or the secret's value once resolved
   std::string secret;  // type: the fixture key; empty when the text is plain
+  std::string onto;    // drag: the object it is dropped on
 
   // One line for the summary: the act, its target and the text (or the fixture key of a secret).
   std::string Describe() const;

@@ -23,8 +23,9 @@ TEST(ScenarioStepsTest, ReadsEachActWithItsTarget) {
       {"act": "type", "screen": "SimpleRegister", "object": "Account", "text": "wren"},
       {"act": "type", "screen": "SimpleRegister", "object": "IDNumber", "secret": "minorIdNumber"},
       {"act": "answer", "button": "Cancel"},
-      {"act": "tap"}]})");
-  ASSERT_EQ(steps.size(), 7u);
+      {"act": "tap"},
+      {"act": "drag", "screen": "Deck_Edit_CardList", "object": "Cards/Card01", "onto": "DeckCardListArea"}]})");
+  ASSERT_EQ(steps.size(), 8u);
   EXPECT_EQ(steps[0].act, ScenarioStep::Act::Wait);
   EXPECT_EQ(steps[0].screen, Vantor::UIType::UserNameRegister);
   EXPECT_EQ(steps[1].object, "HarwickIdCooperate/CooperateButton");
@@ -36,10 +37,13 @@ TEST(ScenarioStepsTest, ReadsEachActWithItsTarget) {
   // A dialog's answer presses the button of that name.
   EXPECT_EQ(steps[5].object, "CancelButton");
   EXPECT_EQ(steps[6].act, ScenarioStep::Act::Tap);
+  EXPECT_EQ(steps[7].act, ScenarioStep::Act::Drag);
+  EXPECT_EQ(steps[7].object, "Cards/Card01");
+  EXPECT_EQ(steps[7].onto, "DeckCardListArea");
   const std::string lines[] = {"wait UserNameRegister", "press HarwickIdCooperate/CooperateButton on Menu_Account_Config",
                                "press CloseButton", "type \"wren\" into Account on SimpleRegister",
                                "type <minorIdNumber> into IDNumber on SimpleRegister", "answer CancelButton",
-                               "tap the title"};
+                               "tap the title", "drag Cards/Card01 on Deck_Edit_CardList onto DeckCardListArea"};
   for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i].Describe(), lines[i]);
 }
 
@@ -53,7 +57,10 @@ TEST(ScenarioStepsTest, RefusesAScriptItCannotFollowNamingTheStep) {
       {R"({"step": []})", "s.json has no array \"steps\""},
       {R"({"steps": [3]})", "s.json step 1 is not an object"},
       {R"({"steps": [{"act": "wait", "screen": "Home_Top"}, {"act": "jump"}]})",
-       "s.json step 2: \"act\" must be wait, press, type, answer or tap"},
+       "s.json step 2: \"act\" must be wait, press, type, answer, tap or drag"},
+      {R"({"steps": [{"act": "drag", "object": "Card01"}]})", "s.json step 1 (drag): needs an object and an \"onto\""},
+      {R"({"steps": [{"act": "drag", "onto": "DeckArea"}]})", "s.json step 1 (drag): needs an object and an \"onto\""},
+      {R"({"steps": [{"act": "press", "object": "X", "onto": "Y"}]})", "s.json step 1 (press): only drag takes an \"onto\""},
       {R"({"steps": [{"act": "wait", "screen": "HomeTop"}]})", "s.json step 1: no screen HomeTop"},
       {R"({"steps": [{"act": "wait"}]})", "s.json step 1 (wait): needs a screen"},
       {R"({"steps": [{"act": "press", "screen": "Home_Top"}]})", "s.json step 1 (press): needs an object"},
