@@ -79,6 +79,8 @@ constexpr int kTitleTerm = 99999;
 const std::set<int> kHomeRouteRequired = {1, 2, 3, 5, 8, 9, 10, 11, 16, 25};
 const std::set<int> kHomeRouteAllowed = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 25};
 constexpr int64_t kPlayerNameAction = 5;
+// Dust, the crafting currency.
+constexpr int32_t kScenarioDustItem = 3001;
 // Longer than the bars' fade (0.2 s).
 constexpr double kSettleSeconds = 0.35;
 
@@ -297,6 +299,7 @@ bool ScenarioDriver::AfterFrame() {
     std::snprintf(budget, sizeof budget, "%.0f", options_.budgetSeconds);
     if (step_ < options_.steps.size())
       Finish(false, StepLabel(step_) + " was not reached within " + budget + " s; last screen: " + LastScreen() +
+                        TopScreenNote() +
                         (stepNote_.empty() ? "" : "; " + stepNote_) + LastTrouble());
     else
       Finish(false, std::string("the goal was not met within ") + budget + " s; last screen: " + LastScreen() +
@@ -391,12 +394,18 @@ namespace {
 // Frames left between one step's act and the next step's search, so that a screen the act closes has left
 // its select phase.
 constexpr int64_t kStepGapFrames = 8;
+// A drag's first, vertical move (in pixels, past any drag threshold) and the moves it takes in all.
+constexpr float kDragFirstStep = 40;
+constexpr int kDragMoves = 8;
 
 }  // namespace
 
 namespace {
 
 bool TakesInput(IUIPresenter& presenter) {
+  // A screen hidden under a full-screen one (an editor over its list) is not there to be pressed.
+  if (auto* base = dynamic_cast<UIPresenterBase*>(&presenter); base && base->HasUIFlag(UIPresenterBase::Flag::Hide))
+    return false;
   ViewBase* view = presenter.viewBase();
   eng::ui::CanvasGroup* group = view ? view->BaseCanvasGroup() : nullptr;
   return !group || group->interactable;
@@ -417,6 +426,10 @@ IUIPresenter* ScenarioDriver::StepTarget(const ScenarioStep& step) const {
     auto shot = live_.find(ref.get());
     candidates.emplace_back(ref.get(), shot != live_.end() && shot->second);
   }
+  // A loading indicator lies over every screen and takes the pointer: nothing is pressed while one is up.
+  if (step.act != ScenarioStep::Act::Wait && step.act != ScenarioStep::Act::Tap)
+    for (const auto& [presenter, shot] : candidates)
+      if (presenter->uiType() == UIType::NowLoading_Simple) return nullptr;
   for (const auto& [presenter, shot] : candidates) {
     if (presenter->uiType() == UIType::NowLoading_Simple) continue;
     if (!shot || presenter->node().state().GetState() != static_cast<int>(UIPresenterState::SELECT)) continue;
@@ -438,6 +451,16 @@ IUIPresenter* ScenarioDriver::StepTarget(const ScenarioStep& step) const {
           found = presenter;
         }
         break;
+    }
+  }
+  // A screen that another one still covers (one closing over it included) would lose the press to it.
+  if (found && step.act != ScenarioStep::Act::Wait) {
+    bool above = false;
+    for (const UIPresenterRef& ref : ui->presenters()) {
+      IUIPresenter* p = ref.get();
+      if (!p || ref.killed()) continue;
+      if (above && p->uiType() != UIType::NowLoading_Simple) return nullptr;
+      above = above || p == found;
     }
   }
   return found;
@@ -484,6 +507,26 @@ std::string ScenarioDriver::WhyNoTarget(const ScenarioStep& step) const {
           (TakesInput(*presenter) ? "" : ", under another screen");
   }
   return why;
+}
+
+eng::SceneObject* ScenarioDriver::DropTarget(const ScenarioStep& step, IUIPresenter& from) const {
+  // The dragged object's own screen first (a dialog's drop area), else the top screen that holds it.
+  if (ViewBase* own = from.viewBase())
+    if (eng::SceneObject* there = FindActive(own->sceneObject(), step.to)) return there;
+  ScenarioStep onto;
+  onto.act = ScenarioStep::Act::Press;
+  onto.object = step.to;
+  IUIPresenter* holder = StepTarget(onto);
+  ViewBase* view = holder ? holder->viewBase() : nullptr;
+  return view ? FindActive(view->sceneObject(), step.to) : nullptr;
+}
+
+void ScenarioDriver::Pointer(int type, eng::Vector2 at) {
+  engine_.Service<eng::ui::EventSystem>();
+  eng::InputEvent event;
+  event.type = static_cast<eng::InputEvent::Type>(type);
+  event.position = at;
+  engine_.Service<eng::InputState>().Enqueue(event);
 }
 
 std::string ScenarioDriver::StepLabel(size_t index) const {
@@ -542,31 +585,26 @@ void ScenarioDriver::DriveSteps() {
       auto* view = dynamic_cast<TitleView*>(target->viewBase());
       if (lastTitleState_ != kTitleWaitTap || !view || view->IsTransitionAnim()) return;
       tapAt_ = ScreenPointOf(view->sceneObject(), "ScreenButton");
-    } else if (step.act == ScenarioStep::Act::Drag) {
-      ViewBase* view = target->viewBase();
-      eng::SceneObject* object = view ? FindActive(view->sceneObject(), step.object) : nullptr;
-      eng::SceneObject* to = view ? FindActive(view->sceneObject(), step.to) : nullptr;
-      if (!object || !to) {
-        stepNote_ = StepLabel(step_) + " has no active " + (object ? step.to : step.object);
-        return;
-      }
-      dragFrom_ = ScreenPointOf(*object);
-      dragTo_ = ScreenPointOf(*to);
-      dragMoves_ = 0;
-      eng::InputEvent down;
-      down.type = eng::InputEvent::Type::PointerDown;
-      down.position = dragFrom_;
-      engine_.Service<eng::ui::EventSystem>();
-      engine_.Service<eng::InputState>().Enqueue(down);
-      stepPresenter_ = target;
-      stepPhase_ = 3;
-      stepFrame_ = frame_;
-      return;
     } else {
       ViewBase* view = target->viewBase();
       eng::SceneObject* object = view ? FindActive(view->sceneObject(), step.object) : nullptr;
       if (!object) return;
       tapAt_ = ScreenPointOf(*object);
+    }
+    if (step.act == ScenarioStep::Act::Drag) {
+      eng::SceneObject* onto = DropTarget(step, *target);
+      if (!onto) {
+        stepNote_ = StepLabel(step_) + " has nothing to drop on: no screen holds an active " + step.to;
+        return;
+      }
+      dragFrom_ = tapAt_;
+      dragTo_ = ScreenPointOf(*onto);
+      dragMoves_ = 0;
+      stepPresenter_ = target;
+      stepPhase_ = 3;
+      stepFrame_ = frame_;
+      Pointer(static_cast<int>(eng::InputEvent::Type::PointerDown), dragFrom_);
+      return;
     }
     // A screen still leaving above the target (a toast fading out) takes the press and drops it.
     if (std::string cover = CoverAt(target->viewBase()->sceneObject(), tapAt_); !cover.empty()) {
@@ -581,26 +619,26 @@ void ScenarioDriver::DriveSteps() {
     return;
   }
   if (stepPhase_ == 3) {
-    // One pointer move a frame from the press to the target, then the release over it.
-    if (dragMoves_ < step.frames) {
-      ++dragMoves_;
-      const float k = static_cast<float>(dragMoves_) / static_cast<float>(step.frames);
-      eng::InputEvent move;
-      move.type = eng::InputEvent::Type::PointerMove;
-      move.position = dragFrom_ + (dragTo_ - dragFrom_) * k;
-      engine_.Service<eng::InputState>().Enqueue(move);
-      stepFrame_ = frame_;
+    // A vertical first move tells a drag out of a list that scrolls sideways from a scroll; then the way to the
+    // target in even moves, a frame at rest on it, and the release there.
+    const int moves = std::max(step.frames, 2);
+    ++dragMoves_;
+    eng::Vector2 at = dragTo_;
+    const float up = dragTo_.y >= dragFrom_.y ? kDragFirstStep : -kDragFirstStep;
+    const eng::Vector2 start(dragFrom_.x, dragFrom_.y + up);
+    if (dragMoves_ == 1) at = start;
+    else if (dragMoves_ <= moves) {
+      const float t = static_cast<float>(dragMoves_ - 1) / static_cast<float>(moves - 1);
+      at = eng::Vector2(start.x + (dragTo_.x - start.x) * t, start.y + (dragTo_.y - start.y) * t);
+    }
+    if (dragMoves_ <= moves + 1) {
+      Pointer(static_cast<int>(eng::InputEvent::Type::PointerMove), at);
       return;
     }
-    if (dragMoves_ == step.frames) {
-      ++dragMoves_;
-      eng::InputEvent up;
-      up.type = eng::InputEvent::Type::PointerUp;
-      up.position = dragTo_;
-      engine_.Service<eng::InputState>().Enqueue(up);
-      stepFrame_ = frame_;
-      return;
-    }
+    Pointer(static_cast<int>(eng::InputEvent::Type::PointerUp), dragTo_);
+    stepPhase_ = 1;
+    stepFrame_ = frame_;
+    return;
   }
   // The pointer has gone up again; a field takes its focus in the frame that handles the release.
   if (frame_ < stepFrame_ + 3) return;
@@ -778,8 +816,10 @@ void ScenarioDriver::CheckGoal() {
     Finish(true, "Home is set up again after the battle's result");
     return;
   }
-  if (options_.goal == ScenarioGoal::Home || options_.goal == ScenarioGoal::Battle) {
+  if (options_.goal == ScenarioGoal::Home || options_.goal == ScenarioGoal::Battle ||
+      options_.goal == ScenarioGoal::DeckRoad) {
     if (sequence->sequenceType != SequenceType::Home || !sequence->HasSequenceFlag(SequenceFlag::SetupDone)) return;
+    if (!collectionBefore_) collectionBefore_ = CollectionNow();
     for (int login : {static_cast<int>(UIType::SimpleLogin), static_cast<int>(UIType::SimpleRegister)}) {
       if (screenTypesSeen_.count(login)) {
         Finish(false, "Home was reached through the login screen " +
@@ -805,6 +845,10 @@ void ScenarioDriver::CheckGoal() {
       return;
     }
     if (!stepsDone) return;
+    if (options_.goal == ScenarioGoal::DeckRoad) {
+      Finish(true, "Home is set up again after the deck road");
+      return;
+    }
     Finish(true, "Home's setup is done" + std::string(options_.steps.empty() ? "" : " after every step"));
     return;
   }
@@ -882,6 +926,47 @@ void ScenarioDriver::OpenFreeBattle() {
   battleOpenedAtSequence_ = sequences_.size();
 }
 
+std::optional<ScenarioDriver::Collection> ScenarioDriver::CollectionNow() {
+  const auto players = PlayerDataManager::GetPlayerDataSet();
+  if (!players || !players->t_deck_list) return std::nullopt;
+  Collection now;
+  for (const auto& deck : *players->t_deck_list)
+    if (deck) now.decks[deck->id] = {deck->name.value_or(""), 0};
+  if (players->t_deck_card_list)
+    for (const auto& line : *players->t_deck_card_list)
+      if (auto it = line ? now.decks.find(line->t_deck_id) : now.decks.end(); it != now.decks.end())
+        it->second.second += line->num;
+  if (players->t_card_list)
+    for (const auto& card : *players->t_card_list)
+      if (card) now.cards[card->m_card_id] = card->num;
+  if (players->t_item_list)
+    for (const auto& item : *players->t_item_list)
+      if (item && item->m_item_id == kScenarioDustItem) now.dust = item->num;
+  return now;
+}
+
+std::string ScenarioDriver::CollectionLines() const {
+  const std::optional<Collection> after = CollectionNow();
+  if (!collectionBefore_ || !after) return "decks: not read\n";
+  std::string out = "decks: " + std::to_string(collectionBefore_->decks.size()) + " -> " +
+                    std::to_string(after->decks.size());
+  for (const auto& [id, deck] : after->decks)
+    if (!collectionBefore_->decks.count(id))
+      out += ", new deck \"" + deck.first + "\" with " + std::to_string(deck.second) + " cards";
+  out += "\n";
+  bool crafted = false;
+  for (const auto& [card, copies] : after->cards) {
+    auto it = collectionBefore_->cards.find(card);
+    const int32_t before = it == collectionBefore_->cards.end() ? 0 : it->second;
+    if (copies == before) continue;
+    out += "card " + std::to_string(card) + ": copies " + std::to_string(before) + " -> " + std::to_string(copies) + "\n";
+    crafted = true;
+  }
+  if (!crafted) out += "cards: no copies changed\n";
+  out += "dust: " + std::to_string(collectionBefore_->dust) + " -> " + std::to_string(after->dust) + "\n";
+  return out;
+}
+
 void ScenarioDriver::Finish(bool success, std::string reason) {
   if (done_) return;
   done_ = true;
@@ -917,14 +1002,32 @@ std::string ScenarioDriver::AssetLine() const {
 
 std::string ScenarioDriver::LastScreen() const { return screens_.empty() ? "none" : screens_.back(); }
 
-std::string ScenarioDriver::LastTrouble() const {
-  std::string out;
-  // The texts of the screen on top (a dialog's own texts), the loading screens passed over.
+IUIPresenter* ScenarioDriver::TopPresenter() {
+  // The loading screens passed over.
   UIController* ui = Core::IsEnable() ? Core::uiController() : nullptr;
   IUIPresenter* top = nullptr;
   if (ui)
     for (const UIPresenterRef& ref : Screens(*ui))
       if (IUIPresenter* p = ref.get(); p && !ref.killed() && p->uiType() != UIType::NowLoading_Simple) top = p;
+  return top;
+}
+
+std::string ScenarioDriver::TopScreenNote() const {
+  // The screens the run stands on, bottom first, when a later one (a toast, a dialog) has gone again.
+  IUIPresenter* top = TopPresenter();
+  if (!top || UITypeExtension::GetName(top->uiType()) == LastScreen()) return {};
+  std::vector<std::string> up;
+  for (const UIPresenterRef& ref : Core::uiController()->presenters())
+    if (IUIPresenter* p = ref.get(); p && !ref.killed())
+      up.push_back(UITypeExtension::GetName(p->uiType()) + " " + std::to_string(p->node().state().GetState()));
+  return "; top screen: " + UITypeExtension::GetName(top->uiType()) + " (screens up, with their states: " +
+         Join(up, ", ") + ")";
+}
+
+std::string ScenarioDriver::LastTrouble() const {
+  std::string out;
+  // The texts of the screen on top (a dialog's own texts).
+  IUIPresenter* top = TopPresenter();
   std::vector<std::string> texts;
   if (auto* dialog = dynamic_cast<SystemDialogPresenter*>(top); dialog && dialog->model) {
     for (const std::string* t : {&dialog->model->titleLabel, &dialog->model->messageLabel,
@@ -1004,9 +1107,11 @@ std::string ScenarioDriver::Summary() const {
     for (const std::string& r : battleSent_) out << "  " << r << "\n";
     out << "battle messages taken (" << battleTaken_.size() << "): " << Join(battleTaken_, ", ") << "\n";
   }
+  if (options_.goal == ScenarioGoal::DeckRoad) out << CollectionLines();
   const char* goal = options_.goal == ScenarioGoal::Home       ? "home"
                      : options_.goal == ScenarioGoal::Tutorial ? "tutorial"
                      : options_.goal == ScenarioGoal::Battle   ? "battle"
+                     : options_.goal == ScenarioGoal::DeckRoad ? "deck-road"
                                                                : "name";
   out << "goal: " << goal << ": "
       << (succeeded_ ? "met" : (done_ ? "failed" : "not reached")) << " (" << Redact(reason_) << ")\n";

@@ -38,6 +38,7 @@ enum class ScenarioGoal {
   NameEntry,  // a new player: the user name screen after the PlayerName report (or a tutorial sequence)
   Tutorial,   // a new player handed to the story tutorial after the name, the title through states 19 to 23
   Battle,     // Home set up, a free battle opened from it by the driver, and Home set up again after its result
+  DeckRoad,   // as Home, then every step of the deck road done and Home set up again
 };
 
 struct ScenarioOptions {
@@ -110,6 +111,11 @@ class ScenarioDriver {
   static std::string ReadShown(IUIPresenter& presenter, const std::string& path);
   // What stands in the way of a step's target, for the report.
   std::string WhyNoTarget(const ScenarioStep& step) const;
+  // The active object a drag ends on: on the dragged object's screen, else on the top screen that holds it;
+  // null while there is none.
+  eng::SceneObject* DropTarget(const ScenarioStep& step, IUIPresenter& from) const;
+  // One pointer event through the input queue.
+  void Pointer(int type, eng::Vector2 at);
   // Cuts the values of the script's secrets out of a text.
   std::string Scrub(std::string text) const;
   // Answers the download question and follows the download's progress screen.
@@ -121,8 +127,21 @@ class ScenarioDriver {
   void Tap();
   void Screenshot(IUIPresenter& presenter);
   void CheckGoal();
+  // The decks, the owned copies and the dust as the player's data set holds them now.
+  struct Collection {
+    std::map<int64_t, std::pair<std::string, int32_t>> decks;  // id -> name, card count
+    std::map<int32_t, int32_t> cards;                          // card -> copies
+    int32_t dust = 0;
+  };
+  static std::optional<Collection> CollectionNow();
+  // The deck road's lines: the decks and the crafted card before and after.
+  std::string CollectionLines() const;
   void Finish(bool success, std::string reason);
   std::string LastScreen() const;
+  // The screen on top now, loading screens passed over; null when none is up.
+  static IUIPresenter* TopPresenter();
+  // "; top screen: <UIType>" when that is not the last screen that came up; else empty.
+  std::string TopScreenNote() const;
   // What tells why the run went wrong: the texts of the screen on top and the latest error line.
   std::string LastTrouble() const;
   // The language step's result and the bundles bound, one summary line each.
@@ -174,13 +193,15 @@ class ScenarioDriver {
   // The step script's progress: the step acted on, its phase and the frame each step was done in.
   size_t step_ = 0;
   int stepPhase_ = 0;  // 0: looking for the target; 1: pressed, waiting for the release; 2: typing; 3: dragging
-  eng::Vector2 dragFrom_, dragTo_;
-  int dragMoves_ = 0;  // the pointer moves made so far in a drag
   int64_t stepFrame_ = 0;  // the frame the phase began in
   const void* stepPresenter_ = nullptr;
   std::vector<int64_t> stepsDone_;
   size_t expectFrom_ = 0;  // the first request an expect step may match
   std::string stepNote_;  // why the current step cannot go on, when it cannot
+  // A drag: where it began and ends, and the pointer moves made so far.
+  eng::Vector2 dragFrom_, dragTo_;
+  int dragMoves_ = 0;
+  std::optional<Collection> collectionBefore_;  // at Home's first setup
 
   bool done_ = false;
   bool succeeded_ = false;

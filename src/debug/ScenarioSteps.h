@@ -10,11 +10,12 @@
 //      {"act": "tap"},                                                        // the title's tap-to-start
 //      {"act": "expect", "request": "gift/index", "status": "200 10000"},     // the next such request, so answered
 //      {"act": "read", "screen": "Home_Top", "object": "GiftBadge", "text": "3"}]}  // a text or a badge reads so
-// A drag presses its object, moves the pointer to the centre of "to" (an active object of the same screen)
-// over "frames" frames (8 when absent) and lets go there.
+// A drag presses its object, moves the pointer a little up or down (out of a list that scrolls sideways), then to
+// the centre of "to" over "frames" moves (8 when absent), rests a frame there and lets go.
 // "screen" is a UIType name; "secret" names a key of the run's fixture file, whose value is typed but never
 // written into the run's output. "press" and "type" without a screen act on the top screen that holds the
-// object. "expect" takes the requests in order: each matches the first request of its method after the one the
+// object; a drag's "to" is looked for on the dragged object's screen, then on the top screen that holds it.
+// "expect" takes the requests in order: each matches the first request of its method after the one the
 // previous expect matched, "status" being the HTTP code and the "X-APP-STATUS" when there is one. "read" waits
 // until the object's first text reads "text"; an object that is not shown reads "hidden", one without a text
 // "shown".

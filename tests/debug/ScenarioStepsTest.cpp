@@ -25,8 +25,9 @@ TEST(ScenarioStepsTest, ReadsEachActWithItsTarget) {
       {"act": "answer", "button": "Cancel"},
       {"act": "tap"},
       {"act": "drag", "screen": "Battle_Mulligan", "object": "Card", "to": "ChangeArea", "frames": 20},
-      {"act": "drag", "object": "Card", "to": "Tile"}]})");
-  ASSERT_EQ(steps.size(), 9u);
+      {"act": "drag", "object": "Card", "to": "Tile"},
+      {"act": "drag", "screen": "Deck_Edit_CardList", "object": "Cards/Card01", "to": "DeckCardListArea"}]})");
+  ASSERT_EQ(steps.size(), 10u);
   EXPECT_EQ(steps[0].act, ScenarioStep::Act::Wait);
   EXPECT_EQ(steps[0].screen, Vantor::UIType::UserNameRegister);
   EXPECT_EQ(steps[1].object, "HarwickIdCooperate/CooperateButton");
@@ -42,10 +43,13 @@ TEST(ScenarioStepsTest, ReadsEachActWithItsTarget) {
   EXPECT_EQ(steps[7].to, "ChangeArea");
   EXPECT_EQ(steps[7].frames, 20);
   EXPECT_EQ(steps[8].frames, 8);
+  EXPECT_EQ(steps[9].object, "Cards/Card01");
+  EXPECT_EQ(steps[9].to, "DeckCardListArea");
   const std::string lines[] = {"wait UserNameRegister", "press HarwickIdCooperate/CooperateButton on Menu_Account_Config",
                                "press CloseButton", "type \"wren\" into Account on SimpleRegister",
                                "type <minorIdNumber> into IDNumber on SimpleRegister", "answer CancelButton",
-                               "tap the title", "drag Card to ChangeArea on Battle_Mulligan", "drag Card to Tile"};
+                               "tap the title", "drag Card to ChangeArea on Battle_Mulligan", "drag Card to Tile",
+                               "drag Cards/Card01 to DeckCardListArea on Deck_Edit_CardList"};
   for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i].Describe(), lines[i]);
 }
 
@@ -73,6 +77,7 @@ TEST(ScenarioStepsTest, RefusesAScriptItCannotFollowNamingTheStep) {
       {R"({"steps": [3]})", "s.json step 1 is not an object"},
       {R"({"steps": [{"act": "wait", "screen": "Home_Top"}, {"act": "jump"}]})",
        "s.json step 2: \"act\" must be wait, press, type, answer, tap, expect, read or drag"},
+      {R"({"steps": [{"act": "drag", "to": "DeckArea"}]})", "s.json step 1 (drag): needs an object and a \"to\""},
       {R"({"steps": [{"act": "wait", "screen": "HomeTop"}]})", "s.json step 1: no screen HomeTop"},
       {R"({"steps": [{"act": "wait"}]})", "s.json step 1 (wait): needs a screen"},
       {R"({"steps": [{"act": "press", "screen": "Home_Top"}]})", "s.json step 1 (press): needs an object"},

@@ -29,6 +29,8 @@ constexpr int64_t kMadePlayerIds = 700000;
 DemoWorld::DemoWorld(DemoWorld&& other) noexcept {
   std::lock_guard lock(other.mutex_);
   accounts_ = std::move(other.accounts_);
+  loaded_ = std::move(other.loaded_);
+  refuseDeckNames_ = other.refuseDeckNames_;
   template_ = std::move(other.template_);
   masterCards_ = std::move(other.masterCards_);
   gachaOptions_ = std::move(other.gachaOptions_);
@@ -78,6 +80,7 @@ DemoWorld DemoWorld::FromJson(const nlohmann::json& doc, const nlohmann::json& f
   if (!player.is_object() || !player.contains("id") || !player["id"].is_number_integer())
     throw std::runtime_error("the demo's returning player has no t_player id");
   world.playerIds_[token] = player["id"].get<int64_t>();
+  world.loaded_ = world.accounts_;
   world.template_ = need(need(doc, "newPlayerTemplate", true), "playerDataSet", true);
   return world;
 }
@@ -103,9 +106,25 @@ std::optional<api_peer::Resolved> DemoWorld::AnswerCard(const api_peer::LoggedRe
   // A card call before any login of the account has no collection to act on.
   if (it == accounts_.end()) return api_peer::Resolved::Status(api_peer::CollectionWorld::kRefused);
   api_peer::CollectionWorld collection(it->second, masterCards_, serverConst, gachaOptions_);
+  if (refuseDeckNames_ && (request.method == "deck/add" || request.method == "deck/edit")) {
+    const auto parsed = nlohmann::json::parse(params, nullptr, false);
+    const std::string name = Text(parsed, "name");
+    // The name itself is the NG word.
+    collection.SetNgWords({name});
+  }
   auto answer = collection.Answer(request.method, params);
   it->second = collection.PlayerDataSet();
   return answer;
+}
+
+void DemoWorld::ResetCollections() {
+  std::lock_guard lock(mutex_);
+  for (const auto& [account, set] : loaded_) accounts_[account] = set;
+}
+
+void DemoWorld::RefuseDeckNames(bool refuse) {
+  std::lock_guard lock(mutex_);
+  refuseDeckNames_ = refuse;
 }
 
 nlohmann::json DemoWorld::PlayerDataSet(const std::string& sdkToken) const {

@@ -70,6 +70,12 @@ class DemoWorld {
   // The account's data set as it stands now; null for an account not made yet.
   nlohmann::json PlayerDataSet(const std::string& sdkToken) const;
 
+  // Puts every account the demo's players file names back to its data set there (decks, cards, items), so a run
+  // starts from the demo's collection whatever the runs before it changed.
+  void ResetCollections();
+  // On: every deck saved ("deck/add", "deck/edit") is answered "has_ngword" true and nothing is stored.
+  void RefuseDeckNames(bool refuse);
+
   // Accounts made from the template so far.
   size_t AccountsMade() const;
 
@@ -86,6 +92,8 @@ class DemoWorld {
   std::map<std::string, std::string> moved_;  // login key -> the world a take-over moved it to
   mutable std::mutex mutex_;
   std::map<std::string, nlohmann::json> accounts_;  // by channel token
+  std::map<std::string, nlohmann::json> loaded_;    // the data sets of the players file
+  bool refuseDeckNames_ = false;
   nlohmann::json template_;
   nlohmann::json masterCards_ = nlohmann::json::array();
   nlohmann::json gachaOptions_ = nlohmann::json::array();

@@ -7,6 +7,8 @@
 #   [-DREQUIRE=regex] a line that some run's stdout must hold
 #   [-DKEEP=1]        a folder not made by the launcher is refused, and a file placed in its output survives
 #   [-DDOWNLOAD_<run>=regex] what the run's summary line "asset download: ..." must say after the colon
+#   [-DSUMMARY_<run>=regex]  a line the run's summary must hold
+#   [-DFORBID=regex]  no line of the launcher's output may match it
 #   [-DSECRETS=demo dir]  no value of the demo's fixtures.json nor a bridge's channel token, nor the minor's
 #                         identity number, stands in any file of the output or in the launcher's output
 #   [-DMISSPELL=run:from:to]  the run's step script with `from` replaced by `to`, from a folder of its own
@@ -56,13 +58,13 @@ endif()
 if(NOT rc STREQUAL "${EXPECT}")
   message(FATAL_ERROR "the launcher exited ${rc}, expected ${EXPECT}")
 endif()
-if(NOT out MATCHES "goal: [a-z]+: [a-z ]+ \\(")
+if(NOT out MATCHES "goal: [a-z-]+: [a-z ]+ \\(")
   message(FATAL_ERROR "no goal line with a reason in the output")
 endif()
-if(EXPECT STREQUAL "1" AND out MATCHES "goal: [a-z]+: met")
+if(EXPECT STREQUAL "1" AND out MATCHES "goal: [a-z-]+: met")
   message(FATAL_ERROR "a fault run met its goal")
 endif()
-if(DEFINED REASON AND NOT out MATCHES "goal: [a-z]+: [a-z ]+ \\([^\n]*${REASON}")
+if(DEFINED REASON AND NOT out MATCHES "goal: [a-z-]+: [a-z ]+ \\([^\n]*${REASON}")
   message(FATAL_ERROR "the goal line does not name the reason '${REASON}'")
 endif()
 file(GLOB logs "${OUT}/*/stdout.txt")
@@ -109,7 +111,13 @@ foreach(f ${summaries})
     string(REGEX MATCH "asset download: [^\n]*" line "${summary}")
     message(FATAL_ERROR "${run}'s asset download does not match '${DOWNLOAD_${run}}': ${line}")
   endif()
+  if(DEFINED SUMMARY_${run} AND NOT summary MATCHES "${SUMMARY_${run}}")
+    message(FATAL_ERROR "${run}'s summary holds no line matching '${SUMMARY_${run}}'")
+  endif()
 endforeach()
+if(DEFINED FORBID AND out MATCHES "${FORBID}")
+  message(FATAL_ERROR "the launcher's output matches '${FORBID}'")
+endif()
 if(DEFINED SHOTS)
   string(REPLACE "," ";" shots "${SHOTS}")
   foreach(shot ${shots})

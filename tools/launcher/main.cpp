@@ -2,8 +2,10 @@
 // client's deployment settings, runs the client for each player of the demo (a fresh data folder and a bridge
 // script each), stops the peers, prints the summaries and exits 0 only when every run met its goal.
 //   launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]
-//            [--runs returning,new,again,title-name,title-simple,title-takeover,title-link,title-quillon,battle]
-//            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|kill-download]
+//            [--runs returning,new,deck-road,again,deck-road-again,title-name,title-simple,title-takeover,title-link,
+//                    title-quillon,battle]
+//            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|kill-download|
+//                     deck-ngword]
 //            [--scenarios DIR]
 // The "title-" runs follow a step script each (DIR/<run>.json, by default tools/demo/scenarios/) on the title's
 // other roads: the name entry into the tutorial, the game's own sign-up without a channel SDK, the take-over
@@ -11,6 +13,9 @@
 // secret texts come from tools/demo/fixtures.json, handed to the client in a private file outside --out.
 // "battle" is the returning player's free battle from Home against a battle peer of its own (the script
 // tools/demo/battle/free_battle.json), driven by the step script scenarios/battle.json.
+// "deck-road" is the returning player's deck road on DIR/deck-road.json: a deck built and saved, a card crafted,
+// back to Home; the demo's collections are reset before it, and "deck-road-again" follows it on its data folder.
+// The fault "deck-ngword" runs it against a server that refuses every deck name as an NG word.
 // "again" runs the returning player once more on the data folder of its first run (stored credentials) and
 // also requires that no account was signed up during it. A fault run is one run of the returning player against
 // a peer with the fault switched on; it exits 1 with the reason the run gave. "readonly-data" is the returning
@@ -70,7 +75,7 @@ struct Options {
   fs::path assets = LAUNCHER_ASSETS_DIR;  // the packed asset set with its two lists
   double budget = 60;
   bool window = false;
-  std::vector<std::string> runs = {"returning", "new"};
+  std::vector<std::string> runs = {"returning", "new", "deck-road"};
   std::string fault;
   fs::path scenarios;  // the step scripts; empty: <demo>/scenarios
 };
@@ -97,6 +102,8 @@ std::optional<RunPlan> PlanOf(const std::string& run) {
   if (run == "title-quillon") return RunPlan{"returning", "home", "QuillonSDK", "channel/quillon.json", true};
   // A free battle from Home against a battle peer of its own playing the opponent and the battle server.
   if (run == "battle") return RunPlan{"returning", "battle", "", "", true};
+  // "deck-road-again" follows the same script on the data folder of the run before it.
+  if (run == "deck-road" || run == "deck-road-again") return RunPlan{"returning", "deck-road", "", "", true};
   return std::nullopt;
 }
 
@@ -399,12 +406,34 @@ std::string CheckBattleRun(const std::string& summary, const std::vector<std::st
   return {};
 }
 
+// What a deck road must show: no account signed up for it and at most one "deck/add" (one, once the road was
+// walked to its end); and for a road walked to its end (`summary` given) the sequences it passed, the deck added
+// and the card crafted.
+std::string CheckDeckRun(const std::string& run, const std::string& summary,
+                         const std::vector<api_peer::LoggedRequest>& log, size_t from, bool accountMade) {
+  if (accountMade) return "an account was signed up during " + run;
+  size_t adds = 0;
+  for (size_t i = from; i < log.size(); ++i) {
+    if (log[i].path == "/signup" || log[i].path == "/reg_user")
+      return "an account was signed up during " + run;
+    if (log[i].method == "deck/add") ++adds;
+  }
+  if (adds > 1 || (!summary.empty() && adds != 1))
+    return "\"deck/add\" reached the peer " + std::to_string(adds) + " times";
+  if (summary.empty()) return {};
+  for (const char* line : {" -> Title -> Home -> Deck -> DeckEdit -> Deck -> CardList -> Deck -> Home\n",
+                           "  deck/add 200 10000\n", "  card/create 200 10000\n", "decks: 2 -> 3, new deck \"",
+                           "card 4: copies 1 -> 2\n", "dust: 500 -> 380\n"})
+    if (summary.find(line) == std::string::npos) return "the summary does not show \"" + std::string(line) + "\"";
+  return {};
+}
+
 int Usage() {
   std::cerr << "usage: launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]\n"
-               "                [--runs returning,new,again,title-name,title-simple,title-takeover,title-link,"
+               "                [--runs returning,new,again,deck-road,deck-road-again,title-name,title-simple,title-takeover,title-link,"
                "title-quillon,battle]\n"
                "                [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|"
-               "kill-download] [--scenarios DIR]\n";
+               "kill-download|deck-ngword] [--scenarios DIR]\n";
   return 2;
 }
 
@@ -440,16 +469,19 @@ int main(int argc, char** argv) {
   if (o.scenarios.empty()) o.scenarios = o.demo / "scenarios";
   if (!o.fault.empty() && o.fault != "maintenance" && o.fault != "master-hash" && o.fault != "sdk-refused" &&
       o.fault != "nil-server-const" && o.fault != "readonly-data" && o.fault != "kill-store" &&
-      o.fault != "kill-download")
+      o.fault != "kill-download" && o.fault != "deck-ngword")
     return Usage();
   const bool readOnlyData = o.fault == "readonly-data";
   const bool killStore = o.fault == "kill-store";
   const bool killDownload = o.fault == "kill-download";
+  // The deck road against a server that finds an NG word in every deck name.
+  const bool deckNgWord = o.fault == "deck-ngword";
   // A peer fault is one short run; a read-only data folder needs a first run to fill it.
   if (!o.fault.empty()) o.runs = readOnlyData ? std::vector<std::string>{"returning", "again"}
                                               : std::vector<std::string>{"returning"};
   if (killStore) o.runs = {"returning", "killed", "again", "killed", "again"};
   if (killDownload) o.runs = {"returning", "again"};
+  if (deckNgWord) o.runs = {"deck-road"};
   const auto runName = [&](const std::string& run, size_t index) {
     if (o.fault.empty() || (readOnlyData && run == "returning")) return run;
     if (killStore || killDownload) return "fault-" + o.fault + "-" + std::to_string(index + 1) + "-" + run;
@@ -508,9 +540,10 @@ int main(int argc, char** argv) {
       api.InjectFor("login", refused);
     }
     world.Attach(api);
+    if (deckNgWord) world.RefuseDeckNames(true);
 
     const double budget =
-        o.fault.empty() || readOnlyData || killStore || killDownload ? o.budget : std::min(o.budget, 12.0);
+        o.fault.empty() || readOnlyData || killStore || killDownload || deckNgWord ? o.budget : std::min(o.budget, 12.0);
     // The kill in the middle of the asset download: one bundle file comes slowly the first time it is asked
     // for, and the client is killed while it is on its way (the others have landed by then).
     std::map<std::string, std::string> bundleFiles;  // stored name -> the bytes served
@@ -543,6 +576,10 @@ int main(int argc, char** argv) {
       const RunPlan plan = *PlanOf(run);
       const std::string& player = plan.player;
       fs::path data = again && dataOf.count("returning") ? dataOf["returning"] : dir / "data";
+      const bool deckRoad = plan.goal == "deck-road";
+      if (run == "deck-road-again" && dataOf.count("deck-road")) data = dataOf["deck-road"];
+      // Each deck road starts from the demo's collection: two decks, the card to craft owned once.
+      if (deckRoad) world.ResetCollections();
       fs::create_directories(data);
       fs::permissions(data, fs::perms::owner_all, fs::perm_options::replace, ec);
       dataOf[run] = data;
@@ -573,7 +610,8 @@ int main(int argc, char** argv) {
       std::optional<PrivateFile> fixtures;
       if (plan.steps) {
         fixtures.emplace(Fixtures(o.demo).dump());
-        args.insert(args.end(), {"--steps", (o.scenarios / (run + ".json")).string(), "--fixtures", fixtures->path()});
+        const std::string script = run == "deck-road-again" ? "deck-road" : run;
+        args.insert(args.end(), {"--steps", (o.scenarios / (script + ".json")).string(), "--fixtures", fixtures->path()});
       }
       // A battle run's own battle peer, named by the battle start calls for this run only.
       std::unique_ptr<BattlePeer::Server> battlePeer;
@@ -683,8 +721,12 @@ int main(int argc, char** argv) {
             result.note = "after the kill " + name + " was asked for " + std::to_string(asked) + " times in all";
         }
       }
-      if (plan.steps && result.note.empty() && result.exitCode == 0)
+      if (plan.steps && result.note.empty() && result.exitCode == 0 && !deckRoad)
         result.note = CheckTitleRun(run, result.summary, api.Requests(), requestsBefore);
+      // A deck road signs up no account and adds at most one deck also when it fails on the way.
+      if (deckRoad && result.note.empty())
+        result.note = CheckDeckRun(run, result.exitCode == 0 ? result.summary : std::string(), api.Requests(),
+                                   requestsBefore, world.AccountsMade() != accountsBefore);
       if (result.summary.empty() && result.note.empty())
         result.note = "the client wrote no summary (exit " + std::to_string(result.exitCode) + ")";
       // A start after a kill reads the old or the new values of each store, never a broken file.
