@@ -142,6 +142,7 @@ int main(int argc, char** argv) {
       if (value == "home") goal = Vantor::ScenarioGoal::Home;
       else if (value == "name") goal = Vantor::ScenarioGoal::NameEntry;
       else if (value == "tutorial") goal = Vantor::ScenarioGoal::Tutorial;
+      else if (value == "battle") goal = Vantor::ScenarioGoal::Battle;
       else return Usage();
     } else if (arg == "--budget" && i + 1 < argc) {
       if (!ReadSeconds(argv[++i], budget)) return Usage();

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -37,6 +38,7 @@ enum class ScenarioGoal {
   Home,       // Home's setup done after the SDK route through the title, no login screen
   NameEntry,  // a new player: the user name screen after the PlayerName report (or a tutorial sequence)
   Tutorial,   // a new player handed to the story tutorial after the name, the title through states 19 to 23
+  Battle,     // every step done and the BattleMatch sequence entered with its battle cache
 };
 
 struct ScenarioOptions {
@@ -98,6 +100,8 @@ class ScenarioDriver {
   void DriveTitle(IUIPresenter& title);
   // Acts on the current step once its target stands; notes when it is done.
   void DriveSteps();
+  // A "read" step: taps the story screen on top until its screen stands or the story sequence is left.
+  void DriveReading(const ScenarioStep& step, const std::function<void()>& done);
   // The presenter a step acts on: the top one of its screen (or, without one, the top one holding its
   // object), selecting and photographed; null while there is none.
   IUIPresenter* StepTarget(const ScenarioStep& step) const;
@@ -122,6 +126,10 @@ class ScenarioDriver {
   // The language step's result and the bundles bound, one summary line each.
   std::string LanguageLine() const;
   std::string AssetLine() const;
+  // The story block: the stage played, its script and the battle cache left for BattleMatch.
+  std::string StoryLines() const;
+  // Notes the story and battle caches while they stand (the next sequence takes them once).
+  void ObserveCaches();
 
   eng::Engine& engine_;
   ScenarioOptions options_;
@@ -164,6 +172,11 @@ class ScenarioDriver {
   const void* stepPresenter_ = nullptr;
   std::vector<int64_t> stepsDone_;
   std::string stepNote_;  // why the current step cannot go on, when it cannot
+  std::string storyScript_;   // the scene script of the stage the story sequence plays
+  std::string battleCache_;   // the BattleMatch cache as last seen, for the report
+  bool battleCacheSet_ = false;
+  bool storySeen_ = false;  // a reading has seen the story sequence
+  int storyTaps_ = 0;
 
   bool done_ = false;
   bool succeeded_ = false;

@@ -25,6 +25,7 @@ const char* ActName(ScenarioStep::Act act) {
     case ScenarioStep::Act::Type: return "type";
     case ScenarioStep::Act::Answer: return "answer";
     case ScenarioStep::Act::Tap: return "tap";
+    case ScenarioStep::Act::Read: return "read";
   }
   return "?";
 }
@@ -37,6 +38,7 @@ std::string ScenarioStep::Describe() const {
   if (!object.empty()) out += " " + object;
   if (screen) out += (act == Act::Wait ? " " : " on ") + UITypeExtension::GetName(*screen);
   if (act == Act::Tap) out += " the title";
+  if (act == Act::Read) out += until ? " the story until " + UITypeExtension::GetName(*until) : " the story to its end";
   return out;
 }
 
@@ -56,7 +58,7 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
       if (!entry[key].is_string()) throw ScenarioScriptError(where + ": \"" + key + "\" is not a string");
       return entry[key].get<std::string>();
     };
-    static const std::set<std::string> kKeys = {"act", "screen", "object", "text", "secret", "button"};
+    static const std::set<std::string> kKeys = {"act", "screen", "object", "text", "secret", "button", "until"};
     for (const auto& [key, value] : entry.items())
       if (!kKeys.count(key)) throw ScenarioScriptError(where + ": unknown key \"" + key + "\"");
     ScenarioStep step;
@@ -66,12 +68,17 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
     else if (act == "type") step.act = ScenarioStep::Act::Type;
     else if (act == "answer") step.act = ScenarioStep::Act::Answer;
     else if (act == "tap") step.act = ScenarioStep::Act::Tap;
-    else throw ScenarioScriptError(where + ": \"act\" must be wait, press, type, answer or tap");
-    if (auto screen = text("screen")) {
+    else if (act == "read") step.act = ScenarioStep::Act::Read;
+    else throw ScenarioScriptError(where + ": \"act\" must be wait, press, type, answer, tap or read");
+    const auto screenOf = [&](const char* key) -> std::optional<UIType> {
+      auto name = text(key);
+      if (!name) return std::nullopt;
       UIType type;
-      if (!UITypeExtension::TryParse(*screen, type)) throw ScenarioScriptError(where + ": no screen " + *screen);
-      step.screen = type;
-    }
+      if (!UITypeExtension::TryParse(*name, type)) throw ScenarioScriptError(where + ": no screen " + *name);
+      return type;
+    };
+    step.screen = screenOf("screen");
+    step.until = screenOf("until");
     step.object = text("object").value_or("");
     const auto plain = text("text");
     step.secret = text("secret").value_or("");
@@ -81,6 +88,7 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
     };
     refuse(step.act != ScenarioStep::Act::Type && (plain || !step.secret.empty()), "only type takes a text or secret");
     refuse(step.act != ScenarioStep::Act::Answer && button.has_value(), "only answer takes a button");
+    refuse(step.act != ScenarioStep::Act::Read && step.until.has_value(), "only read takes \"until\"");
     switch (step.act) {
       case ScenarioStep::Act::Wait:
         refuse(!step.screen, "needs a screen");
@@ -102,6 +110,9 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
         break;
       case ScenarioStep::Act::Tap:
         refuse(!step.object.empty() || step.screen.has_value(), "takes nothing but the act");
+        break;
+      case ScenarioStep::Act::Read:
+        refuse(!step.object.empty() || step.screen.has_value(), "takes only \"until\"");
         break;
     }
     steps.push_back(std::move(step));

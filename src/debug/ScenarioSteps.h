@@ -6,7 +6,10 @@
 //      {"act": "type",   "screen": "SimpleRegister", "object": "AccountInput", "text": "demo01"},
 //      {"act": "type",   "screen": "SimpleRegister", "object": "IDNumberInput", "secret": "minorIdNumber"},
 //      {"act": "answer", "button": "Select01"},                               // the dialog on top: Select01, Cancel
-//      {"act": "tap"}]}                                                       // the title's tap-to-start
+//      {"act": "tap"},                                                        // the title's tap-to-start
+//      {"act": "read", "until": "Battle_Result"}]}                            // taps the story scene on
+// "read" taps the story screen (or its title card or narration on top of it) until the "until" screen stands, or,
+// without one, until the scene has ended and the story sequence is left.
 // "screen" is a UIType name; "secret" names a key of the run's fixture file, whose value is typed but never
 // written into the run's output. "press" and "type" without a screen act on the top screen that holds the
 // object.
@@ -29,12 +32,13 @@ class ScenarioScriptError : public std::runtime_error {
 };
 
 struct ScenarioStep {
-  enum class Act { Wait, Press, Type, Answer, Tap };
+  enum class Act { Wait, Press, Type, Answer, Tap, Read };
   Act act = Act::Wait;
   std::optional<UIType> screen;
   std::string object;  // press, type; for answer the dialog's button object
   std::string text;    // type: the text, or the secret's value once resolved
   std::string secret;  // type: the fixture key; empty when the text is plain
+  std::optional<UIType> until;  // read: the screen that ends the reading; none: the scene's end
 
   // One line for the summary: the act, its target and the text (or the fixture key of a secret).
   std::string Describe() const;

@@ -23,8 +23,10 @@ TEST(ScenarioStepsTest, ReadsEachActWithItsTarget) {
       {"act": "type", "screen": "SimpleRegister", "object": "Account", "text": "wren"},
       {"act": "type", "screen": "SimpleRegister", "object": "IDNumber", "secret": "minorIdNumber"},
       {"act": "answer", "button": "Cancel"},
-      {"act": "tap"}]})");
-  ASSERT_EQ(steps.size(), 7u);
+      {"act": "tap"},
+      {"act": "read", "until": "Battle_Result"},
+      {"act": "read"}]})");
+  ASSERT_EQ(steps.size(), 9u);
   EXPECT_EQ(steps[0].act, ScenarioStep::Act::Wait);
   EXPECT_EQ(steps[0].screen, Vantor::UIType::UserNameRegister);
   EXPECT_EQ(steps[1].object, "HarwickIdCooperate/CooperateButton");
@@ -36,10 +38,14 @@ TEST(ScenarioStepsTest, ReadsEachActWithItsTarget) {
   // A dialog's answer presses the button of that name.
   EXPECT_EQ(steps[5].object, "CancelButton");
   EXPECT_EQ(steps[6].act, ScenarioStep::Act::Tap);
+  EXPECT_EQ(steps[7].act, ScenarioStep::Act::Read);
+  EXPECT_EQ(steps[7].until, Vantor::UIType::Battle_Result);
+  EXPECT_FALSE(steps[7].screen.has_value()) << "the screen that ends a reading is not its target";
+  EXPECT_FALSE(steps[8].until.has_value());
   const std::string lines[] = {"wait UserNameRegister", "press HarwickIdCooperate/CooperateButton on Menu_Account_Config",
                                "press CloseButton", "type \"wren\" into Account on SimpleRegister",
                                "type <minorIdNumber> into IDNumber on SimpleRegister", "answer CancelButton",
-                               "tap the title"};
+                               "tap the title", "read the story until Battle_Result", "read the story to its end"};
   for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i].Describe(), lines[i]);
 }
 
@@ -53,7 +59,7 @@ TEST(ScenarioStepsTest, RefusesAScriptItCannotFollowNamingTheStep) {
       {R"({"step": []})", "s.json has no array \"steps\""},
       {R"({"steps": [3]})", "s.json step 1 is not an object"},
       {R"({"steps": [{"act": "wait", "screen": "Home_Top"}, {"act": "jump"}]})",
-       "s.json step 2: \"act\" must be wait, press, type, answer or tap"},
+       "s.json step 2: \"act\" must be wait, press, type, answer, tap or read"},
       {R"({"steps": [{"act": "wait", "screen": "HomeTop"}]})", "s.json step 1: no screen HomeTop"},
       {R"({"steps": [{"act": "wait"}]})", "s.json step 1 (wait): needs a screen"},
       {R"({"steps": [{"act": "press", "screen": "Home_Top"}]})", "s.json step 1 (press): needs an object"},
@@ -65,6 +71,10 @@ TEST(ScenarioStepsTest, RefusesAScriptItCannotFollowNamingTheStep) {
        "s.json step 1 (answer): \"button\" must be Select01, Select02 or Cancel"},
       {R"({"steps": [{"act": "answer"}]})", "s.json step 1 (answer): \"button\" must be"},
       {R"({"steps": [{"act": "tap", "screen": "Title"}]})", "s.json step 1 (tap): takes nothing but the act"},
+      {R"({"steps": [{"act": "read", "until": "Batle_Result"}]})", "s.json step 1: no screen Batle_Result"},
+      {R"({"steps": [{"act": "read", "object": "NextArea"}]})", "s.json step 1 (read): takes only \"until\""},
+      {R"({"steps": [{"act": "wait", "screen": "Story", "until": "Home_Top"}]})",
+       "s.json step 1 (wait): only read takes \"until\""},
       {R"({"steps": [{"act": "press", "object": 7}]})", "s.json step 1: \"object\" is not a string"},
       {R"({"steps": [{"act": "press", "objet": "X"}]})", "s.json step 1: unknown key \"objet\""},
   };
