@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <system_error>
@@ -26,6 +27,10 @@
 #include "core/sequence/SequenceBase.h"
 #include "core/sequence/SequenceManager.h"
 #include "core/sequence/SequenceType.h"
+#include "core/korvet/CacheManager.h"
+#include "features/entry/BattleMatchCache.h"
+#include "features/story/StorySequence.h"
+#include "features/story/scene/StoryCache.h"
 #include "features/title/TitlePresenter.h"
 #include "features/title/TitleView.h"
 #include "platform/engine/core/Engine.h"
@@ -280,6 +285,7 @@ bool ScenarioDriver::AfterFrame() {
   const double now = engine_.realtimeSinceStartup();
   if (startedAt_ < 0) startedAt_ = now;
   ObserveSequence();
+  ObserveCaches();
   ObserveScreens();
   CheckGoal();
   if (done_) return true;
@@ -406,6 +412,9 @@ bool TakesInput(IUIPresenter& presenter) {
   // A screen hidden under a full-screen one (an editor over its list) is not there to be pressed.
   if (auto* base = dynamic_cast<UIPresenterBase*>(&presenter); base && base->HasUIFlag(UIPresenterBase::Flag::Hide))
     return false;
+  // A screen waiting on a sub-state of its own (a toast it showed, a dialog) does not act on its buttons yet.
+  if (auto* base = dynamic_cast<UIPresenterBase*>(&presenter); base && base->uiSubState() && !base->uiSubState().IsKilled())
+    return false;
   ViewBase* view = presenter.viewBase();
   eng::ui::CanvasGroup* group = view ? view->BaseCanvasGroup() : nullptr;
   return !group || group->interactable;
@@ -432,6 +441,11 @@ IUIPresenter* ScenarioDriver::StepTarget(const ScenarioStep& step) const {
       if (presenter->uiType() == UIType::NowLoading_Simple) return nullptr;
   for (const auto& [presenter, shot] : candidates) {
     if (presenter->uiType() == UIType::NowLoading_Simple) continue;
+    // A toast lies over the screens below it and takes their taps until it has gone.
+    if (presenter->uiType() == UIType::Toast && step.act != ScenarioStep::Act::Wait) {
+      found = nullptr;
+      continue;
+    }
     if (!shot || presenter->node().state().GetState() != static_cast<int>(UIPresenterState::SELECT)) continue;
     // A screen under another one (a toast, a loading indicator) takes no input: a press on it would be lost.
     const bool looks = step.act == ScenarioStep::Act::Wait || step.act == ScenarioStep::Act::Read;
@@ -544,6 +558,10 @@ void ScenarioDriver::DriveSteps() {
     stepPresenter_ = nullptr;
     stepNote_.clear();
   };
+  if (step.act == ScenarioStep::Act::Story) {
+    DriveReading(step, done);
+    return;
+  }
   if (step.act == ScenarioStep::Act::Expect) {
     const std::vector<ScenarioRequest> seen = requests();
     for (size_t i = expectFrom_; i < seen.size(); ++i) {
@@ -670,6 +688,66 @@ void ScenarioDriver::DriveSteps() {
     return;
   }
   done();
+}
+
+namespace {
+
+// Frames between two taps of a reading: a line's first tap shows it whole, the next one lets it go.
+constexpr int64_t kReadTapFrames = 6;
+
+bool IsStoryScreen(UIType type) {
+  return type == UIType::Story || type == UIType::Story_Title || type == UIType::Story_Narration;
+}
+
+}  // namespace
+
+void ScenarioDriver::DriveReading(const ScenarioStep& step, const std::function<void()>& done) {
+  UIController* ui = Core::IsEnable() ? Core::uiController() : nullptr;
+  if (!ui) return;
+  const bool inStory = lastSequenceType_ == static_cast<int>(SequenceType::Story);
+  if (inStory) storySeen_ = true;
+  IUIPresenter* top = nullptr;
+  for (const UIPresenterRef& ref : ui->presenters()) {
+    IUIPresenter* presenter = ref.get();
+    if (!presenter || ref.killed()) continue;
+    const bool selecting = presenter->node().state().GetState() == static_cast<int>(UIPresenterState::SELECT);
+    if (step.until && presenter->uiType() == *step.until && selecting) {
+      auto shot = live_.find(presenter);
+      if (shot != live_.end() && shot->second) {
+        done();
+        return;
+      }
+    }
+    if (selecting && IsStoryScreen(presenter->uiType()) && TakesInput(*presenter)) top = presenter;
+  }
+  // Without a screen to wait for, the reading ends with the scene: the story sequence has been left.
+  if (!step.until && storySeen_ && !inStory) {
+    done();
+    return;
+  }
+  if (!top) {
+    stepNote_ = StepLabel(step_) + ": no story screen takes taps" + (inStory ? "" : " (the story has not begun)");
+    return;
+  }
+  if (lastTapFrame_ >= 0 && frame_ < lastTapFrame_ + kReadTapFrames) return;
+  // The story screen's tap area takes the taps for the title card and the narration over it too; the tap goes
+  // to its upper left, clear of the texts, the talk window and the buttons.
+  eng::SceneObject* area = nullptr;
+  for (const UIPresenterRef& ref : ui->presenters())
+    if (IUIPresenter* p = ref.get(); p && !ref.killed() && p->uiType() == UIType::Story && p->viewBase())
+      area = FindActive(p->viewBase()->sceneObject(), "NextArea");
+  eng::RectTransform* rect = area ? area->rectTransform() : nullptr;
+  if (!rect) return;
+  const auto corners = rect->GetWorldCorners();
+  const eng::Vector3 point = corners[0] + (corners[2] - corners[0]) * 0.5f;
+  const eng::Vector3 at(corners[0].x + (corners[2].x - corners[0].x) * 0.2f,
+                        corners[0].y + (corners[2].y - corners[0].y) * 0.75f, point.z);
+  tapAt_ = eng::Vector2(at);
+  if (eng::ui::Canvas* canvas = eng::ui::FindCanvas(*area))
+    if (eng::Camera* camera = canvas->eventCamera()) tapAt_ = eng::Vector2(camera->WorldToScreenPoint(at));
+  ++storyTaps_;
+  stepNote_ = StepLabel(step_) + ": " + std::to_string(storyTaps_) + " taps on the story so far";
+  Tap();
 }
 
 std::string ScenarioDriver::Scrub(std::string text) const {
@@ -852,6 +930,19 @@ void ScenarioDriver::CheckGoal() {
     Finish(true, "Home's setup is done" + std::string(options_.steps.empty() ? "" : " after every step"));
     return;
   }
+  if (options_.goal == ScenarioGoal::BattleEntry) {
+    if (sequence->sequenceType != SequenceType::BattleMatch) return;
+    if (!stepsDone) {
+      Finish(false, "BattleMatch was entered before " + StepLabel(step_));
+      return;
+    }
+    if (!battleCacheSet_) {
+      Finish(false, "BattleMatch was entered without its battle cache");
+      return;
+    }
+    Finish(true, "BattleMatch was entered with " + battleCache_);
+    return;
+  }
   if (options_.goal == ScenarioGoal::Tutorial) {
     if (sequence->sequenceType == SequenceType::Home) {
       Finish(false, "a new player was sent to Home");
@@ -1000,6 +1091,34 @@ std::string ScenarioDriver::AssetLine() const {
          " shipped, " + std::to_string(downloaded) + " downloaded)\n";
 }
 
+void ScenarioDriver::ObserveCaches() {
+  if (!Core::IsEnable()) return;
+  NodeRef<SequenceManager> manager = Core::sequence();
+  auto* story = manager ? dynamic_cast<StorySequence*>(manager->currentSequence().get()) : nullptr;
+  if (story && story->cache) storyScript_ = story->cache->GetScenarioAssetpath();
+  VM* vm = Core::vm();
+  CacheManager* cache = vm ? vm->cache.get() : nullptr;
+  if (!cache || !cache->ContainsKey(CacheKey::BattleMatch)) return;
+  std::shared_ptr<BattleMatchCache> match;
+  try {
+    match = cache->Get<BattleMatchCache>(CacheKey::BattleMatch);
+  } catch (const std::exception&) {
+    return;
+  }
+  if (!match) return;
+  battleCacheSet_ = true;
+  battleCache_ = "type " + std::to_string(static_cast<int>(match->battleType)) + ", deck " +
+                 std::to_string(match->deckId) + ", stage battle " + std::to_string(match->stageBattleId);
+}
+
+std::string ScenarioDriver::StoryLines() const {
+  if (storyScript_.empty() && !battleCacheSet_ && storyTaps_ == 0) return {};
+  std::string out = "story: script " + (storyScript_.empty() ? std::string("none") : storyScript_) + ", " +
+                    std::to_string(storyTaps_) + " taps\n";
+  if (battleCacheSet_) out += "battle match cache: " + battleCache_ + "\n";
+  return out;
+}
+
 std::string ScenarioDriver::LastScreen() const { return screens_.empty() ? "none" : screens_.back(); }
 
 IUIPresenter* ScenarioDriver::TopPresenter() {
@@ -1079,6 +1198,7 @@ std::string ScenarioDriver::Summary() const {
   if (!titleScreenState_.empty()) out << "title screen: " << titleScreenState_ << "\n";
   out << "taps: " << taps_ << (taps_ > 0 ? (firstTapInTransition_ ? " (first in the opening)" : " (first at rest)") : "")
       << "\n";
+  out << StoryLines();
   if (options_.scripted) {
     out << "steps (" << stepsDone_.size() << " of " << options_.steps.size() << " done):\n";
     for (size_t i = 0; i < options_.steps.size(); ++i) {
@@ -1112,6 +1232,7 @@ std::string ScenarioDriver::Summary() const {
                      : options_.goal == ScenarioGoal::Tutorial ? "tutorial"
                      : options_.goal == ScenarioGoal::Battle   ? "battle"
                      : options_.goal == ScenarioGoal::DeckRoad ? "deck-road"
+                     : options_.goal == ScenarioGoal::BattleEntry ? "battle-entry"
                                                                : "name";
   out << "goal: " << goal << ": "
       << (succeeded_ ? "met" : (done_ ? "failed" : "not reached")) << " (" << Redact(reason_) << ")\n";

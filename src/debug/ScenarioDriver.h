@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -39,6 +40,7 @@ enum class ScenarioGoal {
   Tutorial,   // a new player handed to the story tutorial after the name, the title through states 19 to 23
   Battle,     // Home set up, a free battle opened from it by the driver, and Home set up again after its result
   DeckRoad,   // as Home, then every step of the deck road done and Home set up again
+  BattleEntry,  // every step done and the BattleMatch sequence entered with its battle cache
 };
 
 struct ScenarioOptions {
@@ -103,6 +105,8 @@ class ScenarioDriver {
   void DriveTitle(IUIPresenter& title);
   // Acts on the current step once its target stands; notes when it is done.
   void DriveSteps();
+  // A "story" step: taps the story screen on top until its screen stands or the story sequence is left.
+  void DriveReading(const ScenarioStep& step, const std::function<void()>& done);
   // The presenter a step acts on: the top one of its screen (or, without one, the top one holding its
   // object), selecting and photographed; null while there is none.
   IUIPresenter* StepTarget(const ScenarioStep& step) const;
@@ -147,6 +151,10 @@ class ScenarioDriver {
   // The language step's result and the bundles bound, one summary line each.
   std::string LanguageLine() const;
   std::string AssetLine() const;
+  // The story block: the stage played, its script and the battle cache left for BattleMatch.
+  std::string StoryLines() const;
+  // Notes the story and battle caches while they stand (the next sequence takes them once).
+  void ObserveCaches();
 
   eng::Engine& engine_;
   ScenarioOptions options_;
@@ -202,6 +210,11 @@ class ScenarioDriver {
   eng::Vector2 dragFrom_, dragTo_;
   int dragMoves_ = 0;
   std::optional<Collection> collectionBefore_;  // at Home's first setup
+  std::string storyScript_;   // the scene script of the stage the story sequence plays
+  std::string battleCache_;   // the BattleMatch cache as last seen, for the report
+  bool battleCacheSet_ = false;
+  bool storySeen_ = false;  // a reading has seen the story sequence
+  int storyTaps_ = 0;
 
   bool done_ = false;
   bool succeeded_ = false;

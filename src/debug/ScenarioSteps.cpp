@@ -28,6 +28,7 @@ const char* ActName(ScenarioStep::Act act) {
     case ScenarioStep::Act::Expect: return "expect";
     case ScenarioStep::Act::Read: return "read";
     case ScenarioStep::Act::Drag: return "drag";
+    case ScenarioStep::Act::Story: return "story";
   }
   return "?";
 }
@@ -43,6 +44,7 @@ std::string ScenarioStep::Describe() const {
   if (screen) out += (act == Act::Wait ? " " : " on ") + UITypeExtension::GetName(*screen);
   if (act == Act::Tap) out += " the title";
   if (act == Act::Read) out += ": \"" + text + "\"";
+  if (act == Act::Story) out += until ? " until " + UITypeExtension::GetName(*until) : " to its end";
   return out;
 }
 
@@ -62,8 +64,8 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
       if (!entry[key].is_string()) throw ScenarioScriptError(where + ": \"" + key + "\" is not a string");
       return entry[key].get<std::string>();
     };
-    static const std::set<std::string> kKeys = {"act",     "screen", "object", "text", "secret",
-                                                "button",  "request", "status", "to",   "frames"};
+    static const std::set<std::string> kKeys = {"act",    "screen",  "object", "text", "secret", "button",
+                                                "request", "status", "to",     "frames", "until"};
     for (const auto& [key, value] : entry.items())
       if (!kKeys.count(key)) throw ScenarioScriptError(where + ": unknown key \"" + key + "\"");
     ScenarioStep step;
@@ -76,12 +78,17 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
     else if (act == "expect") step.act = ScenarioStep::Act::Expect;
     else if (act == "read") step.act = ScenarioStep::Act::Read;
     else if (act == "drag") step.act = ScenarioStep::Act::Drag;
-    else throw ScenarioScriptError(where + ": \"act\" must be wait, press, type, answer, tap, expect, read or drag");
-    if (auto screen = text("screen")) {
+    else if (act == "story") step.act = ScenarioStep::Act::Story;
+    else throw ScenarioScriptError(where + ": \"act\" must be wait, press, type, answer, tap, expect, read, drag or story");
+    const auto screenOf = [&](const char* key) -> std::optional<UIType> {
+      auto name = text(key);
+      if (!name) return std::nullopt;
       UIType type;
-      if (!UITypeExtension::TryParse(*screen, type)) throw ScenarioScriptError(where + ": no screen " + *screen);
-      step.screen = type;
-    }
+      if (!UITypeExtension::TryParse(*name, type)) throw ScenarioScriptError(where + ": no screen " + *name);
+      return type;
+    };
+    step.screen = screenOf("screen");
+    step.until = screenOf("until");
     step.object = text("object").value_or("");
     const auto plain = text("text");
     step.secret = text("secret").value_or("");
@@ -105,6 +112,7 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
              "\"frames\" must be a whole number from 1 to 600");
       step.frames = entry["frames"].get<int>();
     }
+    refuse(step.act != ScenarioStep::Act::Story && step.until.has_value(), "only story takes \"until\"");
     switch (step.act) {
       case ScenarioStep::Act::Wait:
         refuse(!step.screen, "needs a screen");
@@ -140,6 +148,9 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
         break;
       case ScenarioStep::Act::Drag:
         refuse(step.object.empty() || step.to.empty(), "needs an object and a \"to\"");
+        break;
+      case ScenarioStep::Act::Story:
+        refuse(!step.object.empty() || step.screen.has_value(), "takes only \"until\"");
         break;
     }
     steps.push_back(std::move(step));

@@ -9,9 +9,12 @@
 //      {"act": "drag", "screen": "Battle_Mulligan", "object": "Card0", "to": "ChangeArea", "frames": 12},
 //      {"act": "tap"},                                                        // the title's tap-to-start
 //      {"act": "expect", "request": "gift/index", "status": "200 10000"},     // the next such request, so answered
-//      {"act": "read", "screen": "Home_Top", "object": "GiftBadge", "text": "3"}]}  // a text or a badge reads so
+//      {"act": "read", "screen": "Home_Top", "object": "GiftBadge", "text": "3"},   // a text or a badge reads so
+//      {"act": "story", "until": "Battle_Result"}]}                           // taps the story scene on
 // A drag presses its object, moves the pointer a little up or down (out of a list that scrolls sideways), then to
 // the centre of "to" over "frames" moves (8 when absent), rests a frame there and lets go.
+// "story" taps the story screen (or its title card or narration on top of it) until the "until" screen stands,
+// or, without one, until the scene has ended and the story sequence is left.
 // "screen" is a UIType name; "secret" names a key of the run's fixture file, whose value is typed but never
 // written into the run's output. "press" and "type" without a screen act on the top screen that holds the
 // object; a drag's "to" is looked for on the dragged object's screen, then on the top screen that holds it.
@@ -38,7 +41,7 @@ class ScenarioScriptError : public std::runtime_error {
 };
 
 struct ScenarioStep {
-  enum class Act { Wait, Press, Type, Answer, Tap, Expect, Read, Drag };
+  enum class Act { Wait, Press, Type, Answer, Tap, Expect, Read, Drag, Story };
   Act act = Act::Wait;
   std::optional<UIType> screen;
   std::string object;  // press, type; for answer the dialog's button object
@@ -47,6 +50,7 @@ struct ScenarioStep {
   std::string request;  // expect: the method; `text` holds the status ("200" or "200 10000")
   std::string to;      // drag: the object the pointer is let go over
   int frames = 8;      // drag: the frames the pointer takes to get there
+  std::optional<UIType> until;  // story: the screen that ends the reading; none: the scene's end
 
   // One line for the summary: the act, its target and the text (or the fixture key of a secret).
   std::string Describe() const;

@@ -26,8 +26,10 @@ TEST(ScenarioStepsTest, ReadsEachActWithItsTarget) {
       {"act": "tap"},
       {"act": "drag", "screen": "Battle_Mulligan", "object": "Card", "to": "ChangeArea", "frames": 20},
       {"act": "drag", "object": "Card", "to": "Tile"},
-      {"act": "drag", "screen": "Deck_Edit_CardList", "object": "Cards/Card01", "to": "DeckCardListArea"}]})");
-  ASSERT_EQ(steps.size(), 10u);
+      {"act": "drag", "screen": "Deck_Edit_CardList", "object": "Cards/Card01", "to": "DeckCardListArea"},
+      {"act": "story", "until": "Battle_Result"},
+      {"act": "story"}]})");
+  ASSERT_EQ(steps.size(), 12u);
   EXPECT_EQ(steps[0].act, ScenarioStep::Act::Wait);
   EXPECT_EQ(steps[0].screen, Vantor::UIType::UserNameRegister);
   EXPECT_EQ(steps[1].object, "HarwickIdCooperate/CooperateButton");
@@ -45,11 +47,16 @@ TEST(ScenarioStepsTest, ReadsEachActWithItsTarget) {
   EXPECT_EQ(steps[8].frames, 8);
   EXPECT_EQ(steps[9].object, "Cards/Card01");
   EXPECT_EQ(steps[9].to, "DeckCardListArea");
+  EXPECT_EQ(steps[10].act, ScenarioStep::Act::Story);
+  EXPECT_EQ(steps[10].until, Vantor::UIType::Battle_Result);
+  EXPECT_FALSE(steps[10].screen.has_value()) << "the screen that ends a reading is not its target";
+  EXPECT_FALSE(steps[11].until.has_value());
   const std::string lines[] = {"wait UserNameRegister", "press HarwickIdCooperate/CooperateButton on Menu_Account_Config",
                                "press CloseButton", "type \"wren\" into Account on SimpleRegister",
                                "type <minorIdNumber> into IDNumber on SimpleRegister", "answer CancelButton",
                                "tap the title", "drag Card to ChangeArea on Battle_Mulligan", "drag Card to Tile",
-                               "drag Cards/Card01 to DeckCardListArea on Deck_Edit_CardList"};
+                               "drag Cards/Card01 to DeckCardListArea on Deck_Edit_CardList",
+                               "story until Battle_Result", "story to its end"};
   for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i].Describe(), lines[i]);
 }
 
@@ -76,7 +83,7 @@ TEST(ScenarioStepsTest, RefusesAScriptItCannotFollowNamingTheStep) {
       {R"({"step": []})", "s.json has no array \"steps\""},
       {R"({"steps": [3]})", "s.json step 1 is not an object"},
       {R"({"steps": [{"act": "wait", "screen": "Home_Top"}, {"act": "jump"}]})",
-       "s.json step 2: \"act\" must be wait, press, type, answer, tap, expect, read or drag"},
+       "s.json step 2: \"act\" must be wait, press, type, answer, tap, expect, read, drag or story"},
       {R"({"steps": [{"act": "drag", "to": "DeckArea"}]})", "s.json step 1 (drag): needs an object and a \"to\""},
       {R"({"steps": [{"act": "wait", "screen": "HomeTop"}]})", "s.json step 1: no screen HomeTop"},
       {R"({"steps": [{"act": "wait"}]})", "s.json step 1 (wait): needs a screen"},
@@ -89,6 +96,10 @@ TEST(ScenarioStepsTest, RefusesAScriptItCannotFollowNamingTheStep) {
        "s.json step 1 (answer): \"button\" must be Select01, Select02 or Cancel"},
       {R"({"steps": [{"act": "answer"}]})", "s.json step 1 (answer): \"button\" must be"},
       {R"({"steps": [{"act": "tap", "screen": "Title"}]})", "s.json step 1 (tap): takes nothing but the act"},
+      {R"({"steps": [{"act": "story", "until": "Batle_Result"}]})", "s.json step 1: no screen Batle_Result"},
+      {R"({"steps": [{"act": "story", "object": "NextArea"}]})", "s.json step 1 (story): takes only \"until\""},
+      {R"({"steps": [{"act": "wait", "screen": "Story", "until": "Home_Top"}]})",
+       "s.json step 1 (wait): only story takes \"until\""},
       {R"({"steps": [{"act": "press", "object": 7}]})", "s.json step 1: \"object\" is not a string"},
       {R"({"steps": [{"act": "press", "objet": "X"}]})", "s.json step 1: unknown key \"objet\""},
       {R"({"steps": [{"act": "expect", "request": "gift/index"}]})", "s.json step 1 (expect): needs a request and a status"},

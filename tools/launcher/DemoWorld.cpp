@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "CollectionWorld.h"
+#include "StoryWorld.h"
 
 namespace launcher {
 
@@ -19,6 +20,13 @@ std::string Header(const api_peer::LoggedRequest& r, const char* name) {
 
 std::string Text(const nlohmann::json& doc, const char* key) {
   return doc.is_object() && doc.contains(key) && doc[key].is_string() ? doc[key].get<std::string>() : std::string();
+}
+
+// The "params" form field of an RPC call.
+std::string ParamsOf(const api_peer::LoggedRequest& request) {
+  for (const auto& [name, value] : request.form)
+    if (name == "params") return value;
+  return {};
 }
 
 // Player ids of the worlds made from the template: far from the returning player's.
@@ -34,6 +42,7 @@ DemoWorld::DemoWorld(DemoWorld&& other) noexcept {
   template_ = std::move(other.template_);
   masterCards_ = std::move(other.masterCards_);
   gachaOptions_ = std::move(other.gachaOptions_);
+  master_ = std::move(other.master_);
   sessions_ = std::move(other.sessions_);
   made_ = other.made_;
   fixtures_ = std::move(other.fixtures_);
@@ -92,15 +101,14 @@ void DemoWorld::LoadMasterCards(const std::string& masterFile) {
     return doc.is_object() && doc.contains(name) && doc[name].is_array() ? doc[name] : nlohmann::json::array();
   };
   std::lock_guard lock(mutex_);
+  master_ = doc.is_object() ? doc : nlohmann::json::object();
   masterCards_ = listOf("m_card_list");
   gachaOptions_ = listOf("m_gacha_consumption_list");
 }
 
 std::optional<api_peer::Resolved> DemoWorld::AnswerCard(const api_peer::LoggedRequest& request,
                                                         const std::string& sdkToken, const nlohmann::json& serverConst) {
-  std::string params;
-  for (const auto& [name, value] : request.form)
-    if (name == "params") params = value;
+  const std::string params = ParamsOf(request);
   std::lock_guard lock(mutex_);
   auto it = accounts_.find(sdkToken);
   // A card call before any login of the account has no collection to act on.
@@ -125,6 +133,33 @@ void DemoWorld::ResetCollections() {
 void DemoWorld::RefuseDeckNames(bool refuse) {
   std::lock_guard lock(mutex_);
   refuseDeckNames_ = refuse;
+}
+
+std::optional<api_peer::Resolved> DemoWorld::AnswerStory(const api_peer::LoggedRequest& request,
+                                                         const std::string& account) {
+  const std::string params = ParamsOf(request);
+  std::lock_guard lock(mutex_);
+  auto it = accounts_.find(account);
+  if (it == accounts_.end()) return api_peer::Resolved::Status(api_peer::CollectionWorld::kRefused);
+  return api_peer::StoryWorld(it->second, master_).Answer(request.method, params);
+}
+
+void DemoWorld::SetStoryProgress(int32_t worldId, int32_t areas, int32_t stages) {
+  std::lock_guard lock(mutex_);
+  for (auto& [account, id] : playerIds_) {
+    if (id >= kMadePlayerIds) continue;
+    nlohmann::json& list = accounts_[account]["t_story_progress_list"];
+    if (!list.is_array()) list = nlohmann::json::array();
+    nlohmann::json* row = nullptr;
+    for (nlohmann::json& r : list)
+      if (r.value("w", 0) == worldId) row = &r;
+    if (!row) {
+      list.push_back({{"i", static_cast<int64_t>(list.size()) + 1}, {"w", worldId}});
+      row = &list.back();
+    }
+    (*row)["a"] = areas;
+    (*row)["s"] = stages;
+  }
 }
 
 nlohmann::json DemoWorld::PlayerDataSet(const std::string& sdkToken) const {
@@ -174,9 +209,11 @@ void DemoWorld::Attach(api_peer::ApiPeer& api) {
     static const std::set<std::string> kWorldMethods = {"player/login", "player/add", "player/data_set",
                                                         "player/get_by_uid", "player/get_association"};
     const bool card = api_peer::CollectionWorld::Handles(request.method);
-    if (!card && !kWorldMethods.count(request.method)) return std::nullopt;
+    const bool story = api_peer::StoryWorld::Handles(request.method);
+    if (!card && !story && !kWorldMethods.count(request.method)) return std::nullopt;
     const std::string account = AccountOf(request, api.Requests(), api.TakeOverAccounts());
     if (account.empty()) return std::nullopt;
+    if (story) return AnswerStory(request, account);
     if (card) return AnswerCard(request, account, api.titleLoginState().serverConst);
     // The world's row is played by this session's device login from now on.
     const int64_t id = Ensure(account, &api);

@@ -12,6 +12,7 @@
 // and the demo's master cards and payment options, whose changes the account's data set keeps.
 
 #include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <map>
 #include <mutex>
@@ -67,6 +68,11 @@ class DemoWorld {
   // A card method's or a draw's answer from the account's collection world, seeded from its data set and written back to it.
   std::optional<api_peer::Resolved> AnswerCard(const api_peer::LoggedRequest& request, const std::string& sdkToken,
                                                const nlohmann::json& serverConst);
+  // "story/start" and "story/end" from the account's story progress (api_peer::StoryWorld).
+  std::optional<api_peer::Resolved> AnswerStory(const api_peer::LoggedRequest& request, const std::string& account);
+  // Sets the returning world's progress in one story world (areas and stages cleared), for a run that starts later
+  // on the map.
+  void SetStoryProgress(int32_t worldId, int32_t areas, int32_t stages);
   // The account's data set as it stands now; null for an account not made yet.
   nlohmann::json PlayerDataSet(const std::string& sdkToken) const;
 
@@ -97,6 +103,7 @@ class DemoWorld {
   nlohmann::json template_;
   nlohmann::json masterCards_ = nlohmann::json::array();
   nlohmann::json gachaOptions_ = nlohmann::json::array();
+  nlohmann::json master_ = nlohmann::json::object();  // the whole master data file, for the story stages
   std::map<std::string, std::pair<std::string, std::string>> sessions_;  // login token -> login key, device account
   size_t made_ = 0;
 };

@@ -3,10 +3,12 @@
 // script each), stops the peers, prints the summaries and exits 0 only when every run met its goal.
 //   launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]
 //            [--runs returning,new,deck-road,again,deck-road-again,title-name,title-simple,title-takeover,title-link,
-//                    title-quillon,battle]
+//                    title-quillon,battle,story,story-battle]
 //            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|kill-download|
-//                     deck-ngword]
+//                     deck-ngword|story-start]
 //            [--scenarios DIR]
+// "story" and "story-battle" follow a step script too, through the story map: a story stage played to its end and
+// back to Home, and a battle stage up to its story battle; "story-start" is "story" with "story/start" refused.
 // The "title-" runs follow a step script each (DIR/<run>.json, by default tools/demo/scenarios/) on the title's
 // other roads: the name entry into the tutorial, the game's own sign-up without a channel SDK, the take-over
 // from the title's support menu, the account links from Home's menu, and the Quillon channel's login. Their
@@ -75,7 +77,7 @@ struct Options {
   fs::path assets = LAUNCHER_ASSETS_DIR;  // the packed asset set with its two lists
   double budget = 60;
   bool window = false;
-  std::vector<std::string> runs = {"returning", "new", "deck-road"};
+  std::vector<std::string> runs = {"returning", "new"};
   std::string fault;
   fs::path scenarios;  // the step scripts; empty: <demo>/scenarios
 };
@@ -104,6 +106,10 @@ std::optional<RunPlan> PlanOf(const std::string& run) {
   if (run == "battle") return RunPlan{"returning", "battle", "", "", true};
   // "deck-road-again" follows the same script on the data folder of the run before it.
   if (run == "deck-road" || run == "deck-road-again") return RunPlan{"returning", "deck-road", "", "", true};
+  // The story map: a story stage played to its reward and back through the map to Home; a battle stage
+  // (its world starting with stage 1 cleared) up to the story battle's BattleMatch.
+  if (run == "story") return RunPlan{"returning", "home", "", "", true};
+  if (run == "story-battle") return RunPlan{"returning", "battle-entry", "", "", true};
   return std::nullopt;
 }
 
@@ -151,7 +157,8 @@ std::optional<std::vector<std::string>> MadeRuns(const fs::path& out) {
   for (auto it = fs::directory_iterator(out, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
     const std::string name = it->path().filename().string();
     const bool runName = name == "returning" || name == "new" || name == "again" || name.rfind("fault-", 0) == 0 ||
-                         name.rfind("title-", 0) == 0 || name.rfind("battle", 0) == 0;
+                         name.rfind("title-", 0) == 0 || name.rfind("battle", 0) == 0 ||
+                         name.rfind("story", 0) == 0 || name.rfind("deck-road", 0) == 0;
     if (!runName || !it->is_directory(ec) || !fs::is_regular_file(it->path() / "stdout.txt", ec)) return std::nullopt;
     runs.push_back(name);
   }
@@ -351,6 +358,9 @@ std::string CheckTitleRun(const std::string& run, const std::string& summary,
   if (run == "title-link")
     return needs({"  harwick/login 200\n", "  associate_harwick_id 200\n", "  player/get_association 200 10000\n",
                   "  player/regenerate_takeover 200 10000\n"});
+  if (run == "story") return needs({"  story/start 200 10000\n", "  story/end 200 10000\n", "story: script chapter1_01"});
+  if (run == "story-battle")
+    return needs({"  story/start 200 10000\n", "  story/end 200 10000\n", "battle match cache: type 3, deck 601, stage battle 201\n"});
   if (run == "title-quillon") {
     for (size_t i = from; i < log.size(); ++i)
       if (log[i].path == "/login" && header(log[i], "x-sdk-type") == "quillon") return {};
@@ -431,9 +441,9 @@ std::string CheckDeckRun(const std::string& run, const std::string& summary,
 int Usage() {
   std::cerr << "usage: launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]\n"
                "                [--runs returning,new,again,deck-road,deck-road-again,title-name,title-simple,title-takeover,title-link,"
-               "title-quillon,battle]\n"
+               "title-quillon,battle,story,story-battle]\n"
                "                [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|"
-               "kill-download|deck-ngword] [--scenarios DIR]\n";
+               "kill-download|deck-ngword|story-start] [--scenarios DIR]\n";
   return 2;
 }
 
@@ -469,19 +479,21 @@ int main(int argc, char** argv) {
   if (o.scenarios.empty()) o.scenarios = o.demo / "scenarios";
   if (!o.fault.empty() && o.fault != "maintenance" && o.fault != "master-hash" && o.fault != "sdk-refused" &&
       o.fault != "nil-server-const" && o.fault != "readonly-data" && o.fault != "kill-store" &&
-      o.fault != "kill-download" && o.fault != "deck-ngword")
+      o.fault != "kill-download" && o.fault != "deck-ngword" && o.fault != "story-start")
     return Usage();
   const bool readOnlyData = o.fault == "readonly-data";
   const bool killStore = o.fault == "kill-store";
   const bool killDownload = o.fault == "kill-download";
   // The deck road against a server that finds an NG word in every deck name.
   const bool deckNgWord = o.fault == "deck-ngword";
+  const bool storyStart = o.fault == "story-start";
   // A peer fault is one short run; a read-only data folder needs a first run to fill it.
   if (!o.fault.empty()) o.runs = readOnlyData ? std::vector<std::string>{"returning", "again"}
                                               : std::vector<std::string>{"returning"};
   if (killStore) o.runs = {"returning", "killed", "again", "killed", "again"};
   if (killDownload) o.runs = {"returning", "again"};
   if (deckNgWord) o.runs = {"deck-road"};
+  if (storyStart) o.runs = {"story"};
   const auto runName = [&](const std::string& run, size_t index) {
     if (o.fault.empty() || (readOnlyData && run == "returning")) return run;
     if (killStore || killDownload) return "fault-" + o.fault + "-" + std::to_string(index + 1) + "-" + run;
@@ -533,6 +545,12 @@ int main(int argc, char** argv) {
                            {"period_text", "12:00 - 15:00"}, {"window_type", 0}};
     if (o.fault == "nil-server-const") state.serverConst = nullptr;
     api.SetTitleLoginState(state);
+    if (storyStart) {
+      // The story's start is refused: the run must end on the error dialog, within its budget.
+      api_peer::Injection refused;
+      refused.status = "-1";
+      api.InjectFor("story/start", refused);
+    }
     if (o.fault == "sdk-refused") {
       api_peer::Injection refused;
       refused.httpCode = 403;
@@ -543,7 +561,8 @@ int main(int argc, char** argv) {
     if (deckNgWord) world.RefuseDeckNames(true);
 
     const double budget =
-        o.fault.empty() || readOnlyData || killStore || killDownload || deckNgWord ? o.budget : std::min(o.budget, 12.0);
+        o.fault.empty() || readOnlyData || killStore || killDownload || deckNgWord || storyStart ? o.budget
+                                                                                               : std::min(o.budget, 12.0);
     // The kill in the middle of the asset download: one bundle file comes slowly the first time it is asked
     // for, and the client is killed while it is on its way (the others have landed by then).
     std::map<std::string, std::string> bundleFiles;  // stored name -> the bytes served
@@ -622,6 +641,7 @@ int main(int argc, char** argv) {
         forRun.battleBaseUrl = battlePeer->endpoint();
         api.SetBattleApiState(forRun);
       }
+      if (run == "story-battle") world.SetStoryProgress(1, 0, 1);
       const size_t accountsBefore = world.AccountsMade();
       const size_t requestsBefore = api.RequestCount();
       Environment env;

@@ -264,6 +264,11 @@ TEST(WorldSelect, AClosedWorldOnlyShowsItsLockedToast) {
   // Once the toast has gone the screen waits for a world again.
   EXPECT_TRUE(w.host.RunUntil([&] { return w.InSelect(SelectState::WaitSelect); }, 600));
   EXPECT_FALSE(w.Map().areaSelectPresenter);
+  // ... and an open world tapped once the toast is gone opens its areas.
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.Screen<Vantor::ToastPresenter>(UIType::Toast) == nullptr; }, 600));
+  w.host.Frames(5);
+  w.Tap(w.SelectorView().zuzadaButton());
+  EXPECT_TRUE(w.UntilScreen(UIType::Area_Select));
 }
 
 TEST(WorldSelect, TheHelpPagesReturnToWaitingForAWorld) {

@@ -20,6 +20,7 @@
 #include "net/Serializer.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Instantiate.h"
+#include "platform/engine/ui/Graphic.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/assets/Resources.h"
 #include "assets/PathUtility.h"
@@ -500,3 +501,21 @@ TEST(StoryRewardView, ACardRewardHidesItsCountAndTheClipFadesInAtHalfASecond) {
 }
 
 }  // namespace
+
+namespace story_screens_taps_test {
+
+// The title card and the narration lie over the story screen's tap area: no part of them may catch a tap, or a
+// tap on their words would never reach the interpreter and the scene would stand still.
+TEST(StoryOverlayScreens, NothingOnTheTitleCardOrTheNarrationCatchesATap) {
+  StoryWorld w;
+  for (const char* path : {"UIStoryTitle", "UIStoryNarration"}) {
+    SCOPED_TRACE(path);
+    auto prefab = eng::Resources::Load<eng::Prefab>(Vantor::PathUtility::GetUIPrefabPath(path));
+    ASSERT_TRUE(prefab);
+    eng::SceneObject& o = eng::Instantiate(*prefab, w.ui);
+    for (const eng::ui::Graphic* graphic : o.GetComponentsInChildren<eng::ui::Graphic>())
+      EXPECT_FALSE(graphic->raycastTarget) << graphic->sceneObject().name();
+  }
+}
+
+}  // namespace story_screens_taps_test

@@ -34,7 +34,10 @@ eng::ui::Text& StoryTextNode(eng::PrefabNode parent, std::string name, eng::Anch
                              eng::Vector2 size) {
   eng::PrefabNode node = parent.Child(std::move(name));
   node.Rect(anchor, position, size);
-  return node.Add<eng::ui::Text>();
+  // The title card and narration lie over the story screen's tap area: their words must not catch the taps.
+  auto& text = node.Add<eng::ui::Text>();
+  text.raycastTarget = false;
+  return text;
 }
 
 eng::ui::Image& StoryImageNode(eng::PrefabNode parent, std::string name, eng::Anchor anchor, eng::Color color) {
@@ -51,7 +54,9 @@ UIStoryTextPlayer& StoryTextPlayerNode(eng::PrefabNode parent, std::string name,
                                        eng::Vector2 size, int fontSize) {
   eng::PrefabNode node = parent.Child(std::move(name));
   node.Rect(eng::Anchor::MiddleCenter, position, size);
-  node.Add<UIStoryTextUGUI>().SetFontSize(fontSize);
+  auto& label = node.Add<UIStoryTextUGUI>();
+  label.SetFontSize(fontSize);
+  label.raycastTarget = false;
   return node.Add<UIStoryTextPlayer>();
 }
 
