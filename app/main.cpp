@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -189,11 +190,12 @@ int main(int argc, char** argv) {
     frames = screenshotFrame;
   }
   std::vector<Vantor::ScenarioStep> steps;
+  std::map<std::string, std::string> fixtures;
   if (!stepsFile.empty()) {
     try {
       steps = Vantor::ScenarioSteps::Load(stepsFile);
-      if (!fixturesFile.empty()) Vantor::ScenarioSteps::ResolveSecrets(steps, Vantor::ScenarioSteps::LoadFixtures(fixturesFile));
-      else Vantor::ScenarioSteps::ResolveSecrets(steps, {});
+      if (!fixturesFile.empty()) fixtures = Vantor::ScenarioSteps::LoadFixtures(fixturesFile);
+      Vantor::ScenarioSteps::ResolveSecrets(steps, fixtures);
     } catch (const Vantor::ScenarioScriptError& e) {
       std::fprintf(stderr, "step script: %s\n", e.what());
       return 2;
@@ -245,6 +247,7 @@ int main(int argc, char** argv) {
     scenarioOptions.budgetSeconds = budget;
     scenarioOptions.scripted = !stepsFile.empty();
     scenarioOptions.steps = std::move(steps);
+    scenarioOptions.secrets = std::move(fixtures);
     driver = std::make_unique<Vantor::ScenarioDriver>(engine, scenarioOptions, std::move(counted));
   }
   engine.Service<plat::device::DeviceService>();  // routes Application::OpenURL to the browser service

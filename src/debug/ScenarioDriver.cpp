@@ -751,13 +751,16 @@ void ScenarioDriver::DriveReading(const ScenarioStep& step, const std::function<
 }
 
 std::string ScenarioDriver::Scrub(std::string text) const {
-  for (const ScenarioStep& step : options_.steps) {
-    if (step.secret.empty() || step.text.empty()) continue;
-    for (size_t at = 0; (at = text.find(step.text, at)) != std::string::npos;) {
-      text.replace(at, step.text.size(), "<" + step.secret + ">");
-      at += step.secret.size() + 2;
+  const auto cut = [&text](const std::string& value, const std::string& key) {
+    if (value.empty()) return;
+    for (size_t at = 0; (at = text.find(value, at)) != std::string::npos;) {
+      text.replace(at, value.size(), "<" + key + ">");
+      at += key.size() + 2;
     }
-  }
+  };
+  for (const ScenarioStep& step : options_.steps)
+    if (!step.secret.empty()) cut(step.text, step.secret);
+  for (const auto& [key, value] : options_.secrets) cut(value, key);
   return text;
 }
 

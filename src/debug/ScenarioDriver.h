@@ -50,6 +50,9 @@ struct ScenarioOptions {
   double budgetSeconds = 60;  // steady-clock seconds from the first frame
   // The step script, its secrets resolved; the goal is met only once every step is done.
   std::vector<ScenarioStep> steps;
+  // Every fixture value by key: a screen may show one no step typed (a take-over pair), and none may reach the
+  // summary.
+  std::map<std::string, std::string> secrets;
   bool scripted = false;  // a step script was given (even an empty one): the title is tapped only by steps
   // The transport the recorder hands the transfers to; null: the real one made from the service's settings.
   std::shared_ptr<plat::web::WebTransport> transport;
@@ -120,7 +123,7 @@ class ScenarioDriver {
   eng::SceneObject* DropTarget(const ScenarioStep& step, IUIPresenter& from) const;
   // One pointer event through the input queue.
   void Pointer(int type, eng::Vector2 at);
-  // Cuts the values of the script's secrets out of a text.
+  // Cuts the values of the script's secrets and of every fixture out of a text.
   std::string Scrub(std::string text) const;
   // Answers the download question and follows the download's progress screen.
   void DriveDownload(IUIPresenter& presenter, bool selecting);

@@ -126,6 +126,24 @@ TEST(ScenarioDriverTest, ABudgetFailureNamesTheLastErrorLineAndEveryLineIsCounte
   std::filesystem::remove_all(options.outDir);
 }
 
+// A fixture no step types can still be shown (a take-over pair on a check screen) and so reach a failure's
+// report; every fixture value is cut from the summary.
+TEST(ScenarioDriverTest, AFailureReportHoldsNoFixtureValueThatNoStepTyped) {
+  eng::testing::Host host;
+  ScenarioOptions options;
+  options.outDir = FreshDir("fixtures");
+  options.budgetSeconds = 0.2;
+  options.secrets = {{"takeOverId", "TK4455667788"}, {"empty", ""}};
+  ScenarioDriver driver(host.engine(), options);
+  eng::Log::Error("the check screen shows TK4455667788 and no more");
+  while (!driver.AfterFrame()) host.Frame();
+  EXPECT_FALSE(driver.succeeded());
+  const std::string summary = driver.Summary();
+  EXPECT_EQ(summary.find("TK4455667788"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("shows <takeOverId> and no more"), std::string::npos) << summary;
+  std::filesystem::remove_all(options.outDir);
+}
+
 TEST(ScenarioDriverTest, AnExceptionLineFailsTheRunAtOnceWithoutItsSecrets) {
   eng::testing::Host host;
   ScenarioOptions options;

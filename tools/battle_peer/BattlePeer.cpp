@@ -198,6 +198,11 @@ Step RoomStep(int32_t handlerId, const Vantor::Room& room) {
 
 }  // namespace
 
+Script Script::HeartBeatOnly() {
+    return FromJson(R"({"rules": [{"handlerId": 29, "steps": [
+        {"send": {"HandlerID": 29, "Record": "BattleMessageData", "Body": {"c": 0, "s": 0}}}]}]})");
+}
+
 Script Script::FromJson(const std::string& text) {
     try {
         const nlohmann::json j = nlohmann::json::parse(text);

@@ -93,6 +93,9 @@ struct Script {
     std::optional<RoomScript> room;
     // Throws std::runtime_error naming what is wrong.
     static Script FromJson(const std::string& text);
+    // The script of a peer given none: each HeartBeat answered with an empty battle message, as the battle
+    // server answers it (an echo of the request's empty body is no message the client can read).
+    static Script HeartBeatOnly();
 };
 
 struct Received {

@@ -1,7 +1,7 @@
 // peer_battle: the local battle server for the run command.
 //   peer_battle --host 127.0.0.1 [--port 8090] [--settings res/Settings/BattleConnection.json]
 //               [--script script.json] [--cert cert.pem --key key.pem]
-// Without a script it answers every HeartBeat with a HeartBeat and echoes nothing else.
+// Without a script it answers every HeartBeat with an empty battle message and sends nothing else.
 
 #include <csignal>
 #include <fstream>
@@ -68,10 +68,7 @@ int main(int argc, char** argv) {
         if (!scriptPath.empty()) {
             options.script = BattlePeer::Script::FromJson(ReadFile(scriptPath));
         } else {
-            BattlePeer::Rule heartbeat;
-            heartbeat.handlerId = static_cast<int32_t>(Vantor::MessageHandlerID::HeartBeat);
-            heartbeat.steps.push_back(BattlePeer::Step::Echo());
-            options.script.rules.push_back(heartbeat);
+            options.script = BattlePeer::Script::HeartBeatOnly();
         }
         if (!certPath.empty() || !keyPath.empty()) {
             options.tls = true;

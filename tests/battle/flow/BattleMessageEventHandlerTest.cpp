@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BattlePeer.h"
 #include "battle/flow/BattleMessageEventHandler.h"
 #include "net/Serializer.h"
 #include "platform/testing/Host.h"
@@ -157,6 +158,19 @@ TEST_F(BattleMessageEventHandlerTest, AbsentOrEmptyBodiesAreDroppedBeforeDecodin
     EXPECT_EQ(host.log().Count("Body.length=0"), 8u);
     EXPECT_FALSE(host.log().Contains("Deserialize error"));
     EXPECT_FALSE(host.log().Contains("== BattleMessage"));
+}
+
+// A battle peer started without a script must keep a connection alive: its answer to a HeartBeat is one the
+// client reads as a heartbeat, not an empty body dropped unread.
+TEST_F(BattleMessageEventHandlerTest, TheUnscriptedPeersHeartBeatAnswerIsReadAsAHeartBeat) {
+    const BattlePeer::Script script = BattlePeer::Script::HeartBeatOnly();
+    ASSERT_EQ(script.rules.size(), 1u);
+    EXPECT_EQ(script.rules[0].handlerId, static_cast<int32_t>(MessageHandlerID::HeartBeat));
+    ASSERT_EQ(script.rules[0].steps.size(), 1u);
+    ASSERT_EQ(script.rules[0].steps[0].kind, BattlePeer::Step::Kind::Send);
+    handler.OnReceive(script.rules[0].steps[0].message);
+    EXPECT_EQ(recorder.events, std::vector<std::string>{"HeartBeat"});
+    EXPECT_FALSE(host.log().Contains("Deserialize error"));
 }
 
 TEST_F(BattleMessageEventHandlerTest, StartAndReversionFiltersKeepTheirOwnMarks) {
