@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
   if (!dataDir.empty()) options.dataDir = dataDir;
   eng::Engine engine(options);
 #if defined(VANTOR_DEBUG_TOOLS) && VANTOR_DEBUG_TOOLS
-  // The debug records' rows and the assertion window's log listener.
+  // The assertion window's log listener.
   Vantor::DebugToolsSetup::Install();
 #endif
   if (!deploymentFile.empty()) {

@@ -9,6 +9,8 @@
 #include "api/PlayerGetAssociation.h"
 #include "api/PlayerGetByTargetUid.h"
 #include "api/PlayerGetByUID.h"
+#include "api/PlayerNotifyActionAuth.h"
+#include "api/PlayerNotifyActionNoAuth.h"
 #include "api/PlayerRegenerateTakeover.h"
 #include "api/PlayerReview.h"
 #include "api/PlayerSendTakeOverInfo.h"
@@ -61,7 +63,10 @@ inline std::vector<FormatterRow> AccountFormatterRows() {
   using namespace account_rows;
   using namespace MessagePack;
   std::vector<FormatterRow> rows;
-  // Profile and device. The review's reply is the bare envelope, registered with the record bases.
+  // Profile, device and the action notices.
+  rows.push_back(RecordRow<PlayerReview::ResponseData>());
+  rows.push_back(RecordRow<PlayerNotifyActionAuth::ResponseData>());
+  rows.push_back(RecordRow<PlayerNotifyActionNoAuth::ResponseData>());
   AddAccountReply<PlayerUpdateIcon>(rows);
   AddAccountReply<PlayerUpdateTitle>(rows);
   AddAccountReply<PlayerUpdateName>(rows);

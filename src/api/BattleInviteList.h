@@ -36,6 +36,9 @@ class BattleInviteList : public ConnectionBase {
 
   using ResponseData = RPCResultResponse<Result>;
 
+  // The record itself as the nine-key map.
+  static constexpr auto Fields() { return MessagePack::FieldTable<BattleInviteList>(Parameter::Fields()); }
+
   std::string Method() const override { return "battle/invite_list"; }
   ReplyObject GetData(WWWKit::HKWWW& reply) const override { return ReplyObject::From(reply.GetData<ResponseData>()); }
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "api/FriendShapes.h"
+#include "api/ReplyShapes.h"
 #include "net/ConnectionBase.h"
 #include "net/HKWWW.h"
 
@@ -16,7 +17,7 @@ namespace Vantor::ConnectionDatas {
 class FriendReject : public ConnectionBase {
  public:
   using RequestData = FriendRequestIdsRequest<FriendReject>;
-  using ResponseData = RPCParameter::ResponseData;
+  using ResponseData = EnvelopeOnlyResponse<FriendReject>;
 
   std::string Method() const override { return "friend/reject"; }
   ReplyObject GetData(WWWKit::HKWWW& reply) const override { return ReplyObject::From(reply.GetData<ResponseData>()); }
@@ -25,7 +26,7 @@ class FriendReject : public ConnectionBase {
 class FriendCancel : public ConnectionBase {
  public:
   using RequestData = FriendRequestIdsRequest<FriendCancel>;
-  using ResponseData = RPCParameter::ResponseData;
+  using ResponseData = EnvelopeOnlyResponse<FriendCancel>;
 
   std::string Method() const override { return "friend/cancel"; }
   ReplyObject GetData(WWWKit::HKWWW& reply) const override { return ReplyObject::From(reply.GetData<ResponseData>()); }
@@ -39,7 +40,7 @@ class FriendRemove : public ConnectionBase {
       return MessagePack::FieldTable<RequestData>(MessagePack::Field("friend_ids", &RequestData::friend_ids));
     }
   };
-  using ResponseData = RPCParameter::ResponseData;
+  using ResponseData = EnvelopeOnlyResponse<FriendRemove>;
 
   std::string Method() const override { return "friend/remove"; }
   ReplyObject GetData(WWWKit::HKWWW& reply) const override { return ReplyObject::From(reply.GetData<ResponseData>()); }

@@ -35,6 +35,7 @@ std::vector<FormatterRow> HomeFormatterRows() {
       ArrayRow<std::shared_ptr<LoginBonus::UrgentInformation>>(),
       RecordRow<MissionNewbieList::ResponseData>(),
       RecordRow<MissionNewbieList::Result>(),
+      RecordRow<BattleInviteList>(),  // its nine-key form, which no path writes
       RecordRow<BattleInviteList::ResponseData>(),
       RecordRow<BattleInviteList::Result>(),
       RecordRow<BattleInviteList::RoomInvite>(),
@@ -50,7 +51,8 @@ std::vector<FormatterRow> HomeFormatterRows() {
       RecordRow<GiftDiscard::Result>(),
       RecordRow<GiftCode::ResponseData>(),
       RecordRow<GiftCode::Result>(),
-      // Missions; the check's reply is the bare envelope.
+      // Missions.
+      RecordRow<MissionCheck::ResponseData>(),
       RecordRow<MissionListGet::ResponseData>(),
       RecordRow<MissionListGet::Result>(),
       RecordRow<MissionListGet::MissionData>(),
@@ -59,7 +61,10 @@ std::vector<FormatterRow> HomeFormatterRows() {
       RecordRow<MissionReceive::Result>(),
       RecordRow<MissionSkip::ResponseData>(),
       RecordRow<MissionSkip::Result>(),
-      // Friends; the reject, cancel and remove replies are the bare envelope.
+      // Friends.
+      RecordRow<FriendReject::ResponseData>(),
+      RecordRow<FriendCancel::ResponseData>(),
+      RecordRow<FriendRemove::ResponseData>(),
       RecordRow<FriendList::ResponseData>(),
       RecordRow<FriendList::Result>(),
       RecordRow<FriendList::Friend>(),

@@ -30,7 +30,7 @@ struct MissionIdsRequest : RequestRecord<MissionIdsRequest<Owner>> {
 class MissionCheck : public ConnectionBase {
  public:
   using RequestData = MissionIdsRequest<MissionCheck>;
-  using ResponseData = RPCParameter::ResponseData;
+  using ResponseData = EnvelopeOnlyResponse<MissionCheck>;
 
   std::string Method() const override { return "mission/check"; }
   ReplyObject GetData(WWWKit::HKWWW& reply) const override { return ReplyObject::From(reply.GetData<ResponseData>()); }

@@ -7,7 +7,8 @@ PlayerDataSetLoad::PlayerDataSetLoad() = default;
 
 std::vector<FormatterRow> PlayerDataSetLoadFormatterRows() {
   using namespace MessagePack;
-  return {RecordRow<PlayerDataSetLoad>(), RecordRow<PlayerDataSetLoad::ResponseData>()};
+  // The request record itself has no row of its own: its request travels as a form.
+  return {RecordRow<PlayerDataSetLoad::ResponseData>()};
 }
 
 }  // namespace Vantor::ConnectionDatas

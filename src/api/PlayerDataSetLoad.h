@@ -41,7 +41,6 @@ class PlayerDataSetLoad : public ConnectionBase {
   static constexpr auto Fields() { return MessagePack::FieldTable<PlayerDataSetLoad>(Parameter::Fields()); }
 };
 
-using PlayerDataSetLoadFormatter = MessagePack::RecordFormatter<PlayerDataSetLoad>;
 using PlayerDataSetLoad_ResponseDataFormatter = MessagePack::RecordFormatter<PlayerDataSetLoad::ResponseData>;
 
 // The registry rows of the record and its reply.

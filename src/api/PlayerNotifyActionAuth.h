@@ -7,6 +7,7 @@
 
 #include "api/PlayerActionType.h"
 #include "net/HKWWW.h"
+#include "api/ReplyShapes.h"
 #include "net/ConnectionBase.h"
 #include "net/msgpack/Formatters.h"
 
@@ -23,7 +24,7 @@ class PlayerNotifyActionAuth : public ConnectionBase {
                                      Field("extra", &RequestData::extra));
     }
   };
-  using ResponseData = RPCParameter::ResponseData;
+  using ResponseData = EnvelopeOnlyResponse<PlayerNotifyActionAuth>;
 
   // Logs the action and stores the params as Request.
   PlayerNotifyActionAuth(PlayerActionType actionType, std::string extra);

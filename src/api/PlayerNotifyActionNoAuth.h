@@ -6,6 +6,7 @@
 #include <string>
 
 #include "api/PlayerActionType.h"
+#include "api/ReplyShapes.h"
 #include "net/HKWWW.h"
 #include "net/NoAuthConnectionBase.h"
 #include "net/msgpack/Formatters.h"
@@ -23,7 +24,7 @@ class PlayerNotifyActionNoAuth : public NoAuthConnectionBase {
                                      Field("extra", &RequestData::extra));
     }
   };
-  using ResponseData = RPCParameter::ResponseData;
+  using ResponseData = EnvelopeOnlyResponse<PlayerNotifyActionNoAuth>;
 
   // Logs the action and stores the params as Request.
   PlayerNotifyActionNoAuth(PlayerActionType actionType, std::string extra);

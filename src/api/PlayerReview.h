@@ -16,7 +16,7 @@ namespace Vantor::ConnectionDatas {
 class PlayerReview : public ConnectionBase {
  public:
   using RequestData = EmptyRequest<PlayerReview>;
-  using ResponseData = RPCParameter::ResponseData;
+  using ResponseData = EnvelopeOnlyResponse<PlayerReview>;
 
   PlayerReview() { Request = std::make_shared<RequestData>(); }
 

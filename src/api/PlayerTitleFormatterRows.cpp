@@ -26,7 +26,6 @@ std::vector<FormatterRow> PlayerTitleFormatterRows() {
       RecordRow<TitleScreen::Result>(),
       RecordRow<TitleMaintenance::ResponseData>(),
       RecordRow<TitleMaintenance::Result>(),
-      EnumRow<MaintenanceWindowType>(),
       RecordRow<TitleInquire::ResponseData>(),
       RecordRow<TitleInquire::Result>(),
       RecordRow<TitleAssetSize::ResponseData>(),

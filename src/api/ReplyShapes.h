@@ -16,6 +16,22 @@ class ChangesOnlyResult : public ReplyMembers<ChangesOnlyResult<Owner>, RPCParam
   }
 };
 
+// The bare reply envelope ("jsonrpc", "id", "error", "app_error"), for a method whose reply has no result.
+template <class Owner>
+class EnvelopeOnlyResponse : public ReplyMembers<EnvelopeOnlyResponse<Owner>, RPCParameter::ResponseData> {
+ public:
+  static constexpr auto Fields() {
+    return MessagePack::FieldTable<EnvelopeOnlyResponse>(RPCParameter::ResponseData::Fields());
+  }
+};
+
+// A record with exactly Base's keys, for a method whose result has another method's shape: a type of its own
+// (its own registry row) that still converts to Base for the code both methods share.
+template <class Owner, class Base>
+struct ShapedAs : Base {
+  static constexpr auto Fields() { return MessagePack::FieldTable<ShapedAs>(Base::Fields()); }
+};
+
 // A result without fields: written as an empty map, read by skipping whatever the map holds.
 template <class Owner>
 struct EmptyResult {

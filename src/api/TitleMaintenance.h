@@ -28,7 +28,7 @@ class TitleMaintenance : public ConnectionBase {
     std::optional<std::string> start_text;
     std::optional<std::string> end_text;
     std::optional<std::string> period_text;
-    MaintenanceWindowType window_type = MaintenanceWindowType::NORMAL;
+    int32_t window_type = 0;  // a MaintenanceWindowType; the wire holds the plain number
     static constexpr auto Fields() {
       using namespace MessagePack;
       return FieldTable<Result>(Field("notice_text", &Result::notice_text), Field("start_text", &Result::start_text),

@@ -71,7 +71,7 @@ TEST_F(PlayerTitleLoopbackTest, EachRecordTravelsTheRealTransportAndReadsThePeer
     ASSERT_TRUE(got && got->result);
     EXPECT_EQ(got->result->notice_text, std::optional<std::string>("定期メンテナンス"));
     EXPECT_FALSE(got->result->end_text.has_value());
-    EXPECT_EQ(got->result->window_type, ConnectionDatas::MaintenanceWindowType::OBT);
+    EXPECT_EQ(got->result->window_type, static_cast<int32_t>(ConnectionDatas::MaintenanceWindowType::OBT));
   }
   {
     const auto got = Send(std::make_shared<TitleInquire>())->reply.As<TitleInquire::ResponseData>();

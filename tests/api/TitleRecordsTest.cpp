@@ -58,13 +58,13 @@ TEST(TitleMaintenanceReading, ANilResultIsNoMaintenanceAndAnyResultIsSome) {
   ASSERT_TRUE(allNil);
   ASSERT_NE(allNil->result, nullptr);
   EXPECT_FALSE(allNil->result->notice_text.has_value());
-  EXPECT_EQ(allNil->result->window_type, ConnectionDatas::MaintenanceWindowType::NORMAL);
+  EXPECT_EQ(allNil->result->window_type, static_cast<int32_t>(ConnectionDatas::MaintenanceWindowType::NORMAL));
 
   const auto obt = Decode<TitleMaintenance::ResponseData>(
       Reply(Entries({{"notice_text", Str("メンテナンス中")}, {"window_type", Int(1)}})));
   ASSERT_TRUE(obt && obt->result);
   EXPECT_EQ(obt->result->notice_text, std::optional<std::string>("メンテナンス中"));
-  EXPECT_EQ(obt->result->window_type, ConnectionDatas::MaintenanceWindowType::OBT);
+  EXPECT_EQ(obt->result->window_type, static_cast<int32_t>(ConnectionDatas::MaintenanceWindowType::OBT));
 }
 
 TEST(TitleSupportReading, SizesAndLimits) {

@@ -3,8 +3,17 @@
 #include <atomic>
 #include <chrono>
 #include <latch>
+#include <memory>
+#include <optional>
 #include <thread>
+#include <vector>
 
+#include "api/RankingOrg.h"
+#include "api/battle/WeekEndChallengeRecords.h"
+#include "data/master/StoryRecords.h"
+#include "data/master/WecRecords.h"
+#include "data/player/ProgressRecords.h"
+#include "data/player/ShopRecords.h"
 #include "net/MessagePackTestRecords.h"
 
 namespace Vantor::Tests {
@@ -44,6 +53,31 @@ TEST(GeneratedResolverThreads, TwoThreadsAskingForOneFormatterGetTheSameObject) 
     ASSERT_NE(seen[0], nullptr);
     EXPECT_EQ(seen[0], seen[1]);
     EXPECT_EQ(g_built.load(), 1);
+}
+
+// Game types of every kind, asked for the first time by two threads at once.
+template <class... T>
+std::vector<const void*> FormattersOf() {
+    return {static_cast<const void*>(GeneratedResolver::Instance().GetFormatter<T>())...};
+}
+
+TEST(GeneratedResolverThreads, TwoThreadsAskingForTheSameGameTypesGetTheSameObjects) {
+    std::latch start(2);
+    std::vector<const void*> seen[2];
+    auto ask = [&](int i) {
+        start.arrive_and_wait();
+        seen[i] = FormattersOf<MasterData::MWecRule, std::vector<std::shared_ptr<MasterData::MWorldUnlockKey>>,
+                               std::vector<std::shared_ptr<PlayerData::TGift>>, PlayerData::TWecStatus,
+                               std::vector<std::optional<std::vector<int32_t>>>, SkillType,
+                               std::shared_ptr<ConnectionDatas::Parameter>, ConnectionDatas::RankingOrg::OrgWinRank,
+                               ConnectionDatas::WecReset::Result>();
+    };
+    std::thread a(ask, 0);
+    std::thread b(ask, 1);
+    a.join();
+    b.join();
+    for (const void* formatter : seen[0]) EXPECT_NE(formatter, nullptr);
+    EXPECT_EQ(seen[0], seen[1]);
 }
 
 TEST(GeneratedResolverThreads, OneFormatterServesTwoThreadsAtOnce) {

@@ -124,6 +124,9 @@ class BattleResult : public ConnectionBase {
 
   using ResponseData = ModifiablePlayerResponseData<Result>;
 
+  // The record itself as the nine-key map.
+  static constexpr auto Fields() { return MessagePack::FieldTable<BattleResult>(Parameter::Fields()); }
+
   std::string Method() const override { return "battle/result"; }
   bool IsPlayerDataModifie() const override { return true; }
   ReplyObject GetData(WWWKit::HKWWW& reply) const override { return ReplyObject::From(reply.GetData<ResponseData>()); }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "api/ReplyShapes.h"
 #include "net/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
@@ -30,6 +31,9 @@ class BattleCreateRoom : public ConnectionBase {
   };
 
   using ResponseData = RPCResultResponse<Result>;
+
+  // The record itself as the nine-key map.
+  static constexpr auto Fields() { return MessagePack::FieldTable<BattleCreateRoom>(Parameter::Fields()); }
 
   std::string Method() const override { return "battle/create_room"; }
   ReplyObject GetData(WWWKit::HKWWW& reply) const override { return ReplyObject::From(reply.GetData<ResponseData>()); }
@@ -58,6 +62,9 @@ class BattleJoinRoom : public ConnectionBase {
   };
 
   using ResponseData = RPCResultResponse<Result>;
+
+  // The record itself as the nine-key map.
+  static constexpr auto Fields() { return MessagePack::FieldTable<BattleJoinRoom>(Parameter::Fields()); }
 
   std::string Method() const override { return "battle/join_room"; }
   ReplyObject GetData(WWWKit::HKWWW& reply) const override { return ReplyObject::From(reply.GetData<ResponseData>()); }
@@ -90,6 +97,9 @@ class BattleJoinInvitedRoom : public ConnectionBase {
 
   using ResponseData = RPCResultResponse<Result>;
 
+  // The record itself as the nine-key map.
+  static constexpr auto Fields() { return MessagePack::FieldTable<BattleJoinInvitedRoom>(Parameter::Fields()); }
+
   std::string Method() const override { return "battle/join_invited_room"; }
   ReplyObject GetData(WWWKit::HKWWW& reply) const override { return ReplyObject::From(reply.GetData<ResponseData>()); }
 };
@@ -105,7 +115,7 @@ class BattleInviteFriend : public ConnectionBase {
     }
   };
 
-  using ResponseData = RPCParameter::ResponseData;
+  using ResponseData = EnvelopeOnlyResponse<BattleInviteFriend>;
 
   std::string Method() const override { return "battle/invite_friend"; }
   ReplyObject GetData(WWWKit::HKWWW& reply) const override { return ReplyObject::From(reply.GetData<ResponseData>()); }
@@ -114,7 +124,7 @@ class BattleInviteFriend : public ConnectionBase {
 // "battle/cancel_invite": cancels the player's outstanding invitation; no params ("{}"), the plain envelope.
 class BattleCancelInvite : public ConnectionBase {
  public:
-  using ResponseData = RPCParameter::ResponseData;
+  using ResponseData = EnvelopeOnlyResponse<BattleCancelInvite>;
 
   std::string Method() const override { return "battle/cancel_invite"; }
   ReplyObject GetData(WWWKit::HKWWW& reply) const override { return ReplyObject::From(reply.GetData<ResponseData>()); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "api/BattleFreeMatch.h"
+#include "api/ReplyShapes.h"
 #include "net/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
@@ -35,6 +36,9 @@ class BattleRankMatch : public ConnectionBase {
 
   using ResponseData = ModifiablePlayerResponseData<Result>;
 
+  // The record itself as the nine-key map.
+  static constexpr auto Fields() { return MessagePack::FieldTable<BattleRankMatch>(Parameter::Fields()); }
+
   std::string Method() const override { return "battle/rank_match"; }
   bool IsPlayerDataModifie() const override { return true; }
   ReplyObject GetData(WWWKit::HKWWW& reply) const override { return ReplyObject::From(reply.GetData<ResponseData>()); }
@@ -54,8 +58,11 @@ class BattlePractice : public ConnectionBase {
   };
 
   // The endpoint and token alone, as the free battle's.
-  using Result = BattleFreeMatch::Result;
-  using ResponseData = BattleFreeMatch::ResponseData;
+  using Result = ShapedAs<BattlePractice, BattleFreeMatch::Result>;
+  using ResponseData = RPCResultResponse<Result>;
+
+  // The record itself as the nine-key map.
+  static constexpr auto Fields() { return MessagePack::FieldTable<BattlePractice>(Parameter::Fields()); }
 
   std::string Method() const override { return "battle/practice"; }
   ReplyObject GetData(WWWKit::HKWWW& reply) const override { return ReplyObject::From(reply.GetData<ResponseData>()); }
@@ -73,8 +80,11 @@ class BattlePuzzle : public ConnectionBase {
   };
 
   // The endpoint and token alone, as the free battle's.
-  using Result = BattleFreeMatch::Result;
-  using ResponseData = BattleFreeMatch::ResponseData;
+  using Result = ShapedAs<BattlePuzzle, BattleFreeMatch::Result>;
+  using ResponseData = RPCResultResponse<Result>;
+
+  // The record itself as the nine-key map.
+  static constexpr auto Fields() { return MessagePack::FieldTable<BattlePuzzle>(Parameter::Fields()); }
 
   std::string Method() const override { return "battle/puzzle"; }
   ReplyObject GetData(WWWKit::HKWWW& reply) const override { return ReplyObject::From(reply.GetData<ResponseData>()); }
@@ -109,6 +119,9 @@ class BattleStory : public ConnectionBase {
 
   using ResponseData = RPCResultResponse<Result>;
 
+  // The record itself as the nine-key map.
+  static constexpr auto Fields() { return MessagePack::FieldTable<BattleStory>(Parameter::Fields()); }
+
   std::string Method() const override { return "battle/story"; }
   ReplyObject GetData(WWWKit::HKWWW& reply) const override { return ReplyObject::From(reply.GetData<ResponseData>()); }
 };
@@ -126,8 +139,11 @@ class BattleWec : public ConnectionBase {
   };
 
   // As the story battle's: the endpoint, the token and the out-of-term flag.
-  using Result = BattleStory::Result;
-  using ResponseData = BattleStory::ResponseData;
+  using Result = ShapedAs<BattleWec, BattleStory::Result>;
+  using ResponseData = RPCResultResponse<Result>;
+
+  // The record itself as the nine-key map.
+  static constexpr auto Fields() { return MessagePack::FieldTable<BattleWec>(Parameter::Fields()); }
 
   std::string Method() const override { return "battle/wec"; }
   ReplyObject GetData(WWWKit::HKWWW& reply) const override { return ReplyObject::From(reply.GetData<ResponseData>()); }
@@ -139,8 +155,11 @@ class BattleTutorial : public ConnectionBase {
   using RequestData = BattleFreeMatch::RequestData;  // its sender never sets the deck
 
   // The endpoint and token alone, as the free battle's.
-  using Result = BattleFreeMatch::Result;
-  using ResponseData = BattleFreeMatch::ResponseData;
+  using Result = ShapedAs<BattleTutorial, BattleFreeMatch::Result>;
+  using ResponseData = RPCResultResponse<Result>;
+
+  // The record itself as the nine-key map.
+  static constexpr auto Fields() { return MessagePack::FieldTable<BattleTutorial>(Parameter::Fields()); }
 
   std::string Method() const override { return "battle/tutorial"; }
   ReplyObject GetData(WWWKit::HKWWW& reply) const override { return ReplyObject::From(reply.GetData<ResponseData>()); }

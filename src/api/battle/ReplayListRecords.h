@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "api/ReplyShapes.h"
 #include "features/entry/ReplayBattleData.h"
 #include "net/ConnectionBase.h"
 #include "net/HKWWW.h"
@@ -15,7 +16,7 @@
 
 namespace Vantor::ConnectionDatas {
 
-// The result of the three list calls.
+// The shape of the result of the three list calls.
 struct ReplayListResult {
   std::optional<std::vector<std::shared_ptr<ReplayBattleData>>> records;
   static constexpr auto Fields() {
@@ -28,7 +29,7 @@ struct ReplayListResult {
 class ReplayMyList : public ConnectionBase {
  public:
   struct RequestData : Parameter::RequestData {};
-  using Result = ReplayListResult;
+  using Result = ShapedAs<ReplayMyList, ReplayListResult>;
   using ResponseData = RPCResultResponse<Result>;
 
   ReplayMyList() { Request = std::make_shared<RequestData>(); }
@@ -41,7 +42,7 @@ class ReplayMyList : public ConnectionBase {
 class ReplayOtherList : public ConnectionBase {
  public:
   struct RequestData : Parameter::RequestData {};
-  using Result = ReplayListResult;
+  using Result = ShapedAs<ReplayOtherList, ReplayListResult>;
   using ResponseData = RPCResultResponse<Result>;
 
   ReplayOtherList() { Request = std::make_shared<RequestData>(); }
@@ -61,7 +62,7 @@ class ReplaySearch : public ConnectionBase {
       return FieldTable<RequestData>(Field("id", &RequestData::id));
     }
   };
-  using Result = ReplayListResult;
+  using Result = ShapedAs<ReplaySearch, ReplayListResult>;
   using ResponseData = RPCResultResponse<Result>;
 
   ReplaySearch() { Request = std::make_shared<RequestData>(); }
@@ -82,6 +83,9 @@ class BattleRecord : public ConnectionBase {
     }
   };
   using ResponseData = RPCResultResponse<Result>;
+
+  // The record itself as the nine-key map.
+  static constexpr auto Fields() { return MessagePack::FieldTable<BattleRecord>(Parameter::Fields()); }
 
   std::string Method() const override { return "battle/record"; }
   ReplyObject GetData(WWWKit::HKWWW& reply) const override { return ReplyObject::From(reply.GetData<ResponseData>()); }

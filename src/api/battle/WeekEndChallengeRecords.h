@@ -7,13 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "api/ReplyShapes.h"
 #include "net/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
 
 namespace Vantor::ConnectionDatas {
 
-// The result of both challenge calls.
+// The shape of the result of both challenge calls.
 class WecTermResult : public ReplyMembers<WecTermResult, RPCParameter::ModifiablePlayerResult> {
  public:
   bool out_of_term = false;  // the challenge is no longer open; arrives with SUCCESS
@@ -34,8 +35,11 @@ class WecInit : public ConnectionBase {
       return FieldTable<RequestData>(Field("m_wec_id", &RequestData::m_wec_id));
     }
   };
-  using Result = WecTermResult;
+  using Result = ShapedAs<WecInit, WecTermResult>;
   using ResponseData = ModifiablePlayerResponseData<Result>;
+
+  // The record itself as the nine-key map.
+  static constexpr auto Fields() { return MessagePack::FieldTable<WecInit>(Parameter::Fields()); }
 
   std::string Method() const override { return "wec/init"; }
   bool IsPlayerDataModifie() const override { return true; }
@@ -45,8 +49,11 @@ class WecInit : public ConnectionBase {
 class WecReset : public ConnectionBase {
  public:
   using RequestData = WecInit::RequestData;
-  using Result = WecTermResult;
+  using Result = ShapedAs<WecReset, WecTermResult>;
   using ResponseData = ModifiablePlayerResponseData<Result>;
+
+  // The record itself as the nine-key map.
+  static constexpr auto Fields() { return MessagePack::FieldTable<WecReset>(Parameter::Fields()); }
 
   std::string Method() const override { return "wec/reset"; }
   bool IsPlayerDataModifie() const override { return true; }

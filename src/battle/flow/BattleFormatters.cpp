@@ -7,7 +7,7 @@ namespace Vantor {
 std::vector<FormatterRow> BattleFormatterRows() {
     using namespace MessagePack;
     return {
-        // Arrays; the list of ReceptionCard is the same type as an array of it.
+        // Arrays.
         ArrayRow<std::optional<AffectedSkill>>(),
         ArrayRow<std::optional<AffectedSkillEffect>>(),
         ArrayRow<std::optional<BattlePlayer>>(),
@@ -24,9 +24,8 @@ std::vector<FormatterRow> BattleFormatterRows() {
         ArrayRow<std::optional<PlayerBase>>(),
         ArrayRow<std::optional<PlayerStatus>>(),
         ArrayRow<std::optional<SelectableSingleTargetParam>>(),
-        ArrayRow<std::optional<ReceptionCard>>(),
-        // A replay record file.
-        ArrayRow<std::optional<ResponseMessage>>(),
+        // The list of ReceptionCard (no array of it is registered), then int[][].
+        ListRow<std::optional<ReceptionCard>>(),
         ArrayRow<std::optional<std::vector<int32_t>>>(),
         // Enumeration.
         EnumRow<SkillType>(),

@@ -7,6 +7,15 @@
 
 namespace Vantor {
 
+namespace ConnectionDatas {
+
+std::vector<FormatterRow> MasterVersionFormatterRows() {
+  using namespace MessagePack;
+  return {RecordRow<MasterVersion>(), RecordRow<MasterVersion::ResponseData>(), RecordRow<MasterVersion::Result>()};
+}
+
+}  // namespace ConnectionDatas
+
 FetchMasterVersion::FetchMasterVersion(IBehaviour* parent, bool dispLoading)
     : FetchDataState(parent, std::make_shared<MasterVersion>(), dispLoading, true, SystemDialogType::SubmitOK) {}
 

@@ -4,10 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "net/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
+#include "net/msgpack/GeneratedResolver.h"
 
 namespace Vantor::ConnectionDatas {
 
@@ -35,10 +37,16 @@ class MasterVersion : public ConnectionBase {
     }
   };
 
+  // The record itself as the nine-key map.
+  static constexpr auto Fields() { return MessagePack::FieldTable<MasterVersion>(Parameter::Fields()); }
+
   std::string Method() const override { return "master/version"; }
   bool IsPlayerDataModifie() const override { return false; }
   ReplyObject GetData(WWWKit::HKWWW& reply) const override { return ReplyObject::From(reply.GetData<ResponseData>()); }
 };
+
+// The registry rows of the record, its reply and its result.
+std::vector<FormatterRow> MasterVersionFormatterRows();
 
 using MasterVersion_ResponseDataFormatter = MessagePack::RecordFormatter<MasterVersion::ResponseData>;
 using MasterVersion_ResultFormatter = MessagePack::RecordFormatter<MasterVersion::Result>;

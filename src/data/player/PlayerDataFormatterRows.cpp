@@ -73,7 +73,9 @@ std::vector<FormatterRow> PlayerDataFormatterRows() {
   AddRecord<TShopStatus>(rows);
   AddTable<TFirstPurchaseStatus>(rows);
   AddTable<TCampaignPurchaseBonus>(rows);
-  AddTable<TGift>(rows);  // the list of the gift replies
+  // The gift replies hold a list of TGift, not an array.
+  rows.push_back(Vantor::MessagePack::ListRow<std::shared_ptr<TGift>>());
+  AddRecord<TGift>(rows);
   // The login reply that carries the whole set.
   for (FormatterRow& row : Vantor::ConnectionDatas::PlayerDataSetLoadFormatterRows()) rows.push_back(std::move(row));
   return rows;

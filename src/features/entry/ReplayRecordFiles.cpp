@@ -3,10 +3,13 @@
 #include <charconv>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "battle/flow/BattleBodyReader.h"
 #include "core/app/ConstDefines.h"
 #include "core/korvet/Debug.h"
+#include "net/msgpack/Formatters.h"
+#include "net/msgpack/Reader.h"
 
 namespace Vantor {
 
@@ -196,12 +199,19 @@ ReplayBattleStream::ReplayBattleStream(const std::string& logFilePath) {
 }
 
 std::vector<ResponseMessage> ReplayBattleStream::Decode(std::span<const uint8_t> bytes) {
-  // A nil element carries no response and is skipped.
-  const auto read = BattleBodyReader::Deserialize<std::vector<std::optional<ResponseMessage>>>(bytes);
+  // One array of envelopes, each read through the envelope's formatter: the registry keeps no array of
+  // them. A nil element carries no response and is skipped.
+  BattleBodyReader::CheckLimits(bytes, BattleBodyReader::Limits());
+  MessagePack::Reader reader(bytes);
+  const uint32_t count = reader.ReadArrayHeader();
   std::vector<ResponseMessage> out;
-  out.reserve(read.size());
-  for (const auto& one : read)
-    if (one) out.push_back(*one);
+  if (count == 0) return out;
+  MessagePack::Reader::Level level(reader);
+  out.reserve(count);  // count is at most the bytes left
+  for (uint32_t i = 0; i < count; ++i) {
+    std::optional<ResponseMessage> one = MessagePack::CompositeResolver::Deserialize<std::optional<ResponseMessage>>(reader);
+    if (one) out.push_back(std::move(*one));
+  }
   return out;
 }
 

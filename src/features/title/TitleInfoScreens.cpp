@@ -60,7 +60,7 @@ void MaintenanceView::OnPressQuestionnaire() { m_OnPressWebBrowser.Invoke(ConstD
 
 void MaintenancePresenter::Setup(const ConnectionDatas::TitleMaintenance::Result& data) {
   m_Data = data;
-  m_ViewPath = PathUtility::GetLocalUIPrefabPath(PathUtility::GetMaintenancePrefab(data.window_type));
+  m_ViewPath = PathUtility::GetLocalUIPrefabPath(PathUtility::GetMaintenancePrefab(static_cast<MaintenanceWindowType>(data.window_type)));
   LoadViewAsync(m_ViewPath);
   Open(false);
 }

@@ -8,8 +8,10 @@
 #include "api/SharedDeckShopFormatterRows.h"
 #include "battle/flow/BattleFormatterRows.h"
 #include "data/master/MasterDataFormatterRows.h"
+#include "data/master/MasterVersion.h"
 #include "data/master/ServerConstDefine.h"
 #include "data/player/PlayerDataFormatterRows.h"
+#include "debug/DebugPlayerRecords.h"
 #include "features/tutorial/TutorialFormatterRows.h"
 #include "net/ConnectionDataFormatterRows.h"
 #include "net/msgpack/GeneratedResolver.h"
@@ -29,7 +31,9 @@ std::vector<FormatterRowList> GameFormatterRowLists() {
             &ConnectionDatas::AccountFormatterRows,
             &ConnectionDatas::DeckCardGachaFormatterRows,
             &ConnectionDatas::SharedDeckShopFormatterRows,
-            &TutorialFormatterRows};
+            &TutorialFormatterRows,
+            &ConnectionDatas::DebugFormatterRows,
+            &ConnectionDatas::MasterVersionFormatterRows};
 }
 
 }  // namespace Vantor

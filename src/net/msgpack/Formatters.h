@@ -370,6 +370,7 @@ class RecordFormatter final : public IMessagePackFormatter<T> {
     static constexpr std::array<detail::KeyForm, N> kForms = MakeForms(Seq{});
 
 public:
+    FormatterKind Kind() const override { return FormatterKind::Record; }
     RecordFormatter() {
         Writer encoder;
         std::array<size_t, N + 1> starts{};
@@ -601,12 +602,14 @@ private:
     std::unordered_map<std::string_view, uint32_t> keyMapping_;
 };
 
-// The generic array (and list) formatter of the registry for element type E.
-template <class E>
+// The generic array formatter of the registry for element type E; a list is the same vector and wire form,
+// and only its kind differs.
+template <class E, FormatterKind K = FormatterKind::Array>
 class ArrayFormatter final : public IMessagePackFormatter<std::vector<E>> {
     static_assert(MemberType<E>, "array element is not a member type");
 
 public:
+    FormatterKind Kind() const override { return K; }
     void Serialize(Writer& writer, const std::vector<E>& value) const override {
         detail::StandardArrayFormatter<E>::Serialize(writer, value);
     }
@@ -621,6 +624,7 @@ class EnumFormatter final : public IMessagePackFormatter<E> {
     static_assert(detail::IsInt32Enum<E>(), "enumeration formatter needs an enumeration over int32_t");
 
 public:
+    FormatterKind Kind() const override { return FormatterKind::Enum; }
     void Serialize(Writer& writer, const E& value) const override { writer.WriteInt32(static_cast<int32_t>(value)); }
     E Deserialize(Reader& reader) const override { return static_cast<E>(reader.ReadInt32()); }
 };
@@ -636,6 +640,7 @@ class UnionFormatter final : public IMessagePackFormatter<std::shared_ptr<U>> {
 
 public:
     UnionFormatter() { AddCases(std::make_index_sequence<N>{}); }
+    FormatterKind Kind() const override { return FormatterKind::Union; }
 
     void Serialize(Writer& writer, const Ptr& value) const override {
         if (!value) {
@@ -715,6 +720,10 @@ FormatterRow RecordRow() {
 template <class E>
 FormatterRow ArrayRow() {
     return RowOf<ArrayFormatter<E>>();
+}
+template <class E>
+FormatterRow ListRow() {
+    return RowOf<ArrayFormatter<E, FormatterKind::List>>();
 }
 template <class E>
 FormatterRow EnumRow() {

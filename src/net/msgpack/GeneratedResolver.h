@@ -11,9 +11,13 @@ namespace Vantor {
 
 namespace MessagePack {
 
+// The kinds of formatter the registry hands out.
+enum class FormatterKind { Array, List, Enum, Union, Record };
+
 class FormatterBase {
 public:
     virtual ~FormatterBase() = default;
+    virtual FormatterKind Kind() const = 0;
 };
 
 // A formatter object of the registry: writes one T and reads one T back. It keeps no per-call state, so one

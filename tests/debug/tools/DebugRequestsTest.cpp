@@ -13,8 +13,7 @@
 #include "core/app/ConstDefines.h"
 #include "data/master/MasterDataManager.h"
 #include "debug/DebugMasterDataSetDownloader.h"
-#include "debug/tools/DebugPlayerRecords.h"
-#include "debug/tools/DebugToolsSetup.h"
+#include "debug/DebugPlayerRecords.h"
 #include "debug/tools/DebugTutorialStep.h"
 #include "api/PlayerTutorial.h"
 #include "data/player/PlayerDataSet.h"
@@ -26,8 +25,6 @@ namespace debug_requests_test {
 using Vantor::ResponseStatus;
 using namespace Vantor::ConnectionDatas;
 using Vantor::ApiTests::Written;
-
-const bool kRowsAdded = (Vantor::DebugToolsSetup::AddFormatterRows(), true);
 
 // The tools and their tests are built with the switch on, whatever the game library's setting.
 static_assert(Vantor::ConstDefines::IS_DEBUG, "the debug tools are built with VANTOR_DEBUG_TOOLS on");

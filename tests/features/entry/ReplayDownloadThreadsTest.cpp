@@ -15,6 +15,7 @@
 #include "platform/services/web/WebService.h"
 #include "platform/testing/Host.h"
 #include "support/RealTime.h"
+#include "support/RecordFileBytes.h"
 #include "support/TestRoot.h"
 
 namespace {
@@ -24,13 +25,13 @@ using namespace Vantor;
 using download_peer::RecordFault;
 
 std::string ReplayPeerRecord(const std::vector<int32_t>& handlers) {
-  std::vector<std::optional<ResponseMessage>> list;
+  std::vector<ResponseMessage> list;
   for (int32_t id : handlers) {
     ResponseMessage m;
     m.HandlerID = id;
     list.push_back(m);
   }
-  const std::vector<uint8_t> bytes = Serializer::Serialize(list);
+  const std::vector<uint8_t> bytes = Vantor::Tests::RecordFileBytes(list);
   return std::string(bytes.begin(), bytes.end());
 }
 

@@ -15,6 +15,7 @@
 #include "platform/engine/core/World.h"
 #include "platform/testing/FakeWebTransport.h"
 #include "platform/testing/Host.h"
+#include "support/RecordFileBytes.h"
 #include "support/TestRoot.h"
 
 namespace {
@@ -24,14 +25,14 @@ using namespace Vantor;
 using plat::web::FakeReply;
 
 std::vector<uint8_t> ReplayFileBytes(const std::vector<int32_t>& handlers) {
-  std::vector<std::optional<ResponseMessage>> list;
+  std::vector<ResponseMessage> list;
   for (int32_t id : handlers) {
     ResponseMessage m;
     m.HandlerID = id;
     m.SenderID = "server";
     list.push_back(m);
   }
-  return Serializer::Serialize(list);
+  return Vantor::Tests::RecordFileBytes(list);
 }
 
 void ReplayWriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {

@@ -15,6 +15,7 @@
 #include "features/entry/ReplayRecordFiles.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
+#include "support/RecordFileBytes.h"
 #include "ui/screens/UIPresenterFactory.h"
 
 namespace ReplayPlaybackTest_cases {
@@ -170,9 +171,7 @@ std::shared_ptr<BattleMatchCache> PlaybackEntry(const std::optional<std::vector<
 
 TEST(ReplayMatchState, TheReplayPlaysThroughAReplyConnectionFedByTheController) {
   MatchWorld w;
-  std::vector<std::optional<ResponseMessage>> recorded;
-  for (const ResponseMessage& m : PlaybackRecord({1, kStart, 2})) recorded.push_back(m);
-  auto entry = PlaybackEntry(Serializer::Serialize(recorded));
+  auto entry = PlaybackEntry(Vantor::Tests::RecordFileBytes(PlaybackRecord({1, kStart, 2})));
   w.Start(entry);
   w.Wait(2.2);
   ASSERT_EQ(w.Now(), static_cast<int>(MatchState::Replay));

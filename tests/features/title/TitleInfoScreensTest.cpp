@@ -51,7 +51,7 @@ Record Maintenance(Vantor::MaintenanceWindowType type) {
   r.notice_text = "メンテナンス中です";
   r.start_text = "10:00";
   r.end_text = "12:00";
-  r.window_type = type;
+  r.window_type = static_cast<int32_t>(type);
   return r;
 }
 

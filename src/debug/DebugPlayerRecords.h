@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "api/ReplyShapes.h"
 #include "net/DebugConnectionBase.h"
 #include "net/HKWWW.h"
+#include "net/msgpack/GeneratedResolver.h"
 #include "net/msgpack/Formatters.h"
 
 namespace Vantor::ConnectionDatas {
@@ -56,6 +58,10 @@ class DebugPlayerTutorialReset : public DebugConnectionBase {
   bool IsPlayerDataModifie() const override { return true; }
   ReplyObject GetData(WWWKit::HKWWW& reply) const override { return ReplyObject::From(reply.GetData<ResponseData>()); }
 };
+
+// The registry rows of the three debug records with their replies and results. The registry holds them in
+// every build; only a build with the debug tools sends the requests.
+std::vector<FormatterRow> DebugFormatterRows();
 
 using DebugPlayerHealStamina_ResponseDataFormatter = MessagePack::RecordFormatter<DebugPlayerHealStamina::ResponseData>;
 using DebugPlayerHealStamina_ResultFormatter = MessagePack::RecordFormatter<DebugPlayerHealStamina::Result>;
