@@ -1124,19 +1124,20 @@ std::string ScenarioDriver::StoryLines() const {
 
 std::string ScenarioDriver::LastScreen() const { return screens_.empty() ? "none" : screens_.back(); }
 
-IUIPresenter* ScenarioDriver::TopPresenter() {
-  // The loading screens passed over.
+IUIPresenter* ScenarioDriver::TopPresenter(bool stackedOnly) {
+  // The loading screens passed over; the presenters built inside others (a battle dialog, a list's cells) come
+  // after the stacked ones.
   UIController* ui = Core::IsEnable() ? Core::uiController() : nullptr;
   IUIPresenter* top = nullptr;
   if (ui)
-    for (const UIPresenterRef& ref : Screens(*ui))
+    for (const UIPresenterRef& ref : stackedOnly ? ui->presenters() : Screens(*ui))
       if (IUIPresenter* p = ref.get(); p && !ref.killed() && p->uiType() != UIType::NowLoading_Simple) top = p;
   return top;
 }
 
 std::string ScenarioDriver::TopScreenNote() const {
   // The screens the run stands on, bottom first, when a later one (a toast, a dialog) has gone again.
-  IUIPresenter* top = TopPresenter();
+  IUIPresenter* top = TopPresenter(true);
   if (!top || UITypeExtension::GetName(top->uiType()) == LastScreen()) return {};
   std::vector<std::string> up;
   for (const UIPresenterRef& ref : Core::uiController()->presenters())

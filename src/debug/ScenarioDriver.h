@@ -146,7 +146,7 @@ class ScenarioDriver {
   void Finish(bool success, std::string reason);
   std::string LastScreen() const;
   // The screen on top now, loading screens passed over; null when none is up.
-  static IUIPresenter* TopPresenter();
+  static IUIPresenter* TopPresenter(bool stackedOnly = false);
   // "; top screen: <UIType>" when that is not the last screen that came up; else empty.
   std::string TopScreenNote() const;
   // What tells why the run went wrong: the texts of the screen on top and the latest error line.

@@ -7,13 +7,11 @@
 #   [-DREQUIRE=regex] a line that some run's stdout must hold
 #   [-DKEEP=1]        a folder not made by the launcher is refused, and a file placed in its output survives
 #   [-DDOWNLOAD_<run>=regex] what the run's summary line "asset download: ..." must say after the colon
-#   [-DSUMMARY_<run>=regex]  a line the run's summary must hold
-#   [-DFORBID=regex]  no line of the launcher's output may match it
 #   [-DSECRETS=demo dir]  no value of the demo's fixtures.json nor a bridge's channel token, nor the minor's
 #                         identity number, stands in any file of the output or in the launcher's output
 #   [-DMISSPELL=run:from:to]  the run's step script with `from` replaced by `to`, from a folder of its own
-#   [-DFORBID=a@@b]   none of these texts (the battle's tokens and session ids, a player's name) stands in any
-#                     file of the output or in the launcher's output
+#   [-DFORBID=a@@b]   none of these regexes (the battle's tokens and session ids, a player's name, a refused
+#                     road's report line) matches in any file of the output or in the launcher's output
 #   [-DSUMMARY_<run>=regex@@...]  each regex must match the run's summary
 set(args --out ${OUT})
 if(DEFINED MISSPELL)
@@ -111,13 +109,7 @@ foreach(f ${summaries})
     string(REGEX MATCH "asset download: [^\n]*" line "${summary}")
     message(FATAL_ERROR "${run}'s asset download does not match '${DOWNLOAD_${run}}': ${line}")
   endif()
-  if(DEFINED SUMMARY_${run} AND NOT summary MATCHES "${SUMMARY_${run}}")
-    message(FATAL_ERROR "${run}'s summary holds no line matching '${SUMMARY_${run}}'")
-  endif()
 endforeach()
-if(DEFINED FORBID AND out MATCHES "${FORBID}")
-  message(FATAL_ERROR "the launcher's output matches '${FORBID}'")
-endif()
 if(DEFINED SHOTS)
   string(REPLACE "," ";" shots "${SHOTS}")
   foreach(shot ${shots})
@@ -192,9 +184,8 @@ if(DEFINED FORBID)
   file(GLOB_RECURSE files ${OUT}/*)
   string(REPLACE "@@" ";" forbidden "${FORBID}")
   foreach(text ${forbidden})
-    string(FIND "${out}${err}" "${text}" at)
-    if(at GREATER -1)
-      message(FATAL_ERROR "the launcher's output holds '${text}'")
+    if("${out}${err}" MATCHES "${text}")
+      message(FATAL_ERROR "the launcher's output matches '${text}'")
     endif()
     foreach(f ${files})
       file(STRINGS ${f} hits REGEX "${text}")

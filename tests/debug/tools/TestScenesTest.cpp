@@ -89,7 +89,6 @@ TEST(TestScenesTest, TheInvitationTestBuildsItsHundredSamplePlayers) {
 TEST(BattleResultTestTest, StartsTheCoreInstallsTheDebugMasterDataLogsTheRanksAndOpensTheResult) {
   eng::testing::Host host;
   Serializer::RegistResolver();
-  DebugToolsSetup::AddFormatterRows();
   CardLoadAsyncJob::usePremiumCardEffect = false;
   auto& templates = host.engine().Service<eng::PrefabRegistry>();
   layouts::RegisterScreenLayouts(templates);

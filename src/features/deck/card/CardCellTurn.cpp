@@ -36,7 +36,8 @@ void CardCellTurn::Turn(eng::Behaviour& host, eng::Transform& cell, bool afterOn
     if (done) tween.OnComplete(done);
     tween.Play();
   };
-  if (afterOneFrame)
+  // A cell whose face loads while it is hidden (a pooled or template copy) has no frames to wait through.
+  if (afterOneFrame && host.sceneObject().activeInHierarchy())
     delay = host.StartCoroutine(TurnAfterOneFrame(std::move(start)));
   else
     start();

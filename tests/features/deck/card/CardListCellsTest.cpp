@@ -72,6 +72,21 @@ TEST(CardListCells, ACardTurnsInAndShowsItsNewMarkOnlyAfterTheTurn) {
   EXPECT_EQ(cell.sleevePrefab().path(), Vantor::PathUtility::GetUIPrefabSleevePath(7));
 }
 
+// A list copies its cells from a hidden template: a face that loads while its cell is hidden still turns in,
+// with no coroutine refused on the hidden object.
+TEST(CardListCells, AFaceLoadedWhileItsCellIsHiddenTurnsInWithoutAnError) {
+  CellWorld w;
+  CardListScrollView& list = w.List({CardEntry(kDrake, 1)});
+  CardListScrollViewItem& cell = CellWorld::Cell(list, 0);
+  cell.sceneObject().SetActive(false);
+  ASSERT_TRUE(w.UntilFace(cell));
+  w.host.Frames(30);
+  EXPECT_FALSE(w.host.log().Contains("Coroutine couldn't be started"));
+  cell.sceneObject().SetActive(true);
+  w.host.Frames(30);
+  EXPECT_NEAR(std::fmod(CellWorld::Yaw(cell) + 360.0f, 360.0f), 0.0f, 0.5f);
+}
+
 TEST(CardListCells, AHeaderShowsItsCountAndNoFaceEvenWhereACardWas) {
   CellWorld w;
   CardListScrollView& list = w.List({CardEntry(kDrake)});
