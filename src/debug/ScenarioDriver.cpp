@@ -400,9 +400,8 @@ namespace {
 // Frames left between one step's act and the next step's search, so that a screen the act closes has left
 // its select phase.
 constexpr int64_t kStepGapFrames = 8;
-// A drag's first, vertical move (in pixels, past any drag threshold) and the moves it takes in all.
+// A drag's first, vertical move (in pixels, past any drag threshold); the step gives the moves it takes in all.
 constexpr float kDragFirstStep = 40;
-constexpr int kDragMoves = 8;
 
 }  // namespace
 
