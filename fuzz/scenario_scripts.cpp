@@ -22,6 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           if (needsObject == step.object.empty()) std::abort();
           if (step.act == ScenarioStep::Act::Wait && !step.screen) std::abort();
           if (step.act != ScenarioStep::Act::Type && (!step.text.empty() || !step.secret.empty())) std::abort();
+          // A battle target a script was let through with is one the driver can find.
+          for (const std::string* name : {&step.object, &step.to})
+            if (Vantor::BattleTarget::Names(*name) && !Vantor::BattleTarget::Parse(*name)) std::abort();
           (void)step.Describe();
         }
         break;

@@ -263,9 +263,10 @@ ScenarioDriver::ScenarioDriver(eng::Engine& engine, ScenarioOptions options, std
            if (request.HandlerID == static_cast<int32_t>(MessageHandlerID::HeartBeat)) return;
            battleSent_.push_back(HandlerName(request.HandlerID) + " " + DescribeBattleBody(request.Body));
          },
-         [this](MessageHandlerID id, const BattleMessageData&) {
+         [this](MessageHandlerID id, const BattleMessageData& message) {
            if (id == MessageHandlerID::HeartBeat) return;
            battleTaken_.push_back(HandlerName(static_cast<int32_t>(id)));
+           for (std::string& action : ActionsOf(message)) battleActions_.push_back(std::move(action));
          }});
   }
 }
@@ -561,6 +562,12 @@ void ScenarioDriver::DriveSteps() {
     DriveReading(step, done);
     return;
   }
+  if (step.act == ScenarioStep::Act::Turn) {
+    std::string why;
+    if (BattleTurnAtRest(step.opponentTurn, why)) done();
+    else stepNote_ = StepLabel(step_) + ": " + why;
+    return;
+  }
   if (step.act == ScenarioStep::Act::Expect) {
     const std::vector<ScenarioRequest> seen = requests();
     for (size_t i = expectFrom_; i < seen.size(); ++i) {
@@ -576,6 +583,11 @@ void ScenarioDriver::DriveSteps() {
       return;
     }
     if (stepNote_.empty()) stepNote_ = StepLabel(step_) + ": no such request yet";
+    return;
+  }
+  if (stepPhase_ == 0 && (step.act == ScenarioStep::Act::Press || step.act == ScenarioStep::Act::Drag) &&
+      (BattleTarget::Names(step.object) || BattleTarget::Names(step.to))) {
+    StartBattleStep(step);
     return;
   }
   if (stepPhase_ == 0) {
@@ -597,6 +609,7 @@ void ScenarioDriver::DriveSteps() {
       done();
       return;
     }
+    const eng::SceneObject* pressed = nullptr;
     if (step.act == ScenarioStep::Act::Tap) {
       // The tap-to-start stands once the title waits for it and its opening has come to rest.
       auto* view = dynamic_cast<TitleView*>(target->viewBase());
@@ -605,8 +618,12 @@ void ScenarioDriver::DriveSteps() {
     } else {
       ViewBase* view = target->viewBase();
       eng::SceneObject* object = view ? FindActive(view->sceneObject(), step.object) : nullptr;
-      if (!object) return;
+      if (!object) {
+        stepNote_ = StepLabel(step_) + ": " + WhyNoTarget(step);
+        return;
+      }
       tapAt_ = ScreenPointOf(*object);
+      pressed = object;
     }
     if (step.act == ScenarioStep::Act::Drag) {
       eng::SceneObject* onto = DropTarget(step, *target);
@@ -624,7 +641,7 @@ void ScenarioDriver::DriveSteps() {
       return;
     }
     // A screen still leaving above the target (a toast fading out) takes the press and drops it.
-    if (std::string cover = CoverAt(target->viewBase()->sceneObject(), tapAt_); !cover.empty()) {
+    if (std::string cover = CoverAt(target->viewBase()->sceneObject(), tapAt_, pressed); !cover.empty()) {
       stepNote_ = StepLabel(step_) + ": its point is covered by " + cover;
       return;
     }
@@ -816,7 +833,7 @@ std::string ScenarioDriver::ReadShown(IUIPresenter& presenter, const std::string
   return below ? below->text() : "shown";
 }
 
-std::string ScenarioDriver::CoverAt(eng::SceneObject& root, eng::Vector2 at) {
+std::string ScenarioDriver::CoverAt(eng::SceneObject& root, eng::Vector2 at, const eng::SceneObject* pressed) {
   eng::ui::PointerEventData data;
   data.position = at;
   std::vector<eng::ui::RaycastResult> hits;
@@ -824,7 +841,15 @@ std::string ScenarioDriver::CoverAt(eng::SceneObject& root, eng::Vector2 at) {
   // Nothing hit at all: the press reaches nothing either way, as before.
   if (hits.empty() || !hits.front().gameObject) return "";
   eng::SceneObject& hit = *hits.front().gameObject;
-  if (hit.transform().IsChildOf(root.transform())) return "";
+  if (hit.transform().IsChildOf(root.transform())) {
+    // A window built inside the screen (the battle HUD's log, still closing) lies over the pressed object: its
+    // view stands between the hit and the screen's root without holding the pressed object.
+    if (pressed)
+      for (eng::SceneObject* at = &hit; at && at != &root; at = at->parentObject())
+        if (at->GetComponent<ViewBase>() && !pressed->transform().IsChildOf(at->transform()))
+          return at == &hit ? hit.name() : hit.name() + " of " + at->name();
+    return "";
+  }
   eng::SceneObject* screen = &hit;
   while (screen->parentObject() && !screen->GetComponent<ViewBase>()) screen = screen->parentObject();
   return screen == &hit ? hit.name() : hit.name() + " of " + screen->name();
@@ -1229,6 +1254,7 @@ std::string ScenarioDriver::Summary() const {
     out << "battle requests (" << battleSent_.size() << "):\n";
     for (const std::string& r : battleSent_) out << "  " << r << "\n";
     out << "battle messages taken (" << battleTaken_.size() << "): " << Join(battleTaken_, ", ") << "\n";
+    out << "battle actions taken (" << battleActions_.size() << "): " << Join(battleActions_, ", ") << "\n";
   }
   if (options_.goal == ScenarioGoal::DeckRoad) out << CollectionLines();
   const char* goal = options_.goal == ScenarioGoal::Home       ? "home"

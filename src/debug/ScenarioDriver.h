@@ -33,6 +33,7 @@ class WebTransport;
 namespace Vantor {
 
 class IUIPresenter;
+struct BattleMessageData;
 
 enum class ScenarioGoal {
   Home,       // Home's setup done after the SDK route through the title, no login screen
@@ -99,8 +100,9 @@ class ScenarioDriver {
   // Lines that must not appear in a report: the values of the account headers are cut out.
   static std::string Redact(std::string text);
   // What a press at `at` would land on when that is not below `root` (named with its screen's object), or
-  // empty: another screen lies over the point.
-  static std::string CoverAt(eng::SceneObject& root, eng::Vector2 at);
+  // empty: another screen lies over the point. With the pressed object given, a screen's view built inside
+  // `root` that does not hold it covers it too.
+  static std::string CoverAt(eng::SceneObject& root, eng::Vector2 at, const eng::SceneObject* pressed = nullptr);
 
  private:
   void ObserveSequence();
@@ -121,6 +123,16 @@ class ScenarioDriver {
   // The active object a drag ends on: on the dragged object's screen, else on the top screen that holds it;
   // null while there is none.
   eng::SceneObject* DropTarget(const ScenarioStep& step, IUIPresenter& from) const;
+  // The screen point of a battle target (ScenarioDriverBattle.cpp) once it stands and takes input (for a drag,
+  // once the battle would take it); else none, with the reason in `why`.
+  std::optional<eng::Vector2> BattlePoint(const std::string& name, bool dragged, std::string& why) const;
+  // The action results a battle message carries, each "<ActionID> (own|opponent)" (the side when it names one).
+  static std::vector<std::string> ActionsOf(const BattleMessageData& message);
+  // It is that side's turn in the running battle, its cut-in gone and no action or card move playing; else the
+  // reason in `why`.
+  bool BattleTurnAtRest(bool opponent, std::string& why) const;
+  // A press or drag with a battle target at either end: true once its pointer has gone down.
+  bool StartBattleStep(const ScenarioStep& step);
   // One pointer event through the input queue.
   void Pointer(int type, eng::Vector2 at);
   // Cuts the values of the script's secrets and of every fixture out of a text.
@@ -180,6 +192,7 @@ class ScenarioDriver {
   size_t battleOpenedAtSequence_ = 0;
   std::vector<std::string> battleSent_;
   std::vector<std::string> battleTaken_;
+  std::vector<std::string> battleActions_;  // the action results those messages carry, in order
   void OpenFreeBattle();
 
   std::vector<std::string> screens_;

@@ -1,5 +1,6 @@
 #include "debug/ScenarioSteps.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -29,11 +30,66 @@ const char* ActName(ScenarioStep::Act act) {
     case ScenarioStep::Act::Read: return "read";
     case ScenarioStep::Act::Drag: return "drag";
     case ScenarioStep::Act::Story: return "story";
+    case ScenarioStep::Act::Turn: return "turn";
   }
   return "?";
 }
 
+// A whole number from 0 to 99 and nothing else.
+std::optional<int> SmallNumber(std::string_view text) {
+  if (text.empty() || text.size() > 2) return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> out;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = std::min(text.find(' ', at), text.size());
+    if (end > at) out.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return out;
+}
+
 }  // namespace
+
+bool BattleTarget::Names(std::string_view name) { return name.starts_with("hand:") || name.starts_with("field:"); }
+
+std::optional<BattleTarget> BattleTarget::Parse(std::string_view name, std::string* error) {
+  const auto fail = [&](const char* why) -> std::optional<BattleTarget> {
+    if (error) *error = why;
+    return std::nullopt;
+  };
+  BattleTarget target;
+  if (name.starts_with("hand:")) {
+    const std::optional<int> index = SmallNumber(name.substr(5));
+    if (!index) return fail("a hand card is \"hand:N\", N its place from 0");
+    target.kind = Kind::HandCard;
+    target.index = *index;
+    return target;
+  }
+  if (!name.starts_with("field:")) return fail("a battle target begins with \"hand:\" or \"field:\"");
+  const std::vector<std::string_view> words = Words(name.substr(6));
+  if (words.size() == 3 && words[0] == "tile") {
+    const std::optional<int> x = SmallNumber(words[1]), y = SmallNumber(words[2]);
+    if (!x || !y) return fail("a tile is \"field:tile X Y\" with whole numbers");
+    target.kind = Kind::Tile;
+    target.x = *x;
+    target.y = *y;
+    return target;
+  }
+  if (words.size() == 2 && words[0] == "avatar" && (words[1] == "own" || words[1] == "opponent")) {
+    target.kind = Kind::Avatar;
+    target.opponent = words[1] == "opponent";
+    return target;
+  }
+  return fail("a field target is \"field:tile X Y\" or \"field:avatar own|opponent\"");
+}
 
 std::string ScenarioStep::Describe() const {
   std::string out = ActName(act);
@@ -45,6 +101,7 @@ std::string ScenarioStep::Describe() const {
   if (act == Act::Tap) out += " the title";
   if (act == Act::Read) out += ": \"" + text + "\"";
   if (act == Act::Story) out += until ? " until " + UITypeExtension::GetName(*until) : " to its end";
+  if (act == Act::Turn) out += opponentTurn ? " of the opponent" : " of our own";
   return out;
 }
 
@@ -65,7 +122,7 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
       return entry[key].get<std::string>();
     };
     static const std::set<std::string> kKeys = {"act",    "screen",  "object", "text", "secret", "button",
-                                                "request", "status", "to",     "frames", "until"};
+                                                "request", "status", "to",     "frames", "until", "side"};
     for (const auto& [key, value] : entry.items())
       if (!kKeys.count(key)) throw ScenarioScriptError(where + ": unknown key \"" + key + "\"");
     ScenarioStep step;
@@ -79,7 +136,8 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
     else if (act == "read") step.act = ScenarioStep::Act::Read;
     else if (act == "drag") step.act = ScenarioStep::Act::Drag;
     else if (act == "story") step.act = ScenarioStep::Act::Story;
-    else throw ScenarioScriptError(where + ": \"act\" must be wait, press, type, answer, tap, expect, read, drag or story");
+    else if (act == "turn") step.act = ScenarioStep::Act::Turn;
+    else throw ScenarioScriptError(where + ": \"act\" must be wait, press, type, answer, tap, expect, read, drag, story or turn");
     const auto screenOf = [&](const char* key) -> std::optional<UIType> {
       auto name = text(key);
       if (!name) return std::nullopt;
@@ -113,6 +171,16 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
       step.frames = entry["frames"].get<int>();
     }
     refuse(step.act != ScenarioStep::Act::Story && step.until.has_value(), "only story takes \"until\"");
+    const std::optional<std::string> side = text("side");
+    refuse(step.act != ScenarioStep::Act::Turn && side.has_value(), "only turn takes \"side\"");
+    for (const std::string* name : {&step.object, &step.to}) {
+      if (!BattleTarget::Names(*name)) continue;
+      refuse(step.act != ScenarioStep::Act::Press && step.act != ScenarioStep::Act::Drag,
+             "only press and drag take a battle target");
+      refuse(step.screen.has_value(), "a battle target takes no screen");
+      std::string why;
+      refuse(!BattleTarget::Parse(*name, &why), why);
+    }
     switch (step.act) {
       case ScenarioStep::Act::Wait:
         refuse(!step.screen, "needs a screen");
@@ -151,6 +219,11 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
         break;
       case ScenarioStep::Act::Story:
         refuse(!step.object.empty() || step.screen.has_value(), "takes only \"until\"");
+        break;
+      case ScenarioStep::Act::Turn:
+        refuse(!step.object.empty() || step.screen.has_value(), "takes only \"side\"");
+        refuse(side != "own" && side != "opponent", "\"side\" must be own or opponent");
+        step.opponentTurn = side == "opponent";
         break;
     }
     steps.push_back(std::move(step));

@@ -10,7 +10,8 @@
 //      {"act": "tap"},                                                        // the title's tap-to-start
 //      {"act": "expect", "request": "gift/index", "status": "200 10000"},     // the next such request, so answered
 //      {"act": "read", "screen": "Home_Top", "object": "GiftBadge", "text": "3"},   // a text or a badge reads so
-//      {"act": "story", "until": "Battle_Result"}]}                           // taps the story scene on
+//      {"act": "story", "until": "Battle_Result"},                            // taps the story scene on
+//      {"act": "turn", "side": "opponent"}]}                                  // a battle turn at rest
 // A drag presses its object, moves the pointer a little up or down (out of a list that scrolls sideways), then to
 // the centre of "to" over "frames" moves (8 when absent), rests a frame there and lets go.
 // "story" taps the story screen (or its title card or narration on top of it) until the "until" screen stands,
@@ -18,6 +19,10 @@
 // "screen" is a UIType name; "secret" names a key of the run's fixture file, whose value is typed but never
 // written into the run's output. "press" and "type" without a screen act on the top screen that holds the
 // object; a drag's "to" is looked for on the dragged object's screen, then on the top screen that holds it.
+// "turn" waits until it is that side's ("own" or "opponent") turn in the running battle and the battle is at
+// rest: the turn's cut-in gone, no action or card move playing.
+// In a battle, a press's or drag's "object" and a drag's "to" may name a battle target instead of a screen
+// object (see BattleTarget): {"act": "drag", "object": "hand:0", "to": "field:tile 2 4", "frames": 20}.
 // "expect" takes the requests in order: each matches the first request of its method after the one the
 // previous expect matched, "status" being the HTTP code and the "X-APP-STATUS" when there is one. "read" waits
 // until the object's first text reads "text"; an object that is not shown reads "hidden", one without a text
@@ -41,7 +46,7 @@ class ScenarioScriptError : public std::runtime_error {
 };
 
 struct ScenarioStep {
-  enum class Act { Wait, Press, Type, Answer, Tap, Expect, Read, Drag, Story };
+  enum class Act { Wait, Press, Type, Answer, Tap, Expect, Read, Drag, Story, Turn };
   Act act = Act::Wait;
   std::optional<UIType> screen;
   std::string object;  // press, type; for answer the dialog's button object
@@ -51,9 +56,26 @@ struct ScenarioStep {
   std::string to;      // drag: the object the pointer is let go over
   int frames = 8;      // drag: the frames the pointer takes to get there
   std::optional<UIType> until;  // story: the screen that ends the reading; none: the scene's end
+  bool opponentTurn = false;    // turn: the side whose turn it waits for
 
   // One line for the summary: the act, its target and the text (or the fixture key of a secret).
   std::string Describe() const;
+};
+
+// A target of the battle screen that no screen object names: "hand:N", the own hand's card N (0 the leftmost),
+// pressed at its face; "field:tile X Y", the field's tile (X, Y), and "field:avatar own|opponent", that side's
+// avatar, both pressed where the field camera shows them (a unit is pressed on its tile).
+struct BattleTarget {
+  enum class Kind { HandCard, Tile, Avatar };
+  Kind kind = Kind::HandCard;
+  int index = 0;  // HandCard
+  int x = 0, y = 0;  // Tile
+  bool opponent = false;  // Avatar
+
+  // True when the name is written as a battle target at all ("hand:" or "field:" first).
+  static bool Names(std::string_view name);
+  // The target, or none with `error` saying what is wrong with the name.
+  static std::optional<BattleTarget> Parse(std::string_view name, std::string* error = nullptr);
 };
 
 class ScenarioSteps {

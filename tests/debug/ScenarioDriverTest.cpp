@@ -205,4 +205,27 @@ TEST(ScenarioDriverTest, CoverAtNamesAScreenLyingOverThePointUntilItIsGone) {
   EXPECT_EQ(ScenarioDriver::CoverAt(menu, {360, 900}), "");
 }
 
+// A window a screen builds inside its own view (the battle HUD's log) covers the screen's buttons until it has
+// gone, while an object inside a view of the screen's own (a list cell) is still pressed there.
+TEST(ScenarioDriverTest, CoverAtNamesAWindowBuiltInsideTheScreenOverThePressedObject) {
+  eng::testing::Host host;
+  eng::SceneObject& hud = uitest::MakeCanvas("Hud", 0);
+  hud.AddComponent<Vantor::ViewBase>();
+  uitest::ClickCounter clicks;
+  eng::ui::Button& menuButton = uitest::MakeButton("MenuButton", hud.transform(), {360, 200}, {200, 80}, clicks);
+  eng::SceneObject& cell = uitest::MakeImage("Cell", hud.transform(), {360, 900}, {300, 200}).sceneObject();
+  cell.AddComponent<Vantor::ViewBase>();
+  eng::ui::Button& cellButton = uitest::MakeButton("CellButton", cell.transform(), {360, 900}, {200, 80}, clicks);
+  eng::SceneObject& log = uitest::MakeImage("LogWindow", hud.transform(), {360, 300}, {720, 400}).sceneObject();
+  log.AddComponent<Vantor::ViewBase>();
+  host.Frame();
+
+  EXPECT_EQ(ScenarioDriver::CoverAt(hud, {360, 200}, &menuButton.sceneObject()), "LogWindow");
+  EXPECT_EQ(ScenarioDriver::CoverAt(hud, {360, 200}), "") << "without the pressed object the screen's own hits count";
+  EXPECT_EQ(ScenarioDriver::CoverAt(hud, {360, 900}, &cellButton.sceneObject()), "");
+  eng::Destroy(log);
+  host.Frame();
+  EXPECT_EQ(ScenarioDriver::CoverAt(hud, {360, 200}, &menuButton.sceneObject()), "");
+}
+
 }  // namespace

@@ -83,7 +83,7 @@ TEST(ScenarioStepsTest, RefusesAScriptItCannotFollowNamingTheStep) {
       {R"({"step": []})", "s.json has no array \"steps\""},
       {R"({"steps": [3]})", "s.json step 1 is not an object"},
       {R"({"steps": [{"act": "wait", "screen": "Home_Top"}, {"act": "jump"}]})",
-       "s.json step 2: \"act\" must be wait, press, type, answer, tap, expect, read, drag or story"},
+       "s.json step 2: \"act\" must be wait, press, type, answer, tap, expect, read, drag, story or turn"},
       {R"({"steps": [{"act": "drag", "to": "DeckArea"}]})", "s.json step 1 (drag): needs an object and a \"to\""},
       {R"({"steps": [{"act": "wait", "screen": "HomeTop"}]})", "s.json step 1: no screen HomeTop"},
       {R"({"steps": [{"act": "wait"}]})", "s.json step 1 (wait): needs a screen"},
@@ -118,6 +118,26 @@ TEST(ScenarioStepsTest, RefusesAScriptItCannotFollowNamingTheStep) {
        "s.json step 1 (drag): \"frames\" must be a whole number from 1 to 600"},
       {R"({"steps": [{"act": "drag", "object": "X", "to": "Y", "frames": "9"}]})",
        "s.json step 1 (drag): \"frames\" must be"},
+      {R"({"steps": [{"act": "press", "object": "hand:"}]})", "s.json step 1 (press): a hand card is \"hand:N\""},
+      {R"({"steps": [{"act": "press", "object": "hand:-1"}]})", "s.json step 1 (press): a hand card is"},
+      {R"({"steps": [{"act": "press", "object": "hand:1x"}]})", "s.json step 1 (press): a hand card is"},
+      {R"({"steps": [{"act": "press", "object": "hand:999"}]})", "s.json step 1 (press): a hand card is"},
+      {R"({"steps": [{"act": "drag", "object": "hand:0", "to": "field:tile 2"}]})",
+       "s.json step 1 (drag): a field target is"},
+      {R"({"steps": [{"act": "drag", "object": "hand:0", "to": "field:tile two 4"}]})",
+       "s.json step 1 (drag): a tile is \"field:tile X Y\""},
+      {R"({"steps": [{"act": "drag", "object": "hand:0", "to": "field:avatar rival"}]})",
+       "s.json step 1 (drag): a field target is"},
+      {R"({"steps": [{"act": "drag", "object": "hand:0", "to": "field:"}]})", "s.json step 1 (drag): a field target is"},
+      {R"({"steps": [{"act": "read", "screen": "Battle_UI", "object": "hand:0", "text": "x"}]})",
+       "s.json step 1 (read): only press and drag take a battle target"},
+      {R"({"steps": [{"act": "press", "screen": "Battle_Hand", "object": "hand:0"}]})",
+       "s.json step 1 (press): a battle target takes no screen"},
+      {R"({"steps": [{"act": "turn", "side": "rival"}]})", "s.json step 1 (turn): \"side\" must be own or opponent"},
+      {R"({"steps": [{"act": "turn"}]})", "s.json step 1 (turn): \"side\" must be own or opponent"},
+      {R"({"steps": [{"act": "turn", "side": "own", "screen": "Battle_UI"}]})", "s.json step 1 (turn): takes only \"side\""},
+      {R"({"steps": [{"act": "press", "object": "MenuButton", "side": "own"}]})",
+       "s.json step 1 (press): only turn takes \"side\""},
   };
   for (const auto& c : cases) {
     try {
@@ -127,6 +147,43 @@ TEST(ScenarioStepsTest, RefusesAScriptItCannotFollowNamingTheStep) {
       EXPECT_EQ(std::string(e.what()).rfind(c.error, 0), 0u) << e.what();
     }
   }
+}
+
+// The battle's hand cards and field places are named by what they are (a misspelt one is refused with the others).
+TEST(ScenarioStepsTest, ReadsBattleTargetsAndTurns) {
+  using Vantor::BattleTarget;
+  const auto steps = ScenarioSteps::Parse(R"({"steps": [
+      {"act": "press", "object": "hand:0"},
+      {"act": "drag", "object": "hand:2", "to": "field:tile 2 4", "frames": 20},
+      {"act": "drag", "object": "field:tile 2 4", "to": "field:avatar opponent"},
+      {"act": "turn", "side": "opponent"},
+      {"act": "turn", "side": "own"}]})");
+  ASSERT_EQ(steps.size(), 5u);
+  EXPECT_EQ(steps[1].Describe(), "drag hand:2 to field:tile 2 4");
+  EXPECT_TRUE(steps[3].opponentTurn);
+  EXPECT_FALSE(steps[4].opponentTurn);
+  EXPECT_EQ(steps[3].Describe(), "turn of the opponent");
+  const struct {
+    const char* name;
+    BattleTarget::Kind kind;
+    int index, x, y;
+    bool opponent;
+  } good[] = {{"hand:0", BattleTarget::Kind::HandCard, 0, 0, 0, false},
+              {"hand:12", BattleTarget::Kind::HandCard, 12, 0, 0, false},
+              {"field:tile 2 4", BattleTarget::Kind::Tile, 0, 2, 4, false},
+              {"field:tile 10 0", BattleTarget::Kind::Tile, 0, 10, 0, false},
+              {"field:avatar own", BattleTarget::Kind::Avatar, 0, 0, 0, false},
+              {"field:avatar opponent", BattleTarget::Kind::Avatar, 0, 0, 0, true}};
+  for (const auto& c : good) {
+    const auto target = BattleTarget::Parse(c.name);
+    ASSERT_TRUE(target) << c.name;
+    EXPECT_EQ(target->kind, c.kind) << c.name;
+    EXPECT_EQ(target->index, c.index) << c.name;
+    EXPECT_EQ(target->x, c.x) << c.name;
+    EXPECT_EQ(target->y, c.y) << c.name;
+    EXPECT_EQ(target->opponent, c.opponent) << c.name;
+  }
+  EXPECT_FALSE(BattleTarget::Names("HandCard0")) << "an ordinary object name stays one";
 }
 
 TEST(ScenarioStepsTest, SecretsComeFromTheFixturesAndAMissingKeyIsAnError) {

@@ -113,6 +113,9 @@ std::optional<RunPlan> PlanOf(const std::string& run) {
   return std::nullopt;
 }
 
+// The battle run's budget in seconds (the longer of it and --budget).
+constexpr double kBattleBudget = 150;
+
 // A battle run's battle peer script under the demo folder; empty for the other runs.
 std::string BattleScriptOf(const std::string& run) { return run == "battle" ? "battle/free_battle.json" : ""; }
 
@@ -612,10 +615,12 @@ int main(int argc, char** argv) {
                                            {"HolidayUrl", api.BaseUrl()},
                                            {"DownloadHostUrl", download.BaseUrl()}}
                                 .dump(2));
+      // A whole battle, its directions played out, takes longer than a road through the screens.
+      const double runBudget = run == "battle" ? std::max(budget, kBattleBudget) : budget;
       std::vector<std::string> args = {"--scenario",   dir.string(),
                                        "--label",      result.name,
                                        "--goal",       plan.goal,
-                                       "--budget",     std::to_string(budget),
+                                       "--budget",     std::to_string(runBudget),
                                        "--data",       data.string(),
                                        "--deployment", deployment.string(),
                                        "--bridge",     (o.demo / "bridge" / (player + ".json")).string(),
@@ -688,7 +693,7 @@ int main(int argc, char** argv) {
       const bool lockData = readOnlyData && again;
       if (lockData) SetReadOnly(data, true);
       result.exitCode =
-          RunClient(o.client, args, dir / "stdout.txt", budget + 30, stopped, lockData ? data : fs::path(), env, cut);
+          RunClient(o.client, args, dir / "stdout.txt", runBudget + 30, stopped, lockData ? data : fs::path(), env, cut);
       if (lockData) SetReadOnly(data, false);
       result.summary = ReadText(dir / "summary.txt");
       if (o.window && !toldHeadless) {
