@@ -288,6 +288,7 @@ bool ScenarioDriver::AfterFrame() {
   ObserveSequence();
   ObserveCaches();
   ObserveScreens();
+  if (options_.goal == ScenarioGoal::Social) ObserveBadges();
   CheckGoal();
   if (done_) return true;
   int exceptions = 0;
@@ -922,7 +923,7 @@ void ScenarioDriver::CheckGoal() {
     return;
   }
   if (options_.goal == ScenarioGoal::Home || options_.goal == ScenarioGoal::Battle ||
-      options_.goal == ScenarioGoal::DeckRoad) {
+      options_.goal == ScenarioGoal::DeckRoad || options_.goal == ScenarioGoal::Social) {
     if (sequence->sequenceType != SequenceType::Home || !sequence->HasSequenceFlag(SequenceFlag::SetupDone)) return;
     if (!collectionBefore_) collectionBefore_ = CollectionNow();
     for (int login : {static_cast<int>(UIType::SimpleLogin), static_cast<int>(UIType::SimpleRegister)}) {
@@ -952,6 +953,10 @@ void ScenarioDriver::CheckGoal() {
     if (!stepsDone) return;
     if (options_.goal == ScenarioGoal::DeckRoad) {
       Finish(true, "Home is set up again after the deck road");
+      return;
+    }
+    if (options_.goal == ScenarioGoal::Social) {
+      Finish(true, "Home is set up again after the social road");
       return;
     }
     Finish(true, "Home's setup is done" + std::string(options_.steps.empty() ? "" : " after every step"));
@@ -1257,11 +1262,13 @@ std::string ScenarioDriver::Summary() const {
     out << "battle actions taken (" << battleActions_.size() << "): " << Join(battleActions_, ", ") << "\n";
   }
   if (options_.goal == ScenarioGoal::DeckRoad) out << CollectionLines();
+  if (options_.goal == ScenarioGoal::Social) out << BadgeLines();
   const char* goal = options_.goal == ScenarioGoal::Home       ? "home"
                      : options_.goal == ScenarioGoal::Tutorial ? "tutorial"
                      : options_.goal == ScenarioGoal::Battle   ? "battle"
                      : options_.goal == ScenarioGoal::DeckRoad ? "deck-road"
                      : options_.goal == ScenarioGoal::BattleEntry ? "battle-entry"
+                     : options_.goal == ScenarioGoal::Social      ? "social"
                                                                : "name";
   out << "goal: " << goal << ": "
       << (succeeded_ ? "met" : (done_ ? "failed" : "not reached")) << " (" << Redact(reason_) << ")\n";

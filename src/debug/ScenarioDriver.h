@@ -8,6 +8,7 @@
 // error and exception lines, and decides when the run is over: its goal met, an exception line, or its
 // time budget spent.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -42,6 +43,7 @@ enum class ScenarioGoal {
   Battle,     // Home set up, a free battle opened from it by the driver, and Home set up again after its result
   DeckRoad,   // as Home, then every step of the deck road done and Home set up again
   BattleEntry,  // every step done and the BattleMatch sequence entered with its battle cache
+  Social,       // as Home, then every step of the social road done and Home set up again
 };
 
 struct ScenarioOptions {
@@ -170,6 +172,10 @@ class ScenarioDriver {
   std::string StoryLines() const;
   // Notes the story and battle caches while they stand (the next sequence takes them once).
   void ObserveCaches();
+  // Notes the gift, mission and friend badge counts of the home screen up, each time one of them changes.
+  void ObserveBadges();
+  // The social road's line: each badge's counts in the order they changed.
+  std::string BadgeLines() const;
 
   eng::Engine& engine_;
   ScenarioOptions options_;
@@ -231,6 +237,7 @@ class ScenarioDriver {
   bool battleCacheSet_ = false;
   bool storySeen_ = false;  // a reading has seen the story sequence
   int storyTaps_ = 0;
+  std::vector<std::array<int32_t, 3>> badgeCounts_;  // gift, mission, friend, as the home screen held them
 
   bool done_ = false;
   bool succeeded_ = false;

@@ -4,17 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "WorldFields.h"
+
 namespace api_peer {
 
 namespace {
-
-int64_t IntOf(const nlohmann::json& object, const char* key, int64_t otherwise = 0) {
-  if (!object.is_object() || !object.contains(key)) return otherwise;
-  const nlohmann::json& v = object[key];
-  if (v.is_number_integer()) return v.get<int64_t>();
-  if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
-  return otherwise;
-}
 
 Resolved Refusal() { return Resolved::Status(CollectionWorld::kRefused); }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "CollectionWorld.h"
+#include "SocialWorld.h"
 #include "StoryWorld.h"
 
 namespace launcher {
@@ -38,6 +39,9 @@ DemoWorld::DemoWorld(DemoWorld&& other) noexcept {
   std::lock_guard lock(other.mutex_);
   accounts_ = std::move(other.accounts_);
   loaded_ = std::move(other.loaded_);
+  social_ = std::move(other.social_);
+  socialLoaded_ = std::move(other.socialLoaded_);
+  socialTemplate_ = std::move(other.socialTemplate_);
   refuseDeckNames_ = other.refuseDeckNames_;
   template_ = std::move(other.template_);
   masterCards_ = std::move(other.masterCards_);
@@ -90,7 +94,16 @@ DemoWorld DemoWorld::FromJson(const nlohmann::json& doc, const nlohmann::json& f
     throw std::runtime_error("the demo's returning player has no t_player id");
   world.playerIds_[token] = player["id"].get<int64_t>();
   world.loaded_ = world.accounts_;
-  world.template_ = need(need(doc, "newPlayerTemplate", true), "playerDataSet", true);
+  const auto socialOf = [](const nlohmann::json& player) {
+    if (!player.contains("social")) return nlohmann::json::object();
+    if (!player["social"].is_object()) throw std::runtime_error("the demo players' social state is not an object");
+    return player["social"];
+  };
+  world.social_[token] = socialOf(returning);
+  world.socialLoaded_ = world.social_;
+  const auto& newPlayer = need(doc, "newPlayerTemplate", true);
+  world.template_ = need(newPlayer, "playerDataSet", true);
+  world.socialTemplate_ = socialOf(newPlayer);
   return world;
 }
 
@@ -128,6 +141,7 @@ std::optional<api_peer::Resolved> DemoWorld::AnswerCard(const api_peer::LoggedRe
 void DemoWorld::ResetCollections() {
   std::lock_guard lock(mutex_);
   for (const auto& [account, set] : loaded_) accounts_[account] = set;
+  for (const auto& [account, social] : socialLoaded_) social_[account] = social;
 }
 
 void DemoWorld::RefuseDeckNames(bool refuse) {
@@ -142,6 +156,31 @@ std::optional<api_peer::Resolved> DemoWorld::AnswerStory(const api_peer::LoggedR
   auto it = accounts_.find(account);
   if (it == accounts_.end()) return api_peer::Resolved::Status(api_peer::CollectionWorld::kRefused);
   return api_peer::StoryWorld(it->second, master_).Answer(request.method, params);
+}
+
+std::optional<api_peer::Resolved> DemoWorld::AnswerSocial(const api_peer::LoggedRequest& request,
+                                                          const std::string& account, const nlohmann::json& serverConst) {
+  const std::string params = ParamsOf(request);
+  std::lock_guard lock(mutex_);
+  auto it = accounts_.find(account);
+  if (it == accounts_.end()) return api_peer::Resolved::Status(api_peer::CollectionWorld::kRefused);
+  api_peer::SocialWorld social(it->second, social_[account], master_, serverConst);
+  // The home badge batch: the counts under the batch's element ids, the other elements left to the peer.
+  nlohmann::json batch = nlohmann::json::object();
+  for (const auto& [name, value] : request.form) {
+    if (name != "_json[]") continue;
+    const auto element = nlohmann::json::parse(value, nullptr, false);
+    const std::string method = Text(element, "method"), id = Text(element, "id");
+    if (!id.empty() && api_peer::SocialWorld::IsBadge(method)) batch[id] = social.Badge(method);
+  }
+  if (!batch.empty()) return api_peer::Resolved(std::move(batch));
+  return social.Answer(request.method, params);
+}
+
+nlohmann::json DemoWorld::SocialState(const std::string& account) const {
+  std::lock_guard lock(mutex_);
+  auto it = social_.find(account);
+  return it == social_.end() ? nlohmann::json() : it->second;
 }
 
 void DemoWorld::SetStoryProgress(int32_t worldId, int32_t areas, int32_t stages) {
@@ -192,6 +231,7 @@ int64_t DemoWorld::Ensure(const std::string& account, api_peer::ApiPeer* api) {
   if (auto it = playerIds_.find(account); it != playerIds_.end()) return it->second;
   // A channel account or device login the demo does not know: the first call signs it up as a new player.
   accounts_.emplace(account, template_);
+  social_.emplace(account, socialTemplate_);
   const int64_t id = kMadePlayerIds + static_cast<int64_t>(++made_);
   playerIds_[account] = id;
   if (api) api->AddTakeOverAccount(RowOf(account, id));
@@ -210,10 +250,12 @@ void DemoWorld::Attach(api_peer::ApiPeer& api) {
                                                         "player/get_by_uid", "player/get_association"};
     const bool card = api_peer::CollectionWorld::Handles(request.method);
     const bool story = api_peer::StoryWorld::Handles(request.method);
-    if (!card && !story && !kWorldMethods.count(request.method)) return std::nullopt;
+    const bool social = api_peer::SocialWorld::Handles(request.method);
+    if (!card && !story && !social && !kWorldMethods.count(request.method)) return std::nullopt;
     const std::string account = AccountOf(request, api.Requests(), api.TakeOverAccounts());
     if (account.empty()) return std::nullopt;
     if (story) return AnswerStory(request, account);
+    if (social) return AnswerSocial(request, account, api.titleLoginState().serverConst);
     if (card) return AnswerCard(request, account, api.titleLoginState().serverConst);
     // The world's row is played by this session's device login from now on.
     const int64_t id = Ensure(account, &api);

@@ -28,7 +28,8 @@ namespace launcher {
 
 class DemoWorld {
  public:
-  // {"returning": {"channelToken": "...", "playerDataSet": {...}}, "newPlayerTemplate": {"playerDataSet": {...}}};
+  // {"returning": {"channelToken": "...", "playerDataSet": {...}, "social": {...}},
+  //  "newPlayerTemplate": {"playerDataSet": {...}, "social": {...}}}; "social" (SocialWorld.h) may be left out;
   // std::runtime_error naming what is missing.
   // `fixtures`: {"takeOverId", "takeOverPassword", "harwickEmail", "harwickPassword", "harwickIdToken"}, the
   // returning world's secrets.
@@ -70,14 +71,20 @@ class DemoWorld {
                                                const nlohmann::json& serverConst);
   // "story/start" and "story/end" from the account's story progress (api_peer::StoryWorld).
   std::optional<api_peer::Resolved> AnswerStory(const api_peer::LoggedRequest& request, const std::string& account);
+  // The gift box, mission and friend methods and the home badges from the account's social state
+  // (api_peer::SocialWorld); the badge batch is answered element by element.
+  std::optional<api_peer::Resolved> AnswerSocial(const api_peer::LoggedRequest& request, const std::string& account,
+                                                 const nlohmann::json& serverConst);
+  // The account's social state as it stands now; null for an account not made yet.
+  nlohmann::json SocialState(const std::string& account) const;
   // Sets the returning world's progress in one story world (areas and stages cleared), for a run that starts later
   // on the map.
   void SetStoryProgress(int32_t worldId, int32_t areas, int32_t stages);
   // The account's data set as it stands now; null for an account not made yet.
   nlohmann::json PlayerDataSet(const std::string& sdkToken) const;
 
-  // Puts every account the demo's players file names back to its data set there (decks, cards, items), so a run
-  // starts from the demo's collection whatever the runs before it changed.
+  // Puts every account the demo's players file names back to its data set there (decks, cards, items) and its
+  // social state, so a run starts from the demo's collection whatever the runs before it changed.
   void ResetCollections();
   // On: every deck saved ("deck/add", "deck/edit") is answered "has_ngword" true and nothing is stored.
   void RefuseDeckNames(bool refuse);
@@ -99,6 +106,9 @@ class DemoWorld {
   mutable std::mutex mutex_;
   std::map<std::string, nlohmann::json> accounts_;  // by channel token
   std::map<std::string, nlohmann::json> loaded_;    // the data sets of the players file
+  std::map<std::string, nlohmann::json> social_;        // by channel token: gifts, missions, friends
+  std::map<std::string, nlohmann::json> socialLoaded_;  // as the players file has them
+  nlohmann::json socialTemplate_ = nlohmann::json::object();
   bool refuseDeckNames_ = false;
   nlohmann::json template_;
   nlohmann::json masterCards_ = nlohmann::json::array();

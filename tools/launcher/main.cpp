@@ -3,9 +3,9 @@
 // script each), stops the peers, prints the summaries and exits 0 only when every run met its goal.
 //   launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]
 //            [--runs returning,new,deck-road,again,deck-road-again,title-name,title-simple,title-takeover,title-link,
-//                    title-quillon,battle,story,story-battle]
+//                    title-quillon,battle,story,story-battle,social,social-again]
 //            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|kill-download|
-//                     deck-ngword|story-start]
+//                     deck-ngword|story-start|gift-receive]
 //            [--scenarios DIR]
 // "story" and "story-battle" follow a step script too, through the story map: a story stage played to its end and
 // back to Home, and a battle stage up to its story battle; "story-start" is "story" with "story/start" refused.
@@ -27,6 +27,11 @@
 // Home on the stored credentials with no store found broken. "kill-download" kills the returning player's first
 // start in the middle of its asset download; no bundle file may stand half-written under its own name, and the
 // next start on that data folder must fetch only the file that was on its way and reach Home.
+// "social" is the returning player's social road on DIR/social.json: the gift box received whole (a card over the
+// possession limit discarded), a daily mission's reward, a friend request accepted, the profile from the menu and
+// back to Home, whose badges then read what is left; the demo's world is reset before it, and "social-again"
+// follows it on its data folder. "social" is in the default set. The fault "gift-receive" runs it against a server
+// that refuses "gift/receive".
 // The launcher deletes only what it made: --out must be new, empty or an earlier output of its own (marked by
 // the file ".launcher-runs", which lists the run folders it made); only those run folders are replaced.
 
@@ -77,7 +82,7 @@ struct Options {
   fs::path assets = LAUNCHER_ASSETS_DIR;  // the packed asset set with its two lists
   double budget = 60;
   bool window = false;
-  std::vector<std::string> runs = {"returning", "new"};
+  std::vector<std::string> runs = {"returning", "new", "social"};
   std::string fault;
   fs::path scenarios;  // the step scripts; empty: <demo>/scenarios
 };
@@ -110,6 +115,8 @@ std::optional<RunPlan> PlanOf(const std::string& run) {
   // (its world starting with stage 1 cleared) up to the story battle's BattleMatch.
   if (run == "story") return RunPlan{"returning", "home", "", "", true};
   if (run == "story-battle") return RunPlan{"returning", "battle-entry", "", "", true};
+  // Home's social road: the gift box, the missions, the friends and the profile, back to Home.
+  if (run == "social" || run == "social-again") return RunPlan{"returning", "social", "", "", true};
   return std::nullopt;
 }
 
@@ -161,7 +168,8 @@ std::optional<std::vector<std::string>> MadeRuns(const fs::path& out) {
     const std::string name = it->path().filename().string();
     const bool runName = name == "returning" || name == "new" || name == "again" || name.rfind("fault-", 0) == 0 ||
                          name.rfind("title-", 0) == 0 || name.rfind("battle", 0) == 0 ||
-                         name.rfind("story", 0) == 0 || name.rfind("deck-road", 0) == 0;
+                         name.rfind("story", 0) == 0 || name.rfind("deck-road", 0) == 0 ||
+                         name.rfind("social", 0) == 0;
     if (!runName || !it->is_directory(ec) || !fs::is_regular_file(it->path() / "stdout.txt", ec)) return std::nullopt;
     runs.push_back(name);
   }
@@ -441,12 +449,37 @@ std::string CheckDeckRun(const std::string& run, const std::string& summary,
   return {};
 }
 
+// What the social road must show, walked to its end (`summary` given) or not: no account signed up for it; for
+// a road walked to its end the path, the badge counts before and after, and its requests with their answers, in
+// order and none between them, from the gift list to the second visit's badge batch.
+std::string CheckSocialRun(const std::string& run, const std::string& summary,
+                           const std::vector<api_peer::LoggedRequest>& log, size_t from, bool accountMade) {
+  if (accountMade) return "an account was signed up during " + run;
+  for (size_t i = from; i < log.size(); ++i)
+    if (log[i].path == "/signup" || log[i].path == "/reg_user") return "an account was signed up during " + run;
+  if (summary.empty()) return {};
+  for (const char* line : {" -> Title -> Home -> Menu -> Home\n", "badge counts: gift 3 -> 0, mission 2 -> 1, friend 1 -> 0\n"})
+    if (summary.find(line) == std::string::npos) return "the summary does not show \"" + std::string(line) + "\"";
+  // The gift box (received whole, the card over the limit discarded, the list again), the missions (seen, one
+  // received, the list again), the friends (the friends, the requests received, one accepted, the requests again)
+  // and Home's fetches on the second visit.
+  static const char* const kWay =
+      "  gift/index 200 10000\n  gift/receive 200 10000\n  gift/discard 200 10000\n  gift/index 200 10000\n"
+      "  mission/list 200 10000\n  mission/check 200 10000\n  mission/receive 200 10000\n  mission/list 200 10000\n"
+      "  friend/list 200 10000\n  friend/list 200 10000\n  friend/accept 200 10000\n  friend/list 200 10000\n"
+      "  player/login_bonus 200 10000\n  one_time_shop/new 200 10000\n  mission/new 200 10000\n";
+  const size_t listed = summary.find("\nrequests (");
+  if (listed == std::string::npos || summary.find(kWay, listed) == std::string::npos)
+    return "the summary's requests do not hold the road's requests in order:\n" + std::string(kWay);
+  return {};
+}
+
 int Usage() {
   std::cerr << "usage: launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]\n"
                "                [--runs returning,new,again,deck-road,deck-road-again,title-name,title-simple,title-takeover,title-link,"
-               "title-quillon,battle,story,story-battle]\n"
+               "title-quillon,battle,story,story-battle,social,social-again]\n"
                "                [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|"
-               "kill-download|deck-ngword|story-start] [--scenarios DIR]\n";
+               "kill-download|deck-ngword|story-start|gift-receive] [--scenarios DIR]\n";
   return 2;
 }
 
@@ -482,7 +515,7 @@ int main(int argc, char** argv) {
   if (o.scenarios.empty()) o.scenarios = o.demo / "scenarios";
   if (!o.fault.empty() && o.fault != "maintenance" && o.fault != "master-hash" && o.fault != "sdk-refused" &&
       o.fault != "nil-server-const" && o.fault != "readonly-data" && o.fault != "kill-store" &&
-      o.fault != "kill-download" && o.fault != "deck-ngword" && o.fault != "story-start")
+      o.fault != "kill-download" && o.fault != "deck-ngword" && o.fault != "story-start" && o.fault != "gift-receive")
     return Usage();
   const bool readOnlyData = o.fault == "readonly-data";
   const bool killStore = o.fault == "kill-store";
@@ -490,6 +523,8 @@ int main(int argc, char** argv) {
   // The deck road against a server that finds an NG word in every deck name.
   const bool deckNgWord = o.fault == "deck-ngword";
   const bool storyStart = o.fault == "story-start";
+  // The social road against a server that refuses every gift receipt.
+  const bool giftReceive = o.fault == "gift-receive";
   // A peer fault is one short run; a read-only data folder needs a first run to fill it.
   if (!o.fault.empty()) o.runs = readOnlyData ? std::vector<std::string>{"returning", "again"}
                                               : std::vector<std::string>{"returning"};
@@ -497,6 +532,7 @@ int main(int argc, char** argv) {
   if (killDownload) o.runs = {"returning", "again"};
   if (deckNgWord) o.runs = {"deck-road"};
   if (storyStart) o.runs = {"story"};
+  if (giftReceive) o.runs = {"social"};
   const auto runName = [&](const std::string& run, size_t index) {
     if (o.fault.empty() || (readOnlyData && run == "returning")) return run;
     if (killStore || killDownload) return "fault-" + o.fault + "-" + std::to_string(index + 1) + "-" + run;
@@ -546,6 +582,9 @@ int main(int argc, char** argv) {
     if (o.fault == "maintenance")
       state.maintenance = {{"notice_text", "メンテナンス中です"}, {"start_text", "12:00"}, {"end_text", "15:00"},
                            {"period_text", "12:00 - 15:00"}, {"window_type", 0}};
+    // One copy per card over what the demo's players own at most: a gifted card the returning player has three
+    // copies of already cannot be held and is discarded.
+    if (state.serverConst.is_object()) state.serverConst["max_card_possessed"] = 3;
     if (o.fault == "nil-server-const") state.serverConst = nullptr;
     api.SetTitleLoginState(state);
     if (storyStart) {
@@ -553,6 +592,11 @@ int main(int argc, char** argv) {
       api_peer::Injection refused;
       refused.status = "-1";
       api.InjectFor("story/start", refused);
+    }
+    if (giftReceive) {
+      api_peer::Injection refused;
+      refused.status = "-1";
+      api.InjectFor("gift/receive", refused);
     }
     if (o.fault == "sdk-refused") {
       api_peer::Injection refused;
@@ -564,7 +608,8 @@ int main(int argc, char** argv) {
     if (deckNgWord) world.RefuseDeckNames(true);
 
     const double budget =
-        o.fault.empty() || readOnlyData || killStore || killDownload || deckNgWord || storyStart ? o.budget
+        o.fault.empty() || readOnlyData || killStore || killDownload || deckNgWord || storyStart || giftReceive
+            ? o.budget
                                                                                                : std::min(o.budget, 12.0);
     // The kill in the middle of the asset download: one bundle file comes slowly the first time it is asked
     // for, and the client is killed while it is on its way (the others have landed by then).
@@ -600,8 +645,11 @@ int main(int argc, char** argv) {
       fs::path data = again && dataOf.count("returning") ? dataOf["returning"] : dir / "data";
       const bool deckRoad = plan.goal == "deck-road";
       if (run == "deck-road-again" && dataOf.count("deck-road")) data = dataOf["deck-road"];
-      // Each deck road starts from the demo's collection: two decks, the card to craft owned once.
-      if (deckRoad) world.ResetCollections();
+      const bool socialRoad = plan.goal == "social";
+      if (run == "social-again" && dataOf.count("social")) data = dataOf["social"];
+      // Each deck road starts from the demo's collection: two decks, the card to craft owned once; each social
+      // road from its gift box, missions and friends.
+      if (deckRoad || socialRoad) world.ResetCollections();
       fs::create_directories(data);
       fs::permissions(data, fs::perms::owner_all, fs::perm_options::replace, ec);
       dataOf[run] = data;
@@ -634,7 +682,7 @@ int main(int argc, char** argv) {
       std::optional<PrivateFile> fixtures;
       if (plan.steps) {
         fixtures.emplace(Fixtures(o.demo).dump());
-        const std::string script = run == "deck-road-again" ? "deck-road" : run;
+        const std::string script = run == "deck-road-again" ? "deck-road" : run == "social-again" ? "social" : run;
         args.insert(args.end(), {"--steps", (o.scenarios / (script + ".json")).string(), "--fixtures", fixtures->path()});
       }
       // A battle run's own battle peer, named by the battle start calls for this run only.
@@ -696,6 +744,11 @@ int main(int argc, char** argv) {
           RunClient(o.client, args, dir / "stdout.txt", runBudget + 30, stopped, lockData ? data : fs::path(), env, cut);
       if (lockData) SetReadOnly(data, false);
       result.summary = ReadText(dir / "summary.txt");
+      // A step script the client refused to read: it stopped before its first frame, and its line says why.
+      if (const std::string refused = result.summary.empty() && plan.steps ? LineWith(dir / "stdout.txt", "step script: ")
+                                                                            : std::string();
+          !refused.empty())
+        result.summary = "run: " + result.name + "\ngoal: " + plan.goal + ": failed (" + refused + ")\n";
       if (o.window && !toldHeadless) {
         // The client could not open its window (no SDL2 in this build, or no display it can use).
         if (std::string line = LineWith(dir / "stdout.txt", "goes on headless"); !line.empty()) {
@@ -746,12 +799,15 @@ int main(int argc, char** argv) {
             result.note = "after the kill " + name + " was asked for " + std::to_string(asked) + " times in all";
         }
       }
-      if (plan.steps && result.note.empty() && result.exitCode == 0 && !deckRoad)
+      if (plan.steps && result.note.empty() && result.exitCode == 0 && !deckRoad && !socialRoad)
         result.note = CheckTitleRun(run, result.summary, api.Requests(), requestsBefore);
       // A deck road signs up no account and adds at most one deck also when it fails on the way.
       if (deckRoad && result.note.empty())
         result.note = CheckDeckRun(run, result.exitCode == 0 ? result.summary : std::string(), api.Requests(),
                                    requestsBefore, world.AccountsMade() != accountsBefore);
+      if (socialRoad && result.note.empty())
+        result.note = CheckSocialRun(run, result.exitCode == 0 ? result.summary : std::string(), api.Requests(),
+                                     requestsBefore, world.AccountsMade() != accountsBefore);
       if (result.summary.empty() && result.note.empty())
         result.note = "the client wrote no summary (exit " + std::to_string(result.exitCode) + ")";
       // A start after a kill reads the old or the new values of each store, never a broken file.

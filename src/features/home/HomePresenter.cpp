@@ -21,6 +21,7 @@
 #include "features/home/SequenceJump.h"
 #include "features/home/UrgentInformationPresenter.h"
 #include "features/home/friend/FriendPresenter.h"
+#include "features/home/gift/GiftPresenter.h"
 #include "features/home/mission/MissionPresenter.h"
 #include "features/home/mission/NewbieMissionPresenter.h"
 #include "features/sdk/web/WebViewPresenter.h"
@@ -325,7 +326,9 @@ void HomePresenter::OnUpdateSelect(SubState& state) {
       break;
     case State::Gift:
       if (!entered) break;
-      OpenChild(UIType::Home_Gift, nullptr, [self](const UIAnswerPtr& answer) {
+      OpenChild(UIType::Home_Gift, [](IUIPresenter& screen) {
+        SetupIf<GiftPresenter>(screen, [](GiftPresenter& gifts) { gifts.Setup(); });
+      }, [self](const UIAnswerPtr& answer) {
         HomePresenter* home = self.get();
         if (!home) return;
         if (auto count = std::dynamic_pointer_cast<UIAnswer::GiftCount>(answer); count && home->model) {

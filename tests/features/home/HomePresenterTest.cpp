@@ -13,6 +13,7 @@
 #include "features/home/HomeScreens.h"
 #include "features/home/HomePresenterWorld.h"
 #include "features/home/HomeWorld.h"
+#include "features/home/gift/GiftScreens.h"
 #include "features/home/mission/MissionScreens.h"
 #include "features/home/mission/NewbieMissionPresenter.h"
 #include "features/shop/ShopScreens.h"
@@ -459,17 +460,26 @@ TEST(HomePresenter, TheReviewPromptRunsUntilItsManagerEndsAndThenIsNotAskedAgain
 
 namespace {
 
-TEST(HomePresenter, TheFirstPurchaseOfferIsSetUpWhenItOpens) {
-  PresenterWorld w;
-  Vantor::RegisterShopScreens();
-  w.ui->factoryTypes.push_back(UIType::FirstPurchase);
-  HomePresenter& p = w.Open();
-  ASSERT_TRUE(w.UntilMain());
-  p.OnPressHomeButton(HomeView::Type::FirstPurchase);
-  ASSERT_TRUE(w.UntilOpened(UIType::FirstPurchase));
-  auto* offer = w.ui->Last<Vantor::FirstPurchasePresenter>(UIType::FirstPurchase);
-  ASSERT_NE(offer, nullptr);
-  EXPECT_TRUE(w.host.RunUntil([&] { return offer->view() != nullptr; }));
+// A child screen opened without its set-up never loads its view: it would stand empty over Home.
+TEST(HomePresenter, TheChildScreensAreSetUpWhenTheyOpen) {
+  const struct {
+    HomeView::Type button;
+    UIType type;
+  } cases[] = {{HomeView::Type::FirstPurchase, UIType::FirstPurchase}, {HomeView::Type::Gift, UIType::Home_Gift}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Vantor::UITypeExtension::GetName(c.type));
+    PresenterWorld w;
+    Vantor::RegisterShopScreens();
+    Vantor::RegisterGiftScreens();
+    w.ui->factoryTypes.push_back(c.type);
+    HomePresenter& p = w.Open();
+    ASSERT_TRUE(w.UntilMain());
+    p.OnPressHomeButton(c.button);
+    ASSERT_TRUE(w.UntilOpened(c.type));
+    Vantor::IUIPresenter* screen = w.ui->Last(c.type);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(w.host.RunUntil([&] { return screen->viewBase() != nullptr; }));
+  }
 }
 
 }  // namespace
