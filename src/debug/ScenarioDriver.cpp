@@ -287,6 +287,7 @@ bool ScenarioDriver::AfterFrame() {
   ObserveSequence();
   ObserveCaches();
   ObserveScreens();
+  ObserveBattleConnection();
   CheckGoal();
   if (done_) return true;
   int exceptions = 0;
@@ -306,10 +307,10 @@ bool ScenarioDriver::AfterFrame() {
     if (step_ < options_.steps.size())
       Finish(false, StepLabel(step_) + " was not reached within " + budget + " s; last screen: " + LastScreen() +
                         TopScreenNote() +
-                        (stepNote_.empty() ? "" : "; " + stepNote_) + LastTrouble());
+                        (stepNote_.empty() ? "" : "; " + stepNote_) + BattleStateNote() + LastTrouble());
     else
       Finish(false, std::string("the goal was not met within ") + budget + " s; last screen: " + LastScreen() +
-                        LastTrouble());
+                        BattleStateNote() + LastTrouble());
   }
   return done_;
 }
@@ -1229,6 +1230,7 @@ std::string ScenarioDriver::Summary() const {
     out << "battle requests (" << battleSent_.size() << "):\n";
     for (const std::string& r : battleSent_) out << "  " << r << "\n";
     out << "battle messages taken (" << battleTaken_.size() << "): " << Join(battleTaken_, ", ") << "\n";
+    out << BattleConnectionLines();
   }
   if (options_.goal == ScenarioGoal::DeckRoad) out << CollectionLines();
   const char* goal = options_.goal == ScenarioGoal::Home       ? "home"
