@@ -289,6 +289,7 @@ bool ScenarioDriver::AfterFrame() {
   ObserveCaches();
   ObserveScreens();
   if (options_.goal == ScenarioGoal::Social) ObserveBadges();
+  ObserveBattleConnection();
   CheckGoal();
   if (done_) return true;
   int exceptions = 0;
@@ -308,10 +309,10 @@ bool ScenarioDriver::AfterFrame() {
     if (step_ < options_.steps.size())
       Finish(false, StepLabel(step_) + " was not reached within " + budget + " s; last screen: " + LastScreen() +
                         TopScreenNote() +
-                        (stepNote_.empty() ? "" : "; " + stepNote_) + LastTrouble());
+                        (stepNote_.empty() ? "" : "; " + stepNote_) + BattleStateNote() + LastTrouble());
     else
       Finish(false, std::string("the goal was not met within ") + budget + " s; last screen: " + LastScreen() +
-                        LastTrouble());
+                        BattleStateNote() + LastTrouble());
   }
   return done_;
 }
@@ -1260,6 +1261,7 @@ std::string ScenarioDriver::Summary() const {
     for (const std::string& r : battleSent_) out << "  " << r << "\n";
     out << "battle messages taken (" << battleTaken_.size() << "): " << Join(battleTaken_, ", ") << "\n";
     out << "battle actions taken (" << battleActions_.size() << "): " << Join(battleActions_, ", ") << "\n";
+    out << BattleConnectionLines();
   }
   if (options_.goal == ScenarioGoal::DeckRoad) out << CollectionLines();
   if (options_.goal == ScenarioGoal::Social) out << BadgeLines();

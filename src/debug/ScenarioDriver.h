@@ -200,6 +200,24 @@ class ScenarioDriver {
   std::vector<std::string> battleTaken_;
   std::vector<std::string> battleActions_;  // the action results those messages carry, in order
   void OpenFreeBattle();
+  // The battle connection (ScenarioDriverFaults.cpp): the battle sequence's states, the reconnections and the
+  // rebuilds; ends the run once a given-up battle's dialog stands.
+  void ObserveBattleConnection();
+  // "; last battle state: ..., field state: ..., battle sequence: ..." once a battle was seen; else empty.
+  std::string BattleStateNote() const;
+  std::string BattleConnectionLines() const;
+  // Presses the button of the dialog a given-up battle leaves with, once it is recognised.
+  void AnswerGivenUpDialog();
+  std::string givenUp_;  // how the battle was given up, once its dialog stood
+  double givenUpTapAt_ = -10;
+  bool battleSequenceSeen_ = false;
+  std::vector<std::string> battleSequenceStates_;
+  int reconnections_ = 0;     // entries into the reconnection state, each one attempt
+  int furtherAttempts_ = 0;   // the sequence's attempts after the first of a reconnection
+  std::string lastBattleState_, lastFieldState_;
+  std::set<int32_t> battleUnits_;  // the units on the field as the last frame left them
+  const void* lastReversion_ = nullptr;
+  std::vector<std::string> rebuilds_;
 
   std::vector<std::string> screens_;
   std::set<int> screenTypesSeen_;

@@ -139,17 +139,25 @@ std::vector<Step> StepsFromJson(const nlohmann::json& j) {
     return steps;
 }
 
-// "/matching", "/reconnection", "/reversion" or "/join", alone or followed by one segment (the client's
-// "/join/<session id>").
-bool IsBattlePath(const std::string& target) {
+bool IsBattlePathName(const std::string& name) {
+    return name == "matching" || name == "reconnection" || name == "reversion" || name == "join";
+}
+
+// The battle path's name of "/matching", "/reconnection", "/reversion" or "/join", alone or followed by one
+// segment (the client's "/join/<session id>"); empty for any other target.
+std::string BattlePathName(const std::string& target) {
     std::string path = target.substr(0, target.find('?'));
+    if (path.empty() || path[0] != '/') return {};
     if (const size_t slash = path.find('/', 1); slash != std::string::npos) {
         const std::string segment = path.substr(slash + 1);
-        if (segment.empty() || segment.find('/') != std::string::npos) return false;
+        if (segment.empty() || segment.find('/') != std::string::npos) return {};
         path.resize(slash);
     }
-    return path == "/matching" || path == "/reconnection" || path == "/reversion" || path == "/join";
+    path.erase(0, 1);
+    return IsBattlePathName(path) ? path : std::string();
 }
+
+bool IsBattlePath(const std::string& target) { return !BattlePathName(target).empty(); }
 
 const std::vector<uint8_t>& BodyBytes(const std::optional<std::vector<uint8_t>>& body) {
     static const std::vector<uint8_t> kNone;
@@ -203,12 +211,90 @@ Script Script::HeartBeatOnly() {
         {"send": {"HandlerID": 29, "Record": "BattleMessageData", "Body": {"c": 0, "s": 0}}}]}]})");
 }
 
+namespace {
+
+// Inserts `steps` after the first step of `list` sending `handlerId`; false when none does.
+bool InsertAfterSend(nlohmann::json& list, int32_t handlerId, const nlohmann::json& steps) {
+    if (!list.is_array()) return false;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const nlohmann::json& step = list[i];
+        if (!step.is_object() || !step.contains("send") || !step["send"].is_object()) continue;
+        const nlohmann::json& send = step["send"];
+        if (!send.contains("HandlerID") || !send["HandlerID"].is_number_integer() ||
+            send["HandlerID"].get<int64_t>() != handlerId)
+            continue;
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(i) + 1, steps.begin(), steps.end());
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string Script::Overlaid(const std::string& baseText, const std::string& overlayText) {
+    try {
+        nlohmann::json base = nlohmann::json::parse(baseText);
+        const nlohmann::json overlay = nlohmann::json::parse(overlayText);
+        if (!base.is_object() || !overlay.is_object()) throw std::runtime_error("overlay: both are JSON objects");
+        for (const auto& [key, value] : overlay.items())
+            if (key != "insert" && key != "rules" && key != "openings")
+                throw std::runtime_error("overlay: unknown key \"" + key + "\"");
+        for (const auto& insert : overlay.value("insert", nlohmann::json::array())) {
+            const int32_t id = insert.at("afterSend").get<int32_t>();
+            const nlohmann::json& steps = insert.at("steps");
+            if (!steps.is_array()) throw std::runtime_error("overlay: insert steps are an array");
+            bool done = base.contains("onOpen") && InsertAfterSend(base["onOpen"], id, steps);
+            if (!done && base.contains("rules") && base["rules"].is_array())
+                for (auto& rule : base["rules"])
+                    if (rule.is_object() && rule.contains("steps") && InsertAfterSend(rule["steps"], id, steps)) {
+                        done = true;
+                        break;
+                    }
+            if (!done) throw std::runtime_error("overlay: no step of the base sends HandlerID " + std::to_string(id));
+        }
+        if (overlay.contains("rules")) {
+            const nlohmann::json& rules = overlay["rules"];
+            if (!rules.is_array()) throw std::runtime_error("overlay: rules are an array");
+            nlohmann::json kept = nlohmann::json::array();
+            const auto idOf = [](const nlohmann::json& rule) {
+                return rule.is_object() && rule.contains("handlerId") ? rule["handlerId"] : nlohmann::json();
+            };
+            for (const auto& rule : base.value("rules", nlohmann::json::array())) {
+                bool replaced = false;
+                for (const auto& mine : rules) replaced = replaced || idOf(mine) == idOf(rule);
+                if (!replaced) kept.push_back(rule);
+            }
+            for (const auto& mine : rules) kept.push_back(mine);
+            base["rules"] = std::move(kept);
+        }
+        if (overlay.contains("openings")) {
+            if (!overlay["openings"].is_object()) throw std::runtime_error("overlay: openings are an object");
+            for (const auto& [path, steps] : overlay["openings"].items()) base["openings"][path] = steps;
+        }
+        return base.dump();
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error(std::string("overlay: ") + e.what());
+    }
+}
+
+const std::vector<Step>* Script::OpeningFor(const std::string& path) const {
+    const auto it = openings.find(BattlePathName(path));
+    return it == openings.end() ? nullptr : &it->second;
+}
+
 Script Script::FromJson(const std::string& text) {
     try {
         const nlohmann::json j = nlohmann::json::parse(text);
         Script script;
         if (j.contains("onOpen")) script.onOpen = StepsFromJson(j["onOpen"]);
         if (j.contains("room")) script.room = RoomFromJson(j["room"]);
+        if (j.contains("openings")) {
+            if (!j["openings"].is_object()) throw std::runtime_error("openings: an object by battle path");
+            for (const auto& [name, steps] : j["openings"].items()) {
+                if (!IsBattlePathName(name)) throw std::runtime_error("openings: \"" + name + "\" is no battle path");
+                script.openings[name] = StepsFromJson(steps);
+            }
+        }
         if (j.contains("rules")) {
             for (const auto& r : j["rules"]) {
                 Rule rule;
@@ -392,9 +478,11 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         auto session = std::make_shared<SessionBase>(io);
         live.push_back(session);
         ++openSessions;
-        if (!options.script.onOpen.empty() && options.script.onOpen.front().kind == Step::Kind::Mute) session->muted = true;
-        if (!options.script.onOpen.empty()) session->Add(options.script.onOpen);
-        if (room) {
+        const std::vector<Step>* opening = options.script.OpeningFor(target);
+        const std::vector<Step>& first = opening ? *opening : options.script.onOpen;
+        if (!first.empty() && first.front().kind == Step::Kind::Mute) session->muted = true;
+        if (!first.empty()) session->Add(first);
+        if (room && !opening) {
             std::lock_guard lock(mutex);
             session->Add({RoomStep(static_cast<int32_t>(Vantor::MessageHandlerID::Matching), *room)});
         }

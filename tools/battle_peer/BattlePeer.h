@@ -7,7 +7,11 @@
 //
 // Script (JSON for the command line; the same shape in C++):
 //   { "onOpen": [steps],
+//     "openings": { "reconnection": [steps] },
 //     "rules": [ { "handlerId": 29, "frame": 0, "steps": [steps] } ] }
+// An opening is what a session on that battle path ("matching", "reconnection", "reversion" or "join", with or
+// without its segment) sends first, in place of "onOpen" and of a room script's Matching: a client that comes
+// back on "reconnection/<session>" is answered with the battle's state, not with the room again.
 // A rule fires for each received request with that HandlerID (absent: any), and when "frame" is N > 0 only
 // on the N-th request of the session. Every matching rule runs, in order. Steps:
 //   {"send": {"HandlerID": 4, "EventType": 0, "CastType": 0, "SenderID": "s", "CastFor": [], "Body": "hex"}}
@@ -41,6 +45,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,6 +94,7 @@ enum class RoomAction { Ready, Cancel, Leave, Kick };
 
 struct Script {
     std::vector<Step> onOpen;
+    std::map<std::string, std::vector<Step>> openings;  // by battle path name
     std::vector<Rule> rules;
     std::optional<RoomScript> room;
     // Throws std::runtime_error naming what is wrong.
@@ -96,6 +102,16 @@ struct Script {
     // The script of a peer given none: each HeartBeat answered with an empty battle message, as the battle
     // server answers it (an echo of the request's empty body is no message the client can read).
     static Script HeartBeatOnly();
+    // A script made of `base` and an overlay (both JSON texts), as JSON text; throws std::runtime_error naming
+    // what is wrong. The overlay may hold:
+    //   "insert": [ {"afterSend": 9, "steps": [steps]} ]  steps put into the base after its first step that
+    //             sends that HandlerID (onOpen first, then the rules in order); an overlay naming a message
+    //             the base never sends is refused
+    //   "rules":    [rules]   each takes the place of the base's rules of its handlerId (the other rules stay)
+    //   "openings": {...}     each takes the place of the base's opening of that path
+    static std::string Overlaid(const std::string& base, const std::string& overlay);
+    // The opening of a session on `path` ("/reconnection/abc"), or null when it opens with onOpen.
+    const std::vector<Step>* OpeningFor(const std::string& path) const;
 };
 
 struct Received {

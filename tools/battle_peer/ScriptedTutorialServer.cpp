@@ -9,13 +9,16 @@ namespace BattlePeer {
 
 namespace {
 
-void RefuseTransportSteps(const std::vector<Step>& steps) {
+void RefuseTransportSteps(const std::vector<Step>& steps, bool closes) {
     for (const Step& step : steps) {
         switch (step.kind) {
             case Step::Kind::Send:
             case Step::Kind::Echo:
             case Step::Kind::Delay:
                 break;
+            case Step::Kind::Close:
+                if (closes) break;
+                [[fallthrough]];
             default:
                 throw std::runtime_error("the tutorial connection carries messages only: a transport step in the script");
         }
@@ -24,16 +27,28 @@ void RefuseTransportSteps(const std::vector<Step>& steps) {
 
 }  // namespace
 
-ScriptedTutorialServer::ScriptedTutorialServer(Script script) : m_Script(std::move(script)) {
-    RefuseTransportSteps(m_Script.onOpen);
-    for (const Rule& rule : m_Script.rules) RefuseTransportSteps(rule.steps);
+ScriptedTutorialServer::ScriptedTutorialServer(Script script, CloseHandler onClose)
+    : m_Script(std::move(script)), m_OnClose(std::move(onClose)) {
+    const bool closes = static_cast<bool>(m_OnClose);
+    RefuseTransportSteps(m_Script.onOpen, closes);
+    for (const Rule& rule : m_Script.rules) RefuseTransportSteps(rule.steps, closes);
+    for (const auto& [path, steps] : m_Script.openings) RefuseTransportSteps(steps, closes);
 }
 
-std::shared_ptr<ScriptedTutorialServer> ScriptedTutorialServer::FromJson(const std::string& text) {
-    return std::make_shared<ScriptedTutorialServer>(Script::FromJson(text));
+std::shared_ptr<ScriptedTutorialServer> ScriptedTutorialServer::FromJson(const std::string& text, CloseHandler onClose) {
+    return std::make_shared<ScriptedTutorialServer>(Script::FromJson(text), std::move(onClose));
 }
 
-void ScriptedTutorialServer::OnOpen(Respond respond) { Run(m_Script.onOpen, nullptr, respond); }
+void ScriptedTutorialServer::OnOpen(Respond respond) {
+    m_Respond = respond;
+    Run(m_Script.onOpen, nullptr, respond);
+}
+
+void ScriptedTutorialServer::Reopen(const std::string& path) {
+    if (!m_Respond) return;
+    const std::vector<Step>* opening = m_Script.OpeningFor(path);
+    Run(opening ? *opening : m_Script.onOpen, nullptr, m_Respond);
+}
 
 void ScriptedTutorialServer::OnRequest(const Vantor::RequestMessage& request, Respond respond) {
     m_Received.push_back(request);
@@ -63,6 +78,9 @@ void ScriptedTutorialServer::Run(const std::vector<Step>& steps, const Vantor::R
                 message.Body = request->Body;
             }
             respond(std::move(message));
+        } else if (step.kind == Step::Kind::Close && m_OnClose) {
+            m_OnClose(step.value);
+            return;
         }
     }
 }

@@ -3,9 +3,9 @@
 // script each), stops the peers, prints the summaries and exits 0 only when every run met its goal.
 //   launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]
 //            [--runs returning,new,deck-road,again,deck-road-again,title-name,title-simple,title-takeover,title-link,
-//                    title-quillon,battle,story,story-battle,social,social-again]
+//                    title-quillon,battle,battle-reconnect,story,story-battle,social,social-again]
 //            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|kill-download|
-//                     deck-ngword|story-start|gift-receive]
+//                     deck-ngword|story-start|gift-receive|battle-endpoint|battle-disconnect|battle-mute]
 //            [--scenarios DIR]
 // "story" and "story-battle" follow a step script too, through the story map: a story stage played to its end and
 // back to Home, and a battle stage up to its story battle; "story-start" is "story" with "story/start" refused.
@@ -14,7 +14,13 @@
 // from the title's support menu, the account links from Home's menu, and the Quillon channel's login. Their
 // secret texts come from tools/demo/fixtures.json, handed to the client in a private file outside --out.
 // "battle" is the returning player's free battle from Home against a battle peer of its own (the script
-// tools/demo/battle/free_battle.json), driven by the step script scenarios/battle.json.
+// tools/demo/battle/free_battle.json), driven by the step script scenarios/battle.json. "battle-reconnect" is that
+// battle with battle/battle-reconnect.json laid over the peer's script: the peer drops the connection (4000) in
+// the opponent's turn and answers the client's reconnection with the battle's state; its steps are
+// scenarios/battle-reconnect.json. The battle faults run the "battle" run against a peer that fails it:
+// "battle-endpoint" (battle/free_match names no endpoint), "battle-disconnect" (the peer closes with 4001 in the
+// own turn) and "battle-mute" (the peer stops reading after its first battle message), each its own overlay
+// battle/<fault>.json where it needs one.
 // "deck-road" is the returning player's deck road on DIR/deck-road.json: a deck built and saved, a card crafted,
 // back to Home; the demo's collections are reset before it, and "deck-road-again" follows it on its data folder.
 // The fault "deck-ngword" runs it against a server that refuses every deck name as an NG word.
@@ -109,6 +115,8 @@ std::optional<RunPlan> PlanOf(const std::string& run) {
   if (run == "title-quillon") return RunPlan{"returning", "home", "QuillonSDK", "channel/quillon.json", true};
   // A free battle from Home against a battle peer of its own playing the opponent and the battle server.
   if (run == "battle") return RunPlan{"returning", "battle", "", "", true};
+  // The same battle, dropped by the peer in the opponent's turn and resumed on the reconnection path.
+  if (run == "battle-reconnect") return RunPlan{"returning", "battle", "", "", true};
   // "deck-road-again" follows the same script on the data folder of the run before it.
   if (run == "deck-road" || run == "deck-road-again") return RunPlan{"returning", "deck-road", "", "", true};
   // The story map: a story stage played to its reward and back through the map to Home; a battle stage
@@ -123,8 +131,21 @@ std::optional<RunPlan> PlanOf(const std::string& run) {
 // The battle run's budget in seconds (the longer of it and --budget).
 constexpr double kBattleBudget = 150;
 
-// A battle run's battle peer script under the demo folder; empty for the other runs.
-std::string BattleScriptOf(const std::string& run) { return run == "battle" ? "battle/free_battle.json" : ""; }
+// A battle run's battle peer script under the demo folder (empty for the other runs), and the overlay its run or
+// fault lays over it (empty for none).
+struct BattleScript {
+  std::string base, overlay;
+};
+BattleScript BattleScriptOf(const std::string& run, const std::string& fault) {
+  if (run == "battle-reconnect") return {"battle/free_battle.json", "battle/battle-reconnect.json"};
+  if (run != "battle") return {};
+  if (fault == "battle-disconnect" || fault == "battle-mute") return {"battle/free_battle.json", "battle/" + fault + ".json"};
+  return {"battle/free_battle.json", ""};
+}
+
+bool IsBattleFault(const std::string& fault) {
+  return fault == "battle-endpoint" || fault == "battle-disconnect" || fault == "battle-mute";
+}
 
 struct RunResult {
   std::string name;
@@ -381,7 +402,7 @@ std::string CheckTitleRun(const std::string& run, const std::string& summary,
 }
 
 // The battle peer of a battle run: its script, and the cipher key the client's own battle settings hold.
-BattlePeer::Server::Options BattlePeerOptions(const fs::path& script) {
+BattlePeer::Server::Options BattlePeerOptions(const fs::path& script, const fs::path& overlay) {
   const fs::path settingsPath = fs::path(LAUNCHER_RES_DIR) / "Settings" / "BattleConnection.json";
   const auto settings =
       eng::ReadSettings<Vantor::BattleConnectionSettings>(ReadText(settingsPath), settingsPath.string());
@@ -390,7 +411,15 @@ BattlePeer::Server::Options BattlePeerOptions(const fs::path& script) {
   BattlePeer::Server::Options options;
   options.key = *key;
   options.maxMessageBytes = settings.MaxMessageBytes + 16;
-  options.script = BattlePeer::Script::FromJson(ReadText(script));
+  const std::string text = ReadText(script);
+  if (text.empty()) throw std::runtime_error("cannot read the battle script " + script.string());
+  if (overlay.empty()) {
+    options.script = BattlePeer::Script::FromJson(text);
+  } else {
+    const std::string over = ReadText(overlay);
+    if (over.empty()) throw std::runtime_error("cannot read the battle script overlay " + overlay.string());
+    options.script = BattlePeer::Script::FromJson(BattlePeer::Script::Overlaid(text, over));
+  }
   return options;
 }
 
@@ -403,6 +432,29 @@ std::vector<std::string> BattleRequestsReceived(const BattlePeer::Server& peer) 
     out.push_back((name.empty() ? std::string("?") : std::string(name)) + " " + std::to_string(r.request.HandlerID));
   }
   return out;
+}
+
+// The battle paths the peer's sessions were opened on, in order, without their token or session segment.
+std::vector<std::string> BattlePathNames(const BattlePeer::Server& peer) {
+  std::vector<std::string> out;
+  for (const std::string& path : peer.paths()) {
+    const size_t end = path.find('/', 1);
+    out.push_back(path.substr(1, end == std::string::npos ? std::string::npos : end - 1));
+  }
+  return out;
+}
+
+// Where a battle run's connections went: nowhere without an endpoint, and a dropped battle comes back once on
+// the reconnection path.
+std::string CheckBattleSessions(const std::string& run, const std::string& fault, const std::vector<std::string>& paths) {
+  if (fault == "battle-endpoint" && !paths.empty())
+    return "the battle peer was connected although battle/free_match named no endpoint";
+  if (run == "battle-reconnect" && !paths.empty() && paths != std::vector<std::string>{"matching", "reconnection"}) {
+    std::string list;
+    for (const std::string& p : paths) list += " " + p;
+    return "the battle peer's sessions were [" + list + " ], not one matching and one reconnection";
+  }
+  return {};
 }
 
 // What a battle run must show beyond its goal: the client's battle requests, as its summary lists them, are the
@@ -477,9 +529,9 @@ std::string CheckSocialRun(const std::string& run, const std::string& summary,
 int Usage() {
   std::cerr << "usage: launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]\n"
                "                [--runs returning,new,again,deck-road,deck-road-again,title-name,title-simple,title-takeover,title-link,"
-               "title-quillon,battle,story,story-battle,social,social-again]\n"
+               "title-quillon,battle,battle-reconnect,story,story-battle,social,social-again]\n"
                "                [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|"
-               "kill-download|deck-ngword|story-start|gift-receive] [--scenarios DIR]\n";
+               "kill-download|deck-ngword|story-start|gift-receive|battle-endpoint|battle-disconnect|battle-mute] [--scenarios DIR]\n";
   return 2;
 }
 
@@ -515,7 +567,8 @@ int main(int argc, char** argv) {
   if (o.scenarios.empty()) o.scenarios = o.demo / "scenarios";
   if (!o.fault.empty() && o.fault != "maintenance" && o.fault != "master-hash" && o.fault != "sdk-refused" &&
       o.fault != "nil-server-const" && o.fault != "readonly-data" && o.fault != "kill-store" &&
-      o.fault != "kill-download" && o.fault != "deck-ngword" && o.fault != "story-start" && o.fault != "gift-receive")
+      o.fault != "kill-download" && o.fault != "deck-ngword" && o.fault != "story-start" && o.fault != "gift-receive" &&
+      !IsBattleFault(o.fault))
     return Usage();
   const bool readOnlyData = o.fault == "readonly-data";
   const bool killStore = o.fault == "kill-store";
@@ -533,6 +586,8 @@ int main(int argc, char** argv) {
   if (deckNgWord) o.runs = {"deck-road"};
   if (storyStart) o.runs = {"story"};
   if (giftReceive) o.runs = {"social"};
+  const bool battleFault = IsBattleFault(o.fault);
+  if (battleFault) o.runs = {"battle"};
   const auto runName = [&](const std::string& run, size_t index) {
     if (o.fault.empty() || (readOnlyData && run == "returning")) return run;
     if (killStore || killDownload) return "fault-" + o.fault + "-" + std::to_string(index + 1) + "-" + run;
@@ -607,9 +662,15 @@ int main(int argc, char** argv) {
     world.Attach(api);
     if (deckNgWord) world.RefuseDeckNames(true);
 
+    // A battle fault's run walks to Home and into the battle first: a budget of its own, as short as the fault
+    // allows. The refused endpoint fails on the matching screen and the muted peer once the versus cut-in has
+    // played (the client's battle start is then never answered); the close in
+    // the own turn comes after the mulligan (the road's slowest part on a busy machine) and ends the run itself.
+    const double battleFaultBudget = o.fault == "battle-endpoint" ? 25.0 : o.fault == "battle-mute" ? 60.0 : 120.0;
     const double budget =
         o.fault.empty() || readOnlyData || killStore || killDownload || deckNgWord || storyStart || giftReceive
             ? o.budget
+        : battleFault ? battleFaultBudget
                                                                                                : std::min(o.budget, 12.0);
     // The kill in the middle of the asset download: one bundle file comes slowly the first time it is asked
     // for, and the client is killed while it is on its way (the others have landed by then).
@@ -664,7 +725,9 @@ int main(int argc, char** argv) {
                                            {"DownloadHostUrl", download.BaseUrl()}}
                                 .dump(2));
       // A whole battle, its directions played out, takes longer than a road through the screens.
-      const double runBudget = run == "battle" ? std::max(budget, kBattleBudget) : budget;
+      // A battle fault keeps its own short budget.
+      const double runBudget =
+          (run == "battle" && !battleFault) || run == "battle-reconnect" ? std::max(budget, kBattleBudget) : budget;
       std::vector<std::string> args = {"--scenario",   dir.string(),
                                        "--label",      result.name,
                                        "--goal",       plan.goal,
@@ -688,10 +751,12 @@ int main(int argc, char** argv) {
       // A battle run's own battle peer, named by the battle start calls for this run only.
       std::unique_ptr<BattlePeer::Server> battlePeer;
       const api_peer::BattleApiState battleApiBefore = api.battleApiState();
-      if (const std::string script = BattleScriptOf(run); !script.empty()) {
-        battlePeer = std::make_unique<BattlePeer::Server>(BattlePeerOptions(o.demo / script));
+      if (const BattleScript script = BattleScriptOf(run, o.fault); !script.base.empty()) {
+        battlePeer = std::make_unique<BattlePeer::Server>(
+            BattlePeerOptions(o.demo / script.base, script.overlay.empty() ? fs::path() : o.demo / script.overlay));
         api_peer::BattleApiState forRun = battleApiBefore;
-        forRun.battleBaseUrl = battlePeer->endpoint();
+        // The start call names no battle server: the client must not connect anywhere.
+        forRun.battleBaseUrl = o.fault == "battle-endpoint" ? std::string() : battlePeer->endpoint();
         api.SetBattleApiState(forRun);
       }
       if (run == "story-battle") world.SetStoryProgress(1, 0, 1);
@@ -832,7 +897,14 @@ int main(int argc, char** argv) {
                    std::to_string(received.size()) + "):";
         for (const std::string& r : received) peerLog += " " + r;
         peerLog += "\n";
-        if (result.note.empty() && !result.summary.empty()) result.note = CheckBattleRun(result.summary, received);
+        const std::vector<std::string> paths = BattlePathNames(*battlePeer);
+        peerLog += "battle peer sessions on:" + (paths.empty() ? std::string(" none") : std::string());
+        for (const std::string& p : paths) peerLog += " " + p;
+        peerLog += "\n";
+        // A muted peer reads none of what the client sends after its first battle message.
+        if (result.note.empty() && !result.summary.empty() && o.fault != "battle-mute")
+          result.note = CheckBattleRun(result.summary, received);
+        if (result.note.empty()) result.note = CheckBattleSessions(run, o.fault, paths);
         battlePeer.reset();
         api.SetBattleApiState(battleApiBefore);
       }

@@ -1,5 +1,6 @@
 // The local battle peer's record bodies: a script's send step given as JSON of a named record arrives as
-// the client's formatters encode that record, and an "auto" message sequence counts on across sessions.
+// the client's formatters encode that record, and an "auto" message sequence counts on across sessions; a
+// session on a path with an opening of its own starts with that opening.
 
 #include <gtest/gtest.h>
 
@@ -47,12 +48,13 @@ protected:
     ~BattlePeerRecordsThreadsTest() override { BattleConnectionSettings::ResetOverride(); }
 
     // One session: connects, waits for `count` messages, then drops the socket.
-    std::vector<ResponseMessage> Session(BattlePeer::Server& peer, size_t count) {
+    std::vector<ResponseMessage> Session(BattlePeer::Server& peer, size_t count, const std::string& path = "matching",
+                                         std::chrono::milliseconds limit = std::chrono::seconds(10)) {
         KeepingListener listener;
         auto manager = MakeNode<WebSocketManager>(*root, false);
         manager->SetListener(&listener);
-        manager->Connect(peer.endpoint() + "matching");
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        manager->Connect(peer.endpoint() + path);
+        const auto end = std::chrono::steady_clock::now() + limit;
         while (listener.messages.size() < count && std::chrono::steady_clock::now() < end) {
             host.Frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -98,6 +100,44 @@ TEST_F(BattlePeerRecordsThreadsTest, RecordBodiesArriveAsTheClientEncodesThemAnd
     const auto second = Session(peer, 1);
     ASSERT_FALSE(second.empty());
     EXPECT_EQ(Serializer::Deserialize<BattleMessageData>(*second[0].Body).MessageSeq, 2);
+}
+
+// What each session sends first, as handler ids with the message sequence of the battle messages.
+using Sent = std::vector<std::pair<int32_t, int32_t>>;
+Sent Openers(const std::vector<ResponseMessage>& messages) {
+    Sent out;
+    for (const ResponseMessage& m : messages)
+        out.emplace_back(m.HandlerID, m.HandlerID == 1 || m.HandlerID == 9
+                                          ? Serializer::Deserialize<BattleMessageData>(*m.Body).MessageSeq
+                                          : 0);
+    return out;
+}
+
+TEST_F(BattlePeerRecordsThreadsTest, ASessionOnAPathWithAnOpeningStartsWithItAndTheSequenceCountsOn) {
+    // The room script's Matching and onOpen go to the matching session only; the reconnection's opening
+    // carries on the numbering, so a client that kept the last number takes it.
+    const std::string script = R"({
+        "room": {"self": 5, "autoStart": false, "Body": {"id": 81, "p": [{"player_id": 5, "sid": "S"}]}},
+        "onOpen": [{"send": {"HandlerID": 1, "Record": "BattleMessageData", "Body": {"c": 0, "s": "auto"}}},
+                   {"send": {"HandlerID": 9, "Record": "BattleMessageData", "Body": {"c": 0, "s": "auto"}}}],
+        "openings": {"reconnection": [
+            {"send": {"HandlerID": 1, "Record": "BattleMessageData", "Body": {"c": 0, "s": "auto", "l": {"c": 16, "a": [3]}}}},
+            {"send": {"HandlerID": 9, "Record": "BattleMessageData", "Body": {"c": 0, "s": "auto"}}}]}})";
+    BattlePeer::Server::Options o;
+    o.key = kRecordsKey;
+    o.script = BattlePeer::Script::FromJson(script);
+    BattlePeer::Server peer(std::move(o));
+
+    EXPECT_EQ(Openers(Session(peer, 3, "matching/TOKEN")), (Sent{{1, 1}, {9, 2}, {0, 0}}))
+        << "onOpen first, then the room's Matching";
+    const auto back = Session(peer, 3, "reconnection/S", std::chrono::milliseconds(1500));
+    EXPECT_EQ(Openers(back), (Sent{{1, 3}, {9, 4}}));
+    const auto reversion = Serializer::Deserialize<BattleMessageData>(*back.at(0).Body);
+    ASSERT_TRUE(reversion.SvCall.has_value());
+    EXPECT_EQ(reversion.SvCall->CallID, 16);
+    // A path without an opening of its own opens as the matching session does.
+    EXPECT_EQ(Openers(Session(peer, 3, "join/S")), (Sent{{1, 5}, {9, 6}, {0, 0}}));
+    EXPECT_EQ(peer.paths(), (std::vector<std::string>{"/matching/TOKEN", "/reconnection/S", "/join/S"}));
 }
 
 TEST_F(BattlePeerRecordsThreadsTest, AScriptWithABodyTheClientCannotReadIsRefused) {

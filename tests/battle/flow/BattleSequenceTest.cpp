@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "BattlePeer.h"
 #include "FakeBattleConnection.h"
+#include "ScriptedTutorialServer.h"
 #include "battle/flow/BattleConnectionSettings.h"
 #include "battle/flow/BattleController.h"
 #include "battle/flow/BattleMessageManager.h"
@@ -273,6 +278,96 @@ TEST(BattleSequenceTest, LeavingDropsTheConnectionAndEndsFastPlay) {
   EXPECT_FALSE(w.vm->battleMessageManager());
   EXPECT_TRUE(w.connection.killed());
   EXPECT_FALSE(scene);
+}
+
+// The demo's battle script with its reconnection overlay, as the launcher lays it.
+std::string DemoScript(const char* overlay) {
+  const auto dir = std::filesystem::path(__FILE__).parent_path() / "../../../tools/demo/battle";
+  const auto read = [&](const char* name) {
+    std::ifstream in(dir / name);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  return BattlePeer::Script::Overlaid(read("free_battle.json"), read(overlay));
+}
+
+// The reconnect run's peer played in-process behind the fake socket: the client's requests go to the script,
+// its messages come back through the connection, its close drops the socket and the client's reconnection
+// opens the script's reconnection opening. The message manager checks the sequence as against the battle
+// server: every message after the reversion must be taken, none dropped as old or refused as a gap.
+TEST(BattleSequenceTest, TheReconnectScriptComesBackOnTheSessionAndTheMessagesAfterTheReversionAreTaken) {
+  SequenceWorld w;
+  eng::testing::LogCapture logs;
+  std::vector<int> closes;
+  auto server = BattlePeer::ScriptedTutorialServer::FromJson(DemoScript("battle-reconnect.json"),
+                                                             [&](int code) { closes.push_back(code); });
+  std::vector<ResponseMessage> pending;
+  const auto respond = [&](ResponseMessage m) { pending.push_back(std::move(m)); };
+  size_t forwarded = 0, reopened = 0;
+  std::vector<std::pair<int32_t, int32_t>> taken;  // handler id, message sequence
+  std::vector<int> states;
+  // One frame of the wire: requests to the script, its messages to the client, its close to the socket.
+  const auto frame = [&] {
+    FakeConnection& socket = w.socket();
+    for (; forwarded < socket.sent.size(); ++forwarded) server->OnRequest(socket.sent[forwarded], respond);
+    for (; reopened < socket.reconnects.size(); ++reopened) {
+      const std::string& url = socket.reconnects[reopened];
+      socket.state->SetValue(WebSocketState{WebSocketStateType::Open, 0, 0});
+      server->Reopen(url.substr(url.find("/reconnection")));
+    }
+    std::vector<ResponseMessage> now;
+    now.swap(pending);
+    for (const ResponseMessage& m : now) socket.Deliver(m);
+    if (!closes.empty()) {
+      socket.state->SetValue(WebSocketState{WebSocketStateType::Close, static_cast<uint16_t>(closes.back()), 0});
+      closes.clear();
+    }
+    w.host.Frame();
+    while (!w.connection->responseMessageQueue.empty())
+      if (const auto [id, data] = w.connection->Dequeue(); data) taken.emplace_back(static_cast<int32_t>(id), data->MessageSeq);
+    const int state = static_cast<int>(w.Now());
+    if (states.empty() || states.back() != state) states.push_back(state);
+  };
+  const auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) frame();
+  };
+  const auto send = [&](MessageHandlerID id) {
+    w.connection->Send(RequestMessage::Create(id), std::vector<uint8_t>{});
+    frames(3);
+  };
+
+  w.StartReady();
+  server->OnOpen(respond);
+  frames(2);
+  // The client's side of the road: its battle start, special pick, mulligan and turn end.
+  for (MessageHandlerID id : {MessageHandlerID::BattleStart, MessageHandlerID::SpecialSelect, MessageHandlerID::Mulligan,
+                              MessageHandlerID::TurnEnd})
+    send(id);
+  ASSERT_TRUE(w.Is(State::Reconnection)) << "the peer drops the battle in the opponent's turn";
+  EXPECT_EQ(w.OpenOverlays(), 1);
+  w.host.Seconds(0.6);
+  frames(3);
+  EXPECT_TRUE(w.Is(State::Ready));
+  EXPECT_EQ(w.OpenOverlays(), 0);
+  ASSERT_EQ(w.Attempts(), 1);
+  EXPECT_EQ(w.socket().reconnects[0], "wss://battle.example.com/reconnection/SESSION");
+  EXPECT_EQ(w.sequence->reconectionCount, 0);
+
+  // Every battle message the state machines read, in the script's order and numbering; the reversion itself
+  // (16 on BattleStart) goes to its own stream and sets the number the next ones follow.
+  using Taken = std::vector<std::pair<int32_t, int32_t>>;
+  const Taken expected = {{1, 2}, {2, 3}, {2, 4}, {2, 5}, {9, 6}, {4, 7}, {9, 8}, {4, 10}, {9, 11}, {8, 12}};
+  EXPECT_EQ(taken, expected);
+  EXPECT_FALSE(logs.Contains("SyncError")) << "no message after the reversion is refused as out of sequence";
+  EXPECT_EQ(states, (std::vector<int>{static_cast<int>(State::Ready), static_cast<int>(State::Reconnection),
+                                      static_cast<int>(State::Ready)}));
+
+  // The close the client makes after the battle's end starts no reconnection.
+  w.Publish(WebSocketStateType::Close, 1000, MessageHandlerID::Result);
+  w.host.Seconds(1.0);
+  EXPECT_TRUE(w.Is(State::Ready));
+  EXPECT_EQ(w.Attempts(), 1);
 }
 
 }  // namespace
