@@ -41,7 +41,10 @@ BattleController* RunningBattle() {
   if (!Core::IsEnable()) return nullptr;
   NodeRef<SequenceManager> manager = Core::sequence();
   auto* battle = manager ? dynamic_cast<BattleSequence*>(manager->currentSequence().get()) : nullptr;
-  return battle ? battle->battleController() : nullptr;
+  BattleController* controller = battle ? battle->battleController() : nullptr;
+  // Between the battle screen's end and the controller's next update its panel pointers still name it.
+  if (controller) controller->ForgetBattleScreenWhenGone();
+  return controller;
 }
 
 bool LoadingUp() {

@@ -84,6 +84,11 @@ class BattleController : public eng::ComponentT<BattleController, UIRootBehaviou
   BattleActionShareController* actionShareController = nullptr;
   BattleEventSubscription* subscription = nullptr;
 
+  // The screen stack may destroy the battle screen before the controller goes (a sequence change closes
+  // every screen first): nothing may reach it, its panels or its anchors afterwards. Observers
+  // outside the frame (the debug driver) call it before they look.
+  void ForgetBattleScreenWhenGone();
+
  protected:
   void OnWake() override;
 
@@ -93,11 +98,9 @@ class BattleController : public eng::ComponentT<BattleController, UIRootBehaviou
   // The field manager under the controller, set up for the battle's background.
   virtual BattleFieldManager* CreateFieldManager();
 
+
  private:
   void SetBattleSetupProgress(int32_t step) { m_BattleSetupProgress = step; }
-  // The screen stack may destroy the battle screen before the controller goes (a sequence change closes
-  // every screen first): nothing may reach it, its panels or its anchors afterwards.
-  void ForgetBattleScreenWhenGone();
   void Create();
   void UpdatePreload();
   void UpdateSetup();
