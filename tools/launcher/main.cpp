@@ -14,7 +14,8 @@
 // from the title's support menu, the account links from Home's menu, and the Quillon channel's login. Their
 // secret texts come from tools/demo/fixtures.json, handed to the client in a private file outside --out.
 // "battle" is the returning player's free battle from Home against a battle peer of its own (the script
-// tools/demo/battle/free_battle.json), driven by the step script scenarios/battle.json.
+// tools/demo/battle/free_battle.json), driven by the step script scenarios/battle.json, on a budget of at least
+// 150 s.
 // "deck-road" is the returning player's deck road on DIR/deck-road.json: a deck built and saved, a card crafted,
 // back to Home; the demo's collections are reset before it, and "deck-road-again" follows it on its data folder.
 // The fault "deck-ngword" runs it against a server that refuses every deck name as an NG word.
