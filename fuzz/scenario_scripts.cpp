@@ -18,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 0:
         for (const ScenarioStep& step : Vantor::ScenarioSteps::Parse(text)) {
           const bool needsObject = step.act == ScenarioStep::Act::Press || step.act == ScenarioStep::Act::Type ||
-                                   step.act == ScenarioStep::Act::Answer;
+                                   step.act == ScenarioStep::Act::Answer || step.act == ScenarioStep::Act::Read ||
+                                   step.act == ScenarioStep::Act::Drag;
+          if (step.act == ScenarioStep::Act::Drag && step.to.empty()) std::abort();
           if (needsObject == step.object.empty()) std::abort();
           if (step.act == ScenarioStep::Act::Wait && !step.screen) std::abort();
           if (step.act != ScenarioStep::Act::Type && (!step.text.empty() || !step.secret.empty())) std::abort();

@@ -643,7 +643,11 @@ void ScenarioDriver::DriveSteps() {
       return;
     }
     // A screen still leaving above the target (a toast fading out) takes the press and drops it.
-    if (std::string cover = CoverAt(target->viewBase()->sceneObject(), tapAt_, pressed); !cover.empty()) {
+    std::vector<const eng::SceneObject*> windows;
+    if (UIController* ui = Core::uiController())
+      for (const UIPresenterRef& ref : ChildPresentersOf(*ui))
+        if (IUIPresenter* p = ref.get(); p && !ref.killed() && p->viewBase()) windows.push_back(&p->viewBase()->sceneObject());
+    if (std::string cover = CoverAt(target->viewBase()->sceneObject(), tapAt_, pressed, windows); !cover.empty()) {
       stepNote_ = StepLabel(step_) + ": its point is covered by " + cover;
       return;
     }
@@ -835,7 +839,8 @@ std::string ScenarioDriver::ReadShown(IUIPresenter& presenter, const std::string
   return below ? below->text() : "shown";
 }
 
-std::string ScenarioDriver::CoverAt(eng::SceneObject& root, eng::Vector2 at, const eng::SceneObject* pressed) {
+std::string ScenarioDriver::CoverAt(eng::SceneObject& root, eng::Vector2 at, const eng::SceneObject* pressed,
+                                    const std::vector<const eng::SceneObject*>& windows) {
   eng::ui::PointerEventData data;
   data.position = at;
   std::vector<eng::ui::RaycastResult> hits;
@@ -846,9 +851,11 @@ std::string ScenarioDriver::CoverAt(eng::SceneObject& root, eng::Vector2 at, con
   if (hit.transform().IsChildOf(root.transform())) {
     // A window built inside the screen (the battle HUD's log, still closing) lies over the pressed object: its
     // view stands between the hit and the screen's root without holding the pressed object.
+    // A view left behind by a screen that has gone is no window.
     if (pressed)
       for (eng::SceneObject* at = &hit; at && at != &root; at = at->parentObject())
-        if (at->GetComponent<ViewBase>() && !pressed->transform().IsChildOf(at->transform()))
+        if (std::find(windows.begin(), windows.end(), at) != windows.end() &&
+            !pressed->transform().IsChildOf(at->transform()))
           return at == &hit ? hit.name() : hit.name() + " of " + at->name();
     return "";
   }

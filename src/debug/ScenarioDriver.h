@@ -102,9 +102,10 @@ class ScenarioDriver {
   // Lines that must not appear in a report: the values of the account headers are cut out.
   static std::string Redact(std::string text);
   // What a press at `at` would land on when that is not below `root` (named with its screen's object), or
-  // empty: another screen lies over the point. With the pressed object given, a screen's view built inside
-  // `root` that does not hold it covers it too.
-  static std::string CoverAt(eng::SceneObject& root, eng::Vector2 at, const eng::SceneObject* pressed = nullptr);
+  // empty: another screen lies over the point. One of the `windows` (the views of the screens built inside
+  // others) that lies inside `root` and does not hold `pressed` covers it too.
+  static std::string CoverAt(eng::SceneObject& root, eng::Vector2 at, const eng::SceneObject* pressed = nullptr,
+                             const std::vector<const eng::SceneObject*>& windows = {});
 
  private:
   void ObserveSequence();

@@ -206,7 +206,7 @@ TEST(ScenarioDriverTest, CoverAtNamesAScreenLyingOverThePointUntilItIsGone) {
 }
 
 // A window a screen builds inside its own view (the battle HUD's log) covers the screen's buttons until it has
-// gone, while an object inside a view of the screen's own (a list cell) is still pressed there.
+// gone, while an object inside the window it is pressed in is still pressed there.
 TEST(ScenarioDriverTest, CoverAtNamesAWindowBuiltInsideTheScreenOverThePressedObject) {
   eng::testing::Host host;
   eng::SceneObject& hud = uitest::MakeCanvas("Hud", 0);
@@ -220,12 +220,14 @@ TEST(ScenarioDriverTest, CoverAtNamesAWindowBuiltInsideTheScreenOverThePressedOb
   log.AddComponent<Vantor::ViewBase>();
   host.Frame();
 
-  EXPECT_EQ(ScenarioDriver::CoverAt(hud, {360, 200}, &menuButton.sceneObject()), "LogWindow");
-  EXPECT_EQ(ScenarioDriver::CoverAt(hud, {360, 200}), "") << "without the pressed object the screen's own hits count";
-  EXPECT_EQ(ScenarioDriver::CoverAt(hud, {360, 900}, &cellButton.sceneObject()), "");
+  const std::vector<const eng::SceneObject*> windows = {&log, &cell};
+  EXPECT_EQ(ScenarioDriver::CoverAt(hud, {360, 200}, &menuButton.sceneObject(), windows), "LogWindow");
+  EXPECT_EQ(ScenarioDriver::CoverAt(hud, {360, 200}, &menuButton.sceneObject()), "")
+      << "a view no live screen owns (one left behind) is the screen's own";
+  EXPECT_EQ(ScenarioDriver::CoverAt(hud, {360, 900}, &cellButton.sceneObject(), windows), "");
   eng::Destroy(log);
   host.Frame();
-  EXPECT_EQ(ScenarioDriver::CoverAt(hud, {360, 200}, &menuButton.sceneObject()), "");
+  EXPECT_EQ(ScenarioDriver::CoverAt(hud, {360, 200}, &menuButton.sceneObject(), {&cell}), "");
 }
 
 }  // namespace

@@ -14,7 +14,8 @@
 // from the title's support menu, the account links from Home's menu, and the Quillon channel's login. Their
 // secret texts come from tools/demo/fixtures.json, handed to the client in a private file outside --out.
 // "battle" is the returning player's free battle from Home against a battle peer of its own (the script
-// tools/demo/battle/free_battle.json), driven by the step script scenarios/battle.json. "battle-reconnect" is that
+// tools/demo/battle/free_battle.json), driven by the step script scenarios/battle.json, on a budget of at least
+// 150 s. "battle-reconnect" is that
 // battle with battle/battle-reconnect.json laid over the peer's script: the peer drops the connection (4000) in
 // the opponent's turn and answers the client's reconnection with the battle's state; its steps are
 // scenarios/battle-reconnect.json. The battle faults run the "battle" run against a peer that fails it:
