@@ -894,10 +894,10 @@ void ScenarioDriver::Tap() {
   lastTapFrame_ = frame_ + 1;
 }
 
-void ScenarioDriver::Screenshot(IUIPresenter& presenter) {
+void ScenarioDriver::Screenshot(IUIPresenter& presenter, const std::string& suffix) {
   char prefix[16];
   std::snprintf(prefix, sizeof prefix, "%02d-", static_cast<int>(screenshots_.size() + 1));
-  const std::string name = prefix + UITypeExtension::GetName(presenter.uiType()) + ".png";
+  const std::string name = prefix + UITypeExtension::GetName(presenter.uiType()) + suffix + ".png";
   eng::ui::Canvas::ForceUpdateCanvases();
   const eng::render::Framebuffer& fb = eng::render::Install(engine_).RenderScreen();
   std::string error;

@@ -147,7 +147,8 @@ class ScenarioDriver {
   // The active object `path` names below the root: a name, or names joined by "/" (each below the last).
   static eng::SceneObject* FindActive(eng::SceneObject& root, const std::string& path);
   void Tap();
-  void Screenshot(IUIPresenter& presenter);
+  // "NN-<UIType><suffix>.png".
+  void Screenshot(IUIPresenter& presenter, const std::string& suffix = "");
   void CheckGoal();
   // The decks, the owned copies and the dust as the player's data set holds them now.
   struct Collection {
@@ -210,6 +211,7 @@ class ScenarioDriver {
   // Presses the button of the dialog a given-up battle leaves with, once it is recognised.
   void AnswerGivenUpDialog();
   std::string givenUp_;  // how the battle was given up, once its dialog stood
+  bool rebuiltShot_ = false;  // the battle screen photographed once the rebuild was done
   double givenUpTapAt_ = -10;
   bool battleSequenceSeen_ = false;
   std::vector<std::string> battleSequenceStates_;

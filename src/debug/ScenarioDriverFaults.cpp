@@ -113,6 +113,16 @@ void ScenarioDriver::ObserveBattleConnection() {
                           ", summoned " + std::to_string(summoned));
     }
   }
+  // The battle screen once a rebuild is done and the battle is back in its main phase.
+  BattleStateController* states = controller ? controller->stateController : nullptr;
+  if (lastReversion_ && !rebuiltShot_ && states && (!states->battleReversion.get() || states->battleReversion.killed()) &&
+      states->state().GetState() == static_cast<int32_t>(BattleStateController::State::Main))
+    if (UIController* ui = Core::IsEnable() ? Core::uiController() : nullptr)
+      for (const UIPresenterRef& ref : ui->presenters())
+        if (IUIPresenter* p = ref.get(); p && !ref.killed() && p->uiType() == UIType::Battle_UI && !rebuiltShot_) {
+          rebuiltShot_ = true;
+          Screenshot(*p, "-rebuilt");
+        }
   BattleFieldManager* field = controller ? controller->battleFieldManager : nullptr;
   if (BattleScene::Field* board = field ? field->field() : nullptr)
     lastFieldState_ = FieldStateName(board->state().GetState());

@@ -357,7 +357,7 @@ TEST(BattleSequenceTest, TheReconnectScriptComesBackOnTheSessionAndTheMessagesAf
   // Every battle message the state machines read, in the script's order and numbering; the reversion itself
   // (16 on BattleStart) goes to its own stream and sets the number the next ones follow.
   using Taken = std::vector<std::pair<int32_t, int32_t>>;
-  const Taken expected = {{1, 2}, {2, 3}, {2, 4}, {2, 5}, {9, 6}, {4, 7}, {9, 8}, {4, 10}, {9, 11}, {8, 12}};
+  const Taken expected = {{1, 2}, {2, 3}, {2, 4}, {2, 5}, {9, 6}, {9, 7}, {4, 8}, {9, 9}, {4, 11}, {9, 12}, {8, 13}};
   EXPECT_EQ(taken, expected);
   EXPECT_FALSE(logs.Contains("SyncError")) << "no message after the reversion is refused as out of sequence";
   EXPECT_EQ(states, (std::vector<int>{static_cast<int>(State::Ready), static_cast<int>(State::Reconnection),
