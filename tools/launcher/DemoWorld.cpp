@@ -177,12 +177,6 @@ std::optional<api_peer::Resolved> DemoWorld::AnswerSocial(const api_peer::Logged
   return social.Answer(request.method, params);
 }
 
-nlohmann::json DemoWorld::SocialState(const std::string& account) const {
-  std::lock_guard lock(mutex_);
-  auto it = social_.find(account);
-  return it == social_.end() ? nlohmann::json() : it->second;
-}
-
 void DemoWorld::SetStoryProgress(int32_t worldId, int32_t areas, int32_t stages) {
   std::lock_guard lock(mutex_);
   for (auto& [account, id] : playerIds_) {

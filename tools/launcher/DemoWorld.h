@@ -9,7 +9,8 @@
 // account is known to the peer's Harwick ID server.
 // The peer's resolver answers the per-account methods from the world of the caller's session; the
 // card methods and the pack draw from a collection world of that account (api_peer::CollectionWorld) over its data set
-// and the demo's master cards and payment options, whose changes the account's data set keeps.
+// and the demo's master cards and payment options, whose changes the account's data set keeps; the gift box,
+// mission and friend methods and the home badges from the account's social state (api_peer::SocialWorld).
 
 #include <cstddef>
 #include <cstdint>
@@ -75,8 +76,6 @@ class DemoWorld {
   // (api_peer::SocialWorld); the badge batch is answered element by element.
   std::optional<api_peer::Resolved> AnswerSocial(const api_peer::LoggedRequest& request, const std::string& account,
                                                  const nlohmann::json& serverConst);
-  // The account's social state as it stands now; null for an account not made yet.
-  nlohmann::json SocialState(const std::string& account) const;
   // Sets the returning world's progress in one story world (areas and stages cleared), for a run that starts later
   // on the map.
   void SetStoryProgress(int32_t worldId, int32_t areas, int32_t stages);

@@ -638,8 +638,8 @@ int main(int argc, char** argv) {
     if (o.fault == "maintenance")
       state.maintenance = {{"notice_text", "メンテナンス中です"}, {"start_text", "12:00"}, {"end_text", "15:00"},
                            {"period_text", "12:00 - 15:00"}, {"window_type", 0}};
-    // One copy per card over what the demo's players own at most: a gifted card the returning player has three
-    // copies of already cannot be held and is discarded.
+    // The possession limit is the most copies a demo player holds (three): a gifted copy of a card the returning
+    // player holds three of cannot be held, so the gift box discards it.
     if (state.serverConst.is_object()) state.serverConst["max_card_possessed"] = 3;
     if (o.fault == "nil-server-const") state.serverConst = nullptr;
     api.SetTitleLoginState(state);
