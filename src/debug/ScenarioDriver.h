@@ -21,6 +21,7 @@
 
 #include "debug/ScenarioSteps.h"
 #include "platform/engine/core/Math.h"
+#include "platform/rx/Disposable.h"
 
 namespace eng {
 class Engine;
@@ -158,6 +159,13 @@ class ScenarioDriver {
   std::string StoryLines() const;
   // Notes the story and battle caches while they stand (the next sequence takes them once).
   void ObserveCaches();
+  // The scene player's actions collected and started, and the map commands the hub carries (from the first
+  // frame the hub is there).
+  void ObserveStory();
+  // The story block's lines after its first: actions, the includes and script errors (as the log lines
+  // named them), and the map commands.
+  std::string StoryPlayLines(const std::vector<std::string>& includes, int scriptErrors,
+                             const std::string& firstScriptError) const;
 
   eng::Engine& engine_;
   ScenarioOptions options_;
@@ -218,6 +226,13 @@ class ScenarioDriver {
   bool battleCacheSet_ = false;
   bool storySeen_ = false;  // a reading has seen the story sequence
   int storyTaps_ = 0;
+  // The last scene player seen: its actions as the script collected them and those started so far.
+  bool storyPlayed_ = false;
+  size_t storyCollected_ = 0;
+  size_t storyStarted_ = 0;
+  const void* mapHub_ = nullptr;  // the hub the map commands are followed on
+  rx::Disposable mapSubscription_;
+  std::vector<std::string> mapCommands_;
 
   bool done_ = false;
   bool succeeded_ = false;
