@@ -739,6 +739,7 @@ void ScenarioDriver::DriveReading(const ScenarioStep& step, const std::function<
     return;
   }
   if (lastTapFrame_ >= 0 && frame_ < lastTapFrame_ + kReadTapFrames) return;
+  if (PhotographReading()) return;
   // The story screen's tap area takes the taps for the title card and the narration over it too; the tap goes
   // to its upper left, clear of the texts, the talk window and the buttons.
   eng::SceneObject* area = nullptr;

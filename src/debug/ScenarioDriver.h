@@ -162,6 +162,10 @@ class ScenarioDriver {
   // The scene player's actions collected and started, and the map commands the hub carries (from the first
   // frame the hub is there).
   void ObserveStory();
+  // During a reading: true while a picture is still due, of a title card or narration that stands and has none
+  // yet (it is let stand), or of the story screen at the first line of each kind of talk bubble, one tap after
+  // the bubble came up (taken now).
+  bool PhotographReading();
   // The story block's lines after its first: actions, the includes and script errors (as the log lines
   // named them), and the map commands.
   std::string StoryPlayLines(const std::vector<std::string>& includes, int scriptErrors,
@@ -233,6 +237,9 @@ class ScenarioDriver {
   const void* mapHub_ = nullptr;  // the hub the map commands are followed on
   rx::Disposable mapSubscription_;
   std::vector<std::string> mapCommands_;
+  std::set<int> storyBubblesShot_;  // the talk bubble kinds the story screen was photographed with
+  int pendingBubble_ = -1;          // the kind shown, not photographed yet, and the taps when it came up
+  int pendingBubbleTaps_ = 0;
 
   bool done_ = false;
   bool succeeded_ = false;

@@ -14,6 +14,12 @@
 #include "features/story/MapControllData.h"
 #include "features/story/StorySequence.h"
 #include "features/story/orn/OrnInterpreter.h"
+#include "features/story/scene/StoryView.h"
+#include "features/story/scene/StoryViewItems.h"
+#include "ui/presenter/IUIPresenter.h"
+#include "ui/presenter/UIPresenter.h"
+#include "ui/screens/ChildPresenters.h"
+#include "ui/screens/UIController.h"
 
 namespace Vantor {
 
@@ -54,6 +60,41 @@ void ScenarioDriver::ObserveStory() {
   storyPlayed_ = true;
   storyCollected_ = player->actions.size();
   storyStarted_ = static_cast<size_t>(std::max(player->actionIndex, 0));
+}
+
+bool ScenarioDriver::PhotographReading() {
+  UIController* ui = Core::IsEnable() ? Core::uiController() : nullptr;
+  if (!ui) return false;
+  std::vector<UIPresenterRef> screens = ui->presenters();
+  for (UIPresenterRef& child : ChildPresentersOf(*ui)) screens.push_back(std::move(child));
+  for (const UIPresenterRef& ref : screens) {
+    IUIPresenter* presenter = ref.get();
+    if (!presenter || ref.killed() ||
+        presenter->node().state().GetState() != static_cast<int>(UIPresenterState::SELECT))
+      continue;
+    const UIType type = presenter->uiType();
+    if (type == UIType::Story_Title || type == UIType::Story_Narration) {
+      auto shot = live_.find(presenter);
+      if (shot == live_.end() || !shot->second) return true;
+      continue;
+    }
+    auto* view = type == UIType::Story ? dynamic_cast<StoryView*>(presenter->viewBase()) : nullptr;
+    StoryTalkViewItem* talk = view ? view->storyTalkViewItem() : nullptr;
+    if (!talk || talk->nowTalkBubbleType == Orn::TalkBubbleType::None) continue;
+    const int kind = static_cast<int>(talk->nowTalkBubbleType);
+    if (storyBubblesShot_.count(kind)) continue;
+    // A tap after the bubble came up first: that one shows its line whole.
+    if (pendingBubble_ != kind) {
+      pendingBubble_ = kind;
+      pendingBubbleTaps_ = storyTaps_;
+      continue;
+    }
+    if (storyTaps_ == pendingBubbleTaps_) continue;
+    storyBubblesShot_.insert(kind);
+    Screenshot(*presenter);
+    return true;
+  }
+  return false;
 }
 
 std::string ScenarioDriver::StoryPlayLines(const std::vector<std::string>& includes, int scriptErrors,

@@ -665,6 +665,8 @@ int main(int argc, char** argv) {
         api.SetBattleApiState(forRun);
       }
       if (run == "story-battle") world.SetStoryProgress(1, 0, 1);
+      // The story run plays stage 1 from the demo's start, also after a story battle's run in the same launcher.
+      if (run == "story") world.SetStoryProgress(1, 0, 0);
       const size_t accountsBefore = world.AccountsMade();
       const size_t requestsBefore = api.RequestCount();
       Environment env;
