@@ -70,6 +70,10 @@ struct ScenarioDriver::Shared {
   std::string firstException;
   std::string lastError;
   std::string assetDownload;  // the asset download's last outcome, from its log lines
+  // The scene scripts' includes by name and their error lines, from the scene player's log lines.
+  std::vector<std::string> storyIncludes;
+  int storyScriptErrors = 0;
+  std::string firstStoryScriptError;
   int sinkId = 0;
   ~Shared() { eng::Log::RemoveSink(sinkId); }
 };
@@ -229,6 +233,9 @@ std::shared_ptr<ScenarioDriver::Shared> ScenarioDriver::CountLines() {
       case eng::LogType::Assert:
         ++s->errors;
         s->lastError = Redact(line.message);
+        // Its first line only: a script error carries the script's stack below it.
+        if (line.message.rfind("OrnInterpreter ", 0) == 0 && s->storyScriptErrors++ == 0)
+          s->firstStoryScriptError = Redact(line.message.substr(0, line.message.find('\n')));
         break;
       case eng::LogType::Exception:
         if (s->exceptions++ == 0) s->firstException = Redact(line.message);
@@ -240,6 +247,7 @@ std::shared_ptr<ScenarioDriver::Shared> ScenarioDriver::CountLines() {
         else if (m == "ダウンロードキャンセル") s->assetDownload = "canceled";
         else if (m.rfind("ハッシュ更新なし", 0) == 0) s->assetDownload = "same hash";
         else if (m == "今回ダウンロードするファイルがありません") s->assetDownload = "nothing to download";
+        else if (m.rfind("Include ", 0) == 0) s->storyIncludes.emplace_back(m.substr(8));
         break;
       }
     }
@@ -273,6 +281,7 @@ ScenarioDriver::ScenarioDriver(eng::Engine& engine, ScenarioOptions options, std
 
 ScenarioDriver::~ScenarioDriver() {
   if (options_.goal == ScenarioGoal::Battle) SetBattleMessageWatch({});
+  mapSubscription_.Dispose();
 }
 
 std::vector<ScenarioRequest> ScenarioDriver::requests() const {
@@ -287,6 +296,7 @@ bool ScenarioDriver::AfterFrame() {
   if (startedAt_ < 0) startedAt_ = now;
   ObserveSequence();
   ObserveCaches();
+  ObserveStory();
   ObserveScreens();
   if (options_.goal == ScenarioGoal::Social) ObserveBadges();
   ObserveBattleConnection();
@@ -752,6 +762,7 @@ void ScenarioDriver::DriveReading(const ScenarioStep& step, const std::function<
     return;
   }
   if (lastTapFrame_ >= 0 && frame_ < lastTapFrame_ + kReadTapFrames) return;
+  if (PhotographReading()) return;
   // The story screen's tap area takes the taps for the title card and the narration over it too; the tap goes
   // to its upper left, clear of the texts, the talk window and the buttons.
   eng::SceneObject* area = nullptr;
@@ -1152,9 +1163,20 @@ void ScenarioDriver::ObserveCaches() {
 }
 
 std::string ScenarioDriver::StoryLines() const {
-  if (storyScript_.empty() && !battleCacheSet_ && storyTaps_ == 0) return {};
+  std::vector<std::string> includes;
+  int scriptErrors = 0;
+  std::string firstScriptError;
+  {
+    std::lock_guard lock(shared_->mutex);
+    includes = shared_->storyIncludes;
+    scriptErrors = shared_->storyScriptErrors;
+    firstScriptError = shared_->firstStoryScriptError;
+  }
+  if (storyScript_.empty() && !battleCacheSet_ && storyTaps_ == 0 && !storyPlayed_ && mapCommands_.empty() &&
+      includes.empty() && scriptErrors == 0)
+    return {};
   std::string out = "story: script " + (storyScript_.empty() ? std::string("none") : storyScript_) + ", " +
-                    std::to_string(storyTaps_) + " taps\n";
+                    std::to_string(storyTaps_) + " taps\n" + StoryPlayLines(includes, scriptErrors, firstScriptError);
   if (battleCacheSet_) out += "battle match cache: " + battleCache_ + "\n";
   return out;
 }

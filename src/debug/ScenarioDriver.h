@@ -22,6 +22,7 @@
 
 #include "debug/ScenarioSteps.h"
 #include "platform/engine/core/Math.h"
+#include "platform/rx/Disposable.h"
 
 namespace eng {
 class Engine;
@@ -178,6 +179,17 @@ class ScenarioDriver {
   void ObserveBadges();
   // The social road's line: each badge's counts in the order they changed.
   std::string BadgeLines() const;
+  // The scene player's actions collected and started, and the map commands the hub carries (from the first
+  // frame the hub is there).
+  void ObserveStory();
+  // During a reading: true while a picture is still due, of a title card or narration that stands and has none
+  // yet (it is let stand), or of the story screen at the first line of each kind of talk bubble, one tap after
+  // the bubble came up (taken now).
+  bool PhotographReading();
+  // The story block's lines after its first: actions, the includes and script errors (as the log lines
+  // named them), and the map commands.
+  std::string StoryPlayLines(const std::vector<std::string>& includes, int scriptErrors,
+                             const std::string& firstScriptError) const;
 
   eng::Engine& engine_;
   ScenarioOptions options_;
@@ -259,6 +271,16 @@ class ScenarioDriver {
   bool storySeen_ = false;  // a reading has seen the story sequence
   int storyTaps_ = 0;
   std::vector<std::array<int32_t, 3>> badgeCounts_;  // gift, mission, friend, as the home screen held them
+  // The last scene player seen: its actions as the script collected them and those started so far.
+  bool storyPlayed_ = false;
+  size_t storyCollected_ = 0;
+  size_t storyStarted_ = 0;
+  const void* mapHub_ = nullptr;  // the hub the map commands are followed on
+  rx::Disposable mapSubscription_;
+  std::vector<std::string> mapCommands_;
+  std::set<int> storyBubblesShot_;  // the talk bubble kinds the story screen was photographed with
+  int pendingBubble_ = -1;          // the kind shown, not photographed yet, and the taps when it came up
+  int pendingBubbleTaps_ = 0;
 
   bool done_ = false;
   bool succeeded_ = false;

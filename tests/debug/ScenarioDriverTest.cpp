@@ -126,6 +126,35 @@ TEST(ScenarioDriverTest, ABudgetFailureNamesTheLastErrorLineAndEveryLineIsCounte
   std::filesystem::remove_all(options.outDir);
 }
 
+// The story block counts the scene scripts' includes and their error lines from the log: only the scene
+// player's lines, the first one named by its first line (a script error carries the script's stack below it).
+TEST(ScenarioDriverTest, TheStoryBlockNamesTheIncludesAndTheFirstScriptError) {
+  eng::testing::Host host;
+  ScenarioOptions options;
+  options.outDir = FreshDir("story");
+  ScenarioDriver driver(host.engine(), options);
+  const std::string quiet = driver.Summary();
+  EXPECT_EQ(quiet.find("story"), std::string::npos) << quiet;
+
+  eng::Log::Info("Include chapter1_lookups");
+  eng::Log::Error("OrnInterpreter chapter1_01: CharacterNameToAssetName(\"Vant\"): chapter1_lookups:10: no stand\n"
+                  "stack traceback:\n\t[C]: in function 'error'");
+  eng::Log::Error("OrnInterpreter chapter1_01: the script name is refused");
+  eng::Log::Error("the story cache is not readable");
+  eng::Log::Info("Included nothing");
+  driver.AfterFrame();
+  const std::string summary = driver.Summary();
+  EXPECT_NE(summary.find("story includes (1): chapter1_lookups\n"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("story script errors: 2 (first: OrnInterpreter chapter1_01: CharacterNameToAssetName(\"Vant\"): "
+                         "chapter1_lookups:10: no stand)\n"),
+            std::string::npos)
+      << summary;
+  EXPECT_EQ(summary.find("stack traceback"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("lines: 0 warnings, 3 errors"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("map commands published (0): none\n"), std::string::npos) << summary;
+  std::filesystem::remove_all(options.outDir);
+}
+
 // A fixture no step types can still be shown (a take-over pair on a check screen) and so reach a failure's
 // report; every fixture value is cut from the summary.
 TEST(ScenarioDriverTest, AFailureReportHoldsNoFixtureValueThatNoStepTyped) {

@@ -5,10 +5,12 @@
 //            [--runs returning,new,deck-road,again,deck-road-again,title-name,title-simple,title-takeover,title-link,
 //                    title-quillon,battle,battle-reconnect,story,story-battle,social,social-again]
 //            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|kill-download|
-//                     deck-ngword|story-start|gift-receive|battle-endpoint|battle-disconnect|battle-mute]
+//                     deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|battle-mute]
 //            [--scenarios DIR]
 // "story" and "story-battle" follow a step script too, through the story map: a story stage played to its end and
 // back to Home, and a battle stage up to its story battle; "story-start" is "story" with "story/start" refused.
+// "story-script-error" is "story" on the asset set whose chapter lookups raise once the scene plays (the folder
+// beside --assets with "-script-error" added to its name): the scene ends at once, and the road goes on to Home.
 // The "title-" runs follow a step script each (DIR/<run>.json, by default tools/demo/scenarios/) on the title's
 // other roads: the name entry into the tutorial, the game's own sign-up without a channel SDK, the take-over
 // from the title's support menu, the account links from Home's menu, and the Quillon channel's login. Their
@@ -402,6 +404,21 @@ std::string CheckTitleRun(const std::string& run, const std::string& summary,
   return {};
 }
 
+// The scene's actions as a story run's summary counts them: `whole`, every action the script collected was
+// started; else the scene ended early, with fewer started.
+std::string CheckStoryActions(const std::string& summary, bool whole) {
+  const std::string mark = "\nstory actions: ";
+  const size_t at = summary.find(mark);
+  unsigned long collected = 0, started = 0;
+  if (at == std::string::npos ||
+      std::sscanf(summary.c_str() + at + mark.size(), "%lu collected, %lu started", &collected, &started) != 2)
+    return "the summary shows no story actions";
+  if (collected == 0) return "the scene script collected no action";
+  if (whole ? started != collected : started >= collected)
+    return "the scene started " + std::to_string(started) + " of its " + std::to_string(collected) + " actions";
+  return {};
+}
+
 // The battle peer of a battle run: its script, and the cipher key the client's own battle settings hold.
 BattlePeer::Server::Options BattlePeerOptions(const fs::path& script, const fs::path& overlay) {
   const fs::path settingsPath = fs::path(LAUNCHER_RES_DIR) / "Settings" / "BattleConnection.json";
@@ -532,7 +549,8 @@ int Usage() {
                "                [--runs returning,new,again,deck-road,deck-road-again,title-name,title-simple,title-takeover,title-link,"
                "title-quillon,battle,battle-reconnect,story,story-battle,social,social-again]\n"
                "                [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|"
-               "kill-download|deck-ngword|story-start|gift-receive|battle-endpoint|battle-disconnect|battle-mute] [--scenarios DIR]\n";
+               "kill-download|deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|"
+               "battle-mute] [--scenarios DIR]\n";
   return 2;
 }
 
@@ -568,8 +586,8 @@ int main(int argc, char** argv) {
   if (o.scenarios.empty()) o.scenarios = o.demo / "scenarios";
   if (!o.fault.empty() && o.fault != "maintenance" && o.fault != "master-hash" && o.fault != "sdk-refused" &&
       o.fault != "nil-server-const" && o.fault != "readonly-data" && o.fault != "kill-store" &&
-      o.fault != "kill-download" && o.fault != "deck-ngword" && o.fault != "story-start" && o.fault != "gift-receive" &&
-      !IsBattleFault(o.fault))
+      o.fault != "kill-download" && o.fault != "deck-ngword" && o.fault != "story-start" &&
+      o.fault != "story-script-error" && o.fault != "gift-receive" && !IsBattleFault(o.fault))
     return Usage();
   const bool readOnlyData = o.fault == "readonly-data";
   const bool killStore = o.fault == "kill-store";
@@ -577,6 +595,7 @@ int main(int argc, char** argv) {
   // The deck road against a server that finds an NG word in every deck name.
   const bool deckNgWord = o.fault == "deck-ngword";
   const bool storyStart = o.fault == "story-start";
+  const bool storyScriptError = o.fault == "story-script-error";
   // The social road against a server that refuses every gift receipt.
   const bool giftReceive = o.fault == "gift-receive";
   // A peer fault is one short run; a read-only data folder needs a first run to fill it.
@@ -585,7 +604,7 @@ int main(int argc, char** argv) {
   if (killStore) o.runs = {"returning", "killed", "again", "killed", "again"};
   if (killDownload) o.runs = {"returning", "again"};
   if (deckNgWord) o.runs = {"deck-road"};
-  if (storyStart) o.runs = {"story"};
+  if (storyStart || storyScriptError) o.runs = {"story"};
   if (giftReceive) o.runs = {"social"};
   const bool battleFault = IsBattleFault(o.fault);
   if (battleFault) o.runs = {"battle"};
@@ -631,7 +650,10 @@ int main(int argc, char** argv) {
     // Only authenticated calls are checked: a client cannot fetch master data before it has logged in.
     api.SetDataVersion(master.version, master.url, false, true);
     // The demo's downloadable bundles (drawn and packed at build time), named by the asset master.
-    const download_peer::AssetServed assets = download.ServeAssetFolder(o.assets, "demo");
+    fs::path assetFolder = o.assets.lexically_normal();
+    if (assetFolder.filename().empty()) assetFolder = assetFolder.parent_path();
+    if (storyScriptError) assetFolder = assetFolder.parent_path() / (assetFolder.filename().string() + "-script-error");
+    const download_peer::AssetServed assets = download.ServeAssetFolder(assetFolder, "demo");
     api.SetResult("master/ab", {{"version", assets.version}, {"hash", assets.hash}, {"url", assets.url}});
 
     api_peer::TitleLoginState state = api.titleLoginState();
@@ -669,10 +691,11 @@ int main(int argc, char** argv) {
     // the own turn comes after the mulligan (the road's slowest part on a busy machine) and ends the run itself.
     const double battleFaultBudget = o.fault == "battle-endpoint" ? 25.0 : o.fault == "battle-mute" ? 60.0 : 120.0;
     const double budget =
-        o.fault.empty() || readOnlyData || killStore || killDownload || deckNgWord || storyStart || giftReceive
+        o.fault.empty() || readOnlyData || killStore || killDownload || deckNgWord || storyStart || storyScriptError ||
+                giftReceive
             ? o.budget
         : battleFault ? battleFaultBudget
-                                                                                               : std::min(o.budget, 12.0);
+                      : std::min(o.budget, 12.0);
     // The kill in the middle of the asset download: one bundle file comes slowly the first time it is asked
     // for, and the client is killed while it is on its way (the others have landed by then).
     std::map<std::string, std::string> bundleFiles;  // stored name -> the bytes served
@@ -761,6 +784,8 @@ int main(int argc, char** argv) {
         api.SetBattleApiState(forRun);
       }
       if (run == "story-battle") world.SetStoryProgress(1, 0, 1);
+      // The story run plays stage 1 from the demo's start, also after a story battle's run in the same launcher.
+      if (run == "story") world.SetStoryProgress(1, 0, 0);
       const size_t accountsBefore = world.AccountsMade();
       const size_t requestsBefore = api.RequestCount();
       Environment env;
@@ -867,6 +892,13 @@ int main(int argc, char** argv) {
       }
       if (plan.steps && result.note.empty() && result.exitCode == 0 && !deckRoad && !socialRoad)
         result.note = CheckTitleRun(run, result.summary, api.Requests(), requestsBefore);
+      // A story stage's scene plays every action it collected; on the fault's script it ends at its one error,
+      // named in the report, and the road still goes on.
+      if (run == "story" && result.note.empty() && result.exitCode == 0)
+        result.note = CheckStoryActions(result.summary, !storyScriptError);
+      if (storyScriptError && result.note.empty() && result.exitCode == 0 &&
+          result.summary.find("story script errors: 1 (first: OrnInterpreter chapter1_01: ") == std::string::npos)
+        result.note = "the summary does not show the scene script's one error";
       // A deck road signs up no account and adds at most one deck also when it fails on the way.
       if (deckRoad && result.note.empty())
         result.note = CheckDeckRun(run, result.exitCode == 0 ? result.summary : std::string(), api.Requests(),
