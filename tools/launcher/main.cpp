@@ -15,6 +15,7 @@
 // secret texts come from tools/demo/fixtures.json, handed to the client in a private file outside --out.
 // "battle" is the returning player's free battle from Home against a battle peer of its own (the script
 // tools/demo/battle/free_battle.json), driven by the step script scenarios/battle.json.
+// Without --runs: returning, new and deck-road.
 // "deck-road" is the returning player's deck road on DIR/deck-road.json: a deck built and saved, a card crafted,
 // back to Home; the demo's collections are reset before it, and "deck-road-again" follows it on its data folder.
 // The fault "deck-ngword" runs it against a server that refuses every deck name as an NG word.
@@ -77,7 +78,7 @@ struct Options {
   fs::path assets = LAUNCHER_ASSETS_DIR;  // the packed asset set with its two lists
   double budget = 60;
   bool window = false;
-  std::vector<std::string> runs = {"returning", "new"};
+  std::vector<std::string> runs = {"returning", "new", "deck-road"};
   std::string fault;
   fs::path scenarios;  // the step scripts; empty: <demo>/scenarios
 };
