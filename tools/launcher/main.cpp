@@ -24,6 +24,7 @@
 // "battle-endpoint" (battle/free_match names no endpoint), "battle-disconnect" (the peer closes with 4001 in the
 // own turn) and "battle-mute" (the peer stops reading after its first battle message), each its own overlay
 // battle/<fault>.json where it needs one.
+// Without --runs: returning, new, deck-road, social, story and battle.
 // "deck-road" is the returning player's deck road on DIR/deck-road.json: a deck built and saved, a card crafted,
 // back to Home; the demo's collections are reset before it, and "deck-road-again" follows it on its data folder.
 // The fault "deck-ngword" runs it against a server that refuses every deck name as an NG word.
@@ -91,7 +92,7 @@ struct Options {
   fs::path assets = LAUNCHER_ASSETS_DIR;  // the packed asset set with its two lists
   double budget = 60;
   bool window = false;
-  std::vector<std::string> runs = {"returning", "new", "social"};
+  std::vector<std::string> runs = {"returning", "new", "deck-road", "social", "story", "battle"};
   std::string fault;
   fs::path scenarios;  // the step scripts; empty: <demo>/scenarios
 };

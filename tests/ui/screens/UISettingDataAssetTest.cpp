@@ -122,6 +122,21 @@ TEST(UISettingDataAssetTest, ShippedFileParsesWithoutDuplicatesOrMisnames) {
   EXPECT_EQ(asset->cache.size(), asset->uiSettings.size());
 }
 
+// The screens the footer's tabs lead to show the header, the currency strip and the footer again, also after a
+// screen of another sequence hid them.
+TEST(UISettingDataAssetTest, TheShippedTabScreensShowTheBars) {
+  eng::testing::Host host;
+  auto asset = UISettingDataAsset::Load();
+  ASSERT_NE(asset, nullptr);
+  asset->Setup();
+  for (UIType type : {UIType::Home_Top, UIType::Deck, UIType::Menu}) {
+    const Flags bars = Of(asset->GetData(type)->Resolve());
+    EXPECT_EQ(bars.header, 0u) << Vantor::UITypeExtension::GetName(type);
+    EXPECT_EQ(bars.footer, 0u) << Vantor::UITypeExtension::GetName(type);
+    EXPECT_EQ(bars.headerItem, 0u) << Vantor::UITypeExtension::GetName(type);
+  }
+}
+
 TEST(UISettingText, NamesAndFlagTexts) {
   EXPECT_EQ(Vantor::UITypeExtension::GetName(UIType::Home_Top), "Home_Top");
   EXPECT_EQ(Vantor::UITypeExtension::GetName(UIType::Deck_AutoEdit_Comfirm), "Deck_AutoEdit_Comfirm");

@@ -44,7 +44,7 @@ class CardCellTurn {
 void LoadSleeveBack(ManagedPrefab<>& slot, IManagedResourceUser& user, int32_t sleeveId);
 
 // A list cell of one card face over a sleeve back that turns in a frame after the face is drawn (the
-// owned-card browser's and the deck contents' cells).
+// owned-card browser's, the deck contents' and the missing cards' cells); a tap on the face presses the cell.
 template <class DATA>
 class CardFaceCell : public ScrollItemBase<DATA> {
  public:
@@ -92,6 +92,12 @@ class CardFaceCell : public ScrollItemBase<DATA> {
     CardView* face = m_CardView.get();
     if (!face) return;
     face->Setup(place_, face_);
+    // The face's own button lies over the cell and takes its taps: they are the cell's press.
+    eng::Ref<CardFaceCell> self(this);
+    face->onPressCard().RemoveAllListeners();
+    face->onPressCard().AddListener([self](CardDetailViewModel&) {
+      if (CardFaceCell* cell = self.get()) cell->OnPressItem();
+    });
     turn_.Turn(*this, this->transform(), true);
   }
 

@@ -47,7 +47,7 @@ DeckEditCardListFilterViewItem& DeckEditCardListFilterBar(eng::PrefabNode root) 
   auto& bar = root.Add<Bar>();
   auto& group = root.Add<eng::ui::ToggleGroup>();
   auto toggle = [&](const char* name, eng::Vector2 position, bool on) -> eng::ui::Toggle& {
-    eng::PrefabNode node = Area(root, name, eng::Anchor::MiddleLeft, position, {120, 60});
+    eng::PrefabNode node = Area(root, name, eng::Anchor::MiddleLeft, position, {100, 60});
     node.Add<eng::ui::Image>();
     auto& t = node.Add<eng::ui::Toggle>();
     t.SetIsOnWithoutNotify(on);
@@ -55,10 +55,12 @@ DeckEditCardListFilterViewItem& DeckEditCardListFilterBar(eng::PrefabNode root) 
     t.onValueChanged.AddPersistentListener(bar, &Bar::OnPressHasCardDisplayFilter);
     return t;
   };
-  bar.m_haveCardToggle = &toggle("HaveCardToggle", {70, 0}, true);
-  bar.m_allCardToggle = &toggle("AllCardToggle", {200, 0}, false);
+  // Side by side from the left, the filter button at the right end: every part keeps a point of its own to be
+  // tapped on a bar as narrow as the card list's (680).
+  bar.m_haveCardToggle = &toggle("HaveCardToggle", {60, 0}, true);
+  bar.m_allCardToggle = &toggle("AllCardToggle", {165, 0}, false);
 
-  eng::PrefabNode cost = Area(root, "ManaCostToggle", eng::Anchor::MiddleLeft, {330, 0}, {120, 60});
+  eng::PrefabNode cost = Area(root, "ManaCostToggle", eng::Anchor::MiddleLeft, {270, 0}, {100, 60});
   auto& costItem = cost.Add<CommonToggleViewItem>();
   cost.Add<eng::ui::Image>();
   auto& costToggle = cost.Add<eng::ui::Toggle>();
@@ -67,13 +69,13 @@ DeckEditCardListFilterViewItem& DeckEditCardListFilterBar(eng::PrefabNode root) 
   costItem.m_Toggle = &costToggle;
   bar.m_manaCostToggle = &costItem;
 
-  eng::PrefabNode search = Area(root, "SarchCardInputField", eng::Anchor::MiddleLeft, {600, 0}, {300, 60});
+  eng::PrefabNode search = Area(root, "SarchCardInputField", eng::Anchor::MiddleLeft, {415, 0}, {170, 60});
   search.Add<eng::ui::Image>();
   auto& input = search.Add<eng::ui::InputField>();
   input.textComponent = &Label(search, "Text", eng::Anchor::StretchAll, {0, 0}, {-20, 0});
   input.placeholder = &Label(search, "Placeholder", eng::Anchor::StretchAll, {0, 0}, {-20, 0});
   bar.m_sarchCardInputFieldView = &search.Add<Korvet::nsInputFieldView>();
-  bar.m_ResetButton = &Button(root, "ResetButton", eng::Anchor::MiddleLeft, {780, 0}, {60, 60}, bar, &Bar::OnPressResetSarch);
+  bar.m_ResetButton = &Button(root, "ResetButton", eng::Anchor::MiddleLeft, {535, 0}, {60, 60}, bar, &Bar::OnPressResetSarch);
   Button(root, "FilterButton", eng::Anchor::MiddleRight, {-60, 0}, {100, 60}, bar, &Bar::OnPressFilterMenu);
   eng::PrefabNode mark = Area(root, "FilterEnableObject", eng::Anchor::MiddleRight, {-20, 20}, {20, 20});
   mark.Add<eng::ui::Image>();

@@ -12,6 +12,7 @@
 #include "features/deck/card/DeckEditCardListFilterViewItem.h"
 #include "features/deck/detail/CardDetailPresenter.h"
 #include "features/tutorial/SubTutorialPresenter.h"
+#include "platform/engine/ui/Controls.h"
 #include "ui/presenter/UIAnswer.h"
 
 namespace {
@@ -89,6 +90,38 @@ TEST(CardListFilterBar, ASetupWithoutRefreshKeepsTheTextAndShowsItsReset) {
   bar.Setup(Vantor::MainFilterType::AllCard, true, false);
   EXPECT_EQ(bar.m_sarchCardInputFieldView->GetInputFieldText(), "");
   EXPECT_FALSE(bar.m_ResetButton->sceneObject().activeSelf());
+}
+
+// On a bar as narrow as the card list's (680 wide) and as wide as the editor's, each part lies in the bar and
+// beside the others: a tap at a part's centre reaches that part, not the one drawn over it.
+TEST(CardListFilterBar, ThePartsLieSideBySideWithinTheBar) {
+  for (const float width : {680.0f, 1280.0f}) {
+    BarWorld w;
+    const std::string path = "test/filterbar" + std::to_string(static_cast<int>(width));
+    auto& bar = w.Make<DeckEditCardListFilterViewItem>(path, [width](eng::PrefabNode root) {
+      eng::PrefabNode strip = root.Child("Strip");
+      strip.Rect(eng::Anchor::TopLeft, {width / 2, -35}, {width, 70});
+      Vantor::layouts::DeckEditCardListFilterBar(strip);
+    });
+    const auto span = [](const eng::SceneObject& o) {
+      const auto corners = o.rectTransform()->GetWorldCorners();
+      return std::pair<float, float>(corners[0].x, corners[2].x);
+    };
+    const auto [left, right] = span(bar.sceneObject());
+    std::vector<std::pair<std::string, std::pair<float, float>>> parts;
+    for (const char* name : {"HaveCardToggle", "AllCardToggle", "ManaCostToggle", "SarchCardInputField", "ResetButton",
+                             "FilterButton"})
+      for (const auto& child : bar.sceneObject().children())
+        if (child->name() == name) parts.emplace_back(name, span(*child));
+    ASSERT_EQ(parts.size(), 6u) << width;
+    for (size_t i = 0; i < parts.size(); ++i) {
+      EXPECT_GE(parts[i].second.first, left) << parts[i].first << " at " << width;
+      EXPECT_LE(parts[i].second.second, right) << parts[i].first << " at " << width;
+      for (size_t j = i + 1; j < parts.size(); ++j)
+        EXPECT_TRUE(parts[i].second.second <= parts[j].second.first || parts[j].second.second <= parts[i].second.first)
+            << parts[i].first << " and " << parts[j].first << " overlap at " << width;
+    }
+  }
 }
 
 // ---- filter screen --------------------------------------------------------------------------------------------
@@ -277,6 +310,25 @@ TEST(CardBrowser, ACellTurnsAFrameAfterItsFaceAndARebindCancelsTheWaitAndTheTurn
   cell->Setup(w.browser->deckCardListViewModel->cardListItems[0]);
   EXPECT_FALSE(cell->turn().tween.IsActive());
   EXPECT_FLOAT_EQ(cell->transform().localEulerAngles().y, 180);
+}
+
+// The loaded face has a button of its own over its cell: a press on it is still the cell's press and opens
+// that card's detail.
+TEST(CardBrowser, ATapOnACellsFaceOpensThatCardsDetail) {
+  BrowserWorld w;
+  ListWorld::Own({{kDrake, 1}, {kWall, 2}});
+  w.Open(CardListType::LIST);
+  Vantor::DeckCardListScrollViewItem* drake = w.CellOf(kDrake);
+  ASSERT_TRUE(drake);
+  ASSERT_TRUE(w.host.RunUntil([&] { return drake->cardView() && !drake->turn().IsTurning(); }, kBrowserFrames));
+  // A pointer landing on the face reaches the face's own button first.
+  auto* faceButton = drake->cardView()->sceneObject().GetComponent<eng::ui::Button>();
+  ASSERT_TRUE(faceButton);
+  faceButton->onClick.Invoke();
+  ASSERT_TRUE(w.host.RunUntil([&] { return dynamic_cast<Vantor::CardDetailPresenter*>(w.controller->GetFront()); }, kBrowserFrames));
+  auto* detail = dynamic_cast<Vantor::CardDetailPresenter*>(w.controller->GetFront());
+  EXPECT_EQ(detail->model->cardId, kDrake);
+  EXPECT_EQ(detail->model->num, 1);
 }
 
 TEST(CardBrowser, ACraftInTheOpenDetailColoursItsCardAtOnce) {
