@@ -286,6 +286,7 @@ bool ScenarioDriver::AfterFrame() {
   if (startedAt_ < 0) startedAt_ = now;
   ObserveSequence();
   ObserveCaches();
+  ObserveDraws();
   ObserveScreens();
   CheckGoal();
   if (done_) return true;
@@ -561,6 +562,7 @@ void ScenarioDriver::DriveSteps() {
     DriveReading(step, done);
     return;
   }
+  if (DrivePackDrawStep(step, done)) return;
   if (step.act == ScenarioStep::Act::Expect) {
     const std::vector<ScenarioRequest> seen = requests();
     for (size_t i = expectFrom_; i < seen.size(); ++i) {
@@ -897,7 +899,7 @@ void ScenarioDriver::CheckGoal() {
     return;
   }
   if (options_.goal == ScenarioGoal::Home || options_.goal == ScenarioGoal::Battle ||
-      options_.goal == ScenarioGoal::DeckRoad) {
+      options_.goal == ScenarioGoal::DeckRoad || options_.goal == ScenarioGoal::PackDraw) {
     if (sequence->sequenceType != SequenceType::Home || !sequence->HasSequenceFlag(SequenceFlag::SetupDone)) return;
     if (!collectionBefore_) collectionBefore_ = CollectionNow();
     for (int login : {static_cast<int>(UIType::SimpleLogin), static_cast<int>(UIType::SimpleRegister)}) {
@@ -927,6 +929,10 @@ void ScenarioDriver::CheckGoal() {
     if (!stepsDone) return;
     if (options_.goal == ScenarioGoal::DeckRoad) {
       Finish(true, "Home is set up again after the deck road");
+      return;
+    }
+    if (options_.goal == ScenarioGoal::PackDraw) {
+      Finish(true, "Home is set up again after the pack draw");
       return;
     }
     Finish(true, "Home's setup is done" + std::string(options_.steps.empty() ? "" : " after every step"));
@@ -1033,9 +1039,23 @@ std::optional<ScenarioDriver::Collection> ScenarioDriver::CollectionNow() {
     for (const auto& card : *players->t_card_list)
       if (card) now.cards[card->m_card_id] = card->num;
   if (players->t_item_list)
-    for (const auto& item : *players->t_item_list)
-      if (item && item->m_item_id == kScenarioDustItem) now.dust = item->num;
+    for (const auto& item : *players->t_item_list) {
+      if (!item) continue;
+      now.items[item->m_item_id] = item->num;
+      if (item->m_item_id == kScenarioDustItem) now.dust = item->num;
+    }
   return now;
+}
+
+std::string ScenarioDriver::CardChangeLines(const Collection& after, const char* none) const {
+  std::string out;
+  for (const auto& [card, copies] : after.cards) {
+    auto it = collectionBefore_->cards.find(card);
+    const int32_t before = it == collectionBefore_->cards.end() ? 0 : it->second;
+    if (copies == before) continue;
+    out += "card " + std::to_string(card) + ": copies " + std::to_string(before) + " -> " + std::to_string(copies) + "\n";
+  }
+  return out.empty() ? std::string(none) + "\n" : out;
 }
 
 std::string ScenarioDriver::CollectionLines() const {
@@ -1047,15 +1067,7 @@ std::string ScenarioDriver::CollectionLines() const {
     if (!collectionBefore_->decks.count(id))
       out += ", new deck \"" + deck.first + "\" with " + std::to_string(deck.second) + " cards";
   out += "\n";
-  bool crafted = false;
-  for (const auto& [card, copies] : after->cards) {
-    auto it = collectionBefore_->cards.find(card);
-    const int32_t before = it == collectionBefore_->cards.end() ? 0 : it->second;
-    if (copies == before) continue;
-    out += "card " + std::to_string(card) + ": copies " + std::to_string(before) + " -> " + std::to_string(copies) + "\n";
-    crafted = true;
-  }
-  if (!crafted) out += "cards: no copies changed\n";
+  out += CardChangeLines(*after, "cards: no copies changed");
   out += "dust: " + std::to_string(collectionBefore_->dust) + " -> " + std::to_string(after->dust) + "\n";
   return out;
 }
@@ -1231,11 +1243,13 @@ std::string ScenarioDriver::Summary() const {
     out << "battle messages taken (" << battleTaken_.size() << "): " << Join(battleTaken_, ", ") << "\n";
   }
   if (options_.goal == ScenarioGoal::DeckRoad) out << CollectionLines();
+  if (options_.goal == ScenarioGoal::PackDraw) out << PackDrawLines();
   const char* goal = options_.goal == ScenarioGoal::Home       ? "home"
                      : options_.goal == ScenarioGoal::Tutorial ? "tutorial"
                      : options_.goal == ScenarioGoal::Battle   ? "battle"
                      : options_.goal == ScenarioGoal::DeckRoad ? "deck-road"
                      : options_.goal == ScenarioGoal::BattleEntry ? "battle-entry"
+                     : options_.goal == ScenarioGoal::PackDraw ? "pack-draw"
                                                                : "name";
   out << "goal: " << goal << ": "
       << (succeeded_ ? "met" : (done_ ? "failed" : "not reached")) << " (" << Redact(reason_) << ")\n";

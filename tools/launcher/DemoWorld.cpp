@@ -39,6 +39,7 @@ DemoWorld::DemoWorld(DemoWorld&& other) noexcept {
   accounts_ = std::move(other.accounts_);
   loaded_ = std::move(other.loaded_);
   refuseDeckNames_ = other.refuseDeckNames_;
+  spinDraw_ = std::move(other.spinDraw_);
   template_ = std::move(other.template_);
   masterCards_ = std::move(other.masterCards_);
   gachaOptions_ = std::move(other.gachaOptions_);
@@ -114,6 +115,7 @@ std::optional<api_peer::Resolved> DemoWorld::AnswerCard(const api_peer::LoggedRe
   // A card call before any login of the account has no collection to act on.
   if (it == accounts_.end()) return api_peer::Resolved::Status(api_peer::CollectionWorld::kRefused);
   api_peer::CollectionWorld collection(it->second, masterCards_, serverConst, gachaOptions_);
+  collection.spinDraw = spinDraw_;
   if (refuseDeckNames_ && (request.method == "deck/add" || request.method == "deck/edit")) {
     const auto parsed = nlohmann::json::parse(params, nullptr, false);
     const std::string name = Text(parsed, "name");
@@ -128,6 +130,11 @@ std::optional<api_peer::Resolved> DemoWorld::AnswerCard(const api_peer::LoggedRe
 void DemoWorld::ResetCollections() {
   std::lock_guard lock(mutex_);
   for (const auto& [account, set] : loaded_) accounts_[account] = set;
+}
+
+void DemoWorld::SetSpinDraw(std::string name) {
+  std::lock_guard lock(mutex_);
+  spinDraw_ = std::move(name);
 }
 
 void DemoWorld::RefuseDeckNames(bool refuse) {

@@ -81,6 +81,8 @@ class DemoWorld {
   void ResetCollections();
   // On: every deck saved ("deck/add", "deck/edit") is answered "has_ngword" true and nothing is stored.
   void RefuseDeckNames(bool refuse);
+  // The draw of the "gacha/spin" fixture every spin is answered with ("default" at first).
+  void SetSpinDraw(std::string name);
 
   // Accounts made from the template so far.
   size_t AccountsMade() const;
@@ -100,6 +102,7 @@ class DemoWorld {
   std::map<std::string, nlohmann::json> accounts_;  // by channel token
   std::map<std::string, nlohmann::json> loaded_;    // the data sets of the players file
   bool refuseDeckNames_ = false;
+  std::string spinDraw_ = "default";
   nlohmann::json template_;
   nlohmann::json masterCards_ = nlohmann::json::array();
   nlohmann::json gachaOptions_ = nlohmann::json::array();

@@ -3,9 +3,9 @@
 // script each), stops the peers, prints the summaries and exits 0 only when every run met its goal.
 //   launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]
 //            [--runs returning,new,deck-road,again,deck-road-again,title-name,title-simple,title-takeover,title-link,
-//                    title-quillon,battle,story,story-battle]
+//                    title-quillon,battle,story,story-battle,pack-draw]
 //            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|kill-download|
-//                     deck-ngword|story-start]
+//                     deck-ngword|story-start|spin-out-of-term]
 //            [--scenarios DIR]
 // "story" and "story-battle" follow a step script too, through the story map: a story stage played to its end and
 // back to Home, and a battle stage up to its story battle; "story-start" is "story" with "story/start" refused.
@@ -18,6 +18,10 @@
 // "deck-road" is the returning player's deck road on DIR/deck-road.json: a deck built and saved, a card crafted,
 // back to Home; the demo's collections are reset before it, and "deck-road-again" follows it on its data folder.
 // The fault "deck-ngword" runs it against a server that refuses every deck name as an NG word.
+// "pack-draw" is the returning player's pack draw on DIR/pack-draw.json (budget 120 s unless --budget is given):
+// Home, the shop, the pack store with its help page, one pack bought with gold, opened and its cards turned, the
+// results and back to Home; the demo's collections are reset before it. The fault "spin-out-of-term" runs it on
+// DIR/pack-draw-out-of-term.json against a sale that is over: the end-of-sale dialog, the shop menu, Home.
 // "again" runs the returning player once more on the data folder of its first run (stored credentials) and
 // also requires that no account was signed up during it. A fault run is one run of the returning player against
 // a peer with the fault switched on; it exits 1 with the reason the run gave. "readonly-data" is the returning
@@ -76,8 +80,9 @@ struct Options {
   fs::path demo = LAUNCHER_DEMO_DIR;
   fs::path assets = LAUNCHER_ASSETS_DIR;  // the packed asset set with its two lists
   double budget = 60;
+  bool budgetGiven = false;
   bool window = false;
-  std::vector<std::string> runs = {"returning", "new"};
+  std::vector<std::string> runs = {"returning", "new", "pack-draw"};
   std::string fault;
   fs::path scenarios;  // the step scripts; empty: <demo>/scenarios
 };
@@ -110,6 +115,8 @@ std::optional<RunPlan> PlanOf(const std::string& run) {
   // (its world starting with stage 1 cleared) up to the story battle's BattleMatch.
   if (run == "story") return RunPlan{"returning", "home", "", "", true};
   if (run == "story-battle") return RunPlan{"returning", "battle-entry", "", "", true};
+  // One pack bought with gold in the pack store, opened, and back to Home.
+  if (run == "pack-draw") return RunPlan{"returning", "pack-draw", "", "", true};
   return std::nullopt;
 }
 
@@ -158,7 +165,8 @@ std::optional<std::vector<std::string>> MadeRuns(const fs::path& out) {
     const std::string name = it->path().filename().string();
     const bool runName = name == "returning" || name == "new" || name == "again" || name.rfind("fault-", 0) == 0 ||
                          name.rfind("title-", 0) == 0 || name.rfind("battle", 0) == 0 ||
-                         name.rfind("story", 0) == 0 || name.rfind("deck-road", 0) == 0;
+                         name.rfind("story", 0) == 0 || name.rfind("deck-road", 0) == 0 ||
+                         name.rfind("pack-draw", 0) == 0;
     if (!runName || !it->is_directory(ec) || !fs::is_regular_file(it->path() / "stdout.txt", ec)) return std::nullopt;
     runs.push_back(name);
   }
@@ -438,12 +446,40 @@ std::string CheckDeckRun(const std::string& run, const std::string& summary,
   return {};
 }
 
+// What a pack draw must show: no account signed up for it and one "gacha/spin" at most; walked to its end
+// (`summary` given), the road's sequences, the help page's read, the spin and, as the sale was open or over, the
+// gold spent once for the drawn cards or nothing spent and no card added.
+std::string CheckPackDrawRun(const std::string& summary, const std::vector<api_peer::LoggedRequest>& log, size_t from,
+                             bool accountMade, bool outOfTerm) {
+  if (accountMade) return "an account was signed up during the pack draw";
+  size_t spins = 0;
+  for (size_t i = from; i < log.size(); ++i) {
+    if (log[i].path == "/signup" || log[i].path == "/reg_user") return "an account was signed up during the pack draw";
+    if (log[i].method == "gacha/spin") ++spins;
+  }
+  if (spins > 1 || (!summary.empty() && spins != 1))
+    return "\"gacha/spin\" reached the peer " + std::to_string(spins) + " times";
+  if (summary.empty()) return {};
+  std::vector<std::string> lines = {"  sub_tutorial/read 200 10000\n", "  gacha/spin 200 10000\n"};
+  if (outOfTerm) {
+    lines.insert(lines.end(), {" -> Home -> Shop -> CardShop -> Gacha -> Shop -> Home\n", "draws (0):\n",
+                               " 2001 100 -> 100", "cards: no copies changed\n"});
+  } else {
+    lines.insert(lines.end(), {" -> Home -> Shop -> CardShop -> Gacha -> GachaResult -> CardShop -> Shop -> Home\n",
+                               "draws (1):\n  gacha 1, option 2011: [201 new, 202 new, 203 new, 204 new, 205 new]\n",
+                               " 2001 100 -> 0", "card 201: copies 0 -> 1\n", "card 205: copies 0 -> 1\n"});
+  }
+  for (const std::string& line : lines)
+    if (summary.find(line) == std::string::npos) return "the summary does not show \"" + line + "\"";
+  return {};
+}
+
 int Usage() {
   std::cerr << "usage: launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]\n"
                "                [--runs returning,new,again,deck-road,deck-road-again,title-name,title-simple,title-takeover,title-link,"
-               "title-quillon,battle,story,story-battle]\n"
+               "title-quillon,battle,story,story-battle,pack-draw]\n"
                "                [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|"
-               "kill-download|deck-ngword|story-start] [--scenarios DIR]\n";
+               "kill-download|deck-ngword|story-start|spin-out-of-term] [--scenarios DIR]\n";
   return 2;
 }
 
@@ -469,6 +505,7 @@ int main(int argc, char** argv) {
       char* end = nullptr;
       o.budget = std::strtod(argv[++i], &end);
       if (!end || *end || o.budget <= 0) return Usage();
+      o.budgetGiven = true;
     } else if (a == "--runs" && hasValue) o.runs = Split(argv[++i], ',');
     else if (a == "--fault" && hasValue) o.fault = argv[++i];
     else if (a == "--scenarios" && hasValue) o.scenarios = argv[++i];
@@ -479,7 +516,8 @@ int main(int argc, char** argv) {
   if (o.scenarios.empty()) o.scenarios = o.demo / "scenarios";
   if (!o.fault.empty() && o.fault != "maintenance" && o.fault != "master-hash" && o.fault != "sdk-refused" &&
       o.fault != "nil-server-const" && o.fault != "readonly-data" && o.fault != "kill-store" &&
-      o.fault != "kill-download" && o.fault != "deck-ngword" && o.fault != "story-start")
+      o.fault != "kill-download" && o.fault != "deck-ngword" && o.fault != "story-start" &&
+      o.fault != "spin-out-of-term")
     return Usage();
   const bool readOnlyData = o.fault == "readonly-data";
   const bool killStore = o.fault == "kill-store";
@@ -487,6 +525,8 @@ int main(int argc, char** argv) {
   // The deck road against a server that finds an NG word in every deck name.
   const bool deckNgWord = o.fault == "deck-ngword";
   const bool storyStart = o.fault == "story-start";
+  // The pack draw against a sale that has ended: the spin is answered "out_of_term".
+  const bool spinOutOfTerm = o.fault == "spin-out-of-term";
   // A peer fault is one short run; a read-only data folder needs a first run to fill it.
   if (!o.fault.empty()) o.runs = readOnlyData ? std::vector<std::string>{"returning", "again"}
                                               : std::vector<std::string>{"returning"};
@@ -494,6 +534,7 @@ int main(int argc, char** argv) {
   if (killDownload) o.runs = {"returning", "again"};
   if (deckNgWord) o.runs = {"deck-road"};
   if (storyStart) o.runs = {"story"};
+  if (spinOutOfTerm) o.runs = {"pack-draw"};
   const auto runName = [&](const std::string& run, size_t index) {
     if (o.fault.empty() || (readOnlyData && run == "returning")) return run;
     if (killStore || killDownload) return "fault-" + o.fault + "-" + std::to_string(index + 1) + "-" + run;
@@ -559,10 +600,13 @@ int main(int argc, char** argv) {
     }
     world.Attach(api);
     if (deckNgWord) world.RefuseDeckNames(true);
+    // The demo's pack pool: one pack of five cards, each new to the returning player.
+    world.SetSpinDraw(spinOutOfTerm ? "out_of_term" : "demo_pack");
 
     const double budget =
-        o.fault.empty() || readOnlyData || killStore || killDownload || deckNgWord || storyStart ? o.budget
-                                                                                               : std::min(o.budget, 12.0);
+        o.fault.empty() || readOnlyData || killStore || killDownload || deckNgWord || storyStart || spinOutOfTerm
+            ? o.budget
+            : std::min(o.budget, 12.0);
     // The kill in the middle of the asset download: one bundle file comes slowly the first time it is asked
     // for, and the client is killed while it is on its way (the others have landed by then).
     std::map<std::string, std::string> bundleFiles;  // stored name -> the bytes served
@@ -598,7 +642,10 @@ int main(int argc, char** argv) {
       const bool deckRoad = plan.goal == "deck-road";
       if (run == "deck-road-again" && dataOf.count("deck-road")) data = dataOf["deck-road"];
       // Each deck road starts from the demo's collection: two decks, the card to craft owned once.
-      if (deckRoad) world.ResetCollections();
+      // A pack draw starts from the demo's collection too: gold for one purchase, the pack help unread.
+      const bool packDraw = plan.goal == "pack-draw";
+      if (deckRoad || packDraw) world.ResetCollections();
+      const double runBudget = packDraw && !o.budgetGiven ? 120.0 : budget;
       fs::create_directories(data);
       fs::permissions(data, fs::perms::owner_all, fs::perm_options::replace, ec);
       dataOf[run] = data;
@@ -615,7 +662,7 @@ int main(int argc, char** argv) {
       std::vector<std::string> args = {"--scenario",   dir.string(),
                                        "--label",      result.name,
                                        "--goal",       plan.goal,
-                                       "--budget",     std::to_string(budget),
+                                       "--budget",     std::to_string(runBudget),
                                        "--data",       data.string(),
                                        "--deployment", deployment.string(),
                                        "--bridge",     (o.demo / "bridge" / (player + ".json")).string(),
@@ -629,7 +676,8 @@ int main(int argc, char** argv) {
       std::optional<PrivateFile> fixtures;
       if (plan.steps) {
         fixtures.emplace(Fixtures(o.demo).dump());
-        const std::string script = run == "deck-road-again" ? "deck-road" : run;
+        const std::string script =
+            run == "deck-road-again" ? "deck-road" : spinOutOfTerm ? "pack-draw-out-of-term" : run;
         args.insert(args.end(), {"--steps", (o.scenarios / (script + ".json")).string(), "--fixtures", fixtures->path()});
       }
       // A battle run's own battle peer, named by the battle start calls for this run only.
@@ -688,7 +736,7 @@ int main(int argc, char** argv) {
       const bool lockData = readOnlyData && again;
       if (lockData) SetReadOnly(data, true);
       result.exitCode =
-          RunClient(o.client, args, dir / "stdout.txt", budget + 30, stopped, lockData ? data : fs::path(), env, cut);
+          RunClient(o.client, args, dir / "stdout.txt", runBudget + 30, stopped, lockData ? data : fs::path(), env, cut);
       if (lockData) SetReadOnly(data, false);
       result.summary = ReadText(dir / "summary.txt");
       if (o.window && !toldHeadless) {
@@ -741,12 +789,15 @@ int main(int argc, char** argv) {
             result.note = "after the kill " + name + " was asked for " + std::to_string(asked) + " times in all";
         }
       }
-      if (plan.steps && result.note.empty() && result.exitCode == 0 && !deckRoad)
+      if (plan.steps && result.note.empty() && result.exitCode == 0 && !deckRoad && !packDraw)
         result.note = CheckTitleRun(run, result.summary, api.Requests(), requestsBefore);
       // A deck road signs up no account and adds at most one deck also when it fails on the way.
       if (deckRoad && result.note.empty())
         result.note = CheckDeckRun(run, result.exitCode == 0 ? result.summary : std::string(), api.Requests(),
                                    requestsBefore, world.AccountsMade() != accountsBefore);
+      if (packDraw && result.note.empty())
+        result.note = CheckPackDrawRun(result.exitCode == 0 ? result.summary : std::string(), api.Requests(),
+                                       requestsBefore, world.AccountsMade() != accountsBefore, spinOutOfTerm);
       if (result.summary.empty() && result.note.empty())
         result.note = "the client wrote no summary (exit " + std::to_string(result.exitCode) + ")";
       // A start after a kill reads the old or the new values of each store, never a broken file.

@@ -17,6 +17,7 @@
 #include "features/shop/ShopPackContents.h"
 #include "features/shop/ShopUtility.h"
 #include "features/shop/roulette/ShopPackStoreRouletteDetail.h"
+#include "features/tutorial/SubTutorialPresenter.h"
 #include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIController.h"
@@ -266,8 +267,9 @@ void ShopPackStorePresenter::UpdateHelp(SubState& state) {
       state.SetState(static_cast<int>(StoreState::Idle), true);
       return;
     }
-    // The help page takes ShopPack in its own set-up once it is built.
-    OpenAndNoteClose(UIType::SubTutorial);
+    // The page is the pack store's own: without it the page is the None one, which reports nothing read.
+    if (auto* page = dynamic_cast<SubTutorialPresenter*>(OpenAndNoteClose(UIType::SubTutorial)))
+      page->Setup(SubTutorialType::ShopPack);
     return;
   }
   if (!m_Child.TakeClosed()) return;
