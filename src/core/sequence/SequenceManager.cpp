@@ -12,7 +12,9 @@
 #include "platform/engine/core/AsyncOperation.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/assets/Prefab.h"
+#include "ui/bars/FooterPresenter.h"
 #include "ui/common/BackGroundController.h"
+#include "ui/screens/UIController.h"
 #include "battle/flow/BattleSequence.h"
 #include "core/sequence/StartupSequence.h"
 #include "features/deck/CardListSequence.h"
@@ -347,7 +349,12 @@ NodeRef<SequenceBase> SequenceManager::CreateSequence(SequenceType type) {
   VM* owner = vm();
   if (row->bgm)
     if (SoundManager* sound = owner ? owner->soundManager.get() : nullptr) sound->PlayBgm(row->bgm, false, 0.0f);
-  if (setting) sequence->SetSequenceFlag(SequenceFlag::EnableInviteRoom, setting->enableInviteBattle);
+  if (setting) {
+    if (setting->footerSelectType != FooterSelectType::None)
+      if (FooterPresenter* footer = owner && owner->uiController ? owner->uiController->GetFooter() : nullptr)
+        footer->Update(setting->footerSelectType);
+    sequence->SetSequenceFlag(SequenceFlag::EnableInviteRoom, setting->enableInviteBattle);
+  }
   sequence->AddSequenceFlag(SequenceFlag::Ready | SequenceFlag::EnableAbort);
   sequence->sequenceType = type;
   if (HttpManager* http = owner ? owner->httpManager.get() : nullptr) http->SetErrorHandler(sequence.get());

@@ -10,6 +10,7 @@
 #include "platform/engine/core/World.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/rx/MainThreadRunner.h"
+#include "ui/bars/FooterPresenter.h"
 #include "ui/presenter/BackKeyObserver.h"
 #include "ui/presenter/UIContext.h"
 #include "ui/presenter/WindowHideState.h"
@@ -130,6 +131,12 @@ void UIPresenterBase::SetHide(bool hide) {
 }
 
 IUIPresenter* UIPresenterBase::GetParent() const { return dynamic_cast<IUIPresenter*>(parent()); }
+
+void UIPresenterBase::SetFooterFlag(FooterFlag flag) {
+  m_UISetting.footerFlag = flag;
+  UIController* controller = m_UIContext ? m_UIContext->uiController() : nullptr;
+  if (FooterPresenter* footer = controller ? controller->GetFooter() : nullptr) footer->Update(flag);
+}
 
 void UIPresenterBase::SetUiState(State value) {
   DisposeRoutine();

@@ -59,6 +59,9 @@ class UIPresenterBase : public NUIBehaviour, public IUIPresenter {
   const std::shared_ptr<UIContext>& uiContext() const override { return m_UIContext; }
   void SetUiContext(std::shared_ptr<UIContext> value) override { m_UIContext = std::move(value); }
   const UISetting& uiSetting() const override { return m_UISetting; }
+  // The footer rule the screen follows from now on whenever it is in front, applied at once: for a sequence
+  // that shows a screen with the footer where the screen's own settings would take it away.
+  void SetFooterFlag(FooterFlag flag);
   eng::Transform* viewTransform() const override { return refTransform(); }
   bool ignoreCloseAll() const override { return m_IgnoreCloseAll; }
   void SetIgnoreCloseAll(bool value) override { m_IgnoreCloseAll = value; }

@@ -9,6 +9,9 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/Log.h"
+#include "ui/bars/BarPresenters.h"
+#include "ui/bars/FooterPresenter.h"
+#include "ui/screens/UIPresenterFactory.h"
 
 namespace sequence_test {
 namespace {
@@ -266,6 +269,34 @@ TEST(SequenceManagerCreate, SequenceIsMadeWithItsClassBgmFlagsAndErrorHandler) {
         row.bgm ? std::vector<std::string>{std::string("PlayBgm:") + row.bgm + ":False:0"} : std::vector<std::string>{};
     EXPECT_EQ(w.sound->requests, want);
   }
+}
+
+// A sequence with a footer tab in its settings is shown with that tab selected; one without (the title) leaves
+// the footer's tab as it was, and with no footer made yet nothing is made for it.
+TEST(SequenceManagerCreate, TheFooterShowsTheTabOfEachSequenceThatHasOne) {
+  using Vantor::FooterSelectType;
+  SequenceWorld w;
+  w.manager->probes = {SequenceType::Single, SequenceType::Title, SequenceType::Deck, SequenceType::Home};
+  w.ui->Init(*w.vm);
+  Vantor::RegisterBarPresenters();
+  ASSERT_TRUE(w.Enter(SequenceType::Deck));
+  EXPECT_EQ(w.ui->GetFooter(), nullptr);
+
+  Vantor::FooterPresenter* footer = w.ui->CreateFooter();
+  ASSERT_NE(footer, nullptr);
+  footer->Setup(Vantor::FooterFlag::IgnoreAnimation, FooterSelectType::Home);
+  w.ui->SetFooter(footer);
+  const std::pair<SequenceType, FooterSelectType> steps[] = {{SequenceType::Single, FooterSelectType::Single},
+                                                             {SequenceType::Title, FooterSelectType::Single},
+                                                             {SequenceType::Deck, FooterSelectType::Deck},
+                                                             {SequenceType::Home, FooterSelectType::Home}};
+  for (const auto& [type, tab] : steps) {
+    SCOPED_TRACE(static_cast<int>(type));
+    ASSERT_TRUE(w.Enter(type));
+    EXPECT_EQ(footer->selectType(), tab);
+  }
+  for (Vantor::UIType type : {Vantor::UIType::Header, Vantor::UIType::HeaderItem, Vantor::UIType::Footer})
+    Vantor::UIPresenterFactory::Unregister(type);
 }
 
 TEST(SequenceManagerCreate, UnknownTypeOnlyLogsAndKeepsTheCurrentSequence) {

@@ -288,6 +288,30 @@ TEST(UIContextClose, ClosingTheLastScreenLeavesTheBarsAsTheyWere) {
   EXPECT_EQ(w.footer()->footerFlag(), static_cast<FooterFlag>(0));
 }
 
+// A flow may keep the footer on a screen whose settings take it away (the single-player sequence's pack store):
+// the screen's rule from then on, so the footer comes back when a screen over it (a help page) closes.
+TEST(UIContextFooter, AFooterFlagGivenToAScreenHoldsWhenTheScreenOverItCloses) {
+  ContextWorld w;
+  w.OpenLoaded(kDefault);
+  Screen* store = w.OpenLoaded(kIgnore);
+  ASSERT_FALSE(ContextWorld::Active(w.footer()));
+
+  store->SetFooterFlag(FooterFlag{});
+  EXPECT_EQ(w.footer()->footerFlag(), FooterFlag{});
+  EXPECT_TRUE(ContextWorld::Active(w.footer()));
+
+  Screen* help = w.OpenLoaded(kIgnore);
+  EXPECT_FALSE(ContextWorld::Active(w.footer()));
+  help->Close(false);
+  w.host.Frames(3);
+  EXPECT_EQ(store->uiSetting().footerFlag, FooterFlag{});
+  EXPECT_EQ(w.footer()->footerFlag(), FooterFlag{});
+  EXPECT_TRUE(ContextWorld::Active(w.footer()));
+  EXPECT_LT(ContextWorld::Index(store), ContextWorld::Index(w.footer()));
+  // The header keeps the screen's own rule.
+  EXPECT_EQ(w.header()->headerFlag(), static_cast<HeaderFlag>(17));
+}
+
 TEST(UIContextBackground, TheScreensBackgroundSettingDrivesTheBlur) {
   struct Case {
     UIType type;

@@ -17,6 +17,8 @@ SingleSequence::SingleSequence(IBehaviour* parent, eng::Transform* transform) : 
 void SingleSequence::OnUpdateSequence(SubState& state) {
   if (!state.IsState(0) || !state.IsOnEnter()) return;
   auto* store = dynamic_cast<ShopPackStorePresenter*>(CreateScreen(vm(), UIType::Shop_PackStore));
+  // The card shop shows its store without the bars; here the footer stays, its tabs being the way on.
+  if (store) store->SetFooterFlag(FooterFlag{});
   if (store && store->vm()) store->Setup(store->vm()->playerLocalData);
 }
 
