@@ -73,6 +73,8 @@ void ShopPackStoreView::SetupExpansion(int32_t expansionId) {
   if (m_LegendCounter) m_LegendCounter->SetActive(pack->useLegendCounter);
   if (m_LegendCounterText) m_LegendCounterText->SetText(UI::T::_("CardShop_LegendCountAmount", {pack->legendCount}));
   if (m_LimitText) {
+    // A pack on sale without a limit has no limit line (its figures would read "0, -10 bought").
+    m_LimitText->sceneObject().SetActive(gacha.GetLimitType() != MasterData::LimitType::NONE);
     const int32_t left = ShopUtility::GetLimitAmount(pack->mgacha);
     m_LimitText->SetText(
         UI::T::_("CardShop_GachaLimit", {gacha.limit_amount, gacha.limit_amount - left, gacha.limit_amount}));

@@ -108,6 +108,7 @@ TEST(ShopPackStore, OpensOnTheDrawnPackWithItsPanelButtonsAndLegendCounter) {
   EXPECT_TRUE(w.View().m_LegendCounter->activeSelf());
   EXPECT_EQ(w.View().m_LegendCounterText->text(), "あと40");
   EXPECT_EQ(w.View().m_LimitText->text(), "5:0:5");
+  EXPECT_TRUE(w.View().m_LimitText->sceneObject().activeSelf());
   ASSERT_TRUE(w.host.RunUntil([&] { return w.ShownButtons() == 2; }));
   const auto& buttons = w.View().buyButtonList().buttons();
   EXPECT_EQ(buttons[0]->entity()->model->consumption.id, 21);
@@ -116,6 +117,16 @@ TEST(ShopPackStore, OpensOnTheDrawnPackWithItsPanelButtonsAndLegendCounter) {
   auto* panel = dynamic_cast<Vantor::ShopExpansionPackagePresenter*>(w.store->expansionPresenter.get());
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->expansionId, 2);
+}
+
+TEST(ShopPackStore, APackWithoutALimitHasNoLimitLine) {
+  StoreWorld w;
+  w.gachas = {PackGacha(1)};
+  w.options = {PackOption(10, 1, kCrystal, 1)};
+  w.Apply();
+  w.Open();
+  ASSERT_TRUE(w.Idle());
+  EXPECT_FALSE(w.View().m_LimitText->sceneObject().activeSelf());
 }
 
 TEST(ShopPackStore, TheTimerShowsOnlyForAnEndWithinThirtyOneDays) {
