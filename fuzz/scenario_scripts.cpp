@@ -18,10 +18,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 0:
         for (const ScenarioStep& step : Vantor::ScenarioSteps::Parse(text)) {
           const bool needsObject = step.act == ScenarioStep::Act::Press || step.act == ScenarioStep::Act::Type ||
-                                   step.act == ScenarioStep::Act::Answer;
-          if (needsObject == step.object.empty()) std::abort();
-          if (step.act == ScenarioStep::Act::Wait && !step.screen) std::abort();
-          if (step.act != ScenarioStep::Act::Type && (!step.text.empty() || !step.secret.empty())) std::abort();
+                                   step.act == ScenarioStep::Act::Answer || step.act == ScenarioStep::Act::Touch;
+          if (needsObject && step.object.empty()) std::abort();
+          if (step.act == ScenarioStep::Act::Back && !step.object.empty()) std::abort();
+          // A wait looks for a screen, an object or a sequence, and a sequence alone.
+          if (step.act == ScenarioStep::Act::Wait && !step.screen && step.object.empty() && step.sequence.empty())
+            std::abort();
+          if (!step.sequence.empty() && (step.act != ScenarioStep::Act::Wait || step.screen || !step.object.empty()))
+            std::abort();
+          const bool takesText = step.act == ScenarioStep::Act::Type || step.act == ScenarioStep::Act::Read ||
+                                 step.act == ScenarioStep::Act::Expect;
+          if ((!takesText && !step.text.empty()) || (step.act != ScenarioStep::Act::Type && !step.secret.empty()))
+            std::abort();
           (void)step.Describe();
         }
         break;
