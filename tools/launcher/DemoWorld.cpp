@@ -29,6 +29,15 @@ std::string ParamsOf(const api_peer::LoggedRequest& request) {
   return {};
 }
 
+// The row of `list` (an array from now on) whose `key` is `value`; `made` appended when there is none.
+nlohmann::json& ListRow(nlohmann::json& list, const char* key, int64_t value, nlohmann::json made) {
+  if (!list.is_array()) list = nlohmann::json::array();
+  for (nlohmann::json& row : list)
+    if (row.is_object() && row.contains(key) && row[key] == value) return row;
+  list.push_back(std::move(made));
+  return list.back();
+}
+
 // Player ids of the worlds made from the template: far from the returning player's.
 constexpr int64_t kMadePlayerIds = 700000;
 
@@ -156,16 +165,18 @@ void DemoWorld::SetStoryProgress(int32_t worldId, int32_t areas, int32_t stages)
   for (auto& [account, id] : playerIds_) {
     if (id >= kMadePlayerIds) continue;
     nlohmann::json& list = accounts_[account]["t_story_progress_list"];
-    if (!list.is_array()) list = nlohmann::json::array();
-    nlohmann::json* row = nullptr;
-    for (nlohmann::json& r : list)
-      if (r.value("w", 0) == worldId) row = &r;
-    if (!row) {
-      list.push_back({{"i", static_cast<int64_t>(list.size()) + 1}, {"w", worldId}});
-      row = &list.back();
-    }
-    (*row)["a"] = areas;
-    (*row)["s"] = stages;
+    const int64_t next = list.is_array() ? static_cast<int64_t>(list.size()) + 1 : 1;
+    nlohmann::json& row = ListRow(list, "w", worldId, {{"i", next}, {"w", worldId}});
+    row["a"] = areas;
+    row["s"] = stages;
+  }
+}
+
+void DemoWorld::SetItemCount(int64_t itemId, int64_t num) {
+  std::lock_guard lock(mutex_);
+  for (auto& [account, id] : playerIds_) {
+    if (id >= kMadePlayerIds) continue;
+    ListRow(accounts_[account]["t_item_list"], "m", itemId, {{"m", itemId}})["n"] = num;
   }
 }
 

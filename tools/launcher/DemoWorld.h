@@ -73,6 +73,8 @@ class DemoWorld {
   // Sets the returning world's progress in one story world (areas and stages cleared), for a run that starts later
   // on the map.
   void SetStoryProgress(int32_t worldId, int32_t areas, int32_t stages);
+  // Sets the returning world's count of one item (its row added when missing), for a run that starts holding it.
+  void SetItemCount(int64_t itemId, int64_t num);
   // The account's data set as it stands now; null for an account not made yet.
   nlohmann::json PlayerDataSet(const std::string& sdkToken) const;
 

@@ -120,6 +120,10 @@ std::optional<RunPlan> PlanOf(const std::string& run) {
   return std::nullopt;
 }
 
+// The pack draw's gold (item 2001) and the price of one pack in it (master.json's option 2011).
+constexpr int64_t kDemoGold = 2001;
+constexpr int64_t kDemoGoldForOnePack = 100;
+
 // A battle run's battle peer script under the demo folder; empty for the other runs.
 std::string BattleScriptOf(const std::string& run) { return run == "battle" ? "battle/free_battle.json" : ""; }
 
@@ -645,6 +649,8 @@ int main(int argc, char** argv) {
       // A pack draw starts from the demo's collection too: gold for one purchase, the pack help unread.
       const bool packDraw = plan.goal == "pack-draw";
       if (deckRoad || packDraw) world.ResetCollections();
+      // Gold for one pack (the gold option's price), held for the pack draw only.
+      if (packDraw) world.SetItemCount(kDemoGold, kDemoGoldForOnePack);
       const double runBudget = packDraw && !o.budgetGiven ? 120.0 : budget;
       fs::create_directories(data);
       fs::permissions(data, fs::perms::owner_all, fs::perm_options::replace, ec);
