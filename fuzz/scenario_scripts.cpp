@@ -19,11 +19,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const ScenarioStep& step : Vantor::ScenarioSteps::Parse(text)) {
           const bool needsObject = step.act == ScenarioStep::Act::Press || step.act == ScenarioStep::Act::Type ||
                                    step.act == ScenarioStep::Act::Answer || step.act == ScenarioStep::Act::Read ||
-                                   step.act == ScenarioStep::Act::Drag;
+                                   step.act == ScenarioStep::Act::Drag || step.act == ScenarioStep::Act::Touch;
           if (step.act == ScenarioStep::Act::Drag && step.to.empty()) std::abort();
-          if (needsObject == step.object.empty()) std::abort();
-          if (step.act == ScenarioStep::Act::Wait && !step.screen) std::abort();
-          if (step.act != ScenarioStep::Act::Type && (!step.text.empty() || !step.secret.empty())) std::abort();
+          if (needsObject && step.object.empty()) std::abort();
+          if (step.act == ScenarioStep::Act::Back && !step.object.empty()) std::abort();
+          // A wait looks for a screen, an object or a sequence, and a sequence alone.
+          if (step.act == ScenarioStep::Act::Wait && !step.screen && step.object.empty() && step.sequence.empty())
+            std::abort();
+          if (!step.sequence.empty() && (step.act != ScenarioStep::Act::Wait || step.screen || !step.object.empty()))
+            std::abort();
+          const bool takesText = step.act == ScenarioStep::Act::Type || step.act == ScenarioStep::Act::Read ||
+                                 step.act == ScenarioStep::Act::Expect;
+          if ((!takesText && !step.text.empty()) || (step.act != ScenarioStep::Act::Type && !step.secret.empty()))
+            std::abort();
           // A battle target a script was let through with is one the driver can find.
           for (const std::string* name : {&step.object, &step.to})
             if (Vantor::BattleTarget::Names(*name) && !Vantor::BattleTarget::Parse(*name)) std::abort();

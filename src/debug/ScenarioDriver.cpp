@@ -297,6 +297,7 @@ bool ScenarioDriver::AfterFrame() {
   ObserveSequence();
   ObserveCaches();
   ObserveStory();
+  ObserveDraws();
   ObserveScreens();
   if (options_.goal == ScenarioGoal::Social) ObserveBadges();
   ObserveBattleConnection();
@@ -580,6 +581,7 @@ void ScenarioDriver::DriveSteps() {
     else stepNote_ = StepLabel(step_) + ": " + why;
     return;
   }
+  if (DrivePackDrawStep(step, done)) return;
   if (step.act == ScenarioStep::Act::Expect) {
     const std::vector<ScenarioRequest> seen = requests();
     for (size_t i = expectFrom_; i < seen.size(); ++i) {
@@ -942,7 +944,8 @@ void ScenarioDriver::CheckGoal() {
     return;
   }
   if (options_.goal == ScenarioGoal::Home || options_.goal == ScenarioGoal::Battle ||
-      options_.goal == ScenarioGoal::DeckRoad || options_.goal == ScenarioGoal::Social) {
+      options_.goal == ScenarioGoal::DeckRoad || options_.goal == ScenarioGoal::Social ||
+      options_.goal == ScenarioGoal::PackDraw) {
     if (sequence->sequenceType != SequenceType::Home || !sequence->HasSequenceFlag(SequenceFlag::SetupDone)) return;
     if (!collectionBefore_) collectionBefore_ = CollectionNow();
     for (int login : {static_cast<int>(UIType::SimpleLogin), static_cast<int>(UIType::SimpleRegister)}) {
@@ -976,6 +979,10 @@ void ScenarioDriver::CheckGoal() {
     }
     if (options_.goal == ScenarioGoal::Social) {
       Finish(true, "Home is set up again after the social road");
+      return;
+    }
+    if (options_.goal == ScenarioGoal::PackDraw) {
+      Finish(true, "Home is set up again after the pack draw");
       return;
     }
     Finish(true, "Home's setup is done" + std::string(options_.steps.empty() ? "" : " after every step"));
@@ -1082,9 +1089,23 @@ std::optional<ScenarioDriver::Collection> ScenarioDriver::CollectionNow() {
     for (const auto& card : *players->t_card_list)
       if (card) now.cards[card->m_card_id] = card->num;
   if (players->t_item_list)
-    for (const auto& item : *players->t_item_list)
-      if (item && item->m_item_id == kScenarioDustItem) now.dust = item->num;
+    for (const auto& item : *players->t_item_list) {
+      if (!item) continue;
+      now.items[item->m_item_id] = item->num;
+      if (item->m_item_id == kScenarioDustItem) now.dust = item->num;
+    }
   return now;
+}
+
+std::string ScenarioDriver::CardChangeLines(const Collection& after, const char* none) const {
+  std::string out;
+  for (const auto& [card, copies] : after.cards) {
+    auto it = collectionBefore_->cards.find(card);
+    const int32_t before = it == collectionBefore_->cards.end() ? 0 : it->second;
+    if (copies == before) continue;
+    out += "card " + std::to_string(card) + ": copies " + std::to_string(before) + " -> " + std::to_string(copies) + "\n";
+  }
+  return out.empty() ? std::string(none) + "\n" : out;
 }
 
 std::string ScenarioDriver::CollectionLines() const {
@@ -1096,15 +1117,7 @@ std::string ScenarioDriver::CollectionLines() const {
     if (!collectionBefore_->decks.count(id))
       out += ", new deck \"" + deck.first + "\" with " + std::to_string(deck.second) + " cards";
   out += "\n";
-  bool crafted = false;
-  for (const auto& [card, copies] : after->cards) {
-    auto it = collectionBefore_->cards.find(card);
-    const int32_t before = it == collectionBefore_->cards.end() ? 0 : it->second;
-    if (copies == before) continue;
-    out += "card " + std::to_string(card) + ": copies " + std::to_string(before) + " -> " + std::to_string(copies) + "\n";
-    crafted = true;
-  }
-  if (!crafted) out += "cards: no copies changed\n";
+  out += CardChangeLines(*after, "cards: no copies changed");
   out += "dust: " + std::to_string(collectionBefore_->dust) + " -> " + std::to_string(after->dust) + "\n";
   return out;
 }
@@ -1294,12 +1307,14 @@ std::string ScenarioDriver::Summary() const {
   }
   if (options_.goal == ScenarioGoal::DeckRoad) out << CollectionLines();
   if (options_.goal == ScenarioGoal::Social) out << BadgeLines();
+  if (options_.goal == ScenarioGoal::PackDraw) out << PackDrawLines();
   const char* goal = options_.goal == ScenarioGoal::Home       ? "home"
                      : options_.goal == ScenarioGoal::Tutorial ? "tutorial"
                      : options_.goal == ScenarioGoal::Battle   ? "battle"
                      : options_.goal == ScenarioGoal::DeckRoad ? "deck-road"
                      : options_.goal == ScenarioGoal::BattleEntry ? "battle-entry"
                      : options_.goal == ScenarioGoal::Social      ? "social"
+                     : options_.goal == ScenarioGoal::PackDraw ? "pack-draw"
                                                                : "name";
   out << "goal: " << goal << ": "
       << (succeeded_ ? "met" : (done_ ? "failed" : "not reached")) << " (" << Redact(reason_) << ")\n";

@@ -45,6 +45,7 @@ enum class ScenarioGoal {
   DeckRoad,   // as Home, then every step of the deck road done and Home set up again
   BattleEntry,  // every step done and the BattleMatch sequence entered with its battle cache
   Social,       // as Home, then every step of the social road done and Home set up again
+  PackDraw,     // as Home, then every step of the pack draw road done and Home set up again
 };
 
 struct ScenarioOptions {
@@ -156,10 +157,20 @@ class ScenarioDriver {
     std::map<int64_t, std::pair<std::string, int32_t>> decks;  // id -> name, card count
     std::map<int32_t, int32_t> cards;                          // card -> copies
     int32_t dust = 0;
+    std::map<int32_t, int32_t> items;  // item -> count
   };
   static std::optional<Collection> CollectionNow();
   // The deck road's lines: the decks and the crafted card before and after.
   std::string CollectionLines() const;
+  // One line per card whose copies changed since Home's first setup; `none` when no card's did.
+  std::string CardChangeLines(const Collection& after, const char* none) const;
+  // The pack draw road (ScenarioDriverPackDraw.cpp): the "wait" for a sequence, "touch" and "back" steps; true
+  // when the step was one of them and this frame's part of it is done.
+  bool DrivePackDrawStep(const ScenarioStep& step, const std::function<void()>& done);
+  // Notes each draw the pack draw sequence got from the server.
+  void ObserveDraws();
+  // The draws, the items and the cards before and after.
+  std::string PackDrawLines() const;
   void Finish(bool success, std::string reason);
   std::string LastScreen() const;
   // The screen on top now, loading screens passed over; null when none is up.
@@ -265,6 +276,8 @@ class ScenarioDriver {
   eng::Vector2 dragFrom_, dragTo_;
   int dragMoves_ = 0;
   std::optional<Collection> collectionBefore_;  // at Home's first setup
+  std::vector<std::string> draws_;  // each draw: its gacha, payment option and the cards of its packs
+  const void* drawSeen_ = nullptr;  // the result last noted
   std::string storyScript_;   // the scene script of the stage the story sequence plays
   std::string battleCache_;   // the BattleMatch cache as last seen, for the report
   bool battleCacheSet_ = false;

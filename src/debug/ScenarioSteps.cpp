@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/sequence/SequenceType.h"
+
 namespace Vantor {
 
 namespace {
@@ -31,6 +33,8 @@ const char* ActName(ScenarioStep::Act act) {
     case ScenarioStep::Act::Drag: return "drag";
     case ScenarioStep::Act::Story: return "story";
     case ScenarioStep::Act::Turn: return "turn";
+    case ScenarioStep::Act::Touch: return "touch";
+    case ScenarioStep::Act::Back: return "back";
   }
   return "?";
 }
@@ -94,10 +98,12 @@ std::optional<BattleTarget> BattleTarget::Parse(std::string_view name, std::stri
 std::string ScenarioStep::Describe() const {
   std::string out = ActName(act);
   if (act == Act::Expect) return out + " " + request + " " + text;
+  if (!sequence.empty()) return out + " sequence " + sequence;
   if (act == Act::Type) out += secret.empty() ? " \"" + text + "\" into" : " <" + secret + "> into";
   if (!object.empty()) out += " " + object;
   if (act == Act::Drag) out += " to " + to;
-  if (screen) out += (act == Act::Wait ? " " : " on ") + UITypeExtension::GetName(*screen);
+  if (screen) out += (act == Act::Wait && object.empty() ? " " : act == Act::Back ? " over " : " on ") +
+                     UITypeExtension::GetName(*screen);
   if (act == Act::Tap) out += " the title";
   if (act == Act::Read) out += ": \"" + text + "\"";
   if (act == Act::Story) out += until ? " until " + UITypeExtension::GetName(*until) : " to its end";
@@ -122,7 +128,8 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
       return entry[key].get<std::string>();
     };
     static const std::set<std::string> kKeys = {"act",    "screen",  "object", "text", "secret", "button",
-                                                "request", "status", "to",     "frames", "until", "side"};
+                                                "request", "status", "to",     "frames", "until", "side",
+                                                "sequence"};
     for (const auto& [key, value] : entry.items())
       if (!kKeys.count(key)) throw ScenarioScriptError(where + ": unknown key \"" + key + "\"");
     ScenarioStep step;
@@ -137,7 +144,11 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
     else if (act == "drag") step.act = ScenarioStep::Act::Drag;
     else if (act == "story") step.act = ScenarioStep::Act::Story;
     else if (act == "turn") step.act = ScenarioStep::Act::Turn;
-    else throw ScenarioScriptError(where + ": \"act\" must be wait, press, type, answer, tap, expect, read, drag, story or turn");
+    else if (act == "touch") step.act = ScenarioStep::Act::Touch;
+    else if (act == "back") step.act = ScenarioStep::Act::Back;
+    else
+      throw ScenarioScriptError(where +
+                                ": \"act\" must be wait, press, type, answer, tap, expect, read, drag, story, turn, touch or back");
     const auto screenOf = [&](const char* key) -> std::optional<UIType> {
       auto name = text(key);
       if (!name) return std::nullopt;
@@ -162,8 +173,10 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
     refuse(step.act != ScenarioStep::Act::Expect && (request || status), "only expect takes a request and status");
     refuse(step.act != ScenarioStep::Act::Answer && button.has_value(), "only answer takes a button");
     step.to = text("to").value_or("");
-    refuse(step.act != ScenarioStep::Act::Drag && (entry.contains("to") || entry.contains("frames")),
-           "only drag takes \"to\" and \"frames\"");
+    refuse(step.act != ScenarioStep::Act::Drag && entry.contains("to"), "only drag takes \"to\"");
+    refuse(step.act != ScenarioStep::Act::Drag && step.act != ScenarioStep::Act::Touch && entry.contains("frames"),
+           "only drag and touch take \"frames\"");
+    if (step.act == ScenarioStep::Act::Touch) step.frames = 6;
     if (entry.contains("frames")) {
       refuse(!entry["frames"].is_number_integer() || entry["frames"].get<int64_t>() < 1 ||
                  entry["frames"].get<int64_t>() > 600,
@@ -181,10 +194,25 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
       std::string why;
       refuse(!BattleTarget::Parse(*name, &why), why);
     }
+    step.sequence = text("sequence").value_or("");
+    refuse(step.act != ScenarioStep::Act::Wait && entry.contains("sequence"), "only wait takes a sequence");
+    if (!step.sequence.empty()) {
+      bool known = false;
+      for (const auto& named : NameTable(SequenceType{})) known = known || named.name == step.sequence;
+      if (!known) throw ScenarioScriptError(where + ": no sequence " + step.sequence);
+    }
     switch (step.act) {
       case ScenarioStep::Act::Wait:
-        refuse(!step.screen, "needs a screen");
-        refuse(!step.object.empty(), "takes no object");
+        refuse(entry.contains("sequence") && (step.screen || !step.object.empty()),
+               "takes a sequence or a screen and object, not both");
+        refuse(!entry.contains("sequence") && !step.screen && step.object.empty(), "needs a screen");
+        refuse(entry.contains("sequence") && step.sequence.empty(), "needs a sequence name");
+        break;
+      case ScenarioStep::Act::Touch:
+        refuse(step.object.empty(), "needs an object");
+        break;
+      case ScenarioStep::Act::Back:
+        refuse(!step.object.empty(), "takes only a screen");
         break;
       case ScenarioStep::Act::Press:
         refuse(step.object.empty(), "needs an object");

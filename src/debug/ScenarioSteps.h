@@ -11,11 +11,20 @@
 //      {"act": "expect", "request": "gift/index", "status": "200 10000"},     // the next such request, so answered
 //      {"act": "read", "screen": "Home_Top", "object": "GiftBadge", "text": "3"},   // a text or a badge reads so
 //      {"act": "story", "until": "Battle_Result"},                            // taps the story scene on
-//      {"act": "turn", "side": "opponent"}]}                                  // a battle turn at rest
+//      {"act": "turn", "side": "opponent"},                                   // a battle turn at rest
+//      {"act": "wait", "sequence": "Gacha"},                                  // that sequence is the current one
+//      {"act": "wait", "screen": "Shop_Gacha", "object": "CompleteButton"},   // an object is shown on the screen
+//      {"act": "touch", "screen": "Shop_Gacha", "object": "CardSet0/GachaCard", "frames": 6},
+//      {"act": "back", "screen": "Shop_PackStore"}]}                          // the back key over that screen
 // A drag presses its object, moves the pointer a little up or down (out of a list that scrolls sideways), then to
 // the centre of "to" over "frames" moves (8 when absent), rests a frame there and lets go.
 // "story" taps the story screen (or its title card or narration on top of it) until the "until" screen stands,
 // or, without one, until the scene has ended and the story sequence is left.
+// "wait" takes a screen (with an object: until that object is shown on it), an object alone (the top screen
+// holding it) or a sequence (a SequenceType name) that must be the current one. "touch" waits until the object's
+// centre hits the object itself (nothing lies over it), then holds the pointer down there for "frames" frames (6
+// when absent) and lets go: what turns on the pointer's entering (a pack's card) turns. "back" sends the back key once the screen (or, without one, any screen) stands
+// on top and takes input.
 // "screen" is a UIType name; "secret" names a key of the run's fixture file, whose value is typed but never
 // written into the run's output. "press" and "type" without a screen act on the top screen that holds the
 // object; a drag's "to" is looked for on the dragged object's screen, then on the top screen that holds it.
@@ -46,7 +55,7 @@ class ScenarioScriptError : public std::runtime_error {
 };
 
 struct ScenarioStep {
-  enum class Act { Wait, Press, Type, Answer, Tap, Expect, Read, Drag, Story, Turn };
+  enum class Act { Wait, Press, Type, Answer, Tap, Expect, Read, Drag, Story, Turn, Touch, Back };
   Act act = Act::Wait;
   std::optional<UIType> screen;
   std::string object;  // press, type; for answer the dialog's button object
@@ -54,7 +63,8 @@ struct ScenarioStep {
   std::string secret;  // type: the fixture key; empty when the text is plain
   std::string request;  // expect: the method; `text` holds the status ("200" or "200 10000")
   std::string to;      // drag: the object the pointer is let go over
-  int frames = 8;      // drag: the frames the pointer takes to get there
+  int frames = 8;      // drag: the frames the pointer takes to get there; touch: the frames it is held
+  std::string sequence;  // wait: the SequenceType name that must be current
   std::optional<UIType> until;  // story: the screen that ends the reading; none: the scene's end
   bool opponentTurn = false;    // turn: the side whose turn it waits for
 

@@ -60,6 +60,33 @@ TEST(ScenarioStepsTest, ReadsEachActWithItsTarget) {
   for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i].Describe(), lines[i]);
 }
 
+// A wait for a sequence or for an object, a touch held for its frames and the back key over a screen.
+TEST(ScenarioStepsTest, ReadsTheWaitsTouchesAndBackKeysOfAPackDraw) {
+  const auto steps = ScenarioSteps::Parse(R"({"steps": [
+      {"act": "wait", "sequence": "Gacha"},
+      {"act": "wait", "screen": "Shop_Gacha", "object": "CompleteButton"},
+      {"act": "wait", "object": "PanelButton"},
+      {"act": "touch", "screen": "Shop_Gacha", "object": "CardSet0/GachaCard"},
+      {"act": "touch", "object": "GachaCard", "frames": 12},
+      {"act": "back", "screen": "Shop_Gacha"},
+      {"act": "back"}]})");
+  ASSERT_EQ(steps.size(), 7u);
+  EXPECT_EQ(steps[0].act, ScenarioStep::Act::Wait);
+  EXPECT_EQ(steps[0].sequence, "Gacha");
+  EXPECT_FALSE(steps[0].screen.has_value());
+  EXPECT_EQ(steps[1].object, "CompleteButton");
+  EXPECT_EQ(steps[3].act, ScenarioStep::Act::Touch);
+  EXPECT_EQ(steps[3].frames, 6) << "a touch is held six frames unless the step says otherwise";
+  EXPECT_EQ(steps[4].frames, 12);
+  EXPECT_EQ(steps[5].act, ScenarioStep::Act::Back);
+  EXPECT_EQ(steps[5].screen, Vantor::UIType::Shop_Gacha);
+  EXPECT_FALSE(steps[6].screen.has_value());
+  const std::string lines[] = {"wait sequence Gacha",        "wait CompleteButton on Shop_Gacha", "wait PanelButton",
+                               "touch CardSet0/GachaCard on Shop_Gacha", "touch GachaCard", "back over Shop_Gacha",
+                               "back"};
+  for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i].Describe(), lines[i]);
+}
+
 TEST(ScenarioStepsTest, ReadsAnExpectedRequestAndAReadText) {
   const auto steps = ScenarioSteps::Parse(R"({"steps": [
       {"act": "expect", "request": "gift/receive", "status": "200 10000"},
@@ -83,7 +110,20 @@ TEST(ScenarioStepsTest, RefusesAScriptItCannotFollowNamingTheStep) {
       {R"({"step": []})", "s.json has no array \"steps\""},
       {R"({"steps": [3]})", "s.json step 1 is not an object"},
       {R"({"steps": [{"act": "wait", "screen": "Home_Top"}, {"act": "jump"}]})",
-       "s.json step 2: \"act\" must be wait, press, type, answer, tap, expect, read, drag, story or turn"},
+       "s.json step 2: \"act\" must be wait, press, type, answer, tap, expect, read, drag, story, turn, touch or back"},
+      {R"({"steps": [{"act": "wait", "sequence": "Gatcha"}]})", "s.json step 1: no sequence Gatcha"},
+      {R"({"steps": [{"act": "wait", "sequence": "Gacha", "screen": "Shop_Gacha"}]})",
+       "s.json step 1 (wait): takes a sequence or a screen and object, not both"},
+      {R"({"steps": [{"act": "wait", "sequence": ""}]})", "s.json step 1 (wait): needs a sequence name"},
+      {R"({"steps": [{"act": "press", "object": "X", "sequence": "Gacha"}]})",
+       "s.json step 1 (press): only wait takes a sequence"},
+      {R"({"steps": [{"act": "touch", "screen": "Shop_Gacha"}]})", "s.json step 1 (touch): needs an object"},
+      {R"({"steps": [{"act": "touch", "object": "Card", "frames": 601}]})",
+       "s.json step 1 (touch): \"frames\" must be a whole number from 1 to 600"},
+      {R"({"steps": [{"act": "touch", "object": "Card", "to": "Tile"}]})", "s.json step 1 (touch): only drag takes \"to\""},
+      {R"({"steps": [{"act": "press", "object": "X", "frames": 3}]})",
+       "s.json step 1 (press): only drag and touch take \"frames\""},
+      {R"({"steps": [{"act": "back", "object": "CloseButton"}]})", "s.json step 1 (back): takes only a screen"},
       {R"({"steps": [{"act": "drag", "to": "DeckArea"}]})", "s.json step 1 (drag): needs an object and a \"to\""},
       {R"({"steps": [{"act": "wait", "screen": "HomeTop"}]})", "s.json step 1: no screen HomeTop"},
       {R"({"steps": [{"act": "wait"}]})", "s.json step 1 (wait): needs a screen"},

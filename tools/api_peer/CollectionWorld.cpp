@@ -247,6 +247,15 @@ Resolved CollectionWorld::Spin(const nlohmann::json& params) {
   if (price < 0 || held < price) return Refusal();
   auto draw = ApiPeer::Fixture("gacha/spin", spinDraw);
   if (!draw || !draw->is_object()) return Refusal();
+  // A sale that is over draws nothing and takes nothing, whatever rows the draw names.
+  if (draw->contains("out_of_term") && (*draw)["out_of_term"] == true) {
+    nlohmann::json& answer = *draw;
+    answer["result_list"] = nullptr;
+    answer["updated"] = nlohmann::json::object();
+    answer["deleted"] = nullptr;
+    answer["updated_missions"] = nlohmann::json::array();
+    return Resolved(std::move(answer));
+  }
 
   nlohmann::json& paid = Row("t_item_list", "m", itemId);
   paid["n"] = held - price;

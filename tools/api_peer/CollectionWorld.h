@@ -18,6 +18,8 @@
 // ("is_new" when the player had none before the draw) and the bonus item. Refused with -1: an option that is unknown
 // or of another gacha, a count below 1 or not a whole number of purchases, too little of the item, or a draw the
 // fixture lacks.
+// A draw marked "out_of_term" (the sale is over) is answered as it stands with no rows changed: nothing paid,
+// no card given.
 //
 // The decks (the master cards' "o" faction and "ba" basic card; "max_deck_card" 40 and "max_same_card" 3 unless the
 // constants say otherwise): "deck/add" {"card_ids", "nums", "name", "description", "sort", "org1", "org2", "org3"}

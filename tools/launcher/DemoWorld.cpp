@@ -30,6 +30,15 @@ std::string ParamsOf(const api_peer::LoggedRequest& request) {
   return {};
 }
 
+// The row of `list` (an array from now on) whose `key` is `value`; `made` appended when there is none.
+nlohmann::json& ListRow(nlohmann::json& list, const char* key, int64_t value, nlohmann::json made) {
+  if (!list.is_array()) list = nlohmann::json::array();
+  for (nlohmann::json& row : list)
+    if (row.is_object() && row.contains(key) && row[key] == value) return row;
+  list.push_back(std::move(made));
+  return list.back();
+}
+
 // Player ids of the worlds made from the template: far from the returning player's.
 constexpr int64_t kMadePlayerIds = 700000;
 
@@ -43,6 +52,7 @@ DemoWorld::DemoWorld(DemoWorld&& other) noexcept {
   socialLoaded_ = std::move(other.socialLoaded_);
   socialTemplate_ = std::move(other.socialTemplate_);
   refuseDeckNames_ = other.refuseDeckNames_;
+  spinDraw_ = std::move(other.spinDraw_);
   template_ = std::move(other.template_);
   masterCards_ = std::move(other.masterCards_);
   gachaOptions_ = std::move(other.gachaOptions_);
@@ -127,6 +137,7 @@ std::optional<api_peer::Resolved> DemoWorld::AnswerCard(const api_peer::LoggedRe
   // A card call before any login of the account has no collection to act on.
   if (it == accounts_.end()) return api_peer::Resolved::Status(api_peer::CollectionWorld::kRefused);
   api_peer::CollectionWorld collection(it->second, masterCards_, serverConst, gachaOptions_);
+  collection.spinDraw = spinDraw_;
   if (refuseDeckNames_ && (request.method == "deck/add" || request.method == "deck/edit")) {
     const auto parsed = nlohmann::json::parse(params, nullptr, false);
     const std::string name = Text(parsed, "name");
@@ -142,6 +153,11 @@ void DemoWorld::ResetCollections() {
   std::lock_guard lock(mutex_);
   for (const auto& [account, set] : loaded_) accounts_[account] = set;
   for (const auto& [account, social] : socialLoaded_) social_[account] = social;
+}
+
+void DemoWorld::SetSpinDraw(std::string name) {
+  std::lock_guard lock(mutex_);
+  spinDraw_ = std::move(name);
 }
 
 void DemoWorld::RefuseDeckNames(bool refuse) {
@@ -182,16 +198,18 @@ void DemoWorld::SetStoryProgress(int32_t worldId, int32_t areas, int32_t stages)
   for (auto& [account, id] : playerIds_) {
     if (id >= kMadePlayerIds) continue;
     nlohmann::json& list = accounts_[account]["t_story_progress_list"];
-    if (!list.is_array()) list = nlohmann::json::array();
-    nlohmann::json* row = nullptr;
-    for (nlohmann::json& r : list)
-      if (r.value("w", 0) == worldId) row = &r;
-    if (!row) {
-      list.push_back({{"i", static_cast<int64_t>(list.size()) + 1}, {"w", worldId}});
-      row = &list.back();
-    }
-    (*row)["a"] = areas;
-    (*row)["s"] = stages;
+    const int64_t next = list.is_array() ? static_cast<int64_t>(list.size()) + 1 : 1;
+    nlohmann::json& row = ListRow(list, "w", worldId, {{"i", next}, {"w", worldId}});
+    row["a"] = areas;
+    row["s"] = stages;
+  }
+}
+
+void DemoWorld::SetItemCount(int64_t itemId, int64_t num) {
+  std::lock_guard lock(mutex_);
+  for (auto& [account, id] : playerIds_) {
+    if (id >= kMadePlayerIds) continue;
+    ListRow(accounts_[account]["t_item_list"], "m", itemId, {{"m", itemId}})["n"] = num;
   }
 }
 

@@ -79,6 +79,8 @@ class DemoWorld {
   // Sets the returning world's progress in one story world (areas and stages cleared), for a run that starts later
   // on the map.
   void SetStoryProgress(int32_t worldId, int32_t areas, int32_t stages);
+  // Sets the returning world's count of one item (its row added when missing), for a run that starts holding it.
+  void SetItemCount(int64_t itemId, int64_t num);
   // The account's data set as it stands now; null for an account not made yet.
   nlohmann::json PlayerDataSet(const std::string& sdkToken) const;
 
@@ -87,6 +89,8 @@ class DemoWorld {
   void ResetCollections();
   // On: every deck saved ("deck/add", "deck/edit") is answered "has_ngword" true and nothing is stored.
   void RefuseDeckNames(bool refuse);
+  // The draw of the "gacha/spin" fixture every spin is answered with ("default" at first).
+  void SetSpinDraw(std::string name);
 
   // Accounts made from the template so far.
   size_t AccountsMade() const;
@@ -109,6 +113,7 @@ class DemoWorld {
   std::map<std::string, nlohmann::json> socialLoaded_;  // as the players file has them
   nlohmann::json socialTemplate_ = nlohmann::json::object();
   bool refuseDeckNames_ = false;
+  std::string spinDraw_ = "default";
   nlohmann::json template_;
   nlohmann::json masterCards_ = nlohmann::json::array();
   nlohmann::json gachaOptions_ = nlohmann::json::array();

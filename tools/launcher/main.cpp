@@ -3,9 +3,10 @@
 // script each), stops the peers, prints the summaries and exits 0 only when every run met its goal.
 //   launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]
 //            [--runs returning,new,deck-road,again,deck-road-again,title-name,title-simple,title-takeover,title-link,
-//                    title-quillon,battle,battle-reconnect,story,story-battle,social,social-again]
+//                    title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw]
 //            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|kill-download|
-//                     deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|battle-mute]
+//                     deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|battle-mute|
+//                     spin-out-of-term]
 //            [--scenarios DIR]
 // "story" and "story-battle" follow a step script too, through the story map: a story stage played to its end and
 // back to Home, and a battle stage up to its story battle; "story-start" is "story" with "story/start" refused.
@@ -28,6 +29,10 @@
 // "deck-road" is the returning player's deck road on DIR/deck-road.json: a deck built and saved, a card crafted,
 // back to Home; the demo's collections are reset before it, and "deck-road-again" follows it on its data folder.
 // The fault "deck-ngword" runs it against a server that refuses every deck name as an NG word.
+// "pack-draw" is the returning player's pack draw on DIR/pack-draw.json (budget 120 s unless --budget is given):
+// Home, the shop, the pack store with its help page, one pack bought with gold, opened and its cards turned, the
+// results and back to Home; the demo's collections are reset before it. The fault "spin-out-of-term" runs it on
+// DIR/pack-draw-out-of-term.json against a sale that is over: the end-of-sale dialog, the shop menu, Home.
 // "again" runs the returning player once more on the data folder of its first run (stored credentials) and
 // also requires that no account was signed up during it. A fault run is one run of the returning player against
 // a peer with the fault switched on; it exits 1 with the reason the run gave. "readonly-data" is the returning
@@ -91,8 +96,9 @@ struct Options {
   fs::path demo = LAUNCHER_DEMO_DIR;
   fs::path assets = LAUNCHER_ASSETS_DIR;  // the packed asset set with its two lists
   double budget = 60;
+  bool budgetGiven = false;
   bool window = false;
-  std::vector<std::string> runs = {"returning", "new", "deck-road", "social", "story", "battle"};
+  std::vector<std::string> runs = {"returning", "new", "deck-road", "social", "story", "battle", "pack-draw"};
   std::string fault;
   fs::path scenarios;  // the step scripts; empty: <demo>/scenarios
 };
@@ -129,8 +135,14 @@ std::optional<RunPlan> PlanOf(const std::string& run) {
   if (run == "story-battle") return RunPlan{"returning", "battle-entry", "", "", true};
   // Home's social road: the gift box, the missions, the friends and the profile, back to Home.
   if (run == "social" || run == "social-again") return RunPlan{"returning", "social", "", "", true};
+  // One pack bought with gold in the pack store, opened, and back to Home.
+  if (run == "pack-draw") return RunPlan{"returning", "pack-draw", "", "", true};
   return std::nullopt;
 }
+
+// The pack draw's gold (item 2001) and the price of one pack in it (master.json's option 2011).
+constexpr int64_t kDemoGold = 2001;
+constexpr int64_t kDemoGoldForOnePack = 100;
 
 // The battle run's budget in seconds (the longer of it and --budget).
 constexpr double kBattleBudget = 150;
@@ -194,7 +206,7 @@ std::optional<std::vector<std::string>> MadeRuns(const fs::path& out) {
     const bool runName = name == "returning" || name == "new" || name == "again" || name.rfind("fault-", 0) == 0 ||
                          name.rfind("title-", 0) == 0 || name.rfind("battle", 0) == 0 ||
                          name.rfind("story", 0) == 0 || name.rfind("deck-road", 0) == 0 ||
-                         name.rfind("social", 0) == 0;
+                         name.rfind("social", 0) == 0 || name.rfind("pack-draw", 0) == 0;
     if (!runName || !it->is_directory(ec) || !fs::is_regular_file(it->path() / "stdout.txt", ec)) return std::nullopt;
     runs.push_back(name);
   }
@@ -542,6 +554,32 @@ std::string CheckSocialRun(const std::string& run, const std::string& summary,
   const size_t listed = summary.find("\nrequests (");
   if (listed == std::string::npos || summary.find(kWay, listed) == std::string::npos)
     return "the summary's requests do not hold the road's requests in order:\n" + std::string(kWay);
+
+// What a pack draw must show: no account signed up for it and one "gacha/spin" at most; walked to its end
+// (`summary` given), the road's sequences, the help page's read, the spin and, as the sale was open or over, the
+// gold spent once for the drawn cards or nothing spent and no card added.
+std::string CheckPackDrawRun(const std::string& summary, const std::vector<api_peer::LoggedRequest>& log, size_t from,
+                             bool accountMade, bool outOfTerm) {
+  if (accountMade) return "an account was signed up during the pack draw";
+  size_t spins = 0;
+  for (size_t i = from; i < log.size(); ++i) {
+    if (log[i].path == "/signup" || log[i].path == "/reg_user") return "an account was signed up during the pack draw";
+    if (log[i].method == "gacha/spin") ++spins;
+  }
+  if (spins > 1 || (!summary.empty() && spins != 1))
+    return "\"gacha/spin\" reached the peer " + std::to_string(spins) + " times";
+  if (summary.empty()) return {};
+  std::vector<std::string> lines = {"  sub_tutorial/read 200 10000\n", "  gacha/spin 200 10000\n"};
+  if (outOfTerm) {
+    lines.insert(lines.end(), {" -> Home -> Shop -> CardShop -> Gacha -> Shop -> Home\n", "draws (0):\n",
+                               " 2001 100 -> 100", "cards: no copies changed\n"});
+  } else {
+    lines.insert(lines.end(), {" -> Home -> Shop -> CardShop -> Gacha -> GachaResult -> CardShop -> Shop -> Home\n",
+                               "draws (1):\n  gacha 1, option 2011: [201 new, 202 new, 203 new, 204 new, 205 new]\n",
+                               " 2001 100 -> 0", "card 201: copies 0 -> 1\n", "card 205: copies 0 -> 1\n"});
+  }
+  for (const std::string& line : lines)
+    if (summary.find(line) == std::string::npos) return "the summary does not show \"" + line + "\"";
   return {};
 }
 
@@ -551,7 +589,7 @@ int Usage() {
                "title-quillon,battle,battle-reconnect,story,story-battle,social,social-again]\n"
                "                [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|"
                "kill-download|deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|"
-               "battle-mute] [--scenarios DIR]\n";
+               "battle-mute|spin-out-of-term] [--scenarios DIR]\n";
   return 2;
 }
 
@@ -577,6 +615,7 @@ int main(int argc, char** argv) {
       char* end = nullptr;
       o.budget = std::strtod(argv[++i], &end);
       if (!end || *end || o.budget <= 0) return Usage();
+      o.budgetGiven = true;
     } else if (a == "--runs" && hasValue) o.runs = Split(argv[++i], ',');
     else if (a == "--fault" && hasValue) o.fault = argv[++i];
     else if (a == "--scenarios" && hasValue) o.scenarios = argv[++i];
@@ -588,7 +627,8 @@ int main(int argc, char** argv) {
   if (!o.fault.empty() && o.fault != "maintenance" && o.fault != "master-hash" && o.fault != "sdk-refused" &&
       o.fault != "nil-server-const" && o.fault != "readonly-data" && o.fault != "kill-store" &&
       o.fault != "kill-download" && o.fault != "deck-ngword" && o.fault != "story-start" &&
-      o.fault != "story-script-error" && o.fault != "gift-receive" && !IsBattleFault(o.fault))
+      o.fault != "story-script-error" && o.fault != "gift-receive" && !IsBattleFault(o.fault) &&
+      o.fault != "spin-out-of-term")
     return Usage();
   const bool readOnlyData = o.fault == "readonly-data";
   const bool killStore = o.fault == "kill-store";
@@ -599,6 +639,8 @@ int main(int argc, char** argv) {
   const bool storyScriptError = o.fault == "story-script-error";
   // The social road against a server that refuses every gift receipt.
   const bool giftReceive = o.fault == "gift-receive";
+  // The pack draw against a sale that has ended: the spin is answered "out_of_term".
+  const bool spinOutOfTerm = o.fault == "spin-out-of-term";
   // A peer fault is one short run; a read-only data folder needs a first run to fill it.
   if (!o.fault.empty()) o.runs = readOnlyData ? std::vector<std::string>{"returning", "again"}
                                               : std::vector<std::string>{"returning"};
@@ -606,6 +648,7 @@ int main(int argc, char** argv) {
   if (killDownload) o.runs = {"returning", "again"};
   if (deckNgWord) o.runs = {"deck-road"};
   if (storyStart || storyScriptError) o.runs = {"story"};
+  if (spinOutOfTerm) o.runs = {"pack-draw"};
   if (giftReceive) o.runs = {"social"};
   const bool battleFault = IsBattleFault(o.fault);
   if (battleFault) o.runs = {"battle"};
@@ -685,6 +728,8 @@ int main(int argc, char** argv) {
     }
     world.Attach(api);
     if (deckNgWord) world.RefuseDeckNames(true);
+    // The demo's pack pool: one pack of five cards, each new to the returning player.
+    world.SetSpinDraw(spinOutOfTerm ? "out_of_term" : "demo_pack");
 
     // A battle fault's run walks to Home and into the battle first: a budget of its own, as short as the fault
     // allows. The refused endpoint fails on the matching screen and the muted peer once the versus cut-in has
@@ -693,7 +738,7 @@ int main(int argc, char** argv) {
     const double battleFaultBudget = o.fault == "battle-endpoint" ? 25.0 : o.fault == "battle-mute" ? 60.0 : 120.0;
     const double budget =
         o.fault.empty() || readOnlyData || killStore || killDownload || deckNgWord || storyStart || storyScriptError ||
-                giftReceive
+                giftReceive || spinOutOfTerm
             ? o.budget
         : battleFault ? battleFaultBudget
                       : std::min(o.budget, 12.0);
@@ -736,6 +781,11 @@ int main(int argc, char** argv) {
       // Each deck road starts from the demo's collection: two decks, the card to craft owned once; each social
       // road from its gift box, missions and friends.
       if (deckRoad || socialRoad) world.ResetCollections();
+      // A pack draw starts from the demo's collection too: gold for one purchase, the pack help unread.
+      const bool packDraw = plan.goal == "pack-draw";
+      if (packDraw) world.ResetCollections();
+      // Gold for one pack (the gold option's price), held for the pack draw only.
+      if (packDraw) world.SetItemCount(kDemoGold, kDemoGoldForOnePack);
       fs::create_directories(data);
       fs::permissions(data, fs::perms::owner_all, fs::perm_options::replace, ec);
       dataOf[run] = data;
@@ -752,7 +802,9 @@ int main(int argc, char** argv) {
       // A whole battle, its directions played out, takes longer than a road through the screens.
       // A battle fault keeps its own short budget.
       const double runBudget =
-          (run == "battle" && !battleFault) || run == "battle-reconnect" ? std::max(budget, kBattleBudget) : budget;
+          (run == "battle" && !battleFault) || run == "battle-reconnect" ? std::max(budget, kBattleBudget)
+          : packDraw && !o.budgetGiven                                  ? 120.0
+                                                                        : budget;
       std::vector<std::string> args = {"--scenario",   dir.string(),
                                        "--label",      result.name,
                                        "--goal",       plan.goal,
@@ -770,7 +822,10 @@ int main(int argc, char** argv) {
       std::optional<PrivateFile> fixtures;
       if (plan.steps) {
         fixtures.emplace(Fixtures(o.demo).dump());
-        const std::string script = run == "deck-road-again" ? "deck-road" : run == "social-again" ? "social" : run;
+        const std::string script = run == "deck-road-again" ? "deck-road"
+                                   : run == "social-again"  ? "social"
+                                   : spinOutOfTerm          ? "pack-draw-out-of-term"
+                                                            : run;
         args.insert(args.end(), {"--steps", (o.scenarios / (script + ".json")).string(), "--fixtures", fixtures->path()});
       }
       // A battle run's own battle peer, named by the battle start calls for this run only.
@@ -891,7 +946,7 @@ int main(int argc, char** argv) {
             result.note = "after the kill " + name + " was asked for " + std::to_string(asked) + " times in all";
         }
       }
-      if (plan.steps && result.note.empty() && result.exitCode == 0 && !deckRoad && !socialRoad)
+      if (plan.steps && result.note.empty() && result.exitCode == 0 && !deckRoad && !socialRoad && !packDraw)
         result.note = CheckTitleRun(run, result.summary, api.Requests(), requestsBefore);
       // A story stage's scene plays every action it collected; on the fault's script it ends at its one error,
       // named in the report, and the road still goes on.
@@ -907,6 +962,9 @@ int main(int argc, char** argv) {
       if (socialRoad && result.note.empty())
         result.note = CheckSocialRun(run, result.exitCode == 0 ? result.summary : std::string(), api.Requests(),
                                      requestsBefore, world.AccountsMade() != accountsBefore);
+      if (packDraw && result.note.empty())
+        result.note = CheckPackDrawRun(result.exitCode == 0 ? result.summary : std::string(), api.Requests(),
+                                       requestsBefore, world.AccountsMade() != accountsBefore, spinOutOfTerm);
       if (result.summary.empty() && result.note.empty())
         result.note = "the client wrote no summary (exit " + std::to_string(result.exitCode) + ")";
       // A start after a kill reads the old or the new values of each store, never a broken file.

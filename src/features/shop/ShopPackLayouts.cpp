@@ -15,6 +15,7 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Layout.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/layouts/DialogLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
@@ -73,6 +74,15 @@ void BuildBuyPackConfirm(eng::PrefabBuilder& b) {
   ShopButton(root, "CancelButton", {260, -260}, view, &V::OnPressCancel);
 }
 
+// The payment options' buttons side by side from the centre; at one spot the last would cover the others.
+void BuyButtonRow(eng::PrefabNode anchor) {
+  auto& row = anchor.Add<eng::ui::HorizontalLayoutGroup>();
+  row.spacing = 40;
+  row.childAlignment = eng::ui::TextAnchor::MiddleCenter;
+  row.childControlWidth = row.childControlHeight = false;
+  row.childForceExpandWidth = row.childForceExpandHeight = false;
+}
+
 void BuildGachaResult(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, GachaResultPresenter::kViewAsset);
   auto& view = root.Add<GachaResultView>();
@@ -83,6 +93,7 @@ void BuildGachaResult(eng::PrefabBuilder& b) {
   view.m_BuyButtonArea = &area.object();
   eng::PrefabNode anchor = area.Child("BuyButtonAnchor");
   anchor.Rect(eng::Anchor::StretchAll);
+  BuyButtonRow(anchor);
   view.m_BuyButtonAnchor = &anchor.transform();
   view.m_CloseButton = &ShopButton(root, "CloseButton", {0, -560}, view, &GachaResultView::OnPressClose);
 }
@@ -105,6 +116,7 @@ void BuildPackStore(eng::PrefabBuilder& b) {
   view.m_ExpansionAnchor = &panel.transform();
   eng::PrefabNode buttons = root.Child("BuyButtonAnchor");
   buttons.Rect(eng::Anchor::BottomCenter, {0, 220}, {900, 120});
+  BuyButtonRow(buttons);
   view.m_BuyButtonAnchor = &buttons.transform();
   eng::PrefabNode toggleNode = root.Child("ShortcutToggle");
   toggleNode.Rect(eng::Anchor::BottomRight, {-160, 80}, {240, 60});

@@ -17,6 +17,7 @@
 #include "features/shop/ShopPackContents.h"
 #include "features/shop/ShopUtility.h"
 #include "features/shop/roulette/ShopPackStoreRouletteDetail.h"
+#include "features/tutorial/SubTutorialPresenter.h"
 #include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIController.h"
@@ -72,6 +73,8 @@ void ShopPackStoreView::SetupExpansion(int32_t expansionId) {
   if (m_LegendCounter) m_LegendCounter->SetActive(pack->useLegendCounter);
   if (m_LegendCounterText) m_LegendCounterText->SetText(UI::T::_("CardShop_LegendCountAmount", {pack->legendCount}));
   if (m_LimitText) {
+    // A pack on sale without a limit has no limit line (its figures would read "0, -10 bought").
+    m_LimitText->sceneObject().SetActive(gacha.GetLimitType() != MasterData::LimitType::NONE);
     const int32_t left = ShopUtility::GetLimitAmount(pack->mgacha);
     m_LimitText->SetText(
         UI::T::_("CardShop_GachaLimit", {gacha.limit_amount, gacha.limit_amount - left, gacha.limit_amount}));
@@ -266,8 +269,9 @@ void ShopPackStorePresenter::UpdateHelp(SubState& state) {
       state.SetState(static_cast<int>(StoreState::Idle), true);
       return;
     }
-    // The help page takes ShopPack in its own set-up once it is built.
-    OpenAndNoteClose(UIType::SubTutorial);
+    // The page is the pack store's own: without it the page is the None one, which reports nothing read.
+    if (auto* page = dynamic_cast<SubTutorialPresenter*>(OpenAndNoteClose(UIType::SubTutorial)))
+      page->Setup(SubTutorialType::ShopPack);
     return;
   }
   if (!m_Child.TakeClosed()) return;

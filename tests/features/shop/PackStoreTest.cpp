@@ -13,6 +13,7 @@
 #include "features/shop/ShopPackContents.h"
 #include "features/shop/ShopPackStore.h"
 #include "features/shop/roulette/ShopPackStoreRouletteDetail.h"
+#include "features/tutorial/SubTutorialPresenter.h"
 #include "ui/screens/UIPresenterFactory.h"
 #include "PackWorld.h"
 
@@ -107,6 +108,7 @@ TEST(ShopPackStore, OpensOnTheDrawnPackWithItsPanelButtonsAndLegendCounter) {
   EXPECT_TRUE(w.View().m_LegendCounter->activeSelf());
   EXPECT_EQ(w.View().m_LegendCounterText->text(), "あと40");
   EXPECT_EQ(w.View().m_LimitText->text(), "5:0:5");
+  EXPECT_TRUE(w.View().m_LimitText->sceneObject().activeSelf());
   ASSERT_TRUE(w.host.RunUntil([&] { return w.ShownButtons() == 2; }));
   const auto& buttons = w.View().buyButtonList().buttons();
   EXPECT_EQ(buttons[0]->entity()->model->consumption.id, 21);
@@ -115,6 +117,16 @@ TEST(ShopPackStore, OpensOnTheDrawnPackWithItsPanelButtonsAndLegendCounter) {
   auto* panel = dynamic_cast<Vantor::ShopExpansionPackagePresenter*>(w.store->expansionPresenter.get());
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->expansionId, 2);
+}
+
+TEST(ShopPackStore, APackWithoutALimitHasNoLimitLine) {
+  StoreWorld w;
+  w.gachas = {PackGacha(1)};
+  w.options = {PackOption(10, 1, kCrystal, 1)};
+  w.Apply();
+  w.Open();
+  ASSERT_TRUE(w.Idle());
+  EXPECT_FALSE(w.View().m_LimitText->sceneObject().activeSelf());
 }
 
 TEST(ShopPackStore, TheTimerShowsOnlyForAnEndWithinThirtyOneDays) {
@@ -282,13 +294,18 @@ TEST(ShopBuyPackConfirm, TheDialogShowsTheCountAndAnswersItsThreeWays) {
   }
 }
 
-TEST(ShopPackStore, AnUnreadHelpPageOpensFirstAndThePanelComesWhenItCloses) {
-  StoreWorld w;
+// One crystal pack whose help page the player has not read, the store opened on it.
+void OpenWithUnreadHelp(StoreWorld& w) {
   w.readHelp = {};
   w.gachas = {PackGacha(1)};
   w.options = {PackOption(10, 1, kCrystal, 1)};
   w.Apply();
   w.Open();
+}
+
+TEST(ShopPackStore, AnUnreadHelpPageOpensFirstAndThePanelComesWhenItCloses) {
+  StoreWorld w;
+  OpenWithUnreadHelp(w);
   ASSERT_TRUE(w.host.RunUntil([&] { return w.ui->Last(UIType::SubTutorial) != nullptr; }));
   EXPECT_FALSE(w.store->expansionPresenter);
   w.host.Frames(3);
@@ -298,6 +315,19 @@ TEST(ShopPackStore, AnUnreadHelpPageOpensFirstAndThePanelComesWhenItCloses) {
   auto* panel = dynamic_cast<Vantor::ShopExpansionPackagePresenter*>(w.store->expansionPresenter.get());
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->expansionId, 1);
+}
+
+// The page opened is the pack help itself: a page of no type counts as read and would never report its reading.
+TEST(ShopPackStore, TheUnreadHelpPageIsThePackHelp) {
+  StoreWorld w;
+  Vantor::RegisterSubTutorialScreen();
+  w.ui->factoryTypes = {UIType::SubTutorial};
+  OpenWithUnreadHelp(w);
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.ui->Last(UIType::SubTutorial) != nullptr; }));
+  auto* page = dynamic_cast<Vantor::SubTutorialPresenter*>(w.ui->Last(UIType::SubTutorial));
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->subTutorialType, Vantor::SubTutorialType::ShopPack);
+  EXPECT_FALSE(page->IsRead());
 }
 
 TEST(ShopPackStore, TheHelpButtonReopensThePageAndARouletteDetailPressOfTheSameFrameGoesFirst) {

@@ -173,6 +173,20 @@ TEST(CollectionWorld, ASpinSpendsTheOptionsItemAndAnswersTheDrawWithTheRowsItCha
   EXPECT_EQ(world.Dust(), 15);
 }
 
+// The fixture's end-of-sale draw names an item row of its own; the sale being over, nothing is paid or given.
+TEST(CollectionWorld, ASpinAfterTheSaleIsOverTakesAndGivesNothing) {
+  CollectionWorld world = SpinWorld(250, 3);
+  world.spinDraw = "out_of_term";
+  const nlohmann::json before = world.PlayerDataSet();
+  auto answer = world.Answer("gacha/spin", Spin(5, 1, 12));
+  ASSERT_TRUE(answer);
+  EXPECT_FALSE(answer->status);
+  EXPECT_EQ(answer->result["out_of_term"], true);
+  EXPECT_TRUE(answer->result["result_list"].is_null());
+  EXPECT_EQ(answer->result["updated"], nlohmann::json::object());
+  EXPECT_EQ(world.PlayerDataSet(), before);
+}
+
 
 // ---- decks ----------------------------------------------------------------------------------------------------
 
