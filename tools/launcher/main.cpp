@@ -554,6 +554,8 @@ std::string CheckSocialRun(const std::string& run, const std::string& summary,
   const size_t listed = summary.find("\nrequests (");
   if (listed == std::string::npos || summary.find(kWay, listed) == std::string::npos)
     return "the summary's requests do not hold the road's requests in order:\n" + std::string(kWay);
+  return {};
+}
 
 // What a pack draw must show: no account signed up for it and one "gacha/spin" at most; walked to its end
 // (`summary` given), the road's sequences, the help page's read, the spin and, as the sale was open or over, the
