@@ -2,10 +2,13 @@
 
 #include "battle/rules/FieldEventSystem.h"
 #include "core/korvet/Debug.h"
+#include "platform/engine/ui/gesture/Gesture.h"
 
 namespace Vantor {
 
 void FieldRaycaster::OnWake() {
+  // The field's tiles, units and background take their taps and drags through the gesture kit.
+  if (eng::Engine::HasCurrent()) kit::gesture::GestureLayers::Current().Add(this);
   FieldEventSystem* system = FieldEventSystem::instance();
   if (!system) {
     Debug::LogAssertion("EventSystemが見つかりません");
@@ -15,6 +18,7 @@ void FieldRaycaster::OnWake() {
 }
 
 void FieldRaycaster::OnDestroyed() {
+  if (eng::Engine::HasCurrent()) kit::gesture::GestureLayers::Current().Remove(this);
   FieldEventSystem* system = FieldEventSystem::instance();
   if (system && system->rayCaster() == this) system->SetRayCaster(nullptr);
 }

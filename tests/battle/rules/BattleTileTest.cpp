@@ -25,16 +25,6 @@ namespace {
 
 using AnimFlag = BattleTileAnimation::Flag;
 
-// A unit that writes down the drags it is handed.
-class DraggedUnit : public FakeFieldObject {
- public:
-  using FakeFieldObject::FakeFieldObject;
-  void OnTransformStart(kit::gesture::Gesture*) override { drags.push_back("start"); }
-  void OnTransform(kit::gesture::Gesture*) override { drags.push_back("move"); }
-  void OnTransformComplete(kit::gesture::Gesture*) override { drags.push_back("end"); }
-  std::vector<std::string> drags;
-};
-
 // Tiles as the field asset builds them (animator, highlight with both colour sets, side markers and guides
 // kept outside the tile so that they outlive it), the field event system and a field node to attach to.
 struct TileWorld {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "battle/rules/BattleCardData.h"
 #include "battle/rules/FieldObject.h"
@@ -98,6 +99,16 @@ class FakeFieldObject : public IFieldObject, public ISkillInvoker {
   int32_t playerId_;
   std::shared_ptr<MasterData::MCard> card_;
   int32_t x_, y_;
+};
+
+// A unit that writes down the drags it is handed.
+class DraggedUnit : public FakeFieldObject {
+ public:
+  using FakeFieldObject::FakeFieldObject;
+  void OnTransformStart(kit::gesture::Gesture*) override { drags.push_back("start"); }
+  void OnTransform(kit::gesture::Gesture*) override { drags.push_back("move"); }
+  void OnTransformComplete(kit::gesture::Gesture*) override { drags.push_back("end"); }
+  std::vector<std::string> drags;
 };
 
 }  // namespace Vantor::Tests

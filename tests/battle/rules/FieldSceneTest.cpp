@@ -369,6 +369,54 @@ TEST_F(FieldSceneTest, TheFieldCameraDrawsTheBoard) {
   EXPECT_GE(colours.size(), 4u);  // clear colour, ground, tiles, avatar places
 }
 
+// Pointer input goes through the gesture kit into the field: a drag pressed on a unit's tile reaches the unit,
+// while the UI event system still never casts into the field.
+TEST_F(FieldSceneTest, APointerDragOnAUnitsTileReachesTheUnitThroughTheFieldCamera) {
+  ASSERT_TRUE(world.Load());
+  eng::Camera* camera = world.field->GetCamera();
+  BattleTile* tile = world.field->GetTile(2, 4);
+  ASSERT_NE(tile, nullptr);
+  DraggedUnit unit(FieldType::Minion, false, 1, MasterCard(7, "unit"), 2, 4);
+  tile->SetFieldObject(&unit);
+  auto* caster = camera->sceneObject().GetComponent<FieldRaycaster>();
+  const auto& layers = kit::gesture::GestureLayers::Current().raycasters();
+  EXPECT_EQ(std::count(layers.begin(), layers.end(), caster), 1);
+  const auto& registered = eng::Engine::Current().Service<eng::ui::RaycasterRegistry>().raycasters();
+  EXPECT_EQ(std::count(registered.begin(), registered.end(), caster), 0);
+
+  const Vector3 at = camera->WorldToScreenPoint(tile->sceneObject().transform().position());
+  eng::Vector2 p{at.x, at.y};
+  eng::Input::Inject({eng::InputEvent::Type::PointerDown, 0, p, eng::KeyCode::None});
+  world.w.host.Frame();
+  for (int i = 1; i <= 5; ++i) {
+    eng::Input::Inject({eng::InputEvent::Type::PointerMove, 0, {p.x + 12.0f * i, p.y + 6.0f * i}, eng::KeyCode::None});
+    world.w.host.Frame();
+  }
+  eng::Input::Inject({eng::InputEvent::Type::PointerUp, 0, {p.x + 60.0f, p.y + 30.0f}, eng::KeyCode::None});
+  world.w.host.Frame();
+  ASSERT_GE(unit.drags.size(), 3u);
+  EXPECT_EQ(unit.drags.front(), "start");
+  EXPECT_EQ(unit.drags.back(), "end");
+  EXPECT_EQ(std::count(unit.drags.begin(), unit.drags.end(), "start"), 1);
+  EXPECT_GE(std::count(unit.drags.begin(), unit.drags.end(), "move"), 1);
+
+  // A press beside the board hits nothing of the field.
+  unit.drags.clear();
+  eng::Input::Inject({eng::InputEvent::Type::PointerDown, 0, {1, 1}, eng::KeyCode::None});
+  world.w.host.Frame();
+  eng::Input::Inject({eng::InputEvent::Type::PointerMove, 0, {80, 80}, eng::KeyCode::None});
+  world.w.host.Frame();
+  eng::Input::Inject({eng::InputEvent::Type::PointerUp, 0, {80, 80}, eng::KeyCode::None});
+  world.w.host.Frame();
+  EXPECT_TRUE(unit.drags.empty());
+  tile->SetFieldObject(nullptr);
+
+  // The field going away takes its caster out of the gesture layers.
+  world.field->Kill();
+  world.w.host.Frames(3);
+  EXPECT_EQ(std::count(layers.begin(), layers.end(), caster), 0);
+}
+
 TEST_F(FieldSceneTest, TheFieldWaitsInItsSetupUntilNothingElseIsLoading) {
   world.w.host.DelayLoads(2);
   world.field = MakeNode<BattleScene::Field>(*world.root, &world.anchor->transform());

@@ -111,6 +111,59 @@ TEST_F(Gestures, SecondFingerIgnoredWithMultiTouchOff) {
   EXPECT_EQ(t.screenPosition(), Vector2(360, 600));
 }
 
+// A caster only the gesture manager knows: it hits its own object wherever the pointer is, behind any canvas.
+class LayerCaster : public eng::ComponentT<LayerCaster, eng::ui::BaseRaycaster> {
+ public:
+  void Raycast(const eng::ui::PointerEventData&, std::vector<eng::ui::RaycastResult>& results) override {
+    eng::ui::RaycastResult hit;
+    hit.gameObject = &sceneObject();
+    hit.module = this;
+    hit.distance = 5;
+    results.push_back(hit);
+  }
+  Camera* eventCamera() const override { return nullptr; }
+
+ protected:
+  void OnEnabled() override {}  // stays out of the event system's casters
+  void OnDisabled() override {}
+  void OnDestroyed() override { GestureLayers::Current().Remove(this); }
+};
+
+TEST_F(Gestures, AGestureLayerFeedsItsHitsBehindTheCanvasAndNotTheEventSystem) {
+  auto& layered = eng::CreateObject("Layered");
+  auto& caster = layered.AddComponent<LayerCaster>();
+  auto& behind = layered.AddComponent<TapGesture>();
+  auto& front = inner.sceneObject().AddComponent<TapGesture>();
+  int behindTaps = 0, frontTaps = 0;
+  behind.tapped.AddListener([&](Gesture&, const GestureEventArgs&) { ++behindTaps; });
+  front.tapped.AddListener([&](Gesture&, const GestureEventArgs&) { ++frontTaps; });
+  struct Case {
+    bool layered;
+    Vector2 at;
+    int behind, front;
+  };
+  const Case cases[] = {
+      {false, {20, 20}, 0, 0},    // not a layer yet: nothing under the pointer
+      {true, {20, 20}, 1, 0},     // beside the canvas's images: the layer's hit
+      {true, {360, 640}, 1, 1},   // on the image: the canvas stays in front
+  };
+  for (const Case& c : cases) {
+    if (c.layered) GestureLayers::Current().Add(&caster);
+    host.PointerDown(c.at);
+    host.PointerUp(c.at);
+    host.Frames(2);
+    EXPECT_EQ(behindTaps, c.behind) << c.at.x;
+    EXPECT_EQ(frontTaps, c.front) << c.at.x;
+  }
+  std::vector<eng::ui::RaycastResult> hits;
+  eng::ui::PointerEventData data;
+  data.position = {20, 20};
+  eng::ui::RaycastAllRegistered(data, hits);
+  EXPECT_TRUE(hits.empty());
+  eng::DestroyImmediate(caster);
+  EXPECT_TRUE(GestureLayers::Current().raycasters().empty());
+}
+
 TEST(Input, KeysAxisAndPrimaryPointer) {
   Host host;
   bool downSeen = false, heldSeen = false;

@@ -248,6 +248,12 @@ void GestureManager::Process() {
       data.pointerId = t.fingerId;
       data.position = t.position;
       eng::ui::RaycastAllRegistered(data, hits);
+      if (!engine_.Service<GestureLayers>().raycasters().empty()) {
+        std::vector<eng::ui::BaseRaycaster*> layers = engine_.Service<GestureLayers>().raycasters();
+        for (eng::ui::BaseRaycaster* r : layers)
+          if (r->isActiveAndEnabled()) r->Raycast(data, hits);
+        std::stable_sort(hits.begin(), hits.end(), eng::ui::RaycastComparer);
+      }
       std::vector<eng::Ref<Gesture>> gestures;
       if (!hits.empty())
         for (eng::SceneObject* o = hits.front().gameObject.get(); o; o = o->parentObject())

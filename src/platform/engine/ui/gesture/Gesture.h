@@ -1,6 +1,6 @@
 #pragma once
 // Touch gestures. The gesture manager (per engine, FrameSlot::Input after the event system) ray-casts each new
-// pointer with the event system's ray casters and hands it to every active, enabled gesture on the front-most
+// pointer with the event system's ray casters and its own gesture layers (GestureLayers) and hands it to every active, enabled gesture on the front-most
 // hit object and its ancestors; the gesture then sees that pointer's moves and release. Positions are screen
 // pixels. A gesture that ended, failed or was cancelled returns to Idle when its next pointer goes down.
 //
@@ -9,6 +9,7 @@
 // = 10 px from where it was pressed. FlickGesture needs a movement of movementThreshold = 25 px in the stroke
 // and a flick vector (release point minus the point flickTime = 0.1 s earlier) of at least minDistance = 50 px.
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "platform/engine/core/Math.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/ui/Event.h"
+#include "platform/engine/ui/Raycaster.h"
 
 namespace kit::gesture {
 
@@ -161,6 +163,21 @@ class FlickGesture : public eng::ComponentT<FlickGesture, Gesture> {
   eng::Transient<bool> moved_;
   eng::Transient<eng::Vector2> vector_;
   eng::Transient<float> time_;
+};
+
+// Ray casters that only the gesture manager casts with (per engine), next to the event system's registered
+// ones: a camera whose objects take gestures but no UI pointer events (the battle field's) adds its caster here.
+class GestureLayers {
+ public:
+  void Add(eng::ui::BaseRaycaster* r) {
+    if (std::find(list_.begin(), list_.end(), r) == list_.end()) list_.push_back(r);
+  }
+  void Remove(eng::ui::BaseRaycaster* r) { list_.erase(std::remove(list_.begin(), list_.end(), r), list_.end()); }
+  const std::vector<eng::ui::BaseRaycaster*>& raycasters() const { return list_; }
+  static GestureLayers& Current() { return eng::Engine::Current().Service<GestureLayers>(); }
+
+ private:
+  std::vector<eng::ui::BaseRaycaster*> list_;
 };
 
 // Per engine; made by the first gesture that is enabled.
