@@ -167,8 +167,13 @@ void ScenarioDriver::ObserveBattleReport() {
       if (BattleFieldStatusCount* toughness = view ? view->toughness() : nullptr)
         NoteChange(r.toughnessLooks[uid], ToughnessLook(toughness->dispType()));
     }
-  if (UIController* ui = Core::uiController())
-    for (const UIPresenterRef& ref : ChildPresentersOf(*ui))
+  // Cut-ins come up on the screen stack (the win-lose) or inside the battle screen (the versus, the turns).
+  std::vector<UIPresenterRef> shown;
+  if (UIController* ui = Core::uiController()) {
+    shown = ui->presenters();
+    for (UIPresenterRef& child : ChildPresentersOf(*ui)) shown.push_back(std::move(child));
+  }
+  for (const UIPresenterRef& ref : shown)
       if (IUIPresenter* p = ref.get(); p && !ref.killed() && !r.cutInsSeen.count(p)) {
         const UIType type = p->uiType();
         if (type != UIType::Battle_VS && type != UIType::Battle_TurnChange && type != UIType::Battle_CutInActive &&
