@@ -301,6 +301,7 @@ bool ScenarioDriver::AfterFrame() {
   ObserveScreens();
   if (options_.goal == ScenarioGoal::Social) ObserveBadges();
   ObserveBattleConnection();
+  ObserveBattleReport();
   CheckGoal();
   if (done_) return true;
   int exceptions = 0;
@@ -908,9 +909,13 @@ void ScenarioDriver::Tap() {
 }
 
 void ScenarioDriver::Screenshot(IUIPresenter& presenter, const std::string& suffix) {
+  ShotNamed(UITypeExtension::GetName(presenter.uiType()) + suffix);
+}
+
+void ScenarioDriver::ShotNamed(const std::string& base) {
   char prefix[16];
   std::snprintf(prefix, sizeof prefix, "%02d-", static_cast<int>(screenshots_.size() + 1));
-  const std::string name = prefix + UITypeExtension::GetName(presenter.uiType()) + suffix + ".png";
+  const std::string name = prefix + base + ".png";
   eng::ui::Canvas::ForceUpdateCanvases();
   const eng::render::Framebuffer& fb = eng::render::Install(engine_).RenderScreen();
   std::string error;
@@ -1304,6 +1309,7 @@ std::string ScenarioDriver::Summary() const {
     out << "battle messages taken (" << battleTaken_.size() << "): " << Join(battleTaken_, ", ") << "\n";
     out << "battle actions taken (" << battleActions_.size() << "): " << Join(battleActions_, ", ") << "\n";
     out << BattleConnectionLines();
+    out << BattleReportLines();
   }
   if (options_.goal == ScenarioGoal::DeckRoad) out << CollectionLines();
   if (options_.goal == ScenarioGoal::Social) out << BadgeLines();

@@ -244,6 +244,18 @@ class ScenarioDriver {
   std::set<int32_t> battleUnits_;  // the units on the field as the last frame left them
   const void* lastReversion_ = nullptr;
   std::vector<std::string> rebuilds_;
+  // The battle's report (ScenarioDriverBattleReport.cpp): the card actions, cut-ins, set-up progress, state
+  // paths, field states and unit trails as they went, the field photographed ready, under a drag and after it,
+  // and a hand card's drop the battle would not take, which ends the run.
+  struct BattleReport;
+  std::shared_ptr<BattleReport> report_;
+  void ObserveBattleReport();
+  std::string BattleReportLines() const;
+  // The names of the battle state controller's and the field's states (ScenarioDriverFaults.cpp).
+  static std::string BattleStateName(int32_t state);
+  static std::string BattleFieldStateName(int32_t state);
+  // "NN-<base>.png" of the screen as it stands.
+  void ShotNamed(const std::string& base);
 
   std::vector<std::string> screens_;
   std::set<int> screenTypesSeen_;

@@ -163,6 +163,9 @@ void ScenarioDriver::AnswerGivenUpDialog() {
   Tap();
 }
 
+std::string ScenarioDriver::BattleStateName(int32_t state) { return ControllerStateName(state); }
+std::string ScenarioDriver::BattleFieldStateName(int32_t state) { return FieldStateName(state); }
+
 std::string ScenarioDriver::BattleStateNote() const {
   if (options_.goal != ScenarioGoal::Battle || !battleSequenceSeen_) return {};
   return "; last battle state: " + (lastBattleState_.empty() ? std::string("none") : lastBattleState_) +

@@ -6,7 +6,7 @@
 //                    title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw]
 //            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|kill-download|
 //                     deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|battle-mute|
-//                     spin-out-of-term]
+//                     spin-out-of-term|drop-occupied]
 //            [--scenarios DIR]
 // "story" and "story-battle" follow a step script too, through the story map: a story stage played to its end and
 // back to Home, and a battle stage up to its story battle; "story-start" is "story" with "story/start" refused.
@@ -24,7 +24,8 @@
 // scenarios/battle-reconnect.json. The battle faults run the "battle" run against a peer that fails it:
 // "battle-endpoint" (battle/free_match names no endpoint), "battle-disconnect" (the peer closes with 4001 in the
 // own turn) and "battle-mute" (the peer stops reading after its first battle message), each its own overlay
-// battle/<fault>.json where it needs one.
+// battle/<fault>.json where it needs one; "drop-occupied" (the driver drops the minion on the opponent's avatar:
+// the card slides back, no play is sent) follows scenarios/battle-drop-occupied.json.
 // Without --runs: returning, new, deck-road, social, story and battle.
 // "deck-road" is the returning player's deck road on DIR/deck-road.json: a deck built and saved, a card crafted,
 // back to Home; the demo's collections are reset before it, and "deck-road-again" follows it on its data folder.
@@ -160,7 +161,8 @@ BattleScript BattleScriptOf(const std::string& run, const std::string& fault) {
 }
 
 bool IsBattleFault(const std::string& fault) {
-  return fault == "battle-endpoint" || fault == "battle-disconnect" || fault == "battle-mute";
+  return fault == "battle-endpoint" || fault == "battle-disconnect" || fault == "battle-mute" ||
+         fault == "drop-occupied";
 }
 
 struct RunResult {
@@ -591,7 +593,7 @@ int Usage() {
                "title-quillon,battle,battle-reconnect,story,story-battle,social,social-again]\n"
                "                [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|"
                "kill-download|deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|"
-               "battle-mute|spin-out-of-term] [--scenarios DIR]\n";
+               "battle-mute|spin-out-of-term|drop-occupied] [--scenarios DIR]\n";
   return 2;
 }
 
@@ -824,10 +826,12 @@ int main(int argc, char** argv) {
       std::optional<PrivateFile> fixtures;
       if (plan.steps) {
         fixtures.emplace(Fixtures(o.demo).dump());
-        const std::string script = run == "deck-road-again" ? "deck-road"
-                                   : run == "social-again"  ? "social"
-                                   : spinOutOfTerm          ? "pack-draw-out-of-term"
-                                                            : run;
+        // The occupied drop has its own steps: the minion dropped on the opponent's avatar.
+        const std::string script = run == "deck-road-again"                      ? "deck-road"
+                                   : run == "social-again"                       ? "social"
+                                   : spinOutOfTerm                               ? "pack-draw-out-of-term"
+                                   : o.fault == "drop-occupied" && run == "battle" ? "battle-drop-occupied"
+                                                                                 : run;
         args.insert(args.end(), {"--steps", (o.scenarios / (script + ".json")).string(), "--fixtures", fixtures->path()});
       }
       // A battle run's own battle peer, named by the battle start calls for this run only.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/tree/UIRootBehaviour.h"
 #include "platform/engine/core/Component.h"
@@ -58,6 +59,8 @@ class BattleController : public eng::ComponentT<BattleController, UIRootBehaviou
 
   eng::Transform* fieldRoot() const { return m_FieldRoot.get(); }
   int32_t battleSetupProgress() const { return m_BattleSetupProgress; }
+  // Every set-up step reached, in order, those passed within one frame included.
+  const std::vector<int32_t>& battleSetupSteps() const { return m_BattleSetupSteps; }
 
   void OnUpdateState() override;
   void OnKill() override;
@@ -100,7 +103,10 @@ class BattleController : public eng::ComponentT<BattleController, UIRootBehaviou
 
 
  private:
-  void SetBattleSetupProgress(int32_t step) { m_BattleSetupProgress = step; }
+  void SetBattleSetupProgress(int32_t step) {
+    m_BattleSetupProgress = step;
+    m_BattleSetupSteps.push_back(step);
+  }
   void Create();
   void UpdatePreload();
   void UpdateSetup();
@@ -109,6 +115,7 @@ class BattleController : public eng::ComponentT<BattleController, UIRootBehaviou
   void EnterBattle();
 
   int32_t m_BattleSetupProgress = 0;
+  std::vector<int32_t> m_BattleSetupSteps;
   // The battle screen this controller made.
   NodeRef<IBehaviour> m_BattleScreen;
   bool m_BattleScreenMade = false;

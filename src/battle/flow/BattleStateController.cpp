@@ -271,7 +271,7 @@ void BattleStateController::UpdateInit() {
   Debug::Log("## State Init");
   if (BattleUIPresenter* ui = controller ? controller->uiPresenter : nullptr) ui->CloseCardDetail();
   RefreshPanels();
-  state().SetState(GetFirstState(), true);
+  SetState(GetFirstState(), true);
 }
 
 bool BattleStateController::OpenVs(std::function<void()> onComplete) {

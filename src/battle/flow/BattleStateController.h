@@ -68,6 +68,8 @@ class BattleStateController : public NUIBehaviour {
   // A replay of a record made before the current battle version.
   bool IsOldVersion() const;
   int32_t GetFirstState() const;
+  // Every state set, in order, those passed within one frame included.
+  const std::vector<int32_t>& statesSet() const { return m_StatesSet; }
   void UpdatePlayer(const BattleMessageData& message);
 
   void OnUpdateState() override;
@@ -89,7 +91,12 @@ class BattleStateController : public NUIBehaviour {
 
  private:
   bool InState(State s) const { return const_cast<BattleStateController*>(this)->state().IsState(static_cast<int32_t>(s)); }
-  void SetState(State next, bool loop) { state().SetState(static_cast<int32_t>(next), loop); }
+  void SetState(State next, bool loop) { SetState(static_cast<int32_t>(next), loop); }
+  void SetState(int32_t next, bool loop) {
+    m_StatesSet.push_back(next);
+    state().SetState(next, loop);
+  }
+  std::vector<int32_t> m_StatesSet;
   bool IsBattleType(BattleConstDefines::BattleType type) const;
   bool IsReplay() const { return IsBattleType(BattleConstDefines::BattleType::Replay); }
   bool IsTutorialRunning() const;

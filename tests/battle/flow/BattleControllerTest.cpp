@@ -68,6 +68,8 @@ TEST(BattleControllerTest, ProgressRunsOneToNineWithTheLoadsAndNineComesWithSetu
   frame();
 
   EXPECT_EQ(seen, (std::vector<int32_t>{1, 2, 3, 4, 6, 9}));
+  // The steps passed within a frame (5 before 6, 7 and 8 before 9) are in the trail, in the order reached.
+  EXPECT_EQ(c.battleSetupSteps(), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
   EXPECT_EQ(c.progressAtHooks, (std::vector<int32_t>{4, 6}));
   EXPECT_EQ(atReady, 9);
   EXPECT_FALSE(stateControllerAtReady);

@@ -330,6 +330,9 @@ TEST_F(BattleStateControllerTest, ScriptedMulliganRunsFromTheCutInToMain) {
   ASSERT_TRUE(RunUntil([&] { return flow.IsMain(); }));
   ASSERT_TRUE(flow.playState);
   EXPECT_TRUE(Logged("## State Play"));
+  // Init passes within the frame it is set in: the trail still holds it.
+  EXPECT_EQ(flow.statesSet(), (std::vector<int32_t>{static_cast<int32_t>(State::Init), static_cast<int32_t>(State::VS),
+                                                    static_cast<int32_t>(State::Setup), static_cast<int32_t>(State::Main)}));
   Frames(2);
   EXPECT_TRUE(flow.IsMainWait());
 }
@@ -392,6 +395,9 @@ TEST_F(BattleStateControllerTest, APuzzleSkipsTheCutIn) {
   EXPECT_EQ(flow.vsOpened, 0);
   EXPECT_FALSE(Logged("## State VS"));
   EXPECT_TRUE(Logged("## State Setup"));
+  // The versus state is passed straight on to Setup, without its cut-in.
+  EXPECT_EQ(flow.statesSet(), (std::vector<int32_t>{static_cast<int32_t>(State::Init), static_cast<int32_t>(State::VS),
+                                                    static_cast<int32_t>(State::Setup)}));
 }
 
 TEST_F(BattleStateControllerTest, SpecialSelectShowsTheTimerAndTheSpecialsThatFit) {
