@@ -140,6 +140,8 @@ void ShopPackStorePresenter::CreateExpansionPanel() {
   UIController* controller = owner ? owner->uiController.get() : nullptr;
   if (!v || !controller) return;
   IUIPresenter* panel = controller->CreateChild(static_cast<IUIPresenter&>(*this), UIType::Shop_ExpansionPackage, v->m_ExpansionAnchor.get());
+  // The panel is part of the store: it keeps the store's footer rule (Single shows the footer, the card shop not).
+  if (auto* base = dynamic_cast<UIPresenterBase*>(panel)) base->SetFooterFlag(uiSetting().footerFlag);
   if (auto* typed = dynamic_cast<ShopExpansionPackagePresenter*>(panel)) typed->Setup(selectExpansionId);
   expansionPresenter = panel;
 }

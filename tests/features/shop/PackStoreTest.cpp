@@ -317,6 +317,21 @@ TEST(ShopPackStore, AnUnreadHelpPageOpensFirstAndThePanelComesWhenItCloses) {
   EXPECT_EQ(panel->expansionId, 1);
 }
 
+// The panel is part of the store: it takes the store's footer rule (shown in Single, where the footer is the way
+// on; hidden in the card shop), not its own screen settings, which would take the footer away.
+TEST(ShopPackStore, ThePanelKeepsTheStoresFooterRule) {
+  for (const Vantor::FooterFlag flag : {Vantor::FooterFlag{}, static_cast<Vantor::FooterFlag>(17)}) {
+    StoreWorld w;
+    OpenWithUnreadHelp(w);
+    ASSERT_TRUE(w.host.RunUntil([&] { return w.ui->Last(UIType::SubTutorial) != nullptr; }));
+    w.store->SetFooterFlag(flag);
+    HomeUIController::Answer(*w.ui->Last(UIType::SubTutorial));
+    ASSERT_TRUE(w.Idle());
+    ASSERT_TRUE(w.store->expansionPresenter);
+    EXPECT_EQ(w.store->expansionPresenter->uiSetting().footerFlag, flag);
+  }
+}
+
 // The page opened is the pack help itself: a page of no type counts as read and would never report its reading.
 TEST(ShopPackStore, TheUnreadHelpPageIsThePackHelp) {
   StoreWorld w;
