@@ -26,7 +26,7 @@
 // own turn) and "battle-mute" (the peer stops reading after its first battle message), each its own overlay
 // battle/<fault>.json where it needs one; "drop-occupied" (the driver drops the minion on the opponent's avatar:
 // the card slides back, no play is sent) follows scenarios/battle-drop-occupied.json.
-// Without --runs: returning, new, deck-road, social, story and battle.
+// Without --runs: returning, new, deck-road, social, story, battle and pack-draw.
 // "deck-road" is the returning player's deck road on DIR/deck-road.json: a deck built and saved, a card crafted,
 // back to Home; the demo's collections are reset before it, and "deck-road-again" follows it on its data folder.
 // The fault "deck-ngword" runs it against a server that refuses every deck name as an NG word.
