@@ -64,6 +64,7 @@ struct ScenarioDriver::Shared {
   std::mutex mutex;
   std::vector<ScenarioRequest> requests;
   std::vector<int64_t> actionTypes;  // of each request; -1 when it carried none
+  std::vector<int64_t> tutorialSteps;  // of each "player/tutorial" request; -1 for the other requests
   int warnings = 0;
   int errors = 0;
   int exceptions = 0;
@@ -111,8 +112,9 @@ std::string LastSegment(const std::string& url) {
 }
 
 // The JSON-RPC method of a form body ("method", or the first entry of a "_json[]" batch) and its action type.
-std::string MethodOf(const plat::web::TransportRequest& request, int64_t& actionType) {
+std::string MethodOf(const plat::web::TransportRequest& request, int64_t& actionType, int64_t& tutorialStep) {
   actionType = -1;
+  tutorialStep = -1;
   const std::string* type = request.headers.Find("Content-Type");
   if (request.hasBody && type && type->find("application/x-www-form-urlencoded") != std::string::npos) {
     const std::string_view body(reinterpret_cast<const char*>(request.body.data()), request.body.size());
@@ -131,6 +133,9 @@ std::string MethodOf(const plat::web::TransportRequest& request, int64_t& action
       const auto parsed = nlohmann::json::parse(params, nullptr, false);
       if (parsed.is_object() && parsed.contains("action_type") && parsed["action_type"].is_number_integer())
         actionType = parsed["action_type"].get<int64_t>();
+      if (method == "player/tutorial" && parsed.is_object() && parsed.contains("step") &&
+          parsed["step"].is_number_integer())
+        tutorialStep = parsed["step"].get<int64_t>();
     }
     if (!method.empty()) return method;
   }
@@ -144,10 +149,10 @@ class RecordingTransport final : public plat::web::WebTransport {
       : inner_(std::move(inner)), shared_(std::move(shared)) {}
 
   std::shared_ptr<plat::web::WebTransfer> Start(plat::web::TransportRequest request, Completion done) override {
-    int64_t actionType = -1;
-    std::string method = MethodOf(request, actionType);
+    int64_t actionType = -1, tutorialStep = -1;
+    std::string method = MethodOf(request, actionType, tutorialStep);
     auto shared = shared_;
-    return inner_->Start(std::move(request), [shared, method, actionType, done = std::move(done)](
+    return inner_->Start(std::move(request), [shared, method, actionType, tutorialStep, done = std::move(done)](
                                                  plat::web::TransportResponse response) {
       if (auto s = shared.lock()) {
         ScenarioRequest r;
@@ -157,6 +162,7 @@ class RecordingTransport final : public plat::web::WebTransport {
         std::lock_guard lock(s->mutex);
         s->requests.push_back(std::move(r));
         s->actionTypes.push_back(actionType);
+        s->tutorialSteps.push_back(tutorialStep);
       }
       if (done) done(std::move(response));
     });
@@ -298,6 +304,7 @@ bool ScenarioDriver::AfterFrame() {
   ObserveCaches();
   ObserveStory();
   ObserveDraws();
+  ObserveTutorialDraws();
   ObserveScreens();
   if (options_.goal == ScenarioGoal::Social) ObserveBadges();
   ObserveBattleConnection();
@@ -934,6 +941,10 @@ void ScenarioDriver::CheckGoal() {
   SequenceBase* sequence = manager ? manager->currentSequence().get() : nullptr;
   if (!sequence) return;
   const bool stepsDone = step_ >= options_.steps.size();
+  if (options_.goal == ScenarioGoal::TutorialDone) {
+    CheckTutorialDone(stepsDone);
+    return;
+  }
   if (options_.goal == ScenarioGoal::Battle && battleOpened_) {
     if (sequence->sequenceType != SequenceType::Home || !sequence->HasSequenceFlag(SequenceFlag::SetupDone)) return;
     if (std::find(sequences_.begin() + static_cast<std::ptrdiff_t>(battleOpenedAtSequence_), sequences_.end(),
@@ -1199,6 +1210,18 @@ std::string ScenarioDriver::StoryLines() const {
   return out;
 }
 
+std::string ScenarioDriver::TutorialStepLine() const {
+  std::vector<std::string> steps;
+  std::lock_guard lock(shared_->mutex);
+  for (size_t i = 0; i < shared_->requests.size() && i < shared_->tutorialSteps.size(); ++i) {
+    if (shared_->tutorialSteps[i] < 0) continue;
+    const ScenarioRequest& r = shared_->requests[i];
+    steps.push_back(std::to_string(shared_->tutorialSteps[i]) + " " + std::to_string(r.httpCode) +
+                    (r.appStatus.empty() ? "" : " " + r.appStatus));
+  }
+  return "tutorial steps (" + std::to_string(steps.size()) + "): " + (steps.empty() ? "none" : Join(steps, ", ")) + "\n";
+}
+
 std::string ScenarioDriver::LastScreen() const { return screens_.empty() ? "none" : screens_.back(); }
 
 IUIPresenter* ScenarioDriver::TopPresenter(bool stackedOnly) {
@@ -1314,6 +1337,7 @@ std::string ScenarioDriver::Summary() const {
   if (options_.goal == ScenarioGoal::DeckRoad) out << CollectionLines();
   if (options_.goal == ScenarioGoal::Social) out << BadgeLines();
   if (options_.goal == ScenarioGoal::PackDraw) out << PackDrawLines();
+  if (options_.goal == ScenarioGoal::TutorialDone) out << TutorialLines();
   const char* goal = options_.goal == ScenarioGoal::Home       ? "home"
                      : options_.goal == ScenarioGoal::Tutorial ? "tutorial"
                      : options_.goal == ScenarioGoal::Battle   ? "battle"
@@ -1321,6 +1345,7 @@ std::string ScenarioDriver::Summary() const {
                      : options_.goal == ScenarioGoal::BattleEntry ? "battle-entry"
                      : options_.goal == ScenarioGoal::Social      ? "social"
                      : options_.goal == ScenarioGoal::PackDraw ? "pack-draw"
+                     : options_.goal == ScenarioGoal::TutorialDone ? "tutorial-done"
                                                                : "name";
   out << "goal: " << goal << ": "
       << (succeeded_ ? "met" : (done_ ? "failed" : "not reached")) << " (" << Redact(reason_) << ")\n";

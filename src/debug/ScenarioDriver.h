@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "api/gacha/GachaSpin.h"
 #include "debug/ScenarioSteps.h"
 #include "platform/engine/core/Math.h"
 #include "platform/rx/Disposable.h"
@@ -46,6 +47,7 @@ enum class ScenarioGoal {
   BattleEntry,  // every step done and the BattleMatch sequence entered with its battle cache
   Social,       // as Home, then every step of the social road done and Home set up again
   PackDraw,     // as Home, then every step of the pack draw road done and Home set up again
+  TutorialDone,  // a new player's tutorial finished: every step done, Home set up and the tutorial not running
 };
 
 struct ScenarioOptions {
@@ -169,8 +171,19 @@ class ScenarioDriver {
   bool DrivePackDrawStep(const ScenarioStep& step, const std::function<void()>& done);
   // Notes each draw the pack draw sequence got from the server.
   void ObserveDraws();
+  // Notes a draw: `line` (its source) and the cards of its packs.
+  void NoteDraw(std::string line, const GachaSpin::PackList& list);
   // The draws, the items and the cards before and after.
   std::string PackDrawLines() const;
+  // The late tutorial road (ScenarioDriverTutorial.cpp): notes each tutorial pack draw and the collection before
+  // the first; its goal is Home set up after every step with the tutorial no longer running; its lines are the
+  // tutorial steps reported with their answers, the draws and the cards kept.
+  void ObserveTutorialDraws();
+  void CheckTutorialDone(bool stepsDone);
+  std::string TutorialLines() const;
+  // "tutorial steps (N): <step> <http status> <app status>, ..." of every step report, in the order answered.
+  std::string TutorialStepLine() const;
+  bool tutorialBefore_ = false;  // the collection before the tutorial's draws was taken
   void Finish(bool success, std::string reason);
   std::string LastScreen() const;
   // The screen on top now, loading screens passed over; null when none is up.

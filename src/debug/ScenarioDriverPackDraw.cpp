@@ -101,9 +101,13 @@ void ScenarioDriver::ObserveDraws() {
   auto* gacha = manager ? dynamic_cast<GachaSequence*>(manager->currentSequence().get()) : nullptr;
   if (!gacha || !gacha->result || gacha->result.get() == drawSeen_) return;
   drawSeen_ = gacha->result.get();
-  std::string line = "gacha " + std::to_string(gacha->gachaCache ? gacha->gachaCache->gachaId : 0) + ", option " +
-                     std::to_string(gacha->gachaCache ? gacha->gachaCache->consumeId : 0) + ":";
-  const auto packs = GachaDrawnPacks(gacha->result.get());
+  NoteDraw("gacha " + std::to_string(gacha->gachaCache ? gacha->gachaCache->gachaId : 0) + ", option " +
+               std::to_string(gacha->gachaCache ? gacha->gachaCache->consumeId : 0) + ":",
+           gacha->result->result_list);
+}
+
+void ScenarioDriver::NoteDraw(std::string line, const GachaSpin::PackList& list) {
+  const auto packs = GachaDrawnPacks(list);
   for (size_t i = 0; i < packs.size(); ++i) {
     line += i == 0 ? " [" : "; [";
     for (size_t c = 0; c < packs[i].size(); ++c)

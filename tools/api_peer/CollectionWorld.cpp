@@ -92,17 +92,46 @@ Resolved CollectionWorld::TutorialStep(const nlohmann::json& params) {
   nlohmann::json answer = nlohmann::json::object();
   nlohmann::json cards = nlohmann::json::array();
   if (step == kTutorialGachaStep) {
-    auto draw = ApiPeer::Fixture("player/tutorial", tutorialDraw);
+    const bool redraw = !tutorialDrawn.empty();
+    auto draw = ApiPeer::Fixture("player/tutorial", redraw && !tutorialRedraw.empty() ? tutorialRedraw : tutorialDraw);
     if (!draw || !draw->is_object()) return Refusal();
     for (const char* key : {"normal_sleeve_id", "rare_sleeve_id", "legend_sleeve_id", "result_list"})
       answer[key] = draw->contains(key) ? (*draw)[key] : nlohmann::json();
+    // A redraw replaces the draw before it: only the cards of the last draw are the player's.
+    const std::vector<int64_t> takenBack = TakeBackTutorialDraw();
     cards = GiveDrawnCards(answer);
+    tutorialDrawn = nlohmann::json::array();
+    for (const auto& pack : answer["result_list"].is_array() ? answer["result_list"] : nlohmann::json::array())
+      for (const auto& card : pack.is_array() ? pack : nlohmann::json::array())
+        if (card.is_object()) tutorialDrawn.push_back(IntOf(card, "product_id"));
+    for (int64_t cardId : takenBack) {
+      bool listed = false;
+      for (const auto& row : cards) listed = listed || IntOf(row, "i") == cardId;
+      if (!listed) cards.push_back(Row("t_card_list", "i", cardId));
+    }
   }
   nlohmann::json& row = set_["t_tutorial"];
   if (!row.is_object()) row = nlohmann::json{{"t", set_.contains("t_player") ? IntOf(set_["t_player"], "id") : 0}};
   row["s"] = step;
   answer["updated"] = {{"t_tutorial", row}};
   if (!cards.empty()) answer["updated"]["t_card_list"] = cards;
+  // The end of the tutorial makes the player: the record under the tutorial's name, from then on out of the tutorial.
+  if (step == kTutorialEndStep && (!set_.contains("t_player") || !set_["t_player"].is_object())) {
+    const int64_t id = playerId > 0 ? playerId : IntOf(row, "t");
+    row["t"] = id;
+    set_["t_player"] = {{"id", id},
+                        {"display_id", kMadeDisplayIds + id},
+                        {"name", row.contains("n") && row["n"].is_string() ? row["n"] : nlohmann::json("")},
+                        {"rating_point", 0},
+                        {"player_point", 0},
+                        {"m_rank_id", 1},
+                        {"m_icon_id", 11},
+                        {"m_title_id", 0},
+                        {"token", nullptr},
+                        {"created_at_unix", IntOf(row, "c")}};
+    answer["updated"]["t_tutorial"] = row;
+    answer["updated"]["t_player"] = set_["t_player"];
+  }
   answer["deleted"] = nullptr;
   answer["updated_missions"] = nlohmann::json::array();
   return Resolved(std::move(answer));
@@ -208,6 +237,20 @@ Resolved CollectionWorld::BreakUp(int64_t cardId) {
         {{"t_card_list", nlohmann::json::array({cardRow})}, {"t_item_list", nlohmann::json::array({dustRow})}}},
        {"deleted", nullptr},
        {"updated_missions", nlohmann::json::array()}});
+}
+
+std::vector<int64_t> CollectionWorld::TakeBackTutorialDraw() {
+  std::vector<int64_t> taken;
+  for (const auto& card : tutorialDrawn.is_array() ? tutorialDrawn : nlohmann::json::array()) {
+    if (!card.is_number_integer()) continue;
+    const int64_t cardId = card.get<int64_t>();
+    const int64_t owned = Count("t_card_list", "i", cardId);
+    if (owned <= 0) continue;
+    Row("t_card_list", "i", cardId)["n"] = owned - 1;
+    if (std::find(taken.begin(), taken.end(), cardId) == taken.end()) taken.push_back(cardId);
+  }
+  tutorialDrawn = nlohmann::json::array();
+  return taken;
 }
 
 nlohmann::json CollectionWorld::GiveDrawnCards(nlohmann::json& draw) {

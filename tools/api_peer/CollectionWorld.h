@@ -58,7 +58,10 @@
 // the player's id when the row is new) and answers the row as "updated"; every reported step is kept in order. A
 // step named in `failTutorialSteps` is answered with that status instead and changes nothing. A report with a
 // name is left to the peer. The pack step (89) also draws: the packs and the three sleeve ids of the draw named
-// `tutorialDraw` of the "player/tutorial" fixture, each card one copy more ("is_new" as for a spin).
+// `tutorialDraw` of the "player/tutorial" fixture, each card one copy more ("is_new" as for a spin). A later pack
+// step is a redraw: the copies the draw before gave (`tutorialDrawn`) are taken back first, and the draw is
+// `tutorialRedraw` when one is named. The end step (99) makes the player record ("t_player") of a player without
+// one: id `playerId` (else the tutorial row's "t"), the tutorial row's name and creation time, answered with it.
 //
 // "sub_tutorial/read" {"m_sub_tutorial_id"} adds the page to "t_sub_tutorial_list" ("m"; "i" the next row id)
 // unless it is there already, and answers its row as "updated".
@@ -83,6 +86,9 @@ class CollectionWorld {
   static constexpr int64_t kMaxDust = 999999999;
   static constexpr const char* kRefused = "-1";
   static constexpr int64_t kTutorialGachaStep = 89;
+  static constexpr int64_t kTutorialEndStep = 99;
+  // The display ids of the players the end step makes: the player id above this.
+  static constexpr int64_t kMadeDisplayIds = 600000000;
 
   CollectionWorld(nlohmann::json playerDataSet, nlohmann::json masterCards, nlohmann::json serverConst,
                   nlohmann::json gachaOptions = nlohmann::json::array());
@@ -113,6 +119,10 @@ class CollectionWorld {
 
   std::string spinDraw = "default";
   std::string tutorialDraw = "pack";
+  std::string tutorialRedraw;  // empty: a redraw draws `tutorialDraw` again
+  // The card ids of the last tutorial draw, one entry per copy given; kept by the owner between worlds.
+  nlohmann::json tutorialDrawn = nlohmann::json::array();
+  int64_t playerId = 0;  // the id of the player record the end step makes; 0: the tutorial row's "t"
   // The roulette spins and passport purchases, over the same player data.
   ShopWorld shop;
 
@@ -135,6 +145,8 @@ class CollectionWorld {
   Resolved SortDecks(const nlohmann::json& params);
   Resolved TutorialStep(const nlohmann::json& params);
   Resolved ReadSubTutorial(const nlohmann::json& params);
+  // Takes one copy back per entry of `tutorialDrawn` and clears it; the cards whose copies changed. Lock held.
+  std::vector<int64_t> TakeBackTutorialDraw();
   // One copy more of every card of the draw's "result_list", whose "is_new" it sets; the changed card rows.
   // Lock held.
   nlohmann::json GiveDrawnCards(nlohmann::json& draw);

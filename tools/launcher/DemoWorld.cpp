@@ -53,6 +53,10 @@ DemoWorld::DemoWorld(DemoWorld&& other) noexcept {
   socialTemplate_ = std::move(other.socialTemplate_);
   refuseDeckNames_ = other.refuseDeckNames_;
   spinDraw_ = std::move(other.spinDraw_);
+  tutorialDraw_ = std::move(other.tutorialDraw_);
+  tutorialRedraw_ = std::move(other.tutorialRedraw_);
+  tutorialDrawn_ = std::move(other.tutorialDrawn_);
+  failTutorialSteps_ = std::move(other.failTutorialSteps_);
   template_ = std::move(other.template_);
   masterCards_ = std::move(other.masterCards_);
   gachaOptions_ = std::move(other.gachaOptions_);
@@ -138,6 +142,20 @@ std::optional<api_peer::Resolved> DemoWorld::AnswerCard(const api_peer::LoggedRe
   if (it == accounts_.end()) return api_peer::Resolved::Status(api_peer::CollectionWorld::kRefused);
   api_peer::CollectionWorld collection(it->second, masterCards_, serverConst, gachaOptions_);
   collection.spinDraw = spinDraw_;
+  collection.tutorialDraw = tutorialDraw_;
+  collection.tutorialRedraw = tutorialRedraw_;
+  if (auto drawn = tutorialDrawn_.find(sdkToken); drawn != tutorialDrawn_.end()) collection.tutorialDrawn = drawn->second;
+  if (auto id = playerIds_.find(sdkToken); id != playerIds_.end()) collection.playerId = id->second;
+  if (request.method == "player/tutorial") {
+    const auto parsed = nlohmann::json::parse(params, nullptr, false);
+    const int64_t step = parsed.is_object() && parsed.contains("step") && parsed["step"].is_number_integer()
+                             ? parsed["step"].get<int64_t>()
+                             : -1;
+    if (auto fail = failTutorialSteps_.find(step); fail != failTutorialSteps_.end() && fail->second.second > 0) {
+      --fail->second.second;
+      collection.FailTutorialStep(step, fail->second.first);
+    }
+  }
   if (refuseDeckNames_ && (request.method == "deck/add" || request.method == "deck/edit")) {
     const auto parsed = nlohmann::json::parse(params, nullptr, false);
     const std::string name = Text(parsed, "name");
@@ -146,7 +164,29 @@ std::optional<api_peer::Resolved> DemoWorld::AnswerCard(const api_peer::LoggedRe
   }
   auto answer = collection.Answer(request.method, params);
   it->second = collection.PlayerDataSet();
+  tutorialDrawn_[sdkToken] = collection.tutorialDrawn;
   return answer;
+}
+
+void DemoWorld::SetTutorialDraws(std::string first, std::string redraw) {
+  std::lock_guard lock(mutex_);
+  tutorialDraw_ = std::move(first);
+  tutorialRedraw_ = std::move(redraw);
+}
+
+void DemoWorld::FailTutorialStep(int64_t step, std::string status, int times) {
+  std::lock_guard lock(mutex_);
+  failTutorialSteps_[step] = {std::move(status), times};
+}
+
+void DemoWorld::StartTutorialAt(const std::string& account, int64_t step, const std::string& name,
+                                api_peer::ApiPeer& api) {
+  const int64_t id = Ensure(account, &api);
+  std::lock_guard lock(mutex_);
+  nlohmann::json& set = accounts_[account];
+  set = template_;
+  set["t_tutorial"] = {{"t", id}, {"s", step}, {"n", name}, {"c", 1700000000}};
+  tutorialDrawn_.erase(account);
 }
 
 void DemoWorld::ResetCollections() {

@@ -92,6 +92,14 @@ class DemoWorld {
   // The draw of the "gacha/spin" fixture every spin is answered with ("default" at first).
   void SetSpinDraw(std::string name);
 
+  // The tutorial draws of the "player/tutorial" fixture: the first pack step's, and each redraw's.
+  void SetTutorialDraws(std::string first, std::string redraw);
+  // The first `times` reports of tutorial step `step` are answered with `status` and change nothing.
+  void FailTutorialStep(int64_t step, std::string status, int times);
+  // Makes the world of `account` (when new) from the template and sets its tutorial row to `step` under `name`:
+  // a new player who left the tutorial there.
+  void StartTutorialAt(const std::string& account, int64_t step, const std::string& name, api_peer::ApiPeer& api);
+
   // Accounts made from the template so far.
   size_t AccountsMade() const;
 
@@ -114,6 +122,9 @@ class DemoWorld {
   nlohmann::json socialTemplate_ = nlohmann::json::object();
   bool refuseDeckNames_ = false;
   std::string spinDraw_ = "default";
+  std::string tutorialDraw_ = "pack", tutorialRedraw_;
+  std::map<std::string, nlohmann::json> tutorialDrawn_;  // by account: the card ids its last tutorial draw gave
+  std::map<int64_t, std::pair<std::string, int>> failTutorialSteps_;  // step -> status, reports left to fail
   nlohmann::json template_;
   nlohmann::json masterCards_ = nlohmann::json::array();
   nlohmann::json gachaOptions_ = nlohmann::json::array();

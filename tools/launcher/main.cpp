@@ -3,10 +3,11 @@
 // script each), stops the peers, prints the summaries and exits 0 only when every run met its goal.
 //   launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]
 //            [--runs returning,new,deck-road,again,deck-road-again,title-name,title-simple,title-takeover,title-link,
-//                    title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw]
+//                    title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw,
+//                    tutorial-late]
 //            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|kill-download|
 //                     deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|battle-mute|
-//                     spin-out-of-term|drop-occupied]
+//                     spin-out-of-term|drop-occupied|step99-fails]
 //            [--scenarios DIR]
 // "story" and "story-battle" follow a step script too, through the story map: a story stage played to its end and
 // back to Home, and a battle stage up to its story battle; "story-start" is "story" with "story/start" refused.
@@ -34,6 +35,13 @@
 // Home, the shop, the pack store with its help page, one pack bought with gold, opened and its cards turned, the
 // results and back to Home; the demo's collections are reset before it. The fault "spin-out-of-term" runs it on
 // DIR/pack-draw-out-of-term.json against a sale that is over: the end-of-sale dialog, the shop menu, Home.
+// "tutorial-late" (only by --runs) is a new player of its own bridge (bridge/tutorial-late.json) whose tutorial
+// stands at step 14 under its name, on DIR/tutorial-late.json (budget 120 s unless --budget is given): the title
+// routes it through its not-implemented dialog to the tutorial download with the manual paged once, the tutorial
+// pack draw opened, drawn again and opened by itself, the cards kept and Home once step 99 is saved; the launcher
+// checks the world at step 99 with a player record. The fault "step99-fails" runs it on
+// DIR/tutorial-late-step99-fails.json with the first step-99 report refused: the error dialog, the list again, the
+// second keep saved and Home.
 // "again" runs the returning player once more on the data folder of its first run (stored credentials) and
 // also requires that no account was signed up during it. A fault run is one run of the returning player against
 // a peer with the fault switched on; it exits 1 with the reason the run gave. "readonly-data" is the returning
@@ -138,12 +146,21 @@ std::optional<RunPlan> PlanOf(const std::string& run) {
   if (run == "social" || run == "social-again") return RunPlan{"returning", "social", "", "", true};
   // One pack bought with gold in the pack store, opened, and back to Home.
   if (run == "pack-draw") return RunPlan{"returning", "pack-draw", "", "", true};
+  // A new player whose tutorial stands after the second battle: the title hands it to the tutorial download, the
+  // tutorial pack draw (drawn again once), and Home once the tutorial's end is saved.
+  if (run == "tutorial-late") return RunPlan{"tutorial-late", "tutorial-done", "", "", true};
   return std::nullopt;
 }
 
 // The pack draw's gold (item 2001) and the price of one pack in it (master.json's option 2011).
 constexpr int64_t kDemoGold = 2001;
 constexpr int64_t kDemoGoldForOnePack = 100;
+
+// Where the late tutorial run's player left the tutorial: step 14, for which the title's routing offers the
+// tutorial download (step 13, the second battle's start, would replay that battle), and the name it gave.
+constexpr int64_t kTutorialLateStep = 14;
+constexpr const char* kTutorialLateName = "Mira";
+constexpr int64_t kTutorialEndStep = 99;
 
 // The battle run's budget in seconds (the longer of it and --budget).
 constexpr double kBattleBudget = 150;
@@ -208,7 +225,8 @@ std::optional<std::vector<std::string>> MadeRuns(const fs::path& out) {
     const bool runName = name == "returning" || name == "new" || name == "again" || name.rfind("fault-", 0) == 0 ||
                          name.rfind("title-", 0) == 0 || name.rfind("battle", 0) == 0 ||
                          name.rfind("story", 0) == 0 || name.rfind("deck-road", 0) == 0 ||
-                         name.rfind("social", 0) == 0 || name.rfind("pack-draw", 0) == 0;
+                         name.rfind("social", 0) == 0 || name.rfind("pack-draw", 0) == 0 ||
+                         name.rfind("tutorial", 0) == 0;
     if (!runName || !it->is_directory(ec) || !fs::is_regular_file(it->path() / "stdout.txt", ec)) return std::nullopt;
     runs.push_back(name);
   }
@@ -587,13 +605,47 @@ std::string CheckPackDrawRun(const std::string& summary, const std::vector<api_p
   return {};
 }
 
+// The channel token a bridge script's SDK login hands over; empty when it names none.
+std::string ChannelTokenOf(const fs::path& bridge) {
+  const auto doc = nlohmann::json::parse(ReadText(bridge), nullptr, false);
+  try {
+    const auto data = nlohmann::json::parse(doc.at("methods").at("Login").at("replies").at(0).at("arg").at("data").get<std::string>());
+    return data.at("token").get<std::string>();
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+// What the late tutorial run must show: the road's sequences, the pack step reported for the draw and the redraw
+// and the end saved (after one refused report on the fault's road), the two draws and the kept cards, and the
+// player's world at the end step with its player record.
+std::string CheckTutorialLateRun(const std::string& summary, const nlohmann::json& world, bool endRefusedOnce) {
+  if (summary.empty()) return {};
+  std::vector<std::string> lines = {
+      " -> Title -> TutorialDownload -> TutorialGacha -> TutorialGachaResult -> TutorialGacha -> TutorialGachaResult -> Home\n",
+      "draws (2):\n  tutorial draw: [331 new, 332 new, 333 new, 334 new, 335 new]; [336 new, 337 new, 338 new, 339 new, 340 new]\n"
+      "  tutorial draw: [341 new, 342 new, 343 new, 344 new, 345 new]; [346 new, 347 new, 348 new, 349 new, 350 new]\n",
+      "card 341: copies 0 -> 1\n", "card 350: copies 0 -> 1\n"};
+  lines.push_back(endRefusedOnce ? "tutorial steps (4): 89 200 10000, 89 200 10000, 99 200 -1, 99 200 10000\n"
+                                 : "tutorial steps (3): 89 200 10000, 89 200 10000, 99 200 10000\n");
+  for (const std::string& line : lines)
+    if (summary.find(line) == std::string::npos) return "the summary does not show \"" + line + "\"";
+  if (summary.find("card 331:") != std::string::npos) return "a card of the first tutorial draw is still held";
+  const bool ended = world.is_object() && world.contains("t_tutorial") && world["t_tutorial"].is_object() &&
+                     world["t_tutorial"].value("s", int64_t{0}) == kTutorialEndStep;
+  if (!ended) return "the player's world does not stand at the tutorial's end step";
+  if (!world.contains("t_player") || !world["t_player"].is_object() || world["t_player"].value("name", "") != kTutorialLateName)
+    return "the player's world has no player record under the tutorial's name";
+  return {};
+}
+
 int Usage() {
   std::cerr << "usage: launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]\n"
                "                [--runs returning,new,again,deck-road,deck-road-again,title-name,title-simple,title-takeover,title-link,"
                "title-quillon,battle,battle-reconnect,story,story-battle,social,social-again]\n"
                "                [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|"
                "kill-download|deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|"
-               "battle-mute|spin-out-of-term|drop-occupied] [--scenarios DIR]\n";
+               "battle-mute|spin-out-of-term|drop-occupied|step99-fails] [--scenarios DIR]\n";
   return 2;
 }
 
@@ -632,7 +684,7 @@ int main(int argc, char** argv) {
       o.fault != "nil-server-const" && o.fault != "readonly-data" && o.fault != "kill-store" &&
       o.fault != "kill-download" && o.fault != "deck-ngword" && o.fault != "story-start" &&
       o.fault != "story-script-error" && o.fault != "gift-receive" && !IsBattleFault(o.fault) &&
-      o.fault != "spin-out-of-term")
+      o.fault != "spin-out-of-term" && o.fault != "step99-fails")
     return Usage();
   const bool readOnlyData = o.fault == "readonly-data";
   const bool killStore = o.fault == "kill-store";
@@ -645,6 +697,8 @@ int main(int argc, char** argv) {
   const bool giftReceive = o.fault == "gift-receive";
   // The pack draw against a sale that has ended: the spin is answered "out_of_term".
   const bool spinOutOfTerm = o.fault == "spin-out-of-term";
+  // The late tutorial against a server that refuses the first report of the tutorial's end.
+  const bool step99Fails = o.fault == "step99-fails";
   // A peer fault is one short run; a read-only data folder needs a first run to fill it.
   if (!o.fault.empty()) o.runs = readOnlyData ? std::vector<std::string>{"returning", "again"}
                                               : std::vector<std::string>{"returning"};
@@ -654,6 +708,7 @@ int main(int argc, char** argv) {
   if (storyStart || storyScriptError) o.runs = {"story"};
   if (spinOutOfTerm) o.runs = {"pack-draw"};
   if (giftReceive) o.runs = {"social"};
+  if (step99Fails) o.runs = {"tutorial-late"};
   const bool battleFault = IsBattleFault(o.fault);
   if (battleFault) o.runs = {"battle"};
   const auto runName = [&](const std::string& run, size_t index) {
@@ -734,6 +789,9 @@ int main(int argc, char** argv) {
     if (deckNgWord) world.RefuseDeckNames(true);
     // The demo's pack pool: one pack of five cards, each new to the returning player.
     world.SetSpinDraw(spinOutOfTerm ? "out_of_term" : "demo_pack");
+    // The tutorial pack draw's pool: one draw, and another on a redraw.
+    world.SetTutorialDraws("demo_tutorial", "demo_tutorial_redraw");
+    if (step99Fails) world.FailTutorialStep(kTutorialEndStep, "-1", 1);
 
     // A battle fault's run walks to Home and into the battle first: a budget of its own, as short as the fault
     // allows. The refused endpoint fails on the matching screen and the muted peer once the versus cut-in has
@@ -742,7 +800,7 @@ int main(int argc, char** argv) {
     const double battleFaultBudget = o.fault == "battle-endpoint" ? 25.0 : o.fault == "battle-mute" ? 60.0 : 120.0;
     const double budget =
         o.fault.empty() || readOnlyData || killStore || killDownload || deckNgWord || storyStart || storyScriptError ||
-                giftReceive || spinOutOfTerm
+                giftReceive || spinOutOfTerm || step99Fails
             ? o.budget
         : battleFault ? battleFaultBudget
                       : std::min(o.budget, 12.0);
@@ -790,6 +848,13 @@ int main(int argc, char** argv) {
       if (packDraw) world.ResetCollections();
       // Gold for one pack (the gold option's price), held for the pack draw only.
       if (packDraw) world.SetItemCount(kDemoGold, kDemoGoldForOnePack);
+      const bool tutorialLate = run == "tutorial-late";
+      const std::string tutorialLateToken =
+          tutorialLate ? ChannelTokenOf(o.demo / "bridge" / (player + ".json")) : std::string();
+      if (tutorialLate) {
+        if (tutorialLateToken.empty()) throw std::runtime_error("the tutorial-late bridge hands over no channel token");
+        world.StartTutorialAt(tutorialLateToken, kTutorialLateStep, kTutorialLateName, api);
+      }
       fs::create_directories(data);
       fs::permissions(data, fs::perms::owner_all, fs::perm_options::replace, ec);
       dataOf[run] = data;
@@ -807,7 +872,7 @@ int main(int argc, char** argv) {
       // A battle fault keeps its own short budget.
       const double runBudget =
           (run == "battle" && !battleFault) || run == "battle-reconnect" ? std::max(budget, kBattleBudget)
-          : packDraw && !o.budgetGiven                                  ? 120.0
+          : (packDraw || tutorialLate) && !o.budgetGiven                ? 120.0
                                                                         : budget;
       std::vector<std::string> args = {"--scenario",   dir.string(),
                                        "--label",      result.name,
@@ -830,6 +895,7 @@ int main(int argc, char** argv) {
         const std::string script = run == "deck-road-again"                      ? "deck-road"
                                    : run == "social-again"                       ? "social"
                                    : spinOutOfTerm                               ? "pack-draw-out-of-term"
+                                   : step99Fails                                 ? "tutorial-late-step99-fails"
                                    : o.fault == "drop-occupied" && run == "battle" ? "battle-drop-occupied"
                                                                                  : run;
         args.insert(args.end(), {"--steps", (o.scenarios / (script + ".json")).string(), "--fixtures", fixtures->path()});
@@ -952,7 +1018,8 @@ int main(int argc, char** argv) {
             result.note = "after the kill " + name + " was asked for " + std::to_string(asked) + " times in all";
         }
       }
-      if (plan.steps && result.note.empty() && result.exitCode == 0 && !deckRoad && !socialRoad && !packDraw)
+      if (plan.steps && result.note.empty() && result.exitCode == 0 && !deckRoad && !socialRoad && !packDraw &&
+          !tutorialLate)
         result.note = CheckTitleRun(run, result.summary, api.Requests(), requestsBefore);
       // A story stage's scene plays every action it collected; on the fault's script it ends at its one error,
       // named in the report, and the road still goes on.
@@ -971,6 +1038,9 @@ int main(int argc, char** argv) {
       if (packDraw && result.note.empty())
         result.note = CheckPackDrawRun(result.exitCode == 0 ? result.summary : std::string(), api.Requests(),
                                        requestsBefore, world.AccountsMade() != accountsBefore, spinOutOfTerm);
+      if (tutorialLate && result.note.empty())
+        result.note = CheckTutorialLateRun(result.exitCode == 0 ? result.summary : std::string(),
+                                           world.PlayerDataSet(tutorialLateToken), step99Fails);
       if (result.summary.empty() && result.note.empty())
         result.note = "the client wrote no summary (exit " + std::to_string(result.exitCode) + ")";
       // A start after a kill reads the old or the new values of each store, never a broken file.

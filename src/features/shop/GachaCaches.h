@@ -31,17 +31,22 @@ struct GachaDebugCache {
   std::optional<std::string> asset_path;
 };
 
-// The drawn packs, each its cards in the server's order; null packs and cards read as empty.
-inline std::vector<std::vector<GachaSpin::GachaSpinResult>> GachaDrawnPacks(const GachaSpin::Result* drawn) {
+// The drawn packs of a draw's pack list (a paid draw's or the tutorial's), each its cards in the server's order;
+// null packs and cards read as empty.
+inline std::vector<std::vector<GachaSpin::GachaSpinResult>> GachaDrawnPacks(const GachaSpin::PackList& list) {
   std::vector<std::vector<GachaSpin::GachaSpinResult>> packs;
-  if (!drawn || !drawn->result_list) return packs;
-  for (const auto& pack : *drawn->result_list) {
+  if (!list) return packs;
+  for (const auto& pack : *list) {
     std::vector<GachaSpin::GachaSpinResult>& cards = packs.emplace_back();
     if (!pack) continue;
     for (const auto& card : *pack)
       if (card) cards.push_back(*card);
   }
   return packs;
+}
+
+inline std::vector<std::vector<GachaSpin::GachaSpinResult>> GachaDrawnPacks(const GachaSpin::Result* drawn) {
+  return drawn ? GachaDrawnPacks(drawn->result_list) : std::vector<std::vector<GachaSpin::GachaSpinResult>>{};
 }
 
 // Every drawn card, pack after pack.

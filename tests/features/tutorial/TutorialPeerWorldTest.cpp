@@ -51,6 +51,64 @@ TEST(TutorialPeerWorld, ThePackStepDrawsWithTheSleevesAndTheEndStepIsKept) {
   EXPECT_EQ(world.TutorialSteps(), (std::vector<int64_t>{89, 99}));
 }
 
+TEST(TutorialPeerWorld, ARedrawReplacesTheDrawAndTheEndMakesThePlayerOnce) {
+  nlohmann::json set = nlohmann::json::object();
+  set["t_tutorial"] = {{"t", 0}, {"s", 14}, {"n", "Mira"}, {"c", 1700000123}};
+  set["t_card_list"] = nlohmann::json::array({{{"i", 331}, {"n", 2}}});
+  CollectionWorld world(set, nlohmann::json::array(), nlohmann::json::object());
+  world.tutorialDraw = "demo_tutorial";
+  world.tutorialRedraw = "demo_tutorial_redraw";
+  world.playerId = 4242;
+
+  auto first = world.Answer("player/tutorial", R"({"step":89})");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->result["result_list"][0][0]["is_new"], false) << "card 331 was held before the draw";
+  EXPECT_EQ(Copies(world.PlayerDataSet(), 331), 3);
+  EXPECT_EQ(Copies(world.PlayerDataSet(), 340), 1);
+
+  // The redraw gives its own cards and takes back what the first draw gave, and says so.
+  auto again = world.Answer("player/tutorial", R"({"step":89})");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->result["result_list"][0][0]["product_id"], 341);
+  EXPECT_EQ(again->result["result_list"][0][0]["is_new"], true);
+  const nlohmann::json drawn = world.PlayerDataSet();
+  EXPECT_EQ(Copies(drawn, 331), 2);
+  EXPECT_EQ(Copies(drawn, 340), 0);
+  EXPECT_EQ(Copies(drawn, 341), 1);
+  EXPECT_EQ(Copies(drawn, 350), 1);
+  bool takenBackListed = false;
+  for (const auto& row : again->result["updated"]["t_card_list"]) takenBackListed |= row["i"] == 340 && row["n"] == 0;
+  EXPECT_TRUE(takenBackListed) << again->result["updated"].dump();
+  EXPECT_FALSE(drawn.contains("t_player")) << "drawing is not the end";
+
+  auto end = world.Answer("player/tutorial", R"({"step":99})");
+  ASSERT_TRUE(end);
+  const nlohmann::json& made = end->result["updated"]["t_player"];
+  EXPECT_EQ(made["id"], 4242);
+  EXPECT_EQ(made["name"], "Mira");
+  EXPECT_EQ(made["display_id"], CollectionWorld::kMadeDisplayIds + 4242);
+  EXPECT_EQ(made["created_at_unix"], 1700000123);
+  EXPECT_EQ(end->result["updated"]["t_tutorial"]["t"], 4242);
+  EXPECT_EQ(world.PlayerDataSet()["t_player"], made);
+  // The player record stands from then on: a second end report makes no other.
+  auto twice = world.Answer("player/tutorial", R"({"step":99})");
+  ASSERT_TRUE(twice);
+  EXPECT_FALSE(twice->result["updated"].contains("t_player"));
+  EXPECT_EQ(Copies(world.PlayerDataSet(), 341), 1) << "keeping changes no card";
+}
+
+TEST(TutorialPeerWorld, ARefusedEndMakesNoPlayer) {
+  nlohmann::json set = nlohmann::json::object();
+  set["t_tutorial"] = {{"t", 9}, {"s", 89}, {"n", "Mira"}, {"c", 1}};
+  CollectionWorld world(set, nlohmann::json::array(), nlohmann::json::object());
+  world.FailTutorialStep(99, "-1");
+  auto end = world.Answer("player/tutorial", R"({"step":99})");
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->status, "-1");
+  EXPECT_FALSE(world.PlayerDataSet().contains("t_player"));
+  EXPECT_EQ(world.PlayerDataSet()["t_tutorial"]["s"], 89);
+}
+
 TEST(TutorialPeerWorld, ReadingAHelpPageAddsItOnce) {
   CollectionWorld world = World();
   for (int time = 0; time < 2; ++time) {
