@@ -3,9 +3,13 @@
 //   client --screenshot FILE --screenshot-frame N  writes a PNG of frame N (no display needed), then exits
 //   client --window                               shows the frames in a window (when built with SDL2)
 // A scripted run against servers of one's choosing (the launcher's):
-//   client --scenario DIR [--goal home|name|tutorial|battle|battle-entry|deck-road|social|pack-draw|tutorial-done] [--budget SECONDS] [--label NAME]
+//   client --scenario DIR [--goal home|name|tutorial|battle|battle-entry|deck-road|social|pack-draw|tutorial-done|directions] [--budget SECONDS] [--label NAME]
 //          [--data DIR] [--deployment FILE] [--bridge FILE] [--texts DIR] [--language NAME] [--window]
 //          [--steps FILE [--fixtures FILE]] [--sdk SDKTYPE] [--channel-library FILE]
+//          [--direction-watchdog SECONDS] [--direction-expect FALLBACKS,WATCHDOG,ERRORS]
+// "directions" is the battle goal with the battle's directions reported; its goal also wants every director type
+// played, one counter resumed, and the fall-backs, watchdog ends and script errors of --direction-expect (2,0,0).
+// --direction-watchdog sets the seconds after which a direction's results are shown without it.
 // paces frames at 60 per second on the steady clock, lets the scenario driver tap the title (or follow the
 // step script of --steps, whose secret texts come from the fixture file of --fixtures), writes its
 // screenshots and summary.txt into DIR, prints the summary and exits 0 only when the goal was met. With
@@ -14,6 +18,7 @@
 // the player's language choice before the start, as a choice made in an earlier session would be. --sdk names
 // the channel adapter (an SDKType name) in place of the build's setting; --channel-library registers the
 // classes of a scripted channel library (see RegisterScriptedLibrary).
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +74,7 @@
 #include "ui/startup/StartupScreens.h"
 #include "debug/ScenarioDriver.h"
 #include "DeploymentFile.h"
+#include "battle/direction/DirectionSettings.h"
 #include "core/app/DeploymentSettings.h"
 #include "TextPackage.h"
 #include "data/player/PlayerPrefsController.h"
@@ -115,9 +121,10 @@ bool ReadSeconds(const char* text, double& out) {
 int Usage() {
   std::fprintf(stderr,
                "usage: client [--headless] [--frames N] [--screenshot FILE [--screenshot-frame N]] [--window]\n"
-               "       client --scenario DIR [--goal home|name|tutorial|battle|battle-entry|deck-road|social|pack-draw|tutorial-done] [--budget SECONDS] [--label NAME] [--data DIR]\n"
+               "       client --scenario DIR [--goal home|name|tutorial|battle|battle-entry|deck-road|social|pack-draw|tutorial-done|directions] [--budget SECONDS] [--label NAME] [--data DIR]\n"
                "              [--deployment FILE] [--bridge FILE] [--texts DIR] [--language japanese|english] [--window]\n"
-               "              [--steps FILE [--fixtures FILE]] [--sdk SDKTYPE] [--channel-library FILE]\n");
+               "              [--steps FILE [--fixtures FILE]] [--sdk SDKTYPE] [--channel-library FILE]\n"
+               "              [--direction-watchdog SECONDS] [--direction-expect FALLBACKS,WATCHDOG,ERRORS]\n");
   return 2;
 }
 
@@ -134,6 +141,9 @@ int main(int argc, char** argv) {
   std::optional<Korvet::nsLanguageType> language;
   Vantor::ScenarioGoal goal = Vantor::ScenarioGoal::Home;
   double budget = 60;
+  bool directions = false;
+  std::optional<double> directionWatchdog;
+  std::array<int, 3> directionExpect = {2, 0, 0};  // fall-backs, watchdog ends, script errors
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--scenario" && i + 1 < argc) {
@@ -149,7 +159,18 @@ int main(int argc, char** argv) {
       else if (value == "battle-entry") goal = Vantor::ScenarioGoal::BattleEntry;
       else if (value == "pack-draw") goal = Vantor::ScenarioGoal::PackDraw;
       else if (value == "tutorial-done") goal = Vantor::ScenarioGoal::TutorialDone;
-      else return Usage();
+      else if (value == "directions") {
+        // The battle road, its directions reported and counted in its goal.
+        goal = Vantor::ScenarioGoal::Battle;
+        directions = true;
+      } else return Usage();
+    } else if (arg == "--direction-watchdog" && i + 1 < argc) {
+      double seconds = 0;
+      if (!ReadSeconds(argv[++i], seconds)) return Usage();
+      directionWatchdog = seconds;
+    } else if (arg == "--direction-expect" && i + 1 < argc) {
+      if (std::sscanf(argv[++i], "%d,%d,%d", &directionExpect[0], &directionExpect[1], &directionExpect[2]) != 3)
+        return Usage();
     } else if (arg == "--budget" && i + 1 < argc) {
       if (!ReadSeconds(argv[++i], budget)) return Usage();
     } else if (arg == "--label" && i + 1 < argc) {
@@ -251,7 +272,17 @@ int main(int argc, char** argv) {
     scenarioOptions.scripted = !stepsFile.empty();
     scenarioOptions.steps = std::move(steps);
     scenarioOptions.secrets = std::move(fixtures);
+    scenarioOptions.directions = directions;
+    scenarioOptions.directionFallbacks = directionExpect[0];
+    scenarioOptions.directionWatchdogs = directionExpect[1];
+    scenarioOptions.directionScriptErrors = directionExpect[2];
     driver = std::make_unique<Vantor::ScenarioDriver>(engine, scenarioOptions, std::move(counted));
+  }
+  if (directionWatchdog) {
+    // Read once the engine stands: the override keeps the shipped settings' other values.
+    Vantor::DirectionSettings settings = Vantor::DirectionSettings::Current();
+    settings.WatchdogSeconds = static_cast<float>(*directionWatchdog);
+    Vantor::DirectionSettings::Override(settings);
   }
   engine.Service<plat::device::DeviceService>();  // routes Application::OpenURL to the browser service
   kit::skel::RegisterSkeletonReaders(engine);

@@ -283,10 +283,12 @@ ScenarioDriver::ScenarioDriver(eng::Engine& engine, ScenarioOptions options, std
            for (std::string& action : ActionsOf(message)) battleActions_.push_back(std::move(action));
          }});
   }
+  WatchDirections();
 }
 
 ScenarioDriver::~ScenarioDriver() {
   if (options_.goal == ScenarioGoal::Battle) SetBattleMessageWatch({});
+  UnwatchDirections();
   mapSubscription_.Dispose();
 }
 
@@ -309,6 +311,7 @@ bool ScenarioDriver::AfterFrame() {
   if (options_.goal == ScenarioGoal::Social) ObserveBadges();
   ObserveBattleConnection();
   ObserveBattleReport();
+  ObserveDirections();
   CheckGoal();
   if (done_) return true;
   int exceptions = 0;
@@ -956,6 +959,10 @@ void ScenarioDriver::CheckGoal() {
       Finish(false, "Home was set up again after the battle before " + StepLabel(step_));
       return;
     }
+    if (std::string short_ = DirectionsShortOfGoal(); !short_.empty()) {
+      Finish(false, "Home was set up again after the battle's result, but " + short_);
+      return;
+    }
     Finish(true, "Home is set up again after the battle's result");
     return;
   }
@@ -1333,6 +1340,7 @@ std::string ScenarioDriver::Summary() const {
     out << "battle actions taken (" << battleActions_.size() << "): " << Join(battleActions_, ", ") << "\n";
     out << BattleConnectionLines();
     out << BattleReportLines();
+    out << DirectionLines();
   }
   if (options_.goal == ScenarioGoal::DeckRoad) out << CollectionLines();
   if (options_.goal == ScenarioGoal::Social) out << BadgeLines();
@@ -1340,7 +1348,7 @@ std::string ScenarioDriver::Summary() const {
   if (options_.goal == ScenarioGoal::TutorialDone) out << TutorialLines();
   const char* goal = options_.goal == ScenarioGoal::Home       ? "home"
                      : options_.goal == ScenarioGoal::Tutorial ? "tutorial"
-                     : options_.goal == ScenarioGoal::Battle   ? "battle"
+                     : options_.goal == ScenarioGoal::Battle   ? (options_.directions ? "directions" : "battle")
                      : options_.goal == ScenarioGoal::DeckRoad ? "deck-road"
                      : options_.goal == ScenarioGoal::BattleEntry ? "battle-entry"
                      : options_.goal == ScenarioGoal::Social      ? "social"

@@ -61,6 +61,12 @@ struct ScenarioOptions {
   // summary.
   std::map<std::string, std::string> secrets;
   bool scripted = false;  // a step script was given (even an empty one): the title is tapped only by steps
+  // A battle goal that also reports the battle's directions, and the fall-backs, watchdog ends and script
+  // errors its goal expects of them.
+  bool directions = false;
+  int directionFallbacks = 2;
+  int directionWatchdogs = 0;
+  int directionScriptErrors = 0;
   // The transport the recorder hands the transfers to; null: the real one made from the service's settings.
   std::shared_ptr<plat::web::WebTransport> transport;
 };
@@ -269,6 +275,16 @@ class ScenarioDriver {
   static std::string BattleFieldStateName(int32_t state);
   // "NN-<base>.png" of the screen as it stands.
   void ShotNamed(const std::string& base);
+  // The directions report (ScenarioDriverDirections.cpp): each direction the battle played, told as it ends,
+  // and the field photographed early in each one's Execute state.
+  struct DirectionsReport;
+  std::shared_ptr<DirectionsReport> directions_;
+  void WatchDirections();
+  void UnwatchDirections();
+  void ObserveDirections();
+  std::string DirectionLines() const;
+  // Why the directions fall short of the goal; empty when they meet it.
+  std::string DirectionsShortOfGoal() const;
 
   std::vector<std::string> screens_;
   std::set<int> screenTypesSeen_;

@@ -9,6 +9,10 @@
 
 #include <algorithm>
 
+#include "battle/direction/DirectionPlayer.h"
+#include "battle/direction/DirectionPlayerData.h"
+#include "battle/direction/DirectionScript.h"
+#include "battle/direction/Interpreter.h"
 #include "debug/ScenarioDriver.h"
 #include "platform/ui/UiFixture.h"
 #include "ui/view/ViewBase.h"
@@ -152,6 +156,56 @@ TEST(ScenarioDriverTest, TheStoryBlockNamesTheIncludesAndTheFirstScriptError) {
   EXPECT_EQ(summary.find("stack traceback"), std::string::npos) << summary;
   EXPECT_NE(summary.find("lines: 0 warnings, 3 errors"), std::string::npos) << summary;
   EXPECT_NE(summary.find("map commands published (0): none\n"), std::string::npos) << summary;
+  std::filesystem::remove_all(options.outDir);
+}
+
+// A directions run's report: each direction as it ends, in that order, with what it did and how it ended, and
+// the totals; a battle run without the directions report notes none.
+TEST(ScenarioDriverTest, TheDirectionsBlockListsEachEndedDirectionAndTheTotals) {
+  eng::testing::Host host;
+  ScenarioOptions options;
+  options.outDir = FreshDir("directions");
+  options.goal = Vantor::ScenarioGoal::Battle;
+  options.directions = true;
+  {
+    ScenarioDriver driver(host.engine(), options);
+    Vantor::Interpreter skill;
+    skill.record.directorType = 0;
+    skill.record.yields = {{"WaitTime", 2}, {"WaitAnimation", 1}};
+    skill.record.executed = {{Vantor::CommandType::Damage, 1}, {Vantor::CommandType::Shake, 1}};
+    skill.record.actionsStarted = 1;
+    skill.record.seconds = 1.3f;
+    skill.record.posted = true;
+    skill.Kill();
+    Vantor::Interpreter summon;
+    summon.record.directorType = 4;
+    summon.flag.AddFlag(Vantor::Interpreter::Flag::Fallback);
+    summon.record.watchdog = true;
+    summon.record.scriptErrors = 1;
+    summon.Kill();
+    const std::string summary = driver.Summary();
+    EXPECT_NE(summary.find("directions (2):\n"
+                           "  1. type 0 Skill: scripts none; fall-back no; yields WaitAnimation 1, WaitTime 2; records "
+                           "Shake 1, Damage 1; actions 1; 1.3 s; ended by Post\n"
+                           "  2. type 4 Summon: scripts none; fall-back yes; yields none; records none; actions 0; 0.0 s; "
+                           "ended by the watchdog; script errors 1\n"
+                           "directions: 2 played, 1 fell back, 1 watchdog, 1 script errors\n"),
+              std::string::npos)
+        << summary;
+    EXPECT_NE(summary.find("goal: directions: "), std::string::npos) << summary;
+  }
+  // Once the driver has gone, an ending run is told to nobody.
+  Vantor::Interpreter late;
+  late.Kill();
+
+  options.directions = false;
+  ScenarioDriver battle(host.engine(), options);
+  Vantor::Interpreter unreported;
+  unreported.record.directorType = 1;
+  unreported.Kill();
+  const std::string summary = battle.Summary();
+  EXPECT_EQ(summary.find("directions"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("goal: battle: "), std::string::npos) << summary;
   std::filesystem::remove_all(options.outDir);
 }
 

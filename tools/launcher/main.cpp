@@ -4,10 +4,10 @@
 //   launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]
 //            [--runs returning,new,deck-road,again,deck-road-again,title-name,title-simple,title-takeover,title-link,
 //                    title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw,
-//                    tutorial-late]
+//                    tutorial-late,directions]
 //            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|kill-download|
 //                     deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|battle-mute|
-//                     spin-out-of-term|drop-occupied|step99-fails]
+//                     spin-out-of-term|drop-occupied|step99-fails|direction-script-error|direction-stall]
 //            [--scenarios DIR]
 // "story" and "story-battle" follow a step script too, through the story map: a story stage played to its end and
 // back to Home, and a battle stage up to its story battle; "story-start" is "story" with "story/start" refused.
@@ -27,6 +27,12 @@
 // own turn) and "battle-mute" (the peer stops reading after its first battle message), each its own overlay
 // battle/<fault>.json where it needs one; "drop-occupied" (the driver drops the minion on the opponent's avatar:
 // the card slides back, no play is sent) follows scenarios/battle-drop-occupied.json.
+// "directions" is the battle road against a battle peer of its own (tools/demo/battle/directions.json) whose opponent's
+// turn reaches every kind of battle direction, on the steps of scenarios/directions.json; its goal also wants
+// every director type played, exactly two fall-backs, one counter resumed and no direction ended by the watchdog
+// or a script error. Its faults serve the asset set whose demo skill direction raises inside Exec
+// ("direction-script-error") or stalls ("direction-stall", with the client's direction watchdog set to 3 s):
+// the run still reaches Home, with one script error or one watchdog end.
 // Without --runs: returning, new, deck-road, social, story, battle and pack-draw.
 // "deck-road" is the returning player's deck road on DIR/deck-road.json: a deck built and saved, a card crafted,
 // back to Home; the demo's collections are reset before it, and "deck-road-again" follows it on its data folder.
@@ -149,6 +155,8 @@ std::optional<RunPlan> PlanOf(const std::string& run) {
   // A new player whose tutorial stands after the second battle: the title hands it to the tutorial download, the
   // tutorial pack draw (drawn again once), and Home once the tutorial's end is saved.
   if (run == "tutorial-late") return RunPlan{"tutorial-late", "tutorial-done", "", "", true};
+  // The battle road whose opponent's turn reaches every kind of battle direction.
+  if (run == "directions") return RunPlan{"returning", "directions", "", "", true};
   return std::nullopt;
 }
 
@@ -172,10 +180,16 @@ struct BattleScript {
 };
 BattleScript BattleScriptOf(const std::string& run, const std::string& fault) {
   if (run == "battle-reconnect") return {"battle/free_battle.json", "battle/battle-reconnect.json"};
+  if (run == "directions") return {"battle/directions.json", ""};
   if (run != "battle") return {};
   if (fault == "battle-disconnect" || fault == "battle-mute") return {"battle/free_battle.json", "battle/" + fault + ".json"};
   return {"battle/free_battle.json", ""};
 }
+
+// The direction faults: the directions run on an asset set whose demo skill direction fails.
+bool IsDirectionFault(const std::string& fault) { return fault == "direction-script-error" || fault == "direction-stall"; }
+// The seconds after which the client shows a stalled direction's results without it (the stall's fault).
+constexpr double kDirectionStallWatchdog = 3;
 
 bool IsBattleFault(const std::string& fault) {
   return fault == "battle-endpoint" || fault == "battle-disconnect" || fault == "battle-mute" ||
@@ -642,10 +656,10 @@ std::string CheckTutorialLateRun(const std::string& summary, const nlohmann::jso
 int Usage() {
   std::cerr << "usage: launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]\n"
                "                [--runs returning,new,again,deck-road,deck-road-again,title-name,title-simple,title-takeover,title-link,"
-               "title-quillon,battle,battle-reconnect,story,story-battle,social,social-again]\n"
+               "title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw,tutorial-late,directions]\n"
                "                [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|"
                "kill-download|deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|"
-               "battle-mute|spin-out-of-term|drop-occupied|step99-fails] [--scenarios DIR]\n";
+               "battle-mute|spin-out-of-term|drop-occupied|step99-fails|direction-script-error|direction-stall] [--scenarios DIR]\n";
   return 2;
 }
 
@@ -684,7 +698,7 @@ int main(int argc, char** argv) {
       o.fault != "nil-server-const" && o.fault != "readonly-data" && o.fault != "kill-store" &&
       o.fault != "kill-download" && o.fault != "deck-ngword" && o.fault != "story-start" &&
       o.fault != "story-script-error" && o.fault != "gift-receive" && !IsBattleFault(o.fault) &&
-      o.fault != "spin-out-of-term" && o.fault != "step99-fails")
+      o.fault != "spin-out-of-term" && o.fault != "step99-fails" && !IsDirectionFault(o.fault))
     return Usage();
   const bool readOnlyData = o.fault == "readonly-data";
   const bool killStore = o.fault == "kill-store";
@@ -711,6 +725,8 @@ int main(int argc, char** argv) {
   if (step99Fails) o.runs = {"tutorial-late"};
   const bool battleFault = IsBattleFault(o.fault);
   if (battleFault) o.runs = {"battle"};
+  const bool directionFault = IsDirectionFault(o.fault);
+  if (directionFault) o.runs = {"directions"};
   const auto runName = [&](const std::string& run, size_t index) {
     if (o.fault.empty() || (readOnlyData && run == "returning")) return run;
     if (killStore || killDownload) return "fault-" + o.fault + "-" + std::to_string(index + 1) + "-" + run;
@@ -756,6 +772,8 @@ int main(int argc, char** argv) {
     fs::path assetFolder = o.assets.lexically_normal();
     if (assetFolder.filename().empty()) assetFolder = assetFolder.parent_path();
     if (storyScriptError) assetFolder = assetFolder.parent_path() / (assetFolder.filename().string() + "-script-error");
+    // A direction fault's set: the same bundles, the demo skill's direction script replaced.
+    if (directionFault) assetFolder = assetFolder.parent_path() / (assetFolder.filename().string() + "-" + o.fault);
     const download_peer::AssetServed assets = download.ServeAssetFolder(assetFolder, "demo");
     api.SetResult("master/ab", {{"version", assets.version}, {"hash", assets.hash}, {"url", assets.url}});
 
@@ -800,7 +818,7 @@ int main(int argc, char** argv) {
     const double battleFaultBudget = o.fault == "battle-endpoint" ? 25.0 : o.fault == "battle-mute" ? 60.0 : 120.0;
     const double budget =
         o.fault.empty() || readOnlyData || killStore || killDownload || deckNgWord || storyStart || storyScriptError ||
-                giftReceive || spinOutOfTerm || step99Fails
+                giftReceive || spinOutOfTerm || step99Fails || directionFault
             ? o.budget
         : battleFault ? battleFaultBudget
                       : std::min(o.budget, 12.0);
@@ -871,7 +889,8 @@ int main(int argc, char** argv) {
       // A whole battle, its directions played out, takes longer than a road through the screens.
       // A battle fault keeps its own short budget.
       const double runBudget =
-          (run == "battle" && !battleFault) || run == "battle-reconnect" ? std::max(budget, kBattleBudget)
+          (run == "battle" && !battleFault) || run == "battle-reconnect" || run == "directions"
+              ? std::max(budget, kBattleBudget)
           : (packDraw || tutorialLate) && !o.budgetGiven                ? 120.0
                                                                         : budget;
       std::vector<std::string> args = {"--scenario",   dir.string(),
@@ -885,6 +904,14 @@ int main(int argc, char** argv) {
                                        "--texts",      (o.demo / "texts").string(),
                                        "--language",   "english"};
       if (o.window) args.push_back("--window");
+      if (run == "directions") {
+        // Fall-backs, watchdog ends and script errors the directions run's goal expects.
+        args.insert(args.end(), {"--direction-expect", o.fault == "direction-stall"          ? "2,1,0"
+                                                       : o.fault == "direction-script-error" ? "2,0,1"
+                                                                                             : "2,0,0"});
+        if (o.fault == "direction-stall")
+          args.insert(args.end(), {"--direction-watchdog", std::to_string(kDirectionStallWatchdog)});
+      }
       if (!plan.sdk.empty()) args.insert(args.end(), {"--sdk", plan.sdk});
       if (!plan.library.empty()) args.insert(args.end(), {"--channel-library", (o.demo / plan.library).string()});
       // The secrets go to the client in a file of its own outside the run's folder, removed after the run.

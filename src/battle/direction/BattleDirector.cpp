@@ -105,6 +105,7 @@ void BattleDirector::EnterPlay(SubState& s) {
     return;
   }
   Interpreter& in = *interpreter;
+  in.record.directorType = static_cast<int32_t>(head.type);
   switch (head.type) {
     case CommandType::Skill:
       // The blow that already ended the battle is not shown again; the data (and its use count) stands.

@@ -52,6 +52,11 @@ constexpr float kDirectionRestoreSeconds = 0.5f;
 constexpr float kDirectionDestroyPause = 0.8f;
 constexpr float kDirectionRemoveSeconds = 0.5f;
 
+std::function<void(const Interpreter&)>& DirectionEndWatch() {
+  static std::function<void(const Interpreter&)> watch;
+  return watch;
+}
+
 // The effect templates the scripts name, cached for the whole battle: a node of the unit registry holds
 // them, so they outlive the direction that asked for them and each path is held once.
 class DirectionEffectCache : public NUIBehaviour {
@@ -314,8 +319,11 @@ void Interpreter::StartScripts(std::string kind, const std::string& standard, co
   });
 }
 
+void Interpreter::SetEndWatch(std::function<void(const Interpreter&)> watch) { DirectionEndWatch() = std::move(watch); }
+
 void Interpreter::FallBack(const std::string& name, const std::string& why) {
   if (flag.HasFlag(Flag::Setup)) return;
+  ++record.scriptErrors;
   Debug::LogError(Korvet::Format("Interpreter {0}: the script {1} {2}; its results play without a script", m_Kind,
                                  name, why));
   flag.AddFlag(Flag::Fallback);
@@ -388,6 +396,7 @@ void Interpreter::CountRunTime(SubState& s, float dt) {
   Debug::LogError(Korvet::Format("Interpreter {0}: the direction ({1}) did not end in {2} s; its results are shown "
                                  "without it",
                                  m_Kind, ScriptNames(), DirectionSettings::Current().WatchdogSeconds));
+  record.watchdog = true;
   m_Thread.reset();
   flag.DelFlag(Flag::ResumeCounter);
   if (playerData) {
@@ -407,6 +416,7 @@ void Interpreter::OnUpdateState() {
   if (IsKilled()) return;
   SubState& s = state();
   const float dt = deltaTime();
+  record.seconds += dt;
   CountRunTime(s, dt);
   switch (static_cast<State>(s.GetState())) {
     case State::WaitSetup: UpdateWaitSetup(s); break;
@@ -433,6 +443,7 @@ void Interpreter::EnterLoadAssets() {
     plat::lua::Value getAssets = script->state().Global("GetAssets");
     plat::lua::CallResult result = script->state().Call(getAssets);
     if (!result.ok) {
+      ++record.scriptErrors;
       Debug::LogError(Korvet::Format("Interpreter {0}: GetAssets of {1} failed: {2}", m_Kind, ScriptNames(),
                                      result.error.ToString()));
     } else if (!result.values.empty() && fieldObjectManager) {
@@ -500,7 +511,7 @@ void Interpreter::RunDueCommands(float dt) {
     IDirectionCommand& command = *commands[i];
     command.delay -= dt;
     if (command.delay > 0.0f) continue;
-    executor.Execute(command);
+    ExecuteCounted(executor, command);
     done[i] = true;
   }
   size_t at = 0;
@@ -515,7 +526,14 @@ void Interpreter::RunAllCommands() {
   DirectionCommandExecutor executor(*this);
   std::vector<std::unique_ptr<IDirectionCommand>> due = std::move(commands);
   commands.clear();
-  for (auto& command : due) executor.Execute(*command);
+  for (auto& command : due) ExecuteCounted(executor, *command);
+}
+
+void Interpreter::ExecuteCounted(DirectionCommandExecutor& executor, IDirectionCommand& command) {
+  ++record.executed[command.type()];
+  const size_t before = actions.size();
+  executor.Execute(command);
+  if (actions.size() > before) record.actionsStarted += static_cast<int32_t>(actions.size() - before);
 }
 
 void Interpreter::EndThread() {
@@ -533,6 +551,7 @@ void Interpreter::ResumeScript(SubState& s) {
     }
     plat::lua::ResumeResult r = m_Thread->Resume();
     if (r.status == plat::lua::ResumeStatus::Error) {
+      ++record.scriptErrors;
       Debug::LogError(Korvet::Format("Interpreter {0}: Exec of {1} failed: {2}", m_Kind, ScriptNames(), r.error.ToString()));
       EndThread();
       return;
@@ -553,6 +572,7 @@ void Interpreter::ResumeScript(SubState& s) {
       return;
     }
     const std::string& what = yield.what;
+    ++record.yields[what];
     const bool replaying = flag.HasFlag(Flag::ResumeCounter);
     if (what == "WaitTime") {
       if (replaying) continue;
@@ -617,6 +637,7 @@ bool Interpreter::HasRunningWork() const {
 }
 
 void Interpreter::UpdateExecute(SubState& s, float dt) {
+  record.executeSeconds += dt;
   if (s.IsOnEnter()) {
     EnterExecute();
     if (flag.HasFlag(Flag::Fallback)) return;
@@ -725,6 +746,7 @@ void Interpreter::UpdatePost(SubState& s) {
     case 2: removeAll(destroyFieldObjects, FieldPermanentState::Dead, true); break;
     case 3: removeAll(hideFieldObjects, FieldPermanentState::Hide, false); break;
     case 4:
+      record.posted = true;
       Kill();
       s.Term();
       break;
@@ -739,6 +761,7 @@ void Interpreter::UpdateWaitCounter(SubState& s) {
     return;
   }
   UnregisterAll();
+  record.resumed = true;
   if (playerData) m_RetiredData.push_back(std::move(playerData));
   // Set first, so that the replay drops what a cached script queues at once; a fall-back clears it.
   flag.AddFlag(Flag::ResumeCounter);
@@ -749,6 +772,7 @@ void Interpreter::UpdateWaitCounter(SubState& s) {
 }
 
 void Interpreter::OnKill() {
+  if (const auto& watch = DirectionEndWatch()) watch(*this);
   if (BattleScene::Field* field = DirectionFieldOf(*this)) field->ResetTargetIntensity();
   if (lightTween) lightTween->Kill();
   UnregisterAll();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,7 @@ class BattleLogManager;
 class BattlePlayerPresenter;
 class BattleUIPresenter;
 class FieldPermanent;
+class DirectionCommandExecutor;
 class DirectionPlayer;
 class DirectionPlayerData;
 class DirectionScript;
@@ -138,6 +140,24 @@ class Interpreter : public NUIBehaviour {
   // The run's standard and second script, empty for a run without script.
   const std::vector<std::string>& scriptNames() const { return m_Scripts; }
 
+  // What the run did so far, kept for the debug tools' reports of the directions played.
+  struct RunRecord {
+    int32_t directorType = -1;  // the director's command type; -1 for a run no director started
+    std::map<std::string, int32_t> yields;                // by the wait the yield named
+    std::map<CommandType, int32_t> executed;  // records carried out, by type
+    int32_t actionsStarted = 0;
+    int32_t scriptErrors = 0;  // a script that raised or did not load, an Exec or GetAssets that raised
+    bool resumed = false;      // a waiting counter got its answer
+    bool watchdog = false;     // ended by the watchdog
+    bool posted = false;       // ended by its post phase
+    float seconds = 0.0f;         // the steps of every update since its first
+    float executeSeconds = 0.0f;  // the steps of its Execute updates
+  };
+  RunRecord record;
+  State runState() const { return static_cast<State>(const_cast<Interpreter*>(this)->state().GetState()); }
+  // Told of each run as it is killed, its record complete; empty: nobody is told.
+  static void SetEndWatch(std::function<void(const Interpreter&)> watch);
+
   void OnUpdateState() override;
   // The field's light goes back, the script closes; the run's tweens die with it.
   void OnKill() override;
@@ -213,6 +233,8 @@ class Interpreter : public NUIBehaviour {
   bool HasRunningWork() const;
   void RunDueCommands(float dt);
   void RunAllCommands();
+  // Carries one record out and notes it, and the actions it started, in the run's record.
+  void ExecuteCounted(DirectionCommandExecutor& executor, IDirectionCommand& command);
   // Every avatar and unit on the field.
   std::vector<IFieldObject*> FieldUnits() const;
   void CountRunTime(SubState& s, float dt);

@@ -103,6 +103,8 @@ TEST_F(BattleDirectorTest, AWaitingCounterEndsOnAnyOtherCommandAndResumesOnASkil
   ASSERT_GE(StepUntil([&] { return DirectorIn(DS::WaitCounter) && Playing() && InState(IS::WaitCounter); }), 0);
   EXPECT_FALSE(director->IsDone());  // the battle flow only adds a counter: it does not wait on it
   NodeRef<Interpreter> counter = Playing();
+  EXPECT_EQ(counter->record.directorType, static_cast<int32_t>(Type::WaitCounter));
+  EXPECT_FALSE(counter->record.resumed);
   AddAttack();
   world.w.host.Frame(0);
   EXPECT_TRUE(counter.killed());
@@ -110,6 +112,8 @@ TEST_F(BattleDirectorTest, AWaitingCounterEndsOnAnyOtherCommandAndResumesOnASkil
   ASSERT_TRUE(attack);
   EXPECT_FALSE(attack == counter);
   EXPECT_TRUE(attack->flag.HasFlag(Interpreter::Flag::Attack));
+  // Each run's record names the command type it was started for.
+  EXPECT_EQ(attack->record.directorType, static_cast<int32_t>(Type::Attack));
   ASSERT_GE(StepUntil([&] { return director->IsDone(); }), 0);
 
   // A skill arrives: the same direction resumes with its data.
@@ -119,6 +123,8 @@ TEST_F(BattleDirectorTest, AWaitingCounterEndsOnAnyOtherCommandAndResumesOnASkil
   AddSkill();
   ASSERT_GE(StepUntil([&] { return Queued("answer"); }), 0);
   EXPECT_TRUE(director->interpreter == counter);
+  EXPECT_TRUE(counter->record.resumed);
+  EXPECT_EQ(counter->record.directorType, static_cast<int32_t>(Type::WaitCounter));
   EXPECT_TRUE(director->commands.empty());
   EXPECT_FALSE(director->IsDone());
   ASSERT_GE(StepUntil([&] { return director->IsDone(); }), 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -326,6 +327,54 @@ TEST_F(InterpreterTest, ARunThatNeverEndsMeetsTheWatchdog) {
   EXPECT_NEAR(steps, 51, 2);
   EXPECT_TRUE(damage->IsDone());
   EXPECT_TRUE(world.w.host.log().Contains("skill/ornmove"));
+}
+
+// The record a run keeps of itself, as the end watch is told of it: what the script yielded, the records
+// carried out, the errors, and whether the post phase or the watchdog ended it.
+TEST_F(InterpreterTest, TheEndWatchIsToldOfEachRunWithWhatItDidAndHowItEnded) {
+  DirectionSettings settings;
+  settings.WatchdogSeconds = 0.5f;
+  DirectionSettings::Override(settings);
+  struct Case {
+    const char* name;
+    const char* script;
+    std::map<std::string, int32_t> yields;
+    int32_t errors;
+    bool watchdog;
+  };
+  const Case cases[] = {
+      {"played to its end",
+       "function Exec() coroutine.yield('WaitTime,0.1') player:DoDamageAll() coroutine.yield('WaitAnimation') end",
+       {{"WaitTime", 1}, {"WaitAnimation", 1}}, 0, false},
+      {"raised inside Exec", "function Exec() coroutine.yield('WaitTime,0') error('kaput') end", {{"WaitTime", 1}}, 1,
+       false},
+      {"stalled", "function Exec() coroutine.yield('WaitTime,9999') end", {{"WaitTime", 1}}, 0, true},
+  };
+  std::vector<Interpreter::RunRecord> told;
+  Interpreter::SetEndWatch([&](const Interpreter& in) { told.push_back(in.record); });
+  int32_t skillId = 700;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    told.clear();
+    RunSkill(c.script, ++skillId);
+    run->record.directorType = 0;
+    ASSERT_GE(StepUntil([&] { return Ended(); }), 0) << Logs();
+    ASSERT_EQ(told.size(), 1u);
+    const Interpreter::RunRecord& r = told.front();
+    EXPECT_EQ(r.directorType, 0);
+    EXPECT_EQ(r.yields, c.yields);
+    EXPECT_EQ(r.scriptErrors, c.errors);
+    EXPECT_EQ(r.watchdog, c.watchdog);
+    EXPECT_TRUE(r.posted);
+    // The damage is carried out once, by the script or by what plays the rest after it.
+    EXPECT_EQ(r.executed.count(CommandType::Damage) ? r.executed.at(CommandType::Damage) : 0, 1);
+    EXPECT_EQ(r.actionsStarted, 0);
+    EXPECT_GT(r.executeSeconds, 0.0f);
+    EXPECT_GE(r.seconds, r.executeSeconds);
+    EXPECT_EQ(r.seconds > 0.5f, c.watchdog);
+    run.Reset();
+  }
+  Interpreter::SetEndWatch({});
 }
 
 TEST_F(InterpreterTest, AKillRestoresTheBgmAndTheFieldLight) {
