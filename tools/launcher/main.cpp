@@ -3,10 +3,11 @@
 // script each), stops the peers, prints the summaries and exits 0 only when every run met its goal.
 //   launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]
 //            [--runs returning,new,deck-road,again,deck-road-again,title-name,title-simple,title-takeover,title-link,
-//                    title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw]
+//                    title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw,
+//                    whole-battle]
 //            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|kill-download|
 //                     deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|battle-mute|
-//                     spin-out-of-term|drop-occupied]
+//                     spin-out-of-term|drop-occupied|rank-locked]
 //            [--scenarios DIR]
 // "story" and "story-battle" follow a step script too, through the story map: a story stage played to its end and
 // back to Home, and a battle stage up to its story battle; "story-start" is "story" with "story/start" refused.
@@ -26,7 +27,11 @@
 // own turn) and "battle-mute" (the peer stops reading after its first battle message), each its own overlay
 // battle/<fault>.json where it needs one; "drop-occupied" (the driver drops the minion on the opponent's avatar:
 // the card slides back, no play is sent) follows scenarios/battle-drop-occupied.json.
-// Without --runs: returning, new, deck-road, social, story, battle and pack-draw.
+// "whole-battle" is the returning player's rank battle by the menus (footer, battle menu, rank button, the deck
+// list's 40-card deck) against a battle peer of its own (battle/rank.json) on scenarios/whole-battle.json: a unit
+// summoned, an attack, the opponent's turn, a win, the result with its rank change, back to Home (budget 150 s).
+// The fault "rank-locked" answers its "battle/rank_match" with penalty_locked: the lock dialog, then Home.
+// Without --runs: returning, new, deck-road, social, story, battle, pack-draw and whole-battle.
 // "deck-road" is the returning player's deck road on DIR/deck-road.json: a deck built and saved, a card crafted,
 // back to Home; the demo's collections are reset before it, and "deck-road-again" follows it on its data folder.
 // The fault "deck-ngword" runs it against a server that refuses every deck name as an NG word.
@@ -99,7 +104,8 @@ struct Options {
   double budget = 60;
   bool budgetGiven = false;
   bool window = false;
-  std::vector<std::string> runs = {"returning", "new", "deck-road", "social", "story", "battle", "pack-draw"};
+  std::vector<std::string> runs = {"returning", "new", "deck-road", "social", "story", "battle", "pack-draw",
+                                   "whole-battle"};
   std::string fault;
   fs::path scenarios;  // the step scripts; empty: <demo>/scenarios
 };
@@ -138,6 +144,8 @@ std::optional<RunPlan> PlanOf(const std::string& run) {
   if (run == "social" || run == "social-again") return RunPlan{"returning", "social", "", "", true};
   // One pack bought with gold in the pack store, opened, and back to Home.
   if (run == "pack-draw") return RunPlan{"returning", "pack-draw", "", "", true};
+  // A rank battle entered by the menus (footer, battle menu, deck list), played to a win and back to Home.
+  if (run == "whole-battle") return RunPlan{"returning", "whole-battle", "", "", true};
   return std::nullopt;
 }
 
@@ -147,6 +155,10 @@ constexpr int64_t kDemoGoldForOnePack = 100;
 
 // The battle run's budget in seconds (the longer of it and --budget).
 constexpr double kBattleBudget = 150;
+// The whole battle's: the menus and the deck list before the battle, its result after it.
+constexpr double kWholeBattleBudget = 150;
+// The rank battle refused at its start: the menus, the lock dialog and Home.
+constexpr double kRankLockedBudget = 40;
 
 // A battle run's battle peer script under the demo folder (empty for the other runs), and the overlay its run or
 // fault lays over it (empty for none).
@@ -155,6 +167,7 @@ struct BattleScript {
 };
 BattleScript BattleScriptOf(const std::string& run, const std::string& fault) {
   if (run == "battle-reconnect") return {"battle/free_battle.json", "battle/battle-reconnect.json"};
+  if (run == "whole-battle") return {"battle/rank.json", ""};
   if (run != "battle") return {};
   if (fault == "battle-disconnect" || fault == "battle-mute") return {"battle/free_battle.json", "battle/" + fault + ".json"};
   return {"battle/free_battle.json", ""};
@@ -208,7 +221,8 @@ std::optional<std::vector<std::string>> MadeRuns(const fs::path& out) {
     const bool runName = name == "returning" || name == "new" || name == "again" || name.rfind("fault-", 0) == 0 ||
                          name.rfind("title-", 0) == 0 || name.rfind("battle", 0) == 0 ||
                          name.rfind("story", 0) == 0 || name.rfind("deck-road", 0) == 0 ||
-                         name.rfind("social", 0) == 0 || name.rfind("pack-draw", 0) == 0;
+                         name.rfind("social", 0) == 0 || name.rfind("pack-draw", 0) == 0 ||
+                         name.rfind("whole-battle", 0) == 0;
     if (!runName || !it->is_directory(ec) || !fs::is_regular_file(it->path() / "stdout.txt", ec)) return std::nullopt;
     runs.push_back(name);
   }
@@ -373,6 +387,13 @@ nlohmann::json Fixtures(const fs::path& demo) {
   auto doc = nlohmann::json::parse(text, nullptr, false);
   if (!doc.is_object()) throw std::runtime_error((demo / "fixtures.json").string() + " is not one JSON object");
   doc["minorIdNumber"] = launcher::DemoWorld::MinorIdNumber(std::time(nullptr));
+  return doc;
+}
+
+// A demo file holding one JSON object; a clear error when it does not.
+nlohmann::json ReadJsonFile(const fs::path& file) {
+  auto doc = nlohmann::json::parse(ReadText(file), nullptr, false);
+  if (!doc.is_object()) throw std::runtime_error(file.string() + " is not one JSON object");
   return doc;
 }
 
@@ -590,10 +611,10 @@ std::string CheckPackDrawRun(const std::string& summary, const std::vector<api_p
 int Usage() {
   std::cerr << "usage: launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]\n"
                "                [--runs returning,new,again,deck-road,deck-road-again,title-name,title-simple,title-takeover,title-link,"
-               "title-quillon,battle,battle-reconnect,story,story-battle,social,social-again]\n"
+               "title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw,whole-battle]\n"
                "                [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|"
                "kill-download|deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|"
-               "battle-mute|spin-out-of-term|drop-occupied] [--scenarios DIR]\n";
+               "battle-mute|spin-out-of-term|drop-occupied|rank-locked] [--scenarios DIR]\n";
   return 2;
 }
 
@@ -632,7 +653,7 @@ int main(int argc, char** argv) {
       o.fault != "nil-server-const" && o.fault != "readonly-data" && o.fault != "kill-store" &&
       o.fault != "kill-download" && o.fault != "deck-ngword" && o.fault != "story-start" &&
       o.fault != "story-script-error" && o.fault != "gift-receive" && !IsBattleFault(o.fault) &&
-      o.fault != "spin-out-of-term")
+      o.fault != "spin-out-of-term" && o.fault != "rank-locked")
     return Usage();
   const bool readOnlyData = o.fault == "readonly-data";
   const bool killStore = o.fault == "kill-store";
@@ -654,6 +675,9 @@ int main(int argc, char** argv) {
   if (storyStart || storyScriptError) o.runs = {"story"};
   if (spinOutOfTerm) o.runs = {"pack-draw"};
   if (giftReceive) o.runs = {"social"};
+  // The rank battle's start answered "penalty_locked": the lock dialog instead of the battle.
+  const bool rankLocked = o.fault == "rank-locked";
+  if (rankLocked) o.runs = {"whole-battle"};
   const bool battleFault = IsBattleFault(o.fault);
   if (battleFault) o.runs = {"battle"};
   const auto runName = [&](const std::string& run, size_t index) {
@@ -744,6 +768,7 @@ int main(int argc, char** argv) {
         o.fault.empty() || readOnlyData || killStore || killDownload || deckNgWord || storyStart || storyScriptError ||
                 giftReceive || spinOutOfTerm
             ? o.budget
+        : rankLocked ? kRankLockedBudget
         : battleFault ? battleFaultBudget
                       : std::min(o.budget, 12.0);
     // The kill in the middle of the asset download: one bundle file comes slowly the first time it is asked
@@ -808,6 +833,7 @@ int main(int argc, char** argv) {
       const double runBudget =
           (run == "battle" && !battleFault) || run == "battle-reconnect" ? std::max(budget, kBattleBudget)
           : packDraw && !o.budgetGiven                                  ? 120.0
+          : run == "whole-battle" && !rankLocked                        ? std::max(budget, kWholeBattleBudget)
                                                                         : budget;
       std::vector<std::string> args = {"--scenario",   dir.string(),
                                        "--label",      result.name,
@@ -830,6 +856,7 @@ int main(int argc, char** argv) {
         const std::string script = run == "deck-road-again"                      ? "deck-road"
                                    : run == "social-again"                       ? "social"
                                    : spinOutOfTerm                               ? "pack-draw-out-of-term"
+                                   : rankLocked                                  ? "whole-battle-rank-locked"
                                    : o.fault == "drop-occupied" && run == "battle" ? "battle-drop-occupied"
                                                                                  : run;
         args.insert(args.end(), {"--steps", (o.scenarios / (script + ".json")).string(), "--fixtures", fixtures->path()});
@@ -843,6 +870,9 @@ int main(int argc, char** argv) {
         api_peer::BattleApiState forRun = battleApiBefore;
         // The start call names no battle server: the client must not connect anywhere.
         forRun.battleBaseUrl = o.fault == "battle-endpoint" ? std::string() : battlePeer->endpoint();
+        forRun.penaltyLocked = rankLocked;
+        // The rank battle's result: its points, rating and the demo's rank crossed.
+        if (run == "whole-battle") forRun.result = ReadJsonFile(o.demo / "battle" / "rank-result.json");
         api.SetBattleApiState(forRun);
       }
       if (run == "story-battle") world.SetStoryProgress(1, 0, 1);
