@@ -295,6 +295,8 @@ bool ScenarioDriver::AfterFrame() {
   const double now = engine_.realtimeSinceStartup();
   if (startedAt_ < 0) startedAt_ = now;
   ObserveSequence();
+  // Before the screens: one that comes up in the frame a sequence begins belongs to that sequence.
+  ObserveWholeBattle();
   ObserveCaches();
   ObserveStory();
   ObserveDraws();
@@ -302,7 +304,6 @@ bool ScenarioDriver::AfterFrame() {
   if (options_.goal == ScenarioGoal::Social) ObserveBadges();
   ObserveBattleConnection();
   ObserveBattleReport();
-  ObserveWholeBattle();
   CheckGoal();
   if (done_) return true;
   int exceptions = 0;

@@ -163,6 +163,7 @@ class ScenarioDriver {
   std::string WholeBattleLines() const;
   std::optional<std::string> resultLine_;  // what the result screen was given, once it stood
   bool resultWon_ = false;
+  std::optional<size_t> screensAtMatch_;  // how many screens had come up when BattleMatch was entered
   // The decks, the owned copies and the dust as the player's data set holds them now.
   struct Collection {
     std::map<int64_t, std::pair<std::string, int32_t>> decks;  // id -> name, card count

@@ -25,7 +25,9 @@ std::string Signed(int32_t value) { return (value > 0 ? "+" : "") + std::to_stri
 }  // namespace
 
 void ScenarioDriver::ObserveWholeBattle() {
-  if (options_.goal != ScenarioGoal::WholeBattle || resultLine_ || !Core::IsEnable()) return;
+  if (options_.goal != ScenarioGoal::WholeBattle) return;
+  if (!screensAtMatch_ && !sequences_.empty() && sequences_.back() == "BattleMatch") screensAtMatch_ = screens_.size();
+  if (resultLine_ || !Core::IsEnable()) return;
   UIController* ui = Core::uiController();
   if (!ui) return;
   std::vector<UIPresenterRef> screens = ui->presenters();
@@ -49,9 +51,14 @@ void ScenarioDriver::CheckWholeBattleGoal() {
   // The first Home, before the road's battle, only starts it; Home after a matching that led to no battle ends
   // the road.
   if (std::find(sequences_.begin(), sequences_.end(), "Battle") == sequences_.end()) {
-    if (std::find(sequences_.begin(), sequences_.end(), "BattleMatch") != sequences_.end())
-      Finish(false, "Home was set up again after BattleMatch without a battle; last screen: " + LastScreen() +
-                        LastTrouble());
+    if (!screensAtMatch_) return;
+    std::vector<std::string> after;
+    for (size_t i = *screensAtMatch_; i < screens_.size(); ++i)
+      if (screens_[i] != "NowLoading_Simple") after.push_back(screens_[i]);
+    std::string list;
+    for (const std::string& s : after) list += (list.empty() ? "" : ", ") + s;
+    Finish(false, "Home was set up again after BattleMatch without a battle (screens since: " + list +
+                      "); last screen: " + LastScreen() + LastTrouble());
     return;
   }
   if (step_ < options_.steps.size()) {

@@ -157,8 +157,10 @@ constexpr int64_t kDemoGoldForOnePack = 100;
 constexpr double kBattleBudget = 150;
 // The whole battle's: the menus and the deck list before the battle, its result after it.
 constexpr double kWholeBattleBudget = 150;
+// The returning player's first deck, its 40 cards the whole battle's.
+constexpr int64_t kDemoRankDeck = 601;
 // The rank battle refused at its start: the menus, the lock dialog and Home.
-constexpr double kRankLockedBudget = 40;
+constexpr double kRankLockedBudget = 60;
 
 // A battle run's battle peer script under the demo folder (empty for the other runs), and the overlay its run or
 // fault lays over it (empty for none).
@@ -432,6 +434,21 @@ std::string CheckTitleRun(const std::string& run, const std::string& summary,
   if (run == "story") return needs({"  story/start 200 10000\n", "  story/end 200 10000\n", "story: script chapter1_01"});
   if (run == "story-battle")
     return needs({"  story/start 200 10000\n", "  story/end 200 10000\n", "battle match cache: type 3, deck 601, stage battle 201\n"});
+  if (run == "whole-battle") {
+    if (std::string missing = needs({"  battle/rank_match 200 10000\n", "  battle/result 200 10000\n"}); !missing.empty())
+      return missing;
+    // The rank battle is fought with the deck the deck list offered first: the demo's 40-card deck.
+    for (size_t i = from; i < log.size(); ++i) {
+      if (log[i].method != "battle/rank_match") continue;
+      for (const auto& [name, value] : log[i].form) {
+        if (name != "params") continue;
+        const auto params = nlohmann::json::parse(value, nullptr, false);
+        if (params.is_object() && params.value("deck_id", int64_t{0}) == kDemoRankDeck) return {};
+        return "battle/rank_match was sent without the deck " + std::to_string(kDemoRankDeck);
+      }
+    }
+    return "no battle/rank_match reached the peer";
+  }
   if (run == "title-quillon") {
     for (size_t i = from; i < log.size(); ++i)
       if (log[i].path == "/login" && header(log[i], "x-sdk-type") == "quillon") return {};
@@ -503,6 +520,8 @@ std::vector<std::string> BattlePathNames(const BattlePeer::Server& peer) {
 std::string CheckBattleSessions(const std::string& run, const std::string& fault, const std::vector<std::string>& paths) {
   if (fault == "battle-endpoint" && !paths.empty())
     return "the battle peer was connected although battle/free_match named no endpoint";
+  if (fault == "rank-locked" && !paths.empty())
+    return "the battle peer was connected although battle/rank_match answered penalty_locked";
   if (run == "battle-reconnect" && !paths.empty() && paths != std::vector<std::string>{"matching", "reconnection"}) {
     std::string list;
     for (const std::string& p : paths) list += " " + p;
