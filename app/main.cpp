@@ -3,7 +3,7 @@
 //   client --screenshot FILE --screenshot-frame N  writes a PNG of frame N (no display needed), then exits
 //   client --window                               shows the frames in a window (when built with SDL2)
 // A scripted run against servers of one's choosing (the launcher's):
-//   client --scenario DIR [--goal home|name|tutorial|battle|battle-entry|deck-road|social|pack-draw|tutorial-done|directions] [--budget SECONDS] [--label NAME]
+//   client --scenario DIR [--goal home|name|tutorial|battle|battle-entry|deck-road|social|pack-draw|tutorial-done|directions|whole-battle] [--budget SECONDS] [--label NAME]
 //          [--data DIR] [--deployment FILE] [--bridge FILE] [--texts DIR] [--language NAME] [--window]
 //          [--steps FILE [--fixtures FILE]] [--sdk SDKTYPE] [--channel-library FILE]
 //          [--direction-watchdog SECONDS] [--direction-expect FALLBACKS,WATCHDOG,ERRORS]
@@ -121,7 +121,7 @@ bool ReadSeconds(const char* text, double& out) {
 int Usage() {
   std::fprintf(stderr,
                "usage: client [--headless] [--frames N] [--screenshot FILE [--screenshot-frame N]] [--window]\n"
-               "       client --scenario DIR [--goal home|name|tutorial|battle|battle-entry|deck-road|social|pack-draw|tutorial-done|directions] [--budget SECONDS] [--label NAME] [--data DIR]\n"
+               "       client --scenario DIR [--goal home|name|tutorial|battle|battle-entry|deck-road|social|pack-draw|tutorial-done|directions|whole-battle] [--budget SECONDS] [--label NAME] [--data DIR]\n"
                "              [--deployment FILE] [--bridge FILE] [--texts DIR] [--language japanese|english] [--window]\n"
                "              [--steps FILE [--fixtures FILE]] [--sdk SDKTYPE] [--channel-library FILE]\n"
                "              [--direction-watchdog SECONDS] [--direction-expect FALLBACKS,WATCHDOG,ERRORS]\n");
@@ -159,6 +159,7 @@ int main(int argc, char** argv) {
       else if (value == "battle-entry") goal = Vantor::ScenarioGoal::BattleEntry;
       else if (value == "pack-draw") goal = Vantor::ScenarioGoal::PackDraw;
       else if (value == "tutorial-done") goal = Vantor::ScenarioGoal::TutorialDone;
+      else if (value == "whole-battle") goal = Vantor::ScenarioGoal::WholeBattle;
       else if (value == "directions") {
         // The battle road, its directions reported and counted in its goal.
         goal = Vantor::ScenarioGoal::Battle;

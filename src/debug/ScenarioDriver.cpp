@@ -270,7 +270,7 @@ ScenarioDriver::ScenarioDriver(eng::Engine& engine, ScenarioOptions options, std
   std::shared_ptr<plat::web::WebTransport> inner = options_.transport;
   if (!inner) inner = std::make_shared<plat::web::CurlTransport>(web.curlSettings);
   web.SetTransport(std::make_shared<RecordingTransport>(std::move(inner), shared_));
-  if (options_.goal == ScenarioGoal::Battle) {
+  if (PlaysBattle()) {
     // Heartbeats come and go at the connection's pace; the road's requests are the ones that count.
     SetBattleMessageWatch(
         {[this](const RequestMessage& request) {
@@ -287,7 +287,7 @@ ScenarioDriver::ScenarioDriver(eng::Engine& engine, ScenarioOptions options, std
 }
 
 ScenarioDriver::~ScenarioDriver() {
-  if (options_.goal == ScenarioGoal::Battle) SetBattleMessageWatch({});
+  if (PlaysBattle()) SetBattleMessageWatch({});
   UnwatchDirections();
   mapSubscription_.Dispose();
 }
@@ -303,6 +303,8 @@ bool ScenarioDriver::AfterFrame() {
   const double now = engine_.realtimeSinceStartup();
   if (startedAt_ < 0) startedAt_ = now;
   ObserveSequence();
+  // Before the screens: one that comes up in the frame a sequence begins belongs to that sequence.
+  ObserveWholeBattle();
   ObserveCaches();
   ObserveStory();
   ObserveDraws();
@@ -968,7 +970,7 @@ void ScenarioDriver::CheckGoal() {
   }
   if (options_.goal == ScenarioGoal::Home || options_.goal == ScenarioGoal::Battle ||
       options_.goal == ScenarioGoal::DeckRoad || options_.goal == ScenarioGoal::Social ||
-      options_.goal == ScenarioGoal::PackDraw) {
+      options_.goal == ScenarioGoal::PackDraw || options_.goal == ScenarioGoal::WholeBattle) {
     if (sequence->sequenceType != SequenceType::Home || !sequence->HasSequenceFlag(SequenceFlag::SetupDone)) return;
     if (!collectionBefore_) collectionBefore_ = CollectionNow();
     for (int login : {static_cast<int>(UIType::SimpleLogin), static_cast<int>(UIType::SimpleRegister)}) {
@@ -993,6 +995,10 @@ void ScenarioDriver::CheckGoal() {
       if (!shot && static_cast<const IUIPresenter*>(key)->uiType() == UIType::Home_Top) return;
     if (options_.goal == ScenarioGoal::Battle) {
       OpenFreeBattle();
+      return;
+    }
+    if (options_.goal == ScenarioGoal::WholeBattle) {
+      CheckWholeBattleGoal();
       return;
     }
     if (!stepsDone) return;
@@ -1333,7 +1339,7 @@ std::string ScenarioDriver::Summary() const {
   // The manager outlives the VM's reference to it, which start-up may never set.
   if (const auto players = PlayerDataManager::GetPlayerDataSet(); players && players->t_player)
     out << "player: display id " << players->t_player->display_id << "\n";
-  if (options_.goal == ScenarioGoal::Battle) {
+  if (PlaysBattle()) {
     out << "battle requests (" << battleSent_.size() << "):\n";
     for (const std::string& r : battleSent_) out << "  " << r << "\n";
     out << "battle messages taken (" << battleTaken_.size() << "): " << Join(battleTaken_, ", ") << "\n";
@@ -1342,6 +1348,7 @@ std::string ScenarioDriver::Summary() const {
     out << BattleReportLines();
     out << DirectionLines();
   }
+  if (options_.goal == ScenarioGoal::WholeBattle) out << WholeBattleLines();
   if (options_.goal == ScenarioGoal::DeckRoad) out << CollectionLines();
   if (options_.goal == ScenarioGoal::Social) out << BadgeLines();
   if (options_.goal == ScenarioGoal::PackDraw) out << PackDrawLines();
@@ -1354,6 +1361,7 @@ std::string ScenarioDriver::Summary() const {
                      : options_.goal == ScenarioGoal::Social      ? "social"
                      : options_.goal == ScenarioGoal::PackDraw ? "pack-draw"
                      : options_.goal == ScenarioGoal::TutorialDone ? "tutorial-done"
+                     : options_.goal == ScenarioGoal::WholeBattle ? "whole-battle"
                                                                : "name";
   out << "goal: " << goal << ": "
       << (succeeded_ ? "met" : (done_ ? "failed" : "not reached")) << " (" << Redact(reason_) << ")\n";

@@ -48,6 +48,9 @@ enum class ScenarioGoal {
   Social,       // as Home, then every step of the social road done and Home set up again
   PackDraw,     // as Home, then every step of the pack draw road done and Home set up again
   TutorialDone,  // a new player's tutorial finished: every step done, Home set up and the tutorial not running
+  // As Home, then the steps walk the menus into a rank battle, play it to a win and return: Home set up again
+  // after the battle with every step done and one result fetched
+  WholeBattle,
 };
 
 struct ScenarioOptions {
@@ -160,6 +163,15 @@ class ScenarioDriver {
   // "NN-<UIType><suffix>.png".
   void Screenshot(IUIPresenter& presenter, const std::string& suffix = "");
   void CheckGoal();
+  // A goal whose road plays a battle: the battle's requests, messages and report are recorded.
+  bool PlaysBattle() const { return options_.goal == ScenarioGoal::Battle || options_.goal == ScenarioGoal::WholeBattle; }
+  // The whole battle's goal check and its summary lines (ScenarioDriverWholeBattle.cpp).
+  void CheckWholeBattleGoal();
+  void ObserveWholeBattle();
+  std::string WholeBattleLines() const;
+  std::optional<std::string> resultLine_;  // what the result screen was given, once it stood
+  bool resultWon_ = false;
+  std::optional<size_t> screensAtMatch_;  // how many screens had come up when BattleMatch was entered
   // The decks, the owned copies and the dust as the player's data set holds them now.
   struct Collection {
     std::map<int64_t, std::pair<std::string, int32_t>> decks;  // id -> name, card count

@@ -90,6 +90,7 @@ std::optional<nlohmann::json> BattleApiAnswer(const BattleApiState& state, const
     return FixtureOf(fixtures, "battle/invite_list");
   }
   if (method == "battle/result") {
+    if (state.result.is_object()) return state.result;
     const char* form = state.resultForm == BattleApiState::ResultForm::Room               ? "room"
                        : state.resultForm == BattleApiState::ResultForm::WeekEndChallenge ? "wec"
                                                                                           : "general";

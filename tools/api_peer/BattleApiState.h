@@ -24,6 +24,7 @@ struct BattleApiState {
   bool replays = true;         // the replay lists and the search: the fixture's entries, else empty lists
   std::string recordBaseUrl;   // set: each replay entry's url becomes "<recordBaseUrl>records/<id>.brd"
   ResultForm resultForm = ResultForm::General;  // which "battle/result" the fixture gives
+  nlohmann::json result;       // an object: what "battle/result" answers in place of the fixture's form
   int32_t firstMatch = 1;      // "player/first_match_info" is_first_match
 };
 

@@ -4,10 +4,10 @@
 //   launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]
 //            [--runs returning,new,deck-road,again,deck-road-again,title-name,title-simple,title-takeover,title-link,
 //                    title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw,
-//                    tutorial-late,directions]
+//                    tutorial-late,directions,whole-battle]
 //            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|kill-download|
 //                     deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|battle-mute|
-//                     spin-out-of-term|drop-occupied|step99-fails|direction-script-error|direction-stall]
+//                     spin-out-of-term|drop-occupied|step99-fails|direction-script-error|direction-stall|rank-locked]
 //            [--scenarios DIR]
 // "story" and "story-battle" follow a step script too, through the story map: a story stage played to its end and
 // back to Home, and a battle stage up to its story battle; "story-start" is "story" with "story/start" refused.
@@ -33,7 +33,11 @@
 // or a script error. Its faults serve the asset set whose demo skill direction raises inside Exec
 // ("direction-script-error") or stalls ("direction-stall", with the client's direction watchdog set to 3 s):
 // the run still reaches Home, with one script error or one watchdog end.
-// Without --runs: returning, new, deck-road, social, story, battle and pack-draw.
+// "whole-battle" is the returning player's rank battle by the menus (footer, battle menu, rank button, the deck
+// list's 40-card deck) against a battle peer of its own (battle/rank.json) on scenarios/whole-battle.json: a unit
+// summoned, an attack, the opponent's turn, a win, the result with its rank change, back to Home (budget 150 s).
+// The fault "rank-locked" answers its "battle/rank_match" with penalty_locked: the lock dialog, then Home.
+// Without --runs: returning, new, deck-road, social, story, battle, pack-draw and whole-battle.
 // "deck-road" is the returning player's deck road on DIR/deck-road.json: a deck built and saved, a card crafted,
 // back to Home; the demo's collections are reset before it, and "deck-road-again" follows it on its data folder.
 // The fault "deck-ngword" runs it against a server that refuses every deck name as an NG word.
@@ -113,7 +117,8 @@ struct Options {
   double budget = 60;
   bool budgetGiven = false;
   bool window = false;
-  std::vector<std::string> runs = {"returning", "new", "deck-road", "social", "story", "battle", "pack-draw"};
+  std::vector<std::string> runs = {"returning", "new", "deck-road", "social", "story", "battle", "pack-draw",
+                                   "whole-battle"};
   std::string fault;
   fs::path scenarios;  // the step scripts; empty: <demo>/scenarios
 };
@@ -157,6 +162,8 @@ std::optional<RunPlan> PlanOf(const std::string& run) {
   if (run == "tutorial-late") return RunPlan{"tutorial-late", "tutorial-done", "", "", true};
   // The battle road whose opponent's turn reaches every kind of battle direction.
   if (run == "directions") return RunPlan{"returning", "directions", "", "", true};
+  // A rank battle entered by the menus (footer, battle menu, deck list), played to a win and back to Home.
+  if (run == "whole-battle") return RunPlan{"returning", "whole-battle", "", "", true};
   return std::nullopt;
 }
 
@@ -172,6 +179,12 @@ constexpr int64_t kTutorialEndStep = 99;
 
 // The battle run's budget in seconds (the longer of it and --budget).
 constexpr double kBattleBudget = 150;
+// The whole battle's: the menus and the deck list before the battle, its result after it.
+constexpr double kWholeBattleBudget = 150;
+// The returning player's first deck, its 40 cards the whole battle's.
+constexpr int64_t kDemoRankDeck = 601;
+// The rank battle refused at its start: the menus, the lock dialog and Home.
+constexpr double kRankLockedBudget = 60;
 
 // A battle run's battle peer script under the demo folder (empty for the other runs), and the overlay its run or
 // fault lays over it (empty for none).
@@ -181,6 +194,7 @@ struct BattleScript {
 BattleScript BattleScriptOf(const std::string& run, const std::string& fault) {
   if (run == "battle-reconnect") return {"battle/free_battle.json", "battle/battle-reconnect.json"};
   if (run == "directions") return {"battle/directions.json", ""};
+  if (run == "whole-battle") return {"battle/rank.json", ""};
   if (run != "battle") return {};
   if (fault == "battle-disconnect" || fault == "battle-mute") return {"battle/free_battle.json", "battle/" + fault + ".json"};
   return {"battle/free_battle.json", ""};
@@ -240,7 +254,8 @@ std::optional<std::vector<std::string>> MadeRuns(const fs::path& out) {
                          name.rfind("title-", 0) == 0 || name.rfind("battle", 0) == 0 ||
                          name.rfind("story", 0) == 0 || name.rfind("deck-road", 0) == 0 ||
                          name.rfind("social", 0) == 0 || name.rfind("pack-draw", 0) == 0 ||
-                         name.rfind("tutorial", 0) == 0;
+                         name.rfind("tutorial", 0) == 0 ||
+                         name.rfind("whole-battle", 0) == 0;
     if (!runName || !it->is_directory(ec) || !fs::is_regular_file(it->path() / "stdout.txt", ec)) return std::nullopt;
     runs.push_back(name);
   }
@@ -408,6 +423,13 @@ nlohmann::json Fixtures(const fs::path& demo) {
   return doc;
 }
 
+// A demo file holding one JSON object; a clear error when it does not.
+nlohmann::json ReadJsonFile(const fs::path& file) {
+  auto doc = nlohmann::json::parse(ReadText(file), nullptr, false);
+  if (!doc.is_object()) throw std::runtime_error(file.string() + " is not one JSON object");
+  return doc;
+}
+
 // What a title run must show beyond its goal: the requests it made and how they were answered.
 std::string CheckTitleRun(const std::string& run, const std::string& summary,
                           const std::vector<api_peer::LoggedRequest>& log, size_t from) {
@@ -443,6 +465,21 @@ std::string CheckTitleRun(const std::string& run, const std::string& summary,
   if (run == "story") return needs({"  story/start 200 10000\n", "  story/end 200 10000\n", "story: script chapter1_01"});
   if (run == "story-battle")
     return needs({"  story/start 200 10000\n", "  story/end 200 10000\n", "battle match cache: type 3, deck 601, stage battle 201\n"});
+  if (run == "whole-battle") {
+    if (std::string missing = needs({"  battle/rank_match 200 10000\n", "  battle/result 200 10000\n"}); !missing.empty())
+      return missing;
+    // The rank battle is fought with the deck the deck list offered first: the demo's 40-card deck.
+    for (size_t i = from; i < log.size(); ++i) {
+      if (log[i].method != "battle/rank_match") continue;
+      for (const auto& [name, value] : log[i].form) {
+        if (name != "params") continue;
+        const auto params = nlohmann::json::parse(value, nullptr, false);
+        if (params.is_object() && params.value("deck_id", int64_t{0}) == kDemoRankDeck) return {};
+        return "battle/rank_match was sent without the deck " + std::to_string(kDemoRankDeck);
+      }
+    }
+    return "no battle/rank_match reached the peer";
+  }
   if (run == "title-quillon") {
     for (size_t i = from; i < log.size(); ++i)
       if (log[i].path == "/login" && header(log[i], "x-sdk-type") == "quillon") return {};
@@ -514,6 +551,8 @@ std::vector<std::string> BattlePathNames(const BattlePeer::Server& peer) {
 std::string CheckBattleSessions(const std::string& run, const std::string& fault, const std::vector<std::string>& paths) {
   if (fault == "battle-endpoint" && !paths.empty())
     return "the battle peer was connected although battle/free_match named no endpoint";
+  if (fault == "rank-locked" && !paths.empty())
+    return "the battle peer was connected although battle/rank_match answered penalty_locked";
   if (run == "battle-reconnect" && !paths.empty() && paths != std::vector<std::string>{"matching", "reconnection"}) {
     std::string list;
     for (const std::string& p : paths) list += " " + p;
@@ -656,10 +695,10 @@ std::string CheckTutorialLateRun(const std::string& summary, const nlohmann::jso
 int Usage() {
   std::cerr << "usage: launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]\n"
                "                [--runs returning,new,again,deck-road,deck-road-again,title-name,title-simple,title-takeover,title-link,"
-               "title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw,tutorial-late,directions]\n"
+               "title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw,tutorial-late,directions,whole-battle]\n"
                "                [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|"
                "kill-download|deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|"
-               "battle-mute|spin-out-of-term|drop-occupied|step99-fails|direction-script-error|direction-stall] [--scenarios DIR]\n";
+               "battle-mute|spin-out-of-term|drop-occupied|step99-fails|direction-script-error|direction-stall|rank-locked] [--scenarios DIR]\n";
   return 2;
 }
 
@@ -698,7 +737,8 @@ int main(int argc, char** argv) {
       o.fault != "nil-server-const" && o.fault != "readonly-data" && o.fault != "kill-store" &&
       o.fault != "kill-download" && o.fault != "deck-ngword" && o.fault != "story-start" &&
       o.fault != "story-script-error" && o.fault != "gift-receive" && !IsBattleFault(o.fault) &&
-      o.fault != "spin-out-of-term" && o.fault != "step99-fails" && !IsDirectionFault(o.fault))
+      o.fault != "spin-out-of-term" && o.fault != "step99-fails" && !IsDirectionFault(o.fault) &&
+      o.fault != "rank-locked")
     return Usage();
   const bool readOnlyData = o.fault == "readonly-data";
   const bool killStore = o.fault == "kill-store";
@@ -723,6 +763,9 @@ int main(int argc, char** argv) {
   if (spinOutOfTerm) o.runs = {"pack-draw"};
   if (giftReceive) o.runs = {"social"};
   if (step99Fails) o.runs = {"tutorial-late"};
+  // The rank battle's start answered "penalty_locked": the lock dialog instead of the battle.
+  const bool rankLocked = o.fault == "rank-locked";
+  if (rankLocked) o.runs = {"whole-battle"};
   const bool battleFault = IsBattleFault(o.fault);
   if (battleFault) o.runs = {"battle"};
   const bool directionFault = IsDirectionFault(o.fault);
@@ -820,6 +863,7 @@ int main(int argc, char** argv) {
         o.fault.empty() || readOnlyData || killStore || killDownload || deckNgWord || storyStart || storyScriptError ||
                 giftReceive || spinOutOfTerm || step99Fails || directionFault
             ? o.budget
+        : rankLocked ? kRankLockedBudget
         : battleFault ? battleFaultBudget
                       : std::min(o.budget, 12.0);
     // The kill in the middle of the asset download: one bundle file comes slowly the first time it is asked
@@ -892,6 +936,7 @@ int main(int argc, char** argv) {
           (run == "battle" && !battleFault) || run == "battle-reconnect" || run == "directions"
               ? std::max(budget, kBattleBudget)
           : (packDraw || tutorialLate) && !o.budgetGiven                ? 120.0
+          : run == "whole-battle" && !rankLocked                        ? std::max(budget, kWholeBattleBudget)
                                                                         : budget;
       std::vector<std::string> args = {"--scenario",   dir.string(),
                                        "--label",      result.name,
@@ -923,6 +968,7 @@ int main(int argc, char** argv) {
                                    : run == "social-again"                       ? "social"
                                    : spinOutOfTerm                               ? "pack-draw-out-of-term"
                                    : step99Fails                                 ? "tutorial-late-step99-fails"
+                                   : rankLocked                                  ? "whole-battle-rank-locked"
                                    : o.fault == "drop-occupied" && run == "battle" ? "battle-drop-occupied"
                                                                                  : run;
         args.insert(args.end(), {"--steps", (o.scenarios / (script + ".json")).string(), "--fixtures", fixtures->path()});
@@ -936,6 +982,9 @@ int main(int argc, char** argv) {
         api_peer::BattleApiState forRun = battleApiBefore;
         // The start call names no battle server: the client must not connect anywhere.
         forRun.battleBaseUrl = o.fault == "battle-endpoint" ? std::string() : battlePeer->endpoint();
+        forRun.penaltyLocked = rankLocked;
+        // The rank battle's result: its points, rating and the demo's rank crossed.
+        if (run == "whole-battle") forRun.result = ReadJsonFile(o.demo / "battle" / "rank-result.json");
         api.SetBattleApiState(forRun);
       }
       if (run == "story-battle") world.SetStoryProgress(1, 0, 1);
