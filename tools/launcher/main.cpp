@@ -35,7 +35,7 @@
 // the run still reaches Home, with one script error or one watchdog end.
 // "whole-battle" is the returning player's rank battle by the menus (footer, battle menu, rank button, the deck
 // list's 40-card deck) against a battle peer of its own (battle/rank.json) on scenarios/whole-battle.json: a unit
-// summoned, an attack, the opponent's turn, a win, the result with its rank change, back to Home (budget 150 s).
+// summoned, an attack, the opponent's turn, a win, the result with its rank change, back to Home (budget 120 s).
 // The fault "rank-locked" answers its "battle/rank_match" with penalty_locked: the lock dialog, then Home.
 // Without --runs: returning, new, deck-road, social, story, battle, pack-draw and whole-battle.
 // "deck-road" is the returning player's deck road on DIR/deck-road.json: a deck built and saved, a card crafted,
@@ -180,7 +180,7 @@ constexpr int64_t kTutorialEndStep = 99;
 // The battle run's budget in seconds (the longer of it and --budget).
 constexpr double kBattleBudget = 150;
 // The whole battle's: the menus and the deck list before the battle, its result after it.
-constexpr double kWholeBattleBudget = 150;
+constexpr double kWholeBattleBudget = 120;
 // The returning player's first deck, its 40 cards the whole battle's.
 constexpr int64_t kDemoRankDeck = 601;
 // The rank battle refused at its start: the menus, the lock dialog and Home.
