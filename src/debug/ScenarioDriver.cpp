@@ -395,8 +395,10 @@ void ScenarioDriver::ObserveScreens() {
     if (selecting && !selectedAt_.count(key)) selectedAt_[key] = now;
     // The title is photographed once its opening (a black cover) has come to rest, any other screen once the
     // bars that came with it have faded in.
-    // The download's progress screen may be up only for a moment and brings no bars: taken at once.
-    bool settled = selecting && (now - selectedAt_[key] >= kSettleSeconds || presenter->uiType() == UIType::Download);
+    // The download's progress screen and the battle's reconnecting overlay may be up only for a moment and bring
+    // no bars: taken at once.
+    const bool brief = presenter->uiType() == UIType::Download || presenter->uiType() == UIType::Battle_Reversion;
+    bool settled = selecting && (now - selectedAt_[key] >= kSettleSeconds || brief);
     if (presenter->uiType() == UIType::Title) {
       auto* title = dynamic_cast<TitleView*>(presenter->viewBase());
       settled = selecting && title && !title->IsTransitionAnim();

@@ -1,5 +1,5 @@
 #pragma once
-// PNG files of framebuffers (stb_image_write): RGBA, rows written from the top down.
+// PNG files of framebuffers (zlib): RGBA, rows written from the top down.
 
 #include <filesystem>
 #include <string>
