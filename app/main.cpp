@@ -148,6 +148,7 @@ int main(int argc, char** argv) {
       else if (value == "social") goal = Vantor::ScenarioGoal::Social;
       else if (value == "battle-entry") goal = Vantor::ScenarioGoal::BattleEntry;
       else if (value == "pack-draw") goal = Vantor::ScenarioGoal::PackDraw;
+      else if (value == "replay") goal = Vantor::ScenarioGoal::Replay;
       else return Usage();
     } else if (arg == "--budget" && i + 1 < argc) {
       if (!ReadSeconds(argv[++i], budget)) return Usage();

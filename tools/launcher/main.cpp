@@ -3,7 +3,8 @@
 // script each), stops the peers, prints the summaries and exits 0 only when every run met its goal.
 //   launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]
 //            [--runs returning,new,deck-road,again,deck-road-again,title-name,title-simple,title-takeover,title-link,
-//                    title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw]
+//                    title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw,
+//                    battle-replay,whole-battle-again]
 //            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|kill-download|
 //                     deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|battle-mute|
 //                     spin-out-of-term|drop-occupied]
@@ -26,6 +27,11 @@
 // own turn) and "battle-mute" (the peer stops reading after its first battle message), each its own overlay
 // battle/<fault>.json where it needs one; "drop-occupied" (the driver drops the minion on the opponent's avatar:
 // the card slides back, no play is sent) follows scenarios/battle-drop-occupied.json.
+// "battle-replay" is the "battle" run's road on scenarios/battle-replay.json, then the replay of that battle: the
+// peer's envelopes of the battle's connection, once it closed, written as "<battle id>.brd" in the download peer's
+// record folder (the run's "records"), "replay/my_list" listing it (tools/demo/replay.json adds the sides' deck
+// summaries); Home's replay entry, the list, the detail screen, the download, the replay to its end and Home.
+// "whole-battle-again" replays it once more on that run's data folder: the record is there, nothing is downloaded.
 // Without --runs: returning, new, deck-road, social, story, battle and pack-draw.
 // "deck-road" is the returning player's deck road on DIR/deck-road.json: a deck built and saved, a card crafted,
 // back to Home; the demo's collections are reset before it, and "deck-road-again" follows it on its data folder.
@@ -86,6 +92,7 @@
 #include "core/korvet/Format.h"
 #include "DownloadPeer.h"
 #include "DemoWorld.h"
+#include "ReplayRecord.h"
 
 namespace fs = std::filesystem;
 
@@ -138,6 +145,8 @@ std::optional<RunPlan> PlanOf(const std::string& run) {
   if (run == "social" || run == "social-again") return RunPlan{"returning", "social", "", "", true};
   // One pack bought with gold in the pack store, opened, and back to Home.
   if (run == "pack-draw") return RunPlan{"returning", "pack-draw", "", "", true};
+  // The free battle, then its replay from Home's replay entry; again on that data folder, the record kept.
+  if (run == "battle-replay" || run == "whole-battle-again") return RunPlan{"returning", "replay", "", "", true};
   return std::nullopt;
 }
 
@@ -147,6 +156,24 @@ constexpr int64_t kDemoGoldForOnePack = 100;
 
 // The battle run's budget in seconds (the longer of it and --budget).
 constexpr double kBattleBudget = 150;
+// The battle and its replay; the replay alone.
+constexpr double kBattleReplayBudget = 210;
+constexpr double kReplayAgainBudget = 90;
+
+// What a recorded battle left: its record file in the download peer's record folder, once its connection closed.
+struct RecordMade {
+  std::mutex mutex;
+  bool written = false;
+  size_t bytes = 0, messages = 0;
+  std::string file, error;
+};
+
+// The download peer's record requests so far.
+size_t RecordRequests(const download_peer::DownloadPeer& download) {
+  size_t n = 0;
+  for (const download_peer::LoggedRequest& r : download.Requests()) n += r.path.rfind("/records/", 0) == 0;
+  return n;
+}
 
 // A battle run's battle peer script under the demo folder (empty for the other runs), and the overlay its run or
 // fault lays over it (empty for none).
@@ -155,10 +182,18 @@ struct BattleScript {
 };
 BattleScript BattleScriptOf(const std::string& run, const std::string& fault) {
   if (run == "battle-reconnect") return {"battle/free_battle.json", "battle/battle-reconnect.json"};
+  if (run == "battle-replay") return {"battle/free_battle.json", ""};
   if (run != "battle") return {};
   if (fault == "battle-disconnect" || fault == "battle-mute") return {"battle/free_battle.json", "battle/" + fault + ".json"};
   return {"battle/free_battle.json", ""};
 }
+
+// The runs whose battle is recorded: its matching session's envelopes become a record file of the download peer,
+// listed by "replay/my_list".
+bool RecordsBattle(const std::string& run) { return run == "battle-replay"; }
+
+// The data folder a replay run again takes: that of the last recorded battle run before it.
+const char* const kReplayedRuns[] = {"whole-battle", "battle-replay"};
 
 bool IsBattleFault(const std::string& fault) {
   return fault == "battle-endpoint" || fault == "battle-disconnect" || fault == "battle-mute" ||
@@ -208,7 +243,8 @@ std::optional<std::vector<std::string>> MadeRuns(const fs::path& out) {
     const bool runName = name == "returning" || name == "new" || name == "again" || name.rfind("fault-", 0) == 0 ||
                          name.rfind("title-", 0) == 0 || name.rfind("battle", 0) == 0 ||
                          name.rfind("story", 0) == 0 || name.rfind("deck-road", 0) == 0 ||
-                         name.rfind("social", 0) == 0 || name.rfind("pack-draw", 0) == 0;
+                         name.rfind("social", 0) == 0 || name.rfind("pack-draw", 0) == 0 ||
+                         name.rfind("whole-battle", 0) == 0;
     if (!runName || !it->is_directory(ec) || !fs::is_regular_file(it->path() / "stdout.txt", ec)) return std::nullopt;
     runs.push_back(name);
   }
@@ -590,7 +626,7 @@ std::string CheckPackDrawRun(const std::string& summary, const std::vector<api_p
 int Usage() {
   std::cerr << "usage: launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]\n"
                "                [--runs returning,new,again,deck-road,deck-road-again,title-name,title-simple,title-takeover,title-link,"
-               "title-quillon,battle,battle-reconnect,story,story-battle,social,social-again]\n"
+               "title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,battle-replay,whole-battle-again]\n"
                "                [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|"
                "kill-download|deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|"
                "battle-mute|spin-out-of-term|drop-occupied] [--scenarios DIR]\n";
@@ -782,6 +818,12 @@ int main(int argc, char** argv) {
       if (run == "deck-road-again" && dataOf.count("deck-road")) data = dataOf["deck-road"];
       const bool socialRoad = plan.goal == "social";
       if (run == "social-again" && dataOf.count("social")) data = dataOf["social"];
+      if (run == "whole-battle-again")
+        for (const char* replayed : kReplayedRuns)
+          if (dataOf.count(replayed)) {
+            data = dataOf[replayed];
+            break;
+          }
       // Each deck road starts from the demo's collection: two decks, the card to craft owned once; each social
       // road from its gift box, missions and friends.
       if (deckRoad || socialRoad) world.ResetCollections();
@@ -807,6 +849,8 @@ int main(int argc, char** argv) {
       // A battle fault keeps its own short budget.
       const double runBudget =
           (run == "battle" && !battleFault) || run == "battle-reconnect" ? std::max(budget, kBattleBudget)
+          : run == "battle-replay"                                      ? std::max(budget, kBattleReplayBudget)
+          : run == "whole-battle-again"                                 ? std::max(budget, kReplayAgainBudget)
           : packDraw && !o.budgetGiven                                  ? 120.0
                                                                         : budget;
       std::vector<std::string> args = {"--scenario",   dir.string(),
@@ -837,9 +881,40 @@ int main(int argc, char** argv) {
       // A battle run's own battle peer, named by the battle start calls for this run only.
       std::unique_ptr<BattlePeer::Server> battlePeer;
       const api_peer::BattleApiState battleApiBefore = api.battleApiState();
+      auto record = std::make_shared<RecordMade>();
       if (const BattleScript script = BattleScriptOf(run, o.fault); !script.base.empty()) {
-        battlePeer = std::make_unique<BattlePeer::Server>(
-            BattlePeerOptions(o.demo / script.base, script.overlay.empty() ? fs::path() : o.demo / script.overlay));
+        BattlePeer::Server::Options peerOptions =
+            BattlePeerOptions(o.demo / script.base, script.overlay.empty() ? fs::path() : o.demo / script.overlay);
+        if (RecordsBattle(run)) {
+          // The replay list is empty until the battle's connection closes and its record is written.
+          api.SetResult("replay/my_list", {{"records", nlohmann::json::array()}});
+          download.SetRecordFolder(dir / "records");
+          const nlohmann::json fixture = nlohmann::json::parse(ReadText(o.demo / "replay.json"), nullptr, false);
+          if (!fixture.is_object()) throw std::runtime_error((o.demo / "replay.json").string() + " is not one JSON object");
+          const api_peer::TitleLoginState login = api.titleLoginState();
+          const int32_t version = login.serverConst.is_object() ? login.serverConst.value("battle_version", 0) : 0;
+          peerOptions.onClosed = [record, fixture, version, &download, &api](size_t, const BattlePeer::SentSession& sent) {
+            std::lock_guard lock(record->mutex);
+            if (record->written || sent.path.rfind("/matching", 0) != 0) return;
+            try {
+              const int64_t id = fixture.value("battleId", int64_t{0});
+              if (id <= 0) throw std::runtime_error("replay.json names no positive battleId");
+              size_t count = 0;
+              const std::string bytes = BattlePeer::RecordFileOf(sent.messages, &count);
+              const std::string url = download.WriteRecord(id, bytes);
+              api.SetResult("replay/my_list",
+                            {{"records", nlohmann::json::array({BattlePeer::ReplayEntryOf(fixture, sent.messages, id, url,
+                                                                                        version, std::time(nullptr))})}});
+              record->written = true;
+              record->bytes = bytes.size();
+              record->messages = count;
+              record->file = download.RecordPath(id).filename().string();
+            } catch (const std::exception& e) {
+              record->error = e.what();
+            }
+          };
+        }
+        battlePeer = std::make_unique<BattlePeer::Server>(std::move(peerOptions));
         api_peer::BattleApiState forRun = battleApiBefore;
         // The start call names no battle server: the client must not connect anywhere.
         forRun.battleBaseUrl = o.fault == "battle-endpoint" ? std::string() : battlePeer->endpoint();
@@ -850,6 +925,7 @@ int main(int argc, char** argv) {
       if (run == "story") world.SetStoryProgress(1, 0, 0);
       const size_t accountsBefore = world.AccountsMade();
       const size_t requestsBefore = api.RequestCount();
+      const size_t recordRequestsBefore = RecordRequests(download);
       Environment env;
       const fs::path killReport = dir / "killed.txt";
       if (killed) {
@@ -988,6 +1064,12 @@ int main(int argc, char** argv) {
         if (signups > 0 || world.AccountsMade() != accountsBefore)
           result.note = "a new account was signed up on the stored credentials";
       }
+      // A replay again finds its record file in its data folder: nothing is downloaded.
+      if (run == "whole-battle-again" && result.note.empty() && RecordRequests(download) != recordRequestsBefore)
+        result.note = "the record file was downloaded again although the data folder holds it";
+      if (run == "whole-battle-again" && result.note.empty() && result.exitCode == 0 &&
+          result.summary.find(".brd (in the folder), ") == std::string::npos)
+        result.note = "the summary does not show the replay's record found in the data folder";
       std::string peerLog = api_peer::ApiPeer::DescribeRequests(api.Requests(), requestsBefore);
       if (battlePeer) {
         const std::vector<std::string> received = BattleRequestsReceived(*battlePeer);
@@ -1004,6 +1086,25 @@ int main(int argc, char** argv) {
           result.note = CheckBattleRun(result.summary, received);
         if (result.note.empty()) result.note = CheckBattleSessions(run, o.fault, paths);
         battlePeer.reset();
+        if (RecordsBattle(run)) {
+          std::lock_guard lock(record->mutex);
+          if (record->written) {
+            // The replay played the file the peer's record became, downloaded, to its last message.
+            const std::string played = "replay record: " + record->file + " (downloaded), " +
+                                       std::to_string(record->bytes) + " bytes, " + std::to_string(record->messages) +
+                                       " messages\nreplay messages released: " + std::to_string(record->messages) +
+                                       " of " + std::to_string(record->messages) + "\n";
+            if (result.note.empty() && result.exitCode == 0 && result.summary.find(played) == std::string::npos)
+              result.note = "the summary does not show the record played whole:\n" + played;
+            peerLog += "battle record: " + record->file + ", " + std::to_string(record->bytes) + " bytes, " +
+                       std::to_string(record->messages) + " messages\n";
+            result.summary += "launcher: battle record " + record->file + ", " + std::to_string(record->bytes) +
+                              " bytes, " + std::to_string(record->messages) + " messages\n";
+          } else if (result.note.empty()) {
+            result.note = record->error.empty() ? "the battle's connection never closed, so no record file was written"
+                                                : "no record file was written: " + record->error;
+          }
+        }
         api.SetBattleApiState(battleApiBefore);
       }
       WriteText(dir / "peer-requests.txt", peerLog);
