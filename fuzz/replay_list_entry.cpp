@@ -1,6 +1,6 @@
 // A recorded battle's replay list entry and record file: a fixture (JSON) and the body of the room message,
 // split at the first zero byte. The entry is made or refused with its error; the record file of the envelopes
-// reads back through the client's record reader with as many responses as were kept.
+// reads back through the client's record reader with as many responses as were kept, its room without session ids.
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +13,7 @@
 
 #include "ReplayRecord.h"
 #include "battle/flow/MessageHandlerID.h"
+#include "battle/flow/Room.h"
 #include "features/entry/ReplayRecordFiles.h"
 #include "net/Serializer.h"
 
@@ -35,6 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string file = BattlePeer::RecordFileOf(sent, &count);
   const auto read = Vantor::ReplayBattleStream::Decode(
       std::span(reinterpret_cast<const uint8_t*>(file.data()), file.size()));
-  if (count != 1 || read.size() != 1 || read[0].Body != sent[0].Body) std::abort();
+  // The room message stays when it has no body or its body reads as a room, without its members' session ids.
+  if (count > 1 || read.size() != count) std::abort();
+  if (count == 1 && read[0].Body) {
+    const auto room = Vantor::Serializer::Deserialize<Vantor::Room>(*read[0].Body);
+    if (room.Players)
+      for (const auto& player : *room.Players)
+        if (player && player->SessionId) std::abort();
+  }
   return 0;
 }

@@ -20,18 +20,43 @@ bool LeftOut(const Vantor::ResponseMessage& m) {
          m.HandlerID == static_cast<int32_t>(Vantor::MessageHandlerID::MessageRelay);
 }
 
+// The messages that carry the room (its members with their battle session ids).
+bool CarriesRoom(const Vantor::ResponseMessage& m) {
+  using H = Vantor::MessageHandlerID;
+  const auto id = static_cast<H>(m.HandlerID);
+  return m.Body && (id == H::Matching || id == H::Ready || id == H::SetDeck || id == H::RoomMatch ||
+                    id == H::KickPlayer || id == H::ExitGame);
+}
+
+std::optional<Vantor::Room> RoomIn(const Vantor::ResponseMessage& m) {
+  if (!CarriesRoom(m)) return std::nullopt;
+  try {
+    return Vantor::Serializer::Deserialize<Vantor::Room>(*m.Body);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 // The last room the envelopes carry (the room messages before the battle start).
 std::optional<Vantor::Room> RoomOf(const std::vector<Vantor::ResponseMessage>& sent) {
   std::optional<Vantor::Room> room;
-  for (const Vantor::ResponseMessage& m : sent) {
-    const auto id = static_cast<Vantor::MessageHandlerID>(m.HandlerID);
-    if ((id != Vantor::MessageHandlerID::Ready && id != Vantor::MessageHandlerID::Matching) || !m.Body) continue;
-    try {
-      room = Vantor::Serializer::Deserialize<Vantor::Room>(*m.Body);
-    } catch (const std::exception&) {
-    }
-  }
+  for (const Vantor::ResponseMessage& m : sent)
+    if (auto one = RoomIn(m)) room = std::move(one);
   return room;
+}
+
+// A replay is watched by others: the members' session ids, which would let a watcher take over a member's battle
+// connection, are cut out of its rooms. A room body that does not read as a room is left out whole.
+std::optional<Vantor::ResponseMessage> ForRecord(const Vantor::ResponseMessage& m) {
+  if (!CarriesRoom(m)) return m;
+  std::optional<Vantor::Room> room = RoomIn(m);
+  if (!room) return std::nullopt;
+  if (room->Players)
+    for (auto& player : *room->Players)
+      if (player) player->SessionId.reset();
+  Vantor::ResponseMessage out = m;
+  out.Body = Vantor::Serializer::Serialize(*room);
+  return out;
 }
 
 nlohmann::json SideOf(const Vantor::Player& player, const nlohmann::json& fixture) {
@@ -78,12 +103,13 @@ nlohmann::json EntryOf(const nlohmann::json& fixture, const std::vector<Vantor::
 }  // namespace
 
 std::string RecordFileOf(const std::vector<Vantor::ResponseMessage>& sent, size_t* count) {
-  std::vector<const Vantor::ResponseMessage*> kept;
+  std::vector<Vantor::ResponseMessage> kept;
   for (const Vantor::ResponseMessage& m : sent)
-    if (!LeftOut(m)) kept.push_back(&m);
+    if (!LeftOut(m))
+      if (auto one = ForRecord(m)) kept.push_back(std::move(*one));
   Vantor::MessagePack::Writer writer;
   writer.WriteArrayHeader(static_cast<uint32_t>(kept.size()));
-  for (const Vantor::ResponseMessage* m : kept) Vantor::MessagePack::CompositeResolver::Serialize(writer, *m);
+  for (const Vantor::ResponseMessage& m : kept) Vantor::MessagePack::CompositeResolver::Serialize(writer, m);
   const std::vector<uint8_t> bytes = writer.Take();
   if (count) *count = kept.size();
   return std::string(bytes.begin(), bytes.end());

@@ -14,7 +14,8 @@
 namespace BattlePeer {
 
 // The record file of the envelopes `sent`, in order; the heartbeat answers and the relayed pointer moves are left
-// out (no battle state takes them). `count` is set to the number of responses in the file.
+// out (no battle state takes them), and the rooms carry no member's session id (a room that does not read is left
+// out). `count` is set to the number of responses in the file.
 std::string RecordFileOf(const std::vector<Vantor::ResponseMessage>& sent, size_t* count = nullptr);
 
 // The battle's entry in "replay/my_list" under its wire keys: the battle id, the record's URL, the battle version,

@@ -38,6 +38,7 @@ ResponseMessage RoomMessage(MessageHandlerID id, std::vector<std::pair<int32_t, 
     p.Name = name;
     p.IconId = id_ / 1000;
     p.RankId = 2;
+    p.SessionId = "session-of-" + name;
     room.Players->push_back(p);
   }
   return Envelope(id, Serializer::Serialize(room));
@@ -68,6 +69,23 @@ TEST_F(BattlePeerReplayRecordTest, TheRecordHoldsTheBattlesEnvelopesInOrderWitho
   for (const ResponseMessage& m : read) handlers.push_back(m.HandlerID);
   EXPECT_EQ(handlers, (std::vector<int32_t>{21, 1, 9, 8}));
   EXPECT_EQ(Serializer::Deserialize<BattleMessageData>(*read[1].Body).MessageSeq, 1) << "the body as it was sent";
+  // The room keeps its members but not their session ids.
+  const Room room = Serializer::Deserialize<Room>(*read[0].Body);
+  EXPECT_EQ(room.RoomId, 81);
+  ASSERT_TRUE(room.Players && room.Players->size() == 2);
+  for (const auto& player : *room.Players) {
+    ASSERT_TRUE(player.has_value());
+    EXPECT_FALSE(player->SessionId.has_value()) << player->PlayerId;
+  }
+  EXPECT_EQ(file.find("session-of-"), std::string::npos);
+  EXPECT_EQ((*room.Players)[1]->Name, "rival");
+
+  // A room body that does not read is no room to keep.
+  size_t one = 0;
+  (void)BattlePeer::RecordFileOf({Envelope(MessageHandlerID::Ready, std::vector<uint8_t>{0xC1}),
+                                  Envelope(MessageHandlerID::Result)},
+                                 &one);
+  EXPECT_EQ(one, 1u);
 
   size_t none = 7;
   const std::string empty = BattlePeer::RecordFileOf({Envelope(MessageHandlerID::HeartBeat)}, &none);
