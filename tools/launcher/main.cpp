@@ -818,12 +818,21 @@ int main(int argc, char** argv) {
       if (run == "deck-road-again" && dataOf.count("deck-road")) data = dataOf["deck-road"];
       const bool socialRoad = plan.goal == "social";
       if (run == "social-again" && dataOf.count("social")) data = dataOf["social"];
-      if (run == "whole-battle-again")
+      if (run == "whole-battle-again") {
+        bool found = false;
         for (const char* replayed : kReplayedRuns)
           if (dataOf.count(replayed)) {
             data = dataOf[replayed];
+            found = true;
             break;
           }
+        if (!found) {
+          result.note = "whole-battle-again replays the battle of a battle-replay or whole-battle run before it in "
+                        "--runs, and none ran";
+          results.push_back(std::move(result));
+          continue;
+        }
+      }
       // Each deck road starts from the demo's collection: two decks, the card to craft owned once; each social
       // road from its gift box, missions and friends.
       if (deckRoad || socialRoad) world.ResetCollections();
