@@ -10,6 +10,7 @@
 #include "assets/download/DownloadAssetsSettings.h"
 #include "core/app/DeploymentSettings.h"
 #include "data/master/MasterDataSetDownloader.h"
+#include "features/entry/DownloadBattleRecord.h"
 #include "features/sdk/SDKSettings.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/Engine.h"
@@ -87,9 +88,12 @@ bool InstallDeploymentFile(eng::Engine& engine, const std::filesystem::path& fil
     if (!AllowedBase(doc[key].get<std::string>()))
       return fail(std::string("\"") + key + "\" is neither https nor http on a loopback host");
   }
-  // Download servers on this machine over plain http: the asset URL that the API server names may be one too.
-  if (doc["DownloadHostUrl"].get<std::string>().rfind("http://", 0) == 0)
+  // Download servers on this machine over plain http: the asset URL that the API server names may be one too, and
+  // so may a replay list's record file URLs.
+  if (doc["DownloadHostUrl"].get<std::string>().rfind("http://", 0) == 0) {
     Vantor::DownloadAssetsSettings::allowPlainLoopback = true;
+    Vantor::DownloadBattleRecord::allowPlainLoopback = true;
+  }
 
   AnswerSettings(engine, {typeid(eng::Settings<Vantor::DeploymentSettings>),
                           typeid(eng::Settings<Vantor::MasterDataDownloadSettings>)},

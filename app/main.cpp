@@ -160,6 +160,7 @@ int main(int argc, char** argv) {
       else if (value == "pack-draw") goal = Vantor::ScenarioGoal::PackDraw;
       else if (value == "tutorial-done") goal = Vantor::ScenarioGoal::TutorialDone;
       else if (value == "whole-battle") goal = Vantor::ScenarioGoal::WholeBattle;
+      else if (value == "replay") goal = Vantor::ScenarioGoal::Replay;
       else if (value == "directions") {
         // The battle road, its directions reported and counted in its goal.
         goal = Vantor::ScenarioGoal::Battle;

@@ -270,15 +270,16 @@ ScenarioDriver::ScenarioDriver(eng::Engine& engine, ScenarioOptions options, std
   std::shared_ptr<plat::web::WebTransport> inner = options_.transport;
   if (!inner) inner = std::make_shared<plat::web::CurlTransport>(web.curlSettings);
   web.SetTransport(std::make_shared<RecordingTransport>(std::move(inner), shared_));
-  if (PlaysBattle()) {
-    // Heartbeats come and go at the connection's pace; the road's requests are the ones that count.
+  if (BattleWatched()) {
+    // Heartbeats come and go at the connection's pace; the road's requests are the ones that count. A replay's
+    // requests go nowhere and its messages come from the record: the battle's lists end where it starts.
     SetBattleMessageWatch(
         {[this](const RequestMessage& request) {
-           if (request.HandlerID == static_cast<int32_t>(MessageHandlerID::HeartBeat)) return;
+           if (request.HandlerID == static_cast<int32_t>(MessageHandlerID::HeartBeat) || replaySeen_) return;
            battleSent_.push_back(HandlerName(request.HandlerID) + " " + DescribeBattleBody(request.Body));
          },
          [this](MessageHandlerID id, const BattleMessageData& message) {
-           if (id == MessageHandlerID::HeartBeat) return;
+           if (id == MessageHandlerID::HeartBeat || replaySeen_) return;
            battleTaken_.push_back(HandlerName(static_cast<int32_t>(id)));
            for (std::string& action : ActionsOf(message)) battleActions_.push_back(std::move(action));
          }});
@@ -287,7 +288,7 @@ ScenarioDriver::ScenarioDriver(eng::Engine& engine, ScenarioOptions options, std
 }
 
 ScenarioDriver::~ScenarioDriver() {
-  if (PlaysBattle()) SetBattleMessageWatch({});
+  if (PlaysBattle() || options_.goal == ScenarioGoal::Replay) SetBattleMessageWatch({});
   UnwatchDirections();
   mapSubscription_.Dispose();
 }
@@ -314,6 +315,7 @@ bool ScenarioDriver::AfterFrame() {
   ObserveBattleConnection();
   ObserveBattleReport();
   ObserveDirections();
+  if (options_.goal == ScenarioGoal::Replay || options_.goal == ScenarioGoal::WholeBattle) ObserveReplay();
   CheckGoal();
   if (done_) return true;
   int exceptions = 0;
@@ -972,7 +974,8 @@ void ScenarioDriver::CheckGoal() {
   }
   if (options_.goal == ScenarioGoal::Home || options_.goal == ScenarioGoal::Battle ||
       options_.goal == ScenarioGoal::DeckRoad || options_.goal == ScenarioGoal::Social ||
-      options_.goal == ScenarioGoal::PackDraw || options_.goal == ScenarioGoal::WholeBattle) {
+      options_.goal == ScenarioGoal::PackDraw || options_.goal == ScenarioGoal::WholeBattle ||
+      options_.goal == ScenarioGoal::Replay) {
     if (sequence->sequenceType != SequenceType::Home || !sequence->HasSequenceFlag(SequenceFlag::SetupDone)) return;
     if (!collectionBefore_) collectionBefore_ = CollectionNow();
     for (int login : {static_cast<int>(UIType::SimpleLogin), static_cast<int>(UIType::SimpleRegister)}) {
@@ -997,6 +1000,17 @@ void ScenarioDriver::CheckGoal() {
       if (!shot && static_cast<const IUIPresenter*>(key)->uiType() == UIType::Home_Top) return;
     if (options_.goal == ScenarioGoal::Battle) {
       OpenFreeBattle();
+      return;
+    }
+    if (options_.goal == ScenarioGoal::Replay && !battleOpened_ && ReplayPlaysBattle()) {
+      OpenFreeBattle();
+      return;
+    }
+    if (options_.goal == ScenarioGoal::Replay) {
+      if (const auto verdict = ReplayVerdict()) {
+        if (!stepsDone) Finish(false, "Home was set up again after the replay before " + StepLabel(step_));
+        else Finish(verdict->first, verdict->second);
+      }
       return;
     }
     if (options_.goal == ScenarioGoal::WholeBattle) {
@@ -1341,7 +1355,8 @@ std::string ScenarioDriver::Summary() const {
   // The manager outlives the VM's reference to it, which start-up may never set.
   if (const auto players = PlayerDataManager::GetPlayerDataSet(); players && players->t_player)
     out << "player: display id " << players->t_player->display_id << "\n";
-  if (PlaysBattle()) {
+  // A replay run's own battle, when it plays one, is reported as the battle road's.
+  if (PlaysBattle() || (options_.goal == ScenarioGoal::Replay && battleOpened_)) {
     out << "battle requests (" << battleSent_.size() << "):\n";
     for (const std::string& r : battleSent_) out << "  " << r << "\n";
     out << "battle messages taken (" << battleTaken_.size() << "): " << Join(battleTaken_, ", ") << "\n";
@@ -1355,6 +1370,7 @@ std::string ScenarioDriver::Summary() const {
   if (options_.goal == ScenarioGoal::Social) out << BadgeLines();
   if (options_.goal == ScenarioGoal::PackDraw) out << PackDrawLines();
   if (options_.goal == ScenarioGoal::TutorialDone) out << TutorialLines();
+  if (options_.goal == ScenarioGoal::Replay || options_.goal == ScenarioGoal::WholeBattle) out << ReplayLines();
   const char* goal = options_.goal == ScenarioGoal::Home       ? "home"
                      : options_.goal == ScenarioGoal::Tutorial ? "tutorial"
                      : options_.goal == ScenarioGoal::Battle   ? (options_.directions ? "directions" : "battle")
@@ -1364,6 +1380,7 @@ std::string ScenarioDriver::Summary() const {
                      : options_.goal == ScenarioGoal::PackDraw ? "pack-draw"
                      : options_.goal == ScenarioGoal::TutorialDone ? "tutorial-done"
                      : options_.goal == ScenarioGoal::WholeBattle ? "whole-battle"
+                     : options_.goal == ScenarioGoal::Replay   ? "replay"
                                                                : "name";
   out << "goal: " << goal << ": "
       << (succeeded_ ? "met" : (done_ ? "failed" : "not reached")) << " (" << Redact(reason_) << ")\n";

@@ -51,6 +51,9 @@ enum class ScenarioGoal {
   // As Home, then the steps walk the menus into a rank battle, play it to a win and return: Home set up again
   // after the battle with every step done and one result fetched
   WholeBattle,
+  // As Battle when the script plays turns (else as Home), then every step done and Home set up again after a
+  // replay that released every message of its record.
+  Replay,
 };
 
 struct ScenarioOptions {
@@ -297,6 +300,25 @@ class ScenarioDriver {
   std::string DirectionLines() const;
   // Why the directions fall short of the goal; empty when they meet it.
   std::string DirectionsShortOfGoal() const;
+  // The battle road's observers run: the battle goal, or the replay goal until its replay starts.
+  bool BattleWatched() const;
+  // The replay road (ScenarioDriverReplay.cpp): the record file and the messages the replay controller released.
+  void ObserveReplay();
+  std::string ReplayLines() const;
+  // The script plays a battle of its own first (it has turn steps): the driver opens the free battle from Home.
+  bool ReplayPlaysBattle() const;
+  // The script walks a replay (it presses on the replay detail screen).
+  bool HasReplaySteps() const;
+  // The replay's end: Home after the replay; empty while it is not there, else the run's verdict.
+  std::optional<std::pair<bool, std::string>> ReplayVerdict() const;
+  bool replaySeen_ = false;        // a replay controller ran
+  size_t replayRecorded_ = 0;      // the record's messages
+  size_t replayReleased_ = 0;      // those the controller released, the most seen
+  std::string replayRecordFile_;   // "<id>.brd"
+  int64_t replayRecordBytes_ = -1;
+  bool replayDownloaded_ = false;  // the record was not in the folder when the detail screen started it
+  bool replayRecordChecked_ = false;
+  size_t replayAtSequence_ = 0;    // the sequences seen when the replay started
 
   std::vector<std::string> screens_;
   std::set<int> screenTypesSeen_;

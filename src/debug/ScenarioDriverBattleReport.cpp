@@ -132,7 +132,7 @@ std::string TrailText(const std::vector<std::string>& trail, const char* by) {
 }  // namespace
 
 void ScenarioDriver::ObserveBattleReport() {
-  if (!PlaysBattle() || done_) return;
+  if (!BattleWatched() || done_) return;
   if (!report_) report_ = std::make_shared<BattleReport>();
   BattleReport& r = *report_;
   BattleController* battle = ReportedBattle();
@@ -238,7 +238,7 @@ void ScenarioDriver::ObserveBattleReport() {
 }
 
 std::string ScenarioDriver::BattleReportLines() const {
-  if (!PlaysBattle() || !report_) return {};
+  if (!(PlaysBattle() || options_.goal == ScenarioGoal::Replay) || !report_) return {};
   const BattleReport& r = *report_;
   std::string out = "battle card actions (" + std::to_string(r.cardActions.size()) + "): " + TrailText(r.cardActions, ", ") +
                     "\nbattle cut-ins: " + TrailText(r.cutIns, ", ") + "\nbattle setup progress:";

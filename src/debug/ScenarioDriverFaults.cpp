@@ -73,7 +73,7 @@ constexpr LeaveDialog kLeaveDialogs[] = {
 }  // namespace
 
 void ScenarioDriver::ObserveBattleConnection() {
-  if (!PlaysBattle() || done_) return;
+  if (!BattleWatched() || done_) return;
   BattleSequence* sequence = CurrentBattleSequence();
   if (!sequence) {
     // The battle left for the title: done once the title sequence runs after the dialog.
@@ -167,14 +167,14 @@ std::string ScenarioDriver::BattleStateName(int32_t state) { return ControllerSt
 std::string ScenarioDriver::BattleFieldStateName(int32_t state) { return FieldStateName(state); }
 
 std::string ScenarioDriver::BattleStateNote() const {
-  if (!PlaysBattle() || !battleSequenceSeen_) return {};
+  if (!(PlaysBattle() || options_.goal == ScenarioGoal::Replay) || !battleSequenceSeen_) return {};
   return "; last battle state: " + (lastBattleState_.empty() ? std::string("none") : lastBattleState_) +
          ", field state: " + (lastFieldState_.empty() ? std::string("none") : lastFieldState_) +
          ", battle sequence: " + (battleSequenceStates_.empty() ? std::string("none") : battleSequenceStates_.back());
 }
 
 std::string ScenarioDriver::BattleConnectionLines() const {
-  if (!PlaysBattle() || !battleSequenceSeen_) return {};
+  if (!(PlaysBattle() || options_.goal == ScenarioGoal::Replay) || !battleSequenceSeen_) return {};
   std::string out = "battle sequence states:";
   for (size_t i = 0; i < battleSequenceStates_.size(); ++i) out += (i ? " > " : " ") + battleSequenceStates_[i];
   out += "\nbattle reconnection attempts: " + std::to_string(reconnections_ + furtherAttempts_) + " (" +

@@ -61,8 +61,11 @@ void ScenarioDriver::CheckWholeBattleGoal() {
                       "); last screen: " + LastScreen() + LastTrouble());
     return;
   }
+  // Home after the battle, with the replay's steps still to come: the road goes on to the replay.
+  if (!replaySeen_ && step_ < options_.steps.size() && HasReplaySteps()) return;
   if (step_ < options_.steps.size()) {
-    Finish(false, "Home was set up again after the battle before " + StepLabel(step_));
+    Finish(false, "Home was set up again after the " + std::string(replaySeen_ ? "replay" : "battle") + " before " +
+                      StepLabel(step_));
     return;
   }
   int fetches = 0;
@@ -76,6 +79,16 @@ void ScenarioDriver::CheckWholeBattleGoal() {
   if (!resultLine_ || !resultWon_) {
     Finish(false, "Home was set up again after the battle, but the result screen showed " +
                       (resultLine_ ? "a loss" : std::string("no result")));
+    return;
+  }
+  if (replaySeen_) {
+    const auto verdict = ReplayVerdict();
+    if (!verdict) return;
+    if (!verdict->first) {
+      Finish(false, verdict->second);
+      return;
+    }
+    Finish(true, "Home is set up again after the rank battle's result and its replay, every recorded message released");
     return;
   }
   Finish(true, "Home is set up again after the rank battle's result");

@@ -318,6 +318,7 @@ struct SessionBase {
     net::steady_timer wake;
     bool closed = false;
     bool muted = false;
+    size_t index = 0;  // in the server's list of sessions
     void Add(std::vector<Step> steps, std::optional<Vantor::RequestMessage> request = std::nullopt) {
         work.emplace_back(std::move(steps), std::move(request));
         wake.cancel();
@@ -340,6 +341,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
     mutable std::mutex mutex;
     std::vector<Received> received;
     std::vector<std::string> paths;
+    std::vector<SentSession> sent;  // by session index
     int undecodable = 0;
     std::atomic<int> openSessions{0};
     // The last "auto" MessageSeq sent, over every session (io thread only).
@@ -471,11 +473,13 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         ws->binary(true);
         co_await ws->async_accept(req, net::redirect_error(use_awaitable, ec));
         if (ec) co_return;
+        auto session = std::make_shared<SessionBase>(io);
         {
             std::lock_guard lock(mutex);
             paths.push_back(target.substr(0, target.find('?')));
+            session->index = sent.size();
+            sent.push_back({paths.back(), {}, false});
         }
-        auto session = std::make_shared<SessionBase>(io);
         live.push_back(session);
         ++openSessions;
         const std::vector<Step>* opening = options.script.OpeningFor(target);
@@ -494,6 +498,18 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         session->closed = true;
         session->wake.cancel();
         live.remove(session);
+        std::optional<SentSession> record;
+        {
+            std::lock_guard lock(mutex);
+            sent[session->index].closed = true;
+            if (options.onClosed) record = sent[session->index];
+        }
+        if (record) options.onClosed(session->index, *record);
+    }
+
+    void Keep(const SessionBase& session, const Vantor::ResponseMessage& m) {
+        std::lock_guard lock(mutex);
+        sent[session.index].messages.push_back(m);
     }
 
     template <class WS>
@@ -553,6 +569,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
             for (const Step& step : steps) {
                 if (session->closed) co_return;
                 std::vector<uint8_t> out;
+                std::optional<Vantor::ResponseMessage> kept;  // an envelope, kept once it has gone out
                 switch (step.kind) {
                     case Step::Kind::Send: {
                         Vantor::ResponseMessage m = step.message;
@@ -562,6 +579,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
                             m.Body = Vantor::Serializer::Serialize(body);
                         }
                         out = Frame(Vantor::Serializer::Serialize(m));
+                        kept = std::move(m);
                         break;
                     }
                     case Step::Kind::Echo: {
@@ -571,6 +589,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
                             m.Body = request->Body;
                         }
                         out = Frame(Vantor::Serializer::Serialize(m));
+                        kept = std::move(m);
                         break;
                     }
                     case Step::Kind::Raw:
@@ -605,6 +624,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
                 }
                 if (!out.empty() || step.kind == Step::Kind::Raw) {
                     co_await ws->async_write(net::buffer(out), net::redirect_error(use_awaitable, ec));
+                    if (!ec && kept) Keep(*session, *kept);
                 }
                 if (ec) co_return;
             }
@@ -678,6 +698,11 @@ std::vector<Received> Server::received() const {
 std::vector<std::string> Server::paths() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->paths;
+}
+
+std::vector<SentSession> Server::sent() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->sent;
 }
 
 int Server::undecodable() const {

@@ -114,6 +114,13 @@ struct Script {
     const std::vector<Step>* OpeningFor(const std::string& path) const;
 };
 
+// The envelopes sent on one session, in the order they went out (a record of the battle as the peer played it).
+struct SentSession {
+    std::string path;  // the battle path without its query
+    std::vector<Vantor::ResponseMessage> messages;
+    bool closed = false;
+};
+
 struct Received {
     std::string path;
     std::vector<uint8_t> plain;  // the deciphered envelope
@@ -131,6 +138,9 @@ public:
         std::array<uint8_t, 16> key{};
         Script script;
         size_t maxMessageBytes = 4u << 20;
+        // Called on the peer's thread once a session has closed, with what was sent on it (its index counts the
+        // sessions from 0 in the order they opened).
+        std::function<void(size_t index, const SentSession& sent)> onClosed;
     };
 
     // Listens at once; throws when the address is not loopback or cannot be bound.
@@ -154,6 +164,7 @@ public:
 
     std::vector<Received> received() const;
     std::vector<std::string> paths() const;  // one per accepted session
+    std::vector<SentSession> sent() const;   // one per accepted session
     int undecodable() const;                 // frames that were not one enciphered envelope
     int sessions() const;
     int openSessions() const;

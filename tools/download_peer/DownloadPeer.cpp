@@ -330,6 +330,41 @@ std::string DownloadPeer::ServeRecord(int64_t id, std::string bytes, RecordFault
   return BaseUrl() + "records/" + key + ".brd";
 }
 
+void DownloadPeer::SetRecordFolder(std::filesystem::path folder) {
+  std::lock_guard lock(mutex_);
+  recordFolder_ = std::move(folder);
+}
+
+std::filesystem::path DownloadPeer::RecordPath(int64_t id) const {
+  std::lock_guard lock(mutex_);
+  // The name is the id's decimal text alone, so the file stays in the folder.
+  return recordFolder_ / (std::to_string(id) + ".brd");
+}
+
+std::string DownloadPeer::WriteRecord(int64_t id, const std::string& bytes) {
+  const std::filesystem::path path = RecordPath(id);
+  if (path.parent_path().empty()) throw std::runtime_error("the download peer has no record folder");
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  // Written beside its name first, so the folder never holds half a record under it.
+  const std::filesystem::path part = path.string() + ".part";
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+      std::filesystem::remove(part, ec);
+      throw std::runtime_error("cannot write the record file " + path.string());
+    }
+  }
+  std::filesystem::rename(part, path, ec);
+  if (ec) {
+    std::filesystem::remove(part, ec);
+    throw std::runtime_error("cannot write the record file " + path.string());
+  }
+  return ServeRecord(id, bytes);
+}
+
 void DownloadPeer::RouteRecords() {
   server_->Get(R"(/records/(-?[0-9]+)\.brd)", [this](const httplib::Request& req, httplib::Response& res) {
     LoggedRequest logged;

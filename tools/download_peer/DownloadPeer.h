@@ -134,6 +134,13 @@ class DownloadPeer {
 
   // Serves `bytes` as GET /records/{id}.brd (replacing an earlier file of that id); the file's URL.
   std::string ServeRecord(int64_t id, std::string bytes, RecordFault fault = {});
+  // The folder record files are written to (made when missing).
+  void SetRecordFolder(std::filesystem::path folder);
+  // Writes `bytes` as "{id}.brd" in the record folder (whole, or not at all) and serves it; the file's URL.
+  // std::runtime_error without a record folder or when the file cannot be written.
+  std::string WriteRecord(int64_t id, const std::string& bytes);
+  // The path of the record file of `id` in the record folder.
+  std::filesystem::path RecordPath(int64_t id) const;
 
   static std::vector<uint8_t> Gzip(const std::vector<uint8_t>& data);
   static std::string Sha256Hex(const std::vector<uint8_t>& data);
@@ -163,6 +170,7 @@ class DownloadPeer {
   std::map<std::string, AssetFault> assetFaults_;  // "{tag}/{path}"
   std::vector<LoggedRequest> log_;
   std::map<std::string, std::pair<std::string, RecordFault>> records_;  // "{id}" -> bytes, fault
+  std::filesystem::path recordFolder_;
   int prepared_ = 0;
 };
 

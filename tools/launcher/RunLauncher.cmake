@@ -13,7 +13,11 @@
 #   [-DFORBID=a@@b]   none of these regexes (the battle's tokens and session ids, a player's name, a refused
 #                     road's report line) matches in any file of the output or in the launcher's output
 #   [-DSUMMARY_<run>=regex@@...]  each regex must match the run's summary
+#   [-DWALL=seconds]  how long the launcher may take in all (220 s unless given)
 set(args --out ${OUT})
+if(NOT DEFINED WALL)
+  set(WALL 220)
+endif()
 if(DEFINED MISSPELL)
   string(REPLACE ":" ";" parts "${MISSPELL}")
   list(GET parts 0 script)
@@ -31,7 +35,7 @@ endforeach()
 
 function(run_launcher)
   execute_process(COMMAND ${LAUNCHER} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err
-                  TIMEOUT 220)
+                  TIMEOUT ${WALL})
   message("${out}${err}")
   set(rc "${rc}" PARENT_SCOPE)
   set(out "${out}" PARENT_SCOPE)

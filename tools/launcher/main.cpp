@@ -4,7 +4,8 @@
 //   launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]
 //            [--runs returning,new,deck-road,again,deck-road-again,title-name,title-simple,title-takeover,title-link,
 //                    title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw,
-//                    tutorial-late,directions,whole-battle]
+//                    tutorial-late,directions,whole-battle,
+//                    whole-battle-again,battle-replay]
 //            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|kill-download|
 //                     deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|battle-mute|
 //                     spin-out-of-term|drop-occupied|step99-fails|direction-script-error|direction-stall|rank-locked]
@@ -35,8 +36,15 @@
 // the run still reaches Home, with one script error or one watchdog end.
 // "whole-battle" is the returning player's rank battle by the menus (footer, battle menu, rank button, the deck
 // list's 40-card deck) against a battle peer of its own (battle/rank.json) on scenarios/whole-battle.json: a unit
-// summoned, an attack, the opponent's turn, a win, the result with its rank change, back to Home (budget 120 s).
+// summoned, an attack, the opponent's turn, a win, the result with its rank change, back to Home, then
+// that battle's replay from Home's replay entry (budget 180 s).
 // The fault "rank-locked" answers its "battle/rank_match" with penalty_locked: the lock dialog, then Home.
+// "battle-replay" is the "battle" run's road on scenarios/battle-replay.json, then the replay of that battle: the
+// peer's envelopes of the battle's connection, once it closed, written as "<battle id>.brd" in the download peer's
+// record folder (the run's "records"), "replay/my_list" listing it (tools/demo/replay.json adds the sides' deck
+// summaries); Home's replay entry, the list, the detail screen, the download, the replay to its end and Home.
+// "whole-battle-again" replays the battle of the whole-battle (or battle-replay) run before it once more, on its
+// data folder: the record is there, nothing is downloaded.
 // Without --runs: returning, new, deck-road, social, story, battle, pack-draw and whole-battle.
 // "deck-road" is the returning player's deck road on DIR/deck-road.json: a deck built and saved, a card crafted,
 // back to Home; the demo's collections are reset before it, and "deck-road-again" follows it on its data folder.
@@ -104,6 +112,7 @@
 #include "core/korvet/Format.h"
 #include "DownloadPeer.h"
 #include "DemoWorld.h"
+#include "ReplayRecord.h"
 
 namespace fs = std::filesystem;
 
@@ -164,6 +173,8 @@ std::optional<RunPlan> PlanOf(const std::string& run) {
   if (run == "directions") return RunPlan{"returning", "directions", "", "", true};
   // A rank battle entered by the menus (footer, battle menu, deck list), played to a win and back to Home.
   if (run == "whole-battle") return RunPlan{"returning", "whole-battle", "", "", true};
+  // The free battle, then its replay from Home's replay entry; again on that data folder, the record kept.
+  if (run == "battle-replay" || run == "whole-battle-again") return RunPlan{"returning", "replay", "", "", true};
   return std::nullopt;
 }
 
@@ -179,12 +190,30 @@ constexpr int64_t kTutorialEndStep = 99;
 
 // The battle run's budget in seconds (the longer of it and --budget).
 constexpr double kBattleBudget = 150;
-// The whole battle's: the menus and the deck list before the battle, its result after it.
-constexpr double kWholeBattleBudget = 120;
+// The whole battle's: the menus and the deck list before the battle, its result and its replay after it.
+constexpr double kWholeBattleBudget = 180;
 // The returning player's first deck, its 40 cards the whole battle's.
 constexpr int64_t kDemoRankDeck = 601;
 // The rank battle refused at its start: the menus, the lock dialog and Home.
 constexpr double kRankLockedBudget = 60;
+// The battle and its replay; the replay alone.
+constexpr double kBattleReplayBudget = 210;
+constexpr double kReplayAgainBudget = 90;
+
+// What a recorded battle left: its record file in the download peer's record folder, once its connection closed.
+struct RecordMade {
+  std::mutex mutex;
+  bool written = false;
+  size_t bytes = 0, messages = 0;
+  std::string file, error;
+};
+
+// The download peer's record requests so far.
+size_t RecordRequests(const download_peer::DownloadPeer& download) {
+  size_t n = 0;
+  for (const download_peer::LoggedRequest& r : download.Requests()) n += r.path.rfind("/records/", 0) == 0;
+  return n;
+}
 
 // A battle run's battle peer script under the demo folder (empty for the other runs), and the overlay its run or
 // fault lays over it (empty for none).
@@ -195,6 +224,7 @@ BattleScript BattleScriptOf(const std::string& run, const std::string& fault) {
   if (run == "battle-reconnect") return {"battle/free_battle.json", "battle/battle-reconnect.json"};
   if (run == "directions") return {"battle/directions.json", ""};
   if (run == "whole-battle") return {"battle/rank.json", ""};
+  if (run == "battle-replay") return {"battle/free_battle.json", ""};
   if (run != "battle") return {};
   if (fault == "battle-disconnect" || fault == "battle-mute") return {"battle/free_battle.json", "battle/" + fault + ".json"};
   return {"battle/free_battle.json", ""};
@@ -204,6 +234,12 @@ BattleScript BattleScriptOf(const std::string& run, const std::string& fault) {
 bool IsDirectionFault(const std::string& fault) { return fault == "direction-script-error" || fault == "direction-stall"; }
 // The seconds after which the client shows a stalled direction's results without it (the stall's fault).
 constexpr double kDirectionStallWatchdog = 3;
+// The runs whose battle is recorded: its matching session's envelopes become a record file of the download peer,
+// listed by "replay/my_list".
+bool RecordsBattle(const std::string& run) { return run == "battle-replay" || run == "whole-battle"; }
+
+// The data folder a replay run again takes: that of the last recorded battle run before it.
+const char* const kReplayedRuns[] = {"whole-battle", "battle-replay"};
 
 bool IsBattleFault(const std::string& fault) {
   return fault == "battle-endpoint" || fault == "battle-disconnect" || fault == "battle-mute" ||
@@ -695,7 +731,7 @@ std::string CheckTutorialLateRun(const std::string& summary, const nlohmann::jso
 int Usage() {
   std::cerr << "usage: launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]\n"
                "                [--runs returning,new,again,deck-road,deck-road-again,title-name,title-simple,title-takeover,title-link,"
-               "title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw,tutorial-late,directions,whole-battle]\n"
+               "title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw,tutorial-late,directions,whole-battle,whole-battle-again,battle-replay]\n"
                "                [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|"
                "kill-download|deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|"
                "battle-mute|spin-out-of-term|drop-occupied|step99-fails|direction-script-error|direction-stall|rank-locked] [--scenarios DIR]\n";
@@ -902,6 +938,21 @@ int main(int argc, char** argv) {
       if (run == "deck-road-again" && dataOf.count("deck-road")) data = dataOf["deck-road"];
       const bool socialRoad = plan.goal == "social";
       if (run == "social-again" && dataOf.count("social")) data = dataOf["social"];
+      if (run == "whole-battle-again") {
+        bool found = false;
+        for (const char* replayed : kReplayedRuns)
+          if (dataOf.count(replayed)) {
+            data = dataOf[replayed];
+            found = true;
+            break;
+          }
+        if (!found) {
+          result.note = "whole-battle-again replays the battle of a battle-replay or whole-battle run before it in "
+                        "--runs, and none ran";
+          results.push_back(std::move(result));
+          continue;
+        }
+      }
       // Each deck road starts from the demo's collection: two decks, the card to craft owned once; each social
       // road from its gift box, missions and friends.
       if (deckRoad || socialRoad) world.ResetCollections();
@@ -937,6 +988,8 @@ int main(int argc, char** argv) {
               ? std::max(budget, kBattleBudget)
           : (packDraw || tutorialLate) && !o.budgetGiven                ? 120.0
           : run == "whole-battle" && !rankLocked                        ? std::max(budget, kWholeBattleBudget)
+          : run == "battle-replay"                                      ? std::max(budget, kBattleReplayBudget)
+          : run == "whole-battle-again"                                 ? std::max(budget, kReplayAgainBudget)
                                                                         : budget;
       std::vector<std::string> args = {"--scenario",   dir.string(),
                                        "--label",      result.name,
@@ -976,9 +1029,40 @@ int main(int argc, char** argv) {
       // A battle run's own battle peer, named by the battle start calls for this run only.
       std::unique_ptr<BattlePeer::Server> battlePeer;
       const api_peer::BattleApiState battleApiBefore = api.battleApiState();
+      auto record = std::make_shared<RecordMade>();
       if (const BattleScript script = BattleScriptOf(run, o.fault); !script.base.empty()) {
-        battlePeer = std::make_unique<BattlePeer::Server>(
-            BattlePeerOptions(o.demo / script.base, script.overlay.empty() ? fs::path() : o.demo / script.overlay));
+        BattlePeer::Server::Options peerOptions =
+            BattlePeerOptions(o.demo / script.base, script.overlay.empty() ? fs::path() : o.demo / script.overlay);
+        if (RecordsBattle(run)) {
+          // The replay list is empty until the battle's connection closes and its record is written.
+          api.SetResult("replay/my_list", {{"records", nlohmann::json::array()}});
+          download.SetRecordFolder(dir / "records");
+          const nlohmann::json fixture = nlohmann::json::parse(ReadText(o.demo / "replay.json"), nullptr, false);
+          if (!fixture.is_object()) throw std::runtime_error((o.demo / "replay.json").string() + " is not one JSON object");
+          const api_peer::TitleLoginState login = api.titleLoginState();
+          const int32_t version = login.serverConst.is_object() ? login.serverConst.value("battle_version", 0) : 0;
+          peerOptions.onClosed = [record, fixture, version, &download, &api](size_t, const BattlePeer::SentSession& sent) {
+            std::lock_guard lock(record->mutex);
+            if (record->written || sent.path.rfind("/matching", 0) != 0) return;
+            try {
+              const int64_t id = fixture.value("battleId", int64_t{0});
+              if (id <= 0) throw std::runtime_error("replay.json names no positive battleId");
+              size_t count = 0;
+              const std::string bytes = BattlePeer::RecordFileOf(sent.messages, &count);
+              const std::string url = download.WriteRecord(id, bytes);
+              api.SetResult("replay/my_list",
+                            {{"records", nlohmann::json::array({BattlePeer::ReplayEntryOf(fixture, sent.messages, id, url,
+                                                                                        version, std::time(nullptr))})}});
+              record->written = true;
+              record->bytes = bytes.size();
+              record->messages = count;
+              record->file = download.RecordPath(id).filename().string();
+            } catch (const std::exception& e) {
+              record->error = e.what();
+            }
+          };
+        }
+        battlePeer = std::make_unique<BattlePeer::Server>(std::move(peerOptions));
         api_peer::BattleApiState forRun = battleApiBefore;
         // The start call names no battle server: the client must not connect anywhere.
         forRun.battleBaseUrl = o.fault == "battle-endpoint" ? std::string() : battlePeer->endpoint();
@@ -992,6 +1076,7 @@ int main(int argc, char** argv) {
       if (run == "story") world.SetStoryProgress(1, 0, 0);
       const size_t accountsBefore = world.AccountsMade();
       const size_t requestsBefore = api.RequestCount();
+      const size_t recordRequestsBefore = RecordRequests(download);
       Environment env;
       const fs::path killReport = dir / "killed.txt";
       if (killed) {
@@ -1134,6 +1219,12 @@ int main(int argc, char** argv) {
         if (signups > 0 || world.AccountsMade() != accountsBefore)
           result.note = "a new account was signed up on the stored credentials";
       }
+      // A replay again finds its record file in its data folder: nothing is downloaded.
+      if (run == "whole-battle-again" && result.note.empty() && RecordRequests(download) != recordRequestsBefore)
+        result.note = "the record file was downloaded again although the data folder holds it";
+      if (run == "whole-battle-again" && result.note.empty() && result.exitCode == 0 &&
+          result.summary.find(".brd (in the folder), ") == std::string::npos)
+        result.note = "the summary does not show the replay's record found in the data folder";
       std::string peerLog = api_peer::ApiPeer::DescribeRequests(api.Requests(), requestsBefore);
       if (battlePeer) {
         const std::vector<std::string> received = BattleRequestsReceived(*battlePeer);
@@ -1150,6 +1241,25 @@ int main(int argc, char** argv) {
           result.note = CheckBattleRun(result.summary, received);
         if (result.note.empty()) result.note = CheckBattleSessions(run, o.fault, paths);
         battlePeer.reset();
+        if (RecordsBattle(run)) {
+          std::lock_guard lock(record->mutex);
+          if (record->written) {
+            // The replay played the file the peer's record became, downloaded, to its last message.
+            const std::string played = "replay record: " + record->file + " (downloaded), " +
+                                       std::to_string(record->bytes) + " bytes, " + std::to_string(record->messages) +
+                                       " messages\nreplay messages released: " + std::to_string(record->messages) +
+                                       " of " + std::to_string(record->messages) + "\n";
+            if (result.note.empty() && result.exitCode == 0 && result.summary.find(played) == std::string::npos)
+              result.note = "the summary does not show the record played whole:\n" + played;
+            peerLog += "battle record: " + record->file + ", " + std::to_string(record->bytes) + " bytes, " +
+                       std::to_string(record->messages) + " messages\n";
+            result.summary += "launcher: battle record " + record->file + ", " + std::to_string(record->bytes) +
+                              " bytes, " + std::to_string(record->messages) + " messages\n";
+          } else if (result.note.empty()) {
+            result.note = record->error.empty() ? "the battle's connection never closed, so no record file was written"
+                                                : "no record file was written: " + record->error;
+          }
+        }
         api.SetBattleApiState(battleApiBefore);
       }
       WriteText(dir / "peer-requests.txt", peerLog);

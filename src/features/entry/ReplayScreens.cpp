@@ -57,7 +57,9 @@ void BuildReplayBrowser(eng::PrefabBuilder& b) {
 
   ScrollListOptions options;
   options.dispNum = 5;
-  options.itemSize = {1000, 300};
+  // A Mine entry is as wide as the list (the 720-unit screen less its margins), so its watch button on the
+  // right stands on screen.
+  options.itemSize = {680, 300};
   options.margin = {0, 10};
   options.noItemPanel = true;
   eng::PrefabNode mineNode = Area(root, "ReplayMineScrollView", eng::Anchor::StretchAll, {0, 0}, {0, 0});
@@ -75,6 +77,7 @@ void BuildReplayBrowser(eng::PrefabBuilder& b) {
   eng::PrefabNode otherNode = Area(root, "ReplayOtherScrollView", eng::Anchor::StretchAll, {0, 0}, {0, 0});
   otherNode.rect().SetOffsetMin({20, 20});
   otherNode.rect().SetOffsetMax({-20, -240});
+  options.itemSize = {1000, 300};  // both sides of a pair
   auto other = ScrollListWithItem<ReplayOtherScrollView, ReplayOtherScrollViewItem>(otherNode, options);
   other.list.m_ScrollRect = other.parts.scrollRect;
   BuildReplayOtherRow(other.parts.itemTemplate, other.item);

@@ -176,6 +176,8 @@ void BuildHome(eng::PrefabBuilder& b) {
       &LimitButton(main, "RankingButton", {-170, -45}, {320, 110}, view, &HomeView::OnPressRankingButton, "Ranking");
   ButtonNode(main, "SeasonRankingButton", {170, -45}, {320, 110}, view, &HomeView::OnPressSeasonRankingButton);
   ButtonNode(main, "PassportButton", {-170, -160}, {320, 100}, view, &HomeView::OnPressPassportButton);
+  // The replay entry, above the first row, clear of the banner and the side bar.
+  Label(ButtonNode(main, "ReplayButton", {-100, 210}, {200, 70}, view, &HomeView::OnPressBattleReply), "Replay");
 
   view.m_MirrativBtnObj =
       &ButtonNode(main, "MirrativButton", {170, -160}, {150, 100}, view, &HomeView::OnPressMirrativ).object();

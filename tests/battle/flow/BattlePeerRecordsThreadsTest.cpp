@@ -140,6 +140,50 @@ TEST_F(BattlePeerRecordsThreadsTest, ASessionOnAPathWithAnOpeningStartsWithItAnd
     EXPECT_EQ(peer.paths(), (std::vector<std::string>{"/matching/TOKEN", "/reconnection/S", "/join/S"}));
 }
 
+TEST_F(BattlePeerRecordsThreadsTest, EachSessionKeepsTheEnvelopesItSentInOrderAndHandsThemOverOnClose) {
+    const std::string script = R"({
+        "onOpen": [{"send": {"HandlerID": 1, "Record": "BattleMessageData", "Body": {"c": 0, "s": "auto"}}},
+                   {"send": {"HandlerID": 9, "Record": "BattleMessageData", "Body": {"c": 0, "s": "auto"}}}]})";
+    std::mutex mutex;
+    std::vector<std::pair<size_t, BattlePeer::SentSession>> closed;
+    BattlePeer::Server::Options o;
+    o.key = kRecordsKey;
+    o.script = BattlePeer::Script::FromJson(script);
+    o.onClosed = [&](size_t index, const BattlePeer::SentSession& sent) {
+        std::lock_guard lock(mutex);
+        closed.emplace_back(index, sent);
+    };
+    BattlePeer::Server peer(std::move(o));
+
+    const auto first = Session(peer, 2, "matching/TOKEN");
+    ASSERT_TRUE(BattlePeer::Server::WaitFor([&] {
+        std::lock_guard lock(mutex);
+        return closed.size() == 1;
+    }));
+    const auto second = Session(peer, 2, "reconnection/S");
+    ASSERT_TRUE(BattlePeer::Server::WaitFor([&] {
+        std::lock_guard lock(mutex);
+        return closed.size() == 2;
+    }));
+    const std::vector<BattlePeer::SentSession> kept = peer.sent();
+    ASSERT_EQ(kept.size(), 2u);
+    std::lock_guard lock(mutex);
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const auto& received = i == 0 ? first : second;
+        EXPECT_EQ(closed[i].first, i);
+        EXPECT_TRUE(closed[i].second.closed);
+        EXPECT_EQ(closed[i].second.path, i == 0 ? "/matching/TOKEN" : "/reconnection/S");
+        ASSERT_EQ(closed[i].second.messages.size(), received.size());
+        for (size_t m = 0; m < received.size(); ++m) {
+            EXPECT_EQ(closed[i].second.messages[m].HandlerID, received[m].HandlerID);
+            EXPECT_EQ(closed[i].second.messages[m].Body, received[m].Body) << "the sequence number as sent";
+        }
+        EXPECT_EQ(kept[i].messages.size(), received.size());
+    }
+    EXPECT_EQ(Openers(closed[1].second.messages), (Sent{{1, 3}, {9, 4}}));
+}
+
 TEST_F(BattlePeerRecordsThreadsTest, AScriptWithABodyTheClientCannotReadIsRefused) {
     for (const char* script : {
              R"({"onOpen": [{"send": {"HandlerID": 9, "Record": "Deck", "Body": {}}}]})",

@@ -68,6 +68,32 @@ TEST(ReplayBrowser, TheMineTabListsTheReplyWithoutOldVersionsUntilTheToggleShows
   EXPECT_TRUE(stored->enableOldVersion);
 }
 
+// The active objects named `name` below `root`.
+std::vector<eng::SceneObject*> ActiveNamed(eng::SceneObject& root, const std::string& name) {
+  std::vector<eng::SceneObject*> out;
+  if (!root.activeInHierarchy()) return out;
+  if (root.name() == name) out.push_back(&root);
+  for (const auto& child : root.children())
+    for (eng::SceneObject* found : ActiveNamed(*child, name)) out.push_back(found);
+  return out;
+}
+
+TEST(ReplayBrowser, AMineEntrysWatchButtonLiesInsideTheScreen) {
+  ReplayBrowserWorld w;
+  w.replies["replay/my_list"] = ListReply({Entry(1)});
+  ReplayPresenter& browser = w.OpenBrowser();
+  ASSERT_TRUE(w.UntilIdle());
+  eng::SceneObject& root = browser.view()->sceneObject();
+  const auto screen = root.rectTransform()->GetWorldCorners();
+  const std::vector<eng::SceneObject*> buttons = ActiveNamed(root, "ReplayButton");
+  ASSERT_FALSE(buttons.empty());
+  for (eng::SceneObject* button : buttons) {
+    const auto corners = button->rectTransform()->GetWorldCorners();
+    EXPECT_GE(corners[0].x, screen[0].x - 0.01f);
+    EXPECT_LE(corners[2].x, screen[2].x + 0.01f);
+  }
+}
+
 TEST(ReplayBrowser, TheOtherTabPairsTheRecordsOfOneMatchAndShowsALoneRecordSingle) {
   ReplayBrowserWorld w;
   w.replies["replay/my_list"] = ListReply({});

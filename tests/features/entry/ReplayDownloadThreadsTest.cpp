@@ -3,8 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "DownloadPeer.h"
 #include "features/entry/DownloadBattleRecord.h"
@@ -83,6 +86,25 @@ TEST(ReplayRecordDownload, AMissingRecordFailsAndACutOneDoesNotDecode) {
   const std::string cut = w.peer.ServeRecord(9, ReplayPeerRecord({1, 9, 3, 4}), {RecordFault::Kind::Truncated});
   ASSERT_TRUE(w.Download(cut, 9));
   EXPECT_ANY_THROW(ReplayBattleStream{w.path});
+}
+
+TEST(ReplayRecordDownload, AWrittenRecordLandsWholeInThePeersFolderAndIsServedFromIt) {
+  ReplayPeerWorld w;
+  EXPECT_THROW(w.peer.WriteRecord(11, ReplayPeerRecord({1})), std::runtime_error) << "no record folder yet";
+  const fs::path folder = fs::temp_directory_path() / ("peer-records-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  w.peer.SetRecordFolder(folder / "records");
+  const std::string bytes = ReplayPeerRecord({1, 9, 8});
+  const std::string url = w.peer.WriteRecord(11, bytes);
+  EXPECT_EQ(w.peer.RecordPath(11), folder / "records" / "11.brd");
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder / "records")) files.push_back(entry.path().filename().string());
+  EXPECT_EQ(files, (std::vector<std::string>{"11.brd"})) << "nothing left beside it";
+  std::ifstream in(folder / "records" / "11.brd", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+  ASSERT_TRUE(w.Download(url, 11));
+  EXPECT_EQ(ReplayBattleStream(w.path).responses().size(), 3u);
+  fs::remove_all(folder);
 }
 
 TEST(ReplayRecordDownload, PlainHttpIsRefusedUnlessTheLoopbackSettingAllowsIt) {

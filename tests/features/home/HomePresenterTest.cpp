@@ -21,6 +21,7 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/assets/Settings.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/ui/Controls.h"
 #include "platform/services/prefs/KeyValueStore.h"
 #include "platform/testing/FakeDevice.h"
 
@@ -95,6 +96,21 @@ TEST(HomePresenter, ButtonsRaiseTheirBitOrShowTheLimitToast) {
     }
     EXPECT_EQ(toast->data->subText, c.toastText);
   }
+}
+
+// The replay entry is a button of the home screen's layout: pressed, it raises the replay bit.
+TEST(HomePresenter, TheLayoutsReplayButtonOpensTheReplays) {
+  PresenterWorld w;
+  HomePresenter& p = w.Open();
+  ASSERT_TRUE(w.UntilMain());
+  ASSERT_NE(p.view(), nullptr);
+  eng::ui::Button* replay = nullptr;
+  for (eng::ui::Button* button : p.view()->sceneObject().GetComponentsInChildren<eng::ui::Button>())
+    if (button->sceneObject().name() == "ReplayButton") replay = button;
+  ASSERT_NE(replay, nullptr);
+  EXPECT_TRUE(replay->sceneObject().activeInHierarchy());
+  replay->onClick.Invoke();
+  EXPECT_EQ(p.homeFlag.flag, static_cast<uint32_t>(HomeFlag::OnSelectBattleRecord));
 }
 
 TEST(HomePresenter, MainServesOneBitPerVisitInItsOrder) {
