@@ -290,7 +290,7 @@ std::optional<std::vector<std::string>> MadeRuns(const fs::path& out) {
                          name.rfind("title-", 0) == 0 || name.rfind("battle", 0) == 0 ||
                          name.rfind("story", 0) == 0 || name.rfind("deck-road", 0) == 0 ||
                          name.rfind("social", 0) == 0 || name.rfind("pack-draw", 0) == 0 ||
-                         name.rfind("tutorial", 0) == 0 ||
+                         name.rfind("tutorial", 0) == 0 || name.rfind("directions", 0) == 0 ||
                          name.rfind("whole-battle", 0) == 0;
     if (!runName || !it->is_directory(ec) || !fs::is_regular_file(it->path() / "stdout.txt", ec)) return std::nullopt;
     runs.push_back(name);
