@@ -416,7 +416,11 @@ void Interpreter::OnUpdateState() {
   if (IsKilled()) return;
   SubState& s = state();
   const float dt = deltaTime();
-  record.seconds += dt;
+  // A state change acted on in the same step runs this again: the step counts once.
+  if (const double now = eng::Time::time(); now != m_RecordedAt) {
+    m_RecordedAt = now;
+    record.seconds += dt;
+  }
   CountRunTime(s, dt);
   switch (static_cast<State>(s.GetState())) {
     case State::WaitSetup: UpdateWaitSetup(s); break;

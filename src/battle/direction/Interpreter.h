@@ -249,6 +249,7 @@ class Interpreter : public NUIBehaviour {
   std::vector<std::string> m_Scripts;
   float m_RunTime = 0.0f;
   double m_CountedAt = -1.0;
+  double m_RecordedAt = -1.0;
   int32_t m_PostStep = 0;
 };
 
