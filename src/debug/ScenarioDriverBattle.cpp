@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/flow/BattleController.h"
+#include "battle/flow/BattleSelectManager.h"
 #include "battle/flow/BattleSequence.h"
 #include "battle/direction/BattleCardActionManager.h"
+#include "battle/direction/BattleCardGroupAction.h"
 #include "battle/flow/BattleStateController.h"
 #include "battle/rules/ActionCommand.h"
 #include "battle/rules/BattleCard.h"
@@ -181,8 +183,12 @@ bool ScenarioDriver::BattleTurnAtRest(bool opponent, std::string& why) const {
     why = std::string("it is ") + (opponent ? "our own" : "the opponent's") + " turn";
     return false;
   }
+  // A pick from the deck or the hand is a card action of its own, over once its answer has gone (its cards fly
+  // back first); a choice on a screen (the counter) waits for its own step.
+  BattleSelectManager* choices = battle->battleSelectManager;
   if (!flow->IsMain() || flow->IsMainPlayingAction() ||
-      (battle->cardActionManager && !battle->cardActionManager->IsDone())) {
+      (battle->cardActionManager && !battle->cardActionManager->IsDone()) ||
+      (choices && dynamic_cast<BattleCardGroupAction*>(choices->playing.get()) && !choices->playing.killed())) {
     why = "the battle is playing its actions";
     return false;
   }

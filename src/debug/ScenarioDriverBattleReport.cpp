@@ -26,6 +26,7 @@
 #include "battle/screen/BattleHandPresenter.h"
 #include "battle/screen/BattleMinionStatusView.h"
 #include "battle/screen/BattlePlayerPresenter.h"
+#include "battle/screen/dialogs/BattlePickFromDeckPresenter.h"
 #include "core/app/Core.h"
 #include "core/sequence/SequenceManager.h"
 #include "debug/ScenarioDriver.h"
@@ -50,6 +51,9 @@ struct ScenarioDriver::BattleReport {
   std::vector<int32_t> unitOrder;
   std::map<int32_t, std::string> unitSide;
   std::map<int32_t, std::vector<std::string>> toughnessLooks;
+  // Each deck pick as it was offered: "<master id> cost <shown cost>" per card, in the dialog's order.
+  std::vector<std::string> deckPicks;
+  std::set<const void*> deckPicksSeen;
   bool readyShot = false;
   bool dragShot = false;
   bool afterShot = false;
@@ -182,6 +186,18 @@ void ScenarioDriver::ObserveBattleReport() {
         r.cutInsSeen.insert(p);
         r.cutIns.push_back(UITypeExtension::GetName(type));
       }
+  for (const UIPresenterRef& ref : shown)
+    if (auto* pick = dynamic_cast<BattlePickFromDeckPresenter*>(ref.get());
+        pick && !ref.killed() && pick->viewBase() && !r.deckPicksSeen.count(pick)) {
+      std::vector<std::string> cards;
+      for (const BattleCardControllPtr& control : pick->targets) {
+        const BattleCard* card = control ? control->card.get() : nullptr;
+        const BattleCardData* data = card ? card->GetBattleCardData().get() : nullptr;
+        cards.push_back(data ? std::to_string(data->GetId()) + " cost " + std::to_string(data->GetCost()) : "no card");
+      }
+      r.deckPicksSeen.insert(pick);
+      r.deckPicks.push_back("(" + std::to_string(cards.size()) + "): " + TrailText(cards, ", "));
+    }
 
   std::string why;
   if (!r.readyShot && BattleTurnAtRest(false, why)) {
@@ -251,6 +267,7 @@ std::string ScenarioDriver::BattleReportLines() const {
       out += "; toughness look " + TrailText(looks->second, " > ");
   }
   out += "\n";
+  for (const std::string& pick : r.deckPicks) out += "battle deck pick " + pick + "\n";
   if (!r.refused.empty()) out += "battle drop refused: " + r.refused + "\n";
   return out;
 }

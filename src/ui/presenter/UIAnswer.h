@@ -14,7 +14,7 @@ namespace Vantor {
 
 class DeckDetailViewModel;
 class DeckRecipeFilterViewModel;
-class BattleCardControll;
+struct BattleCardControll;
 
 class UIAnswer {
  public:
