@@ -64,6 +64,7 @@ struct ScenarioDriver::Shared {
   std::mutex mutex;
   std::vector<ScenarioRequest> requests;
   std::vector<int64_t> actionTypes;  // of each request; -1 when it carried none
+  std::vector<std::string> tutorialSteps;  // each "player/tutorial" step report: "<step>" and its status when refused
   int warnings = 0;
   int errors = 0;
   int exceptions = 0;
@@ -110,9 +111,11 @@ std::string LastSegment(const std::string& url) {
   return slash == std::string::npos ? path : path.substr(0, slash);
 }
 
-// The JSON-RPC method of a form body ("method", or the first entry of a "_json[]" batch) and its action type.
-std::string MethodOf(const plat::web::TransportRequest& request, int64_t& actionType) {
+// The JSON-RPC method of a form body ("method", or the first entry of a "_json[]" batch), its action type and
+// its tutorial step.
+std::string MethodOf(const plat::web::TransportRequest& request, int64_t& actionType, int64_t& step) {
   actionType = -1;
+  step = -1;
   const std::string* type = request.headers.Find("Content-Type");
   if (request.hasBody && type && type->find("application/x-www-form-urlencoded") != std::string::npos) {
     const std::string_view body(reinterpret_cast<const char*>(request.body.data()), request.body.size());
@@ -131,6 +134,8 @@ std::string MethodOf(const plat::web::TransportRequest& request, int64_t& action
       const auto parsed = nlohmann::json::parse(params, nullptr, false);
       if (parsed.is_object() && parsed.contains("action_type") && parsed["action_type"].is_number_integer())
         actionType = parsed["action_type"].get<int64_t>();
+      if (parsed.is_object() && parsed.contains("step") && parsed["step"].is_number_integer())
+        step = parsed["step"].get<int64_t>();
     }
     if (!method.empty()) return method;
   }
@@ -144,19 +149,23 @@ class RecordingTransport final : public plat::web::WebTransport {
       : inner_(std::move(inner)), shared_(std::move(shared)) {}
 
   std::shared_ptr<plat::web::WebTransfer> Start(plat::web::TransportRequest request, Completion done) override {
-    int64_t actionType = -1;
-    std::string method = MethodOf(request, actionType);
+    int64_t actionType = -1, step = -1;
+    std::string method = MethodOf(request, actionType, step);
     auto shared = shared_;
-    return inner_->Start(std::move(request), [shared, method, actionType, done = std::move(done)](
+    return inner_->Start(std::move(request), [shared, method, actionType, step, done = std::move(done)](
                                                  plat::web::TransportResponse response) {
       if (auto s = shared.lock()) {
         ScenarioRequest r;
         r.method = method;
         r.httpCode = response.code;
         if (const std::string* status = response.headers.Find("X-APP-STATUS")) r.appStatus = *status;
+        const bool answered = response.code == 200 && r.appStatus == "10000";
+        const std::string refused = " (" + std::to_string(response.code) + " " + r.appStatus + ")";
         std::lock_guard lock(s->mutex);
         s->requests.push_back(std::move(r));
         s->actionTypes.push_back(actionType);
+        if (method == "player/tutorial" && step >= 0)
+          s->tutorialSteps.push_back(std::to_string(step) + (answered ? std::string() : refused));
       }
       if (done) done(std::move(response));
     });
@@ -264,7 +273,7 @@ ScenarioDriver::ScenarioDriver(eng::Engine& engine, ScenarioOptions options, std
   std::shared_ptr<plat::web::WebTransport> inner = options_.transport;
   if (!inner) inner = std::make_shared<plat::web::CurlTransport>(web.curlSettings);
   web.SetTransport(std::make_shared<RecordingTransport>(std::move(inner), shared_));
-  if (options_.goal == ScenarioGoal::Battle) {
+  if (options_.goal == ScenarioGoal::Battle || options_.goal == ScenarioGoal::TutorialRoad) {
     // Heartbeats come and go at the connection's pace; the road's requests are the ones that count.
     SetBattleMessageWatch(
         {[this](const RequestMessage& request) {
@@ -280,8 +289,13 @@ ScenarioDriver::ScenarioDriver(eng::Engine& engine, ScenarioOptions options, std
 }
 
 ScenarioDriver::~ScenarioDriver() {
-  if (options_.goal == ScenarioGoal::Battle) SetBattleMessageWatch({});
+  if (options_.goal == ScenarioGoal::Battle || options_.goal == ScenarioGoal::TutorialRoad) SetBattleMessageWatch({});
   mapSubscription_.Dispose();
+}
+
+std::vector<std::string> ScenarioDriver::tutorialStepsReported() const {
+  std::lock_guard lock(shared_->mutex);
+  return shared_->tutorialSteps;
 }
 
 std::vector<ScenarioRequest> ScenarioDriver::requests() const {
@@ -600,6 +614,10 @@ void ScenarioDriver::DriveSteps() {
     if (stepNote_.empty()) stepNote_ = StepLabel(step_) + ": no such request yet";
     return;
   }
+  if (stepPhase_ == 0 && step.act == ScenarioStep::Act::Navigate) {
+    StartNavigateStep(step);
+    return;
+  }
   if (stepPhase_ == 0 && (step.act == ScenarioStep::Act::Press || step.act == ScenarioStep::Act::Drag) &&
       (BattleTarget::Names(step.object) || BattleTarget::Names(step.to))) {
     StartBattleStep(step);
@@ -739,7 +757,9 @@ bool IsStoryScreen(UIType type) {
 void ScenarioDriver::DriveReading(const ScenarioStep& step, const std::function<void()>& done) {
   UIController* ui = Core::IsEnable() ? Core::uiController() : nullptr;
   if (!ui) return;
-  const bool inStory = lastSequenceType_ == static_cast<int>(SequenceType::Story);
+  // The tutorial's prologue plays on the same story screens.
+  const bool inStory = lastSequenceType_ == static_cast<int>(SequenceType::Story) ||
+                       lastSequenceType_ == static_cast<int>(SequenceType::TutorialStory);
   if (inStory) storySeen_ = true;
   IUIPresenter* top = nullptr;
   for (const UIPresenterRef& ref : ui->presenters()) {
@@ -1004,6 +1024,15 @@ void ScenarioDriver::CheckGoal() {
       return;
     }
     Finish(true, "BattleMatch was entered with " + battleCache_);
+    return;
+  }
+  if (options_.goal == ScenarioGoal::TutorialRoad) {
+    if (sequence->sequenceType == SequenceType::Home) {
+      Finish(false, "a new player was sent to Home");
+      return;
+    }
+    if (sequence->sequenceType != SequenceType::TutorialDownload || !stepsDone) return;
+    Finish(true, "the new player's tutorial reached TutorialDownload after every step");
     return;
   }
   if (options_.goal == ScenarioGoal::Tutorial) {
@@ -1314,6 +1343,12 @@ std::string ScenarioDriver::Summary() const {
   if (options_.goal == ScenarioGoal::DeckRoad) out << CollectionLines();
   if (options_.goal == ScenarioGoal::Social) out << BadgeLines();
   if (options_.goal == ScenarioGoal::PackDraw) out << PackDrawLines();
+  if (options_.goal == ScenarioGoal::TutorialRoad) {
+    out << "battle requests (" << battleSent_.size() << "):\n";
+    for (const std::string& r : battleSent_) out << "  " << r << "\n";
+    out << "battle messages taken (" << battleTaken_.size() << "): " << Join(battleTaken_, ", ") << "\n";
+    out << TutorialRoadLines();
+  }
   const char* goal = options_.goal == ScenarioGoal::Home       ? "home"
                      : options_.goal == ScenarioGoal::Tutorial ? "tutorial"
                      : options_.goal == ScenarioGoal::Battle   ? "battle"
@@ -1321,6 +1356,7 @@ std::string ScenarioDriver::Summary() const {
                      : options_.goal == ScenarioGoal::BattleEntry ? "battle-entry"
                      : options_.goal == ScenarioGoal::Social      ? "social"
                      : options_.goal == ScenarioGoal::PackDraw ? "pack-draw"
+                     : options_.goal == ScenarioGoal::TutorialRoad ? "tutorial-road"
                                                                : "name";
   out << "goal: " << goal << ": "
       << (succeeded_ ? "met" : (done_ ? "failed" : "not reached")) << " (" << Redact(reason_) << ")\n";

@@ -3,7 +3,7 @@
 // script each), stops the peers, prints the summaries and exits 0 only when every run met its goal.
 //   launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]
 //            [--runs returning,new,deck-road,again,deck-road-again,title-name,title-simple,title-takeover,title-link,
-//                    title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw]
+//                    title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw,tutorial]
 //            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|kill-download|
 //                     deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|battle-mute|
 //                     spin-out-of-term|drop-occupied]
@@ -27,6 +27,9 @@
 // battle/<fault>.json where it needs one; "drop-occupied" (the driver drops the minion on the opponent's avatar:
 // the card slides back, no play is sent) follows scenarios/battle-drop-occupied.json.
 // Without --runs: returning, new, deck-road, social, story, battle and pack-draw.
+// "tutorial" is a new player's tutorial road on DIR/tutorial.json (budget 240 s unless --budget is given): the name
+// (one holding a quote), the prologue tapped through, battle 1 against the client's own tutorial server, its
+// navigations acted where the hand cursor points, battle 2's start and its skip button, up to TutorialDownload.
 // "deck-road" is the returning player's deck road on DIR/deck-road.json: a deck built and saved, a card crafted,
 // back to Home; the demo's collections are reset before it, and "deck-road-again" follows it on its data folder.
 // The fault "deck-ngword" runs it against a server that refuses every deck name as an NG word.
@@ -138,6 +141,8 @@ std::optional<RunPlan> PlanOf(const std::string& run) {
   if (run == "social" || run == "social-again") return RunPlan{"returning", "social", "", "", true};
   // One pack bought with gold in the pack store, opened, and back to Home.
   if (run == "pack-draw") return RunPlan{"returning", "pack-draw", "", "", true};
+  // A new player's tutorial: the name, the prologue, the first tutorial battle and the second one's skip.
+  if (run == "tutorial") return RunPlan{"new", "tutorial-road", "", "", true};
   return std::nullopt;
 }
 
@@ -147,6 +152,8 @@ constexpr int64_t kDemoGoldForOnePack = 100;
 
 // The battle run's budget in seconds (the longer of it and --budget).
 constexpr double kBattleBudget = 150;
+// The tutorial road's budget unless --budget is given.
+constexpr double kTutorialBudget = 240;
 
 // A battle run's battle peer script under the demo folder (empty for the other runs), and the overlay its run or
 // fault lays over it (empty for none).
@@ -389,6 +396,7 @@ std::string CheckTitleRun(const std::string& run, const std::string& summary,
     return it == r.headers.end() ? std::string() : it->second;
   };
   if (run == "title-name") return needs({"  player/tutorial 200 10000\n", "UpdateRoleInfo 0"});
+  if (run == "tutorial") return needs({"path: Startup -> Title -> TutorialStory -> TutorialBattle -> TutorialBattle -> TutorialDownload"});
   if (run == "title-simple") return needs({"  reg_user 200\n", "  login 200\n"});
   if (run == "title-takeover") {
     // The take-over ID look-up is the account server's "profile/take_over_id", a JSON-RPC call by its method.
@@ -808,6 +816,7 @@ int main(int argc, char** argv) {
       const double runBudget =
           (run == "battle" && !battleFault) || run == "battle-reconnect" ? std::max(budget, kBattleBudget)
           : packDraw && !o.budgetGiven                                  ? 120.0
+          : run == "tutorial" && !o.budgetGiven                         ? kTutorialBudget
                                                                         : budget;
       std::vector<std::string> args = {"--scenario",   dir.string(),
                                        "--label",      result.name,
