@@ -5,9 +5,14 @@
 #include <string>
 
 #include "battle/flow/BattleController.h"
+#include "battle/rules/BattleCard.h"
+#include "battle/screen/BattleHandPresenter.h"
+#include "battle/screen/BattlePlayerPresenter.h"
 #include "battle/screen/BattleUIPresenter.h"
 #include "core/app/Core.h"
 #include "core/app/SharedObject.h"
+#include "core/korvet/Debug.h"
+#include "core/korvet/Format.h"
 #include "core/sequence/SequenceManager.h"
 #include "debug/ScenarioDriver.h"
 #include "features/tutorial/BattleCommandViewManager.h"
@@ -76,13 +81,32 @@ std::optional<ScenarioDriver::NavigationPoints> ScenarioDriver::OpenNavigation(s
     points.from = onScreen(hand->actionPosition());
     points.what = "Tap " + TargetName(*open->target());
   } else if (open->type == NavigationType::Move && open->move()) {
-    points.from = onScreen(views->GetNavigationPosition(open->move()->start));
+    // A card's drag waits until the battle would take it, as a scripted drag from the hand does.
+    if (open->move()->start.type == NavigationTargetType::Card) {
+      BattleHandPresenter* cards = battle->playerPresenter ? battle->playerPresenter->handPresenter.get() : nullptr;
+      const std::vector<BattleCard*> held = cards ? cards->GetCards() : std::vector<BattleCard*>{};
+      size_t index = 0;
+      while (index < held.size() && held[index]->GetUID() != open->move()->start.targetUid) ++index;
+      if (index == held.size()) {
+        why = "the hand holds no card " + std::to_string(open->move()->start.targetUid);
+        return std::nullopt;
+      }
+      const std::optional<eng::Vector2> face = BattlePoint("hand:" + std::to_string(index), true, why);
+      if (!face) return std::nullopt;
+      // The cursor starts on the card, where the fan may lay the next card over it: the press goes to the
+      // uncovered part of the face the cursor names.
+      points.from = *face;
+    } else {
+      points.from = onScreen(views->GetNavigationPosition(open->move()->start));
+    }
     points.to = onScreen(hand->actionPosition());
     points.what = "Move " + TargetName(open->move()->start) + " -> " + TargetName(open->move()->end);
   } else {
     why = "the open navigation has no target";
     return std::nullopt;
   }
+  Debug::Log(Korvet::Format("navigate: {0} from ({1}, {2})", points.what, points.from.x, points.from.y));
+  if (points.to) Debug::Log(Korvet::Format("navigate: to ({0}, {1})", points.to->x, points.to->y));
   return points;
 }
 

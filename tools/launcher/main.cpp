@@ -26,7 +26,7 @@
 // own turn) and "battle-mute" (the peer stops reading after its first battle message), each its own overlay
 // battle/<fault>.json where it needs one; "drop-occupied" (the driver drops the minion on the opponent's avatar:
 // the card slides back, no play is sent) follows scenarios/battle-drop-occupied.json.
-// Without --runs: returning, new, deck-road, social, story, battle and pack-draw.
+// Without --runs: returning, new, deck-road, social, story, battle, pack-draw and tutorial.
 // "tutorial" is a new player's tutorial road on DIR/tutorial.json (budget 240 s unless --budget is given): the name
 // (one holding a quote), the prologue tapped through, battle 1 against the client's own tutorial server, its
 // navigations acted where the hand cursor points, battle 2's start and its skip button, up to TutorialDownload.
@@ -102,7 +102,7 @@ struct Options {
   double budget = 60;
   bool budgetGiven = false;
   bool window = false;
-  std::vector<std::string> runs = {"returning", "new", "deck-road", "social", "story", "battle", "pack-draw"};
+  std::vector<std::string> runs = {"returning", "new", "deck-road", "social", "story", "battle", "pack-draw", "tutorial"};
   std::string fault;
   fs::path scenarios;  // the step scripts; empty: <demo>/scenarios
 };
@@ -396,7 +396,9 @@ std::string CheckTitleRun(const std::string& run, const std::string& summary,
     return it == r.headers.end() ? std::string() : it->second;
   };
   if (run == "title-name") return needs({"  player/tutorial 200 10000\n", "UpdateRoleInfo 0"});
-  if (run == "tutorial") return needs({"path: Startup -> Title -> TutorialStory -> TutorialBattle -> TutorialBattle -> TutorialDownload"});
+  if (run == "tutorial")
+    return needs({"path: Startup -> Title -> TutorialStory -> TutorialBattle -> TutorialDownload\n",
+                  "tutorial steps reported (5): 3 5 10 12 13\n"});
   if (run == "title-simple") return needs({"  reg_user 200\n", "  login 200\n"});
   if (run == "title-takeover") {
     // The take-over ID look-up is the account server's "profile/take_over_id", a JSON-RPC call by its method.
