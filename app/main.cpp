@@ -3,7 +3,7 @@
 //   client --screenshot FILE --screenshot-frame N  writes a PNG of frame N (no display needed), then exits
 //   client --window                               shows the frames in a window (when built with SDL2)
 // A scripted run against servers of one's choosing (the launcher's):
-//   client --scenario DIR [--goal home|name|tutorial|battle|battle-entry|deck-road|social|pack-draw|tutorial-done|directions|whole-battle] [--budget SECONDS] [--label NAME]
+//   client --scenario DIR [--goal home|name|tutorial|tutorial-road|battle|battle-entry|deck-road|social|pack-draw|tutorial-done|directions|whole-battle] [--budget SECONDS] [--label NAME]
 //          [--data DIR] [--deployment FILE] [--bridge FILE] [--texts DIR] [--language NAME] [--window]
 //          [--steps FILE [--fixtures FILE]] [--sdk SDKTYPE] [--channel-library FILE]
 //          [--direction-watchdog SECONDS] [--direction-expect FALLBACKS,WATCHDOG,ERRORS]
@@ -121,7 +121,7 @@ bool ReadSeconds(const char* text, double& out) {
 int Usage() {
   std::fprintf(stderr,
                "usage: client [--headless] [--frames N] [--screenshot FILE [--screenshot-frame N]] [--window]\n"
-               "       client --scenario DIR [--goal home|name|tutorial|battle|battle-entry|deck-road|social|pack-draw|tutorial-done|directions|whole-battle] [--budget SECONDS] [--label NAME] [--data DIR]\n"
+               "       client --scenario DIR [--goal home|name|tutorial|tutorial-road|battle|battle-entry|deck-road|social|pack-draw|tutorial-done|directions|whole-battle] [--budget SECONDS] [--label NAME] [--data DIR]\n"
                "              [--deployment FILE] [--bridge FILE] [--texts DIR] [--language japanese|english] [--window]\n"
                "              [--steps FILE [--fixtures FILE]] [--sdk SDKTYPE] [--channel-library FILE]\n"
                "              [--direction-watchdog SECONDS] [--direction-expect FALLBACKS,WATCHDOG,ERRORS]\n");
@@ -153,6 +153,7 @@ int main(int argc, char** argv) {
       if (value == "home") goal = Vantor::ScenarioGoal::Home;
       else if (value == "name") goal = Vantor::ScenarioGoal::NameEntry;
       else if (value == "tutorial") goal = Vantor::ScenarioGoal::Tutorial;
+      else if (value == "tutorial-road") goal = Vantor::ScenarioGoal::TutorialRoad;
       else if (value == "battle") goal = Vantor::ScenarioGoal::Battle;
       else if (value == "deck-road") goal = Vantor::ScenarioGoal::DeckRoad;
       else if (value == "social") goal = Vantor::ScenarioGoal::Social;

@@ -65,6 +65,7 @@ struct ScenarioDriver::Shared {
   std::vector<ScenarioRequest> requests;
   std::vector<int64_t> actionTypes;  // of each request; -1 when it carried none
   std::vector<int64_t> tutorialSteps;  // of each "player/tutorial" request; -1 for the other requests
+  std::vector<std::string> tutorialReports;  // each "player/tutorial" step report: "<step>" and its status when refused
   int warnings = 0;
   int errors = 0;
   int exceptions = 0;
@@ -159,10 +160,14 @@ class RecordingTransport final : public plat::web::WebTransport {
         r.method = method;
         r.httpCode = response.code;
         if (const std::string* status = response.headers.Find("X-APP-STATUS")) r.appStatus = *status;
+        const bool answered = response.code == 200 && r.appStatus == "10000";
+        const std::string refused = " (" + std::to_string(response.code) + " " + r.appStatus + ")";
         std::lock_guard lock(s->mutex);
         s->requests.push_back(std::move(r));
         s->actionTypes.push_back(actionType);
         s->tutorialSteps.push_back(tutorialStep);
+        if (method == "player/tutorial" && tutorialStep >= 0)
+          s->tutorialReports.push_back(std::to_string(tutorialStep) + (answered ? std::string() : refused));
       }
       if (done) done(std::move(response));
     });
@@ -270,7 +275,7 @@ ScenarioDriver::ScenarioDriver(eng::Engine& engine, ScenarioOptions options, std
   std::shared_ptr<plat::web::WebTransport> inner = options_.transport;
   if (!inner) inner = std::make_shared<plat::web::CurlTransport>(web.curlSettings);
   web.SetTransport(std::make_shared<RecordingTransport>(std::move(inner), shared_));
-  if (BattleWatched()) {
+  if (BattleWatched() || WatchesTutorialBattle()) {
     // Heartbeats come and go at the connection's pace; the road's requests are the ones that count. A replay's
     // requests go nowhere and its messages come from the record: the battle's lists end where it starts.
     SetBattleMessageWatch(
@@ -288,9 +293,14 @@ ScenarioDriver::ScenarioDriver(eng::Engine& engine, ScenarioOptions options, std
 }
 
 ScenarioDriver::~ScenarioDriver() {
-  if (PlaysBattle() || options_.goal == ScenarioGoal::Replay) SetBattleMessageWatch({});
+  if (PlaysBattle() || options_.goal == ScenarioGoal::Replay || WatchesTutorialBattle()) SetBattleMessageWatch({});
   UnwatchDirections();
   mapSubscription_.Dispose();
+}
+
+std::vector<std::string> ScenarioDriver::tutorialStepsReported() const {
+  std::lock_guard lock(shared_->mutex);
+  return shared_->tutorialReports;
 }
 
 std::vector<ScenarioRequest> ScenarioDriver::requests() const {
@@ -616,6 +626,10 @@ void ScenarioDriver::DriveSteps() {
     if (stepNote_.empty()) stepNote_ = StepLabel(step_) + ": no such request yet";
     return;
   }
+  if (stepPhase_ == 0 && step.act == ScenarioStep::Act::Navigate) {
+    StartNavigateStep(step);
+    return;
+  }
   if (stepPhase_ == 0 && (step.act == ScenarioStep::Act::Press || step.act == ScenarioStep::Act::Drag) &&
       (BattleTarget::Names(step.object) || BattleTarget::Names(step.to))) {
     StartBattleStep(step);
@@ -755,7 +769,9 @@ bool IsStoryScreen(UIType type) {
 void ScenarioDriver::DriveReading(const ScenarioStep& step, const std::function<void()>& done) {
   UIController* ui = Core::IsEnable() ? Core::uiController() : nullptr;
   if (!ui) return;
-  const bool inStory = lastSequenceType_ == static_cast<int>(SequenceType::Story);
+  // The tutorial's prologue plays on the same story screens.
+  const bool inStory = lastSequenceType_ == static_cast<int>(SequenceType::Story) ||
+                       lastSequenceType_ == static_cast<int>(SequenceType::TutorialStory);
   if (inStory) storySeen_ = true;
   IUIPresenter* top = nullptr;
   for (const UIPresenterRef& ref : ui->presenters()) {
@@ -1044,6 +1060,15 @@ void ScenarioDriver::CheckGoal() {
       return;
     }
     Finish(true, "BattleMatch was entered with " + battleCache_);
+    return;
+  }
+  if (options_.goal == ScenarioGoal::TutorialRoad) {
+    if (sequence->sequenceType == SequenceType::Home) {
+      Finish(false, "a new player was sent to Home");
+      return;
+    }
+    if (sequence->sequenceType != SequenceType::TutorialDownload || !stepsDone) return;
+    Finish(true, "the new player's tutorial reached TutorialDownload after every step");
     return;
   }
   if (options_.goal == ScenarioGoal::Tutorial) {
@@ -1371,6 +1396,12 @@ std::string ScenarioDriver::Summary() const {
   if (options_.goal == ScenarioGoal::PackDraw) out << PackDrawLines();
   if (options_.goal == ScenarioGoal::TutorialDone) out << TutorialLines();
   if (options_.goal == ScenarioGoal::Replay || options_.goal == ScenarioGoal::WholeBattle) out << ReplayLines();
+  if (WatchesTutorialBattle()) {
+    out << "battle requests (" << battleSent_.size() << "):\n";
+    for (const std::string& r : battleSent_) out << "  " << r << "\n";
+    out << "battle messages taken (" << battleTaken_.size() << "): " << Join(battleTaken_, ", ") << "\n";
+    out << TutorialRoadLines();
+  }
   const char* goal = options_.goal == ScenarioGoal::Home       ? "home"
                      : options_.goal == ScenarioGoal::Tutorial ? "tutorial"
                      : options_.goal == ScenarioGoal::Battle   ? (options_.directions ? "directions" : "battle")
@@ -1381,6 +1412,7 @@ std::string ScenarioDriver::Summary() const {
                      : options_.goal == ScenarioGoal::TutorialDone ? "tutorial-done"
                      : options_.goal == ScenarioGoal::WholeBattle ? "whole-battle"
                      : options_.goal == ScenarioGoal::Replay   ? "replay"
+                     : options_.goal == ScenarioGoal::TutorialRoad ? "tutorial-road"
                                                                : "name";
   out << "goal: " << goal << ": "
       << (succeeded_ ? "met" : (done_ ? "failed" : "not reached")) << " (" << Redact(reason_) << ")\n";

@@ -54,6 +54,7 @@ enum class ScenarioGoal {
   // As Battle when the script plays turns (else as Home), then every step done and Home set up again after a
   // replay that released every message of its record.
   Replay,
+  TutorialRoad,  // a new player: every step done and the TutorialDownload sequence entered, not Home
 };
 
 struct ScenarioOptions {
@@ -113,6 +114,8 @@ class ScenarioDriver {
   const std::vector<int>& titleStates() const { return titleStates_; }
   const std::vector<std::string>& screens() const { return screens_; }
   std::vector<ScenarioRequest> requests() const;
+  // The "player/tutorial" step reports in order, each "<step>" with its status when it was refused.
+  std::vector<std::string> tutorialStepsReported() const;
   const std::vector<std::string>& screenshots() const { return screenshots_; }
 
   // Lines that must not appear in a report: the values of the account headers are cut out.
@@ -190,6 +193,19 @@ class ScenarioDriver {
   // The pack draw road (ScenarioDriverPackDraw.cpp): the "wait" for a sequence, "touch" and "back" steps; true
   // when the step was one of them and this frame's part of it is done.
   bool DrivePackDrawStep(const ScenarioStep& step, const std::function<void()>& done);
+  // The tutorial road (ScenarioDriverTutorial.cpp): where the open navigation of a tutorial battle acts, read
+  // from its hand cursor: a Tap's point, or a Move's start and end; none with the reason in `why`.
+  struct NavigationPoints {
+    eng::Vector2 from;
+    std::optional<eng::Vector2> to;
+    std::string what;  // "Tap button 1", "Move card 104 -> tile 2 4"
+  };
+  std::optional<NavigationPoints> OpenNavigation(std::string& why) const;
+  // A "navigate" step: true once its pointer has gone down.
+  bool StartNavigateStep(const ScenarioStep& step);
+  // The steps reported and the navigations acted.
+  std::string TutorialRoadLines() const;
+  std::vector<std::string> navigationsActed_;
   // Notes each draw the pack draw sequence got from the server.
   void ObserveDraws();
   // Notes a draw: `line` (its source) and the cards of its packs.
@@ -309,6 +325,10 @@ class ScenarioDriver {
   bool ReplayPlaysBattle() const;
   // The script walks a replay (it presses on the replay detail screen).
   bool HasReplaySteps() const;
+  // The tutorial's roads watch its battle's messages as the battle road watches a battle's.
+  bool WatchesTutorialBattle() const {
+    return options_.goal == ScenarioGoal::TutorialRoad || options_.goal == ScenarioGoal::TutorialDone;
+  }
   // The replay's end: Home after the replay; empty while it is not there, else the run's verdict.
   std::optional<std::pair<bool, std::string>> ReplayVerdict() const;
   bool replaySeen_ = false;        // a replay controller ran

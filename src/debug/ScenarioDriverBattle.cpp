@@ -24,6 +24,7 @@
 #include "core/app/Core.h"
 #include "core/sequence/SequenceManager.h"
 #include "debug/ScenarioDriver.h"
+#include "features/tutorial/TutorialBattleSequence.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/Screen.h"
 #include "platform/engine/input/Input.h"
@@ -43,7 +44,9 @@ BattleController* RunningBattle() {
   if (!Core::IsEnable()) return nullptr;
   NodeRef<SequenceManager> manager = Core::sequence();
   auto* battle = manager ? dynamic_cast<BattleSequence*>(manager->currentSequence().get()) : nullptr;
-  BattleController* controller = battle ? battle->battleController() : nullptr;
+  // A tutorial battle plays on the same battle controller.
+  auto* tutorial = manager && !battle ? dynamic_cast<TutorialBattleSequence*>(manager->currentSequence().get()) : nullptr;
+  BattleController* controller = battle ? battle->battleController() : tutorial ? tutorial->battleController() : nullptr;
   // Between the battle screen's end and the controller's next update its panel pointers still name it.
   if (controller) controller->ForgetBattleScreenWhenGone();
   return controller;

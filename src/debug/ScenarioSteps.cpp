@@ -35,6 +35,7 @@ const char* ActName(ScenarioStep::Act act) {
     case ScenarioStep::Act::Turn: return "turn";
     case ScenarioStep::Act::Touch: return "touch";
     case ScenarioStep::Act::Back: return "back";
+    case ScenarioStep::Act::Navigate: return "navigate";
   }
   return "?";
 }
@@ -146,9 +147,10 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
     else if (act == "turn") step.act = ScenarioStep::Act::Turn;
     else if (act == "touch") step.act = ScenarioStep::Act::Touch;
     else if (act == "back") step.act = ScenarioStep::Act::Back;
+    else if (act == "navigate") step.act = ScenarioStep::Act::Navigate;
     else
       throw ScenarioScriptError(where +
-                                ": \"act\" must be wait, press, type, answer, tap, expect, read, drag, story, turn, touch or back");
+                                ": \"act\" must be wait, press, type, answer, tap, expect, read, drag, story, turn, touch, back or navigate");
     const auto screenOf = [&](const char* key) -> std::optional<UIType> {
       auto name = text(key);
       if (!name) return std::nullopt;
@@ -174,9 +176,11 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
     refuse(step.act != ScenarioStep::Act::Answer && button.has_value(), "only answer takes a button");
     step.to = text("to").value_or("");
     refuse(step.act != ScenarioStep::Act::Drag && entry.contains("to"), "only drag takes \"to\"");
-    refuse(step.act != ScenarioStep::Act::Drag && step.act != ScenarioStep::Act::Touch && entry.contains("frames"),
-           "only drag and touch take \"frames\"");
+    refuse(step.act != ScenarioStep::Act::Drag && step.act != ScenarioStep::Act::Touch &&
+               step.act != ScenarioStep::Act::Navigate && entry.contains("frames"),
+           "only drag, touch and navigate take \"frames\"");
     if (step.act == ScenarioStep::Act::Touch) step.frames = 6;
+    if (step.act == ScenarioStep::Act::Navigate) step.frames = 20;
     if (entry.contains("frames")) {
       refuse(!entry["frames"].is_number_integer() || entry["frames"].get<int64_t>() < 1 ||
                  entry["frames"].get<int64_t>() > 600,
@@ -247,6 +251,9 @@ std::vector<ScenarioStep> ScenarioSteps::Parse(std::string_view json, std::strin
         break;
       case ScenarioStep::Act::Story:
         refuse(!step.object.empty() || step.screen.has_value(), "takes only \"until\"");
+        break;
+      case ScenarioStep::Act::Navigate:
+        refuse(!step.object.empty() || step.screen.has_value(), "takes only \"frames\"");
         break;
       case ScenarioStep::Act::Turn:
         refuse(!step.object.empty() || step.screen.has_value(), "takes only \"side\"");

@@ -15,7 +15,8 @@
 //      {"act": "wait", "sequence": "Gacha"},                                  // that sequence is the current one
 //      {"act": "wait", "screen": "Shop_Gacha", "object": "CompleteButton"},   // an object is shown on the screen
 //      {"act": "touch", "screen": "Shop_Gacha", "object": "CardSet0/GachaCard", "frames": 6},
-//      {"act": "back", "screen": "Shop_PackStore"}]}                          // the back key over that screen
+//      {"act": "back", "screen": "Shop_PackStore"},                           // the back key over that screen
+//      {"act": "navigate", "frames": 20}]}                                    // the tutorial's open navigation
 // A drag presses its object, moves the pointer a little up or down (out of a list that scrolls sideways), then to
 // the centre of "to" over "frames" moves (8 when absent), rests a frame there and lets go.
 // "story" taps the story screen (or its title card or narration on top of it) until the "until" screen stands,
@@ -32,6 +33,9 @@
 // rest: the turn's cut-in gone, no action or card move playing.
 // In a battle, a press's or drag's "object" and a drag's "to" may name a battle target instead of a screen
 // object (see BattleTarget): {"act": "drag", "object": "hand:0", "to": "field:tile 2 4", "frames": 20}.
+// "navigate" waits until a tutorial battle's hand cursor shows an open navigation, reads where it points and acts
+// there: a Tap navigation is pressed at the cursor, a Move one dragged from the cursor's start to its end over
+// "frames" moves (20 when absent).
 // "expect" takes the requests in order: each matches the first request of its method after the one the
 // previous expect matched, "status" being the HTTP code and the "X-APP-STATUS" when there is one. "read" waits
 // until the object's first text reads "text"; an object that is not shown reads "hidden", one without a text
@@ -55,7 +59,7 @@ class ScenarioScriptError : public std::runtime_error {
 };
 
 struct ScenarioStep {
-  enum class Act { Wait, Press, Type, Answer, Tap, Expect, Read, Drag, Story, Turn, Touch, Back };
+  enum class Act { Wait, Press, Type, Answer, Tap, Expect, Read, Drag, Story, Turn, Touch, Back, Navigate };
   Act act = Act::Wait;
   std::optional<UIType> screen;
   std::string object;  // press, type; for answer the dialog's button object
@@ -63,7 +67,7 @@ struct ScenarioStep {
   std::string secret;  // type: the fixture key; empty when the text is plain
   std::string request;  // expect: the method; `text` holds the status ("200" or "200 10000")
   std::string to;      // drag: the object the pointer is let go over
-  int frames = 8;      // drag: the frames the pointer takes to get there; touch: the frames it is held
+  int frames = 8;      // drag, navigate: the frames the pointer takes to get there; touch: the frames it is held
   std::string sequence;  // wait: the SequenceType name that must be current
   std::optional<UIType> until;  // story: the screen that ends the reading; none: the scene's end
   bool opponentTurn = false;    // turn: the side whose turn it waits for

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "assets/LocalizeManager.h"
 #include "core/app/Core.h"
@@ -36,7 +37,7 @@ class EchoTexts : public LocalizeManager {
 
 struct KeyTexts {
   eng::testing::Host host;
-  KeyTexts() {
+  explicit KeyTexts(eng::testing::HostOptions options = {}) : host(std::move(options)) {
     vm = &eng::CreateObject("VM1").AddComponent<VM>();
     vm->SetVm(vm);
     vm->localizeManager = MakeNode<EchoTexts>(*vm, &vm->transform());

@@ -5,7 +5,7 @@
 //            [--runs returning,new,deck-road,again,deck-road-again,title-name,title-simple,title-takeover,title-link,
 //                    title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw,
 //                    tutorial-late,directions,whole-battle,
-//                    whole-battle-again,battle-replay]
+//                    whole-battle-again,battle-replay,tutorial]
 //            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|kill-download|
 //                     deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|battle-mute|
 //                     spin-out-of-term|drop-occupied|step99-fails|direction-script-error|direction-stall|rank-locked]
@@ -45,7 +45,12 @@
 // summaries); Home's replay entry, the list, the detail screen, the download, the replay to its end and Home.
 // "whole-battle-again" replays the battle of the whole-battle (or battle-replay) run before it once more, on its
 // data folder: the record is there, nothing is downloaded.
-// Without --runs: returning, new, deck-road, social, story, battle, pack-draw and whole-battle.
+// "tutorial" is a new player's tutorial road on DIR/tutorial.json (budget 240 s unless --budget is given): the name
+// (one holding a quote), the prologue tapped through, battle 1 against the client's own tutorial server, its
+// navigations acted where the hand cursor points, battle 2's start and its skip button,
+// the tutorial download and its manual, the tutorial pack draw drawn again once, the cards kept and Home once the
+// tutorial's end is saved.
+// Without --runs: returning, new, deck-road, social, story, battle, pack-draw, whole-battle and tutorial.
 // "deck-road" is the returning player's deck road on DIR/deck-road.json: a deck built and saved, a card crafted,
 // back to Home; the demo's collections are reset before it, and "deck-road-again" follows it on its data folder.
 // The fault "deck-ngword" runs it against a server that refuses every deck name as an NG word.
@@ -127,7 +132,7 @@ struct Options {
   bool budgetGiven = false;
   bool window = false;
   std::vector<std::string> runs = {"returning", "new", "deck-road", "social", "story", "battle", "pack-draw",
-                                   "whole-battle"};
+                                   "whole-battle", "tutorial"};
   std::string fault;
   fs::path scenarios;  // the step scripts; empty: <demo>/scenarios
 };
@@ -175,6 +180,9 @@ std::optional<RunPlan> PlanOf(const std::string& run) {
   if (run == "whole-battle") return RunPlan{"returning", "whole-battle", "", "", true};
   // The free battle, then its replay from Home's replay entry; again on that data folder, the record kept.
   if (run == "battle-replay" || run == "whole-battle-again") return RunPlan{"returning", "replay", "", "", true};
+  // A new player's tutorial: the name, the prologue, the first tutorial battle, the second one's skip,
+  // the tutorial download, the tutorial pack draw and Home.
+  if (run == "tutorial") return RunPlan{"new", "tutorial-done", "", "", true};
   return std::nullopt;
 }
 
@@ -186,6 +194,8 @@ constexpr int64_t kDemoGoldForOnePack = 100;
 // tutorial download (step 13, the second battle's start, would replay that battle), and the name it gave.
 constexpr int64_t kTutorialLateStep = 14;
 constexpr const char* kTutorialLateName = "Mira";
+// The name the whole tutorial road gives (scenarios/tutorial.json), a quote in it.
+constexpr const char* kTutorialName = "Ro\"wan";
 constexpr int64_t kTutorialEndStep = 99;
 
 // The battle run's budget in seconds (the longer of it and --budget).
@@ -214,6 +224,8 @@ size_t RecordRequests(const download_peer::DownloadPeer& download) {
   for (const download_peer::LoggedRequest& r : download.Requests()) n += r.path.rfind("/records/", 0) == 0;
   return n;
 }
+// The tutorial road's budget unless --budget is given.
+constexpr double kTutorialBudget = 240;
 
 // A battle run's battle peer script under the demo folder (empty for the other runs), and the overlay its run or
 // fault lays over it (empty for none).
@@ -479,6 +491,7 @@ std::string CheckTitleRun(const std::string& run, const std::string& summary,
     return it == r.headers.end() ? std::string() : it->second;
   };
   if (run == "title-name") return needs({"  player/tutorial 200 10000\n", "UpdateRoleInfo 0"});
+  if (run == "tutorial") return needs({"tutorial steps reported (8): 3 5 10 12 13 89 89 99\n"});
   if (run == "title-simple") return needs({"  reg_user 200\n", "  login 200\n"});
   if (run == "title-takeover") {
     // The take-over ID look-up is the account server's "profile/take_over_id", a JSON-RPC call by its method.
@@ -705,25 +718,33 @@ std::string ChannelTokenOf(const fs::path& bridge) {
   }
 }
 
-// What the late tutorial run must show: the road's sequences, the pack step reported for the draw and the redraw
-// and the end saved (after one refused report on the fault's road), the two draws and the kept cards, and the
-// player's world at the end step with its player record.
-std::string CheckTutorialLateRun(const std::string& summary, const nlohmann::json& world, bool endRefusedOnce) {
+// What a tutorial run that ends the tutorial must show: the road's sequences (the whole road's from the name, or
+// the late one's from the tutorial download), the steps reported, among them the pack step for the draw and the
+// redraw and the end saved (after one refused report on the fault's road), the two draws and the kept cards, and
+// the player's world at the end step with its player record under the name given.
+std::string CheckTutorialEnd(const std::string& summary, const nlohmann::json& world, bool endRefusedOnce,
+                             bool wholeRoad, const std::string& name) {
   if (summary.empty()) return {};
   std::vector<std::string> lines = {
-      " -> Title -> TutorialDownload -> TutorialGacha -> TutorialGachaResult -> TutorialGacha -> TutorialGachaResult -> Home\n",
+      std::string(wholeRoad ? " -> Title -> TutorialStory -> TutorialBattle" : " -> Title") +
+          " -> TutorialDownload -> TutorialGacha -> TutorialGachaResult -> TutorialGacha -> TutorialGachaResult -> Home\n",
       "draws (2):\n  tutorial draw: [331 new, 332 new, 333 new, 334 new, 335 new]; [336 new, 337 new, 338 new, 339 new, 340 new]\n"
       "  tutorial draw: [341 new, 342 new, 343 new, 344 new, 345 new]; [346 new, 347 new, 348 new, 349 new, 350 new]\n",
       "card 341: copies 0 -> 1\n", "card 350: copies 0 -> 1\n"};
-  lines.push_back(endRefusedOnce ? "tutorial steps (4): 89 200 10000, 89 200 10000, 99 200 -1, 99 200 10000\n"
-                                 : "tutorial steps (3): 89 200 10000, 89 200 10000, 99 200 10000\n");
+  // The whole road reports its earlier steps first: the name, the prologue and the two battles.
+  const std::string before = wholeRoad ? "3 200 10000, 5 200 10000, 10 200 10000, 12 200 10000, 13 200 10000, " : "";
+  const size_t earlier = wholeRoad ? 5 : 0;
+  lines.push_back(endRefusedOnce ? "tutorial steps (" + std::to_string(earlier + 4) + "): " + before +
+                                       "89 200 10000, 89 200 10000, 99 200 -1, 99 200 10000\n"
+                                 : "tutorial steps (" + std::to_string(earlier + 3) + "): " + before +
+                                       "89 200 10000, 89 200 10000, 99 200 10000\n");
   for (const std::string& line : lines)
     if (summary.find(line) == std::string::npos) return "the summary does not show \"" + line + "\"";
   if (summary.find("card 331:") != std::string::npos) return "a card of the first tutorial draw is still held";
   const bool ended = world.is_object() && world.contains("t_tutorial") && world["t_tutorial"].is_object() &&
                      world["t_tutorial"].value("s", int64_t{0}) == kTutorialEndStep;
   if (!ended) return "the player's world does not stand at the tutorial's end step";
-  if (!world.contains("t_player") || !world["t_player"].is_object() || world["t_player"].value("name", "") != kTutorialLateName)
+  if (!world.contains("t_player") || !world["t_player"].is_object() || world["t_player"].value("name", "") != name)
     return "the player's world has no player record under the tutorial's name";
   return {};
 }
@@ -962,8 +983,9 @@ int main(int argc, char** argv) {
       // Gold for one pack (the gold option's price), held for the pack draw only.
       if (packDraw) world.SetItemCount(kDemoGold, kDemoGoldForOnePack);
       const bool tutorialLate = run == "tutorial-late";
+      const bool tutorialEnd = tutorialLate || run == "tutorial";
       const std::string tutorialLateToken =
-          tutorialLate ? ChannelTokenOf(o.demo / "bridge" / (player + ".json")) : std::string();
+          tutorialEnd ? ChannelTokenOf(o.demo / "bridge" / (player + ".json")) : std::string();
       if (tutorialLate) {
         if (tutorialLateToken.empty()) throw std::runtime_error("the tutorial-late bridge hands over no channel token");
         world.StartTutorialAt(tutorialLateToken, kTutorialLateStep, kTutorialLateName, api);
@@ -990,6 +1012,7 @@ int main(int argc, char** argv) {
           : run == "whole-battle" && !rankLocked                        ? std::max(budget, kWholeBattleBudget)
           : run == "battle-replay"                                      ? std::max(budget, kBattleReplayBudget)
           : run == "whole-battle-again"                                 ? std::max(budget, kReplayAgainBudget)
+          : run == "tutorial" && !o.budgetGiven                         ? kTutorialBudget
                                                                         : budget;
       std::vector<std::string> args = {"--scenario",   dir.string(),
                                        "--label",      result.name,
@@ -1199,9 +1222,10 @@ int main(int argc, char** argv) {
       if (packDraw && result.note.empty())
         result.note = CheckPackDrawRun(result.exitCode == 0 ? result.summary : std::string(), api.Requests(),
                                        requestsBefore, world.AccountsMade() != accountsBefore, spinOutOfTerm);
-      if (tutorialLate && result.note.empty())
-        result.note = CheckTutorialLateRun(result.exitCode == 0 ? result.summary : std::string(),
-                                           world.PlayerDataSet(tutorialLateToken), step99Fails);
+      if (tutorialEnd && result.note.empty())
+        result.note = CheckTutorialEnd(result.exitCode == 0 ? result.summary : std::string(),
+                                       world.PlayerDataSet(tutorialLateToken), step99Fails, !tutorialLate,
+                                       tutorialLate ? kTutorialLateName : kTutorialName);
       if (result.summary.empty() && result.note.empty())
         result.note = "the client wrote no summary (exit " + std::to_string(result.exitCode) + ")";
       // A start after a kill reads the old or the new values of each store, never a broken file.

@@ -20,6 +20,7 @@
 #include "battle/rules/FieldPermanent.h"
 #include "battle/rules/TargetCursor.h"
 #include "battle/screen/BattleCardManager.h"
+#include "battle/screen/BattleCardFacade.h"
 #include "battle/screen/BattleHandPresenter.h"
 #include "battle/screen/BattleOverlayPresenters.h"
 #include "battle/screen/BattlePlayerPresenter.h"
@@ -570,7 +571,9 @@ eng::Vector3 BattleCommandViewManager::GetNavigationPosition(const NavigationTar
   switch (target.type) {
     case NavigationTargetType::Card: {
       BattleCard* card = controller && controller->cardManager ? controller->cardManager->FindCard(target.targetUid) : nullptr;
-      eng::Transform* at = card ? card->refTransform() : nullptr;
+      // The card node hangs under its hand's transform; the card shows, and is touched, where its face is.
+      BattleCardFacade* face = card ? card->view() : nullptr;
+      eng::Transform* at = face ? &face->transform() : card ? card->refTransform() : nullptr;
       screenPoint = UiScreenPoint(at ? at->position() : eng::Vector3{});
       break;
     }

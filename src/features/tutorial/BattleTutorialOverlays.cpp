@@ -481,7 +481,8 @@ void RegisterBattleTutorialLayouts(eng::PrefabRegistry& registry) {
               [](eng::PrefabBuilder& b) {
                 eng::PrefabNode root = b.Root(BattleTutorialNavigationView::kViewAsset);
                 root.Rect(eng::Anchor::MiddleCenter, {0, 0}, {120, 120});
-                root.Add<eng::ui::Image>();
+                // The hand shows where to touch and lies over that very spot: the touch must go through it.
+                root.Add<eng::ui::Image>().raycastTarget = false;
                 auto& animator = root.Add<eng::anim::Animator>();
                 animator.SetController(ParameterAnimator("TutorialHand", false));
                 auto& view = root.Add<BattleTutorialNavigationView>();

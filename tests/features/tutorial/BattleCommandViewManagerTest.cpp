@@ -309,4 +309,20 @@ TEST(BattleCommandViewManagerScreenTest, BothAvatarsEnteringEndsOnlyOnceBothAreR
   EXPECT_TRUE(ended);
 }
 
+TEST(BattleCommandViewManagerScreenTest, ACardNavigationPointsWhereTheCardsFaceStands) {
+  ScreenWorld w;
+  BattleCard* card = w.Made(w.Request(3));
+  ASSERT_NE(card, nullptr);
+  w.Hand().Add(*card);
+  w.host.Frames(3);
+  ASSERT_NE(card->view(), nullptr);
+  const NavigationTarget target = NavigationTarget::Build(NavigationTargetType::Card, 3, 0, 0);
+  eng::Transform& face = card->view()->transform();
+  face.SetPosition({-200, 0, 0});
+  const eng::Vector3 left = w.views->GetNavigationPosition(target);
+  face.SetPosition({200, 0, 0});
+  const eng::Vector3 right = w.views->GetNavigationPosition(target);
+  EXPECT_GT(right.x, left.x + 1) << "the point follows the face, not the node's parent transform";
+}
+
 }  // namespace navigation_test

@@ -9,6 +9,7 @@
 #include "features/tutorial/BattleTutorialOverlays.h"
 #include "features/tutorial/TutorialBattleCache.h"
 #include "features/tutorial/TutorialManager.h"
+#include "platform/engine/ui/Graphic.h"
 #include "ui/dialog/DialogWorld.h"
 
 namespace overlays_test {
@@ -217,6 +218,9 @@ TEST(BattleTutorialOverlaysTest, TheHandLoopsAMoveEveryTwoSecondsAndTapsWithItsT
   hand.PlayTap({5, 6, 0});
   EXPECT_EQ(hand.transform().localPosition(), (eng::Vector3{5, 6, 0}));
   EXPECT_TRUE(hand.m_Animator->GetBool("Tap"));
+  // It stands over the spot it points at: a touch there must reach what lies below.
+  for (eng::ui::Graphic* graphic : hand.sceneObject().GetComponentsInChildren<eng::ui::Graphic>())
+    EXPECT_FALSE(graphic->raycastTarget) << graphic->sceneObject().name();
 }
 
 TEST(GuideTutorialBattleTest, RaisesItsEventOnceOpenAndABattleButtonStoresTheReplayCaches) {

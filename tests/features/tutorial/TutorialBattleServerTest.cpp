@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -52,7 +53,14 @@ const std::map<std::string, std::string> kBattle1 = {
 
 class ServerWorld : public testkit::KeyTexts {
  public:
-  explicit ServerWorld(int32_t battleIndex = 1, bool tutorialRecord = true) {
+  // The built-in resources are an empty folder: the fixture's files are the only canned ones, not the shipped.
+  static eng::testing::HostOptions WithoutShippedFiles() {
+    eng::testing::HostOptions options;
+    options.builtinDir = std::filesystem::temp_directory_path() / "tutorial-server-test-no-res";
+    std::filesystem::create_directories(options.builtinDir);
+    return options;
+  }
+  explicit ServerWorld(int32_t battleIndex = 1, bool tutorialRecord = true) : KeyTexts(WithoutShippedFiles()) {
     Serializer::RegistResolver();
     vm->cache = std::make_shared<CacheManager>();
     tutorial = MakeNode<TutorialManager>(*vm, &vm->transform());
