@@ -43,7 +43,16 @@ std::optional<Resolved> CollectionWorld::Answer(const std::string& method, const
   const auto parsed = nlohmann::json::parse(params, nullptr, false);
   if (!parsed.is_object()) return Refusal();
   if (method == "player/tutorial") {
-    if (parsed.contains("name")) return std::nullopt;
+    if (parsed.contains("name")) {
+      // The name report is the fixture's to answer; the world keeps the name for the player record its end makes.
+      if (parsed["name"].is_string()) {
+        std::lock_guard lock(mutex_);
+        nlohmann::json& row = set_["t_tutorial"];
+        if (!row.is_object()) row = nlohmann::json{{"t", set_.contains("t_player") ? IntOf(set_["t_player"], "id") : 0}};
+        row["n"] = parsed["name"];
+      }
+      return std::nullopt;
+    }
     std::lock_guard lock(mutex_);
     return TutorialStep(parsed);
   }

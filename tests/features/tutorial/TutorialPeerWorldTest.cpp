@@ -97,6 +97,20 @@ TEST(TutorialPeerWorld, ARedrawReplacesTheDrawAndTheEndMakesThePlayerOnce) {
   EXPECT_EQ(Copies(world.PlayerDataSet(), 341), 1) << "keeping changes no card";
 }
 
+TEST(TutorialPeerWorld, TheNameReportedIsThePlayerRecordsName) {
+  CollectionWorld world(nlohmann::json::object(), nlohmann::json::array(), nlohmann::json::object());
+  world.playerId = 51;
+  // The name report is answered elsewhere; the world only keeps its name, quote and all.
+  EXPECT_FALSE(world.Answer("player/tutorial", R"({"step":3,"name":"Ro\"wan"})"));
+  auto end = world.Answer("player/tutorial", R"({"step":99})");
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->result["updated"]["t_player"]["name"], "Ro\"wan");
+  // A name that is no text leaves the row as it was.
+  CollectionWorld odd(nlohmann::json::object(), nlohmann::json::array(), nlohmann::json::object());
+  EXPECT_FALSE(odd.Answer("player/tutorial", R"({"step":3,"name":7})"));
+  EXPECT_FALSE(odd.PlayerDataSet().contains("t_tutorial"));
+}
+
 TEST(TutorialPeerWorld, ARefusedEndMakesNoPlayer) {
   nlohmann::json set = nlohmann::json::object();
   set["t_tutorial"] = {{"t", 9}, {"s", 89}, {"n", "Mira"}, {"c", 1}};
