@@ -16,6 +16,7 @@
 #include "features/story/orn/OrnInterpreter.h"
 #include "features/story/scene/StoryView.h"
 #include "features/story/scene/StoryViewItems.h"
+#include "features/story/scene/UIStoryTextPlayer.h"
 #include "ui/presenter/IUIPresenter.h"
 #include "ui/presenter/UIPresenter.h"
 #include "ui/screens/ChildPresenters.h"
@@ -90,6 +91,14 @@ bool ScenarioDriver::PhotographReading() {
       continue;
     }
     if (storyTaps_ == pendingBubbleTaps_) continue;
+    // A bubble that came up before its line (with the speaker's entrance) is shot once that line has been
+    // written out: not before it begins, nor while its characters are still fading in.
+    if (UIStoryTextPlayer* serif = talk->m_SerifTextPlayer.get()) {
+      const UIStoryTextPlayer::State state = serif->playerState();
+      if (state == UIStoryTextPlayer::State::Run) return true;
+      const UIStoryTextUGUI* label = serif->textComponent();
+      if (state == UIStoryTextPlayer::State::WaitSetup || !label || label->text().empty()) continue;
+    }
     storyBubblesShot_.insert(kind);
     Screenshot(*presenter);
     return true;

@@ -27,6 +27,8 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/testing/FakeWebTransport.h"
 #include "platform/testing/LogCapture.h"
+#include "platform/engine/ui/Image.h"
+#include "support/Legibility.h"
 #include "support/ScriptedAuthClient.h"
 #include "support/SignedInHttp.h"
 #include "ui/dialog/DialogWorld.h"
@@ -283,6 +285,38 @@ struct LoadedStory {
   Vantor::StoryPresenter* story = nullptr;
   bool loaded = false;
 };
+
+// Whichever bubble a line comes in, its words are drawn whole inside the bubble and stand out from it, whatever
+// the background behind the window; so does the speaker's name on its plate.
+TEST(StoryTalkViewItem, EveryBubbleShowsItsLineWholeAndReadableOverAnyBackground) {
+  StoryWorld w;
+  LoadedStory s(w);
+  ASSERT_TRUE(s.loaded);
+  Vantor::StoryTalkViewItem& talk = *s.view().storyTalkViewItem();
+  talk.m_SerifTextPlayer->Setup("The map points into the wood, and the wood does not want us: no one passes while "
+                                "the warden stands at the old gate.",
+                                true, nullptr);
+  talk.m_CharacterNameTextPlayer->Setup("Warden", true, nullptr);
+  w.host.Frame();
+  auto rectOf = [](const eng::SceneObject& o) { return legibility::WorldRect(*o.rectTransform()); };
+  auto groundOf = [](const eng::SceneObject& o) {
+    const auto images = o.GetComponentsInChildren<eng::ui::Image>();
+    return images.empty() ? eng::Color(0, 0, 0, 0) : images.front()->color();
+  };
+  const eng::ui::Text& serif = *talk.m_SerifTextPlayer->textComponent();
+  const eng::ui::Text& name = *talk.m_CharacterNameTextPlayer->textComponent();
+  using B = Orn::TalkBubbleType;
+  for (B type : {B::Default, B::Think, B::Narration, B::Loud, B::Shout}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    talk.SetTalkBubble(type);
+    const eng::SceneObject& frame = talk.m_TalkBubbleList[static_cast<size_t>(type)]->sceneObject();
+    ASSERT_TRUE(frame.activeInHierarchy());
+    EXPECT_EQ(legibility::Problems(serif, groundOf(frame)), "");
+    EXPECT_TRUE(legibility::Inside(rectOf(serif.sceneObject()), rectOf(frame)));
+  }
+  EXPECT_EQ(legibility::Problems(name, groundOf(talk.m_CharacterNameCanvasGroup->sceneObject())), "");
+  EXPECT_FALSE(legibility::Overlap(rectOf(name.sceneObject()), rectOf(serif.sceneObject())));
+}
 
 TEST(StoryNarrationScreen, WithoutShortcutTapsWaitForTheTextThenOneTapCloses) {
   for (bool shortcut : {false, true}) {

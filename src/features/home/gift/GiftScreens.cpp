@@ -25,31 +25,62 @@ using detail_layouts::Label;
 
 template <class T>
 CommonButtonViewItem& GiftButtonInto(eng::PrefabNode parent, const char* name, eng::Vector2 position, T& target,
-                                     void (T::*handler)()) {
-  CommonButtonViewItem& button = layouts::LabelledButton(parent, name, position);
+                                     void (T::*handler)(), eng::Vector2 size = {240, 72}) {
+  CommonButtonViewItem& button = layouts::LabelledButton(parent, name, position, size);
   if (button.m_Button) button.m_Button->onClick.AddPersistentListener(target, handler);
   return button;
 }
 
-// A gift list on the root with its rows: picture (a card's opens its detail), texts, the receive button and
-// the alert.
+// The row's ground: dark, so that its light texts read on it.
+const eng::Color kGiftRowColor(0.15f, 0.17f, 0.24f, 1);
+const eng::Color kGiftScreenColor(0.09f, 0.1f, 0.15f, 0.97f);
+const eng::Color kGiftAlertColor(0.45f, 0.1f, 0.1f, 0.9f);
+const eng::Color kGiftAlertTextColor(1, 0.85f, 0.4f, 1);
+
+eng::ui::Text& GiftRowText(eng::PrefabNode row, const char* name, eng::Anchor anchor, eng::Vector2 position,
+                           eng::Vector2 size, int fontSize, eng::ui::TextAnchor alignment) {
+  eng::ui::Text& text = Label(row, name, anchor, position, size);
+  text.SetFontSize(fontSize);
+  text.SetAlignment(alignment);
+  return text;
+}
+
+// A gift list on the root with its rows of 660 x 180: the picture at the left (a card's opens its detail), a
+// column of name, message and time line beside it, the amount above the receive button at the right, and the
+// alert along the bottom.
 GiftReceiveScrollView& GiftList(eng::PrefabNode root, const char* name) {
   auto made = TabRowList<GiftReceiveScrollView, GiftReceiveScrollViewItem>(root, name, 6, {660, 180});
   GiftReceiveScrollViewItem& item = made.item;
   eng::PrefabNode row = made.parts.itemTemplate;
+  row.Get<eng::ui::Image>().SetColor(kGiftRowColor);
   eng::PrefabNode anchor = Area(row, "RewardAnchor", eng::Anchor::MiddleLeft, {70, 0}, {100, 100});
   anchor.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 0));
   anchor.Add<eng::ui::Button>().onClick.AddPersistentListener(item, &GiftReceiveScrollViewItem::OnPressCard);
-  item.m_RewardItem = &layouts::CreateRewardItem(&anchor.transform(), false);
-  item.m_ItemName = &Label(row, "ItemName", eng::Anchor::TopLeft, {300, -30}, {320, 40});
-  item.m_ItemNum = &Label(row, "ItemNum", eng::Anchor::TopRight, {-230, -30}, {100, 40});
-  item.m_ItemDescription = &Label(row, "ItemDescription", eng::Anchor::MiddleLeft, {300, 0}, {320, 40});
-  item.m_ItemLimitTime = &Label(row, "ItemLimitTime", eng::Anchor::BottomLeft, {300, 30}, {320, 30});
-  item.m_ReceiveButton = &GiftButtonInto(row, "ReceiveButton", {220, 0}, item, &GiftReceiveScrollViewItem::OnPressGift);
-  eng::PrefabNode alert = Area(row, "AlertArea", eng::Anchor::BottomCenter, {0, 6}, {420, 26});
+  CommonRewardViewItem& reward = layouts::CreateRewardItem(&anchor.transform(), false);
+  // The row writes the reward's name and amount itself: the picture's own texts stay out of sight.
+  for (eng::ui::Text* text : {reward.m_ItemName.get(), reward.m_Description.get()})
+    if (text) text->sceneObject().SetActive(false);
+  if (reward.m_Count) reward.m_Count->sceneObject().SetActive(false);
+  item.m_RewardItem = &reward;
+  using eng::ui::TextAnchor;
+  item.m_ItemName =
+      &GiftRowText(row, "ItemName", eng::Anchor::TopLeft, {290, -30}, {300, 40}, 24, TextAnchor::MiddleLeft);
+  item.m_ItemNum =
+      &GiftRowText(row, "ItemNum", eng::Anchor::TopRight, {-110, -30}, {200, 40}, 22, TextAnchor::MiddleRight);
+  item.m_ItemDescription =
+      &GiftRowText(row, "ItemDescription", eng::Anchor::TopLeft, {290, -80}, {300, 52}, 18, TextAnchor::MiddleLeft);
+  item.m_ItemLimitTime =
+      &GiftRowText(row, "ItemLimitTime", eng::Anchor::TopLeft, {290, -124}, {300, 28}, 16, TextAnchor::MiddleLeft);
+  item.m_ReceiveButton =
+      &GiftButtonInto(row, "ReceiveButton", {220, 0}, item, &GiftReceiveScrollViewItem::OnPressGift, {200, 64});
+  eng::PrefabNode alert = Area(row, "AlertArea", eng::Anchor::BottomCenter, {0, 18}, {620, 28});
   alert.Active(false);
+  alert.Add<eng::ui::Image>().SetColor(kGiftAlertColor);
   item.m_AlertArea = &alert.object();
-  item.m_AlertText = &Label(alert, "AlertText", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  eng::ui::Text& alertText =
+      GiftRowText(alert, "AlertText", eng::Anchor::StretchAll, {0, 0}, {-16, 0}, 16, TextAnchor::MiddleCenter);
+  alertText.SetColor(kGiftAlertTextColor);
+  item.m_AlertText = &alertText;
   return made.list;
 }
 
@@ -100,8 +131,16 @@ void BuildGiftBundleConfirm(eng::PrefabBuilder& b) {
 void BuildGiftBundleCompletion(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, GiftBundleCompletionFullScreenPresenter::kViewAsset);
   auto& view = root.Add<GiftBundleCompletionFullScreenView>();
+  // Its own ground covers the gift box under it, whose tabs and header would run through its title.
+  auto& back = Area(root, "Back", eng::Anchor::StretchAll, {0, 0}, {0, 0}).Add<eng::ui::Image>();
+  back.SetColor(kGiftScreenColor);
+  back.raycastTarget = false;
   view.m_Title = &Label(root, "Title", eng::Anchor::TopCenter, {0, -250}, {640, 56});
+  view.m_Title->SetFontSize(32);
+  view.m_Title->SetAlignment(eng::ui::TextAnchor::MiddleCenter);
   view.m_ReceiveText = &Label(root, "ReceiveText", eng::Anchor::TopCenter, {0, -310}, {640, 40});
+  view.m_ReceiveText->SetFontSize(22);
+  view.m_ReceiveText->SetAlignment(eng::ui::TextAnchor::MiddleCenter);
   view.m_ScrollView = &GiftList(root, "ScrollView");
   view.m_ScrollView->m_OnPressGift.AddPersistentListener(view, &GiftBundleCompletionFullScreenView::OnPressGift);
   view.m_ScrollView->m_OnPressCard.AddPersistentListener(view, &GiftBundleCompletionFullScreenView::OnPressCard);

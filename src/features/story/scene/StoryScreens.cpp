@@ -3,6 +3,7 @@
 #include "features/story/orn/OrnActions.h"
 
 #include <string>
+#include <utility>
 
 #include "assets/PathUtility.h"
 #include "core/sequence/SequenceBase.h"
@@ -51,11 +52,13 @@ eng::ui::Image& StoryImageNode(eng::PrefabNode parent, std::string name, eng::An
 
 // A text written by a story text player.
 UIStoryTextPlayer& StoryTextPlayerNode(eng::PrefabNode parent, std::string name, eng::Vector2 position,
-                                       eng::Vector2 size, int fontSize) {
+                                       eng::Vector2 size, int fontSize,
+                                       eng::ui::TextAnchor alignment = eng::ui::TextAnchor::UpperLeft) {
   eng::PrefabNode node = parent.Child(std::move(name));
   node.Rect(eng::Anchor::MiddleCenter, position, size);
   auto& label = node.Add<UIStoryTextUGUI>();
   label.SetFontSize(fontSize);
+  label.SetAlignment(alignment);
   label.raycastTarget = false;
   return node.Add<UIStoryTextPlayer>();
 }
@@ -98,21 +101,30 @@ void BuildStory(eng::PrefabBuilder& b) {
   eng::PrefabNode bubbles = talk.Child("TalkBubbleAnchor");
   bubbles.Rect(eng::Anchor::StretchAll);
   talkItem.m_TalkBubbleAnchor = &bubbles.transform();
-  for (const char* bubble : {"Default", "Think", "Narration", "Loud", "Shout"}) {
+  // Dark frames, each of its own tint, under the light line: it reads over any background.
+  const std::pair<const char*, eng::Color> frames[] = {
+      {"Default", eng::Color(0.08f, 0.09f, 0.14f, 0.95f)}, {"Think", eng::Color(0.17f, 0.13f, 0.27f, 0.95f)},
+      {"Narration", eng::Color(0, 0, 0, 0.8f)},          {"Loud", eng::Color(0.33f, 0.08f, 0.08f, 0.95f)},
+      {"Shout", eng::Color(0.4f, 0.19f, 0.02f, 0.95f)}};
+  for (const auto& [bubble, color] : frames) {
     eng::PrefabNode frame = bubbles.Child(std::string("TalkBubble") + bubble);
     frame.Rect(eng::Anchor::StretchAll).Active(false);
-    frame.Add<eng::ui::Image>().raycastTarget = false;
+    StoryImageNode(frame, "Frame", eng::Anchor::StretchAll, color);
     talkItem.m_TalkBubbleList.emplace_back(&frame.transform());
   }
+  // The name plate sits on the window's top edge on a backing of its own, which fades with the name.
   eng::PrefabNode name = talk.Child("CharacterName");
   name.Rect(eng::Anchor::TopLeft, {160, 30}, {280, 50});
   talkItem.m_CharacterNameCanvasGroup = &name.Add<eng::ui::CanvasGroup>();
-  talkItem.m_CharacterNameTextPlayer = &StoryTextPlayerNode(name, "NameText", {0, 0}, {280, 50}, 28);
+  StoryImageNode(name, "NamePlate", eng::Anchor::StretchAll, eng::Color(0.08f, 0.09f, 0.14f, 0.9f));
+  talkItem.m_CharacterNameTextPlayer =
+      &StoryTextPlayerNode(name, "NameText", {0, 0}, {260, 50}, 28, eng::ui::TextAnchor::MiddleLeft);
   eng::PrefabNode line = name.Child("Line");
   line.Rect(eng::Anchor::BottomCenter, {0, 0}, {280, 4});
   line.Add<eng::ui::Image>().raycastTarget = false;
   talkItem.m_Line = &line.rect();
-  talkItem.m_SerifTextPlayer = &StoryTextPlayerNode(talk, "SerifText", {0, -30}, {620, 240}, 30);
+  talkItem.m_SerifTextPlayer =
+      &StoryTextPlayerNode(talk, "SerifText", {0, -20}, {620, 260}, 30, eng::ui::TextAnchor::UpperLeft);
   view.m_StoryTalkViewItem = &talkItem;
 
   eng::PrefabNode narration = root.Child("NarrationLayer");

@@ -4,14 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "assets/PathUtility.h"
 #include "core/korvet/TimeData.h"
 #include "features/home/HomeScreens.h"
 #include "features/home/SequenceJump.h"
 #include "features/home/gift/GiftBundleDialogs.h"
 #include "features/home/gift/GiftConnectionStates.h"
+#include "features/home/gift/GiftPresenter.h"
+#include "features/home/gift/GiftView.h"
 #include "features/home/gift/GiftWorld.h"
+#include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/assets/Prefab.h"
+#include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/ui/Image.h"
+#include "support/Legibility.h"
 
 namespace gift_dialogs_test {
 
@@ -200,6 +207,99 @@ TEST(GiftReceiveScrollViewItem, TheTimeLineButtonAndAlertFollowTheStatus) {
     EXPECT_EQ(row.m_ReceiveButton->m_Label->text(), c.button);
     EXPECT_EQ(row.m_AlertArea->activeSelf(), c.alert);
     if (c.alert) EXPECT_EQ(row.m_AlertText->text(), "上限超過");
+  }
+}
+
+// The rows of the gift box and of the receive-all result come from one template: on each, every text that the
+// row sets is drawn whole, stands out from the row's ground and keeps clear of the other parts.
+TEST(GiftReceiveScrollViewItem, EveryTextOfARowReadsWholeAndApartInBothLists) {
+  struct Case {
+    const char* name;
+    int32_t status, type, id, amount, message;
+    const char* messageText;
+    bool alert;
+  };
+  const std::vector<Case> cases = {
+      {"a waiting item with the master message around its text", 0, 1, 1001, 100, 5, "ログインボーナス", false},
+      {"a waiting card over the limit", 0, 2, kCardId, 2, 6, "", true},
+      {"a received item with its own text alone", 1, 1, 1001, 5, 0, "メンテナンスのお詫び", false},
+      {"a discarded gift without any text", 2, 1, 1001, 5, 0, "", false},
+  };
+  for (bool box : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(box ? "gift box: " : "receive-all result: ") + c.name);
+      DialogWorld w;
+      w.SetCards({{kCardId, 2}});
+      auto gift = GiftWorld::Gift(1, c.type, c.id, c.amount, c.status);
+      gift->m_message_id = c.message;
+      gift->message_text = c.messageText;
+      gift->expired_at_unix = 1769400000;
+      gift->updated_at_unix = 1766100000;
+      const std::vector<GiftModelPtr> gifts{std::make_shared<Vantor::GiftModel>(gift)};
+      Vantor::GiftReceiveScrollView* list = nullptr;
+      if (box) {
+        auto prefab = eng::Resources::Load<eng::Prefab>(
+            Vantor::PathUtility::GetUIPrefabPath(Vantor::GiftPresenter::kViewAsset));
+        ASSERT_TRUE(prefab);
+        auto* view = eng::Instantiate(*prefab, &w.ui->transform()).GetComponent<Vantor::GiftView>();
+        ASSERT_NE(view, nullptr);
+        list = view->m_ReceiveScrollView.get();
+        Vantor::FillGiftList(list, w.ui, gifts, false, true);
+      } else {
+        auto* screen = w.OpenResult(gifts);
+        ASSERT_NE(screen, nullptr);
+        auto* view = screen->view();
+        list = view->m_ScrollView.get();
+        // A full screen over the gift box: its head reads on its own ground, whatever the box shows under it.
+        auto* back = view->sceneObject().GetComponentInChildren<eng::ui::Image>();
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(legibility::Problems(*view->m_Title, back->color()), "");
+        EXPECT_EQ(legibility::Problems(*view->m_ReceiveText, back->color()), "");
+      }
+      w.host.Frame();
+      ASSERT_EQ(list->items().size(), 1u);
+      auto& row = *list->items()[0];
+      EXPECT_NE(row.m_ItemName->text().find(std::to_string(c.amount)), std::string::npos) << row.m_ItemName->text();
+      if (c.message == 5) EXPECT_EQ(row.m_ItemDescription->text(), "ログインボーナスのお届けです");
+      ASSERT_EQ(row.m_AlertArea->activeSelf(), c.alert);
+
+      auto under = [](const eng::SceneObject& o, const eng::SceneObject& ancestor) {
+        for (const eng::Transform* t = &o.transform(); t; t = t->parent())
+          if (&t->sceneObject() == &ancestor) return true;
+        return false;
+      };
+      auto rectOf = [](const eng::SceneObject& o) { return legibility::WorldRect(*o.rectTransform()); };
+      const eng::SceneObject& button = row.m_ReceiveButton->sceneObject();
+      const eng::SceneObject& picture = row.m_RewardItem->transform().parent()->sceneObject();
+      const eng::SceneObject& alert = *row.m_AlertArea;
+      const eng::Color ground = row.sceneObject().GetComponent<eng::ui::Image>()->color();
+      const eng::Color alertGround = legibility::Over(alert.GetComponent<eng::ui::Image>()->color(), ground);
+      // Every text drawn on the row (the button's outlined label aside) reads whole on what lies under it, and
+      // no two of them are drawn over each other.
+      std::vector<const eng::ui::Text*> texts;
+      for (const eng::ui::Text* text : row.sceneObject().GetComponentsInChildren<eng::ui::Text>())
+        if (!under(text->sceneObject(), button)) texts.push_back(text);
+      EXPECT_EQ(texts.size(), c.alert ? 5u : 4u);
+      for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(legibility::Problems(*texts[i], under(texts[i]->sceneObject(), alert) ? alertGround : ground), "");
+        for (size_t j = i + 1; j < texts.size(); ++j)
+          EXPECT_FALSE(legibility::Overlap(rectOf(texts[i]->sceneObject()), rectOf(texts[j]->sceneObject())))
+              << texts[i]->sceneObject().name() << " covers " << texts[j]->sceneObject().name();
+      }
+      // The row's blocks lie inside it and apart.
+      std::vector<const eng::SceneObject*> blocks{&button, &picture};
+      if (c.alert) blocks.push_back(&alert);
+      for (const eng::ui::Text* text : texts)
+        if (!under(text->sceneObject(), alert) && !under(text->sceneObject(), picture))
+          blocks.push_back(&text->sceneObject());
+      const eng::Rect rowRect = rectOf(row.sceneObject());
+      for (size_t i = 0; i < blocks.size(); ++i) {
+        EXPECT_TRUE(legibility::Inside(rectOf(*blocks[i]), rowRect)) << blocks[i]->name() << " leaves the row";
+        for (size_t j = i + 1; j < blocks.size(); ++j)
+          EXPECT_FALSE(legibility::Overlap(rectOf(*blocks[i]), rectOf(*blocks[j])))
+              << blocks[i]->name() << " covers " << blocks[j]->name();
+      }
+    }
   }
 }
 
