@@ -44,6 +44,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Graphic.h"
 #include "platform/services/android/ScriptedActivity.h"
 #include "platform/services/web/CurlTransport.h"
 #include "platform/services/web/WebEncoding.h"
@@ -671,6 +672,14 @@ void ScenarioDriver::DriveSteps() {
       pressed = object;
     }
     if (step.act == ScenarioStep::Act::Drag) {
+      // A slot that is only a place (no graphic of its own) is dragged once its object has settled into it:
+      // the dealt cards are still flying in before that.
+      if (pressed && !pressed->GetComponent<eng::ui::Graphic>() &&
+          std::none_of(pressed->children().begin(), pressed->children().end(),
+                       [](const std::unique_ptr<eng::SceneObject>& child) { return child->activeInHierarchy(); })) {
+        stepNote_ = StepLabel(step_) + ": nothing has settled on " + step.object + " yet";
+        return;
+      }
       eng::SceneObject* onto = DropTarget(step, *target);
       if (!onto) {
         stepNote_ = StepLabel(step_) + " has nothing to drop on: no screen holds an active " + step.to;

@@ -224,6 +224,32 @@ TEST(BattleMulliganTest, ACardBeyondTheAssetsSlotsStaysKeptWhereItWasWithOneErro
   EXPECT_EQ(MulliganWorld::Uids(w.answer), std::vector<int32_t>{});
 }
 
+// The portrait canvas is matched on its width: whatever the screen, every slot and area must lie inside the
+// dialog's own width, or a dealt card sits off the screen where no finger reaches it.
+TEST(BattleMulliganTest, BothChoiceDialogsKeepEverySlotAndAreaInsideTheScreensWidthAtTheSameScale) {
+  for (bool deckPick : {false, true}) {
+    SCOPED_TRACE(deckPick);
+    MulliganWorld w;
+    ASSERT_NE(deckPick ? w.DeckPick(3) : w.Mulligan(3), nullptr);
+    w.Settle();
+    const auto screen = w.View().sceneObject().rectTransform()->GetWorldCorners();
+    ASSERT_GT(screen[2].x - screen[0].x, 0.0f);
+    std::vector<eng::SceneObject*> parts{&w.View().m_KeepDrop->sceneObject(), &w.View().m_ChangeDrop->sceneObject()};
+    for (int i = 0; w.Keep(i); ++i) parts.push_back(&w.Keep(i)->sceneObject());
+    for (int i = 0; w.Change(i); ++i) parts.push_back(&w.Change(i)->sceneObject());
+    ASSERT_GE(parts.size(), 8u);
+    for (eng::SceneObject* part : parts) {
+      SCOPED_TRACE(part->name());
+      const auto corners = part->rectTransform()->GetWorldCorners();
+      EXPECT_GE(corners[0].x, screen[0].x);
+      EXPECT_LE(corners[2].x, screen[2].x);
+      EXPECT_FLOAT_EQ(part->transform().lossyScale().x, w.View().sceneObject().transform().lossyScale().x);
+    }
+    // The dealt cards rest on their slots, so on the screen too.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(w.Parent(i), w.Keep(i));
+  }
+}
+
 TEST(BattlePickFromDeckTest, OneCardSettledOnThePickSideClosesWithItAndTheAskingSkillIsShown) {
   MulliganWorld w;
   ASSERT_NE(w.DeckPick(3), nullptr);

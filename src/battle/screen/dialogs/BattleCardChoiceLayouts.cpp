@@ -27,10 +27,12 @@ namespace Vantor {
 
 namespace {
 
-// Slots per row of the mulligan assets: the opening hand and the deck picks never deal more.
+// Slots per row of the mulligan assets: the opening hand and the deck picks never deal more. The portrait
+// canvas is 720 wide on every screen: the row and the areas stay inside it.
 constexpr int kChoiceSlots = 5;
-constexpr eng::Vector2 kChoiceSlotSize{160, 230};
-constexpr float kChoiceSlotPitch = 200.0f;
+constexpr eng::Vector2 kChoiceSlotSize{128, 184};
+constexpr float kChoiceSlotPitch = 136.0f;
+constexpr float kChoiceAreaWidth = 700.0f;
 
 eng::PrefabNode ChoiceChild(const eng::PrefabNode& parent, const std::string& name, eng::Anchor at,
                             eng::Vector2 position, eng::Vector2 size) {
@@ -71,8 +73,8 @@ void BuildMulliganView(eng::PrefabBuilder& b, const char* name, bool deckPick) {
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<BattleMulliganView>();
   ChoiceScreenArea(root, view, &BattleMulliganView::OnPressScreen);
-  view.m_KeepDrop = &ChoiceDropArea(root, "Keep", {0, 160}, {1100, 300});
-  view.m_ChangeDrop = &ChoiceDropArea(root, "Change", {0, -200}, {1100, 300});
+  view.m_KeepDrop = &ChoiceDropArea(root, "Keep", {0, 160}, {kChoiceAreaWidth, 300});
+  view.m_ChangeDrop = &ChoiceDropArea(root, "Change", {0, -200}, {kChoiceAreaWidth, 300});
   const float first = -kChoiceSlotPitch * (kChoiceSlots - 1) * 0.5f;
   for (int i = 0; i < kChoiceSlots; ++i) {
     const float x = first + kChoiceSlotPitch * static_cast<float>(i);
@@ -87,7 +89,7 @@ void BuildMulliganView(eng::PrefabBuilder& b, const char* name, bool deckPick) {
     view.changeIconList.emplace_back(&icon.object());
   }
   if (deckPick) {
-    view.m_SkillDescription = &ChoiceText(root, "SkillDescription", {0, 330}, {900, 80});
+    view.m_SkillDescription = &ChoiceText(root, "SkillDescription", {0, 330}, {kChoiceAreaWidth, 80});
   } else {
     view.m_OrderImage.m_Image = &ChoiceChild(root, "OrderImage", eng::Anchor::TopLeft, {160, -60}, {240, 80})
                                      .Add<eng::ui::Image>();
