@@ -66,7 +66,6 @@ struct ScenarioDriver::Shared {
   std::vector<ScenarioRequest> requests;
   std::vector<int64_t> actionTypes;  // of each request; -1 when it carried none
   std::vector<int64_t> tutorialSteps;  // of each "player/tutorial" request; -1 for the other requests
-  std::vector<std::string> tutorialReports;  // each "player/tutorial" step report: "<step>" and its status when refused
   int warnings = 0;
   int errors = 0;
   int exceptions = 0;
@@ -161,14 +160,10 @@ class RecordingTransport final : public plat::web::WebTransport {
         r.method = method;
         r.httpCode = response.code;
         if (const std::string* status = response.headers.Find("X-APP-STATUS")) r.appStatus = *status;
-        const bool answered = response.code == 200 && r.appStatus == "10000";
-        const std::string refused = " (" + std::to_string(response.code) + " " + r.appStatus + ")";
         std::lock_guard lock(s->mutex);
         s->requests.push_back(std::move(r));
         s->actionTypes.push_back(actionType);
         s->tutorialSteps.push_back(tutorialStep);
-        if (method == "player/tutorial" && tutorialStep >= 0)
-          s->tutorialReports.push_back(std::to_string(tutorialStep) + (answered ? std::string() : refused));
       }
       if (done) done(std::move(response));
     });
@@ -300,8 +295,23 @@ ScenarioDriver::~ScenarioDriver() {
 }
 
 std::vector<std::string> ScenarioDriver::tutorialStepsReported() const {
+  // Each step report: "<step>", and its status when it was refused.
+  std::vector<std::string> out;
   std::lock_guard lock(shared_->mutex);
-  return shared_->tutorialReports;
+  for (size_t i = 0; i < shared_->requests.size() && i < shared_->tutorialSteps.size(); ++i) {
+    if (shared_->tutorialSteps[i] < 0) continue;
+    const ScenarioRequest& r = shared_->requests[i];
+    const bool answered = r.httpCode == 200 && r.appStatus == "10000";
+    out.push_back(std::to_string(shared_->tutorialSteps[i]) +
+                  (answered ? std::string() : " (" + std::to_string(r.httpCode) + " " + r.appStatus + ")"));
+  }
+  return out;
+}
+
+bool ScenarioDriver::HomePicturePending() const {
+  for (const auto& [key, shot] : live_)
+    if (!shot && static_cast<const IUIPresenter*>(key)->uiType() == UIType::Home_Top) return true;
+  return false;
 }
 
 std::vector<ScenarioRequest> ScenarioDriver::requests() const {
@@ -984,8 +994,7 @@ void ScenarioDriver::CheckGoal() {
     if (std::find(sequences_.begin() + static_cast<std::ptrdiff_t>(battleOpenedAtSequence_), sequences_.end(),
                   "Battle") == sequences_.end())
       return;
-    for (const auto& [key, shot] : live_)
-      if (!shot && static_cast<const IUIPresenter*>(key)->uiType() == UIType::Home_Top) return;
+    if (HomePicturePending()) return;
     if (!stepsDone) {
       Finish(false, "Home was set up again after the battle before " + StepLabel(step_));
       return;
@@ -1021,8 +1030,7 @@ void ScenarioDriver::CheckGoal() {
       return;
     }
     // Home's picture first (it is taken once the bars have faded in).
-    for (const auto& [key, shot] : live_)
-      if (!shot && static_cast<const IUIPresenter*>(key)->uiType() == UIType::Home_Top) return;
+    if (HomePicturePending()) return;
     if (options_.goal == ScenarioGoal::Battle) {
       OpenFreeBattle();
       return;

@@ -116,6 +116,8 @@ class ScenarioDriver {
   std::vector<ScenarioRequest> requests() const;
   // The "player/tutorial" step reports in order, each "<step>" with its status when it was refused.
   std::vector<std::string> tutorialStepsReported() const;
+  // Home_Top is up but not photographed yet: a goal at Home waits for its picture.
+  bool HomePicturePending() const;
   const std::vector<std::string>& screenshots() const { return screenshots_; }
 
   // Lines that must not appear in a report: the values of the account headers are cut out.

@@ -39,8 +39,7 @@ void ScenarioDriver::CheckTutorialDone(bool stepsDone) {
   if (!sequence || sequence->sequenceType != SequenceType::Home || !sequence->HasSequenceFlag(SequenceFlag::SetupDone))
     return;
   // Home's picture first.
-  for (const auto& [key, shot] : live_)
-    if (!shot && static_cast<const IUIPresenter*>(key)->uiType() == UIType::Home_Top) return;
+  if (HomePicturePending()) return;
   if (!stepsDone) {
     Finish(false, "Home was set up before " + StepLabel(step_));
     return;
