@@ -15,6 +15,21 @@ namespace Vantor {
 // The builder of the UI asset `name` unless a template is registered under its path already.
 void RegisterUILayoutIfMissing(eng::PrefabRegistry& registry, const std::string& name,
                                eng::PrefabRegistry::Builder builder);
+// The grounds of list rows and of a full screen over another: dark, so that light texts read on them.
+inline const eng::Color kListRowColor(0.15f, 0.17f, 0.24f, 1);
+inline const eng::Color kListScreenColor(0.09f, 0.1f, 0.15f, 0.97f);
+inline const eng::Color kListAlertColor(0.45f, 0.1f, 0.1f, 0.9f);
+inline const eng::Color kListAlertTextColor(1, 0.85f, 0.4f, 1);
+
+// A row's text of `fontSize`, aligned as `alignment`.
+inline eng::ui::Text& RowText(eng::PrefabNode row, const char* name, eng::Anchor anchor, eng::Vector2 position,
+                              eng::Vector2 size, int fontSize, eng::ui::TextAnchor alignment) {
+  eng::ui::Text& text = detail_layouts::Label(row, name, anchor, position, size);
+  text.SetFontSize(fontSize);
+  text.SetAlignment(alignment);
+  return text;
+}
+
 // A full-screen list of reward rows on the root's child "ScrollView": rows of 660 x 120, nine made, an
 // empty-list panel.
 template <class List, class Item>

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/PathUtility.h"
+#include "features/home/ItemScreens.h"
 #include "features/home/friend/FriendPresenter.h"
 #include "features/home/friend/FriendRequestConfirmPresenter.h"
 #include "features/home/friend/FriendSearchByIdPresenter.h"
@@ -55,14 +56,17 @@ FriendScrollViewItem& BuildFriendRow(eng::PrefabNode node, FriendScrollViewItem&
   avatar.Rect(eng::Anchor::MiddleLeft, {70, 0}, {120, 120});
   row.m_AvatarAnchor = &avatar.transform();
   eng::PrefabNode rank = node.Child("RankImage");
-  rank.Rect(eng::Anchor::MiddleLeft, {170, 20}, {64, 64});
+  rank.Rect(eng::Anchor::MiddleLeft, {164, 20}, {64, 64});
   row.m_RankImage.m_Image = &rank.Add<eng::ui::Image>();
   eng::PrefabNode title = node.Child("TitleAnchor");
   title.Rect(eng::Anchor::MiddleLeft, {300, 40}, {200, 40});
   row.m_TitleAnchor = &title.transform();
-  row.m_UserName = &FriendText(node, "UserName", eng::Anchor::MiddleLeft, {300, 0}, {220, 40});
-  row.m_LastLoginTime = &FriendText(node, "LastLoginTime", eng::Anchor::MiddleLeft, {300, -40}, {220, 36});
-  row.m_OnlineStatus = &FriendText(node, "OnlineStatus", eng::Anchor::MiddleLeft, {300, -40}, {220, 36});
+  using eng::ui::TextAnchor;
+  row.m_UserName = &RowText(node, "UserName", eng::Anchor::MiddleLeft, {330, 0}, {260, 40}, 24, TextAnchor::MiddleLeft);
+  row.m_LastLoginTime =
+      &RowText(node, "LastLoginTime", eng::Anchor::MiddleLeft, {330, -40}, {260, 36}, 18, TextAnchor::MiddleLeft);
+  row.m_OnlineStatus =
+      &RowText(node, "OnlineStatus", eng::Anchor::MiddleLeft, {330, -40}, {260, 36}, 18, TextAnchor::MiddleLeft);
   const eng::Vector2 small{150, 56};
   row.m_RequestButton =
       &FriendButton(node, "RequestButton", {250, 0}, small, row, &FriendScrollViewItem::OnPressRequest);
@@ -116,8 +120,11 @@ void BuildFriendScreen(eng::PrefabBuilder& b) {
   back.Add<eng::ui::Image>().SetColor(eng::Color(0.08f, 0.1f, 0.16f, 1));
 
   // Laid out on the 720 x 1280 reference under the header strip.
-  view.m_Title = &FriendText(root, "Title", eng::Anchor::TopCenter, {0, -240}, {480, 56});
-  view.m_CloseButton = &FriendButton(root, "CloseButton", {280, 380}, {120, 64}, view, &FriendView::OnPressClose);
+  view.m_Title = &FriendText(root, "Title", eng::Anchor::TopCenter, {0, -240}, {420, 56});
+  view.m_Title->SetFontSize(32);
+  view.m_Title->SetAlignment(eng::ui::TextAnchor::MiddleCenter);
+  // Beside the title, clear of the tabs under it.
+  view.m_CloseButton = &FriendButton(root, "CloseButton", {280, 400}, {120, 60}, view, &FriendView::OnPressClose);
 
   eng::PrefabNode tabs = root.Child("Tabs");
   tabs.Rect(eng::Anchor::TopCenter, {0, -320}, {680, 80});
@@ -157,6 +164,7 @@ void BuildFriendScreen(eng::PrefabBuilder& b) {
   options.margin = {0, 10};
   options.noItemPanel = true;
   auto made = layouts::ScrollListWithItem<FriendScrollView, FriendScrollViewItem>(listNode, options);
+  made.parts.itemTemplate.Get<eng::ui::Image>().SetColor(kListRowColor);
   BuildFriendRow(made.parts.itemTemplate, made.item);
   made.list.m_OnPressFriendButton.AddPersistentListener(view, &FriendView::OnPressFriendButton);
   view.m_FriendScrollView = &made.list;

@@ -31,20 +31,6 @@ CommonButtonViewItem& GiftButtonInto(eng::PrefabNode parent, const char* name, e
   return button;
 }
 
-// The row's ground: dark, so that its light texts read on it.
-const eng::Color kGiftRowColor(0.15f, 0.17f, 0.24f, 1);
-const eng::Color kGiftScreenColor(0.09f, 0.1f, 0.15f, 0.97f);
-const eng::Color kGiftAlertColor(0.45f, 0.1f, 0.1f, 0.9f);
-const eng::Color kGiftAlertTextColor(1, 0.85f, 0.4f, 1);
-
-eng::ui::Text& GiftRowText(eng::PrefabNode row, const char* name, eng::Anchor anchor, eng::Vector2 position,
-                           eng::Vector2 size, int fontSize, eng::ui::TextAnchor alignment) {
-  eng::ui::Text& text = Label(row, name, anchor, position, size);
-  text.SetFontSize(fontSize);
-  text.SetAlignment(alignment);
-  return text;
-}
-
 // A gift list on the root with its rows of 660 x 180: the picture at the left (a card's opens its detail), a
 // column of name, message and time line beside it, the amount above the receive button at the right, and the
 // alert along the bottom.
@@ -52,7 +38,7 @@ GiftReceiveScrollView& GiftList(eng::PrefabNode root, const char* name) {
   auto made = TabRowList<GiftReceiveScrollView, GiftReceiveScrollViewItem>(root, name, 6, {660, 180});
   GiftReceiveScrollViewItem& item = made.item;
   eng::PrefabNode row = made.parts.itemTemplate;
-  row.Get<eng::ui::Image>().SetColor(kGiftRowColor);
+  row.Get<eng::ui::Image>().SetColor(kListRowColor);
   eng::PrefabNode anchor = Area(row, "RewardAnchor", eng::Anchor::MiddleLeft, {70, 0}, {100, 100});
   anchor.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 0));
   anchor.Add<eng::ui::Button>().onClick.AddPersistentListener(item, &GiftReceiveScrollViewItem::OnPressCard);
@@ -64,22 +50,22 @@ GiftReceiveScrollView& GiftList(eng::PrefabNode root, const char* name) {
   item.m_RewardItem = &reward;
   using eng::ui::TextAnchor;
   item.m_ItemName =
-      &GiftRowText(row, "ItemName", eng::Anchor::TopLeft, {290, -30}, {300, 40}, 24, TextAnchor::MiddleLeft);
+      &RowText(row, "ItemName", eng::Anchor::TopLeft, {290, -30}, {300, 40}, 24, TextAnchor::MiddleLeft);
   item.m_ItemNum =
-      &GiftRowText(row, "ItemNum", eng::Anchor::TopRight, {-110, -30}, {200, 40}, 22, TextAnchor::MiddleRight);
+      &RowText(row, "ItemNum", eng::Anchor::TopRight, {-110, -30}, {200, 40}, 22, TextAnchor::MiddleRight);
   item.m_ItemDescription =
-      &GiftRowText(row, "ItemDescription", eng::Anchor::TopLeft, {290, -80}, {300, 52}, 18, TextAnchor::MiddleLeft);
+      &RowText(row, "ItemDescription", eng::Anchor::TopLeft, {290, -80}, {300, 52}, 18, TextAnchor::MiddleLeft);
   item.m_ItemLimitTime =
-      &GiftRowText(row, "ItemLimitTime", eng::Anchor::TopLeft, {290, -124}, {300, 28}, 16, TextAnchor::MiddleLeft);
+      &RowText(row, "ItemLimitTime", eng::Anchor::TopLeft, {290, -124}, {300, 28}, 16, TextAnchor::MiddleLeft);
   item.m_ReceiveButton =
       &GiftButtonInto(row, "ReceiveButton", {220, 0}, item, &GiftReceiveScrollViewItem::OnPressGift, {200, 64});
   eng::PrefabNode alert = Area(row, "AlertArea", eng::Anchor::BottomCenter, {0, 18}, {620, 28});
   alert.Active(false);
-  alert.Add<eng::ui::Image>().SetColor(kGiftAlertColor);
+  alert.Add<eng::ui::Image>().SetColor(kListAlertColor);
   item.m_AlertArea = &alert.object();
   eng::ui::Text& alertText =
-      GiftRowText(alert, "AlertText", eng::Anchor::StretchAll, {0, 0}, {-16, 0}, 16, TextAnchor::MiddleCenter);
-  alertText.SetColor(kGiftAlertTextColor);
+      RowText(alert, "AlertText", eng::Anchor::StretchAll, {0, 0}, {-16, 0}, 16, TextAnchor::MiddleCenter);
+  alertText.SetColor(kListAlertTextColor);
   item.m_AlertText = &alertText;
   return made.list;
 }
@@ -133,7 +119,7 @@ void BuildGiftBundleCompletion(eng::PrefabBuilder& b) {
   auto& view = root.Add<GiftBundleCompletionFullScreenView>();
   // Its own ground covers the gift box under it, whose tabs and header would run through its title.
   auto& back = Area(root, "Back", eng::Anchor::StretchAll, {0, 0}, {0, 0}).Add<eng::ui::Image>();
-  back.SetColor(kGiftScreenColor);
+  back.SetColor(kListScreenColor);
   back.raycastTarget = false;
   view.m_Title = &Label(root, "Title", eng::Anchor::TopCenter, {0, -250}, {640, 56});
   view.m_Title->SetFontSize(32);

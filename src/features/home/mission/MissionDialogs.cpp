@@ -75,7 +75,11 @@ void MissionScrollViewItemDispData::Setup(IBehaviour* parent, const MissionScrol
   ShowMissionPart(m_AlertObject.get(), alert);
   if (alert) SetMissionText(m_AlertText.get(), UI::T::_("Mission_AlertCardOver"));
   SetMissionText(m_ChangeSequence.get(), SequenceTypeExtension::GetNextSequenceText(mission->sequence()));
-  if (m_ChangeButton) m_ChangeButton->SetGrayScale(!cell.canChange);
+  if (m_ChangeButton) {
+    m_ChangeButton->Setup(UI::T::_("Mission_Change"));
+    m_ChangeButton->SetGrayScale(!cell.canChange);
+  }
+  if (m_ReceiveButton) m_ReceiveButton->Setup(UI::T::_("Mission_Receive"));
 }
 
 void MissionScrollViewItemDispData::UpdateTimeLimit() {

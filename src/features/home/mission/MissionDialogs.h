@@ -74,6 +74,7 @@ class MissionScrollViewItemDispData : public eng::ComponentT<MissionScrollViewIt
   eng::Ref<eng::ui::Text> m_AlertText;
   eng::Ref<eng::ui::Text> m_ChangeSequence;
   eng::Ref<CommonButtonViewItem> m_ChangeButton;
+  eng::Ref<CommonButtonViewItem> m_ReceiveButton;
   UIEvent::OnPressMission m_OnPressMission;
   UIEvent::OnPressCard m_OnPressCard;
 

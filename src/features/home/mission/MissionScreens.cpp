@@ -232,28 +232,42 @@ void BuildNewbieMission(eng::PrefabBuilder& b) {
 
 }  // namespace
 
+// A row of 660 x 280 (the change confirmation's is 620 x 260) on its own dark ground: number, time left and date
+// along the top, the mission's text, its progress bar, the reward at the left under them with its name and
+// amount, the buttons at the right, and the alert along the bottom.
 MissionScrollViewItemDispData& BuildMissionRowPresentation(eng::PrefabNode node) {
+  auto& ground = node.Add<eng::ui::Image>();
+  ground.SetColor(kListRowColor);
+  ground.raycastTarget = false;
   auto& row = node.Add<MissionScrollViewItemDispData>();
-  row.m_Description = &Label(node, "Description", eng::Anchor::TopLeft, {330, -30}, {460, 44});
-  row.m_MissionNo = &Label(node, "MissionNo", eng::Anchor::TopLeft, {60, -20}, {120, 28});
-  row.m_MissionDate = &Label(node, "MissionDate", eng::Anchor::TopRight, {-70, -20}, {120, 28});
-  eng::PrefabNode slider = Area(node, "Slider", eng::Anchor::MiddleLeft, {330, 0}, {460, 20});
+  using eng::ui::TextAnchor;
+  row.m_MissionNo = &RowText(node, "MissionNo", eng::Anchor::TopLeft, {100, -24}, {120, 28}, 16, TextAnchor::MiddleLeft);
+  row.m_TimeLimit =
+      &RowText(node, "TimeLimit", eng::Anchor::TopRight, {-230, -24}, {160, 28}, 16, TextAnchor::MiddleRight);
+  row.m_MissionDate =
+      &RowText(node, "MissionDate", eng::Anchor::TopRight, {-80, -24}, {120, 28}, 16, TextAnchor::MiddleRight);
+  row.m_Description =
+      &RowText(node, "Description", eng::Anchor::TopLeft, {310, -66}, {580, 44}, 22, TextAnchor::MiddleLeft);
+  eng::PrefabNode slider = Area(node, "Slider", eng::Anchor::TopLeft, {250, -112}, {460, 20});
   row.m_Slider = &slider.Add<eng::ui::Slider>();
-  row.m_Progress = &Label(node, "Progress", eng::Anchor::MiddleRight, {-70, 0}, {120, 28});
-  row.m_RewardItem = &PressableReward(node, {60, -40}, row, &MissionScrollViewItemDispData::OnPressCard);
-  row.m_RewardName = &Label(node, "RewardName", eng::Anchor::BottomLeft, {230, 60}, {240, 36});
-  row.m_RewardNum = &Label(node, "RewardNum", eng::Anchor::BottomLeft, {230, 25}, {240, 30});
-  row.m_TimeLimit = &Label(node, "TimeLimit", eng::Anchor::TopRight, {-70, -50}, {140, 28});
-  row.m_NewObject = &Area(node, "New", eng::Anchor::TopLeft, {20, -10}, {40, 24}).object();
-  eng::PrefabNode alert = Area(node, "Alert", eng::Anchor::BottomCenter, {0, 10}, {400, 30});
+  row.m_Progress = &RowText(node, "Progress", eng::Anchor::TopRight, {-80, -112}, {120, 28}, 18, TextAnchor::MiddleRight);
+  row.m_RewardItem = &PressableReward(node, {70, -46}, row, &MissionScrollViewItemDispData::OnPressCard);
+  row.m_RewardName =
+      &RowText(node, "RewardName", eng::Anchor::TopLeft, {230, -162}, {200, 32}, 18, TextAnchor::MiddleLeft);
+  row.m_RewardNum = &RowText(node, "RewardNum", eng::Anchor::TopLeft, {230, -198}, {200, 28}, 18, TextAnchor::MiddleLeft);
+  row.m_NewObject = &Area(node, "New", eng::Anchor::TopLeft, {30, -24}, {36, 24}).object();
+  eng::PrefabNode alert = Area(node, "Alert", eng::Anchor::BottomCenter, {0, 17}, {600, 26});
+  alert.Add<eng::ui::Image>().SetColor(kListAlertColor);
   row.m_AlertObject = &alert.object();
-  row.m_AlertText = &Label(alert, "AlertText", eng::Anchor::StretchAll, {0, 0}, {0, 0});
-  CommonButtonViewItem& sequence = layouts::LabelledButton(node, "SequenceButton", {60, -80}, {150, 60});
+  row.m_AlertText = &RowText(alert, "AlertText", eng::Anchor::StretchAll, {0, 0}, {-16, 0}, 16, TextAnchor::MiddleCenter);
+  row.m_AlertText->SetColor(kListAlertTextColor);
+  CommonButtonViewItem& sequence = layouts::LabelledButton(node, "SequenceButton", {100, -22}, {140, 52});
   PressInto(sequence, row, &MissionScrollViewItemDispData::OnPressSequence);
   row.m_ChangeSequence = sequence.m_Label;
-  PressInto(layouts::LabelledButton(node, "ReceiveButton", {220, -80}, {150, 60}), row,
-            &MissionScrollViewItemDispData::OnPressReceive);
-  CommonButtonViewItem& change = layouts::LabelledButton(node, "ChangeButton", {220, -20}, {150, 60});
+  CommonButtonViewItem& receive = layouts::LabelledButton(node, "ReceiveButton", {245, -78}, {140, 52});
+  PressInto(receive, row, &MissionScrollViewItemDispData::OnPressReceive);
+  row.m_ReceiveButton = &receive;
+  CommonButtonViewItem& change = layouts::LabelledButton(node, "ChangeButton", {245, -22}, {140, 52});
   PressInto(change, row, &MissionScrollViewItemDispData::OnPressChange);
   row.m_ChangeButton = &change;
   return row;

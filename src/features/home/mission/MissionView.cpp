@@ -6,6 +6,7 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "ui/T.h"
+#include "ui/widgets/CommonButtonViewItem.h"
 
 namespace Vantor {
 
@@ -142,8 +143,11 @@ void MissionView::Setup(const MissionViewModel& model) {
   for (MissionScrollView* list : {m_MissionScrollView.get(), m_AchieveScrollView.get(), m_SpecialScrollView.get()})
     ShowMissionList(list, list == shown);
   FillList(shown, model);
-  for (eng::SceneObject* area : {m_FooterMissionArea.get(), m_FooterAchieveArea.get(), m_FooterSpecialArea.get()})
+  for (eng::SceneObject* area : {m_FooterMissionArea.get(), m_FooterAchieveArea.get(), m_FooterSpecialArea.get()}) {
     ShowMissionArea(area, area == footer);
+    if (auto* receiveAll = area ? area->GetComponentInChildren<CommonButtonViewItem>(true) : nullptr)
+      receiveAll->Setup(UI::T::_("Mission_ReceiveAll"));
+  }
 }
 
 void MissionView::FillList(MissionScrollView* list, const MissionViewModel& model) {

@@ -9,7 +9,9 @@
 
 #include "features/home/friend/FriendWorld.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/services/device/Device.h"
+#include "support/Legibility.h"
 
 namespace {
 
@@ -93,6 +95,25 @@ TEST(FriendScreen, RowsShowTheOnlineMarkOrTheLastLogin) {
   EXPECT_EQ(rows[1].lastLogin, "1分前");
   EXPECT_EQ(rows[2].lastLogin, "1ヶ月以上前");
   for (const RowLook& row : rows) EXPECT_EQ(row.buttons, std::vector<std::string>{"Friend_ButtonFriendRemove"});
+  // Each row's texts read on its own ground, clear of each other and of the button.
+  for (const auto& item : w.View()->m_FriendScrollView->items()) {
+    if (!item || !item->sceneObject().activeSelf()) continue;
+    const eng::Color ground = item->sceneObject().GetComponent<eng::ui::Image>()->color();
+    std::vector<const eng::SceneObject*> parts{&item->m_ReleaseButton->sceneObject()};
+    for (const eng::ui::Text* text : {item->m_UserName.get(), item->m_LastLoginTime.get(), item->m_OnlineStatus.get()}) {
+      if (!text->sceneObject().activeSelf()) continue;
+      EXPECT_EQ(legibility::Problems(*text, ground), "");
+      parts.push_back(&text->sceneObject());
+    }
+    const eng::Rect rowRect = legibility::WorldRect(*item->sceneObject().rectTransform());
+    for (size_t i = 0; i < parts.size(); ++i) {
+      const eng::Rect rect = legibility::WorldRect(*parts[i]->rectTransform());
+      EXPECT_TRUE(legibility::Inside(rect, rowRect)) << parts[i]->name();
+      for (size_t j = i + 1; j < parts.size(); ++j)
+        EXPECT_FALSE(legibility::Overlap(rect, legibility::WorldRect(*parts[j]->rectTransform())))
+            << parts[i]->name() << " covers " << parts[j]->name();
+    }
+  }
 }
 
 TEST(FriendScreen, EachTabShowsItsTextsCountLimitAndBulkButton) {

@@ -5,13 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "assets/PathUtility.h"
 #include "core/korvet/TimeData.h"
 #include "features/home/HomeScreens.h"
 #include "features/home/mission/MissionConnectionStates.h"
 #include "features/home/mission/MissionDialogs.h"
+#include "features/home/mission/MissionPresenter.h"
+#include "features/home/mission/MissionView.h"
 #include "features/home/mission/MissionWorld.h"
+#include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/assets/Prefab.h"
+#include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/ui/Image.h"
+#include "support/Legibility.h"
 
 namespace mission_dialogs_test {
 
@@ -221,6 +228,76 @@ TEST(MissionScrollViewItemDispData, TheTimeLimitCountsWholeDaysHoursOrMinutes) {
   };
   for (const auto& [end, text] : cases)
     EXPECT_EQ(Vantor::MissionScrollViewItemDispData::TimeLimitText(end, kNow), text) << end;
+}
+
+// A mission row, in the list and in the change confirmation, reads on its own dark ground: every text that it
+// sets is drawn whole and apart from the others, its buttons are labelled and lie inside the row, clear of the
+// texts and of each other.
+TEST(MissionScrollViewItemDispData, EveryPartOfARowReadsWholeAndApart) {
+  for (bool confirm : {true, false}) {
+    SCOPED_TRACE(confirm ? "change confirmation" : "mission list");
+    DialogWorld w;
+    w.texts->texts.insert({{"Mission_Change", "変更"}, {"Mission_Receive", "受け取る"}});
+    Vantor::MissionScrollViewItemDispData* row = nullptr;
+    if (confirm) {
+      auto* dialog = w.OpenChange(201);
+      ASSERT_NE(dialog, nullptr);
+      row = dialog->view()->m_DispData.get();
+    } else {
+      auto prefab = eng::Resources::Load<eng::Prefab>(
+          Vantor::PathUtility::GetUIPrefabPath(Vantor::MissionPresenter::kViewAsset));
+      ASSERT_TRUE(prefab);
+      auto* view = eng::Instantiate(*prefab, &w.ui->transform()).GetComponent<Vantor::MissionView>();
+      ASSERT_NE(view, nullptr);
+      auto* list = view->m_MissionScrollView.get();
+      row = list->sceneObject().GetComponentInChildren<Vantor::MissionScrollViewItemDispData>(true);
+      ASSERT_NE(row, nullptr);
+      row->sceneObject().SetActive(true);
+      for (eng::Transform* t = row->transform().parent(); t; t = t->parent()) t->sceneObject().SetActive(true);
+      Vantor::MissionScrollCellData cell;
+      cell.mission = w.Daily(201);
+      cell.canChange = true;
+      row->Setup(nullptr, cell);
+    }
+    ASSERT_NE(row, nullptr);
+    w.host.Frame();
+    auto under = [](const eng::SceneObject& o, const eng::SceneObject& ancestor) {
+      for (const eng::Transform* t = &o.transform(); t; t = t->parent())
+        if (&t->sceneObject() == &ancestor) return true;
+      return false;
+    };
+    auto rectOf = [](const eng::SceneObject& o) { return legibility::WorldRect(*o.rectTransform()); };
+    const eng::Color ground = row->sceneObject().GetComponent<eng::ui::Image>()->color();
+    std::vector<const eng::SceneObject*> buttons;
+    for (const char* name : {"SequenceButton", "ChangeButton", "ReceiveButton"}) {
+      const eng::Transform* button = row->transform().Find(name);
+      ASSERT_NE(button, nullptr) << name;
+      const auto* label = button->sceneObject().GetComponentInChildren<eng::ui::Text>();
+      ASSERT_NE(label, nullptr) << name;
+      EXPECT_FALSE(label->text().empty()) << name << " has no label";
+      buttons.push_back(&button->sceneObject());
+    }
+    EXPECT_EQ(row->m_ChangeButton->m_Label->text(), "変更");
+    EXPECT_EQ(row->m_ReceiveButton->m_Label->text(), "受け取る");
+    std::vector<const eng::SceneObject*> blocks = buttons;
+    blocks.push_back(&row->m_RewardItem->transform().parent()->sceneObject());
+    for (const eng::ui::Text* text : row->sceneObject().GetComponentsInChildren<eng::ui::Text>()) {
+      if (text->text().empty() || !text->sceneObject().activeInHierarchy()) continue;
+      bool onButton = false;
+      for (const eng::SceneObject* button : buttons) onButton = onButton || under(text->sceneObject(), *button);
+      if (onButton || under(text->sceneObject(), *blocks.back())) continue;
+      EXPECT_EQ(legibility::Problems(*text, ground), "");
+      blocks.push_back(&text->sceneObject());
+    }
+    EXPECT_GE(blocks.size(), 9u);  // three buttons, the reward, description, number, date, progress, name, amount
+    const eng::Rect rowRect = rectOf(row->sceneObject());
+    for (size_t i = 0; i < blocks.size(); ++i) {
+      EXPECT_TRUE(legibility::Inside(rectOf(*blocks[i]), rowRect)) << blocks[i]->name() << " leaves the row";
+      for (size_t j = i + 1; j < blocks.size(); ++j)
+        EXPECT_FALSE(legibility::Overlap(rectOf(*blocks[i]), rectOf(*blocks[j])))
+            << blocks[i]->name() << " covers " << blocks[j]->name();
+    }
+  }
 }
 
 }  // namespace mission_dialogs_test
