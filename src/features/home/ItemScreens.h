@@ -21,6 +21,11 @@ inline const eng::Color kListScreenColor(0.09f, 0.1f, 0.15f, 0.97f);
 inline const eng::Color kListAlertColor(0.45f, 0.1f, 0.1f, 0.9f);
 inline const eng::Color kListAlertTextColor(1, 0.85f, 0.4f, 1);
 
+class CommonRewardViewItem;
+// A reward picture on `anchor` for a row that writes the reward's name and amount itself: the picture's own
+// texts stay out of sight.
+CommonRewardViewItem& RowRewardItem(eng::Transform* anchor);
+
 // A row's text of `fontSize`, aligned as `alignment`.
 inline eng::ui::Text& RowText(eng::PrefabNode row, const char* name, eng::Anchor anchor, eng::Vector2 position,
                               eng::Vector2 size, int fontSize, eng::ui::TextAnchor alignment) {

@@ -42,12 +42,7 @@ GiftReceiveScrollView& GiftList(eng::PrefabNode root, const char* name) {
   eng::PrefabNode anchor = Area(row, "RewardAnchor", eng::Anchor::MiddleLeft, {70, 0}, {100, 100});
   anchor.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 0));
   anchor.Add<eng::ui::Button>().onClick.AddPersistentListener(item, &GiftReceiveScrollViewItem::OnPressCard);
-  CommonRewardViewItem& reward = layouts::CreateRewardItem(&anchor.transform(), false);
-  // The row writes the reward's name and amount itself: the picture's own texts stay out of sight.
-  for (eng::ui::Text* text : {reward.m_ItemName.get(), reward.m_Description.get()})
-    if (text) text->sceneObject().SetActive(false);
-  if (reward.m_Count) reward.m_Count->sceneObject().SetActive(false);
-  item.m_RewardItem = &reward;
+  item.m_RewardItem = &RowRewardItem(&anchor.transform());
   using eng::ui::TextAnchor;
   item.m_ItemName =
       &RowText(row, "ItemName", eng::Anchor::TopLeft, {290, -30}, {300, 40}, 24, TextAnchor::MiddleLeft);

@@ -38,12 +38,14 @@ void PressInto(CommonButtonViewItem& button, T& target, void (T::*handler)()) {
 }
 
 // A reward picture whose press raises `handler` of `target`.
+// With `rowTexts` the row writes the reward's name and amount itself, and the picture's own stay hidden.
 template <class T>
-CommonRewardViewItem& PressableReward(eng::PrefabNode parent, eng::Vector2 position, T& target, void (T::*handler)()) {
+CommonRewardViewItem& PressableReward(eng::PrefabNode parent, eng::Vector2 position, T& target, void (T::*handler)(),
+                                      bool rowTexts = false) {
   eng::PrefabNode anchor = Area(parent, "RewardAnchor", eng::Anchor::MiddleLeft, position, {100, 100});
   anchor.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 0));
   anchor.Add<eng::ui::Button>().onClick.AddPersistentListener(target, handler);
-  return layouts::CreateRewardItem(&anchor.transform(), false);
+  return rowTexts ? RowRewardItem(&anchor.transform()) : layouts::CreateRewardItem(&anchor.transform(), false);
 }
 
 void BuildChangeConfirm(eng::PrefabBuilder& b) {
@@ -251,23 +253,29 @@ MissionScrollViewItemDispData& BuildMissionRowPresentation(eng::PrefabNode node)
   eng::PrefabNode slider = Area(node, "Slider", eng::Anchor::TopLeft, {250, -112}, {460, 20});
   row.m_Slider = &slider.Add<eng::ui::Slider>();
   row.m_Progress = &RowText(node, "Progress", eng::Anchor::TopRight, {-80, -112}, {120, 28}, 18, TextAnchor::MiddleRight);
-  row.m_RewardItem = &PressableReward(node, {70, -46}, row, &MissionScrollViewItemDispData::OnPressCard);
+  row.m_RewardItem = &PressableReward(node, {70, -46}, row, &MissionScrollViewItemDispData::OnPressCard, true);
   row.m_RewardName =
-      &RowText(node, "RewardName", eng::Anchor::TopLeft, {230, -162}, {200, 32}, 18, TextAnchor::MiddleLeft);
-  row.m_RewardNum = &RowText(node, "RewardNum", eng::Anchor::TopLeft, {230, -198}, {200, 28}, 18, TextAnchor::MiddleLeft);
+      &RowText(node, "RewardName", eng::Anchor::TopLeft, {220, -162}, {180, 32}, 18, TextAnchor::MiddleLeft);
+  row.m_RewardNum = &RowText(node, "RewardNum", eng::Anchor::TopLeft, {220, -198}, {180, 28}, 18, TextAnchor::MiddleLeft);
   row.m_NewObject = &Area(node, "New", eng::Anchor::TopLeft, {30, -24}, {36, 24}).object();
   eng::PrefabNode alert = Area(node, "Alert", eng::Anchor::BottomCenter, {0, 17}, {600, 26});
   alert.Add<eng::ui::Image>().SetColor(kListAlertColor);
   row.m_AlertObject = &alert.object();
   row.m_AlertText = &RowText(alert, "AlertText", eng::Anchor::StretchAll, {0, 0}, {-16, 0}, 16, TextAnchor::MiddleCenter);
   row.m_AlertText->SetColor(kListAlertTextColor);
-  CommonButtonViewItem& sequence = layouts::LabelledButton(node, "SequenceButton", {100, -22}, {140, 52});
+  // The buttons keep to the row's right end, whatever its width.
+  const auto rowButton = [&](const char* name, eng::Vector2 position) -> CommonButtonViewItem& {
+    CommonButtonViewItem& button = layouts::LabelledButton(node, name, {0, 0}, {140, 52});
+    eng::PrefabNode(button.sceneObject()).Rect(eng::Anchor::MiddleRight, position, {140, 52});
+    return button;
+  };
+  CommonButtonViewItem& sequence = rowButton("SequenceButton", {-235, -22});
   PressInto(sequence, row, &MissionScrollViewItemDispData::OnPressSequence);
   row.m_ChangeSequence = sequence.m_Label;
-  CommonButtonViewItem& receive = layouts::LabelledButton(node, "ReceiveButton", {245, -78}, {140, 52});
+  CommonButtonViewItem& receive = rowButton("ReceiveButton", {-85, -78});
   PressInto(receive, row, &MissionScrollViewItemDispData::OnPressReceive);
   row.m_ReceiveButton = &receive;
-  CommonButtonViewItem& change = layouts::LabelledButton(node, "ChangeButton", {245, -22}, {140, 52});
+  CommonButtonViewItem& change = rowButton("ChangeButton", {-85, -22});
   PressInto(change, row, &MissionScrollViewItemDispData::OnPressChange);
   row.m_ChangeButton = &change;
   return row;

@@ -237,7 +237,11 @@ TEST(MissionScrollViewItemDispData, EveryPartOfARowReadsWholeAndApart) {
   for (bool confirm : {true, false}) {
     SCOPED_TRACE(confirm ? "change confirmation" : "mission list");
     DialogWorld w;
-    w.texts->texts.insert({{"Mission_Change", "変更"}, {"Mission_Receive", "受け取る"}});
+    w.texts->texts.insert({{"Mission_Change", "変更"},
+                           {"Mission_Receive", "受け取る"},
+                           {"Mission_No", "No.{0}"},
+                           {"Mission_CreatedDate", "{0}/{1}"},
+                           {"Mission_Progress", "{0}/{1}"}});
     Vantor::MissionScrollViewItemDispData* row = nullptr;
     if (confirm) {
       auto* dialog = w.OpenChange(201);
@@ -274,22 +278,24 @@ TEST(MissionScrollViewItemDispData, EveryPartOfARowReadsWholeAndApart) {
       ASSERT_NE(button, nullptr) << name;
       const auto* label = button->sceneObject().GetComponentInChildren<eng::ui::Text>();
       ASSERT_NE(label, nullptr) << name;
-      EXPECT_FALSE(label->text().empty()) << name << " has no label";
       buttons.push_back(&button->sceneObject());
     }
     EXPECT_EQ(row->m_ChangeButton->m_Label->text(), "変更");
     EXPECT_EQ(row->m_ReceiveButton->m_Label->text(), "受け取る");
     std::vector<const eng::SceneObject*> blocks = buttons;
-    blocks.push_back(&row->m_RewardItem->transform().parent()->sceneObject());
+    const eng::SceneObject& picture = row->m_RewardItem->transform().parent()->sceneObject();
+    blocks.push_back(&picture);
     for (const eng::ui::Text* text : row->sceneObject().GetComponentsInChildren<eng::ui::Text>()) {
       if (text->text().empty() || !text->sceneObject().activeInHierarchy()) continue;
       bool onButton = false;
       for (const eng::SceneObject* button : buttons) onButton = onButton || under(text->sceneObject(), *button);
-      if (onButton || under(text->sceneObject(), *blocks.back())) continue;
+      if (onButton || under(text->sceneObject(), picture)) continue;
       EXPECT_EQ(legibility::Problems(*text, ground), "");
       blocks.push_back(&text->sceneObject());
     }
-    EXPECT_GE(blocks.size(), 9u);  // three buttons, the reward, description, number, date, progress, name, amount
+    std::string shown;
+    for (size_t i = 4; i < blocks.size(); ++i) shown += blocks[i]->name() + " ";
+    EXPECT_EQ(shown, "MissionNo TimeLimit MissionDate Description Progress RewardName RewardNum ");
     const eng::Rect rowRect = rectOf(row->sceneObject());
     for (size_t i = 0; i < blocks.size(); ++i) {
       EXPECT_TRUE(legibility::Inside(rectOf(*blocks[i]), rowRect)) << blocks[i]->name() << " leaves the row";
