@@ -45,6 +45,13 @@ void GachaResultView::Setup(std::shared_ptr<GachaResultViewModel> _model) {
   if (m_Title) m_Title->SetText(UI::T::_("GachaResult"));
   if (m_PackIcon.image()) m_PackIcon.LoadAsync(*this, PathUtility::GetExpansionSelectIcon(model->expansionId), false);
   m_Rows = model->items;
+  if (CardListScrollView* list = m_CardListScrollView.get()) {
+    list->Setup(this, m_Rows);
+    eng::Ref<GachaResultView> self(this);
+    list->onPressCard().AddListener([self](CardDetailViewModel& card) {
+      if (self) self->OnPressCard(card);
+    });
+  }
   if (m_BuyButtonAnchor) {
     m_BuyButtonList->Clear();
     if (model->expansion) {

@@ -16,6 +16,7 @@
 #include "data/master/CardEnums.h"
 #include "data/master/MItem.h"
 #include "features/deck/CardDetailViewModel.h"
+#include "features/deck/card/CardListScrollView.h"
 #include "features/deck/card/CardListScrollViewItemData.h"
 #include "features/shop/CrystalShopState.h"
 #include "features/shop/ExpansionPack.h"
@@ -64,6 +65,7 @@ class GachaResultView : public eng::ComponentT<GachaResultView, AnimatorView> {
   std::shared_ptr<GachaResultViewModel> model;
   eng::Ref<eng::ui::Text> m_Title;
   ManagedImage m_PackIcon;
+  eng::Ref<CardListScrollView> m_CardListScrollView;
   eng::Ref<eng::Transform> m_BuyButtonAnchor;
   eng::Ref<eng::SceneObject> m_BuyButtonArea;
   eng::Ref<CommonButtonViewItem> m_CloseButton;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/PathUtility.h"
+#include "features/deck/card/CardListScrollView.h"
 #include "features/shop/CommonGachaBuyViewItem.h"
 #include "features/shop/GachaResultPresenter.h"
 #include "features/shop/ShopBuyPackConfirm.h"
@@ -88,6 +89,12 @@ void BuildGachaResult(eng::PrefabBuilder& b) {
   auto& view = root.Add<GachaResultView>();
   view.m_Title = &ShopText(root, "Title", {0, 560});
   view.m_PackIcon.m_Image = &ShopImage(root, "PackIcon", {-400, 560}, {120, 120});
+  // The drawn cards between the title and the buy-again buttons.
+  eng::PrefabNode cards = root.Child("CardList");
+  cards.Rect(eng::Anchor::StretchAll);
+  cards.rect().SetOffsetMin({0, 360});
+  cards.rect().SetOffsetMax({0, -140});
+  view.m_CardListScrollView = &layouts::CardListScrollViewLayout(cards);
   eng::PrefabNode area = root.Child("BuyButtonArea");
   area.Rect(eng::Anchor::BottomCenter, {0, 220}, {900, 120});
   view.m_BuyButtonArea = &area.object();

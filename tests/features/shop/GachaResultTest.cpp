@@ -115,4 +115,24 @@ TEST(GachaResultPresenter, BuyAgainSkipsTheCollaborationNoticeAndForcesTheNextDr
   EXPECT_NE(std::find(w.sound->requests.begin(), w.sound->requests.end(), "FadeOutBgm:1"), w.sound->requests.end());
 }
 
+// The drawn cards show in the screen's list under their rarity's heading, and a press on a card opens its detail.
+TEST(GachaResultPresenter, TheListShowsTheDrawnCardsAndACardPressOpensItsDetail) {
+  ResultWorld w;
+  GachaResultPresenter& screen = w.Open(false);
+  ASSERT_TRUE(w.Waiting());
+  Vantor::CardListScrollView* list = screen.view()->m_CardListScrollView.get();
+  ASSERT_NE(list, nullptr);
+  std::vector<Vantor::CardListScrollViewItem*> shown;
+  for (const auto& item : list->items())
+    if (item && item->sceneObject().activeSelf()) shown.push_back(item.get());
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0]->data().type, Vantor::CardListScrollViewItemDataType::Rare);
+  EXPECT_EQ(shown[0]->data().num, 1);
+  ASSERT_EQ(shown[1]->data().type, Vantor::CardListScrollViewItemDataType::Card);
+  ASSERT_TRUE(shown[1]->data().card);
+  EXPECT_EQ(shown[1]->data().card->id, 100);
+  shown[1]->OnPressItem();
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.ui->Last(UIType::Card_Detail) != nullptr; }));
+}
+
 }  // namespace
