@@ -8,6 +8,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/kits/loc/LocalizedText.h"
 #include "ui/layouts/DialogLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/widgets/CommonButtonViewItem.h"
@@ -72,27 +73,52 @@ void RegisterBattleOverlayLayouts(eng::PrefabRegistry& registry) {
   AddBattleOverlayTemplate(registry, PathUtility::GetUIPrefabPath(ReplayControllView::kViewAsset), [](eng::PrefabBuilder& b) {
     eng::PrefabNode root = BattleOverlayRoot(b, ReplayControllView::kViewAsset);
     auto& view = root.Add<ReplayControllView>();
+    // A bar of its own across the lower battle screen, so the controls read apart from the battle's buttons.
+    eng::PrefabNode bar = root.Child("Bar");
+    bar.Rect(eng::Anchor::MiddleCenter, {0, -400}, {720, 180});
+    bar.Add<eng::ui::Image>().SetColor(eng::Color(0.06f, 0.07f, 0.11f, 0.92f));
     using Press = void (ReplayControllView::*)();
-    const std::pair<const char*, Press> buttons[] = {{"Pause", &ReplayControllView::OnPressPause},
-                                                     {"Play", &ReplayControllView::OnPressPlay},
-                                                     {"Step", &ReplayControllView::OnPressStep}};
-    float x = -260;
-    for (const auto& [name, press] : buttons) {
-      layouts::LabelledButton(root, name, {x, -420}, {160, 72}).m_Button->onClick.AddPersistentListener(view, press);
-      x += 260;
+    struct Control {
+      const char* name;
+      const char* phrase;
+      Press press;
+    };
+    const Control buttons[] = {{"Pause", "Battle_Replay_Pause", &ReplayControllView::OnPressPause},
+                               {"Play", "Battle_Replay_Play", &ReplayControllView::OnPressPlay},
+                               {"Step", "Battle_Replay_Step", &ReplayControllView::OnPressStep}};
+    float x = -230;
+    for (const Control& control : buttons) {
+      CommonButtonViewItem& button = layouts::LabelledButton(bar, control.name, {x, -25}, {200, 80});
+      button.m_Button->onClick.AddPersistentListener(view, control.press);
+      eng::PrefabNode(button.m_Label->sceneObject()).Add<kit::loc::LocalizedText>().SetPhraseName(control.phrase);
+      x += 230;
     }
-    eng::PrefabNode old = root.Child("OldVersion");
-    old.Rect(eng::Anchor::MiddleCenter, {0, -340}, {300, 48});
-    old.Add<eng::ui::Text>().SetText("Ver.");
+    eng::PrefabNode old = bar.Child("OldVersion");
+    old.Rect(eng::Anchor::MiddleCenter, {0, 55}, {300, 44});
+    eng::ui::Text& oldText = old.Add<eng::ui::Text>();
+    oldText.SetFontSize(20);
+    oldText.SetAlignment(eng::ui::TextAnchor::MiddleCenter);
+    old.Add<kit::loc::LocalizedText>().SetPhraseName("Home_Replay_OldVersion");
     view.m_OldVersion = &old.object();
   });
   AddBattleOverlayTemplate(registry, PathUtility::GetUIPrefabPath(ReplayControllToastView::kViewAsset),
                            [](eng::PrefabBuilder& b) {
                              eng::PrefabNode root = BattleOverlayRoot(b, ReplayControllToastView::kViewAsset);
                              auto& view = root.Add<ReplayControllToastView>();
-                             view.m_Play = &BattleOverlayText(root, "Play", {200, 80}).sceneObject();
-                             view.m_Pause = &BattleOverlayText(root, "Pause", {200, 80}).sceneObject();
-                             view.m_Next = &BattleOverlayText(root, "Next", {200, 80}).sceneObject();
+                             // The control just pressed, named on a dark plate.
+                             const auto shown = [&root](const char* name, const char* phrase) -> eng::SceneObject& {
+                               eng::PrefabNode plate = root.Child(name);
+                               plate.Rect(eng::Anchor::MiddleCenter, {0, 0}, {240, 80});
+                               plate.Add<eng::ui::Image>().SetColor(eng::Color(0.06f, 0.07f, 0.11f, 0.9f));
+                               eng::ui::Text& text = BattleOverlayText(plate, "Text", {220, 80});
+                               text.SetFontSize(30);
+                               text.SetAlignment(eng::ui::TextAnchor::MiddleCenter);
+                               eng::PrefabNode(text.sceneObject()).Add<kit::loc::LocalizedText>().SetPhraseName(phrase);
+                               return plate.object();
+                             };
+                             view.m_Play = &shown("Play", "Battle_Replay_Play");
+                             view.m_Pause = &shown("Pause", "Battle_Replay_Pause");
+                             view.m_Next = &shown("Next", "Battle_Replay_Step");
                            });
   AddBattleOverlayTemplate(registry, PathUtility::GetUIPrefabPath(BattleReversionView::kViewAsset), [](eng::PrefabBuilder& b) {
     eng::PrefabNode root = layouts::WindowRoot(b, BattleReversionView::kViewAsset);

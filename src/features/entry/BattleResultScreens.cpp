@@ -11,6 +11,7 @@
 #include "features/entry/BattleRewardView.h"
 #include "features/entry/PlayerPointView.h"
 #include "features/entry/RankGauge.h"
+#include "features/entry/ReplayPlayerViewItem.h"
 #include "features/story/scene/StoryRewardView.h"
 #include "features/story/scene/StoryScreens.h"
 #include "platform/engine/anim/Animator.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/kits/loc/LocalizedText.h"
 #include "ui/layouts/ItemLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/UIPresenterFactory.h"
@@ -36,6 +38,15 @@ using detail_layouts::Label;
 // Colour slots and stamps of one reward set; stars of a weekend challenge set.
 constexpr int kResultRewardSlots = 3;
 constexpr int kResultWecStars = 7;
+
+// The result's ground and the width of its panels, which stand on the portrait screen.
+const eng::Color kResultGroundColor(0.06f, 0.07f, 0.11f, 0.94f);
+constexpr float kResultPanelWidth = 680;
+
+eng::ui::Text& ResultText(eng::PrefabNode parent, std::string name, eng::Anchor anchor, eng::Vector2 position,
+                          eng::Vector2 size, int fontSize, eng::ui::TextAnchor alignment) {
+  return layouts::ReplayText(parent, std::move(name), anchor, position, size, fontSize, alignment);
+}
 
 eng::PrefabNode ResultPanelRoot(eng::PrefabBuilder& b, const char* asset, eng::Vector2 size) {
   eng::PrefabNode root = b.Root(asset);
@@ -68,18 +79,26 @@ void BuildBattleResult(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, BattleResultPresenter::kViewAsset);
   auto& view = root.Add<BattleResultView>();
   using V = BattleResultView;
+  // Its own ground over the ended battle, whose field and buttons would run through the result.
+  layouts::ReplayGround(root, "Back", kResultGroundColor);
   view.m_CharacterAnchor = &Area(root, "CharacterAnchor", eng::Anchor::MiddleLeft, {400, 0}, {600, 1000}).transform();
   eng::PrefabNode blackOut = Area(root, "CharBlack", eng::Anchor::MiddleLeft, {400, 0}, {600, 1000});
   blackOut.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 0.5f));
   blackOut.Active(false);
   view.m_CharBlackObject = &blackOut.object();
-  eng::PrefabNode area = Area(root, "ResultArea", eng::Anchor::MiddleRight, {-500, 60}, {900, 800});
+  // The panels in a column as wide as the portrait screen less its margins.
+  eng::PrefabNode area = Area(root, "ResultArea", eng::Anchor::MiddleCenter, {0, 60}, {kResultPanelWidth, 800});
   view.m_ResultArea = &area.object();
-  view.m_PlayerPointAnchor = &Area(area, "PlayerPointAnchor", eng::Anchor::TopCenter, {0, -80}, {800, 120}).transform();
-  view.m_RatingPointAnchor = &Area(area, "RatingPointAnchor", eng::Anchor::TopCenter, {0, -220}, {800, 120}).transform();
-  view.m_RankAnchor = &Area(area, "RankAnchor", eng::Anchor::MiddleCenter, {0, 0}, {800, 200}).transform();
-  view.m_RewardAnchor = &Area(area, "RewardAnchor", eng::Anchor::BottomCenter, {0, 180}, {800, 320}).transform();
-  eng::ui::Text& storyLose = Label(root, "StoryLoseText", eng::Anchor::MiddleRight, {-500, 60}, {800, 60});
+  view.m_PlayerPointAnchor =
+      &Area(area, "PlayerPointAnchor", eng::Anchor::TopCenter, {0, -80}, {kResultPanelWidth, 120}).transform();
+  view.m_RatingPointAnchor =
+      &Area(area, "RatingPointAnchor", eng::Anchor::TopCenter, {0, -220}, {kResultPanelWidth, 120}).transform();
+  view.m_RankAnchor = &Area(area, "RankAnchor", eng::Anchor::MiddleCenter, {0, 0}, {kResultPanelWidth, 200}).transform();
+  view.m_RewardAnchor =
+      &Area(area, "RewardAnchor", eng::Anchor::BottomCenter, {0, 180}, {kResultPanelWidth, 320}).transform();
+  eng::ui::Text& storyLose = Label(root, "StoryLoseText", eng::Anchor::MiddleCenter, {0, 60}, {kResultPanelWidth, 60});
+  storyLose.SetFontSize(26);
+  storyLose.SetAlignment(eng::ui::TextAnchor::MiddleCenter);
   view.m_StoryLoseText = &storyLose;
   for (auto [name, field] : {std::pair{"WinEffect", &V::m_WinEffectObject}, std::pair{"LoseEffect", &V::m_LoseEffectObject}}) {
     eng::PrefabNode effect = Area(root, name, eng::Anchor::StretchAll, {0, 0}, {0, 0});
@@ -87,51 +106,55 @@ void BuildBattleResult(eng::PrefabBuilder& b) {
     effect.Active(false);
     view.*field = &effect.object();
   }
-  view.m_SelectDeckButton = &Button(root, "SelectDeckButton", eng::Anchor::BottomRight, {-860, 90}, {260, 90}, view,
-                                    &V::OnPressDeckSelect);
-  view.m_BattleButton =
-      &Button(root, "BattleButton", eng::Anchor::BottomRight, {-560, 90}, {260, 90}, view, &V::OnPressRetry);
-  view.m_HomeButton =
-      &Button(root, "HomeButton", eng::Anchor::BottomRight, {-260, 90}, {260, 90}, view, &V::OnPressGoHome);
+  view.m_SelectDeckButton = &layouts::StyleLabelledButton(Button(root, "SelectDeckButton", eng::Anchor::BottomCenter,
+                                                                  {-230, 90}, {210, 90}, view, &V::OnPressDeckSelect));
+  view.m_BattleButton = &layouts::StyleLabelledButton(
+      Button(root, "BattleButton", eng::Anchor::BottomCenter, {0, 90}, {210, 90}, view, &V::OnPressRetry));
+  view.m_HomeButton = &layouts::StyleLabelledButton(
+      Button(root, "HomeButton", eng::Anchor::BottomCenter, {230, 90}, {210, 90}, view, &V::OnPressGoHome));
 }
 
 template <class Clip>
 void BuildPlayerPoint(eng::PrefabBuilder& b, const char* asset) {
-  eng::PrefabNode root = ResultPanelRoot(b, asset, {800, 120});
+  eng::PrefabNode root = ResultPanelRoot(b, asset, {kResultPanelWidth, 120});
   auto& view = root.Add<PlayerPointView>();
   auto& clip = root.Add<Clip>();
   clip.root = &ResultFadeGroup(root);
-  view.m_Title = &Label(root, "Title", eng::Anchor::MiddleLeft, {160, 0}, {300, 50});
-  view.m_Point = &Label(root, "Point", eng::Anchor::MiddleCenter, {80, 0}, {200, 60});
-  eng::PrefabNode change = Area(root, "ChangePoint", eng::Anchor::MiddleRight, {-120, 0}, {200, 60});
+  view.m_Title = &ResultText(root, "Title", eng::Anchor::MiddleLeft, {150, 0}, {280, 50}, 24, eng::ui::TextAnchor::MiddleLeft);
+  view.m_Point = &ResultText(root, "Point", eng::Anchor::MiddleCenter, {40, 0}, {160, 60}, 28, eng::ui::TextAnchor::MiddleRight);
+  eng::PrefabNode change = Area(root, "ChangePoint", eng::Anchor::MiddleRight, {-100, 0}, {180, 60});
   view.m_ChangePoint = &change.Add<eng::ui::Text>();
+  view.m_ChangePoint->SetFontSize(24);
+  view.m_ChangePoint->SetAlignment(eng::ui::TextAnchor::MiddleCenter);
   clip.changePoint = &change.transform();
   clip.particle = &ResultEffect(root, "Particle");
 }
 
 void BuildBattleReward(eng::PrefabBuilder& b) {
-  eng::PrefabNode root = ResultPanelRoot(b, BattleResultPresenter::kBattleReward, {800, 320});
+  eng::PrefabNode root = ResultPanelRoot(b, BattleResultPresenter::kBattleReward, {kResultPanelWidth, 320});
   auto& view = root.Add<BattleRewardView>();
   auto& first = root.Add<BattleRewardAnimation1>();
   auto& second = root.Add<BattleRewardAnimation2>();
   auto& third = root.Add<BattleRewardAnimation3>();
   auto& fade = ResultFadeGroup(root);
-  view.m_Title = &Label(root, "Title", eng::Anchor::TopCenter, {0, -30}, {700, 44});
+  view.m_Title = &ResultText(root, "Title", eng::Anchor::TopCenter, {0, -30}, {620, 44}, 24, eng::ui::TextAnchor::MiddleCenter);
   view.m_WinStreak = &Label(root, "WinStreak", eng::Anchor::TopLeft, {120, -80}, {200, 36});
   view.m_WinStreakNum = &Label(root, "WinStreakNum", eng::Anchor::TopLeft, {260, -80}, {80, 36});
-  view.m_LootBoxDescription = &Label(root, "LootBoxDescription", eng::Anchor::BottomCenter, {0, 70}, {700, 36});
-  view.m_RewardTodayNum = &Label(root, "RewardTodayNum", eng::Anchor::BottomCenter, {0, 30}, {700, 36});
-  eng::PrefabNode stamps = Area(root, "Stamps", eng::Anchor::MiddleLeft, {300, 0}, {480, 120});
+  view.m_LootBoxDescription = &ResultText(root, "LootBoxDescription", eng::Anchor::BottomCenter, {0, 70}, {620, 36}, 18,
+                                          eng::ui::TextAnchor::MiddleCenter);
+  view.m_RewardTodayNum = &ResultText(root, "RewardTodayNum", eng::Anchor::BottomCenter, {0, 30}, {620, 36}, 18,
+                                      eng::ui::TextAnchor::MiddleCenter);
+  eng::PrefabNode stamps = Area(root, "Stamps", eng::Anchor::MiddleLeft, {250, 0}, {420, 120});
   std::vector<eng::Ref<eng::ui::CanvasGroup>> stampGroups;
   for (int i = 0; i < kResultRewardSlots; ++i) {
-    eng::PrefabNode slot = Area(stamps, "Slot" + std::to_string(i), eng::Anchor::MiddleLeft, {80.0f + 150 * i, 0},
+    eng::PrefabNode slot = Area(stamps, "Slot" + std::to_string(i), eng::Anchor::MiddleLeft, {80.0f + 130 * i, 0},
                                 {120, 120});
     view.m_RewardImageColors.emplace_back(&slot.Add<eng::ui::Image>());
     eng::PrefabNode stamp = Area(slot, "Stamp", eng::Anchor::StretchAll, {0, 0}, {0, 0});
     stamp.Add<eng::ui::Image>().raycastTarget = false;
     stampGroups.emplace_back(&ResultFadeGroup(stamp));
   }
-  eng::PrefabNode box = Area(root, "LootBox", eng::Anchor::MiddleRight, {-140, 0}, {180, 180});
+  eng::PrefabNode box = Area(root, "LootBox", eng::Anchor::MiddleRight, {-110, 0}, {180, 180});
   auto& boxFade = ResultFadeGroup(box);
   std::vector<eng::Ref<UIGrayScaleCanvasGroup>> icons;
   for (const char* grade : {"Green", "Silver", "Gold"}) {
@@ -143,7 +166,7 @@ void BuildBattleReward(eng::PrefabBuilder& b) {
   std::vector<eng::Ref<eng::anim::ParticleSystem>> bonus;
   for (const char* color : {"BonusRed", "BonusGreen", "BonusGold"}) bonus.emplace_back(&ResultEffect(root, color));
   std::vector<eng::Ref<eng::anim::ParticleSystem>> changes = {&ResultEffect(box, "ToSilver"), &ResultEffect(box, "ToGold")};
-  eng::PrefabNode item = Area(root, "RewardItem", eng::Anchor::MiddleRight, {-140, 0}, {180, 180});
+  eng::PrefabNode item = Area(root, "RewardItem", eng::Anchor::MiddleRight, {-110, 0}, {180, 180});
   auto& itemFade = ResultFadeGroup(item);
   view.m_RewardItem = &layouts::CreateRewardItem(&item.transform(), false);
   eng::PrefabNode icon = Area(item, "RewardIcon", eng::Anchor::MiddleCenter, {0, 0}, {0, 0});
@@ -170,7 +193,7 @@ void BuildBattleReward(eng::PrefabBuilder& b) {
 }
 
 void BuildRankGauge(eng::PrefabBuilder& b) {
-  eng::PrefabNode root = ResultPanelRoot(b, RankGaugeState::kGaugeAsset, {800, 200});
+  eng::PrefabNode root = ResultPanelRoot(b, RankGaugeState::kGaugeAsset, {kResultPanelWidth, 200});
   auto& view = root.Add<RankGaugeView>();
   auto& clip = root.Add<RankGaugeAnimation>();
   clip.m_Root = &ResultFadeGroup(root);
@@ -178,11 +201,11 @@ void BuildRankGauge(eng::PrefabBuilder& b) {
   view.m_RankImage.m_Image = &image.Add<eng::ui::Image>();
   eng::PrefabNode next = Area(root, "RankImageNext", eng::Anchor::MiddleRight, {-90, 0}, {120, 120});
   view.m_RankImageNext.m_Image = &next.Add<eng::ui::Image>();
-  view.m_RankText = &Label(root, "RankText", eng::Anchor::TopCenter, {0, -24}, {400, 40});
+  view.m_RankText = &ResultText(root, "RankText", eng::Anchor::TopCenter, {0, -24}, {300, 40}, 24, eng::ui::TextAnchor::MiddleCenter);
   view.m_RankName.m_Image = &Area(root, "RankName", eng::Anchor::TopLeft, {300, -24}, {200, 44}).Add<eng::ui::Image>();
   view.m_RankNameNext.m_Image =
       &Area(root, "RankNameNext", eng::Anchor::TopRight, {-200, -24}, {200, 44}).Add<eng::ui::Image>();
-  eng::PrefabNode bar = Area(root, "Slider", eng::Anchor::MiddleCenter, {0, -10}, {440, 28});
+  eng::PrefabNode bar = Area(root, "Slider", eng::Anchor::MiddleCenter, {0, -10}, {300, 28});
   bar.Add<eng::ui::Image>().SetColor(eng::Color(0.2f, 0.2f, 0.2f, 1));
   auto& slider = bar.Add<eng::ui::Slider>();
   eng::PrefabNode fill = bar.Child("FillArea").Child("Fill");
@@ -191,7 +214,7 @@ void BuildRankGauge(eng::PrefabBuilder& b) {
   slider.fillRect = &fill.rect();
   clip.m_Slider = &slider;
   clip.m_HandleEffect = &ResultEffect(bar, "HandleEffect");
-  clip.m_NextRating = &Label(root, "NextRating", eng::Anchor::BottomCenter, {0, 30}, {400, 36});
+  clip.m_NextRating = &ResultText(root, "NextRating", eng::Anchor::BottomCenter, {0, 30}, {400, 36}, 18, eng::ui::TextAnchor::MiddleCenter);
   clip.m_RankDownEffect = &ResultEffect(root, "RankDownEffect");
   clip.m_RankUpEffect = &ResultEffect(root, "RankUpEffect");
 }
@@ -204,8 +227,8 @@ void BuildRankChange(eng::PrefabBuilder& b, const char* asset, int labels) {
   auto& anim = root.Add<Anim>();
   eng::PrefabNode panel = Area(root, "Root", eng::Anchor::StretchAll, {0, 0}, {0, 0});
   anim.m_Root = &ResultFadeGroup(panel);
-  eng::PrefabNode bg = Area(panel, "BG", eng::Anchor::MiddleCenter, {0, 0}, {1200, 400});
-  bg.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 0.6f));
+  eng::PrefabNode bg = Area(panel, "BG", eng::Anchor::MiddleCenter, {0, 0}, {720, 460});
+  bg.Add<eng::ui::Image>().SetColor(kResultGroundColor);
   anim.m_BG = &bg.transform();
   eng::PrefabNode icon = Area(panel, "Icon", eng::Anchor::MiddleCenter, {0, 40}, {220, 220});
   anim.m_Icon = &ResultFadeGroup(icon);
@@ -213,8 +236,14 @@ void BuildRankChange(eng::PrefabBuilder& b, const char* asset, int labels) {
   eng::PrefabNode text = Area(panel, "Text", eng::Anchor::MiddleCenter, {0, -120}, {600, 50});
   anim.m_Text = &ResultFadeGroup(text);
   view.m_RankText = &text.Add<eng::ui::Text>();
-  eng::PrefabNode title = Area(panel, "Title", eng::Anchor::MiddleCenter, {0, 160}, {600, 60});
-  title.Add<eng::ui::Text>();
+  view.m_RankText->SetFontSize(32);
+  view.m_RankText->SetAlignment(eng::ui::TextAnchor::MiddleCenter);
+  eng::PrefabNode title = Area(panel, "Title", eng::Anchor::MiddleCenter, {0, 175}, {600, 60});
+  eng::ui::Text& titleText = title.Add<eng::ui::Text>();
+  titleText.SetFontSize(36);
+  titleText.SetAlignment(eng::ui::TextAnchor::MiddleCenter);
+  title.Add<kit::loc::LocalizedText>().SetPhraseName(std::is_same_v<Anim, RankDownAnimation> ? "BattleResult_RankDown"
+                                                                                               : "BattleResult_RankUp");
   auto& titleFade = ResultFadeGroup(title);
   auto& effect = ResultEffect(panel, "Effect");
   if constexpr (std::is_same_v<Anim, RankDownAnimation>) {
@@ -225,8 +254,9 @@ void BuildRankChange(eng::PrefabBuilder& b, const char* asset, int labels) {
     anim.m_RankUpEffect = &effect;
   }
   for (int i = 0; i < labels; ++i) {
+    // Spread across the screen's width whatever their number.
     eng::PrefabNode label = Area(panel, "Label" + std::to_string(i), eng::Anchor::MiddleCenter,
-                                 {-300.0f + 100 * i, 100}, {80, 30});
+                                 {-45.0f * static_cast<float>(labels - 1) + 90.0f * static_cast<float>(i), 120}, {70, 24});
     label.Add<eng::ui::Image>().raycastTarget = false;
     anim.m_Labels.emplace_back(&label.transform());
   }

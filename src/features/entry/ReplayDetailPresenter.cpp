@@ -184,17 +184,30 @@ void RegisterReplayDetailLayout(eng::PrefabRegistry& registry) {
     using namespace detail_layouts;
     eng::PrefabNode root = WindowRoot(b, ReplayDetailView::kViewAsset);
     auto& view = root.Add<ReplayDetailView>();
-    view.m_PlayerViewItem = &BuildReplayPlayerItem(Area(root, "PlayerViewItem", eng::Anchor::MiddleCenter, {0, 80}, {900, 300}));
-    view.m_ShareTwitterButton = &Button(root, "ShareTwitterButton", eng::Anchor::BottomLeft, {160, 80}, {200, 72}, view,
-                                        &ReplayDetailView::OnPressTwitter);
-    view.m_FavoriteButton = &Button(root, "FavoriteButton", eng::Anchor::BottomCenter, {-130, 80}, {240, 72}, view,
-                                    &ReplayDetailView::OnPressFavorite);
-    view.m_CancelFavoriteButton = &Button(root, "CancelFavoriteButton", eng::Anchor::BottomCenter, {-130, 80},
-                                          {240, 72}, view, &ReplayDetailView::OnPressFavorite);
-    view.m_ReplayStart = &Button(root, "ReplayStart", eng::Anchor::BottomCenter, {130, 80}, {240, 72}, view,
-                                 &ReplayDetailView::OnPressStartReplay);
-    view.m_CloseButton = &Button(root, "CloseButton", eng::Anchor::TopRight, {-60, -60}, {80, 80}, view,
-                                 &ReplayDetailView::OnPressClose);
+    // A half-height window over the dimmed browser, which takes no taps while it is up.
+    ReplayGround(root, "Dim", kReplayDimColor, true);
+    eng::PrefabNode window = Area(root, "Window", eng::Anchor::BottomCenter, {0, 340}, {700, 640});
+    window.Add<eng::ui::Image>().SetColor(kReplayWindowColor);
+    view.m_CloseButton = &StyleLabelledButton(Button(window, "CloseButton", eng::Anchor::TopRight, {-75, -40}, {130, 56},
+                                                   view, &ReplayDetailView::OnPressClose),
+                                            "Common_Close");
+    eng::PrefabNode entry = Area(window, "PlayerViewItem", eng::Anchor::TopCenter, {0, -90 - kReplayPlayerItemHeight / 2},
+                                 {660, kReplayPlayerItemHeight});
+    entry.Add<eng::ui::Image>().SetColor(kReplayRowColor);
+    // The window's own buttons watch and mark; the entry keeps only its copy button.
+    view.m_PlayerViewItem = &BuildReplayPlayerItem(entry, {.watch = false, .favorite = false});
+    view.m_ShareTwitterButton =
+        &StyleLabelledButton(Button(window, "ShareTwitterButton", eng::Anchor::BottomCenter, {-230, 80}, {200, 64}, view,
+                                  &ReplayDetailView::OnPressTwitter),
+                           "Home_Replay_Share");
+    view.m_FavoriteButton = &StyleLabelledButton(Button(window, "FavoriteButton", eng::Anchor::BottomCenter, {0, 80},
+                                                      {220, 64}, view, &ReplayDetailView::OnPressFavorite));
+    view.m_CancelFavoriteButton =
+        &StyleLabelledButton(Button(window, "CancelFavoriteButton", eng::Anchor::BottomCenter, {0, 80}, {220, 64}, view,
+                                  &ReplayDetailView::OnPressFavorite));
+    view.m_ReplayStart = &StyleLabelledButton(Button(window, "ReplayStart", eng::Anchor::BottomCenter, {230, 80}, {200, 64},
+                                                   view, &ReplayDetailView::OnPressStartReplay),
+                                            "Home_Replay_Do");
   });
 }
 

@@ -1,12 +1,15 @@
 #include "features/entry/ReplayPlayerViewItem.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/korvet/TimeData.h"
 #include "features/deck/decks/DeckDetailWidgets.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "features/deck/recipe/DeckRecipeContentViewItem.h"
 #include "platform/engine/ui/Controls.h"
+#include "platform/kits/loc/LocalizedText.h"
 #include "ui/T.h"
 #include "ui/layouts/ItemLayouts.h"
 
@@ -94,28 +97,115 @@ void ReplayPlayerViewItem::Setup(IBehaviour* parent, const ReplayPlayerViewItemM
 
 namespace layouts {
 
-ReplayPlayerViewItem& BuildReplayPlayerItem(eng::PrefabNode node) {
+eng::ui::Text& ReplayText(eng::PrefabNode parent, std::string name, eng::Anchor anchor, eng::Vector2 position,
+                          eng::Vector2 size, int fontSize, eng::ui::TextAnchor alignment, const std::string& phrase) {
+  eng::ui::Text& text = detail_layouts::Label(parent, std::move(name), anchor, position, size);
+  text.SetFontSize(fontSize);
+  text.SetAlignment(alignment);
+  if (!phrase.empty()) eng::PrefabNode(text.sceneObject()).Add<kit::loc::LocalizedText>().SetPhraseName(phrase);
+  return text;
+}
+
+eng::ui::Image& ReplayGround(eng::PrefabNode parent, std::string name, eng::Color color, bool blocksTaps) {
+  auto& image = detail_layouts::Area(parent, std::move(name), eng::Anchor::StretchAll, {0, 0}, {0, 0}).Add<eng::ui::Image>();
+  image.SetColor(color);
+  image.raycastTarget = blocksTaps;
+  return image;
+}
+
+CommonButtonViewItem& StyleLabelledButton(CommonButtonViewItem& button, const std::string& phrase) {
+  if (button.m_ButtonImage) button.m_ButtonImage->SetColor(kReplayButtonColor);
+  if (eng::ui::Text* label = button.m_Label.get()) {
+    eng::PrefabNode(label->sceneObject()).Rect(eng::Anchor::StretchAll, {0, 0}, {-12, 0});
+    label->SetFontSize(22);
+    label->SetAlignment(eng::ui::TextAnchor::MiddleCenter);
+    if (!phrase.empty()) eng::PrefabNode(label->sceneObject()).Add<kit::loc::LocalizedText>().SetPhraseName(phrase);
+  }
+  // The sub labels stay empty on these buttons.
+  for (eng::ui::Text* sub : {button.m_SubLabel.get(), button.m_Sub2Label.get()})
+    if (sub) sub->sceneObject().SetActive(false);
+  return button;
+}
+
+ReplayPlayerViewItem& BuildReplayPlayerItem(eng::PrefabNode node, ReplayPlayerItemParts parts) {
   using namespace detail_layouts;
+  using eng::ui::TextAnchor;
   auto& item = node.Add<ReplayPlayerViewItem>();
-  eng::PrefabNode player = Area(node, "Player", eng::Anchor::TopLeft, {160, -60}, {300, 100});
-  item.m_PlayerViewItem = &CreatePlayerPlate(&player.transform());
-  item.m_DeckDetailOrgViewItem = &BuildOrgEmblems(Area(node, "Org", eng::Anchor::TopLeft, {420, -60}, {160, 64}));
-  item.m_CostGraf = &BuildCostGauge(Area(node, "CostGraf", eng::Anchor::MiddleLeft, {200, -40}, {300, 100}));
-  item.m_MinionNumText = &Label(node, "MinionNum", eng::Anchor::BottomLeft, {60, 30}, {80, 30});
-  item.m_SpellNumText = &Label(node, "SpellNum", eng::Anchor::BottomLeft, {150, 30}, {80, 30});
-  item.m_RelicNumText = &Label(node, "RelicNum", eng::Anchor::BottomLeft, {240, 30}, {80, 30});
-  item.m_Result = &Label(node, "Result", eng::Anchor::TopRight, {-120, -30}, {160, 40});
-  item.m_WinObjects.emplace_back(&Area(node, "Win", eng::Anchor::TopRight, {-120, -30}, {160, 40}).object());
-  item.m_LoseObjects.emplace_back(&Area(node, "Lose", eng::Anchor::TopRight, {-120, -30}, {160, 40}).object());
-  item.m_Turn = &Label(node, "Turn", eng::Anchor::TopRight, {-120, -70}, {160, 30});
-  item.m_Date = &Label(node, "Date", eng::Anchor::TopRight, {-120, -100}, {240, 30});
-  item.m_BattleId = &Label(node, "BattleId", eng::Anchor::BottomRight, {-300, 30}, {260, 30});
-  item.m_CopyButton = &Button(node, "CopyButton", eng::Anchor::BottomRight, {-120, 30}, {100, 48}, item,
-                              &ReplayPlayerViewItem::OnPressCopy);
-  item.m_ReplayButton = &Button(node, "ReplayButton", eng::Anchor::MiddleRight, {-120, 0}, {160, 64}, item,
-                                &ReplayPlayerViewItem::OnPressReplay);
-  item.m_FavoriteButton =
-      &BuildDeckRecipeFavoriteButton(Area(node, "FavoriteButton", eng::Anchor::TopRight, {-40, -40}, {60, 60}));
+
+  // The player: avatar, name, rank and rating; the rank reads as its name (no picture over the texts).
+  eng::PrefabNode player = Area(node, "Player", eng::Anchor::TopLeft, {155, -50}, {290, 90});
+  CommonPlayerViewItem& plate = CreatePlayerPlate(&player.transform());
+  const auto place = [](eng::SceneObject& part, eng::Anchor anchor, eng::Vector2 position, eng::Vector2 size) {
+    eng::PrefabNode(part).Rect(anchor, position, size);
+  };
+  place(plate.sceneObject(), eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  place(plate.m_AvatarAnchor->sceneObject(), eng::Anchor::MiddleLeft, {38, 0}, {72, 72});
+  place(plate.m_TitleAnchor->sceneObject(), eng::Anchor::BottomLeft, {0, 0}, {0, 0});
+  place(plate.m_RankImage.m_Image->sceneObject(), eng::Anchor::BottomLeft, {0, 0}, {0, 0});
+  for (eng::ui::Text* text : {plate.m_UserName.get(), plate.m_RankText.get(), plate.m_RatingText.get()}) {
+    text->SetAlignment(TextAnchor::MiddleLeft);
+    text->raycastTarget = false;
+  }
+  plate.m_UserName->SetFontSize(22);
+  place(plate.m_UserName->sceneObject(), eng::Anchor::TopLeft, {185, -22}, {200, 36});
+  plate.m_RankText->SetFontSize(16);
+  place(plate.m_RankText->sceneObject(), eng::Anchor::BottomLeft, {135, 22}, {100, 30});
+  plate.m_RatingText->SetFontSize(16);
+  place(plate.m_RatingText->sceneObject(), eng::Anchor::BottomLeft, {240, 22}, {100, 30});
+  item.m_PlayerViewItem = &plate;
+
+  // The result on its own coloured mark, the turns and the date under it.
+  const eng::Vector2 resultAt{-70, -30}, resultSize{120, 44};
+  eng::PrefabNode win = Area(node, "Win", eng::Anchor::TopRight, resultAt, resultSize);
+  win.Add<eng::ui::Image>().SetColor(eng::Color(0.15f, 0.45f, 0.2f, 1));
+  item.m_WinObjects.emplace_back(&win.object());
+  eng::PrefabNode lose = Area(node, "Lose", eng::Anchor::TopRight, resultAt, resultSize);
+  lose.Add<eng::ui::Image>().SetColor(eng::Color(0.5f, 0.15f, 0.15f, 1));
+  item.m_LoseObjects.emplace_back(&lose.object());
+  item.m_Result = &ReplayText(node, "Result", eng::Anchor::TopRight, resultAt, resultSize, 26, TextAnchor::MiddleCenter);
+  item.m_Turn = &ReplayText(node, "Turn", eng::Anchor::TopRight, {-70, -76}, {120, 30}, 18, TextAnchor::MiddleRight);
+  item.m_Date = &ReplayText(node, "Date", eng::Anchor::TopRight, {-235, -76}, {190, 30}, 16, TextAnchor::MiddleRight);
+  if (parts.favorite) {
+    eng::PrefabNode favorite = Area(node, "FavoriteButton", eng::Anchor::TopRight, {-235, -30}, {190, 44});
+    item.m_FavoriteButton = &BuildDeckRecipeFavoriteButton(favorite);
+    // Each state says what a press does.
+    const std::pair<const char*, const char*> states[] = {{"FavoriteOffButton", "Home_Replay_Regist_Favorite"},
+                                                          {"FavoriteOnButton", "Home_Replay_Unregist_Favorite"}};
+    for (const auto& [name, phrase] : states) {
+      eng::Transform* state = favorite.transform().Find(name);
+      if (!state) continue;
+      eng::PrefabNode stateNode(state->sceneObject());
+      stateNode.Get<eng::ui::Image>().SetColor(kReplayButtonColor);
+      ReplayText(stateNode, "Label", eng::Anchor::StretchAll, {0, 0}, {-8, 0}, 18, TextAnchor::MiddleCenter, phrase);
+    }
+  }
+
+  // The deck: factions, the three counts under their names, the cost curve on the right.
+  item.m_DeckDetailOrgViewItem = &BuildOrgEmblems(Area(node, "Org", eng::Anchor::TopLeft, {110, -140}, {200, 64}));
+  const std::pair<const char*, const char*> counts[] = {
+      {"Minion", "Card_Type_Minion"}, {"Spell", "Card_Type_Spell"}, {"Relic", "Card_Type_Relic"}};
+  std::vector<eng::ui::Text*> numbers;
+  float y = -192;
+  for (const auto& [name, phrase] : counts) {
+    ReplayText(node, std::string(name) + "Caption", eng::Anchor::TopLeft, {70, y}, {120, 28}, 16, TextAnchor::MiddleLeft,
+               phrase);
+    numbers.push_back(&ReplayText(node, std::string(name) + "Num", eng::Anchor::TopLeft, {165, y}, {60, 28}, 18,
+                                  TextAnchor::MiddleRight));
+    y -= 28;
+  }
+  item.m_MinionNumText = numbers[0];
+  item.m_SpellNumText = numbers[1];
+  item.m_RelicNumText = numbers[2];
+  item.m_CostGraf = &BuildCostGauge(Area(node, "CostGraf", eng::Anchor::TopRight, {-220, -180}, {420, 160}));
+
+  // The id, its copy button and the watch button along the bottom.
+  item.m_BattleId =
+      &ReplayText(node, "BattleId", eng::Anchor::BottomLeft, {115, 38}, {210, 36}, 16, TextAnchor::MiddleLeft);
+  item.m_CopyButton = &StyleLabelledButton(Button(node, "CopyButton", eng::Anchor::BottomRight, {-240, 38}, {120, 52},
+                                                item, &ReplayPlayerViewItem::OnPressCopy));
+  if (parts.watch)
+    item.m_ReplayButton = &StyleLabelledButton(Button(node, "ReplayButton", eng::Anchor::BottomRight, {-85, 38},
+                                                    {150, 56}, item, &ReplayPlayerViewItem::OnPressReplay));
   return item;
 }
 

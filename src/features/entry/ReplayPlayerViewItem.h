@@ -12,6 +12,7 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Event.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "core/tree/UIBaseBehaviour.h"
 #include "ui/widgets/CommonButtonViewItem.h"
@@ -81,8 +82,33 @@ class ReplayPlayerViewItem : public eng::ComponentT<ReplayPlayerViewItem, UIBase
 };
 
 namespace layouts {
-// The widget with every part on `node`.
-ReplayPlayerViewItem& BuildReplayPlayerItem(eng::PrefabNode node);
+
+// The replay screens' grounds: the light texts read on each.
+inline const eng::Color kReplayWindowColor(0.09f, 0.1f, 0.15f, 1);
+inline const eng::Color kReplayRowColor(0.15f, 0.17f, 0.24f, 1);
+inline const eng::Color kReplayButtonColor(0.22f, 0.36f, 0.62f, 1);
+inline const eng::Color kReplayDimColor(0, 0, 0, 0.75f);
+
+// Which buttons of the widget a screen has: the detail starts and marks from its own, the Other rows only watch.
+struct ReplayPlayerItemParts {
+  bool watch = true;
+  bool favorite = true;
+};
+
+// The widget laid out for an area of about 640 x 340: the player, result and turns at the top, the deck's
+// factions, counts and cost curve in the middle, id, copy and watch at the bottom.
+ReplayPlayerViewItem& BuildReplayPlayerItem(eng::PrefabNode node, ReplayPlayerItemParts parts = {});
+inline constexpr float kReplayPlayerItemHeight = 340;
+
+// A text of `fontSize` on `parent`, shown in the current language when `phrase` is given.
+eng::ui::Text& ReplayText(eng::PrefabNode parent, std::string name, eng::Anchor anchor, eng::Vector2 position,
+                          eng::Vector2 size, int fontSize, eng::ui::TextAnchor alignment,
+                          const std::string& phrase = {});
+// A full-size image of `color` on `parent`, under what is added after it.
+eng::ui::Image& ReplayGround(eng::PrefabNode parent, std::string name, eng::Color color, bool blocksTaps = false);
+// Gives a built button its colour and a readable label, with `phrase` as its text when given.
+CommonButtonViewItem& StyleLabelledButton(CommonButtonViewItem& button, const std::string& phrase = {});
+
 }  // namespace layouts
 
 }  // namespace Vantor

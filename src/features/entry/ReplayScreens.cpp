@@ -23,63 +23,97 @@ namespace {
 
 using namespace detail_layouts;
 
-// Both sides of a pair, the date and the old-version marker.
+using eng::ui::TextAnchor;
+
+// An Other row: the date and the old-version marker above the two sides, one under the other, each on its own
+// ground; as wide as a Mine entry, so both sides stand on the portrait screen.
+constexpr float kReplayOtherSideGap = 10;
+constexpr float kReplayOtherRowHeight = 50 + 2 * kReplayPlayerItemHeight + kReplayOtherSideGap;
+
+eng::SceneObject& OldVersionMark(eng::PrefabNode parent, eng::Anchor anchor, eng::Vector2 position) {
+  eng::PrefabNode old = Area(parent, "OldVersion", anchor, position, {160, 32});
+  old.Add<eng::ui::Image>().SetColor(eng::Color(0.5f, 0.3f, 0.05f, 1));
+  ReplayText(old, "Text", eng::Anchor::StretchAll, {0, 0}, {-8, 0}, 16, TextAnchor::MiddleCenter,
+             "Home_Replay_OldVersion");
+  return old.object();
+}
+
 void BuildReplayOtherRow(eng::PrefabNode node, ReplayOtherScrollViewItem& item) {
-  item.m_PlayerViewItem = &BuildReplayPlayerItem(Area(node, "Player", eng::Anchor::MiddleLeft, {230, 0}, {440, 260}));
-  item.m_OpponentViewItem =
-      &BuildReplayPlayerItem(Area(node, "Opponent", eng::Anchor::MiddleRight, {-230, 0}, {440, 260}));
-  item.m_BattleDate = &Label(node, "BattleDate", eng::Anchor::TopCenter, {0, -20}, {200, 30});
-  eng::PrefabNode old = Area(node, "OldVersion", eng::Anchor::TopCenter, {0, -50}, {120, 30});
-  old.Add<eng::ui::Text>().SetText("Ver.");
-  item.m_OldVersion = &old.object();
+  const float side = kReplayPlayerItemHeight;
+  eng::PrefabNode player = Area(node, "Player", eng::Anchor::TopCenter, {0, -50 - side / 2}, {660, side});
+  player.Add<eng::ui::Image>().SetColor(kReplayRowColor);
+  item.m_PlayerViewItem = &BuildReplayPlayerItem(player, {.watch = true, .favorite = false});
+  eng::PrefabNode opponent = Area(node, "Opponent", eng::Anchor::TopCenter,
+                                  {0, -50 - side - kReplayOtherSideGap - side / 2}, {660, side});
+  opponent.Add<eng::ui::Image>().SetColor(kReplayRowColor);
+  item.m_OpponentViewItem = &BuildReplayPlayerItem(opponent, {.watch = true, .favorite = false});
+  item.m_BattleDate = &ReplayText(node, "BattleDate", eng::Anchor::TopLeft, {130, -25}, {240, 34}, 18,
+                                  TextAnchor::MiddleLeft);
+  item.m_OldVersion = &OldVersionMark(node, eng::Anchor::TopRight, {-90, -25});
 }
 
 CommonToggleViewItem& ReplayToggle(eng::PrefabNode parent, const std::string& name, eng::Vector2 position) {
-  eng::PrefabNode node = Area(parent, name, eng::Anchor::TopRight, position, {220, 60});
+  eng::PrefabNode node = Area(parent, name, eng::Anchor::TopRight, position, {250, 60});
+  node.Add<eng::ui::Image>().SetColor(kReplayRowColor);
   auto& item = node.Add<CommonToggleViewItem>();
   item.m_Toggle = &node.Add<eng::ui::Toggle>();
-  eng::PrefabNode tick = Area(node, "Tick", eng::Anchor::MiddleLeft, {16, 0}, {28, 28});
+  eng::PrefabNode tick = Area(node, "Tick", eng::Anchor::MiddleLeft, {24, 0}, {28, 28});
   tick.Add<eng::ui::Image>().raycastTarget = false;
   item.m_ActiveObject = &tick.object();
-  item.m_Label = &Label(node, "Label", eng::Anchor::MiddleLeft, {130, 0}, {170, 60});
+  item.m_Label = &ReplayText(node, "Label", eng::Anchor::MiddleLeft, {145, 0}, {190, 60}, 18, TextAnchor::MiddleLeft,
+                             "Home_Replay_ShowOldVersion");
   return item;
+}
+
+// A list of entries below the browser's bars, on a dark ground.
+template <class List, class Item>
+auto ReplayList(eng::PrefabNode root, const char* name, float itemHeight) {
+  ScrollListOptions options;
+  options.dispNum = 5;
+  options.itemSize = {680, itemHeight};
+  options.margin = {0, 10};
+  options.noItemPanel = true;
+  eng::PrefabNode node = Area(root, name, eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  node.rect().SetOffsetMin({10, 20});
+  node.rect().SetOffsetMax({-10, -300});
+  auto made = ScrollListWithItem<List, Item>(node, options);
+  node.Get<eng::ui::Image>().SetColor(kReplayWindowColor);
+  made.parts.itemTemplate.template Get<eng::ui::Image>().SetColor(kReplayRowColor);
+  if (made.parts.noItemText) {
+    made.parts.noItemText->SetFontSize(22);
+    made.parts.noItemText->SetAlignment(TextAnchor::MiddleCenter);
+  }
+  made.list.m_ScrollRect = made.parts.scrollRect;
+  return made;
 }
 
 void BuildReplayBrowser(eng::PrefabBuilder& b) {
   eng::PrefabNode root = WindowRoot(b, ReplayView::kViewAsset);
   auto& view = root.Add<ReplayView>();
+  // The top row: close, the tab carousel with its pagers, help; the screen's header bar runs under it.
   view.m_ReplayMenuScrollView =
-      &FooterMenuCarousel<ReplayMenuScrollView, ReplayMenuScrollItem>(root, "ReplayMenuScrollView", {0, -80}, {600, 100});
-  view.m_OldVersionToggle = &ReplayToggle(root, "OldVersionToggle", {-140, -180});
-  Button(root, "SearchButton", eng::Anchor::TopLeft, {140, -180}, {200, 60}, view, &ReplayView::OnPressSearchReplay);
-  Button(root, "CloseButton", eng::Anchor::TopLeft, {60, -60}, {80, 80}, view, &ReplayView::OnPressClose);
-  Button(root, "HelpButton", eng::Anchor::TopRight, {-60, -60}, {80, 80}, view, &ReplayView::OnPressSubTutorial);
+      &FooterMenuCarousel<ReplayMenuScrollView, ReplayMenuScrollItem>(root, "ReplayMenuScrollView", {0, -60}, {360, 100});
+  StyleLabelledButton(Button(root, "CloseButton", eng::Anchor::TopLeft, {48, -60}, {84, 84}, view, &ReplayView::OnPressClose),
+                    "Common_Close");
+  StyleLabelledButton(
+      Button(root, "HelpButton", eng::Anchor::TopRight, {-48, -60}, {84, 84}, view, &ReplayView::OnPressSubTutorial),
+      "Common_Help");
+  view.m_OldVersionToggle = &ReplayToggle(root, "OldVersionToggle", {-145, -255});
+  StyleLabelledButton(Button(root, "SearchButton", eng::Anchor::TopLeft, {130, -255}, {220, 60}, view,
+                           &ReplayView::OnPressSearchReplay),
+                    "Common_Sarch");
 
-  ScrollListOptions options;
-  options.dispNum = 5;
-  // A Mine entry is as wide as the list (the 720-unit screen less its margins), so its watch button on the
-  // right stands on screen.
-  options.itemSize = {680, 300};
-  options.margin = {0, 10};
-  options.noItemPanel = true;
-  eng::PrefabNode mineNode = Area(root, "ReplayMineScrollView", eng::Anchor::StretchAll, {0, 0}, {0, 0});
-  mineNode.rect().SetOffsetMin({20, 20});
-  mineNode.rect().SetOffsetMax({-20, -240});
-  auto mine = ScrollListWithItem<ReplayMineScrollView, ReplayMineScrollViewItem>(mineNode, options);
-  mine.list.m_ScrollRect = mine.parts.scrollRect;
+  // A Mine entry is as wide as the list, so its watch button on the right stands on screen.
+  auto mine = ReplayList<ReplayMineScrollView, ReplayMineScrollViewItem>(root, "ReplayMineScrollView",
+                                                                         kReplayPlayerItemHeight);
   mine.item.m_PlayerViewItem =
       &BuildReplayPlayerItem(Area(mine.parts.itemTemplate, "PlayerViewItem", eng::Anchor::StretchAll, {0, 0}, {0, 0}));
-  eng::PrefabNode old = Area(mine.parts.itemTemplate, "OldVersion", eng::Anchor::TopCenter, {0, -20}, {120, 30});
-  old.Add<eng::ui::Text>().SetText("Ver.");
-  mine.item.m_OldVersion = &old.object();
+  // The marker sits in the entry's bottom band between the id and the copy button.
+  mine.item.m_OldVersion = &OldVersionMark(mine.parts.itemTemplate, eng::Anchor::BottomLeft, {300, 38});
   view.m_ReplayMineScrollView = &mine.list;
 
-  eng::PrefabNode otherNode = Area(root, "ReplayOtherScrollView", eng::Anchor::StretchAll, {0, 0}, {0, 0});
-  otherNode.rect().SetOffsetMin({20, 20});
-  otherNode.rect().SetOffsetMax({-20, -240});
-  options.itemSize = {1000, 300};  // both sides of a pair
-  auto other = ScrollListWithItem<ReplayOtherScrollView, ReplayOtherScrollViewItem>(otherNode, options);
-  other.list.m_ScrollRect = other.parts.scrollRect;
+  auto other = ReplayList<ReplayOtherScrollView, ReplayOtherScrollViewItem>(root, "ReplayOtherScrollView",
+                                                                           kReplayOtherRowHeight);
   BuildReplayOtherRow(other.parts.itemTemplate, other.item);
   view.m_ReplayOtherScrollView = &other.list;
 }
@@ -105,12 +139,17 @@ void BuildReplaySearch(eng::PrefabBuilder& b) {
 void BuildReplayConfirm(eng::PrefabBuilder& b) {
   eng::PrefabNode root = WindowRoot(b, ReplayConfirmView::kViewAsset);
   auto& view = root.Add<ReplayConfirmView>();
-  view.m_Title = &Label(root, "Title", eng::Anchor::MiddleCenter, {0, 240}, {560, 48});
-  eng::PrefabNode row = Area(root, "ScrollViewItem", eng::Anchor::MiddleCenter, {0, 0}, {1000, 300});
+  ReplayGround(root, "Dim", kReplayDimColor, true);
+  eng::PrefabNode window = Area(root, "Window", eng::Anchor::MiddleCenter, {0, 0}, {700, kReplayOtherRowHeight + 220});
+  window.Add<eng::ui::Image>().SetColor(kReplayWindowColor);
+  view.m_Title = &ReplayText(window, "Title", eng::Anchor::TopCenter, {0, -45}, {560, 48}, 26, TextAnchor::MiddleCenter);
+  eng::PrefabNode row = Area(window, "ScrollViewItem", eng::Anchor::MiddleCenter, {0, 0}, {680, kReplayOtherRowHeight});
   auto& item = row.Add<ReplayOtherScrollViewItem>();
   BuildReplayOtherRow(row, item);
   view.m_ScrollViewItem = &item;
-  Button(root, "CancelButton", eng::Anchor::MiddleCenter, {0, -220}, {240, 72}, view, &ReplayConfirmView::OnPressCancel);
+  StyleLabelledButton(Button(window, "CancelButton", eng::Anchor::BottomCenter, {0, 60}, {240, 72}, view,
+                           &ReplayConfirmView::OnPressCancel),
+                    "Common_Cancel");
 }
 
 void AddReplayTemplate(eng::PrefabRegistry& registry, const std::string& path, eng::PrefabRegistry::Builder builder) {
@@ -126,10 +165,12 @@ void RegisterReplayLayouts(eng::PrefabRegistry& registry) {
   RegisterReplayDetailLayout(registry);
   for (ReplayType type : {ReplayType::Mine, ReplayType::Other, ReplayType::Favorite}) {
     const std::string name = ReplayTypeExtension::GetMenuCellName(type);
-    AddReplayTemplate(registry, PathUtility::GetUIPrefabPartsPath(name), [name](eng::PrefabBuilder& b) {
+    // The tab's banner: its name in the current language, on the carousel cell's own plate.
+    const std::string phrase = "Home_Replay_Tab_" + name.substr(name.rfind('_') + 1);
+    AddReplayTemplate(registry, PathUtility::GetUIPrefabPartsPath(name), [name, phrase](eng::PrefabBuilder& b) {
       eng::PrefabNode root = b.Root(name);
       root.Rect(eng::Anchor::StretchAll);
-      root.Add<eng::ui::Text>().SetText(name);
+      ReplayText(root, "Label", eng::Anchor::StretchAll, {0, 0}, {-16, 0}, 26, TextAnchor::MiddleCenter, phrase);
     });
   }
   RegisterDeckWidgetLayouts(registry);

@@ -8,8 +8,10 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/anim/AnimatorController.h"
 #include "platform/engine/assets/Prefab.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/kits/scroll/Scroller.h"
 
 namespace Vantor::layouts {
@@ -33,7 +35,20 @@ View& FooterMenuCarousel(eng::PrefabNode parent, const std::string& name, eng::V
   auto controller = eng::anim::AnimatorController::Create(name + "Cell");
   controller->layers.emplace_back();
   controller->layers.back().AddState("idle");
-  controller->layers.back().AddState("select", eng::anim::AnimationClip::Create("select", 1.0f));
+  // The pose follows the scroll position (0.5 is the centre): a neighbour stands one cell aside and fades
+  // out, so that only the selected banner is read in the carousel's place.
+  auto select = eng::anim::AnimationClip::Create("select", 1.0f);
+  const float step = size.x * 0.8f + 20;
+  select->SetCurve("", eng::anim::AnimatedProperty::AnchoredPositionX,
+                   eng::anim::AnimationCurve::Linear(0, -0.5f / scroll.cellInterval * step, 1,
+                                                     0.5f / scroll.cellInterval * step));
+  eng::anim::AnimationCurve fade;
+  fade.AddKey(0.5f - scroll.cellInterval, 0);
+  fade.AddKey(0.5f, 1);
+  fade.AddKey(0.5f + scroll.cellInterval, 0);
+  select->SetCurve("", eng::anim::AnimatedProperty::CanvasGroupAlpha, fade);
+  cell.Add<eng::ui::CanvasGroup>();
+  controller->layers.back().AddState("select", select);
   animator.SetController(controller);
   item.m_Animator = &animator;
   cell.Add<eng::ui::Button>().onClick.template AddPersistentListener<Item>(item, &Item::OnPressedCell);
@@ -43,6 +58,14 @@ View& FooterMenuCarousel(eng::PrefabNode parent, const std::string& name, eng::V
     eng::PrefabNode area = parent.Child(next ? "MenuNextArea" : "MenuPrevArea");
     area.Rect(eng::Anchor::TopCenter, {position.x + (next ? 1 : -1) * (size.x / 2 + 50), position.y}, {80, size.y});
     area.Add<eng::ui::Image>().SetColor({1, 1, 1, 0.6f});
+    eng::PrefabNode arrow = area.Child("Arrow");
+    arrow.Rect(eng::Anchor::StretchAll);
+    auto& mark = arrow.Add<eng::ui::Text>();
+    mark.SetText(next ? ">" : "<");
+    mark.SetFontSize(36);
+    mark.SetAlignment(eng::ui::TextAnchor::MiddleCenter);
+    mark.SetColor({0.1f, 0.1f, 0.1f, 1});
+    mark.raycastTarget = false;
     area.Add<eng::ui::Button>().onClick.template AddPersistentListener<View>(
         scroll, next ? &View::SelectNextCell : &View::SelectPrevCell);
     (next ? scroll.m_NextButtonArea : scroll.m_PrevButtonArea) = &area.object();

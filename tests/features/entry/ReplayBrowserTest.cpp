@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "features/entry/ReplayLegibility.h"
 #include "features/entry/ReplayWorld.h"
 
 namespace ReplayBrowserTest_cases {
@@ -208,6 +209,34 @@ TEST(ReplayBrowser, AFailedListFetchLeavesTheTabEmptyWithoutTheNoItemText) {
   EXPECT_TRUE(browser.model.mineItems.empty());
   EXPECT_FALSE(browser.model.isNoItem);
   EXPECT_EQ(w.Calls("replay/my_list").size(), 1u) << "not retried";
+}
+
+// Each tab of the browser reads on the portrait screen: its bars labelled, the selected tab's banner alone in
+// the carousel, and every entry (a Mine entry, an Other pair one side under the other, an old record with its
+// marker) inside the screen with its texts on the entry's ground.
+TEST(ReplayBrowser, EveryTabsEntriesAndBarsReadInsideThePortraitScreen) {
+  ReplayBrowserWorld w;
+  for (const auto& [key, text] : EnglishPhrases()) w.texts->texts[key] = text;
+  const std::vector<ReplayBattleData> records = {Entry(1, 7), Entry(2, 7, kBattleVersion - 1, false)};
+  w.replies["replay/my_list"] = ListReply(records);
+  w.replies["replay/other_list"] = ListReply(records);
+  ReplayPresenter& browser = w.OpenBrowser();
+  ASSERT_TRUE(w.UntilIdle());
+  browser.view()->OnChangedOldReplayDisp(true);
+  w.CloseToast();
+  ASSERT_TRUE(w.UntilIdle());
+  for (const ReplayType tab : {ReplayType::Mine, ReplayType::Other}) {
+    SCOPED_TRACE(tab == ReplayType::Mine ? "Mine" : "Other");
+    w.ToTab(tab);
+    for (int i = 0; i < 30; ++i) w.Step();
+    const eng::SceneObject& root = browser.view()->sceneObject();
+    const eng::Rect canvas = RectOf(root);
+    EXPECT_NEAR(canvas.width / canvas.height, 720.0f / 1280.0f, 0.01f);
+    for (const std::string& problem : ScreenProblems(root, canvas)) ADD_FAILURE() << problem;
+    const size_t rows = tab == ReplayType::Mine ? browser.view()->m_ReplayMineScrollView->items().size()
+                                                : browser.view()->m_ReplayOtherScrollView->items().size();
+    EXPECT_GE(rows, 1u);
+  }
 }
 
 }  // namespace ReplayBrowserTest_cases

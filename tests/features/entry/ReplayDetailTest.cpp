@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "features/deck/recipe/DeckRecipeContentViewItem.h"
+#include "features/entry/ReplayLegibility.h"
 #include "features/entry/ReplayWorld.h"
 
 namespace ReplayDetailTest_cases {
@@ -163,6 +164,38 @@ TEST(ReplayDetail, AFailedStartDownloadSaysSoAndReturnsToIdle) {
   EXPECT_FALSE(w.changed.has_value());
   EXPECT_FALSE(fs::exists(ReplayWorld::RecordPath(21)));
   EXPECT_EQ(w.vm->cache->Get<BattleMatchCache>(CacheKey::BattleMatch), nullptr);
+}
+
+// The detail is a window of its own over the dimmed browser: its ground covers the screen and takes the taps,
+// and every label, the entry's texts included, reads on the window inside the portrait screen, for either
+// favourite state and either result.
+TEST(ReplayDetail, TheWindowHidesTheBrowserAndEachControlAndTextReadsOnIt) {
+  for (const bool favorite : {false, true}) {
+    for (const bool win : {true, false}) {
+      SCOPED_TRACE(std::string(favorite ? "favourite" : "not favourite") + (win ? ", won" : ", lost"));
+      ReplayDetailWorld w;
+      for (const auto& [key, text] : EnglishPhrases()) w.texts->texts[key] = text;
+      ReplayBattleData entry = Entry(810000001, 1, kBattleVersion, win);
+      entry.m_OpponentData->m_Name = "Twelve chars";
+      ReplayDetailPresenter& screen = w.OpenDetail(entry, favorite);
+      w.Step();
+      ReplayDetailView& view = *screen.view();
+      const eng::SceneObject& root = view.sceneObject();
+      const eng::Rect canvas = RectOf(root);
+      EXPECT_NEAR(canvas.width / canvas.height, 720.0f / 1280.0f, 0.01f);
+      const eng::Transform* dim = root.transform().Find("Dim");
+      ASSERT_NE(dim, nullptr);
+      const eng::ui::Image* back = dim->sceneObject().GetComponent<eng::ui::Image>();
+      ASSERT_NE(back, nullptr);
+      EXPECT_GE(back->color().a, 0.7f);
+      EXPECT_TRUE(back->raycastTarget) << "the browser under it takes no taps";
+      EXPECT_TRUE(legibility::Inside(canvas, RectOf(dim->sceneObject())));
+      for (const std::string& problem : ScreenProblems(root, canvas)) ADD_FAILURE() << problem;
+      CommonButtonViewItem& shown = favorite ? *view.m_CancelFavoriteButton : *view.m_FavoriteButton;
+      EXPECT_EQ(shown.m_Label->text(), favorite ? "Unfavourite" : "Add favourite");
+      EXPECT_EQ(view.m_PlayerViewItem->m_Result->text(), win ? "Win" : "Lose");
+    }
+  }
 }
 
 }  // namespace ReplayDetailTest_cases

@@ -22,6 +22,10 @@
 #include "features/story/scene/StoryCache.h"
 #include "features/story/scene/StoryRewardView.h"
 #include "platform/engine/assets/Instantiate.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Controls.h"
+#include "platform/engine/ui/Image.h"
+#include "support/Legibility.h"
 #include "ui/presenter/UIAnswer.h"
 
 // A named namespace: the using-directive below stays out of the other tests of this folder's batch.
@@ -245,6 +249,35 @@ TEST(BattleResultScreen, TheStepsPlayTheBattleTypesPanelsThenTheButtons) {
     EXPECT_EQ(p.m_Reward != nullptr && p.m_Reward->instance() != nullptr, c.reward);
     EXPECT_TRUE(w.Played("PlaySe:BATTLE:resalt"));
   }
+}
+
+// The rank battle's result stands on the portrait screen over a ground of its own: every panel it shows (the
+// points, the gauge, the reward) and its three buttons lie inside the screen's width, and each button is named.
+TEST(BattleResultScreen, ARankResultsPanelsAndButtonsStandInsideThePortraitScreen) {
+  ResultScreenWorld w;
+  BattleResultPresenter& p = w.Open(ResultModel(BT::Rank, true, 7));
+  w.TraceUntilWaiting();
+  ASSERT_TRUE(w.Waiting());
+  BattleResultView& view = *p.view();
+  const eng::SceneObject& root = view.sceneObject();
+  const eng::Rect canvas = legibility::WorldRect(*root.rectTransform());
+  EXPECT_NEAR(canvas.width / canvas.height, 720.0f / 1280.0f, 0.01f);
+  const eng::Transform* back = root.transform().Find("Back");
+  ASSERT_NE(back, nullptr);
+  EXPECT_GE(back->sceneObject().GetComponent<eng::ui::Image>()->color().a, 0.9f) << "the battle shows through";
+  int drawn = 0;
+  for (const eng::ui::Graphic* g : root.GetComponentsInChildren<eng::ui::Graphic>()) {
+    const eng::SceneObject& o = g->sceneObject();
+    const eng::Rect rect = legibility::WorldRect(*o.rectTransform());
+    if (eng::ui::CanvasGroup::EffectiveAlpha(o) <= 0 || g->color().a <= 0 || rect.width <= 0) continue;
+    ++drawn;
+    EXPECT_GE(rect.xMin(), canvas.xMin() - 0.5f) << o.name() << " leaves the screen on the left";
+    EXPECT_LE(rect.xMax(), canvas.xMax() + 0.5f) << o.name() << " leaves the screen on the right";
+  }
+  EXPECT_GT(drawn, 10);
+  for (CommonButtonViewItem* button : {view.m_HomeButton.get(), view.m_BattleButton.get(), view.m_SelectDeckButton.get()})
+    if (button->sceneObject().activeInHierarchy()) EXPECT_FALSE(button->m_Label->text().empty()) << button->sceneObject().name();
+  EXPECT_EQ(view.m_HomeButton->m_Label->text(), "back");
 }
 
 TEST(BattleResultScreen, ThePointPanelsHandOnAtTheirNextEventAndTheGaugeWaitsForEveryLoad) {
