@@ -9,7 +9,6 @@
 #include <system_error>
 #include <utility>
 
-#include <msgpack.hpp>
 #include <nlohmann/json.hpp>
 
 #include "assets/AssetBundleManager.h"
@@ -18,7 +17,9 @@
 #include "battle/flow/BattleMessageWatch.h"
 #include "battle/rules/BattleConstDefines.h"
 #include "core/korvet/CacheManager.h"
+#include "battle/screen/dialogs/BattleMulliganPresenter.h"
 #include "data/player/PlayerDataSet.h"
+#include "debug/BattleBodyText.h"
 #include "features/entry/BattleMatchCache.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
@@ -205,19 +206,6 @@ std::string Join(const std::vector<std::string>& items, const char* separator) {
     out += item;
   }
   return out;
-}
-
-// A battle request's body as text: its MessagePack decoded (the record's wire keys), or its size when it is not.
-std::string DescribeBattleBody(const std::optional<std::vector<uint8_t>>& body) {
-  if (!body || body->empty()) return "{}";
-  try {
-    const msgpack::object_handle handle = msgpack::unpack(reinterpret_cast<const char*>(body->data()), body->size());
-    std::ostringstream text;
-    text << handle.get();
-    return text.str();
-  } catch (const std::exception&) {
-    return "<" + std::to_string(body->size()) + " bytes, not MessagePack>";
-  }
 }
 
 std::string HandlerName(int32_t id) {
@@ -426,6 +414,10 @@ void ScenarioDriver::ObserveScreens() {
       auto* title = dynamic_cast<TitleView*>(presenter->viewBase());
       settled = selecting && title && !title->IsTransitionAnim();
     }
+    // The mulligan and the deck pick open while their cards still fly to their slots, drawn over the dialog.
+    if (auto* choice = dynamic_cast<BattleMulliganPresenter*>(presenter))
+      settled = settled && std::all_of(choice->targets.begin(), choice->targets.end(),
+                                       [](const BattleCardControllPtr& card) { return !card || card->isSequenceDone; });
     if (settled && !shot && presenter->uiType() != UIType::NowLoading_Simple) {
       Screenshot(*presenter);
       shot = true;

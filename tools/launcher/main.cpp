@@ -8,7 +8,8 @@
 //                    whole-battle-again,battle-replay,tutorial]
 //            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|kill-download|
 //                     deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|battle-mute|
-//                     spin-out-of-term|drop-occupied|step99-fails|direction-script-error|direction-stall|rank-locked]
+//                     spin-out-of-term|drop-occupied|card-choice-null-cost|step99-fails|direction-script-error|
+//                     direction-stall|rank-locked]
 //            [--scenarios DIR]
 // "story" and "story-battle" follow a step script too, through the story map: a story stage played to its end and
 // back to Home, and a battle stage up to its story battle; "story-start" is "story" with "story/start" refused.
@@ -27,7 +28,9 @@
 // "battle-endpoint" (battle/free_match names no endpoint), "battle-disconnect" (the peer closes with 4001 in the
 // own turn) and "battle-mute" (the peer stops reading after its first battle message), each its own overlay
 // battle/<fault>.json where it needs one; "drop-occupied" (the driver drops the minion on the opponent's avatar:
-// the card slides back, no play is sent) follows scenarios/battle-drop-occupied.json.
+// the card slides back, no play is sent) follows scenarios/battle-drop-occupied.json. "card-choice-null-cost" is
+// the whole battle road on battle/card-choice-null-cost.json: the deck pick's first card comes without a cost,
+// so the pick shows it at its printed cost, and the road goes on to its goal.
 // "directions" is the battle road against a battle peer of its own (tools/demo/battle/directions.json) whose opponent's
 // turn reaches every kind of battle direction, on the steps of scenarios/directions.json; its goal also wants
 // every director type played, exactly two fall-backs, one counter resumed and no direction ended by the watchdog
@@ -115,6 +118,7 @@
 #include "battle/flow/BattleConnectionSettings.h"
 #include "battle/flow/MessageHandlerID.h"
 #include "core/korvet/Format.h"
+#include "debug/BattleBodyText.h"
 #include "DownloadPeer.h"
 #include "DemoWorld.h"
 #include "ReplayRecord.h"
@@ -238,7 +242,8 @@ BattleScript BattleScriptOf(const std::string& run, const std::string& fault) {
   if (run == "whole-battle") return {"battle/rank.json", ""};
   if (run == "battle-replay") return {"battle/free_battle.json", ""};
   if (run != "battle") return {};
-  if (fault == "battle-disconnect" || fault == "battle-mute") return {"battle/free_battle.json", "battle/" + fault + ".json"};
+  if (fault == "battle-disconnect" || fault == "battle-mute" || fault == "card-choice-null-cost")
+    return {"battle/free_battle.json", "battle/" + fault + ".json"};
   return {"battle/free_battle.json", ""};
 }
 
@@ -255,8 +260,10 @@ const char* const kReplayedRuns[] = {"whole-battle", "battle-replay"};
 
 bool IsBattleFault(const std::string& fault) {
   return fault == "battle-endpoint" || fault == "battle-disconnect" || fault == "battle-mute" ||
-         fault == "drop-occupied";
+         fault == "drop-occupied" || fault == "card-choice-null-cost";
 }
+// The battle faults whose run still plays the whole road to its goal.
+bool IsWholeRoadBattleFault(const std::string& fault) { return fault == "card-choice-null-cost"; }
 
 struct RunResult {
   std::string name;
@@ -574,13 +581,14 @@ BattlePeer::Server::Options BattlePeerOptions(const fs::path& script, const fs::
   return options;
 }
 
-// The battle requests the peer received, heartbeats left out: "Name id" each, in order.
+// The battle requests the peer received, heartbeats left out: "Name id body" each, in order.
 std::vector<std::string> BattleRequestsReceived(const BattlePeer::Server& peer) {
   std::vector<std::string> out;
   for (const BattlePeer::Received& r : peer.received()) {
     if (r.request.HandlerID == static_cast<int32_t>(Vantor::MessageHandlerID::HeartBeat)) continue;
     const std::string_view name = Korvet::EnumMemberName(static_cast<Vantor::MessageHandlerID>(r.request.HandlerID));
-    out.push_back((name.empty() ? std::string("?") : std::string(name)) + " " + std::to_string(r.request.HandlerID));
+    out.push_back((name.empty() ? std::string("?") : std::string(name)) + " " + std::to_string(r.request.HandlerID) +
+                  " " + Vantor::DescribeBattleBody(r.request.Body));
   }
   return out;
 }
@@ -610,24 +618,19 @@ std::string CheckBattleSessions(const std::string& run, const std::string& fault
   return {};
 }
 
-// What a battle run must show beyond its goal: the client's battle requests, as its summary lists them, are the
-// ones the peer received, in the same order.
+// What a battle run must show beyond its goal: the client's battle requests, as its summary lists them with their
+// bodies, are the ones the peer received, in the same order.
 std::string CheckBattleRun(const std::string& summary, const std::vector<std::string>& received) {
   std::vector<std::string> listed;
   const size_t at = summary.find("\nbattle requests (");
   if (at == std::string::npos) return "the summary lists no battle requests";
   std::stringstream lines(summary.substr(summary.find('\n', at + 1) + 1));
-  for (std::string line; std::getline(lines, line) && line.rfind("  ", 0) == 0;) {
-    std::stringstream words(line);
-    std::string name, id;
-    words >> name >> id;
-    listed.push_back(name + " " + id);
-  }
+  for (std::string line; std::getline(lines, line) && line.rfind("  ", 0) == 0;) listed.push_back(line.substr(2));
   if (listed != received) {
     std::string peer, client;
-    for (const auto& r : received) peer += " " + r;
-    for (const auto& r : listed) client += " " + r;
-    return "the battle peer received [" + peer + " ] but the summary lists [" + client + " ]";
+    for (const auto& r : received) peer += (peer.empty() ? "" : "; ") + r;
+    for (const auto& r : listed) client += (client.empty() ? "" : "; ") + r;
+    return "the battle peer received [" + peer + "] but the summary lists [" + client + "]";
   }
   return {};
 }
@@ -755,7 +758,8 @@ int Usage() {
                "title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw,tutorial-late,directions,whole-battle,whole-battle-again,battle-replay]\n"
                "                [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|"
                "kill-download|deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|"
-               "battle-mute|spin-out-of-term|drop-occupied|step99-fails|direction-script-error|direction-stall|rank-locked] [--scenarios DIR]\n";
+               "battle-mute|spin-out-of-term|drop-occupied|card-choice-null-cost|step99-fails|direction-script-error|"
+               "direction-stall|rank-locked] [--scenarios DIR]\n";
   return 2;
 }
 
@@ -884,6 +888,8 @@ int main(int argc, char** argv) {
     // The possession limit is the most copies a demo player holds (three): a gifted copy of a card the returning
     // player holds three of cannot be held, so the gift box discards it.
     if (state.serverConst.is_object()) state.serverConst["max_card_possessed"] = 3;
+    // The battle road's deck pick offers its cards with their costs now, a card choice of version 3.
+    if (state.serverConst.is_object()) state.serverConst["battle_version"] = 3;
     if (o.fault == "nil-server-const") state.serverConst = nullptr;
     api.SetTitleLoginState(state);
     if (storyStart) {
@@ -1004,9 +1010,10 @@ int main(int argc, char** argv) {
                                            {"DownloadHostUrl", download.BaseUrl()}}
                                 .dump(2));
       // A whole battle, its directions played out, takes longer than a road through the screens.
-      // A battle fault keeps its own short budget.
+      // A battle fault keeps its own short budget, unless it plays the whole road.
       const double runBudget =
-          (run == "battle" && !battleFault) || run == "battle-reconnect" || run == "directions"
+          (run == "battle" && (!battleFault || IsWholeRoadBattleFault(o.fault))) || run == "battle-reconnect" ||
+                  run == "directions"
               ? std::max(budget, kBattleBudget)
           : (packDraw || tutorialLate) && !o.budgetGiven                ? 120.0
           : run == "whole-battle" && !rankLocked                        ? std::max(budget, kWholeBattleBudget)

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "battle/direction/BattleCardActionData.h"
@@ -16,6 +17,7 @@
 #include "battle/screen/dialogs/BattlePickFromDeckPresenter.h"
 #include "battle/screen/dialogs/BattlePickFromHandPresenter.h"
 #include "core/app/VM.h"
+#include "platform/engine/core/Transform.h"
 #include "ui/widgets/CommonCardSizeDataAsset.h"
 
 namespace Vantor::Tests {
@@ -202,6 +204,40 @@ TEST(BattleCardGroupActionsTest, ADeckPickAnswersTheMasterIdsOfTheTakenCardsAndK
   EXPECT_TRUE(w.Shown(CardChoiceWorld::Tag("BattleCardPickupDeckReturnActionDataAsset", false)));
   EXPECT_TRUE(!taken || taken->IsKilled());
   EXPECT_TRUE(!left || left->IsKilled());
+}
+
+// Whether the card's face looks out of the screen: the screen's ray caster skips a graphic turned away from
+// it, so a press on a card turned away reaches whatever lies under it.
+bool FacesTheScreen(BattleCard& card) {
+  const eng::Transform& face = card.view()->transform();
+  return eng::Vector3::Dot(eng::Vector3(0, 0, 1), face.forward()) > 0.99f;
+}
+
+// Both deals bring their cards out face down. Turned away, a card takes no press, so the dialog could never
+// be answered: with the game's own movements every card lies face up on its keep slot.
+TEST(BattleCardGroupActionsTest, TheGamesDealsLayEveryCardFaceUpOnItsSlot) {
+  for (bool deckPick : {false, true}) {
+    SCOPED_TRACE(deckPick ? "deck pick" : "mulligan");
+    CardChoiceWorld w(true);
+    std::optional<MulliganRun> mulligan;
+    std::optional<DeckPickRun> pick;
+    BattleMulliganPresenter* dialog = nullptr;
+    if (deckPick) {
+      pick.emplace(w, CardChoiceWorld::Choice({kTotemId, kTotemId, kTotemId}));
+      dialog = w.OpenDialog<BattlePickFromDeckPresenter>([&] { return pick->action ? pick->action->pickFromDeckPresenter() : nullptr; });
+    } else {
+      mulligan.emplace(w, 3);
+      dialog = mulligan->Dialog();
+    }
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->targets.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      BattleCard& card = *dialog->targets[i]->card;
+      EXPECT_EQ(card.view()->transform().parent(), dialog->view()->GetKeepAnchor(i));
+      EXPECT_TRUE(FacesTheScreen(card));
+    }
+  }
 }
 
 TEST(BattleCardGroupActionsTest, AHandPickTakesTheSideOfTheChoiceAndItsDeathTakesTheDialogAndTheCards) {

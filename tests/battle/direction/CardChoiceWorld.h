@@ -2,7 +2,12 @@
 // The card movement world with the movements of the mulligan, the pick-ups and the reversion resident as
 // fixtures that name themselves through a sound event; the mulligan deal takes its end x from the action.
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,14 +30,30 @@ inline constexpr const char* kChoiceMovementAssets[] = {
 inline constexpr const char* kMulliganDeal = "BattleCardMulliganDrawActionDataAsset";
 
 struct CardChoiceWorld : CardMovementWorld {
-  CardChoiceWorld() {
+  // `demoDeals`: the mulligan's deal and the deck pick's draw are the game's own assets, not fixtures.
+  explicit CardChoiceWorld(bool demoDeals = false) {
     battle.cardActionManager = actions.get();
-    for (const char* name : kChoiceMovementAssets) Resident(Path(name), Fixture(Tag(name, false)));
+    for (const char* name : kChoiceMovementAssets)
+      Resident(Path(name), demoDeals && std::string(name) == "BattleCardPickupDeckDrawActionDataAsset"
+                               ? GameAsset(name)
+                               : Fixture(Tag(name, false)));
     BattleCardActionDataAsset deal = Fixture(Tag(kMulliganDeal, false));
     deal.actionDataList[0].isRelative = false;
     deal.actionDataList[0].isEndVariable = true;
-    Resident(Path(kMulliganDeal), deal);
+    Resident(Path(kMulliganDeal), demoDeals ? GameAsset(kMulliganDeal) : deal);
     host.log().Clear();
+  }
+
+  // The player's card movement asset of that name as the game ships it.
+  static BattleCardActionDataAsset GameAsset(const char* name) {
+    std::string file = name;
+    std::transform(file.begin(), file.end(), file.begin(), [](unsigned char c) { return std::tolower(c); });
+    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../../res/battle/ui/actiondata/player" /
+                      (file + ".json");
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return BattleCardActionDataAsset::Read(text.str(), path.string());
   }
 
   static std::string Path(const char* name) { return PathUtility::GetBattleCardActionDataAssetPath(name, false); }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "BattlePeer.h"
 #include "FakeBattleConnection.h"
@@ -280,8 +283,8 @@ TEST(BattleSequenceTest, LeavingDropsTheConnectionAndEndsFastPlay) {
   EXPECT_FALSE(scene);
 }
 
-// The demo's battle script with its reconnection overlay, as the launcher lays it.
-std::string DemoScript(const char* overlay) {
+// The demo's battle scripts as the launcher lays them: free_battle.json, with an overlay over it when named.
+std::string DemoScript(const char* overlay = nullptr) {
   const auto dir = std::filesystem::path(__FILE__).parent_path() / "../../../tools/demo/battle";
   const auto read = [&](const char* name) {
     std::ifstream in(dir / name);
@@ -289,28 +292,26 @@ std::string DemoScript(const char* overlay) {
     text << in.rdbuf();
     return text.str();
   };
-  return BattlePeer::Script::Overlaid(read("free_battle.json"), read(overlay));
+  return overlay ? BattlePeer::Script::Overlaid(read("free_battle.json"), read(overlay)) : read("free_battle.json");
 }
 
-// The reconnect run's peer played in-process behind the fake socket: the client's requests go to the script,
-// its messages come back through the connection, its close drops the socket and the client's reconnection
-// opens the script's reconnection opening. The message manager checks the sequence as against the battle
-// server: every message after the reversion must be taken, none dropped as old or refused as a gap.
-TEST(BattleSequenceTest, TheReconnectScriptComesBackOnTheSessionAndTheMessagesAfterTheReversionAreTaken) {
-  SequenceWorld w;
-  eng::testing::LogCapture logs;
-  std::vector<int> closes;
-  auto server = BattlePeer::ScriptedTutorialServer::FromJson(DemoScript("battle-reconnect.json"),
-                                                             [&](int code) { closes.push_back(code); });
-  std::vector<ResponseMessage> pending;
-  const auto respond = [&](ResponseMessage m) { pending.push_back(std::move(m)); };
-  size_t forwarded = 0, reopened = 0;
-  std::vector<std::pair<int32_t, int32_t>> taken;  // handler id, message sequence
-  std::vector<int> states;
+// A demo peer played in-process behind the fake socket: the client's requests go to the script, its messages
+// come back through the connection, its close drops the socket and the client's reconnection opens the
+// script's reconnection opening. Every message the state machines would read is dequeued and kept.
+struct ScriptedRoad {
+  ScriptedRoad(SequenceWorld& world, const std::string& script)
+      : w(world), server(BattlePeer::ScriptedTutorialServer::FromJson(script, [this](int code) { closes.push_back(code); })) {
+    w.StartReady();
+    server->OnOpen(Respond());
+    Frames(2);
+  }
+  std::function<void(ResponseMessage)> Respond() {
+    return [this](ResponseMessage m) { pending.push_back(std::move(m)); };
+  }
   // One frame of the wire: requests to the script, its messages to the client, its close to the socket.
-  const auto frame = [&] {
+  void Frame() {
     FakeConnection& socket = w.socket();
-    for (; forwarded < socket.sent.size(); ++forwarded) server->OnRequest(socket.sent[forwarded], respond);
+    for (; forwarded < socket.sent.size(); ++forwarded) server->OnRequest(socket.sent[forwarded], Respond());
     for (; reopened < socket.reconnects.size(); ++reopened) {
       const std::string& url = socket.reconnects[reopened];
       socket.state->SetValue(WebSocketState{WebSocketStateType::Open, 0, 0});
@@ -325,29 +326,47 @@ TEST(BattleSequenceTest, TheReconnectScriptComesBackOnTheSessionAndTheMessagesAf
     }
     w.host.Frame();
     while (!w.connection->responseMessageQueue.empty())
-      if (const auto [id, data] = w.connection->Dequeue(); data) taken.emplace_back(static_cast<int32_t>(id), data->MessageSeq);
+      if (auto [id, data] = w.connection->Dequeue(); data) taken.emplace_back(static_cast<int32_t>(id), *data);
     const int state = static_cast<int>(w.Now());
     if (states.empty() || states.back() != state) states.push_back(state);
-  };
-  const auto frames = [&](int n) {
-    for (int i = 0; i < n; ++i) frame();
-  };
-  const auto send = [&](MessageHandlerID id) {
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  void Send(MessageHandlerID id) {
     w.connection->Send(RequestMessage::Create(id), std::vector<uint8_t>{});
-    frames(3);
-  };
+    Frames(3);
+  }
+  // Handler id and message sequence of every message taken, in order.
+  std::vector<std::pair<int32_t, int32_t>> Sequence() const {
+    std::vector<std::pair<int32_t, int32_t>> out;
+    for (const auto& [id, data] : taken) out.emplace_back(id, data.MessageSeq);
+    return out;
+  }
 
-  w.StartReady();
-  server->OnOpen(respond);
-  frames(2);
+  SequenceWorld& w;
+  std::vector<int> closes;
+  std::shared_ptr<BattlePeer::ScriptedTutorialServer> server;
+  std::vector<ResponseMessage> pending;
+  size_t forwarded = 0, reopened = 0;
+  std::vector<std::pair<int32_t, BattleMessageData>> taken;
+  std::vector<int> states;
+};
+
+// The reconnect run's peer. The message manager checks the sequence as against the battle server: every
+// message after the reversion must be taken, none dropped as old or refused as a gap.
+TEST(BattleSequenceTest, TheReconnectScriptComesBackOnTheSessionAndTheMessagesAfterTheReversionAreTaken) {
+  SequenceWorld w;
+  eng::testing::LogCapture logs;
+  ScriptedRoad road(w, DemoScript("battle-reconnect.json"));
   // The client's side of the road: its battle start, special pick, mulligan and turn end.
   for (MessageHandlerID id : {MessageHandlerID::BattleStart, MessageHandlerID::SpecialSelect, MessageHandlerID::Mulligan,
                               MessageHandlerID::TurnEnd})
-    send(id);
+    road.Send(id);
   ASSERT_TRUE(w.Is(State::Reconnection)) << "the peer drops the battle in the opponent's turn";
   EXPECT_EQ(w.OpenOverlays(), 1);
   w.host.Seconds(0.6);
-  frames(3);
+  road.Frames(3);
   EXPECT_TRUE(w.Is(State::Ready));
   EXPECT_EQ(w.OpenOverlays(), 0);
   ASSERT_EQ(w.Attempts(), 1);
@@ -358,16 +377,55 @@ TEST(BattleSequenceTest, TheReconnectScriptComesBackOnTheSessionAndTheMessagesAf
   // (16 on BattleStart) goes to its own stream and sets the number the next ones follow.
   using Taken = std::vector<std::pair<int32_t, int32_t>>;
   const Taken expected = {{1, 2}, {2, 3}, {2, 4}, {2, 5}, {9, 6}, {9, 7}, {4, 8}, {9, 9}, {4, 11}, {9, 12}, {8, 13}};
-  EXPECT_EQ(taken, expected);
+  EXPECT_EQ(road.Sequence(), expected);
   EXPECT_FALSE(logs.Contains("SyncError")) << "no message after the reversion is refused as out of sequence";
-  EXPECT_EQ(states, (std::vector<int>{static_cast<int>(State::Ready), static_cast<int>(State::Reconnection),
-                                      static_cast<int>(State::Ready)}));
+  EXPECT_EQ(road.states, (std::vector<int>{static_cast<int>(State::Ready), static_cast<int>(State::Reconnection),
+                                           static_cast<int>(State::Ready)}));
 
   // The close the client makes after the battle's end starts no reconnection.
   w.Publish(WebSocketStateType::Close, 1000, MessageHandlerID::Result);
   w.host.Seconds(1.0);
   EXPECT_TRUE(w.Is(State::Ready));
   EXPECT_EQ(w.Attempts(), 1);
+}
+
+// The battle run's peer to the end of its road. The skill's deck pick comes after the attack as a skill target
+// call offering three cards with their costs, and the answer to the choice must come on a handler the client
+// reads (it drops what comes back on SkillTarget itself), in sequence, before the retire's result.
+TEST(BattleSequenceTest, TheBattleScriptOffersTheDeckPickAfterTheAttackAndAnswersThePickOnAHandlerTheClientReads) {
+  SequenceWorld w;
+  eng::testing::LogCapture logs;
+  ScriptedRoad road(w, DemoScript());
+  for (MessageHandlerID id : {MessageHandlerID::BattleStart, MessageHandlerID::SpecialSelect, MessageHandlerID::Mulligan,
+                              MessageHandlerID::ActiveTurn, MessageHandlerID::TurnEnd, MessageHandlerID::Counter,
+                              MessageHandlerID::MinionPlay})
+    road.Send(id);
+  w.host.Seconds(2.0);  // the opponent's turn comes with its pauses
+  road.Frames(3);
+  ASSERT_FALSE(road.taken.empty());
+  const BattleMessageData& choice = road.taken.back().second;
+  EXPECT_EQ(road.taken.back().first, static_cast<int32_t>(MessageHandlerID::MinionPlay));
+  ASSERT_TRUE(choice.SvCall);
+  EXPECT_EQ(choice.SvCall->CallID, static_cast<int32_t>(SvCallID::SkillSelectTarget));
+  ASSERT_TRUE(choice.SvCall->ExistEtcArgs());
+  const nlohmann::json offer = nlohmann::json::parse((*choice.SvCall->EtcArgs)[0].value_or(""));
+  EXPECT_EQ(offer.value("f", 0), 2) << "from the deck";
+  EXPECT_EQ(offer["a"], nlohmann::json::parse(R"([{"i": 28, "c": 0}, {"i": 29, "c": 2}, {"i": 30, "c": 1}])"));
+
+  const size_t before = road.taken.size();
+  road.Send(MessageHandlerID::SkillTarget);
+  ASSERT_EQ(road.taken.size(), before + 1) << "the pick is answered with one message the client takes";
+  const BattleMessageData& answer = road.taken.back().second;
+  std::vector<int64_t> actions;
+  for (const std::optional<std::string>& text : answer.Messages.value_or(BattleStringArray::value_type{}))
+    actions.push_back(nlohmann::json::parse(text.value_or("{}")).value("i", int64_t{-1}));
+  EXPECT_EQ(actions, (std::vector<int64_t>{1, 12})) << "the picked card's draw, then the unit's bounce";
+
+  road.Send(MessageHandlerID::BattleRetire);
+  EXPECT_EQ(road.taken.back().first, static_cast<int32_t>(MessageHandlerID::Result));
+  const auto sequence = road.Sequence();
+  for (size_t i = 1; i < sequence.size(); ++i) EXPECT_EQ(sequence[i].second, sequence[i - 1].second + 1) << i;
+  EXPECT_FALSE(logs.Contains("SyncError"));
 }
 
 }  // namespace

@@ -247,6 +247,8 @@ TEST(BattleMulliganTest, BothChoiceDialogsKeepEverySlotAndAreaInsideTheScreensWi
     }
     // The dealt cards rest on their slots, so on the screen too.
     for (int i = 0; i < 3; ++i) EXPECT_EQ(w.Parent(i), w.Keep(i));
+    // The rest of the dialog too: the opponent's block, the order image, the skill text, the decide button.
+    EXPECT_EQ(ChoiceWorld::OutsideTheWidth(w.View().sceneObject()), std::vector<std::string>{});
   }
 }
 

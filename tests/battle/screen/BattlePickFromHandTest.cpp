@@ -105,25 +105,41 @@ TEST(BattlePickFromHandTest, KeptDropsFlyBackAndAPickedCardTakesNoMoreDrags) {
 }
 
 TEST(BattlePickFromHandTest, TheRowKeepsItsNaturalPitchWhenItFitsAndIsSqueezedToTheWidthWhenNot) {
-  struct Row {
-    int cards;
-    float width;
-    float pitch;  // UI units
-  };
-  // 4 × 100 + 3 × 80 fits 780; 7 × 100 + 6 × 80 does not, so its span becomes 780 − 100.
-  for (const Row& row : {Row{4, 100, 180}, Row{7, 100, (780.0f - 100.0f) / 6.0f}}) {
-    SCOPED_TRACE(row.cards);
+  // The asset's row is 700 wide: 4 × 100 + 3 × 80 fits it; 7 × 100 + 6 × 80 does not, so its span becomes
+  // 700 − 100.
+  for (int cards : {4, 7}) {
+    SCOPED_TRACE(cards);
     PickWorld w;
-    ASSERT_NE(w.Open(row.cards, 1, row.width), nullptr);
+    ASSERT_NE(w.Open(cards, 1, 100), nullptr);
+    const float width = w.View().width();
+    ASSERT_FLOAT_EQ(width, 700.0f);
+    const float pitch = cards == 4 ? 180.0f : (width - 100.0f) / 6.0f;  // UI units
     const std::vector<eng::Vector3>& slots = w.node->slotPositions();
-    ASSERT_EQ(slots.size(), static_cast<size_t>(row.cards));
+    ASSERT_EQ(slots.size(), static_cast<size_t>(cards));
     const eng::Vector3 centre = w.View().cardAnchor()->position();
-    for (size_t i = 1; i < slots.size(); ++i) EXPECT_NEAR(slots[i].x - slots[i - 1].x, row.pitch * 0.01f, 1e-4f) << i;
+    for (size_t i = 1; i < slots.size(); ++i) EXPECT_NEAR(slots[i].x - slots[i - 1].x, pitch * 0.01f, 1e-4f) << i;
     EXPECT_NEAR((slots.front().x + slots.back().x) * 0.5f, centre.x, 1e-4f) << "centred on the card anchor";
     EXPECT_FLOAT_EQ(slots.front().y, centre.y);
-    if (row.cards == 7) EXPECT_NEAR(slots.back().x - slots.front().x + row.width * 0.01f, 7.8f, 1e-4f);
+    if (cards == 7) EXPECT_NEAR(slots.back().x - slots.front().x + 1.0f, width * 0.01f, 1e-4f);
     w.Settle();
-    EXPECT_EQ(w.Card(row.cards - 1).view()->transform().position(), slots.back());
+    EXPECT_EQ(w.Card(cards - 1).view()->transform().position(), slots.back());
+  }
+}
+
+// The row and every part of the dialog stay inside the portrait canvas's width, a squeezed row of seven cards
+// included: a card past the edge could not be picked.
+TEST(BattlePickFromHandTest, TheDialogAndASqueezedRowStayInsideTheScreensWidth) {
+  PickWorld w;
+  ASSERT_NE(w.Open(7, 1, 100), nullptr);
+  w.Settle();
+  eng::SceneObject& view = w.View().sceneObject();
+  EXPECT_EQ(ChoiceWorld::OutsideTheWidth(view), std::vector<std::string>{});
+  const auto screen = view.rectTransform()->GetWorldCorners();
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    const auto corners = w.Card(i).view()->sceneObject().rectTransform()->GetWorldCorners();
+    EXPECT_GE(corners[0].x, screen[0].x - 0.01f);
+    EXPECT_LE(corners[2].x, screen[2].x + 0.01f);
   }
 }
 

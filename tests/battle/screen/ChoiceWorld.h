@@ -5,6 +5,7 @@
 // and the texts of the select-a-card dialog.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,7 +13,9 @@
 
 #include "battle/direction/BattleCardActionManager.h"
 #include "battle/rules/SelectCardData.h"
+#include "battle/screen/BattleCardFacade.h"
 #include "battle/screen/dialogs/BattleCardChoice.h"
+#include "platform/engine/core/RectTransform.h"
 #include "ui/presenter/IUIPresenter.h"
 #include "ui/screens/UIController.h"
 #include "CardWorld.h"
@@ -91,6 +94,25 @@ struct ChoiceWorld : CardWorld {
   }
 
   NodeRef<BattleCardActionManager> actions;
+
+  // The active parts below `view` (card objects aside) that reach past its left or right edge: the portrait
+  // canvas is matched on its width, so whatever passes it is off the screen on every device.
+  static std::vector<std::string> OutsideTheWidth(eng::SceneObject& view) {
+    const auto screen = view.rectTransform()->GetWorldCorners();
+    std::vector<std::string> out;
+    std::function<void(eng::SceneObject&)> walk = [&](eng::SceneObject& object) {
+      for (const std::unique_ptr<eng::SceneObject>& child : object.children()) {
+        if (!child->activeInHierarchy() || child->GetComponent<BattleCardFacade>()) continue;
+        if (eng::RectTransform* rect = child->rectTransform()) {
+          const auto corners = rect->GetWorldCorners();
+          if (corners[0].x < screen[0].x - 0.01f || corners[2].x > screen[2].x + 0.01f) out.push_back(child->name());
+        }
+        walk(*child);
+      }
+    };
+    walk(view);
+    return out;
+  }
 };
 
 }  // namespace Vantor::Tests

@@ -117,12 +117,14 @@ void BuildPickFromHandView(eng::PrefabBuilder& b) {
   auto& view = root.Add<BattlePickFromHandView>();
   view.m_Animator = &animator;
   ChoiceScreenArea(root, view, &BattlePickFromHandView::OnPressScreen);
-  view.m_SkillText = &ChoiceText(root, "SkillText", {0, 330}, {900, 80});
-  view.m_SelectCount = &ChoiceText(root, "SelectCount", {520, 330}, {120, 80});
-  view.m_KeepDrop = &ChoiceDropArea(root, "Keep", {0, 0}, {1100, 320});
-  view.m_ChangeDrop = &ChoiceDropArea(root, "Change", {0, -290}, {1100, 220});
-  view.m_CardAnchor = &ChoiceChild(root, "CardAnchor", eng::Anchor::MiddleCenter, {0, 0}, {780, 240}).rect();
-  view.m_Width = 780.0f;
+  // The skill text and the count of cards still to pick share the line above the row.
+  view.m_SkillText = &ChoiceText(root, "SkillText", {-60, 330}, {kChoiceAreaWidth - 120, 80});
+  view.m_SelectCount = &ChoiceText(root, "SelectCount", {kChoiceAreaWidth * 0.5f - 60, 330}, {120, 80});
+  view.m_KeepDrop = &ChoiceDropArea(root, "Keep", {0, 0}, {kChoiceAreaWidth, 320});
+  view.m_ChangeDrop = &ChoiceDropArea(root, "Change", {0, -290}, {kChoiceAreaWidth, 220});
+  // The row is squeezed to the canvas's width, not the wider default of the dialog.
+  view.m_CardAnchor = &ChoiceChild(root, "CardAnchor", eng::Anchor::MiddleCenter, {0, 0}, {kChoiceAreaWidth, 240}).rect();
+  view.m_Width = kChoiceAreaWidth;
   view.m_DestroyAnchor = &ChoiceChild(root, "DestroyAnchor", eng::Anchor::MiddleCenter, {0, -290}, {100, 100}).rect();
   view.m_CancelButton = &layouts::LabelledButton(root, "CancelButton", {-160, 80});
 }
