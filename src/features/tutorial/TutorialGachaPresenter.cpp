@@ -9,7 +9,6 @@
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/sequence/SequenceManager.h"
-#include "features/deck/detail/CardDetailLayoutParts.h"
 #include "features/deck/detail/CardDetailPresenter.h"
 #include "features/sdk/SDKManager.h"
 #include "features/shop/GachaCaches.h"
@@ -23,9 +22,12 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/ui/Image.h"
 #include "ui/T.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"
+#include "ui/layouts/DialogLayouts.h"
+#include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIPresenterFactory.h"
@@ -58,6 +60,12 @@ void Report(const IBehaviour& owner, PlayerActionType type) {
     http->WWW(std::make_shared<PlayerNotifyActionAuth>(type, ""));
 }
 
+// The list's cells: four to a row across the portrait canvas, so that ten cards and their rarity headings
+// take four rows, each cell holding a face of the size below.
+const layouts::CardListGrid kListGrid{4, {164, 228}, {8, 8}};
+// 160 x 224, with its name and numbers in type large enough to read.
+constexpr ConstDefines::CardDisplayType kListFace = ConstDefines::CardDisplayType::Type_07;
+
 bool IsSelect01(const UIAnswerPtr& answer) {
   const auto* dialog = dynamic_cast<const UIAnswer::SystemDialog*>(answer.get());
   return dialog && dialog->answerType == UIAnswer::SystemDialog::AnswerType::Select01;
@@ -87,6 +95,10 @@ int32_t TutorialGachaPresenter::SleeveIdOf(RareType rare) const {
 
 void TutorialGachaResultView::Setup(std::shared_ptr<TutorialGachaResultViewModel> _model) {
   model = std::move(_model);
+  if (m_Title) m_Title->SetText(UI::T::_("GachaResult"));
+  // The buttons say what their confirmations ask.
+  if (m_ApplyButton) m_ApplyButton->Setup(UI::T::_("Tutorial_Gacha_ApplyConfirmYes"));
+  if (m_RetryButton) m_RetryButton->Setup(UI::T::_("Tutorial_Gacha_RetryConfirmYes"));
   CardListScrollView* list = m_CardListScrollView.get();
   if (!model || !list) return;
   list->Setup(this, model->items);
@@ -113,6 +125,7 @@ std::shared_ptr<TutorialGachaResultViewModel> TutorialGachaResultPresenter::Crea
     const PlayerTutorialGacha::Result* drawn) const {
   auto model = std::make_shared<TutorialGachaResultViewModel>();
   model->items = GachaResultRows(GachaDrawnCards(tutorial_gacha::AsSpin(drawn).get()), tutorial_gacha::SleevesOf(result));
+  for (CardListScrollViewItemData& row : model->items) row.cardListDisplayType = tutorial_gacha::kListFace;
   return model;
 }
 
@@ -241,13 +254,30 @@ void RegisterTutorialGachaLayouts(eng::PrefabRegistry& registry) {
     eng::PrefabNode root = layouts::WindowRoot(b, TutorialGachaResultPresenter::kViewAsset);
     root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
     auto& view = root.Add<TutorialGachaResultView>();
+    // A dark ground of its own, so that the title and the cards read whatever lies under the screen.
+    eng::PrefabNode ground = root.Child("Ground");
+    ground.Rect(eng::Anchor::StretchAll);
+    auto& groundImage = ground.Add<eng::ui::Image>();
+    groundImage.SetColor({0.08f, 0.06f, 0.14f, 1});
+    eng::PrefabNode title = root.Child("Title");
+    title.Rect(eng::Anchor::TopCenter, {0, -70}, {640, 60});
+    view.m_Title = &layouts::OutlinedLabel(title);
+    view.m_Title->SetFontSize(36);
+    // The grid of 4 x 164 + 3 x 8 = 680 wide between the margins, 4 x 228 + 3 x 8 = 936 high.
     eng::PrefabNode cards = root.Child("CardList");
-    cards.Rect(eng::Anchor::StretchAll);
-    view.m_CardListScrollView = &layouts::CardListScrollViewLayout(cards);
-    detail_layouts::Button(root, "ApplyButton", eng::Anchor::BottomRight, {-200, 60}, {240, 80}, view,
-                           &TutorialGachaResultView::OnPressApply);
-    detail_layouts::Button(root, "RetryButton", eng::Anchor::BottomLeft, {200, 60}, {240, 80}, view,
-                           &TutorialGachaResultView::OnPressRetry);
+    cards.Rect(eng::Anchor::StretchAll, {0, 20}, {-40, -290});
+    view.m_CardListScrollView = &layouts::CardListScrollViewLayout(cards, tutorial_gacha::kListGrid);
+    // The list's hit area draws nothing.
+    if (auto* hit = cards.object().GetComponent<eng::ui::Image>()) hit->SetColor({0, 0, 0, 0});
+    // Side by side under the list, on dark art so that their white labels read.
+    const auto button = [&](const char* name, float x, eng::Color color, void (TutorialGachaResultView::*press)()) {
+      CommonButtonViewItem& item = layouts::LabelledButton(root, name, {x, -540}, {280, 88});
+      item.m_ButtonImage->SetColor(color);
+      item.Button()->onClick.AddPersistentListener(view, press);
+      return &item;
+    };
+    view.m_RetryButton = button("RetryButton", -170, {0.22f, 0.27f, 0.5f, 1}, &TutorialGachaResultView::OnPressRetry);
+    view.m_ApplyButton = button("ApplyButton", 170, {0.13f, 0.42f, 0.24f, 1}, &TutorialGachaResultView::OnPressApply);
   });
 }
 

@@ -20,8 +20,10 @@
 #include "features/tutorial/TutorialConnectionStates.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Event.h"
+#include "platform/engine/ui/Text.h"
 #include "ui/presenter/UIPresenter.h"
 #include "ui/view/AnimatorView.h"
+#include "ui/widgets/CommonButtonViewItem.h"
 
 namespace eng {
 class PrefabRegistry;
@@ -56,14 +58,17 @@ struct TutorialGachaResultViewModel {
 
 class TutorialGachaResultView : public eng::ComponentT<TutorialGachaResultView, AnimatorView> {
  public:
-  // Keeps the model and fills the card list, whose card presses it passes on.
+  // Keeps the model, fills the card list, whose card presses it passes on, and labels the title and buttons.
   void Setup(std::shared_ptr<TutorialGachaResultViewModel> model);
   // Bound to the keep and redraw buttons.
   void OnPressApply() { m_OnPressApply.Invoke(); }
   void OnPressRetry() { m_OnPressRetry.Invoke(); }
 
   std::shared_ptr<TutorialGachaResultViewModel> model;
+  eng::Ref<eng::ui::Text> m_Title;
   eng::Ref<CardListScrollView> m_CardListScrollView;
+  eng::Ref<CommonButtonViewItem> m_ApplyButton;
+  eng::Ref<CommonButtonViewItem> m_RetryButton;
   UIEvent::OnPressCard m_OnPressCard;
   eng::ui::Event<> m_OnPressApply;
   eng::ui::Event<> m_OnPressRetry;

@@ -9,6 +9,8 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
+#include "ui/T.h"
+#include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/UIPresenterFactory.h"
 
@@ -16,7 +18,10 @@ namespace Vantor {
 
 // ---- view
 
-void TutorialManualView::Setup() { LoadCurrent(); }
+void TutorialManualView::Setup() {
+  if (m_CancelLabel) m_CancelLabel->SetText(UI::T::_("Tutorial_Next"));
+  LoadCurrent();
+}
 
 void TutorialManualView::Next() {
   if (m_RateList.empty()) return;
@@ -109,15 +114,19 @@ void RegisterTutorialManualLayouts(eng::PrefabRegistry& registry) {
     auto& view = root.Add<TutorialManualView>();
     view.m_RateList = ManualPages();
     eng::PrefabNode page = root.Child("Page");
-    page.Rect(eng::Anchor::MiddleCenter, {0, 60}, {1200, 700});
+    page.Rect(eng::Anchor::MiddleCenter, {0, 60}, {680, 900});
     view.m_CanvasGroup = &page.Add<eng::ui::CanvasGroup>();
     view.m_LoadingAnchor = &page.transform();
     eng::PrefabNode next = root.Child("NextButton");
     next.Rect(eng::Anchor::BottomCenter, {0, 120}, {360, 110});
-    next.Add<eng::ui::Image>();
+    next.Add<eng::ui::Image>().SetColor({0.16f, 0.3f, 0.55f, 1});
     auto& button = next.Add<eng::ui::Button>();
     button.onClick.AddPersistentListener<BattleMatchView>(view, &BattleMatchView::OnPressCancel);
     view.m_CancelButton = &button;
+    eng::PrefabNode label = next.Child("Label");
+    label.Rect(eng::Anchor::StretchAll);
+    view.m_CancelLabel = &layouts::OutlinedLabel(label);
+    view.m_CancelLabel->SetFontSize(32);
   });
 }
 

@@ -11,6 +11,7 @@
 #include "net/HttpManager.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
+#include "ui/T.h"
 #include "ui/screens/UIPresenterFactory.h"
 
 namespace Vantor {
@@ -26,6 +27,7 @@ void TutorialSkipPresenter::Setup() {
 }
 
 void TutorialSkipPresenter::OnLoaded(TutorialSkipView& view) {
+  if (view.m_SkipButton) view.m_SkipButton->Setup(UI::T::_("Common_Skip"));
   NodeRef<TutorialSkipPresenter> self(this);
   view.m_OnPressSkip.AddListener([self] {
     if (TutorialSkipPresenter* presenter = self.get()) presenter->OnPressSkip();
@@ -65,8 +67,14 @@ void RegisterTutorialSkipLayouts(eng::PrefabRegistry& registry) {
   registry.Add(path, [](eng::PrefabBuilder& b) {
     eng::PrefabNode root = b.Root(TutorialSkipPresenter::kViewName).Rect(eng::Anchor::StretchAll);
     auto& view = root.Add<TutorialSkipView>();
-    view.m_SkipButton = &detail_layouts::Button(root, "SkipButton", eng::Anchor::TopRight, {-120, -60}, {200, 72}, view,
+    // Below the top row, where the story keeps its own skip button; on dark art under its white label.
+    view.m_SkipButton = &detail_layouts::Button(root, "SkipButton", eng::Anchor::TopRight, {-120, -150}, {200, 72}, view,
                                                 &TutorialSkipView::OnPressSkip);
+    view.m_SkipButton->ButtonImage()->SetColor({0.35f, 0.16f, 0.16f, 1});
+    eng::ui::Text* label = view.m_SkipButton->Label();
+    label->SetColor(eng::Color::white);
+    label->SetFontSize(24);
+    label->SetAlignment(eng::ui::TextAnchor::MiddleCenter);
   });
 }
 

@@ -14,6 +14,7 @@
 #include "platform/engine/core/Random.h"
 #include "platform/engine/ui/gesture/Gesture.h"
 #include "platform/testing/FakeWebTransport.h"
+#include "support/Legibility.h"
 #include "ui/presenter/BackKeyObserver.h"
 #include "PackWorld.h"
 
@@ -147,6 +148,36 @@ TEST(GachaOpening, EachPackButTheLastOffersTheNextAndTheLastTheResult) {
     w.View().OnPressComplete();
     ASSERT_TRUE(w.host.RunUntil([&] { return w.closed; }));
     EXPECT_TRUE(w.host.log().Contains("終わり"));
+  }
+}
+
+// The tap prompt and the skip, next and result buttons lie inside the portrait screen, each button saying what it
+// does in the text table's words, readable on its art.
+TEST(GachaOpening, ThePromptAndTheLabelledButtonsLieInsideTheScreen) {
+  OpeningWorld w;
+  w.texts->texts["Common_Skip"] = "Skip";
+  w.texts->texts["Gacha_NextButton"] = "Next";
+  w.texts->texts["Gacha_ResultButton"] = "Results";
+  w.Open({{{11, false}}});
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.screen->view() != nullptr && w.screen->selectState(); }));
+  Vantor::GachaView& view = w.View();
+  const auto rectOf = [](const eng::SceneObject& o) { return legibility::WorldRect(*o.rectTransform()); };
+  const eng::Rect screen = rectOf(view.sceneObject());
+  ASSERT_NEAR(screen.width, 720, 1);
+  ASSERT_NE(view.uiGachaAnimationMaster(), nullptr);
+  EXPECT_TRUE(legibility::Inside(rectOf(*view.uiGachaAnimationMaster()->m_PanelButton), screen));
+  struct Labelled {
+    Vantor::CommonButtonViewItem* button;
+    const char* label;
+  };
+  for (const Labelled& b : {Labelled{view.m_SkipButton.get(), "Skip"}, Labelled{view.m_NextButton.get(), "Next"},
+                            Labelled{view.m_CompleteButton.get(), "Results"}}) {
+    ASSERT_NE(b.button, nullptr);
+    SCOPED_TRACE(b.label);
+    EXPECT_TRUE(legibility::Inside(rectOf(b.button->sceneObject()), screen));
+    EXPECT_EQ(b.button->Label()->text(), b.label);
+    b.button->sceneObject().SetActive(true);
+    EXPECT_EQ(legibility::Problems(*b.button->Label(), b.button->ButtonImage()->color()), "");
   }
 }
 

@@ -14,6 +14,11 @@
 #include "features/tutorial/TutorialGachaPresenter.h"
 #include "features/tutorial/TutorialGachaResultSequence.h"
 #include "features/tutorial/TutorialGachaSequence.h"
+#include "features/deck/card/CardLayouts.h"
+#include "features/deck/card/CardPoolManager.h"
+#include "features/deck/card/CardView.h"
+#include "ui/widgets/CommonCardSizeDataAsset.h"
+#include "support/Legibility.h"
 
 namespace tutorialgacha_test {
 
@@ -212,6 +217,82 @@ TEST(TutorialGachaList, RowsAreMergedByCardAndGroupedByRarityWithTheReplysSleeve
   }
   for (const char* frame : {"interface/prefab/itemsleevelegend", "interface/prefab/itemsleevecommon"})
     EXPECT_TRUE(s.preloadResources.count(frame)) << frame;
+}
+
+// Ten cards of two packs, as the tutorial draws them: every cell of the grid, headings too, lies inside the
+// portrait screen apart from the others with its face inside it, under a title; the two buttons say what they do
+// in the text table's words, readable on their art, below the list.
+TEST(TutorialGachaList, TenCardsLieInAGridInsideTheScreenUnderATitleAboveTwoLabelledButtons) {
+  ListWorld w;
+  // The faces as the game makes them: the card pool over the face template, at the shipped sizes.
+  w.vm->cardSizeData = Vantor::CommonCardSizeDataAsset::Load();
+  ASSERT_NE(w.vm->cardSizeData, nullptr);
+  eng::SceneObject& pool = eng::CreateObject("PoolCanvas", nullptr, true);
+  w.vm->cardPoolManager = Vantor::MakeNode<Vantor::CardPoolManager>(*w.vm, &pool.transform());
+  Vantor::RegisterCardLayouts(eng::Engine::Current().Service<eng::PrefabRegistry>());
+  for (int32_t id = 12; id <= 16; ++id) w.cards.push_back(pack_test::PackCard(id, Vantor::RareType::COMMON));
+  w.Apply();
+  w.texts->texts["GachaResult"] = "Results";
+  w.texts->texts["Tutorial_Gacha_ApplyConfirmYes"] = "Keep";
+  w.texts->texts["Tutorial_Gacha_RetryConfirmYes"] = "Draw again";
+  w.Open(Draw({{11, 12, 13, 31, 41}, {14, 15, 16, 21, 42}}));
+  w.host.Frames(40);  // the cells have turned in
+  Vantor::TutorialGachaResultView& view = w.View();
+  const auto rectOf = [](const eng::SceneObject& o) { return legibility::WorldRect(*o.rectTransform()); };
+  const eng::Rect screen = rectOf(view.sceneObject());
+  ASSERT_NEAR(screen.width, 720, 1);
+
+  std::vector<eng::Rect> cells;
+  int faces = 0;
+  for (const auto& cell : view.m_CardListScrollView->items()) {
+    if (!cell || !cell->sceneObject().activeInHierarchy()) continue;
+    SCOPED_TRACE(cells.size());
+    const eng::Rect rect = rectOf(cell->sceneObject());
+    EXPECT_TRUE(legibility::Inside(rect, screen));
+    for (const eng::Rect& other : cells) EXPECT_FALSE(legibility::Overlap(rect, other));
+    cells.push_back(rect);
+    if (cell->data().type != Vantor::CardListScrollViewItemDataType::Card) continue;
+    Vantor::CardView* face = cell->cardPrefab().entity();
+    ASSERT_NE(face, nullptr);
+    ASSERT_TRUE(face->m_rootObject);
+    ++faces;
+    EXPECT_TRUE(legibility::Inside(legibility::WorldRect(*face->m_rootObject), rect));
+    // The name and the cost are written on the face, in type of a readable size on the screen.
+    const eng::Rect faceRect = legibility::WorldRect(*face->m_rootObject);
+    for (const eng::ui::Text* text : {face->m_cardNameText.get(), face->m_manaText.get()}) {
+      ASSERT_NE(text, nullptr);
+      SCOPED_TRACE(text->sceneObject().name());
+      EXPECT_TRUE(text->sceneObject().activeInHierarchy());
+      const eng::Rect at = rectOf(text->sceneObject());
+      EXPECT_TRUE(faceRect.Contains(eng::Vector2(at.x + at.width / 2, at.y + at.height / 2)));
+      EXPECT_GE(static_cast<float>(text->fontSize()) * text->transform().lossyScale().y /
+                    view.sceneObject().transform().lossyScale().y,
+                10.0f);
+    }
+    EXPECT_EQ(face->m_cardNameText->text(), "card" + std::to_string(cell->data().card->id));
+  }
+  EXPECT_EQ(faces, 10);
+  EXPECT_EQ(cells.size(), 14u);  // with the four rarity headings
+
+  ASSERT_NE(view.m_Title, nullptr);
+  EXPECT_EQ(view.m_Title->text(), "Results");
+  EXPECT_TRUE(legibility::Inside(rectOf(view.m_Title->sceneObject()), screen));
+  const eng::Rect list = rectOf(view.m_CardListScrollView->sceneObject());
+  EXPECT_FALSE(legibility::Overlap(rectOf(view.m_Title->sceneObject()), list));
+  struct Labelled {
+    Vantor::CommonButtonViewItem* button;
+    const char* label;
+  };
+  for (const Labelled& b : {Labelled{view.m_ApplyButton.get(), "Keep"}, Labelled{view.m_RetryButton.get(), "Draw again"}}) {
+    ASSERT_NE(b.button, nullptr);
+    SCOPED_TRACE(b.button->sceneObject().name());
+    EXPECT_EQ(b.button->Label()->text(), b.label);
+    EXPECT_EQ(legibility::Problems(*b.button->Label(), b.button->ButtonImage()->color()), "");
+    const eng::Rect rect = rectOf(b.button->sceneObject());
+    EXPECT_TRUE(legibility::Inside(rect, screen));
+    EXPECT_FALSE(legibility::Overlap(rect, list));
+  }
+  EXPECT_FALSE(legibility::Overlap(rectOf(view.m_ApplyButton->sceneObject()), rectOf(view.m_RetryButton->sceneObject())));
 }
 
 TEST(TutorialGachaList, KeepAndRedrawInOneFrameOpenTheKeepDialogFirstAndNoSendsNothing) {

@@ -18,6 +18,7 @@
 #include "net/Serializer.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/testing/FakeWebTransport.h"
+#include "support/Legibility.h"
 #include "support/RpcCalls.h"
 #include "support/SignedInHttp.h"
 #include "ui/loading/LoadingScreens.h"
@@ -141,6 +142,7 @@ TEST(TutorialManagerTest, ASkipLeavesOnlyATutorialBattleOrStoryForTheDownload) {
 
 TEST(TutorialManagerTest, TheSkipButtonSitsOnTheSystemLayerAndItsPressSkips) {
   TutorialWorld w;
+  w.texts->texts["Common_Skip"] = "スキップ";
   w.In(SequenceType::TutorialBattle);
   w.manager->SetupTutorialSkipButton();
   NodeRef<TutorialSkipPresenter> first = w.manager->skipPresenter();
@@ -151,6 +153,10 @@ TEST(TutorialManagerTest, TheSkipButtonSitsOnTheSystemLayerAndItsPressSkips) {
   TutorialSkipPresenter* skip = w.manager->skipPresenter();
   ASSERT_TRUE(w.host.RunUntil([&] { return skip->view() != nullptr; }, 30));
   EXPECT_TRUE(skip->view()->transform().IsChildOf(*w.system));
+  // It says what it does, readable on its own art.
+  Vantor::CommonButtonViewItem& button = *skip->view()->m_SkipButton;
+  EXPECT_EQ(button.Label()->text(), "スキップ");
+  EXPECT_EQ(legibility::Problems(*button.Label(), button.ButtonImage()->color()), "");
   skip->view()->m_SkipButton->Button()->onClick.Invoke();
   EXPECT_EQ(w.Requested(), SequenceType::TutorialDownload);
   ASSERT_TRUE(w.host.RunUntil([&] { return !w.Calls("player/notify_action").empty(); }, 120));

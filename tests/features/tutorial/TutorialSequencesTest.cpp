@@ -21,6 +21,8 @@
 #include "features/tutorial/TutorialManualPresenter.h"
 #include "features/tutorial/TutorialStorySequence.h"
 #include "platform/engine/assets/AssetTypes.h"
+#include "platform/engine/ui/Image.h"
+#include "support/Legibility.h"
 
 namespace tutorialsequences_test {
 
@@ -181,6 +183,26 @@ TEST(TutorialManual, NextFadesToTheFollowingPageAndFromTheLastToTheFirst) {
     EXPECT_FLOAT_EQ(w.View().m_CanvasGroup->alpha, 1.0f);
   }
   EXPECT_EQ(shown, (std::vector<int32_t>{1, 2, 0}));
+}
+
+// The page and the next button lie inside the portrait screen, apart; the button says what it does in the text
+// table's words, readable on its art.
+TEST(TutorialManual, ThePageAndTheLabelledNextButtonLieInsideTheScreen) {
+  ManualWorld w;
+  w.texts->texts["Tutorial_Next"] = "Next";
+  w.Open({1, 2});
+  Vantor::TutorialManualView& view = w.View();
+  const auto rectOf = [](const eng::SceneObject& o) { return legibility::WorldRect(*o.rectTransform()); };
+  const eng::Rect screen = rectOf(view.sceneObject());
+  ASSERT_NEAR(screen.width, 720, 1);
+  const eng::Rect page = rectOf(view.m_CanvasGroup->sceneObject());
+  const eng::SceneObject& next = view.m_CancelButton->sceneObject();
+  EXPECT_TRUE(legibility::Inside(page, screen));
+  EXPECT_TRUE(legibility::Inside(rectOf(next), screen));
+  EXPECT_FALSE(legibility::Overlap(page, rectOf(next)));
+  ASSERT_NE(view.m_CancelLabel, nullptr);
+  EXPECT_EQ(view.m_CancelLabel->text(), "Next");
+  EXPECT_EQ(legibility::Problems(*view.m_CancelLabel, next.GetComponent<eng::ui::Image>()->color()), "");
 }
 
 TEST(TutorialManual, PressesDuringAPageChangeAreDropped) {

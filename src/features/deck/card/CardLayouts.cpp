@@ -64,9 +64,12 @@ struct NumberSlots {
 
 void NumberBlock(CardView& view, eng::PrefabNode group, const std::string& name, eng::Vector2 position,
                  const NumberSlots& slots) {
+  // The block stays at the centre: the size settings place the icon and its texts from the face's centre.
   eng::PrefabNode block = group.Child(name);
-  block.Rect(eng::Anchor::MiddleCenter, position, {60, 60});
-  *slots.icon = &FaceImage(view, block, name + "Image", eng::Anchor::MiddleCenter, {0, 0}, {60, 60});
+  block.Rect(eng::Anchor::MiddleCenter, {0, 0}, {60, 60});
+  *slots.icon = &FaceImage(view, block, name + "Image", eng::Anchor::MiddleCenter, position, {60, 60});
+  // No art of its own: the number reads on its outline, with no stand-in box over the face.
+  (*slots.icon)->SetColor(eng::Color(1, 1, 1, 0));
   const eng::Color colors[] = {eng::Color::white, kFaceUp, kFaceDown, kFaceDamage};
   const char* suffixes[] = {"Text", "ChangeUpText", "ChangeDownText", "ChangeDamageText"};
   int i = 0;
@@ -93,14 +96,18 @@ void BuildCardFace(eng::PrefabBuilder& b) {
   back.Rect(eng::Anchor::StretchAll);
   view.m_BackAnchor = &back.transform();
 
+  // The frame is sized in the face's own units too, so it lies beside the body, under it.
+  view.m_frameImage.m_Image = &FaceImage(view, root, "FrameImage", eng::Anchor::MiddleCenter, {0, 0}, kCardFaceSize);
+
   eng::PrefabNode body = root.Child("CharCard");
   body.Rect(eng::Anchor::StretchAll);
   view.m_charCard = &body.rect();
   view.m_cardImage.m_Image = &FaceImage(view, body, "CardImage", eng::Anchor::MiddleCenter, {0, 20}, {230, 230});
   view.m_signAnchor = &CardArea(body, "SignAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0});
-  view.m_frameImage.m_Image = &FaceImage(view, body, "FrameImage", eng::Anchor::StretchAll, {0, 0}, {0, 0});
 
-  eng::PrefabNode detail = body.Child("CardDetail");
+  // Beside the scaled body, not in it: the size settings give the name, numbers and marks in the face's own
+  // units, at the font sizes meant for each face size.
+  eng::PrefabNode detail = root.Child("CardDetail");
   detail.Rect(eng::Anchor::StretchAll);
   view.m_cardDetail = &detail.rect();
   view.m_rareImage.m_Image = &FaceImage(view, detail, "RareImage", eng::Anchor::TopCenter, {0, -20}, {40, 40});

@@ -11,6 +11,7 @@
 #include "platform/engine/ui/Image.h"
 #include "ui/T.h"
 #include "ui/layouts/ScrollListLayouts.h"
+#include "ui/layouts/WidgetLayouts.h"
 
 namespace Vantor {
 
@@ -121,16 +122,18 @@ void CardListScrollView::OnPressUIItem(ScrollItemBase<CardListScrollViewItemData
 
 namespace layouts {
 
-CardListScrollView& CardListScrollViewLayout(eng::PrefabNode root) {
+CardListScrollView& CardListScrollViewLayout(eng::PrefabNode root, const CardListGrid& grid) {
   ScrollListOptions options;
-  options.dispNum = 20;
-  options.column = 5;
-  options.itemSize = {160, 224};
-  options.margin = {10, 10};
+  options.dispNum = grid.column * 4;
+  options.column = grid.column;
+  options.itemSize = grid.itemSize;
+  options.margin = grid.margin;
   options.noItemPanel = true;
   auto made = ScrollListWithItem<CardListScrollView, CardListScrollViewItem>(root, options);
   CardListScrollViewItem& cell = made.item;
   using Base = ScrollItemBase<CardListScrollViewItemData>;
+  // The cell's own image is its tap area: the face and the heading are what show.
+  if (auto* hit = made.parts.itemTemplate.object().GetComponent<eng::ui::Image>()) hit->SetColor(eng::Color(1, 1, 1, 0));
   made.parts.itemTemplate.Add<eng::ui::Button>().onClick.AddPersistentListener<Base>(cell, &Base::OnPressItem);
   eng::PrefabNode sleeve = made.parts.itemTemplate.Child("SleeveAnchor");
   sleeve.Rect(eng::Anchor::StretchAll);
@@ -139,14 +142,20 @@ CardListScrollView& CardListScrollViewLayout(eng::PrefabNode root) {
   card.Rect(eng::Anchor::StretchAll);
   cell.m_CardAnchor = &card.transform();
   eng::PrefabNode mark = made.parts.itemTemplate.Child("NewIcon");
-  mark.Rect(eng::Anchor::TopRight, {-20, -20}, {40, 40}).Active(false);
-  mark.Add<eng::ui::Image>();
+  mark.Rect(eng::Anchor::TopRight, {-30, -16}, {60, 32}).Active(false);
+  mark.Add<eng::ui::Image>().SetColor(eng::Color(0.8f, 0.1f, 0.1f, 1));
+  eng::PrefabNode markText = mark.Child("Text");
+  markText.Rect(eng::Anchor::StretchAll);
+  eng::ui::Text& markLabel = OutlinedLabel(markText);
+  markLabel.SetFontSize(18);
+  markLabel.SetText("NEW");
+  markLabel.raycastTarget = false;
   cell.m_NewIcon = &mark.object();
   eng::PrefabNode count = made.parts.itemTemplate.Child("CardNumObject");
-  count.Rect(eng::Anchor::BottomCenter, {0, 20}, {140, 36}).Active(false);
+  count.Rect(eng::Anchor::MiddleCenter, {0, 0}, {140, 36}).Active(false);
   eng::PrefabNode countText = count.Child("CardNumText");
   countText.Rect(eng::Anchor::StretchAll);
-  auto& text = countText.Add<eng::ui::Text>();
+  eng::ui::Text& text = OutlinedLabel(countText);
   text.raycastTarget = false;
   cell.m_CardNumText = &text;
   cell.m_CardNumObject = &count.object();
@@ -156,19 +165,29 @@ CardListScrollView& CardListScrollViewLayout(eng::PrefabNode root) {
 }  // namespace layouts
 
 void RegisterCardListCellLayouts(eng::PrefabRegistry& registry) {
-  auto picture = [](const std::string& name) {
-    return [name](eng::PrefabBuilder& b) {
+  auto picture = [](const std::string& name, eng::Color color) {
+    return [name, color](eng::PrefabBuilder& b) {
       eng::PrefabNode root = b.Root(name);
       root.Rect(eng::Anchor::StretchAll);
-      root.Add<eng::ui::Image>().raycastTarget = false;
+      auto& image = root.Add<eng::ui::Image>();
+      image.raycastTarget = false;
+      image.SetColor(color);
     };
   };
   const std::string mark = PathUtility::GetUIPrefabPartsPath(CardListScrollViewItem::kGotMark);
-  if (!registry.Contains(mark)) registry.Add(mark, picture(CardListScrollViewItem::kGotMark));
-  for (auto type : {CardListScrollViewItemDataType::Legend, CardListScrollViewItemDataType::Rare,
-                    CardListScrollViewItemDataType::Uncommon, CardListScrollViewItemDataType::Common}) {
-    const std::string path = PathUtility::GetUIPrefabRareSleevePath(type);
-    if (!registry.Contains(path)) registry.Add(path, picture("RareHeader"));
+  if (!registry.Contains(mark)) registry.Add(mark, picture(CardListScrollViewItem::kGotMark, eng::Color::white));
+  // Until the headings have art, each stands in by its rarity's name on a dark ground its count reads on.
+  struct Heading {
+    CardListScrollViewItemDataType type;
+    const char* name;
+    eng::Color color;
+  };
+  for (const Heading& h : {Heading{CardListScrollViewItemDataType::Legend, "Legendary", {0.45f, 0.32f, 0.05f, 1}},
+                           Heading{CardListScrollViewItemDataType::Rare, "Rare", {0.3f, 0.12f, 0.42f, 1}},
+                           Heading{CardListScrollViewItemDataType::Uncommon, "Uncommon", {0.1f, 0.3f, 0.42f, 1}},
+                           Heading{CardListScrollViewItemDataType::Common, "Common", {0.25f, 0.25f, 0.28f, 1}}}) {
+    const std::string path = PathUtility::GetUIPrefabRareSleevePath(h.type);
+    if (!registry.Contains(path)) registry.Add(path, picture(h.name, h.color));
   }
 }
 

@@ -15,6 +15,7 @@
 #include "features/deck/card/CardCellTurn.h"
 #include "features/deck/card/CardListScrollViewItemData.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Math.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/events/UIEvent.h"
@@ -75,8 +76,14 @@ class CardListScrollView
 };
 
 namespace layouts {
-// A card list with its cell template on `root`: a 5-column grid of card cells.
-CardListScrollView& CardListScrollViewLayout(eng::PrefabNode root);
+// The grid of a card list's cells.
+struct CardListGrid {
+  int32_t column = 5;
+  eng::Vector2 itemSize{160, 224};
+  eng::Vector2 margin{10, 10};
+};
+// A card list with its cell template on `root`: a grid of card cells, 5 to a row unless `grid` says otherwise.
+CardListScrollView& CardListScrollViewLayout(eng::PrefabNode root, const CardListGrid& grid = {});
 }  // namespace layouts
 
 // The got-mark "UICardGetImage" and the rarity header objects.

@@ -172,18 +172,22 @@ void BuildGacha(eng::PrefabBuilder& b) {
   navi.Add<eng::ui::Image>().SetColor({0.9f, 0.8f, 1, 1});
   master.m_TopCharacter = &navi.object();
 
-  PrefabNode panel = GachaNode(root, "PanelButton", {0, -800}, {600, 100});
+  // The prompt and the buttons lie inside the 720 x 1280 portrait canvas, under and over the box.
+  PrefabNode panel = GachaNode(root, "PanelButton", {0, -540}, {600, 100});
   panel.Add<eng::ui::CanvasGroup>();
   PrefabNode prompt = GachaNode(panel, "Bg", {}, {600, 100});
   layouts::OutlinedLabel(GachaNode(prompt, "Text", {}, {600, 100})).SetText("TAP");
   master.m_PanelButton = &panel.object();
 
-  view.m_SkipButton = &layouts::LabelledButton(root, "SkipButton", {380, 860});
+  view.m_SkipButton = &layouts::LabelledButton(root, "SkipButton", {220, 590}, {240, 72});
   view.m_SkipButton->Button()->onClick.AddPersistentListener(view, &GachaView::OnPressSkip);
-  view.m_NextButton = &layouts::LabelledButton(root, "NextButton", {0, -860});
+  view.m_NextButton = &layouts::LabelledButton(root, "NextButton", {0, -560});
   view.m_NextButton->Button()->onClick.AddPersistentListener(view, &GachaView::OnPressNext);
-  view.m_CompleteButton = &layouts::LabelledButton(root, "CompleteButton", {0, -860});
+  view.m_CompleteButton = &layouts::LabelledButton(root, "CompleteButton", {0, -560});
   view.m_CompleteButton->Button()->onClick.AddPersistentListener(view, &GachaView::OnPressComplete);
+  // Dark art under their white labels.
+  for (CommonButtonViewItem* button : {view.m_SkipButton.get(), view.m_NextButton.get(), view.m_CompleteButton.get()})
+    button->ButtonImage()->SetColor({0.2f, 0.24f, 0.45f, 1});
   master.m_SkipButton = &view.m_SkipButton->sceneObject();
   master.m_NextButton = &view.m_NextButton->sceneObject();
   master.m_CompleteButton = &view.m_CompleteButton->sceneObject();
