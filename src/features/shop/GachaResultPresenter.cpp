@@ -45,6 +45,8 @@ void GachaResultView::Setup(std::shared_ptr<GachaResultViewModel> _model) {
   if (m_Title) m_Title->SetText(UI::T::_("GachaResult"));
   if (m_PackIcon.image()) m_PackIcon.LoadAsync(*this, PathUtility::GetExpansionSelectIcon(model->expansionId), false);
   m_Rows = model->items;
+  // The portrait grid's cells hold faces of one size.
+  for (CardListScrollViewItemData& row : m_Rows) row.cardListDisplayType = layouts::kPortraitCardFace;
   if (CardListScrollView* list = m_CardListScrollView.get()) {
     list->Setup(this, m_Rows);
     eng::Ref<GachaResultView> self(this);

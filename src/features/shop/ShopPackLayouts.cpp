@@ -88,13 +88,14 @@ void BuildGachaResult(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, GachaResultPresenter::kViewAsset);
   auto& view = root.Add<GachaResultView>();
   view.m_Title = &ShopText(root, "Title", {0, 560});
-  view.m_PackIcon.m_Image = &ShopImage(root, "PackIcon", {-400, 560}, {120, 120});
+  view.m_PackIcon.m_Image = &ShopImage(root, "PackIcon", {-280, 560}, {120, 120});
   // The drawn cards between the title and the buy-again buttons.
   eng::PrefabNode cards = root.Child("CardList");
   cards.Rect(eng::Anchor::StretchAll);
-  cards.rect().SetOffsetMin({0, 360});
-  cards.rect().SetOffsetMax({0, -140});
-  view.m_CardListScrollView = &layouts::CardListScrollViewLayout(cards);
+  cards.rect().SetOffsetMin({20, 360});
+  cards.rect().SetOffsetMax({-20, -140});
+  view.m_CardListScrollView = &layouts::CardListScrollViewLayout(cards, layouts::kPortraitCardGrid);
+  if (auto* hit = cards.object().GetComponent<eng::ui::Image>()) hit->SetColor({0, 0, 0, 0});
   eng::PrefabNode area = root.Child("BuyButtonArea");
   area.Rect(eng::Anchor::BottomCenter, {0, 220}, {900, 120});
   view.m_BuyButtonArea = &area.object();
@@ -169,7 +170,7 @@ void BuildPackCardList(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, ShopPackCardListPresenter::kViewAsset);
   auto& view = root.Add<ShopPackCardListView>();
   view.m_Title = &ShopText(root, "Title", {0, 560});
-  view.m_PackIcon.m_Image = &ShopImage(root, "PackIcon", {-400, 560}, {120, 120});
+  view.m_PackIcon.m_Image = &ShopImage(root, "PackIcon", {-280, 560}, {120, 120});
   eng::PrefabNode owned = root.Child("OwnedCount");
   owned.Rect(eng::Anchor::MiddleCenter, {360, 480}, {240, 48});
   view.m_OwnedCount = &owned.object();

@@ -60,11 +60,6 @@ void Report(const IBehaviour& owner, PlayerActionType type) {
     http->WWW(std::make_shared<PlayerNotifyActionAuth>(type, ""));
 }
 
-// The list's cells: four to a row across the portrait canvas, so that ten cards and their rarity headings
-// take four rows, each cell holding a face of the size below.
-const layouts::CardListGrid kListGrid{4, {164, 228}, {8, 8}};
-// 160 x 224, with its name and numbers in type large enough to read.
-constexpr ConstDefines::CardDisplayType kListFace = ConstDefines::CardDisplayType::Type_07;
 
 bool IsSelect01(const UIAnswerPtr& answer) {
   const auto* dialog = dynamic_cast<const UIAnswer::SystemDialog*>(answer.get());
@@ -125,7 +120,7 @@ std::shared_ptr<TutorialGachaResultViewModel> TutorialGachaResultPresenter::Crea
     const PlayerTutorialGacha::Result* drawn) const {
   auto model = std::make_shared<TutorialGachaResultViewModel>();
   model->items = GachaResultRows(GachaDrawnCards(tutorial_gacha::AsSpin(drawn).get()), tutorial_gacha::SleevesOf(result));
-  for (CardListScrollViewItemData& row : model->items) row.cardListDisplayType = tutorial_gacha::kListFace;
+  for (CardListScrollViewItemData& row : model->items) row.cardListDisplayType = layouts::kPortraitCardFace;
   return model;
 }
 
@@ -263,10 +258,10 @@ void RegisterTutorialGachaLayouts(eng::PrefabRegistry& registry) {
     title.Rect(eng::Anchor::TopCenter, {0, -70}, {640, 60});
     view.m_Title = &layouts::OutlinedLabel(title);
     view.m_Title->SetFontSize(36);
-    // The grid of 4 x 164 + 3 x 8 = 680 wide between the margins, 4 x 228 + 3 x 8 = 936 high.
+    // Ten cards and their rarity headings take four rows: 4 x 228 + 3 x 8 = 936 high.
     eng::PrefabNode cards = root.Child("CardList");
     cards.Rect(eng::Anchor::StretchAll, {0, 20}, {-40, -290});
-    view.m_CardListScrollView = &layouts::CardListScrollViewLayout(cards, tutorial_gacha::kListGrid);
+    view.m_CardListScrollView = &layouts::CardListScrollViewLayout(cards, layouts::kPortraitCardGrid);
     // The list's hit area draws nothing.
     if (auto* hit = cards.object().GetComponent<eng::ui::Image>()) hit->SetColor({0, 0, 0, 0});
     // Side by side under the list, on dark art so that their white labels read.

@@ -82,6 +82,11 @@ struct CardListGrid {
   eng::Vector2 itemSize{160, 224};
   eng::Vector2 margin{10, 10};
 };
+// Four cells to a row across the 720-wide portrait canvas (4 x 164 + 3 x 8 = 680), each holding a face of
+// `kPortraitCardFace`: the draw results' lists.
+inline const CardListGrid kPortraitCardGrid{4, {164, 228}, {8, 8}};
+// 160 x 224, with its name and numbers in type large enough to read.
+constexpr ConstDefines::CardDisplayType kPortraitCardFace = ConstDefines::CardDisplayType::Type_07;
 // A card list with its cell template on `root`: a grid of card cells, 5 to a row unless `grid` says otherwise.
 CardListScrollView& CardListScrollViewLayout(eng::PrefabNode root, const CardListGrid& grid = {});
 }  // namespace layouts
