@@ -302,8 +302,13 @@ TEST(BattleSelectCounterTest, TheWindowAndTheDetailOfBothCardsReadInsideTheCanva
     for (const auto* text : box->GetComponentsInChildren<eng::ui::Text>())
       if (!text->text().empty()) EXPECT_EQ(legibility::Problems(*text, dialog_parts::kPanel), "");
   }
+  taken.push_back(dialog_checks::RectOf(part("Header")));
   for (const eng::Rect& face : faces)
     for (const eng::Rect& free : taken) EXPECT_FALSE(legibility::Overlap(face, free));
+  const eng::Transform* toggle = shown.transform().Find("OriginToggle");
+  ASSERT_NE(toggle, nullptr);
+  faces.insert(faces.end(), taken.begin(), taken.end());
+  for (const eng::Rect& other : faces) EXPECT_FALSE(legibility::Overlap(dialog_checks::RectOf(toggle->sceneObject()), other));
 }
 
 }  // namespace counter_test

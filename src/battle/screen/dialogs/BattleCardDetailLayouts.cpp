@@ -66,14 +66,16 @@ void BuildCardDetailView(eng::PrefabBuilder& b) {
   view.m_LargeObjs.emplace_back(&large.object());
   // Small faces side by side in the upper half, the own on the left; their skill boxes under them. A large
   // face sits above its boxes. Everything stays inside the portrait canvas's width.
-  view.m_YourAnchor = &DetailAnchor(root, "YourAnchor", eng::Anchor::MiddleCenter, {-175, 260}, {250, 350});
-  view.m_OpponentAnchor = &DetailAnchor(root, "OpponentAnchor", eng::Anchor::MiddleCenter, {175, 260}, {250, 350});
-  view.m_LargeAnchor = &DetailAnchor(root, "LargeAnchor", eng::Anchor::MiddleCenter, {0, 260}, {250, 350});
+  view.m_YourAnchor = &DetailAnchor(root, "YourAnchor", eng::Anchor::MiddleCenter, {-175, 245}, {250, 350});
+  view.m_OpponentAnchor = &DetailAnchor(root, "OpponentAnchor", eng::Anchor::MiddleCenter, {175, 245}, {250, 350});
+  view.m_LargeAnchor = &DetailAnchor(root, "LargeAnchor", eng::Anchor::MiddleCenter, {0, 245}, {250, 350});
   // The small faces' boxes leave the lower part to the counter window's row and buttons.
   view.m_SkillAnchor = &SkillColumn(root, "SkillAnchor", {0, -55}, {660, 236});
   view.m_LargeSkillAnchor = &SkillColumn(root, "LargeSkillAnchor", {0, -200}, {660, 520});
+  // Above the faces, below the HUD's top buttons and the counter window's header; the bottom row is the
+  // windows' buttons'.
   eng::PrefabNode toggle = root.Child("OriginToggle");
-  toggle.Rect(eng::Anchor::BottomRight, {-130, 60}, {220, 60});
+  toggle.Rect(eng::Anchor::TopRight, {-130, -182}, {220, 56});
   toggle.Add<eng::ui::Image>().SetColor(dialog_parts::kQuietButton);
   auto& control = toggle.Add<eng::ui::Toggle>();
   control.SetIsOnWithoutNotify(false);
