@@ -18,6 +18,8 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/Controls.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/tween/TransformTweens.h"
 #include "ui/T.h"
 #include "ui/layouts/WindowLayouts.h"
@@ -454,7 +456,17 @@ void RegisterBattleTutorialLayouts(eng::PrefabRegistry& registry) {
   AddTemplate(registry, PathUtility::GetLocalUIPrefabTutorialPath(BattleTutorialMessagePresenter::kViewAsset),
               [](eng::PrefabBuilder& b) {
                 auto& view = OverlayRoot<BattleTutorialMessageView>(b, BattleTutorialMessagePresenter::kViewAsset);
-                view.m_Message = &TextNode(NodeOf(view), "Message", {0, -300}, {900, 200});
+                // A dark box inside the portrait canvas's width, so the whole line reads over the field.
+                eng::PrefabNode box = NodeOf(view).Child("MessageBox");
+                box.Rect(eng::Anchor::MiddleCenter, {0, -300}, {660, 200});
+                auto& backing = box.Add<eng::ui::Image>();
+                backing.SetColor(eng::Color(0.08f, 0.09f, 0.14f, 0.92f));
+                backing.raycastTarget = false;
+                eng::ui::Text& message = TextNode(box, "Message", {0, 0}, {620, 180});
+                message.SetFontSize(26);
+                message.SetAlignment(eng::ui::TextAnchor::MiddleCenter);
+                message.raycastTarget = false;
+                view.m_Message = &message;
               });
   for (const char* name : {BattleTutorialManualPresenter::kViewAsset, BattleTutorialManualMiniPresenter::kViewAsset}) {
     const std::string asset = name;

@@ -11,6 +11,8 @@
 #include "battle/screen/dialogs/BattleCardDetailUtility.h"
 #include "battle/rules/FakeFieldObject.h"
 #include "battle/screen/DetailWorld.h"
+#include "battle/screen/DialogChecks.h"
+#include "battle/screen/dialogs/BattleDialogParts.h"
 #include "data/master/MEffect.h"
 #include "features/deck/ICardExtension.h"
 #include "features/deck/card/CardView.h"
@@ -356,4 +358,46 @@ TEST(BattleCardDetailTest, TheLineCurveRunsFromTheRelicToTheTileAndPassesRepeat)
 }
 
 }  // namespace
+}  // namespace Vantor::Tests
+
+namespace Vantor::Tests {
+
+// A small and a large face, their skill boxes and the origin toggle all stay on the portrait canvas, the
+// boxes under the faces and not over them, each box's text and the toggle's caption light on dark.
+TEST(BattleCardDetailTest, SmallAndLargeFacesAndTheirBoxesReadInsideTheCanvas) {
+  DetailWorld w;
+  dialog_checks::UsePhrases({{"Battle_CardDetailOrigin", "Printed values"}});
+  ASSERT_NE(w.OpenHud(), nullptr);
+  w.hud().OpenCardDetail(BattleCardDetailViewModel::Build(
+                             BattleCardDetailModel::Build(Detail::FieldYour, 9, DetailWorld::Card(kGolemId)), false),
+                         false);
+  for (bool large : {false, true}) {
+    SCOPED_TRACE(large ? "large" : "small");
+    BattleCardDetailPresenter* detail = w.Detail();
+    ASSERT_NE(detail, nullptr);
+    BattleCardDetailView& view = *detail->view();
+    CardView* face = Face(*detail, 0);
+    ASSERT_NE(face, nullptr);
+    const eng::Rect canvas = dialog_checks::RectOf(view.sceneObject());
+    ASSERT_FLOAT_EQ(canvas.width, 720);
+    EXPECT_EQ(dialog_checks::OutsideCanvas(view.sceneObject(), canvas), std::vector<std::string>{});
+    EXPECT_EQ(dialog_checks::UnresolvedCaptions(view.sceneObject()), std::vector<std::string>{});
+    const eng::Rect faceRect = dialog_checks::RectOf(face->sceneObject());
+    eng::Transform* boxes = large ? view.largeSkillAnchor() : view.skillAnchor();
+    ASSERT_GT(boxes->childCount(), 0);
+    for (int i = 0; i < boxes->childCount(); ++i) {
+      const eng::SceneObject& box = boxes->GetChild(i).sceneObject();
+      EXPECT_FALSE(legibility::Overlap(dialog_checks::RectOf(box), faceRect));
+      for (const auto* text : box.GetComponentsInChildren<eng::ui::Text>())
+        if (!text->text().empty()) EXPECT_EQ(legibility::Problems(*text, dialog_parts::kPanel), "");
+    }
+    const eng::Transform* toggle = view.transform().Find("OriginToggle");
+    ASSERT_NE(toggle, nullptr);
+    const auto* caption = toggle->Find("Label")->sceneObject().GetComponent<eng::ui::Text>();
+    EXPECT_EQ(caption->text(), "Printed values");
+    EXPECT_EQ(legibility::Problems(*caption, toggle->sceneObject().GetComponent<eng::ui::Image>()->color()), "");
+    if (!large) face->OnPressCard();
+  }
+}
+
 }  // namespace Vantor::Tests

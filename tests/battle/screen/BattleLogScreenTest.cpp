@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/screen/DialogChecks.h"
 #include "battle/screen/LogWorld.h"
 #include "battle/screen/dialogs/BattleCardDetailPresenter.h"
 #include "battle/screen/log/BattleLogPresenter.h"
@@ -260,3 +261,46 @@ TEST(BattleLogScreenTest, TheCloseButtonClosesDetailAndScreenAndTheScreenStopsLi
 
 }  // namespace battle_log_screen_test
 }  // namespace Vantor::Tests
+
+namespace Vantor::Tests::battle_log_screen_test {
+
+// The log reads over the battle: its title and close button captioned, the list inside the canvas on a
+// dark ground, and each row's line light on its side's colour over that ground.
+TEST(BattleLogScreenTest, TheWindowAndItsLinesReadInsideTheCanvas) {
+  LogScreenWorld w;
+  dialog_checks::UsePhrases({{"Battle_LogTitle", "Battle log"}, {"Common_Close", "Close"}});
+  w.logManager.AddBattleLogTurnStart(3);
+  w.Publish({LogWorld::Entry(BattleLogType::Main_Summon, 10, kLogGolem, 0, {"Golem"}),
+             LogWorld::Entry(BattleLogType::Sub_Damage, 10, kLogGolem, 0, {"Golem", "2"})});
+  BattleLogPresenter* log = w.Open();
+  ASSERT_NE(log, nullptr);
+  const eng::SceneObject& root = log->view()->sceneObject();
+  const eng::Rect canvas = dialog_checks::RectOf(root);
+  ASSERT_FLOAT_EQ(canvas.width, 720);
+  EXPECT_EQ(dialog_checks::UnresolvedCaptions(root), std::vector<std::string>{});
+  const auto* close = root.transform().Find("CloseButton")->sceneObject().GetComponent<CommonButtonViewItem>();
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(dialog_checks::ButtonProblems(*close, "Close"), "");
+  const eng::SceneObject& list = LogScreenWorld::List(*log).sceneObject();
+  EXPECT_TRUE(legibility::Inside(dialog_checks::RectOf(list), canvas));
+  EXPECT_TRUE(legibility::Inside(dialog_checks::RectOf(close->sceneObject()), canvas));
+  EXPECT_FALSE(legibility::Overlap(dialog_checks::RectOf(list), dialog_checks::RectOf(close->sceneObject())));
+
+  const eng::Color ground = legibility::Over(list.GetComponent<eng::ui::Image>()->color(), eng::Color(0, 0, 0, 1));
+  int lines = 0;
+  for (size_t i = 0; i < LogScreenWorld::Rows(*log); ++i) {
+    BattleLogScrollViewItem& row = LogScreenWorld::Row(*log, i);
+    for (BattleLogParts* parts : {row.m_BattleLogMain.get(), row.m_BattleLogSub.get()}) {
+      if (!parts || !parts->sceneObject().activeInHierarchy()) continue;
+      for (eng::SceneObject* side : {parts->m_BGYourColor.get(), parts->m_BGEnemyColor.get()}) {
+        if (!side->activeInHierarchy()) continue;
+        const eng::Color under = legibility::Over(side->GetComponent<eng::ui::Image>()->color(), ground);
+        EXPECT_EQ(legibility::Problems(*parts->m_LogText, under), "");
+        ++lines;
+      }
+    }
+  }
+  EXPECT_EQ(lines, 2);
+}
+
+}  // namespace Vantor::Tests::battle_log_screen_test

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "battle/screen/BattleMenuPlayerDetail.h"
+#include "battle/screen/dialogs/BattleDialogParts.h"
 #include "battle/screen/dialogs/BattleMenuPresenter.h"
+#include "battle/screen/DialogChecks.h"
 #include "battle/screen/hud/BattleHelpPresenter.h"
 #include "battle/screen/hud/BattleStageRuleView.h"
 #include "core/sequence/SequenceManager.h"
@@ -343,3 +345,65 @@ TEST(BattleMenuTest, BackToTheBattleClosesTheMenu) {
 
 }  // namespace battle_menu_test
 }  // namespace Vantor::Tests
+
+namespace Vantor::Tests::battle_menu_test {
+
+// Whoever opens the menu must tell its buttons apart by eye: each captioned with its phrase on a dark
+// ground, none off the portrait canvas, none over another, under the menu's title.
+TEST(BattleMenuTest, EveryShownButtonReadsItsActionInsideTheCanvas) {
+  struct Row {
+    const char* name;
+    std::optional<BattleType> type;
+    std::vector<std::pair<const char*, const char*>> buttons;
+  };
+  const Row rows[] = {
+      {"rank", BattleType::Rank,
+       {{"Retire", "Retire"}, {"Setting", "Settings"}, {"ReturnBattle", "Back to battle"}, {"Help", "Help"}}},
+      {"puzzle", BattleType::Puzzle,
+       {{"Retire", "Retire"}, {"Setting", "Settings"}, {"ReturnBattle", "Back to battle"}, {"Help", "Help"},
+        {"RetryPuzzle", "Retry"}}},
+      {"replay", BattleType::Replay, {{"ReturnBattle", "Back to battle"}, {"Help", "Help"}, {"CancelReplay", "Stop replay"}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    MenuWorld w;
+    dialog_checks::UsePhrases({{"Battle_MenuTitle", "Battle menu"},
+                               {"Battle_MenuRetireTitle", "Retire"},
+                               {"Menu_Setting", "Settings"},
+                               {"Battle_MenuReturnBattle", "Back to battle"},
+                               {"Common_Help", "Help"},
+                               {"Battle_MenuRetryTitle", "Retry"},
+                               {"Battle_MenuReconnection", "Resync"},
+                               {"Battle_MenuCancelReplay", "Stop replay"}});
+    BattleMenuPresenter* menu = w.Open(row.type);
+    ASSERT_NE(menu, nullptr);
+    const eng::SceneObject& root = menu->view()->sceneObject();
+    const eng::Rect canvas = dialog_checks::RectOf(root);
+    ASSERT_FLOAT_EQ(canvas.width, 720);
+    EXPECT_EQ(dialog_checks::UnresolvedCaptions(root), std::vector<std::string>{});
+
+    std::vector<eng::Rect> shown;
+    for (const auto& [group, caption] : row.buttons) {
+      SCOPED_TRACE(group);
+      const eng::Transform* found = root.transform().Find(std::string(group) + "/Button");
+      ASSERT_NE(found, nullptr);
+      const eng::SceneObject* object = &found->sceneObject();
+      ASSERT_TRUE(object->activeInHierarchy());
+      const auto* button = object->GetComponent<CommonButtonViewItem>();
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(dialog_checks::ButtonProblems(*button, caption), "");
+      const eng::Rect rect = dialog_checks::RectOf(*object);
+      EXPECT_TRUE(legibility::Inside(rect, canvas));
+      for (const eng::Rect& other : shown) EXPECT_FALSE(legibility::Overlap(rect, other));
+      shown.push_back(rect);
+    }
+    const eng::Transform* title = root.transform().Find("Title");
+    ASSERT_NE(title, nullptr);
+    const auto* text = title->sceneObject().GetComponent<eng::ui::Text>();
+    EXPECT_EQ(text->text(), "Battle menu");
+    EXPECT_EQ(legibility::Problems(*text, dialog_parts::kPanel), "");
+    EXPECT_EQ(dialog_checks::OutsideCanvas(root, canvas), std::vector<std::string>{});
+  }
+}
+
+}  // namespace Vantor::Tests::battle_menu_test

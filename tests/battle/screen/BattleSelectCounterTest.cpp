@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "battle/flow/BattleRequests.h"
+#include "battle/screen/DialogChecks.h"
 #include "battle/screen/SkillWorld.h"
+#include "battle/screen/dialogs/BattleDialogParts.h"
 #include "battle/screen/dialogs/BattleSelectCounterPresenter.h"
 
 namespace counter_test {
@@ -235,4 +237,78 @@ TEST(BattleSelectCounterTest, ClosingOrKillingStopsTheCountdownAndTheTurnEndSend
 }
 
 }  // namespace
+}  // namespace counter_test
+
+namespace counter_test {
+
+namespace dialog_checks = Vantor::Tests::dialog_checks;
+namespace dialog_parts = Vantor::dialog_parts;
+
+// The counter window tells what it asks and what each button does, and it shares the screen with the card
+// detail that shows both cards: nothing of either leaves the portrait canvas, and the faces and the skill
+// boxes of the detail leave the row of candidates and the buttons free.
+TEST(BattleSelectCounterTest, TheWindowAndTheDetailOfBothCardsReadInsideTheCanvas) {
+  CounterWorld w;
+  dialog_checks::UsePhrases({{"Battle_SelectCounterTitle", "Counter? Choose the card to answer with"},
+                             {"Common_Cancel", "Cancel"},
+                             {"Common_SkillType_Counter", "Counter"},
+                             {"Battle_PagerPrev", "<"},
+                             {"Battle_PagerNext", ">"},
+                             {"Battle_CardDetailOrigin", "Printed values"}});
+  auto window = w.Open({11, 12});
+  ASSERT_TRUE(window);
+  window->view()->OnSelectItem(1);
+  w.host.Seconds(0.5);
+  const BattleCardDetailViewModel* detail = w.Detail();
+  ASSERT_NE(detail, nullptr);
+  ASSERT_EQ(detail->models.size(), 2u);
+
+  const eng::SceneObject& root = window->view()->sceneObject();
+  const eng::Rect canvas = dialog_checks::RectOf(root);
+  ASSERT_FLOAT_EQ(canvas.width, 720);
+  EXPECT_EQ(dialog_checks::UnresolvedCaptions(root), std::vector<std::string>{});
+  const auto part = [&](const char* path) -> const eng::SceneObject& {
+    const eng::Transform* found = root.transform().Find(path);
+    EXPECT_NE(found, nullptr) << path;
+    return found ? found->sceneObject() : root;
+  };
+  const auto* title = part("Header/Title").GetComponent<eng::ui::Text>();
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->text(), "Counter? Choose the card to answer with");
+  EXPECT_EQ(legibility::Problems(*title, dialog_parts::kPanel), "");
+  const std::pair<const char*, const char*> buttons[] = {{"CancelButton", "Cancel"}, {"CounterButton", "Counter"}};
+  std::vector<eng::Rect> taken{dialog_checks::RectOf(part("CounterScrollView"))};
+  for (const auto& [name, caption] : buttons) {
+    EXPECT_EQ(dialog_checks::ButtonProblems(*part(name).GetComponent<CommonButtonViewItem>(), caption), "");
+    taken.push_back(dialog_checks::RectOf(part(name)));
+  }
+  for (const char* name : {"Header", "CounterScrollView", "CancelButton", "CounterButton", "PrevArea", "NextArea"})
+    EXPECT_TRUE(legibility::Inside(dialog_checks::RectOf(part(name)), canvas)) << name;
+
+  BattleCardDetailView& shown = *w.hud().cardDetailPresenter->view();
+  EXPECT_EQ(dialog_checks::OutsideCanvas(shown.sceneObject(), canvas), std::vector<std::string>{});
+  std::vector<eng::Rect> faces;
+  for (eng::Transform* anchor : {shown.yourAnchor(), shown.opponentAnchor()}) {
+    ASSERT_EQ(anchor->childCount(), 1) << anchor->sceneObject().name();
+    faces.push_back(dialog_checks::RectOf(anchor->GetChild(0).sceneObject()));
+  }
+  EXPECT_FALSE(legibility::Overlap(faces[0], faces[1]));
+  std::vector<const eng::SceneObject*> boxes;
+  for (int i = 0; i < shown.skillAnchor()->childCount(); ++i) boxes.push_back(&shown.skillAnchor()->GetChild(i).sceneObject());
+  EXPECT_FALSE(boxes.empty());
+  for (const eng::SceneObject* box : boxes) {
+    for (const eng::Rect& face : faces) EXPECT_FALSE(legibility::Overlap(dialog_checks::RectOf(*box), face));
+    for (const eng::Rect& free : taken) EXPECT_FALSE(legibility::Overlap(dialog_checks::RectOf(*box), free));
+    for (const auto* text : box->GetComponentsInChildren<eng::ui::Text>())
+      if (!text->text().empty()) EXPECT_EQ(legibility::Problems(*text, dialog_parts::kPanel), "");
+  }
+  taken.push_back(dialog_checks::RectOf(part("Header")));
+  for (const eng::Rect& face : faces)
+    for (const eng::Rect& free : taken) EXPECT_FALSE(legibility::Overlap(face, free));
+  const eng::Transform* toggle = shown.transform().Find("OriginToggle");
+  ASSERT_NE(toggle, nullptr);
+  faces.insert(faces.end(), taken.begin(), taken.end());
+  for (const eng::Rect& other : faces) EXPECT_FALSE(legibility::Overlap(dialog_checks::RectOf(toggle->sceneObject()), other));
+}
+
 }  // namespace counter_test

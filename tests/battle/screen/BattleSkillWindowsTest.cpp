@@ -8,9 +8,11 @@
 #include "battle/flow/BattleRequests.h"
 #include "battle/rules/FakeFieldObject.h"
 #include "battle/rules/FieldBuffType.h"
+#include "battle/screen/DialogChecks.h"
 #include "battle/screen/RericTile.h"
 #include "battle/screen/SkillWorld.h"
 #include "battle/screen/dialogs/BattleActiveSkillPresenter.h"
+#include "battle/screen/dialogs/BattleDialogParts.h"
 #include "battle/screen/dialogs/BattleSelectTargetPresenter.h"
 
 namespace skillwindows_test {
@@ -430,6 +432,53 @@ TEST(BattleSkillWindowsTest, AUnitWithoutItsSkillsRecordShowsTheEmptyWindowAndSe
   w.hub.NotifySkillTarget(w.Avatar(true));
   w.host.Frames(2);
   EXPECT_TRUE(w.SentIds().empty());
+}
+
+// The window shares the screen with the unit's card detail: its panel and buttons stay inside the canvas,
+// clear of the detail's face and boxes, each caption telling what the button does, the texts light on dark.
+TEST(BattleSkillWindowsTest, TheWindowAndTheUnitsDetailReadSideBySideInsideTheCanvas) {
+  namespace checks = Tests::dialog_checks;
+  SkillWorld w;
+  checks::UsePhrases({{"Battle_ActiveSkillUse", "Use skill"}, {"Common_Cancel", "Cancel"}});
+  FieldPermanent* mage = w.Skilled(kMageUid, 2, 2, false);
+  ASSERT_NE(mage, nullptr);
+  w.hud().OpenCardDetail(
+      BattleCardDetailViewModel::Build(BattleCardDetailModel::Build(BattleCardDetailType::FieldYour, *mage), false),
+      false);
+  OpenSkill window = OpenWindow(w, *mage);
+  ASSERT_TRUE(window);
+  w.host.Seconds(0.5);
+  BattleActiveSkillView& view = *window->view();
+  const eng::SceneObject& root = view.sceneObject();
+  const eng::Rect canvas = checks::RectOf(root);
+  ASSERT_FLOAT_EQ(canvas.width, 720);
+  EXPECT_EQ(checks::OutsideCanvas(root, canvas), std::vector<std::string>{});
+  EXPECT_EQ(checks::UnresolvedCaptions(root), std::vector<std::string>{});
+  const auto* use = view.skillExecButton()->sceneObject().GetComponent<CommonButtonViewItem>();
+  ASSERT_NE(use, nullptr);
+  EXPECT_EQ(checks::ButtonProblems(*use, "Use skill"), "");
+  for (const eng::ui::Text* text : {view.skillName.get(), view.skillDescription.get(), view.skillMana.get()})
+    EXPECT_EQ(legibility::Problems(*text, dialog_parts::kPanel), "");
+
+  ASSERT_TRUE(w.hud().cardDetailPresenter && w.hud().cardDetailPresenter->view());
+  BattleCardDetailView& detail = *w.hud().cardDetailPresenter->view();
+  std::vector<const eng::SceneObject*> shown;
+  for (eng::Transform* anchor : {detail.yourAnchor(), detail.skillAnchor()})
+    for (int i = 0; i < anchor->childCount(); ++i) shown.push_back(&anchor->GetChild(i).sceneObject());
+  ASSERT_FALSE(shown.empty()) << "the face";
+  const eng::Transform* panel = root.transform().Find("SkillPanel");
+  ASSERT_NE(panel, nullptr);
+  for (const eng::SceneObject* part : shown) {
+    EXPECT_FALSE(legibility::Overlap(checks::RectOf(*part), checks::RectOf(panel->sceneObject()))) << part->name();
+    EXPECT_FALSE(legibility::Overlap(checks::RectOf(*part), checks::RectOf(use->sceneObject()))) << part->name();
+  }
+  // Aiming puts the cancel button in the execute button's place.
+  view.OnPressDecide();
+  w.host.Frames(2);
+  const auto* cancel = view.skillCancel()->GetComponent<CommonButtonViewItem>();
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_EQ(checks::ButtonProblems(*cancel, "Cancel"), "");
+  EXPECT_TRUE(legibility::Inside(checks::RectOf(cancel->sceneObject()), canvas));
 }
 
 }  // namespace

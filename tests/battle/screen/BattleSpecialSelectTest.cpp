@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/flow/BattleRequests.h"
+#include "battle/screen/DialogChecks.h"
 #include "battle/screen/SpecialWorld.h"
 #include "battle/screen/dialogs/BattleSpecialSelectPresenter.h"
 #include "assets/PathUtility.h"
@@ -222,3 +223,48 @@ TEST(BattleSpecialSelectTest, TheOpponentsNameIsShownAsWrittenAndMissingPictures
 
 }  // namespace special_select_test
 }  // namespace Vantor::Tests
+
+namespace Vantor::Tests::special_select_test {
+
+// The choice before the battle tells what it asks and what the button does; the chosen special's name and
+// text are light on the dark ground; the parts stack inside the canvas without covering one another.
+TEST(BattleSpecialSelectTest, TheChoiceReadsInsideTheCanvas) {
+  SelectWorld w;
+  dialog_checks::UsePhrases({{"Battle_SpecialSelectTitle", "Choose your special"},
+                             {"Common_Decide", "OK"},
+                             {"Battle_PagerPrev", "<"},
+                             {"Battle_PagerNext", ">"}});
+  BattleSpecialSelectPresenter* dialog = w.Open({kFlareSpecialId, kRallyId, kBlastId});
+  ASSERT_NE(dialog, nullptr);
+  w.Settle();
+  BattleSpecialSelectView& view = *dialog->view();
+  const eng::SceneObject& root = view.sceneObject();
+  const eng::Rect canvas = dialog_checks::RectOf(root);
+  ASSERT_FLOAT_EQ(canvas.width, 720);
+  EXPECT_EQ(dialog_checks::UnresolvedCaptions(root), std::vector<std::string>{});
+  const eng::Color ground = root.transform().Find("BackGround")->sceneObject().GetComponent<eng::ui::Image>()->color();
+  for (const eng::ui::Text* text : {view.specialName(), view.specialDescription()})
+    EXPECT_EQ(legibility::Problems(*text, ground), "");
+  const auto* decide = root.transform().Find("DecideButton")->sceneObject().GetComponent<CommonButtonViewItem>();
+  EXPECT_EQ(dialog_checks::ButtonProblems(*decide, "OK"), "");
+  std::vector<const eng::SceneObject*> parts;
+  for (const char* name : {"Title", "OpponentAnchor", "SpecialName", "SpecialDescription", "SpecialScrollView",
+                           "DecideButton", "MenuPrevArea", "MenuNextArea"}) {
+    const eng::Transform* part = root.transform().Find(name);
+    ASSERT_NE(part, nullptr) << name;
+    parts.push_back(&part->sceneObject());
+    EXPECT_EQ(dialog_checks::OutsideCanvas(part->sceneObject(), canvas), std::vector<std::string>{}) << name;
+  }
+  // The opponent's block reaches beyond its own rect: its parts' reach is what must stay clear.
+  for (size_t i = 0; i < parts.size(); ++i)
+    for (const eng::ui::Graphic* g : i == 1 ? std::vector<eng::ui::Graphic*>{} : parts[1]->GetComponentsInChildren<eng::ui::Graphic>())
+      EXPECT_FALSE(legibility::Overlap(dialog_checks::RectOf(g->sceneObject()), dialog_checks::RectOf(*parts[i])))
+          << g->sceneObject().name() << " over " << parts[i]->name();
+  parts.erase(parts.begin() + 1);
+  for (size_t i = 0; i < parts.size(); ++i)
+    for (size_t j = i + 1; j < parts.size(); ++j)
+      EXPECT_FALSE(legibility::Overlap(dialog_checks::RectOf(*parts[i]), dialog_checks::RectOf(*parts[j])))
+          << parts[i]->name() << " over " << parts[j]->name();
+}
+
+}  // namespace Vantor::Tests::special_select_test

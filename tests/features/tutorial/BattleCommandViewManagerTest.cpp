@@ -16,6 +16,9 @@
 #include "features/tutorial/BattleTutorialOverlays.h"
 #include "features/tutorial/TutorialBattleCache.h"
 #include "features/tutorial/TutorialManager.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "support/Legibility.h"
 #include "platform/engine/core/World.h"
 #include "platform/testing/Host.h"
 #include "platform/testing/LogCapture.h"
@@ -323,6 +326,28 @@ TEST(BattleCommandViewManagerScreenTest, ACardNavigationPointsWhereTheCardsFaceS
   face.SetPosition({200, 0, 0});
   const eng::Vector3 right = w.views->GetNavigationPosition(target);
   EXPECT_GT(right.x, left.x + 1) << "the point follows the face, not the node's parent transform";
+}
+
+// The tutorial's line is read whole over the field: wrapped inside its box, the box inside the portrait
+// canvas, light text on the dark box.
+TEST(BattleCommandViewManagerScreenTest, TheMessageReadsWholeInsideTheCanvas) {
+  ScreenWorld w;
+  const std::string line = "Play the card from your hand onto the glowing tile, then end your turn.";
+  w.Open({Message(line)});
+  w.views->OpenCommandView();
+  auto* message = dynamic_cast<BattleTutorialMessagePresenter*>(w.views->messagePresenter.get());
+  ASSERT_NE(message, nullptr);
+  ASSERT_TRUE(w.UntilSelect(*message));
+  const eng::ui::Text& text = *message->view()->m_Message;
+  EXPECT_EQ(text.text(), line);
+  const eng::SceneObject& box = text.transform().parent()->sceneObject();
+  const eng::ui::Image* ground = box.GetComponent<eng::ui::Image>();
+  ASSERT_NE(ground, nullptr);
+  EXPECT_EQ(legibility::Problems(text, ground->color()), "");
+  const eng::Rect canvas = legibility::WorldRect(*message->view()->sceneObject().rectTransform());
+  ASSERT_FLOAT_EQ(canvas.width, 720);
+  EXPECT_TRUE(legibility::Inside(legibility::WorldRect(*box.rectTransform()), canvas));
+  EXPECT_TRUE(legibility::Inside(legibility::WorldRect(text.rectTransform()), legibility::WorldRect(*box.rectTransform())));
 }
 
 }  // namespace navigation_test

@@ -5,11 +5,13 @@
 #include "assets/PathUtility.h"
 #include "battle/screen/dialogs/BattleCardDatailRelicLine.h"
 #include "battle/screen/dialogs/BattleCardDetailPresenter.h"
+#include "battle/screen/dialogs/BattleDialogParts.h"
 #include "battle/screen/dialogs/BattleCemeteryPresenter.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Layout.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
@@ -36,6 +38,18 @@ eng::ui::Text& DetailText(const eng::PrefabNode& parent, const char* name, eng::
   return node.Add<eng::ui::Text>();
 }
 
+// A column the skill text boxes stack down from its top, one under the other.
+eng::Transform& SkillColumn(const eng::PrefabNode& parent, const char* name, eng::Vector2 position, eng::Vector2 size) {
+  eng::PrefabNode node = parent.Child(name);
+  node.Rect(eng::Anchor::MiddleCenter, position, size);
+  auto& column = node.Add<eng::ui::VerticalLayoutGroup>();
+  column.spacing = 8;
+  column.childAlignment = eng::ui::TextAnchor::UpperCenter;
+  column.childControlHeight = false;
+  column.childForceExpandHeight = false;
+  return node.transform();
+}
+
 void BuildCardDetailView(eng::PrefabBuilder& b) {
   eng::PrefabNode root = b.Root(BattleCardDetailView::kViewAsset);
   root.Rect(eng::Anchor::StretchAll);
@@ -50,26 +64,35 @@ void BuildCardDetailView(eng::PrefabBuilder& b) {
   eng::PrefabNode large = root.Child("LargeDecoration");
   large.Rect(eng::Anchor::StretchAll);
   view.m_LargeObjs.emplace_back(&large.object());
-  view.m_YourAnchor = &DetailAnchor(root, "YourAnchor", eng::Anchor::MiddleLeft, {220, -80}, {240, 340});
-  view.m_OpponentAnchor = &DetailAnchor(root, "OpponentAnchor", eng::Anchor::MiddleRight, {-220, 80}, {240, 340});
-  view.m_LargeAnchor = &DetailAnchor(root, "LargeAnchor", eng::Anchor::MiddleCenter, {-160, 0}, {360, 500});
-  view.m_SkillAnchor = &DetailAnchor(root, "SkillAnchor", eng::Anchor::MiddleCenter, {0, 0}, {360, 400});
-  view.m_LargeSkillAnchor = &DetailAnchor(root, "LargeSkillAnchor", eng::Anchor::MiddleCenter, {240, 0}, {360, 500});
+  // Small faces side by side in the upper half, the own on the left; their skill boxes under them. A large
+  // face sits above its boxes. Everything stays inside the portrait canvas's width.
+  view.m_YourAnchor = &DetailAnchor(root, "YourAnchor", eng::Anchor::MiddleCenter, {-175, 245}, {250, 350});
+  view.m_OpponentAnchor = &DetailAnchor(root, "OpponentAnchor", eng::Anchor::MiddleCenter, {175, 245}, {250, 350});
+  view.m_LargeAnchor = &DetailAnchor(root, "LargeAnchor", eng::Anchor::MiddleCenter, {0, 245}, {250, 350});
+  // The small faces' boxes leave the lower part to the counter window's row and buttons.
+  view.m_SkillAnchor = &SkillColumn(root, "SkillAnchor", {0, -55}, {660, 236});
+  view.m_LargeSkillAnchor = &SkillColumn(root, "LargeSkillAnchor", {0, -200}, {660, 520});
+  // Above the faces, below the HUD's top buttons and the counter window's header; the bottom row is the
+  // windows' buttons'.
   eng::PrefabNode toggle = root.Child("OriginToggle");
-  toggle.Rect(eng::Anchor::BottomRight, {-120, 60}, {160, 60});
-  toggle.Add<eng::ui::Image>();
+  toggle.Rect(eng::Anchor::TopRight, {-130, -182}, {220, 56});
+  toggle.Add<eng::ui::Image>().SetColor(dialog_parts::kQuietButton);
   auto& control = toggle.Add<eng::ui::Toggle>();
   control.SetIsOnWithoutNotify(false);
   control.onValueChanged.AddPersistentListener(view, &BattleCardDetailView::OnChangedDispParam);
+  dialog_parts::Caption(dialog_parts::Label(toggle, "Label", eng::Anchor::StretchAll, {0, 0}, {-12, 0}, 20),
+                        "Battle_CardDetailOrigin");
 }
 
 void BuildSkillTextBox(eng::PrefabBuilder& b) {
   eng::PrefabNode root = b.Root(BattleCardDetailSkillView::kViewAsset);
-  root.Rect(eng::Anchor::TopCenter, {0, 0}, {360, 120});
-  root.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 0.8f));
+  root.Rect(eng::Anchor::TopCenter, {0, 0}, {660, 114});
+  root.Add<eng::ui::Image>().SetColor(dialog_parts::kPanel);
   auto& box = root.Add<BattleCardDetailSkillView>();
-  box.m_SkillName = &DetailText(root, "SkillName", eng::Anchor::StretchTop, {0, -20}, {-20, 36});
-  box.m_SkillDescription = &DetailText(root, "SkillDescription", eng::Anchor::StretchAll, {0, -20}, {-20, -50});
+  box.m_SkillName = &dialog_parts::Label(root, "SkillName", eng::Anchor::StretchTop, {0, -22}, {-24, 36}, 22,
+                                         eng::ui::TextAnchor::MiddleLeft);
+  box.m_SkillDescription = &dialog_parts::Label(root, "SkillDescription", eng::Anchor::StretchAll, {0, -20}, {-24, -52},
+                                                18, eng::ui::TextAnchor::UpperLeft);
 }
 
 void BuildRelicMarker(eng::PrefabBuilder& b, const std::string& name) {

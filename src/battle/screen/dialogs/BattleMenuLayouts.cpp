@@ -2,6 +2,7 @@
 
 #include "assets/PathUtility.h"
 #include "battle/screen/BattleMenuPlayerDetail.h"
+#include "battle/screen/dialogs/BattleDialogParts.h"
 #include "battle/screen/dialogs/BattleMenuPresenter.h"
 #include "battle/screen/hud/BattleStageRuleView.h"
 #include "platform/engine/anim/Animator.h"
@@ -25,7 +26,7 @@ eng::PrefabNode MenuNode(const eng::PrefabNode& parent, const char* name, eng::A
 }
 
 eng::ui::Text* MenuRuleText(const eng::PrefabNode& parent, const char* name, float y) {
-  return &MenuNode(parent, name, eng::Anchor::TopCenter, {0, y}, {440, 40}).Add<eng::ui::Text>();
+  return &dialog_parts::Label(parent, name, eng::Anchor::TopCenter, {0, y}, {600, 40}, 22);
 }
 
 // The rules block: title, then each rule's heading and text.
@@ -41,12 +42,18 @@ BattleStageRuleView& BuildMenuRules(eng::PrefabNode node) {
   return rules;
 }
 
-// A group with its one button, bound to the view's handler.
-eng::SceneObject& MenuButtonGroup(const eng::PrefabNode& parent, const char* name, eng::Vector2 position,
-                                  BattleMenuView& view, void (BattleMenuView::*handler)(),
-                                  eng::Ref<CommonButtonViewItem>& button) {
-  eng::PrefabNode group = MenuNode(parent, name, eng::Anchor::BottomCenter, position, {260, 80});
-  CommonButtonViewItem& item = layouts::LabelledButton(group, "Button", {0, 0});
+// Three columns of buttons across the frame; two rows above its bottom edge.
+constexpr float kColumn = 220;
+constexpr float kUpperRow = 190;
+constexpr float kLowerRow = 100;
+constexpr eng::Vector2 kMenuButton{200, 76};
+
+// A group with its one button, captioned with the phrase of `key` and bound to the view's handler.
+eng::SceneObject& MenuButtonGroup(const eng::PrefabNode& parent, const char* name, const char* key,
+                                  eng::Vector2 position, BattleMenuView& view, void (BattleMenuView::*handler)(),
+                                  eng::Ref<CommonButtonViewItem>& button, eng::Color color = dialog_parts::kButton) {
+  eng::PrefabNode group = MenuNode(parent, name, eng::Anchor::BottomCenter, position, kMenuButton);
+  CommonButtonViewItem& item = dialog_parts::KeyedButton(group, "Button", {0, 0}, kMenuButton, key, color);
   item.m_Button->onClick.AddPersistentListener(view, handler);
   button = &item;
   return group.object();
@@ -57,33 +64,43 @@ void BuildBattleMenuView(eng::PrefabBuilder& b) {
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<BattleMenuView>();
   MenuNode(root, "Background", eng::Anchor::StretchAll, {0, 0}, {0, 0}).Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 0.7f));
+  // The frame holds the whole menu inside the portrait canvas, over whatever the field shows.
+  dialog_parts::Panel(root, "Frame", eng::Anchor::StretchAll, {0, 0}, {-40, -60});
+  dialog_parts::Caption(dialog_parts::Label(root, "Title", eng::Anchor::TopCenter, {0, -60}, {600, 50}, 32),
+                        "Battle_MenuTitle");
 
-  eng::PrefabNode opponent = MenuNode(root, "OpponentAnchor", eng::Anchor::TopCenter, {0, -220}, {640, 360});
+  // A detail block lays its parts out from its top left corner and reaches a little beyond its rect on both
+  // sides; its rect is set off to the right so that all of them fall inside the frame.
+  eng::PrefabNode opponent = MenuNode(root, "OpponentAnchor", eng::Anchor::TopCenter, {210, -300}, {640, 340});
   view.m_opponentAnchor = &opponent.object();
   view.opponentDetail = &layouts::BuildBattleMenuPlayerDetail(MenuNode(opponent, "OpponentDetail", eng::Anchor::StretchAll, {0, 0}, {0, 0}));
-  eng::PrefabNode player = MenuNode(root, "PlayerAnchor", eng::Anchor::MiddleCenter, {0, 0}, {640, 360});
+  eng::PrefabNode player = MenuNode(root, "PlayerAnchor", eng::Anchor::TopCenter, {210, -770}, {640, 340});
   view.m_PlayerAnchor = &player.object();
   view.yourDetail = &layouts::BuildBattleMenuPlayerDetail(MenuNode(player, "YourDetail", eng::Anchor::StretchAll, {0, 0}, {0, 0}));
-  eng::PrefabNode story = MenuNode(root, "StageRule", eng::Anchor::TopCenter, {0, -220}, {640, 360});
+  eng::PrefabNode story = MenuNode(root, "StageRule", eng::Anchor::TopCenter, {0, -300}, {640, 340});
   story.object().SetActive(false);
   view.m_StageRuleView = &BuildMenuRules(story);
-  eng::PrefabNode puzzle = MenuNode(root, "PuzzleRule", eng::Anchor::TopCenter, {0, -220}, {640, 360});
+  eng::PrefabNode puzzle = MenuNode(root, "PuzzleRule", eng::Anchor::TopCenter, {0, -300}, {640, 340});
   puzzle.object().SetActive(false);
   view.m_PuzzleRuleView = &BuildMenuRules(puzzle);
 
-  view.m_RetireObj = &MenuButtonGroup(root, "Retire", {-280, 300}, view, &BattleMenuView::OnPressRetire, view.retireButton);
+  // Leaving the battle is set apart by its colour.
+  const eng::Color leave{0.5f, 0.13f, 0.13f, 1};
+  view.m_RetireObj =
+      &MenuButtonGroup(root, "Retire", "Battle_MenuRetireTitle", {-kColumn, kUpperRow}, view, &BattleMenuView::OnPressRetire, view.retireButton, leave);
   view.m_SettingObj =
-      &MenuButtonGroup(root, "Setting", {0, 300}, view, &BattleMenuView::OnPressSetting, view.settingButton);
-  MenuButtonGroup(root, "ReturnBattle", {280, 300}, view, &BattleMenuView::OnPressReturnBattle, view.returnBattleButton);
+      &MenuButtonGroup(root, "Setting", "Menu_Setting", {0, kUpperRow}, view, &BattleMenuView::OnPressSetting, view.settingButton);
+  MenuButtonGroup(root, "ReturnBattle", "Battle_MenuReturnBattle", {kColumn, kUpperRow}, view, &BattleMenuView::OnPressReturnBattle,
+                  view.returnBattleButton);
   eng::Ref<CommonButtonViewItem> help;
-  MenuButtonGroup(root, "Help", {-280, 200}, view, &BattleMenuView::OnPressHelp, help);
-  MenuButtonGroup(root, "RetryPuzzle", {0, 200}, view, &BattleMenuView::OnPressRetry, view.m_RetryPuzzleButton);
+  MenuButtonGroup(root, "Help", "Common_Help", {-kColumn, kLowerRow}, view, &BattleMenuView::OnPressHelp, help);
+  MenuButtonGroup(root, "RetryPuzzle", "Battle_MenuRetryTitle", {0, kLowerRow}, view, &BattleMenuView::OnPressRetry, view.m_RetryPuzzleButton);
   // Only the puzzle layout shows it.
   view.m_RetryPuzzleButton->sceneObject().SetActive(false);
-  view.m_ReconnectionObj = &MenuButtonGroup(root, "Reconnection", {280, 200}, view, &BattleMenuView::OnPressReconnection,
-                                            view.m_ReconnectionButton);
-  view.m_CancelReplayObj = &MenuButtonGroup(root, "CancelReplay", {-280, 300}, view, &BattleMenuView::OnPressCancelReplay,
-                                            view.m_CancelReplay);
+  view.m_ReconnectionObj = &MenuButtonGroup(root, "Reconnection", "Battle_MenuReconnection", {kColumn, kLowerRow}, view,
+                                            &BattleMenuView::OnPressReconnection, view.m_ReconnectionButton);
+  view.m_CancelReplayObj = &MenuButtonGroup(root, "CancelReplay", "Battle_MenuCancelReplay", {-kColumn, kUpperRow}, view,
+                                            &BattleMenuView::OnPressCancelReplay, view.m_CancelReplay, leave);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/PathUtility.h"
+#include "battle/screen/dialogs/BattleDialogParts.h"
 #include "battle/screen/dialogs/BattleSpecialActiveConfirmPresenter.h"
 #include "battle/screen/dialogs/BattleSpecialSelectPresenter.h"
 #include "features/deck/decks/DeckDetailWidgets.h"
@@ -21,10 +22,9 @@ namespace Vantor {
 namespace {
 
 eng::ui::Text& SpecialText(const eng::PrefabNode& parent, const char* name, eng::Anchor at, eng::Vector2 position,
-                           eng::Vector2 size) {
-  eng::PrefabNode node = parent.Child(name);
-  node.Rect(at, position, size);
-  return node.Add<eng::ui::Text>();
+                           eng::Vector2 size, int fontSize = 22,
+                           eng::ui::TextAnchor alignment = eng::ui::TextAnchor::MiddleLeft) {
+  return dialog_parts::Label(parent, name, at, position, size, fontSize, alignment);
 }
 
 eng::Transform& SpecialAnchor(const eng::PrefabNode& parent, const char* name, eng::Anchor at, eng::Vector2 position,
@@ -36,7 +36,7 @@ eng::Transform& SpecialAnchor(const eng::PrefabNode& parent, const char* name, e
 
 BattleStageRuleView& BuildStageRulePanel(eng::PrefabNode node) {
   auto& rules = node.Add<BattleStageRuleView>();
-  node.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 0.6f));
+  node.Add<eng::ui::Image>().SetColor(dialog_parts::kPanel);
   const eng::Anchor at = eng::Anchor::TopLeft;
   rules.m_Title = &SpecialText(node, "Title", at, {20, -20}, {440, 40});
   rules.m_SpecialRuleTitle = &SpecialText(node, "SpecialRuleTitle", at, {20, -80}, {440, 32});
@@ -54,19 +54,34 @@ void BuildSpecialSelectView(eng::PrefabBuilder& b) {
   auto& view = root.Add<BattleSpecialSelectView>();
   eng::PrefabNode dim = root.Child("BackGround");
   dim.Rect(eng::Anchor::StretchAll);
-  dim.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 0.7f));
+  dim.Add<eng::ui::Image>().SetColor(dialog_parts::kPanel);
+  dialog_parts::Caption(SpecialText(root, "Title", eng::Anchor::TopCenter, {0, -140}, {640, 56}, 32,
+                                    eng::ui::TextAnchor::MiddleCenter),
+                        "Battle_SpecialSelectTitle");
 
+  // From under the HUD's top buttons, which stay above this dialog: the title, the opponent (or the stage's
+  // rules), the chosen special's name and text, the carousel of specials, the decide button.
   // The carousel's press and centring go to the view, which hands them to the presenter.
   auto& carousel = layouts::FooterMenuCarousel<BattleSpecialSelectScrollView, BattleSpecialSelectScrollItem>(
-      root, "SpecialScrollView", {0, -300}, {640, 200});
+      root, "SpecialScrollView", {0, -925}, {540, 200});
+  // The pager areas beside it, dark under their arrows.
+  for (eng::SceneObject* area : {carousel.m_PrevButtonArea.get(), carousel.m_NextButtonArea.get()}) {
+    area->GetComponent<eng::ui::Image>()->SetColor(dialog_parts::kButton);
+    dialog_parts::Caption(dialog_parts::Label(eng::PrefabNode(*area), "Label", eng::Anchor::StretchAll, {0, 0}, {0, 0}, 32),
+                          area == carousel.m_PrevButtonArea.get() ? "Battle_PagerPrev" : "Battle_PagerNext");
+  }
   carousel.m_OnPressSpecialIcon.AddPersistentListener(view, &BattleSpecialSelectView::OnSelectSpecial);
   carousel.m_OnActiveSpecialIcon.AddPersistentListener(view, &BattleSpecialSelectView::OnActiveSpecial);
   view.m_BattleSpecialSelectScrollView = &carousel;
-  view.m_SpecialName = &SpecialText(root, "SpecialName", eng::Anchor::TopCenter, {0, -440}, {600, 48});
-  view.m_SpecialDescription = &SpecialText(root, "SpecialDescription", eng::Anchor::TopCenter, {0, -520}, {600, 100});
+  view.m_SpecialName = &SpecialText(root, "SpecialName", eng::Anchor::TopCenter, {0, -650}, {640, 48}, 28,
+                                    eng::ui::TextAnchor::MiddleCenter);
+  view.m_SpecialDescription = &SpecialText(root, "SpecialDescription", eng::Anchor::TopCenter, {0, -745}, {640, 130},
+                                           20, eng::ui::TextAnchor::UpperCenter);
 
   eng::PrefabNode opponent = root.Child("OpponentAnchor");
-  opponent.Rect(eng::Anchor::MiddleCenter, {0, -160}, {640, 400});
+  // Its parts are laid out from its top left corner and reach a little beyond it on both sides; set off to
+  // the right, they all fall inside the canvas.
+  opponent.Rect(eng::Anchor::MiddleCenter, {245, 230}, {640, 400});
   view.m_OpponentAnchor = &opponent.object();
   view.m_IconAnchor = &SpecialAnchor(opponent, "IconAnchor", eng::Anchor::TopLeft, {10, -10}, {96, 96});
   view.m_OpponentName = &SpecialText(opponent, "OpponentName", eng::Anchor::TopLeft, {120, -10}, {300, 40});
@@ -82,10 +97,10 @@ void BuildSpecialSelectView(eng::PrefabBuilder& b) {
   view.m_RelicNumText = &SpecialText(opponent, "RelicNum", eng::Anchor::TopLeft, {290, -330}, {120, 40});
 
   eng::PrefabNode rules = root.Child("StageRule");
-  rules.Rect(eng::Anchor::MiddleCenter, {0, -160}, {480, 360});
+  rules.Rect(eng::Anchor::MiddleCenter, {0, 230}, {480, 360});
   view.m_StageRuleView = &BuildStageRulePanel(rules);
 
-  CommonButtonViewItem& decide = layouts::LabelledButton(root, "DecideButton", {0, -540});
+  CommonButtonViewItem& decide = dialog_parts::KeyedButton(root, "DecideButton", {0, -540}, {260, 76}, "Common_Decide");
   decide.Button()->onClick.AddPersistentListener(view, &BattleSpecialSelectView::OnPressDecide);
   view.m_DecideButton = &decide;
 }
@@ -107,9 +122,10 @@ void BuildSpecialActiveConfirmView(eng::PrefabBuilder& b) {
   window.Rect(eng::Anchor::MiddleCenter, {0, 0}, {560, 420});
   window.Add<eng::ui::Image>().SetColor(eng::Color(0.1f, 0.1f, 0.15f, 0.95f));
   view.m_SpecialIconAnchor = &SpecialAnchor(window, "SpecialIconAnchor", eng::Anchor::TopLeft, {20, -20}, {120, 120});
-  view.m_SpecialName = &SpecialText(window, "SpecialName", eng::Anchor::TopLeft, {160, -20}, {380, 48});
-  view.m_SpecialDescription = &SpecialText(window, "SpecialDescription", eng::Anchor::TopLeft, {160, -80}, {380, 180});
-  CommonButtonViewItem& decide = layouts::LabelledButton(window, "DecideButton", {0, -150});
+  view.m_SpecialName = &SpecialText(window, "SpecialName", eng::Anchor::TopLeft, {160, -20}, {380, 48}, 26);
+  view.m_SpecialDescription = &SpecialText(window, "SpecialDescription", eng::Anchor::TopLeft, {160, -80}, {380, 180},
+                                           20, eng::ui::TextAnchor::UpperLeft);
+  CommonButtonViewItem& decide = dialog_parts::KeyedButton(window, "DecideButton", {0, -150}, {240, 72}, "Common_Decide");
   decide.Button()->onClick.AddPersistentListener(view, &BattleSpecialActiveConfirmView::OnPressDecide);
   // The glow that shows while the special may be used.
   eng::PrefabNode active = eng::PrefabNode(decide.sceneObject()).Child("Active");

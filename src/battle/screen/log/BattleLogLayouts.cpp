@@ -1,6 +1,7 @@
 #include <string>
 
 #include "assets/PathUtility.h"
+#include "battle/screen/dialogs/BattleDialogParts.h"
 #include "battle/screen/log/BattleLogPresenter.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
@@ -22,8 +23,8 @@ eng::PrefabNode BattleLogNode(const eng::PrefabNode& parent, const char* name, e
 }
 
 eng::ui::Text& BattleLogText(const eng::PrefabNode& parent, const char* name, eng::Anchor at, eng::Vector2 position,
-                       eng::Vector2 size) {
-  return BattleLogNode(parent, name, at, position, size).Add<eng::ui::Text>();
+                             eng::Vector2 size, eng::ui::TextAnchor alignment = eng::ui::TextAnchor::MiddleLeft) {
+  return dialog_parts::Label(parent, name, at, position, size, 20, alignment);
 }
 
 eng::SceneObject& BattleLogImage(const eng::PrefabNode& parent, const char* name, eng::Color color) {
@@ -58,15 +59,18 @@ void BuildBattleLogRow(eng::PrefabNode item, BattleLogScrollViewItem& row) {
   auto& player = playerNode.Add<BattleLogPlayerParts>();
   player.m_YourPlayerIconAnchor = &BattleLogNode(playerNode, "YourPlayerIcon", eng::Anchor::MiddleLeft, {60, 0}, {90, 120}).transform();
   player.m_YourHPText = &BattleLogText(playerNode, "YourHP", eng::Anchor::MiddleLeft, {160, 0}, {100, 40});
-  player.m_TurnText = &BattleLogText(playerNode, "Turn", eng::Anchor::MiddleCenter, {0, 0}, {200, 40});
+  player.m_TurnText =
+      &BattleLogText(playerNode, "Turn", eng::Anchor::MiddleCenter, {0, 0}, {200, 40}, eng::ui::TextAnchor::MiddleCenter);
   player.m_EnemyHPText = &BattleLogText(playerNode, "EnemyHP", eng::Anchor::MiddleRight, {-160, 0}, {100, 40});
   player.m_EnemyPlayerIconAnchor =
       &BattleLogNode(playerNode, "EnemyPlayerIcon", eng::Anchor::MiddleRight, {-60, 0}, {90, 120}).transform();
   row.m_BattleLogPlayer = &player;
   eng::PrefabNode turnNode = BattleLogNode(item, "BattleLogTurn", eng::Anchor::StretchTop, {0, -15}, {0, 30});
   auto& turn = turnNode.Add<BattleLogTurnParts>();
-  turn.m_YourText = &BattleLogText(turnNode, "YourTurn", eng::Anchor::StretchAll, {0, 0}, {0, 0}).sceneObject();
-  turn.m_EnemyText = &BattleLogText(turnNode, "EnemyTurn", eng::Anchor::StretchAll, {0, 0}, {0, 0}).sceneObject();
+  turn.m_YourText = &BattleLogText(turnNode, "YourTurn", eng::Anchor::StretchAll, {0, 0}, {0, 0},
+                                   eng::ui::TextAnchor::MiddleCenter).sceneObject();
+  turn.m_EnemyText = &BattleLogText(turnNode, "EnemyTurn", eng::Anchor::StretchAll, {0, 0}, {0, 0},
+                                    eng::ui::TextAnchor::MiddleCenter).sceneObject();
   row.m_BattleLogTurnParts = &turn;
 }
 
@@ -86,13 +90,21 @@ void BuildBattleLogView(eng::PrefabBuilder& b) {
   options.margin = {0, 8};
   options.noItemPanel = true;
   auto parts = layouts::ScrollListWithItem<BattleLogScrollView, BattleLogScrollViewItem>(listNode, options);
+  // Dark under the rows' own side colours, so the light lines read on both.
+  if (auto* ground = parts.parts.root.object().GetComponent<eng::ui::Image>()) ground->SetColor(dialog_parts::kPanel);
+  if (auto* row = parts.parts.itemTemplate.object().GetComponent<eng::ui::Image>()) row->SetColor(eng::Color(0, 0, 0, 0));
+  if (parts.parts.noItemText) parts.parts.noItemText->SetColor(dialog_parts::kInk);
   parts.list.m_ScrollRect = parts.parts.scrollRect;
   parts.list.onPressCard().AddPersistentListener(view, &BattleLogView::OnPressCard);
   BuildBattleLogRow(parts.parts.itemTemplate, parts.item);
   view.m_BattleLogScrollView = &parts.list;
-  eng::PrefabNode close = BattleLogNode(root, "CloseButton", eng::Anchor::TopRight, {-60, -60}, {80, 80});
-  close.Add<eng::ui::Image>();
-  close.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &BattleLogView::OnPressClose);
+  dialog_parts::Caption(BattleLogText(root, "Title", eng::Anchor::TopCenter, {0, -60}, {360, 56},
+                                      eng::ui::TextAnchor::MiddleCenter),
+                        "Battle_LogTitle")
+      .SetFontSize(30);
+  // Above the list's top right corner.
+  dialog_parts::KeyedButton(root, "CloseButton", {250, 580}, {140, 64}, "Common_Close")
+      .m_Button->onClick.AddPersistentListener(view, &BattleLogView::OnPressClose);
 }
 
 }  // namespace

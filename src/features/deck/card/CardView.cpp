@@ -269,7 +269,11 @@ void CardView::Setup(ConstDefines::CardDetailPlace place, CardViewModel model) {
                                           static_cast<int32_t>(card->GetCardType())),
                            true);
     if (size) {
-      m_frameImage.image()->rectTransform().SetSizeDelta(size->frameSize);
+      // The entry's size is the frame's own: on a stretched rect it would be added to the face's size.
+      eng::RectTransform& frame = m_frameImage.image()->rectTransform();
+      frame.SetAnchorMin({0.5f, 0.5f});
+      frame.SetAnchorMax({0.5f, 0.5f});
+      frame.SetSizeDelta(size->frameSize);
       m_frameImage.image()->transform().SetLocalScale(size->frameScale);
     }
   }

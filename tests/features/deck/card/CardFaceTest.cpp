@@ -159,6 +159,21 @@ TEST_F(FaceTest, SizesFontsAndOutlinesComeFromTheEntry) {
   EXPECT_EQ(face.m_rareImage.atlasPath(), "atlas/uicardparts/uicardparts");
 }
 
+// The shipped table gives each frame its face's size; a frame as wide again would cover whatever lies beside it.
+TEST_F(FaceTest, TheFrameTakesTheEntrysSizeWhateverItsAnchors) {
+  CommonCardSizeDataAsset table = SizeTable(12)->value();
+  auto& entry = table.m_cardSizeData[static_cast<size_t>(Display::Type_02)];
+  entry.frameSize = entry.rootSize;
+  entry.frameScale = {1, 1, 1};
+  vm->cardSizeData = std::make_shared<eng::Settings<CommonCardSizeDataAsset>>("CardSizeSettings", table);
+  CardView& face = Face();
+  face.Setup(Place::CARD_LIST, Model(Master(kMinion), 1, Display::Type_02));
+  ASSERT_NE(face.m_frameImage.image(), nullptr);
+  const eng::Rect frame = face.m_frameImage.image()->rectTransform().rect();
+  EXPECT_FLOAT_EQ(frame.width, entry.rootSize.x);
+  EXPECT_FLOAT_EQ(frame.height, entry.rootSize.y);
+}
+
 TEST_F(FaceTest, ALongNameShrinksWithinItsBestFitRange) {
   auto card = std::make_shared<MasterData::MCard>(MakeCard(98, CardType::MINION, 1, 1, 1));
   card->name = std::string(60, 'W');
