@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/kits/loc/LocalizedText.h"
@@ -38,12 +39,14 @@ inline std::string ButtonProblems(const CommonButtonViewItem& button, const std:
   return legibility::Problems(*label, button.ButtonImage()->color());
 }
 
-// The shown parts of `root` (itself included) that leave `canvas`, by name.
+// The shown parts of `root` (itself included) that leave `canvas`, by name; a part faded out is not shown.
 inline std::vector<std::string> OutsideCanvas(const eng::SceneObject& root, const eng::Rect& canvas) {
   std::vector<std::string> out;
   for (eng::ui::Graphic* graphic : root.GetComponentsInChildren<eng::ui::Graphic>(false)) {
     const eng::SceneObject& object = graphic->sceneObject();
     if (!object.activeInHierarchy() || !object.rectTransform()) continue;
+    // Faded out (a carousel's neighbour at rest): not drawn.
+    if (eng::ui::CanvasGroup::EffectiveAlpha(object) <= 0) continue;
     if (!legibility::Inside(RectOf(object), canvas)) out.push_back(object.name());
   }
   return out;
