@@ -43,8 +43,10 @@ constexpr float kAvatarEnterSeconds = 1.0f;
 constexpr float kAvatarEnterHeight = 3.0f;
 // The relic slots' columns, just inside the portrait view's edges.
 constexpr float kRericX = 7.2f;
-// World units per canvas unit of the field's status canvases.
+// World units per canvas unit of the field's status canvases, and their order: over the unit figures (3)
+// the camera sees them from above.
 constexpr float kStatusCanvasScale = 0.016f;
+constexpr int kStatusCanvasOrder = 4;
 
 // World placement of a board coordinate: columns 2.25 apart, rows 1.3 apart, the own side (row 6) towards
 // the camera's lower edge (negative z).
@@ -243,7 +245,9 @@ FieldAvatarFacade& AvatarPlace(eng::PrefabNode& node, bool isOpponent) {
   // turned to the camera.
   eng::PrefabNode uiLayer = node.Child("UILayer");
   uiLayer.Rect(eng::Anchor::MiddleCenter, {0, 0}, {240, 120});
-  uiLayer.Add<eng::ui::Canvas>().renderMode = eng::ui::RenderMode::WorldSpace;
+  auto& canvas = uiLayer.Add<eng::ui::Canvas>();
+  canvas.renderMode = eng::ui::RenderMode::WorldSpace;
+  canvas.sortingOrder = kStatusCanvasOrder;
   uiLayer.Add<Billboard>();
   uiLayer.LocalPosition({3.6f, 0.3f, isOpponent ? 1.0f : -1.0f});
   uiLayer.LocalScale({kStatusCanvasScale, kStatusCanvasScale, kStatusCanvasScale});
@@ -397,10 +401,12 @@ void BuildPermanentFigure(eng::PrefabBuilder& b, const std::string& name, eng::C
 
   eng::PrefabNode canvasNode = root.Child("Canvas");
   canvasNode.Rect(eng::Anchor::MiddleCenter, {0, 0}, {200, 120});
-  canvasNode.Add<eng::ui::Canvas>().renderMode = eng::ui::RenderMode::WorldSpace;
+  auto& canvas = canvasNode.Add<eng::ui::Canvas>();
+  canvas.renderMode = eng::ui::RenderMode::WorldSpace;
+  canvas.sortingOrder = kStatusCanvasOrder;
   canvasNode.Add<Billboard>();
   canvasNode.LocalPosition({0, size.y + 0.4f, 0});
-  canvasNode.LocalScale({0.01f, 0.01f, 0.01f});
+  canvasNode.LocalScale({kStatusCanvasScale, kStatusCanvasScale, kStatusCanvasScale});
   facade.m_CanvasTransform = &canvasNode.rect();
 }
 
