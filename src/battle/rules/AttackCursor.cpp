@@ -1,10 +1,13 @@
 #include "battle/rules/AttackCursor.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include "assets/PathUtility.h"
 #include "battle/rules/AttackTarget.h"
 #include "battle/rules/BattleTile.h"
+#include "battle/rules/FieldLayouts.h"
 #include "battle/rules/HexGeometry.h"
 #include "battle/rules/IFieldObject.h"
 #include "platform/engine/anim/Renderer.h"
@@ -92,16 +95,37 @@ void AttackCursor::OnKill() {
   m_Attached = false;
 }
 
+namespace {
+
+// An upward arrow (shaft and head) in warm yellow on a transparent ground, one world unit a side.
+std::shared_ptr<eng::Sprite> ArrowSprite() {
+  constexpr int kSize = 32;
+  auto texture = eng::Texture2D::Create(kSize, kSize, "arrow");
+  for (int py = 0; py < kSize; ++py)
+    for (int px = 0; px < kSize; ++px) {
+      const float x = std::fabs(px + 0.5f - kSize / 2.0f), y = py + 0.5f;
+      const bool head = y >= kSize * 0.55f && x <= (kSize - y) * 0.95f;
+      const bool shaft = y < kSize * 0.55f && x <= kSize * 0.16f;
+      texture->SetPixel(px, py, head || shaft ? eng::Color32(255, 210, 60, 255) : eng::Color32(0, 0, 0, 0));
+    }
+  return eng::Sprite::Create(texture, eng::Rect(0, 0, kSize, kSize), {0.5f, 0.5f}, kSize);
+}
+
+}  // namespace
+
 void RegisterAttackCursorLayout(eng::PrefabRegistry& registry) {
   registry.Add(PathUtility::GetFieldPermanentUtility(AttackCursor::kViewName), [](eng::PrefabBuilder& b) {
     eng::PrefabNode root = b.Root(AttackCursor::kViewName);
     root.Add<AttackCursorView>();
+    // A bright arrow lying on the ground, pointing along the view's forward axis from the unit's foot.
     eng::PrefabNode arrow = root.Child("Arrow");
-    arrow.LocalPosition(eng::Vector3(0, 0.05f, 0.6f));
+    arrow.LocalPosition(eng::Vector3(0, 0.05f, 1.4f));
     arrow.transform().SetLocalRotation(eng::Quaternion::Euler(90, 0, 0));
-    arrow.LocalScale(eng::Vector3(0.4f, 1.2f, 1));
+    arrow.LocalScale(eng::Vector3(1.0f, 2.0f, 1));
     auto& sprite = arrow.Add<eng::anim::SpriteRenderer>();
+    sprite.sprite = ArrowSprite();
     sprite.sortingOrder = 3;
+    PutOnFieldLayer(root.object());
   });
 }
 

@@ -16,6 +16,7 @@
 #include "battle/rules/Field.h"
 #include "battle/rules/FieldAvatarFacade.h"
 #include "battle/rules/FieldBuffOwner.h"
+#include "battle/rules/FieldLayouts.h"
 #include "battle/rules/FieldObject.h"
 #include "battle/rules/FieldObjectColorChanger.h"
 #include "battle/rules/FieldObjectManager.h"
@@ -107,7 +108,10 @@ void FieldAvatar::SetupParts(FieldAvatarFacade* facade, const std::shared_ptr<Ma
     stand.LoadAsync(*this, PathUtility::GetCharaStandPrefabPath(avatar->asset_id), [self] {
       FieldAvatar* me = self.get();
       eng::SceneObject* figure = me ? me->stand() : nullptr;
-      if (!figure || !me->IsOpponent()) return;
+      if (!figure) return;
+      // The stand template also serves the screens; on the board it is the field camera's alone.
+      PutOnFieldLayer(*figure);
+      if (!me->IsOpponent()) return;
       eng::Vector3 scale = figure->transform().localScale();
       scale.y = -scale.y;
       figure->transform().SetLocalScale(scale);

@@ -7,6 +7,7 @@
 #include "battle/direction/effects/Billboard.h"
 #include "battle/direction/effects/FieldEffectParticle.h"
 #include "battle/rules/FieldBuff.h"
+#include "battle/rules/FieldLayouts.h"
 #include "battle/rules/TargetCursor.h"
 #include "platform/engine/anim/AnimatorController.h"
 #include "platform/engine/anim/ParticleSystem.h"
@@ -44,6 +45,7 @@ void RegisterFieldBuffLayouts(eng::PrefabRegistry& registry) {
       particles.playOnAwake = false;
       root.Add<FieldEffectParticle>();
       root.Add<Billboard>();
+      PutOnFieldLayer(root.object());
     });
   }
   registry.Add(PathUtility::GetFieldPermanentUtility("targetcursor"), [](eng::PrefabBuilder& b) {

@@ -33,6 +33,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/gesture/Gesture.h"
+#include "ui/layouts/WidgetLayouts.h"
 
 namespace Vantor {
 
@@ -40,23 +41,30 @@ namespace {
 
 constexpr float kAvatarEnterSeconds = 1.0f;
 constexpr float kAvatarEnterHeight = 3.0f;
+// The relic slots' columns, just inside the portrait view's edges.
+constexpr float kRericX = 7.2f;
+// World units per canvas unit of the field's status canvases, and their order: over the unit figures (3)
+// the camera sees them from above.
+constexpr float kStatusCanvasScale = 0.016f;
+constexpr int kStatusCanvasOrder = 4;
 
 // World placement of a board coordinate: columns 2.25 apart, rows 1.3 apart, the own side (row 6) towards
 // the camera's lower edge (negative z).
 eng::Vector3 TileWorld(int32_t x, int32_t y) { return {(x - 2) * 2.25f, 0.0f, (3 - y) * 1.3f}; }
 
-// A flat-topped hex of the given colour (transparent outside), 16 px across.
-std::shared_ptr<eng::Sprite> HexSprite(eng::Color32 colour) {
-  constexpr int kSize = 16;
+// A flat-topped hex of the given colour (transparent outside) over 2.8 world units; a ring keeps only its
+// outer band, so the tile under it still shows.
+std::shared_ptr<eng::Sprite> HexSprite(eng::Color32 colour, bool ring = false) {
+  constexpr int kSize = 48;
   auto texture = eng::Texture2D::Create(kSize, kSize, "hex");
   const float r = kSize / 2.0f;
+  auto inside = [](float dx, float dy, float radius) { return dy <= radius * 0.866f && dx <= radius - dy * 0.577f; };
   for (int py = 0; py < kSize; ++py)
     for (int px = 0; px < kSize; ++px) {
       const float dx = std::fabs(px + 0.5f - r), dy = std::fabs(py + 0.5f - r);
-      const bool inside = dy <= r * 0.866f && dx <= r - dy * 0.577f;
-      texture->SetPixel(px, py, inside ? colour : eng::Color32(0, 0, 0, 0));
+      const bool on = inside(dx, dy, r) && !(ring && inside(dx, dy, r * 0.78f));
+      texture->SetPixel(px, py, on ? colour : eng::Color32(0, 0, 0, 0));
     }
-  // 16 px over 2.8 world units.
   return eng::Sprite::Create(texture, eng::Rect(0, 0, kSize, kSize), {0.5f, 0.5f}, kSize / 2.8f);
 }
 
@@ -79,13 +87,47 @@ eng::anim::SpriteRenderer& GroundPicture(eng::PrefabNode& node, std::shared_ptr<
   return renderer;
 }
 
+// The highlights a tile's animator bools show, each on a layer of its own: the parts under the tile (the
+// cursor) or under both colour sets (whichever set the tile shows).
+struct TileHighlight {
+  const char* parameter;
+  const char* part;
+  bool coloured;
+};
+constexpr TileHighlight kTileHighlights[] = {{"OnCursor", "Cursor", false},
+                                             {"OnTarget", "Target", true},
+                                             {"OnSelectTarget", "SelectTarget", true},
+                                             {"OnAttackTarget", "AttackTarget", true}};
+
 std::shared_ptr<eng::anim::AnimatorController> TileAnimator() {
+  using eng::anim::AnimatedProperty;
+  using eng::anim::AnimationClip;
+  using eng::anim::AnimationCurve;
+  using eng::anim::AnimatorConditionMode;
   using eng::anim::AnimatorControllerParameterType;
   auto controller = eng::anim::AnimatorController::Create("BattleTile");
-  for (const char* name : {"OnCursor", "OnTarget", "OnSelectTarget", "OnAttackTarget"})
-    controller->AddParameter(name, AnimatorControllerParameterType::Bool);
+  for (const TileHighlight& h : kTileHighlights)
+    controller->AddParameter(h.parameter, AnimatorControllerParameterType::Bool);
   controller->baseLayer().AddState("Idle");
   controller->baseLayer().defaultState = "Idle";
+  for (const TileHighlight& h : kTileHighlights) {
+    std::vector<std::string> paths;
+    if (h.coloured) {
+      paths = {std::string("YourColour/") + h.part, std::string("OpponentColour/") + h.part};
+    } else {
+      paths = {h.part};
+    }
+    auto& layer = controller->AddLayer(h.part);
+    for (bool on : {false, true}) {
+      auto clip = AnimationClip::Create(std::string(h.part) + (on ? "On" : "Off"), 0.1f, true);
+      for (const std::string& path : paths)
+        clip->SetCurve(path, AnimatedProperty::ObjectActive, AnimationCurve::Constant(on ? 1.0f : 0.0f));
+      layer.AddState(on ? "On" : "Off", clip);
+    }
+    layer.defaultState = "Off";
+    layer.AddTransition("Off", "On").When(AnimatorConditionMode::If, h.parameter);
+    layer.AddTransition("On", "Off").When(AnimatorConditionMode::IfNot, h.parameter);
+  }
   return controller;
 }
 
@@ -98,6 +140,27 @@ void BindGesture(kit::gesture::Gesture::GestureEvent& event, Target& target,
                               });
 }
 
+// The highlight pictures over a tile, hidden until its animator shows them: the pointer's ring, and in each
+// colour set the target, the selectable target and the attack target.
+void HighlightParts(eng::PrefabNode& tile, eng::PrefabNode& your, eng::PrefabNode& opponent) {
+  eng::PrefabNode cursor = tile.Child("Cursor").Active(false);
+  GroundPicture(cursor, HexSprite(eng::Color32(255, 255, 255, 230), true), 0.03f, 2);
+  struct Tint {
+    const char* part;
+    eng::Color32 your, opponent;
+    bool ring;
+  };
+  const Tint tints[] = {{"Target", {120, 230, 120, 170}, {240, 110, 110, 170}, false},
+                        {"SelectTarget", {250, 230, 90, 230}, {250, 150, 60, 230}, true},
+                        {"AttackTarget", {255, 70, 50, 200}, {255, 70, 50, 200}, false}};
+  for (const Tint& t : tints) {
+    eng::PrefabNode own = your.Child(t.part).Active(false);
+    GroundPicture(own, HexSprite(t.your, t.ring), 0.02f, 2);
+    eng::PrefabNode other = opponent.Child(t.part).Active(false);
+    GroundPicture(other, HexSprite(t.opponent, t.ring), 0.02f, 2);
+  }
+}
+
 // The parts every tile has: its record, highlight with both colour sets, side markers, summon guides, the
 // collider the attack drag finds (with the tap and drag gestures) and its picture. Its taps go to the grid.
 BattleTile& TileParts(eng::PrefabNode& node, int32_t x, int32_t y, BattleTileType type, FieldTileGrid& grid,
@@ -108,13 +171,22 @@ BattleTile& TileParts(eng::PrefabNode& node, int32_t x, int32_t y, BattleTileTyp
   node.Add<eng::anim::Animator>().SetController(controller);
   auto& animation = node.Add<BattleTileAnimation>();
   tile.m_Animation = &animation;
-  animation.m_YourObjects.emplace_back(&node.Child("YourColour").Active(false).object());
-  animation.m_OpponentObjects.emplace_back(&node.Child("OpponentColour").Active(false).object());
-  tile.m_YourObjects.emplace_back(&node.Child("YourMarker").Active(false).object());
-  tile.m_OpponentObjects.emplace_back(&node.Child("OpponentMarker").Active(false).object());
-  tile.m_AllianceGuide = &node.Child("AllianceGuide").Active(false).object();
-  tile.m_PincerGuide = &node.Child("PincerGuide").Active(false).object();
-  tile.m_AllianceAndPincerGuide = &node.Child("AllianceAndPincerGuide").Active(false).object();
+  eng::PrefabNode your = node.Child("YourColour").Active(false);
+  eng::PrefabNode opponent = node.Child("OpponentColour").Active(false);
+  HighlightParts(node, your, opponent);
+  animation.m_YourObjects.emplace_back(&your.object());
+  animation.m_OpponentObjects.emplace_back(&opponent.object());
+  // Side markers under a unit and the summon guides: rings in the side's or the guide's colour.
+  auto ringed = [&node](const char* name, eng::Color32 colour) {
+    eng::PrefabNode part = node.Child(name).Active(false);
+    GroundPicture(part, HexSprite(colour, true), 0.01f, 2);
+    return &part.object();
+  };
+  tile.m_YourObjects.emplace_back(ringed("YourMarker", eng::Color32(90, 220, 120, 255)));
+  tile.m_OpponentObjects.emplace_back(ringed("OpponentMarker", eng::Color32(235, 80, 80, 255)));
+  tile.m_AllianceGuide = ringed("AllianceGuide", eng::Color32(110, 200, 255, 255));
+  tile.m_PincerGuide = ringed("PincerGuide", eng::Color32(255, 160, 60, 255));
+  tile.m_AllianceAndPincerGuide = ringed("AllianceAndPincerGuide", eng::Color32(220, 120, 255, 255));
   tile.m_RericImageAnchor = &node.Child("RericImageAnchor").transform();
   tile.m_OnTap.AddPersistentListener(eng::Ref<eng::Object>(&grid), [](eng::Object& o, BattleTileData data) {
     static_cast<FieldTileGrid&>(o).OnSelectTile(data);
@@ -169,7 +241,17 @@ FieldAvatarFacade& AvatarPlace(eng::PrefabNode& node, bool isOpponent) {
   anchor.LocalPosition({0, 0.5f, 0});
   facade.m_AvatarRoot = &root.transform();
   facade.m_AvatarAnchor = &anchor.transform();
-  facade.m_UILayer = &node.Child("UILayer").transform();
+  // The status panel stands on a canvas of its own beside the avatar (the right of the board's end),
+  // turned to the camera.
+  eng::PrefabNode uiLayer = node.Child("UILayer");
+  uiLayer.Rect(eng::Anchor::MiddleCenter, {0, 0}, {240, 120});
+  auto& canvas = uiLayer.Add<eng::ui::Canvas>();
+  canvas.renderMode = eng::ui::RenderMode::WorldSpace;
+  canvas.sortingOrder = kStatusCanvasOrder;
+  uiLayer.Add<Billboard>();
+  uiLayer.LocalPosition({3.6f, 0.3f, isOpponent ? 1.0f : -1.0f});
+  uiLayer.LocalScale({kStatusCanvasScale, kStatusCanvasScale, kStatusCanvasScale});
+  facade.m_UILayer = &uiLayer.transform();
   facade.m_TargetCursorLayer = &node.Child("TargetCursorLayer").transform();
   facade.m_MinionAnchor = &node.Child("MinionAnchor").transform();
   return facade;
@@ -189,9 +271,19 @@ const std::vector<BoardRow>& StandardRows() {
 eng::ui::Text& StatusText(eng::PrefabNode parent, const char* name, eng::Vector2 at) {
   eng::PrefabNode node = parent.Child(name);
   node.Rect(eng::Anchor::MiddleCenter, at, {60, 40});
-  auto& text = node.Add<eng::ui::Text>();
+  auto& text = layouts::OutlinedLabel(node);
+  text.SetFontSize(28);
   text.SetText("0");
   return text;
+}
+
+// A fixed caption over a number of the status panel.
+void StatusCaption(eng::PrefabNode parent, const char* name, eng::Vector2 at, const char* caption) {
+  eng::PrefabNode node = parent.Child(name);
+  node.Rect(eng::Anchor::MiddleCenter, at, {80, 30});
+  auto& text = layouts::OutlinedLabel(node);
+  text.SetFontSize(20);
+  text.SetText(caption);
 }
 
 BattleFieldStatusCount& StatusNumber(eng::PrefabNode parent, const char* name, eng::Vector2 at) {
@@ -229,6 +321,10 @@ void BuildPlayerStatus(eng::PrefabBuilder& b, const char* name) {
   view.m_ManaDisplayAnchor = &mana.transform();
   view.manaText = &StatusText(mana, "Mana", {-30, 0});
   view.manaMaxText = &StatusText(mana, "ManaMax", {30, 0});
+  StatusCaption(mana, "Slash", {0, 0}, "/");
+  StatusCaption(root, "PowerCaption", {-90, 62}, "ATK");
+  StatusCaption(root, "HPCaption", {-30, 62}, "HP");
+  StatusCaption(root, "ManaCaption", {60, 62}, "Mana");
   eng::PrefabNode gauge = root.Child("ManaGauge");
   gauge.Rect(eng::Anchor::MiddleCenter, {60, -10}, {120, 16});
   view.manaGauge = &gauge.Add<BattleManaGauge>();
@@ -238,14 +334,17 @@ void BuildPlayerStatus(eng::PrefabBuilder& b, const char* name) {
   StatusText(secret, "Mark", {0, 0}).SetText("S");
 }
 
-// A character stand: the avatar's picture standing upright on its anchor.
+// A character stand: the avatar's picture lying on its tile, its top towards the far side (so the
+// opponent's, mirrored along its y axis, faces the other way), seen whole by the field camera from above.
 void BuildCharaStand(eng::PrefabBuilder& b, int32_t assetId) {
   eng::PrefabNode root = b.Root("charstand" + std::to_string(assetId));
   eng::PrefabNode picture = root.Child("Stand");
-  picture.LocalPosition({0, 1.5f, 0});
-  picture.LocalScale({2.0f, 3.0f, 1.0f});
+  picture.transform().SetLocalRotation(eng::Quaternion::Euler(90, 0, 0));
+  picture.LocalScale({1.6f, 2.0f, 1.0f});
   const auto shade = static_cast<uint8_t>(120 + (assetId * 37) % 120);
-  picture.Add<eng::anim::SpriteRenderer>().sprite = PlainSprite(eng::Color32(shade, 140, 220, 255), 1.0f);
+  auto& renderer = picture.Add<eng::anim::SpriteRenderer>();
+  renderer.sprite = PlainSprite(eng::Color32(shade, 140, 220, 255), 1.0f);
+  renderer.sortingOrder = 2;
 }
 
 // A dot of a drag arrow's prediction line.
@@ -302,10 +401,12 @@ void BuildPermanentFigure(eng::PrefabBuilder& b, const std::string& name, eng::C
 
   eng::PrefabNode canvasNode = root.Child("Canvas");
   canvasNode.Rect(eng::Anchor::MiddleCenter, {0, 0}, {200, 120});
-  canvasNode.Add<eng::ui::Canvas>().renderMode = eng::ui::RenderMode::WorldSpace;
+  auto& canvas = canvasNode.Add<eng::ui::Canvas>();
+  canvas.renderMode = eng::ui::RenderMode::WorldSpace;
+  canvas.sortingOrder = kStatusCanvasOrder;
   canvasNode.Add<Billboard>();
   canvasNode.LocalPosition({0, size.y + 0.4f, 0});
-  canvasNode.LocalScale({0.01f, 0.01f, 0.01f});
+  canvasNode.LocalScale({kStatusCanvasScale, kStatusCanvasScale, kStatusCanvasScale});
   facade.m_CanvasTransform = &canvasNode.rect();
 }
 
@@ -315,7 +416,26 @@ void BuildRericMarker(eng::PrefabBuilder& b, const std::string& name) {
   GroundPicture(root, HexSprite(eng::Color32(230, 200, 90, 160)), 0.03f, 2);
 }
 
+// A builder whose whole template lies in the field's world.
+eng::PrefabRegistry::Builder InField(eng::PrefabRegistry::Builder build) {
+  return [build = std::move(build)](eng::PrefabBuilder& b) {
+    build(b);
+    if (eng::SceneObject* root = b.root()) PutOnFieldLayer(*root);
+  };
+}
+
 }  // namespace
+
+void PutOnFieldLayer(eng::SceneObject& root) {
+  const int layer = eng::physics::LayerMask::NameToLayer("Chara");
+  std::vector<eng::SceneObject*> open{&root};
+  while (!open.empty()) {
+    eng::SceneObject* o = open.back();
+    open.pop_back();
+    if (o->layer == 0) o->layer = layer;
+    for (const auto& child : o->children()) open.push_back(child.get());
+  }
+}
 
 std::string StandardFieldPath() { return PathUtility::GetBattleBg(101); }
 
@@ -330,8 +450,12 @@ void BuildFieldBackground(eng::PrefabBuilder& b, const std::string& name, float 
   lamp.intensity = 1.0f;
   facade.m_Light = &lamp;
 
+  // The rig looks a little below the board's middle and near enough that the board with its relic slots
+  // fills the portrait width between the two players' HUD bands.
   eng::PrefabNode rig = root.Child("CameraTarget");
+  rig.LocalPosition({0, 0, kStandardRigLookZ});
   auto& cameraTarget = rig.Add<CameraTarget>();
+  cameraTarget.SetDistance(kStandardRigDistance);
   facade.m_CameraTarget = &cameraTarget;
   // The camera is the rig's sibling: the rig's placement mirrors its own scale.
   eng::PrefabNode cameraNode = root.Child("FieldCamera");
@@ -395,7 +519,7 @@ void BuildFieldBackground(eng::PrefabBuilder& b, const std::string& name, float 
     for (int32_t i = 0; i < 4; ++i) {
       eng::PrefabNode slot =
           gameNode.Child(std::string(opponent ? "OpponentReric" : "PlayerReric") + std::to_string(i));
-      slot.LocalPosition({(i < 2 ? -7.5f : 7.5f), 0.0f, (opponent ? 1.0f : -1.0f) * (1.3f + 2.6f * (i % 2))});
+      slot.LocalPosition({(i < 2 ? -kRericX : kRericX), 0.0f, (opponent ? 1.0f : -1.0f) * (1.3f + 2.6f * (i % 2))});
       auto& reric = slot.Add<RericTile>();
       reric.m_IsOpponent = opponent;
       reric.m_Index = i;
@@ -414,26 +538,28 @@ void BuildFieldBackground(eng::PrefabBuilder& b, const std::string& name, float 
   eng::PrefabNode layout = root.Child("CharacterLayout");
   facade.m_CharacterLayout = &layout.transform();
   facade.m_FieldGame = &game;
+  PutOnFieldLayer(root.object());
 }
 
 void RegisterFieldLayouts(eng::PrefabRegistry& registry) {
   RegisterAttackCursorLayout(registry);
   registry.Add(StandardFieldPath(), [](eng::PrefabBuilder& b) { BuildFieldBackground(b, "background101", 6.0f); });
-  registry.Add(PathUtility::GetFieldPermanentUtility("minionstatus"), BuildMinionStatus);
-  registry.Add(PathUtility::GetBattlePermanent(kStandInMinionImage), [](eng::PrefabBuilder& b) {
+  registry.Add(PathUtility::GetFieldPermanentUtility("minionstatus"), InField(BuildMinionStatus));
+  registry.Add(PathUtility::GetBattlePermanent(kStandInMinionImage), InField([](eng::PrefabBuilder& b) {
     BuildPermanentFigure(b, "permanent" + std::to_string(kStandInMinionImage), eng::Color32(210, 120, 70, 255),
                          {1.2f, 1.8f, 0.6f});
-  });
-  registry.Add(PathUtility::GetBattlePermanent(kStandInRelicImage), [](eng::PrefabBuilder& b) {
+  }));
+  registry.Add(PathUtility::GetBattlePermanent(kStandInRelicImage), InField([](eng::PrefabBuilder& b) {
     BuildPermanentFigure(b, "permanent" + std::to_string(kStandInRelicImage), eng::Color32(120, 170, 230, 255),
                          {0.9f, 1.2f, 0.6f});
-  });
-  registry.Add(PathUtility::GetRericTile(kStandInRelicImage),
-               [](eng::PrefabBuilder& b) { BuildRericMarker(b, "rerictile" + std::to_string(kStandInRelicImage)); });
+  }));
+  registry.Add(PathUtility::GetRericTile(kStandInRelicImage), InField([](eng::PrefabBuilder& b) {
+                 BuildRericMarker(b, "rerictile" + std::to_string(kStandInRelicImage));
+               }));
   registry.Add(PathUtility::GetFieldPermanentUtility("playerstatus"),
-               [](eng::PrefabBuilder& b) { BuildPlayerStatus(b, "playerstatus"); });
+               InField([](eng::PrefabBuilder& b) { BuildPlayerStatus(b, "playerstatus"); }));
   registry.Add(PathUtility::GetFieldPermanentUtility("opponentstatus"),
-               [](eng::PrefabBuilder& b) { BuildPlayerStatus(b, "opponentstatus"); });
+               InField([](eng::PrefabBuilder& b) { BuildPlayerStatus(b, "opponentstatus"); }));
   for (int32_t assetId = 1; assetId <= kStandInStands; ++assetId)
     registry.Add(PathUtility::GetCharaStandPrefabPath(assetId),
                  [assetId](eng::PrefabBuilder& b) { BuildCharaStand(b, assetId); });

@@ -10,6 +10,7 @@
 namespace eng {
 class PrefabBuilder;
 class PrefabRegistry;
+class SceneObject;
 }  // namespace eng
 
 namespace Vantor {
@@ -20,6 +21,15 @@ inline constexpr int kStandInStands = 8;
 // relic's; the relic's marker ("battle/field/rerictile/prefabs/{id}") has the relic's id.
 inline constexpr int32_t kStandInMinionImage = 1;
 inline constexpr int32_t kStandInRelicImage = 2;
+
+// Moves `root` and every object under it still on the default layer onto the field's layer "Chara": the
+// field's world is the field camera's alone (the flat screen cameras cull it), and objects keep a layer
+// given to them (the colliders' "Chara" and "Background").
+void PutOnFieldLayer(eng::SceneObject& root);
+
+// The standard field's camera rig: its distance and the board point (on the z axis) it looks at.
+inline constexpr float kStandardRigDistance = 28.0f;
+inline constexpr float kStandardRigLookZ = -2.3f;
 
 // "battle/field/background/prefabs/background101".
 std::string StandardFieldPath();

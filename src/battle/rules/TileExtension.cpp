@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/rules/FieldLayouts.h"
 #include "battle/rules/ITile.h"
 #include "data/master/MCard.h"
 #include "platform/engine/anim/Renderer.h"
@@ -50,6 +51,7 @@ void RegisterTileLayouts(eng::PrefabRegistry& registry) {
     registry.Add(PremiumFramePath(frame.name), [name, tint](eng::PrefabBuilder& b) {
       eng::PrefabNode root = b.Root(name);
       root.Child("Frame").Add<eng::anim::SpriteRenderer>().color = tint;
+      PutOnFieldLayer(root.object());
     });
   }
 }

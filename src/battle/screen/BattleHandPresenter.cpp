@@ -149,14 +149,21 @@ void BattleHandPresenter::CardPlayCancel() {
 
 namespace {
 
+// The opponent's card backs are shown at this scale of the own hand's cards.
+constexpr float kOpponentHandScale = 0.45f;
+
+// The fan's middle slot is the view's centre: the own hand fans along the top of a tall ellipse whose
+// spread stays inside the canvas's width and above the panel's bottom row; the opponent's hand shows its
+// backs small in the top band, fanning along the bottom of its ellipse.
 void BuildHandView(eng::PrefabBuilder& b, const char* name, bool opponent) {
   eng::PrefabNode root = b.Root(name);
   root.Rect(eng::Anchor::StretchAll);
   auto& view = root.Add<BattleHandView>();
-  view.m_Offset = eng::Vector2(0.0f, opponent ? 560.0f : -560.0f);
-  view.m_A = 700.0f;
-  view.m_B = 560.0f;
-  view.m_DeltaDegs = {0.0f, 0.0f, 4.0f, 8.0f, 11.0f, 14.0f, 16.0f, 18.0f, 20.0f, 22.0f, 24.0f};
+  view.m_B = 700.0f;
+  view.m_Offset = eng::Vector2(0.0f, opponent ? view.m_B : -view.m_B);
+  view.m_A = opponent ? 380.0f : 680.0f;
+  view.m_DeltaDegs = {0.0f, 0.0f, 4.0f, 7.0f, 10.0f, 12.0f, 14.0f, 16.0f, 17.0f, 18.0f, 20.0f};
+  if (opponent) root.LocalScale({kOpponentHandScale, kOpponentHandScale, 1.0f});
 }
 
 }  // namespace

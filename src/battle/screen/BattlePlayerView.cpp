@@ -19,6 +19,7 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
+#include "ui/layouts/WidgetLayouts.h"
 
 namespace Vantor {
 
@@ -244,6 +245,11 @@ std::shared_ptr<eng::anim::AnimatorController> PanelDeckAnimator() {
   return controller;
 }
 
+// The panels cover the whole canvas and keep to their band: the opponent's along the top (under the HUD's
+// own buttons at the top right), the own one along the bottom, below its hand. Buttons are dark, so their
+// white counts and the stand-in names of missing art read on them.
+constexpr eng::Color kPanelButtonColour{0.16f, 0.2f, 0.3f, 1.0f};
+
 struct PanelBuilder {
   eng::PrefabNode root;
   BattlePlayerView& view;
@@ -258,14 +264,22 @@ struct PanelBuilder {
                          eng::Vector2 size = {0, 0}) const {
     return &Node(root, name, anchor, position, size).transform();
   }
-  eng::ui::Text* Text(const eng::PrefabNode& parent, const char* name, eng::Vector2 position) const {
-    return &Node(parent, name, eng::Anchor::MiddleCenter, position, {80, 40}).Add<eng::ui::Text>();
+  eng::ui::Text* Text(const eng::PrefabNode& parent, const char* name, eng::Anchor anchor, eng::Vector2 position,
+                      eng::Vector2 size = {80, 36}, int fontSize = 26) const {
+    auto& text = layouts::OutlinedLabel(Node(parent, name, anchor, position, size));
+    text.SetFontSize(fontSize);
+    return &text;
+  }
+  // A fixed caption naming the number beside it.
+  void Caption(const eng::PrefabNode& parent, const char* name, eng::Anchor anchor, eng::Vector2 position,
+               const char* caption) const {
+    Text(parent, name, anchor, position, {90, 26}, 18)->SetText(caption);
   }
   // A button bound to `press`; the node, for its children.
-  eng::PrefabNode Button(const char* name, eng::Anchor anchor, eng::Vector2 position, void (BattlePlayerView::*press)(),
-                         eng::Ref<eng::ui::Button>* button = nullptr) const {
-    eng::PrefabNode node = Node(root, name, anchor, position, {120, 120});
-    node.Add<eng::ui::Image>();
+  eng::PrefabNode Button(const char* name, eng::Anchor anchor, eng::Vector2 position, eng::Vector2 size,
+                         void (BattlePlayerView::*press)(), eng::Ref<eng::ui::Button>* button = nullptr) const {
+    eng::PrefabNode node = Node(root, name, anchor, position, size);
+    node.Add<eng::ui::Image>().SetColor(kPanelButtonColour);
     auto& made = node.Add<eng::ui::Button>();
     made.onClick.AddPersistentListener(view, press);
     if (button) *button = &made;
@@ -281,40 +295,66 @@ struct PanelBuilder {
   }
 };
 
+// Where a panel's parts sit: the own panel's along the bottom row (x from the left edge), the opponent's in
+// the two rows of the top band.
+struct PanelPlaces {
+  eng::Anchor left, right, centre;
+  eng::Vector2 avatar, mana, handCount, special, cemetery, deck, hand, turnEnd;
+  eng::Vector2 handSize;
+};
+
+const PanelPlaces& PlacesOf(bool own) {
+  static const PanelPlaces bottom{eng::Anchor::BottomLeft, eng::Anchor::BottomRight, eng::Anchor::BottomCenter,
+                                  {60, 70},   {175, 92},  {175, 36},  {300, 70},
+                                  {-305, 70}, {-215, 70}, {0, 305},   {-85, 70},
+                                  {720, 250}};
+  static const PanelPlaces top{eng::Anchor::TopLeft, eng::Anchor::TopRight, eng::Anchor::TopCenter,
+                               {58, -58},   {166, -44},   {166, -92},   {70, -170},
+                               {-145, -170}, {-50, -170}, {0, -184},    {0, -170},
+                               {380, 100}};
+  return own ? bottom : top;
+}
+
 void BuildPanelView(eng::PrefabBuilder& b, const char* name, bool own) {
   eng::PrefabNode root = b.Root(name);
   root.Rect(eng::Anchor::StretchAll);
   root.Add<eng::ui::CanvasGroup>();
   auto& view = root.Add<BattlePlayerView>();
   const PanelBuilder p{root, view};
-  const float side = own ? 1.0f : -1.0f;
+  const PanelPlaces& at = PlacesOf(own);
   view.m_DeckCountBlinkNum = 5;
 
-  view.m_HandViewAnchor = p.Anchor("HandViewAnchor", eng::Anchor::StretchAll);
-  eng::PrefabNode deck = p.Node(root, "Deck", eng::Anchor::MiddleRight, {-120, 0}, {120, 160});
+  view.m_HandViewAnchor = p.Anchor("HandViewAnchor", at.centre, at.hand, at.handSize);
+  eng::PrefabNode deck = p.Node(root, "Deck", at.right, at.deck, {80, 100});
   view.m_DeckViewAnchor = &deck.transform();
   view.m_DeckCardAnchor = &p.Node(deck, "DeckCardAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
-  eng::PrefabNode deckCount = p.Node(deck, "DeckCount", eng::Anchor::MiddleCenter, {0, -100}, {80, 40});
-  view.deckCountText = &deckCount.Add<eng::ui::Text>();
+  p.Caption(deck, "DeckCaption", eng::Anchor::TopCenter, {0, -16}, "Deck");
+  eng::PrefabNode deckCount = p.Node(deck, "DeckCount", eng::Anchor::BottomCenter, {0, 24}, {80, 36});
+  view.deckCountText = &layouts::OutlinedLabel(deckCount);
+  view.deckCountText->SetFontSize(26);
   view.m_DeckCountAnimator = &deckCount.Add<eng::anim::Animator>();
   view.m_DeckCountAnimator->SetController(PanelDeckAnimator());
-  view.m_CemeteryAnchors.emplace_back(p.Anchor("CemeteryAnchor", eng::Anchor::MiddleRight, {-280, 0}));
-  eng::PrefabNode cemetery =
-      p.Button("CemeteryButton", eng::Anchor::MiddleRight, {-280, 0}, &BattlePlayerView::OnPressCemetery, &view.cemetoryButton);
-  view.cemeteryCountText = p.Text(cemetery, "CemeteryCount", {0, -80});
-  view.handCountText = p.Text(root, "HandCount", {0, 40 * side});
-  p.Button("AvatarButton", eng::Anchor::MiddleLeft, {120, 0}, &BattlePlayerView::OnPressAvatar);
+  view.m_CemeteryAnchors.emplace_back(p.Anchor("CemeteryAnchor", at.right, at.cemetery));
+  eng::PrefabNode cemetery = p.Button("CemeteryButton", at.right, at.cemetery, {90, 100},
+                                      &BattlePlayerView::OnPressCemetery, &view.cemetoryButton);
+  view.cemeteryCountText = p.Text(cemetery, "CemeteryCount", eng::Anchor::MiddleCenter, {0, 6});
+  view.handCountText = p.Text(root, "HandCount", at.left, at.handCount + eng::Vector2(24, 0), {50, 32}, 22);
+  p.Caption(root, "HandCaption", at.left, at.handCount - eng::Vector2(26, 0), "Hand");
+  p.Button("AvatarButton", at.left, at.avatar, {96, 100}, &BattlePlayerView::OnPressAvatar);
 
-  eng::PrefabNode mana = p.Node(root, "ManaDisplay", eng::Anchor::MiddleLeft, {300, 0}, {200, 60});
+  eng::PrefabNode mana = p.Node(root, "ManaDisplay", at.left, at.mana, {110, 44});
   view.m_ManaDisplayAnchor = &mana.transform();
   view.manaGauge = &mana.Add<BattleManaGauge>();
-  view.manaText = p.Text(mana, "Mana", {-40, 0});
-  view.maxManaText = p.Text(mana, "MaxMana", {40, 0});
+  view.manaText = p.Text(mana, "Mana", eng::Anchor::MiddleCenter, {-28, -4}, {50, 36});
+  view.maxManaText = p.Text(mana, "MaxMana", eng::Anchor::MiddleCenter, {28, -4}, {50, 36});
+  p.Caption(mana, "ManaSlash", eng::Anchor::MiddleCenter, {0, -4}, "/");
+  p.Caption(mana, "ManaCaption", eng::Anchor::TopCenter, {0, 8}, "Mana");
 
-  eng::PrefabNode special = p.Node(root, "SpecialArea", eng::Anchor::MiddleLeft, {520, 0}, {200, 200});
+  eng::PrefabNode special = p.Node(root, "SpecialArea", at.left, at.special, {120, 100});
   view.m_SpecialArea = &special.transform();
   eng::PrefabNode specialButton = p.Node(special, "SpecialButton", eng::Anchor::StretchAll, {0, 0}, {0, 0});
   view.m_SpecialMaterial.m_Image = &specialButton.Add<eng::ui::Image>();
+  view.m_SpecialMaterial.m_Image->SetColor(kPanelButtonColour);
   view.m_SpecialButton = &specialButton.Add<eng::ui::Button>();
   view.m_SpecialButton->onClick.AddPersistentListener(view, &BattlePlayerView::OnPressAvatar);
   view.m_SpecialAnimator = &specialButton.Add<eng::anim::Animator>();
@@ -322,10 +362,10 @@ void BuildPanelView(eng::PrefabBuilder& b, const char* name, bool own) {
   view.m_SpecialImage.m_Image = &p.Node(special, "SpecialImage", eng::Anchor::StretchAll, {0, 0}, {0, 0}).Add<eng::ui::Image>();
   view.m_SpecialGlayImage.m_Image =
       &p.Node(special, "SpecialGlayImage", eng::Anchor::StretchAll, {0, 0}, {0, 0}).Add<eng::ui::Image>();
-  eng::PrefabNode specialName = p.Node(special, "SpecialName", eng::Anchor::BottomCenter, {0, -30}, {200, 40});
-  view.m_SpecialName = &specialName.Add<eng::ui::Text>();
-  specialName.Add<Korvet::nsCircleOutline>();
-  eng::PrefabNode gauge = p.Node(special, "SpecialGauge", eng::Anchor::BottomCenter, {0, -60}, {200, 16});
+  eng::PrefabNode specialName = p.Node(special, "SpecialName", eng::Anchor::TopCenter, {0, -22}, {116, 36});
+  view.m_SpecialName = &layouts::OutlinedLabel(specialName);
+  view.m_SpecialName->SetFontSize(22);
+  eng::PrefabNode gauge = p.Node(special, "SpecialGauge", eng::Anchor::BottomCenter, {0, 12}, {104, 12});
   gauge.Add<eng::ui::Slider>();
   view.m_SpecialSlider = &gauge.Add<Korvet::nsGuageSlider>();
   eng::PrefabNode particles = p.Node(special, "SpecialParticles", eng::Anchor::StretchAll, {0, 0}, {0, 0});
@@ -334,17 +374,19 @@ void BuildPanelView(eng::PrefabBuilder& b, const char* name, bool own) {
   particles.object().SetActive(false);
 
   if (own) {
-    view.m_TurnEndAnchor = p.Anchor("TurnEndAnchor", eng::Anchor::MiddleRight, {-420, 120});
-    eng::PrefabNode turnEnd = p.Button("TurnEndButton", eng::Anchor::MiddleRight, {-420, 120},
+    view.m_TurnEndAnchor = p.Anchor("TurnEndAnchor", at.right, at.turnEnd);
+    eng::PrefabNode turnEnd = p.Button("TurnEndButton", at.right, at.turnEnd, {150, 100},
                                        &BattlePlayerView::OnPressTurnEnd, &view.m_TurnEndButton);
     view.m_TurnEndStandEffect = p.Effect(turnEnd, "TurnEndStandEffect", true);
     view.m_TurnEndTapEffect = p.Effect(turnEnd, "TurnEndTapEffect", false);
-    view.m_ManaMaskAnchor = p.Anchor("ManaMaskAnchor", eng::Anchor::MiddleLeft, {300, 0}, {200, 60});
-    eng::PrefabNode speed = p.Button("SpeedButton", eng::Anchor::TopLeft, {80, -40}, &BattlePlayerView::OnPressSpeed);
-    view.m_TextSpeed = p.Text(speed, "SpeedText", {0, 0});
+    view.m_ManaMaskAnchor = p.Anchor("ManaMaskAnchor", at.left, at.mana, {110, 44});
+    // In the top row, left of the HUD's help button.
+    eng::PrefabNode speed =
+        p.Button("SpeedButton", eng::Anchor::TopLeft, {264, -58}, {80, 80}, &BattlePlayerView::OnPressSpeed);
+    view.m_TextSpeed = p.Text(speed, "SpeedText", eng::Anchor::MiddleCenter, {0, 8}, {70, 36});
   } else {
-    view.m_TurnEndAnchor = p.Anchor("TurnEndAnchor", eng::Anchor::MiddleRight, {-420, -120});
-    eng::PrefabNode slider = p.Node(root, "OpponentTimer", eng::Anchor::BottomCenter, {0, 20}, {400, 16});
+    view.m_TurnEndAnchor = p.Anchor("TurnEndAnchor", at.centre, at.turnEnd);
+    eng::PrefabNode slider = p.Node(root, "OpponentTimer", eng::Anchor::TopCenter, {0, -228}, {400, 12});
     view.m_OpponentSlider = &slider.Add<eng::ui::Slider>();
     slider.object().SetActive(false);
   }

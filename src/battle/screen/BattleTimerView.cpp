@@ -10,6 +10,7 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/layouts/WidgetLayouts.h"
 
 namespace Vantor {
 
@@ -181,7 +182,7 @@ void RegisterBattleTimerLayout(eng::PrefabRegistry& registry) {
     view.m_Animator = &root.Add<eng::anim::Animator>();
     view.m_Animator->SetController(TimerFrameAnimator());
     eng::PrefabNode frame = root.Child("Frame");
-    frame.Rect(eng::Anchor::MiddleCenter, {0, 0}, {200, 200});
+    frame.Rect(eng::Anchor::StretchAll);
     frame.Add<eng::ui::CanvasGroup>().alpha = 0;
     eng::PrefabNode count = frame.Child("Count");
     count.Rect(eng::Anchor::StretchAll);
@@ -191,7 +192,9 @@ void RegisterBattleTimerLayout(eng::PrefabRegistry& registry) {
     item.m_Animator->SetController(TimerCountAnimator());
     eng::PrefabNode number = count.Child("Number");
     number.Rect(eng::Anchor::StretchAll);
-    item.m_TimeList.emplace_back(&number.Add<eng::ui::Text>());
+    eng::ui::Text& digits = layouts::OutlinedLabel(number);
+    digits.SetFontSize(44);
+    item.m_TimeList.emplace_back(&digits);
     eng::PrefabNode burst = count.Child("Effect");
     burst.Rect(eng::Anchor::StretchAll);
     burst.Add<eng::ui::CanvasGroup>().alpha = 0;

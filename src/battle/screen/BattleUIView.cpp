@@ -27,6 +27,13 @@ void BattleUIView::Setup(BattleController* battleController) {
   if (tutorial && m_LogButton) m_LogButton->SetActive(false);
 }
 
+namespace {
+
+// Dark, so the stand-in names of the buttons' missing art read on them in white.
+constexpr eng::Color kHudButtonColour{0.16f, 0.2f, 0.3f, 1.0f};
+
+}  // namespace
+
 void RegisterBattleUILayout(eng::PrefabRegistry& registry) {
   const std::string path = PathUtility::GetUIPrefabPath("battle_ui");
   if (registry.Contains(path)) return;
@@ -42,16 +49,18 @@ void RegisterBattleUILayout(eng::PrefabRegistry& registry) {
     auto button = [&root, &view](const char* name, eng::Vector2 position, void (BattleUIView::*press)()) {
       eng::PrefabNode node = root.Child(name);
       node.Rect(eng::Anchor::TopRight, position, {96, 96});
-      node.Add<eng::ui::Image>();
+      node.Add<eng::ui::Image>().SetColor(kHudButtonColour);
       node.Add<eng::ui::Button>().onClick.AddPersistentListener(view, press);
       return &node.object();
     };
     // Back to front: the field HUD, the panels and the timer, the battle objects, a story scene, the HUD
     // windows, the overlays and the front layer.
     view.m_FieldViewAnchor = anchor("FieldViewAnchor", eng::Anchor::StretchAll);
-    view.m_opponentViewAnchor = anchor("OpponentViewAnchor", eng::Anchor::StretchTop, {0, -120}, {0, 240});
-    view.m_PlayerViewAnchor = anchor("PlayerViewAnchor", eng::Anchor::StretchBottom, {0, 120}, {0, 240});
-    view.m_TimerAnchor = anchor("TimerAnchor", eng::Anchor::MiddleRight, {-120, 0}, {200, 200});
+    // The panels lay their parts out over the whole canvas: the opponent's in the top band, the own one
+    // along the bottom; the turn timer sits between the top band and the board.
+    view.m_opponentViewAnchor = anchor("OpponentViewAnchor", eng::Anchor::StretchAll);
+    view.m_PlayerViewAnchor = anchor("PlayerViewAnchor", eng::Anchor::StretchAll);
+    view.m_TimerAnchor = anchor("TimerAnchor", eng::Anchor::TopCenter, {0, -272}, {200, 64});
     view.m_CardPreviewAnchor = anchor("CardPreviewAnchor", eng::Anchor::MiddleCenter, {0, 160}, {0, 0});
     view.m_UIAnchor = anchor("UIAnchor", eng::Anchor::StretchAll);
     view.m_ActiveSkillViewAnchor = anchor("ActiveSkillViewAnchor", eng::Anchor::StretchAll);

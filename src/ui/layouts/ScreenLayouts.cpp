@@ -12,6 +12,7 @@
 #include "ui/effects/Fader.h"
 #include "ui/effects/ScreenEffectType.h"
 #include "ui/effects/TransitionEffect.h"
+#include "ui/layouts/ScreenCameraLayers.h"
 #include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/UICamera.h"
@@ -53,6 +54,7 @@ void UICameraLayout(eng::PrefabBuilder& b) {
   camera.orthographic = true;
   camera.clearFlags = eng::CameraClearFlags::Depth;
   camera.depth = 10.0f;  // in front of the background camera
+  camera.cullingMask = ScreenCameraCullingMask();
   root.Add<UICamera>();
 }
 

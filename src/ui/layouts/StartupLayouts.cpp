@@ -19,6 +19,7 @@
 #include "ui/common/BackGroundController.h"
 #include "ui/common/CanvasBase.h"
 #include "ui/common/UISortingOrderList.h"
+#include "ui/layouts/ScreenCameraLayers.h"
 #include "ui/layouts/WidgetLayouts.h"
 
 namespace Vantor::layouts {
@@ -46,6 +47,7 @@ void CameraLayout(eng::PrefabBuilder& b, std::string name, eng::CameraClearFlags
   camera.orthographic = true;
   camera.clearFlags = flags;
   camera.depth = depth;
+  camera.cullingMask = ScreenCameraCullingMask();
 }
 
 // Drawing order: the clear first, the background behind the UI (depth 10), the system layer in front.

@@ -26,6 +26,8 @@
 #include "data/master/MasterDataManager.h"
 #include "features/entry/BattleMatchCache.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/anim/Renderer.h"
+#include "ui/layouts/ScreenCameraLayers.h"
 
 namespace Vantor::Tests {
 namespace {
@@ -106,6 +108,15 @@ TEST_F(FieldAvatarTest, SetsUpItsStandAndStatusAndShowsEveryModelChange) {
     ASSERT_NE(avatar->statusView(), nullptr);
     EXPECT_EQ(avatar->statusView()->transform().parent(), place->uiLayer());
     EXPECT_EQ(avatar->GetTile(), world.field->GetTile(2, avatar->IsOpponent() ? 0 : 6));
+    // On the board both are the field camera's alone: the stand's pictures and the status panel's world
+    // canvas lie on a layer the flat screen cameras cull (the stand template itself also serves screens).
+    const int screens = layouts::ScreenCameraCullingMask();
+    for (auto* picture : avatar->stand()->GetComponentsInChildren<eng::anim::SpriteRenderer>(true))
+      EXPECT_EQ(screens & (1 << picture->sceneObject().layer), 0) << picture->sceneObject().name();
+    auto* canvas = avatar->statusView()->sceneObject().GetComponentInParent<eng::ui::Canvas>();
+    ASSERT_NE(canvas, nullptr) << "the status panel is drawn through a canvas";
+    EXPECT_EQ(canvas->renderMode, eng::ui::RenderMode::WorldSpace);
+    EXPECT_EQ(screens & (1 << canvas->sceneObject().layer), 0);
   }
 
   BattleFieldStatusView& view = *opponent->statusView();

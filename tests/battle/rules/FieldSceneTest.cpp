@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -13,7 +14,12 @@
 #include "core/korvet/ext/nsCameraExtensions.h"
 #include "assets/PathUtility.h"
 #include "battle/rules/FieldRaycaster.h"
+#include "battle/rules/BattleTileAnimation.h"
+#include "platform/engine/anim/Renderer.h"
+#include "platform/engine/physics/LayerMask.h"
+#include "ui/layouts/ScreenCameraLayers.h"
 #include "platform/engine/assets/AssetTypes.h"
+#include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/render/Png.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/core/Time.h"
@@ -150,7 +156,9 @@ TEST_F(FieldSceneTest, ABackgroundTapNotifiesWhereItHitAndATapBesideItNothing) {
   EXPECT_NEAR(taps[0].z, aim.z, 0.1);
   EXPECT_EQ(world.w.host.log().Count("OnTapField"), 1u);
 
-  TapAt({1, 1});  // the screen's corner lies beyond the background
+  // The ground fills the whole view, so for a tap that finds no background its collider leaves the layer.
+  world.w.host.Find("FieldRoot/background101/BackGround")->layer = 0;
+  TapAt({1, 1});
   EXPECT_EQ(taps.size(), 1u);
   EXPECT_EQ(world.w.host.log().Count("OnTapField"), 2u);
   sub.Dispose();
@@ -285,7 +293,7 @@ TEST_F(FieldSceneTest, ASecondTurnTiltWithinTwoSecondsStartsFromWhereTheFirstSto
 
 TEST_F(FieldSceneTest, TheCameraKeepsItsDistanceWhenTheLimitMarkersFitAndBacksOffWhenTheyDoNot) {
   ASSERT_TRUE(world.Load());
-  EXPECT_FLOAT_EQ(world.field->GetCameraTarget()->distance(), 45.0f);
+  EXPECT_FLOAT_EQ(world.field->GetCameraTarget()->distance(), kStandardRigDistance);
   world.field->Kill();
   world.w.host.Frame();
 
@@ -295,7 +303,7 @@ TEST_F(FieldSceneTest, TheCameraKeepsItsDistanceWhenTheLimitMarkersFitAndBacksOf
   CameraTarget& rig = *world.field->GetCameraTarget();
   const float hfov = Korvet::nsCameraExtensions::CalcHFov(*rig.camera());
   const float a = std::tan((90.0f - hfov / 2.0f) * eng::Mathf::Deg2Rad);
-  ASSERT_LT(45.0f / a * 2.0f, 40.0f);
+  ASSERT_LT(kStandardRigDistance / a * 2.0f, 40.0f);
   EXPECT_NEAR(rig.distance(), a * 40.0f / 2.0f, 1e-3);
 }
 
@@ -313,8 +321,8 @@ TEST_F(FieldSceneTest, TheRigPutsEveryCameraAtItsDistanceLookingAtItsPoint) {
   const float rad = 89.0f * eng::Mathf::Deg2Rad;
   const Vector3 at = camera.transform().position();
   EXPECT_NEAR(at.x, 0.0f, 1e-3);
-  EXPECT_NEAR(at.y, 45.0f * std::sin(rad), 1e-2);
-  EXPECT_NEAR(at.z, -45.0f * std::cos(rad), 1e-2);
+  EXPECT_NEAR(at.y, kStandardRigDistance * std::sin(rad), 1e-2);
+  EXPECT_NEAR(at.z, kStandardRigLookZ - kStandardRigDistance * std::cos(rad), 1e-2);
   const Vector3 forward = camera.transform().forward();
   const Vector3 toRig = (rig.transform().position() - at).normalized();
   EXPECT_NEAR(Vector3::Dot(forward, toRig), 1.0f, 1e-4);
@@ -367,6 +375,74 @@ TEST_F(FieldSceneTest, TheFieldCameraDrawsTheBoard) {
   for (const eng::Color32& c : picture->pixels())
     colours.insert(static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b);
   EXPECT_GE(colours.size(), 4u);  // clear colour, ground, tiles, avatar places
+}
+
+// The flat screen cameras (orthographic, at the origin, in front of the field camera) draw nothing of the
+// board: an upright unit figure standing at the board's middle would otherwise lie over every screen.
+TEST_F(FieldSceneTest, TheScreenCamerasDrawNothingOfTheBoardOrItsFigures) {
+  ASSERT_TRUE(world.Load());
+  auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
+  auto figure = registry.Get(PathUtility::GetBattlePermanent(kStandInMinionImage));
+  ASSERT_NE(figure, nullptr);
+  eng::Instantiate(*figure, &world.anchor->transform());
+  eng::Camera& screen = eng::CreateObject("ScreenCamera").AddComponent<eng::Camera>();
+  screen.orthographic = true;
+  screen.clearFlags = eng::CameraClearFlags::SolidColor;
+  screen.backgroundColor = eng::Color(0, 0, 0, 1);
+  world.w.host.Frame();
+  eng::render::RenderSystem& renderer = eng::render::Install();
+  auto drawn = [&](int mask) {
+    screen.cullingMask = mask;
+    renderer.RenderCamera(screen);
+    return std::count_if(renderer.screen().pixels.begin(), renderer.screen().pixels.end(),
+                         [](const eng::Color32& c) { return c.r != 0 || c.g != 0 || c.b != 0; });
+  };
+  EXPECT_GT(drawn(eng::physics::LayerMask::kEverything), 0) << "the figure stands in the flat camera's view";
+  EXPECT_EQ(drawn(layouts::ScreenCameraCullingMask()), 0);
+  for (auto* sprite : world.anchor->GetComponentsInChildren<eng::anim::SpriteRenderer>(true))
+    EXPECT_NE(world.field->GetCamera()->cullingMask & (1 << sprite->sceneObject().layer), 0)
+        << sprite->sceneObject().name() << " is still the field camera's";
+}
+
+// Every tile's highlight shows its own picture while its animator bool is on, and nothing once it is off.
+TEST_F(FieldSceneTest, EachTileHighlightShowsItsPictureOnlyWhileRequested) {
+  ASSERT_TRUE(world.Load());
+  BattleTile& tile = *world.field->GetTile(2, 4);
+  BattleTileAnimation& animation = *tile.animation();
+  auto shown = [&](const char* path) {
+    eng::Transform* part = tile.transform().Find(path);
+    return part && part->sceneObject().activeInHierarchy() &&
+           part->sceneObject().GetComponentInChildren<eng::anim::SpriteRenderer>() != nullptr;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> request;
+    const char* part;
+  };
+  const Case cases[] = {
+      {"cursor", [&] { animation.OnPointer(); }, "Cursor"},
+      {"own target", [&] { animation.SetAnimation(BattleTileAnimationType::SkillTarget, false); }, "YourColour/Target"},
+      {"opponent's target", [&] { animation.SetAnimation(BattleTileAnimationType::SkillTarget, true); },
+       "OpponentColour/Target"},
+      {"selectable", [&] { animation.SetAnimation(BattleTileAnimationType::SelectTarget, false); },
+       "YourColour/SelectTarget"},
+      {"attack target", [&] { animation.SetAnimation(BattleTileAnimationType::AttackTarget, true); },
+       "OpponentColour/AttackTarget"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int i = 0; i < 3; ++i) {
+      c.request();
+      world.w.host.Frame();
+    }
+    EXPECT_TRUE(shown(c.part));
+    for (const char* other : {"Cursor", "YourColour/Target", "OpponentColour/Target", "YourColour/SelectTarget",
+                              "OpponentColour/AttackTarget"})
+      if (std::string(other) != c.part) EXPECT_FALSE(shown(other)) << other;
+    world.w.host.Frame();
+    world.w.host.Frame();
+    EXPECT_FALSE(shown(c.part)) << "the request was not renewed";
+  }
 }
 
 // Pointer input goes through the gesture kit into the field: a drag pressed on a unit's tile reaches the unit,
