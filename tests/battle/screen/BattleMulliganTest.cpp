@@ -14,6 +14,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/testing/LogCapture.h"
 #include "ChoiceWorld.h"
+#include "DialogChecks.h"
 
 namespace Vantor::Tests {
 namespace mulligan_test {
@@ -230,6 +231,8 @@ TEST(BattleMulliganTest, BothChoiceDialogsKeepEverySlotAndAreaInsideTheScreensWi
   for (bool deckPick : {false, true}) {
     SCOPED_TRACE(deckPick);
     MulliganWorld w;
+    Vantor::Tests::dialog_checks::UsePhrases(
+        {{"Common_Decide", "OK"}, {"Battle_ChoiceKeep", "Keep"}, {"Battle_ChoiceChange", "Change"}});
     ASSERT_NE(deckPick ? w.DeckPick(3) : w.Mulligan(3), nullptr);
     w.Settle();
     const auto screen = w.View().sceneObject().rectTransform()->GetWorldCorners();
@@ -249,6 +252,11 @@ TEST(BattleMulliganTest, BothChoiceDialogsKeepEverySlotAndAreaInsideTheScreensWi
     for (int i = 0; i < 3; ++i) EXPECT_EQ(w.Parent(i), w.Keep(i));
     // The rest of the dialog too: the opponent's block, the order image, the skill text, the decide button.
     EXPECT_EQ(ChoiceWorld::OutsideTheWidth(w.View().sceneObject()), std::vector<std::string>{});
+    // The decide button and both areas say what they do.
+    EXPECT_EQ(Vantor::Tests::dialog_checks::UnresolvedCaptions(w.View().sceneObject()), std::vector<std::string>{});
+    const eng::Transform* ok = w.View().sceneObject().transform().Find("ButtonOK/Label");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->sceneObject().GetComponent<eng::ui::Text>()->text(), "OK");
   }
 }
 

@@ -7,6 +7,7 @@
 #include "assets/PathUtility.h"
 #include "battle/screen/BattleCardFacade.h"
 #include "battle/screen/BattleMenuPlayerDetail.h"
+#include "battle/screen/dialogs/BattleDialogParts.h"
 #include "battle/screen/dialogs/BattleMulliganPresenter.h"
 #include "battle/screen/dialogs/BattlePickFromDeckPresenter.h"
 #include "battle/screen/dialogs/BattlePickFromHandPresenter.h"
@@ -50,6 +51,10 @@ BattleCardDropArea& ChoiceDropArea(const eng::PrefabNode& parent, const char* id
                                    eng::Vector2 size) {
   eng::PrefabNode node = ChoiceChild(parent, std::string(id) + "Drop", eng::Anchor::MiddleCenter, position, size);
   node.Add<eng::ui::Image>().SetColor(eng::Color(1, 1, 1, 0.1f));
+  // What a card dropped here does, along the area's top edge.
+  dialog_parts::Caption(dialog_parts::Label(node, "Caption", eng::Anchor::TopLeft, {110, -20}, {200, 32}, 20,
+                                            eng::ui::TextAnchor::MiddleLeft),
+                        id[0] == 'K' ? "Battle_ChoiceKeep" : "Battle_ChoiceChange");
   auto& box = node.Add<eng::physics::BoxCollider2D>();
   box.isTrigger = true;
   box.size = size;
@@ -97,7 +102,8 @@ void BuildMulliganView(eng::PrefabBuilder& b, const char* name, bool deckPick) {
     view.m_BattleMenuPlayerDetail = &layouts::BuildBattleMenuPlayerDetail(detail);
   }
   eng::PrefabNode ok = ChoiceChild(root, "ButtonOK", eng::Anchor::BottomRight, {-160, 80}, {240, 80});
-  ok.Add<eng::ui::Image>();
+  ok.Add<eng::ui::Image>().SetColor(dialog_parts::kButton);
+  dialog_parts::Caption(dialog_parts::Label(ok, "Label", eng::Anchor::StretchAll, {0, 0}, {0, 0}, 28), "Common_Decide");
   auto& button = ok.Add<eng::ui::Button>();
   button.onClick.AddPersistentListener(view, &BattleMulliganView::OnPressMulliganDecide);
   view.buttonOK = &button;
