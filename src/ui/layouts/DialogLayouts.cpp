@@ -58,11 +58,14 @@ void BuildSystemDialog(eng::PrefabBuilder& b) {
   extra.Rect(eng::Anchor::MiddleCenter, {0, -50}, {600, 56}).Active(false);
   view.m_extraMessageText = &extra.Add<eng::ui::Text>();
 
-  CommonButtonViewItem& select01 = LabelledButton(window, "Select01Button", {-150, -150});
-  CommonButtonViewItem& select02 = LabelledButton(window, "Select02Button", {0, -150});
+  // Three buttons fit side by side in the window, for the dialogs that show all three.
+  const eng::Vector2 buttonSize{190, 72};
+  CommonButtonViewItem& select01 = LabelledButton(window, "Select01Button", {-205, -150}, buttonSize);
+  CommonButtonViewItem& select02 = LabelledButton(window, "Select02Button", {0, -150}, buttonSize);
   eng::PrefabNode cancelArea = window.Child("CancelButtonArea");
-  cancelArea.Rect(eng::Anchor::MiddleCenter, {150, -150}, {240, 72});
-  CommonButtonViewItem& cancel = LabelledButton(cancelArea, "CancelButton", {0, 0});
+  cancelArea.Rect(eng::Anchor::MiddleCenter, {205, -150}, buttonSize);
+  CommonButtonViewItem& cancel = LabelledButton(cancelArea, "CancelButton", {0, 0}, buttonSize);
+  for (CommonButtonViewItem* button : {&select01, &select02, &cancel}) button->m_Label->SetFontSize(20);
   // The click area fades in first, then the window grows into place.
   auto& animation = root.Add<UISystemDialogAnimation>();
   animation.m_Modal = window.object().rectTransform();

@@ -48,12 +48,14 @@ inline void DrawOrder(const eng::SceneObject& o, std::vector<const eng::SceneObj
 
 inline eng::Rect RectOf(const eng::SceneObject& o) { return legibility::WorldRect(*o.rectTransform()); }
 
-// Every problem of the screen under `root`, as lines; `screen` is the canvas's rect.
-inline std::vector<std::string> ScreenProblems(const eng::SceneObject& root, const eng::Rect& screen) {
+// Every problem of the screen under `root`, as lines; `screen` is the canvas's rect; `phrases` gives the
+// localised labels their stand-in texts.
+inline std::vector<std::string> ScreenProblems(const eng::SceneObject& root, const eng::Rect& screen,
+                                               const std::map<std::string, std::string>& phrases = EnglishPhrases()) {
   std::vector<std::string> problems;
   for (kit::loc::LocalizedText* phrase : root.GetComponentsInChildren<kit::loc::LocalizedText>(true)) {
-    const auto found = EnglishPhrases().find(phrase->phraseName());
-    if (found == EnglishPhrases().end()) {
+    const auto found = phrases.find(phrase->phraseName());
+    if (found == phrases.end()) {
       problems.push_back(phrase->sceneObject().name() + ": no stand-in for " + phrase->phraseName());
       continue;
     }

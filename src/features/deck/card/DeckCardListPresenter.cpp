@@ -11,6 +11,7 @@
 #include "features/deck/card/DeckCardFilterPresenter.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "features/deck/detail/CardDetailPresenter.h"
+#include "features/entry/ReplayPlayerViewItem.h"
 #include "features/tutorial/SubTutorialPresenter.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
@@ -314,17 +315,26 @@ void BuildDeckCardList(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, DeckCardListPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DeckCardListView>();
-  view.m_titleText = &Label(root, "TitleText", eng::Anchor::TopLeft, {220, -40}, {400, 44});
-  view.m_titleSubText = &Label(root, "TitleSubText", eng::Anchor::TopLeft, {220, -80}, {400, 28});
+  // The title row above the header item strip (dust, gold, crystals), the filter bar and the list under it.
+  layouts::ReplayGround(root, "Ground", layouts::kReplayWindowColor, true);
+  view.m_titleText = &layouts::ReplayText(root, "TitleText", eng::Anchor::TopLeft, {220, -40}, {400, 44}, 28,
+                                          eng::ui::TextAnchor::MiddleLeft);
+  view.m_titleSubText = &layouts::ReplayText(root, "TitleSubText", eng::Anchor::TopLeft, {220, -85}, {400, 28}, 18,
+                                             eng::ui::TextAnchor::MiddleLeft);
   view.m_DeckEditCardListFilterViewItem = &layouts::DeckEditCardListFilterBar(
-      Area(root, "DeckEditCardListFilterViewItem", eng::Anchor::StretchTop, {0, -140}, {-40, 70}));
-  eng::PrefabNode listNode = Area(root, "CardListScrollView", eng::Anchor::StretchAll, {0, -90}, {-40, -320});
-  view.m_CardListScrollView =
-      &CardGridList<DeckCardListScrollView, DeckCardListScrollViewItem, DeckCardListEntry>(listNode, {140, 196}, {10, 10});
-  view.m_SubTutorialObj =
-      &Button(root, "SubTutorialButton", eng::Anchor::TopRight, {-60, -60}, {80, 80}, view, &DeckCardListView::OnPressSubTutorial)
-           .sceneObject();
-  Button(root, "CloseButton", eng::Anchor::BottomCenter, {0, 60}, {240, 80}, view, &DeckCardListView::OnPressClose);
+      Area(root, "DeckEditCardListFilterViewItem", eng::Anchor::StretchTop, {0, -250}, {-20, 70}));
+  // Four faces (display type 04, 205 x 287) to a row, scaled to 160 x 224.
+  eng::PrefabNode listNode = Area(root, "CardListScrollView", eng::Anchor::StretchAll, {0, -75}, {-20, -450});
+  view.m_CardListScrollView = &CardGridList<DeckCardListScrollView, DeckCardListScrollViewItem, DeckCardListEntry>(
+      listNode, {160, 224}, {10, 10}, 4, 160.0f / 205.0f);
+  listNode.Get<eng::ui::Image>().SetColor(layouts::kReplayRowColor);
+  view.m_SubTutorialObj = &layouts::StyleLabelledButton(Button(root, "SubTutorialButton", eng::Anchor::TopRight, {-55, -60},
+                                                               {90, 64}, view, &DeckCardListView::OnPressSubTutorial),
+                                                        "Common_Help")
+                               .sceneObject();
+  layouts::StyleLabelledButton(
+      Button(root, "CloseButton", eng::Anchor::BottomCenter, {0, 50}, {240, 72}, view, &DeckCardListView::OnPressClose),
+      "Common_Close");
 }
 
 }  // namespace

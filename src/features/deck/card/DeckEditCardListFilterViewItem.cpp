@@ -1,6 +1,7 @@
 #include "features/deck/card/DeckEditCardListFilterViewItem.h"
 
 #include "features/deck/detail/CardDetailLayoutParts.h"
+#include "features/entry/ReplayPlayerViewItem.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Image.h"
 #include "ui/T.h"
@@ -46,9 +47,10 @@ DeckEditCardListFilterViewItem& DeckEditCardListFilterBar(eng::PrefabNode root) 
   using Bar = DeckEditCardListFilterViewItem;
   auto& bar = root.Add<Bar>();
   auto& group = root.Add<eng::ui::ToggleGroup>();
-  auto toggle = [&](const char* name, eng::Vector2 position, bool on) -> eng::ui::Toggle& {
+  auto toggle = [&](const char* name, eng::Vector2 position, bool on, const char* phrase) -> eng::ui::Toggle& {
     eng::PrefabNode node = Area(root, name, eng::Anchor::MiddleLeft, position, {100, 60});
-    node.Add<eng::ui::Image>();
+    node.Add<eng::ui::Image>().SetColor(kReplayButtonColor);
+    ReplayText(node, "Label", eng::Anchor::StretchAll, {0, 0}, {-8, 0}, 18, eng::ui::TextAnchor::MiddleCenter, phrase);
     auto& t = node.Add<eng::ui::Toggle>();
     t.SetIsOnWithoutNotify(on);
     t.SetGroup(&group);
@@ -57,28 +59,38 @@ DeckEditCardListFilterViewItem& DeckEditCardListFilterBar(eng::PrefabNode root) 
   };
   // Side by side from the left, the filter button at the right end: every part keeps a point of its own to be
   // tapped on a bar as narrow as the card list's (680).
-  bar.m_haveCardToggle = &toggle("HaveCardToggle", {60, 0}, true);
-  bar.m_allCardToggle = &toggle("AllCardToggle", {165, 0}, false);
+  bar.m_haveCardToggle = &toggle("HaveCardToggle", {60, 0}, true, "DeckEdit_Filter_HaveCard");
+  bar.m_allCardToggle = &toggle("AllCardToggle", {165, 0}, false, "DeckEdit_Filter_AllCard");
 
   eng::PrefabNode cost = Area(root, "ManaCostToggle", eng::Anchor::MiddleLeft, {270, 0}, {100, 60});
   auto& costItem = cost.Add<CommonToggleViewItem>();
-  cost.Add<eng::ui::Image>();
+  cost.Add<eng::ui::Image>().SetColor(kReplayButtonColor);
+  ReplayText(cost, "Label", eng::Anchor::StretchAll, {0, 0}, {-8, 0}, 18, eng::ui::TextAnchor::MiddleCenter,
+             "DeckEdit_Filter_ManaCost");
   auto& costToggle = cost.Add<eng::ui::Toggle>();
   costToggle.SetIsOnWithoutNotify(false);
   costToggle.onValueChanged.AddPersistentListener(bar, &Bar::OnPressManaCostDisplayFilter);
   costItem.m_Toggle = &costToggle;
   bar.m_manaCostToggle = &costItem;
 
-  eng::PrefabNode search = Area(root, "SarchCardInputField", eng::Anchor::MiddleLeft, {415, 0}, {170, 60});
-  search.Add<eng::ui::Image>();
+  eng::PrefabNode search = Area(root, "SarchCardInputField", eng::Anchor::MiddleLeft, {415, 0}, {160, 60});
+  search.Add<eng::ui::Image>().SetColor(eng::Color(0.95f, 0.95f, 0.97f, 1));
   auto& input = search.Add<eng::ui::InputField>();
-  input.textComponent = &Label(search, "Text", eng::Anchor::StretchAll, {0, 0}, {-20, 0});
-  input.placeholder = &Label(search, "Placeholder", eng::Anchor::StretchAll, {0, 0}, {-20, 0});
+  // Dark on the light field, the hint greyed.
+  input.textComponent = &ReplayText(search, "Text", eng::Anchor::StretchAll, {0, 0}, {-20, 0}, 18,
+                                    eng::ui::TextAnchor::MiddleLeft);
+  input.textComponent->SetColor(eng::Color(0.05f, 0.05f, 0.08f, 1));
+  input.placeholder = &ReplayText(search, "Placeholder", eng::Anchor::StretchAll, {0, 0}, {-20, 0}, 16,
+                                  eng::ui::TextAnchor::MiddleLeft);
+  input.placeholder->SetColor(eng::Color(0.3f, 0.3f, 0.35f, 1));
   bar.m_sarchCardInputFieldView = &search.Add<Korvet::nsInputFieldView>();
-  bar.m_ResetButton = &Button(root, "ResetButton", eng::Anchor::MiddleLeft, {535, 0}, {60, 60}, bar, &Bar::OnPressResetSarch);
-  Button(root, "FilterButton", eng::Anchor::MiddleRight, {-60, 0}, {100, 60}, bar, &Bar::OnPressFilterMenu);
+  bar.m_ResetButton = &StyleLabelledButton(
+      Button(root, "ResetButton", eng::Anchor::MiddleLeft, {545, 0}, {80, 60}, bar, &Bar::OnPressResetSarch), "Common_Reset");
+  if (eng::ui::Text* reset = bar.m_ResetButton->m_Label.get()) reset->SetFontSize(18);
+  StyleLabelledButton(Button(root, "FilterButton", eng::Anchor::MiddleRight, {-45, 0}, {80, 60}, bar, &Bar::OnPressFilterMenu),
+                      "DeckEdit_Filter_Button");
   eng::PrefabNode mark = Area(root, "FilterEnableObject", eng::Anchor::MiddleRight, {-20, 20}, {20, 20});
-  mark.Add<eng::ui::Image>();
+  mark.Add<eng::ui::Image>().SetColor(eng::Color(1, 0.8f, 0.2f, 1));
   mark.Active(false);
   bar.m_FilterEnableObject = &mark.object();
   return bar;

@@ -144,7 +144,8 @@ void BuildDeckContents(eng::PrefabBuilder& b) {
   view.m_CardPlacementContent = &Area(root, "CardPlacementContent", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
   eng::PrefabNode listNode = Area(root, "DeckSelectDetailScrollView", eng::Anchor::StretchAll, {0, -80}, {-40, -380});
   view.m_deckSelectDetailScrollView =
-      &CardGridList<DeckContentsScrollView, DeckContentsScrollViewItem, DeckContentsScrollCellData>(listNode, {110, 154}, {8, 8});
+      &CardGridList<DeckContentsScrollView, DeckContentsScrollViewItem, DeckContentsScrollCellData>(
+          listNode, {110, 154}, {8, 8}, 5, 110.0f / 190.0f);
   Button(root, "CloseButton", eng::Anchor::BottomCenter, {0, 60}, {240, 80}, view, &DeckContentsView::OnPressClose);
 }
 

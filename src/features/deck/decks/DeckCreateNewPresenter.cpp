@@ -11,6 +11,7 @@
 #include "features/deck/decks/DeckCodePresenter.h"
 #include "features/deck/decks/DeckListPresenter.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
+#include "features/entry/ReplayPlayerViewItem.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "ui/T.h"
@@ -181,19 +182,32 @@ void BuildDeckCreateNew(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, DeckCreateNewPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<V>();
+  // Over the dimmed deck list: a dark panel with its title, one labelled button per way to start a deck.
+  layouts::ReplayGround(root, "Dim", layouts::kReplayDimColor, true);
   eng::PrefabNode panel = Area(root, "Panel", eng::Anchor::BottomCenter, {0, 320}, {680, 640});
-  Label(panel, "Title", eng::Anchor::TopCenter, {0, -40}, {600, 48});
-  const std::pair<const char*, void (V::*)()> rows[] = {
-      {"CreateNormal", &V::OnPressDeckCreateNew_Normal}, {"CreateAuto", &V::OnPressDeckCreateNew_Auto},
-      {"CreateRecipe", &V::OnPressDeckCreateNew_Recipe}, {"Copy", &V::OnPressDeckCopy},
-      {"UseCode", &V::OnPressDeckUseCode},
+  panel.Add<eng::ui::Image>().SetColor(layouts::kReplayWindowColor);
+  layouts::ReplayText(panel, "Title", eng::Anchor::TopCenter, {0, -45}, {600, 48}, 28, eng::ui::TextAnchor::MiddleCenter,
+                      "DeckSelect_New_Title");
+  struct Row {
+    const char* name;
+    void (V::*press)();
+    const char* phrase;
+  };
+  const Row rows[] = {
+      {"CreateNormal", &V::OnPressDeckCreateNew_Normal, "DeckSelect_New_Normal"},
+      {"CreateAuto", &V::OnPressDeckCreateNew_Auto, "DeckSelect_New_Auto"},
+      {"CreateRecipe", &V::OnPressDeckCreateNew_Recipe, "DeckSelect_New_Recipe"},
+      {"Copy", &V::OnPressDeckCopy, "DeckSelect_New_Copy"},
+      {"UseCode", &V::OnPressDeckUseCode, "DeckSelect_New_Code"},
   };
   float y = -120;
-  for (const auto& [name, press] : rows) {
-    Button(panel, name, eng::Anchor::TopCenter, {0, y}, {560, 80}, view, press);
-    y -= 96;
+  for (const Row& row : rows) {
+    layouts::StyleLabelledButton(Button(panel, row.name, eng::Anchor::TopCenter, {0, y}, {560, 80}, view, row.press),
+                                 row.phrase);
+    y -= 92;
   }
-  Button(panel, "CloseButton", eng::Anchor::BottomCenter, {0, 50}, {240, 72}, view, &V::OnPressClose);
+  layouts::StyleLabelledButton(
+      Button(panel, "CloseButton", eng::Anchor::BottomCenter, {0, 50}, {240, 72}, view, &V::OnPressClose), "Common_Close");
 }
 
 void BuildDeckCopy(eng::PrefabBuilder& b) {

@@ -21,6 +21,7 @@
 #include "features/deck/editor/DeckEditModals.h"
 #include "features/deck/editor/DeckSaveStates.h"
 #include "features/deck/model/DeckValidator.h"
+#include "features/entry/ReplayPlayerViewItem.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
@@ -470,18 +471,27 @@ using namespace detail_layouts;
 
 template <class Press>
 CommonButtonViewItem& DeckDetailButton(eng::PrefabNode parent, const char* name, eng::Vector2 position, DeckDetailView& view,
-                                       Press press) {
-  CommonButtonViewItem& button =
-      Button(parent, name, eng::Anchor::BottomCenter, position, {180, 64}, view, press);
-  eng::PrefabNode overlay = Area(eng::PrefabNode(button.sceneObject()), "Disable", eng::Anchor::StretchAll, {0, 0}, {0, 0});
-  overlay.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 0.5f));
-  overlay.Active(false);
-  button.m_DisableObject = &overlay.object();
-  return button;
+                                       Press press, const std::string& phrase = {}) {
+  CommonButtonViewItem& button = layouts::StyleLabelledButton(
+      Button(parent, name, eng::Anchor::BottomCenter, position, {180, 60}, view, press), phrase);
+  if (eng::ui::Text* label = button.m_Label.get()) label->SetFontSize(20);
+  return WithDisableOverlay(button);
 }
 
-// The half-modal: the deck on the left, its numbers on the right, the buttons along the bottom.
+// A caption and its number on the page's right column.
+eng::ui::Text& DeckDetailCount(eng::PrefabNode page, const std::string& name, const char* phrase, eng::Vector2 at,
+                               float captionWidth) {
+  using eng::ui::TextAnchor;
+  layouts::ReplayText(page, name + "Caption", eng::Anchor::TopLeft, {at.x + captionWidth / 2, at.y}, {captionWidth, 30},
+                      16, TextAnchor::MiddleLeft, phrase);
+  return layouts::ReplayText(page, name, eng::Anchor::TopLeft, {at.x + captionWidth + 20, at.y}, {40, 30}, 18,
+                             TextAnchor::MiddleRight);
+}
+
+// The half-modal over the dimmed deck list, as wide as the portrait screen: the deck's cover and sleeves on the
+// left, its name, factions, numbers and cost curve on the right, two rows of labelled buttons along the bottom.
 void BuildDeckDetail(eng::PrefabBuilder& b, const char* asset, float height) {
+  using eng::ui::TextAnchor;
   eng::PrefabNode root = layouts::WindowRoot(b, asset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DeckDetailView>();
@@ -489,63 +499,85 @@ void BuildDeckDetail(eng::PrefabBuilder& b, const char* asset, float height) {
   auto& gesture = root.Add<kit::gesture::FlickGesture>();
   gesture.direction = kit::gesture::FlickGesture::GestureDirection::Horizontal;
   gesture.flicked.AddPersistentListener(view, &DeckDetailView::OnFlickGesture);
+  layouts::ReplayGround(root, "Dim", layouts::kReplayDimColor, true);
 
-  eng::PrefabNode page = Area(root, "Page", eng::Anchor::MiddleCenter, {0, 0}, {900, height});
-  page.Add<eng::ui::Image>().SetColor(eng::Color(0.1f, 0.1f, 0.15f, 0.95f));
+  eng::PrefabNode page = Area(root, "Page", eng::Anchor::MiddleCenter, {0, 0}, {700, height});
+  page.Add<eng::ui::Image>().SetColor(layouts::kReplayWindowColor);
   auto& pageGroup = page.Add<eng::ui::CanvasGroup>();
   auto& modal = root.Add<UIFlickModalAnimation>();
   modal.m_CanvasGroup = &pageGroup;
   view.m_FlickModalAnimation = &modal;
 
-  view.m_CoverAnchor = &Area(page, "CoverAnchor", eng::Anchor::MiddleLeft, {200, 40}, {360, 420}).transform();
-  view.m_AvatarAnchor = &Area(page, "AvatarAnchor", eng::Anchor::MiddleLeft, {200, 40}, {320, 400}).transform();
-  eng::PrefabNode nameNode = Area(page, "DeckName", eng::Anchor::TopLeft, {220, -40}, {400, 48});
+  view.m_CoverAnchor = &Area(page, "CoverAnchor", eng::Anchor::TopLeft, {145, -205}, {240, 280}).transform();
+  view.m_AvatarAnchor = &Area(page, "AvatarAnchor", eng::Anchor::TopLeft, {145, -205}, {220, 270}).transform();
+  eng::PrefabNode sleeves = Area(page, "CardSupplyAnchors", eng::Anchor::TopLeft, {145, -400}, {260, 90});
+  for (int i = 0; i < 3; ++i)
+    view.m_CardSupplyAnchors.emplace_back(
+        &Area(sleeves, "CardSupplyAnchor" + std::to_string(i), eng::Anchor::MiddleLeft, {45.0f + 85.0f * i, 0}, {64, 90})
+             .transform());
+
+  eng::PrefabNode nameNode = Area(page, "DeckName", eng::Anchor::TopLeft, {150, -40}, {260, 44});
+  nameNode.Add<eng::ui::Image>().SetColor(layouts::kReplayRowColor);
   auto& field = nameNode.Add<eng::ui::InputField>();
   auto& nameView = nameNode.Add<Korvet::nsInputFieldView>();
   nameView.InputField = &field;
-  nameView.InputText = &Label(nameNode, "Text", eng::Anchor::StretchAll, {0, 0}, {0, 0});
-  nameView.Placeholder = &Label(nameNode, "Placeholder", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  nameView.InputText = &layouts::ReplayText(nameNode, "Text", eng::Anchor::StretchAll, {0, 0}, {-16, 0}, 22,
+                                            TextAnchor::MiddleLeft);
+  nameView.Placeholder = &layouts::ReplayText(nameNode, "Placeholder", eng::Anchor::StretchAll, {0, 0}, {-16, 0}, 18,
+                                              TextAnchor::MiddleLeft);
+  field.textComponent = nameView.InputText.get();
+  field.placeholder = nameView.Placeholder.get();
   view.m_DeckNameInputFieldView = &nameView;
-  view.m_deckChangeDeckNameButton =
-      &Button(page, "ChangeDeckNameButton", eng::Anchor::TopLeft, {460, -40}, {64, 48}, view, &DeckDetailView::OnPressChangeDeckName);
-  view.m_deckIdRecieveButton =
-      &Button(page, "DeckIdButton", eng::Anchor::TopLeft, {540, -40}, {64, 48}, view, &DeckDetailView::OnPressRecieveDeckId);
-  view.m_OrgViewItem = &layouts::BuildOrgEmblems(Area(page, "Org", eng::Anchor::TopLeft, {200, -110}, {300, 64}));
-  eng::PrefabNode sleeves = Area(page, "CardSupplyAnchors", eng::Anchor::MiddleLeft, {200, -200}, {360, 120});
-  for (int i = 0; i < 3; ++i)
-    view.m_CardSupplyAnchors.emplace_back(
-        &Area(sleeves, "CardSupplyAnchor" + std::to_string(i), eng::Anchor::MiddleLeft, {60.0f + 110.0f * i, 0}, {80, 110})
-             .transform());
+  view.m_deckChangeDeckNameButton = &layouts::StyleLabelledButton(
+      Button(page, "ChangeDeckNameButton", eng::Anchor::TopLeft, {340, -40}, {100, 48}, view, &DeckDetailView::OnPressChangeDeckName),
+      "DeckEdit_ButtonNameEdit");
+  view.m_deckIdRecieveButton = &layouts::StyleLabelledButton(
+      Button(page, "DeckIdButton", eng::Anchor::TopLeft, {450, -40}, {100, 48}, view, &DeckDetailView::OnPressRecieveDeckId),
+      "DeckSelect_Detail_ButtonDeckId");
 
-  view.m_CardNum = &Label(page, "CardNum", eng::Anchor::TopRight, {-300, -60}, {160, 40});
-  view.m_CardNumMax = &Label(page, "CardNumMax", eng::Anchor::TopRight, {-140, -60}, {160, 40});
-  view.m_MinionNum = &Label(page, "MinionNum", eng::Anchor::TopRight, {-360, -110}, {120, 32});
-  view.m_SpellNum = &Label(page, "SpellNum", eng::Anchor::TopRight, {-230, -110}, {120, 32});
-  view.m_RericNum = &Label(page, "RericNum", eng::Anchor::TopRight, {-100, -110}, {120, 32});
-  view.m_CostGraf = &layouts::BuildCostGauge(Area(page, "CostGraf", eng::Anchor::TopRight, {-230, -240}, {380, 180}));
+  // The right column.
+  view.m_OrgViewItem = &layouts::BuildOrgEmblems(Area(page, "Org", eng::Anchor::TopLeft, {400, -100}, {200, 64}));
+  view.m_CardNum = &DeckDetailCount(page, "CardNum", "DeckEdit_CardNum", {300, -150}, 80);
+  view.m_CardNumMax = &layouts::ReplayText(page, "CardNumMax", eng::Anchor::TopLeft, {445, -150}, {50, 30}, 18,
+                                           TextAnchor::MiddleLeft);
+  view.m_MinionNum = &DeckDetailCount(page, "MinionNum", "Card_Type_Minion", {300, -185}, 70);
+  view.m_SpellNum = &DeckDetailCount(page, "SpellNum", "Card_Type_Spell", {440, -185}, 60);
+  view.m_RericNum = &DeckDetailCount(page, "RericNum", "Card_Type_Relic", {570, -185}, 60);
+  view.m_CostGraf = &layouts::BuildCostGauge(Area(page, "CostGraf", eng::Anchor::TopLeft, {495, -290}, {390, 150}));
+  eng::PrefabNode(view.m_CostGraf->sceneObject()).Rect(eng::Anchor::StretchAll);
   view.m_UseExpansionImages =
-      &layouts::BuildExpansionStrip(Area(page, "UseExpansionImages", eng::Anchor::TopRight, {-230, -360}, {380, 40}), 6);
+      &layouts::BuildExpansionStrip(Area(page, "UseExpansionImages", eng::Anchor::TopLeft, {495, -390}, {390, 40}), 6);
+  eng::PrefabNode(view.m_UseExpansionImages->sceneObject()).LocalScale({0.6f, 0.6f, 1});
 
-  const float y = 50;
-  view.m_deckChangeSkinButton = &DeckDetailButton(page, "ChangeSkinButton", {-360, y + 80}, view, &DeckDetailView::OnPressDeckChangeSkin);
+  // Two rows of buttons, each row inside the page's width.
+  const float y = 45;
+  view.m_deckChangeSkinButton =
+      &DeckDetailButton(page, "ChangeSkinButton", {-258, y + 75}, view, &DeckDetailView::OnPressDeckChangeSkin);
   view.m_deckChangeSleeveButton =
-      &DeckDetailButton(page, "ChangeSleeveButton", {-170, y + 80}, view, &DeckDetailView::OnPressDeckChangeSleeve);
-  view.m_deckConfirmButton = &DeckDetailButton(page, "ConfirmButton", {20, y + 80}, view, &DeckDetailView::OnPressDeckConfirm);
-  view.m_deckDeleteButton = &DeckDetailButton(page, "DeleteButton", {210, y + 80}, view, &DeckDetailView::OnPressDeckDelete);
-  view.m_deckCloseButton = &DeckDetailButton(page, "CloseButton", {-300, y}, view, &DeckDetailView::OnPressClose);
-  view.m_deckEditButton = &DeckDetailButton(page, "EditButton", {-100, y}, view, &DeckDetailView::OnPressDeckEdit);
-  view.m_deckCopyToEditButton = &DeckDetailButton(page, "CopyToEditButton", {-100, y}, view, &DeckDetailView::OnPressDeckEdit);
-  view.m_BattleButton = &DeckDetailButton(page, "BattleButton", {120, y}, view, &DeckDetailView::OnPressDecide);
-  view.m_deckShareButton = &DeckDetailButton(page, "ShareButton", {120, y}, view, &DeckDetailView::OnPressDecide);
+      &DeckDetailButton(page, "ChangeSleeveButton", {-86, y + 75}, view, &DeckDetailView::OnPressDeckChangeSleeve);
+  view.m_deckConfirmButton = &DeckDetailButton(page, "ConfirmButton", {86, y + 75}, view, &DeckDetailView::OnPressDeckConfirm);
+  view.m_deckDeleteButton = &DeckDetailButton(page, "DeleteButton", {258, y + 75}, view, &DeckDetailView::OnPressDeckDelete);
+  for (CommonButtonViewItem* narrow : {view.m_deckChangeSkinButton.get(), view.m_deckChangeSleeveButton.get(),
+                                       view.m_deckConfirmButton.get(), view.m_deckDeleteButton.get()})
+    eng::PrefabNode(narrow->sceneObject()).rect().SetSizeDelta({164, 60});
+  view.m_deckCloseButton = &DeckDetailButton(page, "CloseButton", {-200, y}, view, &DeckDetailView::OnPressClose);
+  view.m_deckEditButton = &DeckDetailButton(page, "EditButton", {0, y}, view, &DeckDetailView::OnPressDeckEdit);
+  view.m_deckCopyToEditButton = &DeckDetailButton(page, "CopyToEditButton", {0, y}, view, &DeckDetailView::OnPressDeckEdit,
+                                                "Deck_CopyToDeckEdit");
+  view.m_BattleButton = &DeckDetailButton(page, "BattleButton", {200, y}, view, &DeckDetailView::OnPressDecide,
+                                        "Footer_ButtonBattle");
+  view.m_deckShareButton = &DeckDetailButton(page, "ShareButton", {200, y}, view, &DeckDetailView::OnPressDecide,
+                                           "DeckSelect_Detail_ButtonShare");
 
-  eng::PrefabNode left = Area(root, "ArrowLeft", eng::Anchor::MiddleLeft, {30, 0}, {60, 120});
-  left.Add<eng::ui::Image>();
-  left.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &DeckDetailView::OnPressPrev);
-  view.m_ArrowLeft = &left.object();
-  eng::PrefabNode right = Area(root, "ArrowRight", eng::Anchor::MiddleRight, {-30, 0}, {60, 120});
-  right.Add<eng::ui::Image>();
-  right.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &DeckDetailView::OnPressNext);
-  view.m_ArrowRight = &right.object();
+  // The arrows to the neighbouring decks, over the page's upper corners.
+  const auto arrow = [&](const char* name, eng::Anchor anchor, float x, void (DeckDetailView::*press)(), const char* phrase) {
+    CommonButtonViewItem& button = layouts::StyleLabelledButton(
+        Button(root, name, anchor, {x, height / 2 + 40}, {90, 56}, view, press), phrase);
+    if (eng::ui::Text* label = button.m_Label.get()) label->SetFontSize(18);
+    return &button.sceneObject();
+  };
+  view.m_ArrowLeft = arrow("ArrowLeft", eng::Anchor::MiddleLeft, 55, &DeckDetailView::OnPressPrev, "DeckEdit_PagePrev");
+  view.m_ArrowRight = arrow("ArrowRight", eng::Anchor::MiddleRight, -55, &DeckDetailView::OnPressNext, "DeckEdit_PageNext");
 }
 
 }  // namespace

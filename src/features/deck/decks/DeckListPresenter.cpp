@@ -17,6 +17,7 @@
 #include "features/deck/decks/DeckDetailPresenter.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "features/deck/editor/DeckEditPresenter.h"
+#include "features/entry/ReplayPlayerViewItem.h"
 #include "features/tutorial/SubTutorialPresenter.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Instantiate.h"
@@ -662,15 +663,9 @@ namespace {
 
 template <class Press>
 CommonButtonViewItem& DeckListButton(eng::PrefabNode parent, const char* name, eng::Vector2 position, DeckListView& view,
-                                     Press press) {
-  CommonButtonViewItem& button =
-      detail_layouts::Button(parent, name, eng::Anchor::BottomCenter, position, {200, 72}, view, press);
-  eng::PrefabNode overlay = detail_layouts::Area(eng::PrefabNode(button.sceneObject()), "Disable", eng::Anchor::StretchAll,
-                                                 {0, 0}, {0, 0});
-  overlay.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 0.5f));
-  overlay.Active(false);
-  button.m_DisableObject = &overlay.object();
-  return button;
+                                     Press press, const std::string& phrase = {}) {
+  return detail_layouts::WithDisableOverlay(layouts::StyleLabelledButton(
+      detail_layouts::Button(parent, name, eng::Anchor::BottomCenter, position, {200, 72}, view, press), phrase));
 }
 
 void BuildDeckList(eng::PrefabBuilder& b) {
@@ -678,8 +673,10 @@ void BuildDeckList(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, DeckListPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DeckListView>();
-  view.m_Title = &Label(root, "Title", eng::Anchor::TopLeft, {260, -60}, {400, 48});
-  view.m_MainText = &Label(root, "MainText", eng::Anchor::TopLeft, {260, -100}, {400, 32});
+  view.m_Title = &layouts::ReplayText(root, "Title", eng::Anchor::TopLeft, {330, -40}, {400, 44}, 28,
+                                      eng::ui::TextAnchor::MiddleLeft);
+  view.m_MainText = &layouts::ReplayText(root, "MainText", eng::Anchor::TopLeft, {330, -85}, {400, 30}, 18,
+                                         eng::ui::TextAnchor::MiddleLeft);
   eng::PrefabNode icon = Area(root, "PlaceIcon", eng::Anchor::TopLeft, {60, -70}, {80, 80});
   view.m_PlaceIcon.m_Image = &icon.Add<eng::ui::Image>();
 
@@ -706,9 +703,14 @@ void BuildDeckList(eng::PrefabBuilder& b) {
   grid.Add<eng::ui::ContentSizeFitter>();
   view.m_DeckAnchor = &grid.transform();
 
-  view.m_PrevObj = &Button(root, "Prev", eng::Anchor::MiddleLeft, {40, 0}, {60, 120}, view, &DeckListView::OnPressPrev)
+  // The page arrows under the grid's corners, clear of its tiles.
+  view.m_PrevObj = &layouts::StyleLabelledButton(Button(root, "Prev", eng::Anchor::MiddleLeft, {70, -220}, {100, 56}, view,
+                                                        &DeckListView::OnPressPrev),
+                                                 "DeckEdit_PagePrev")
                         .sceneObject();
-  view.m_NextObj = &Button(root, "Next", eng::Anchor::MiddleRight, {-40, 0}, {60, 120}, view, &DeckListView::OnPressNext)
+  view.m_NextObj = &layouts::StyleLabelledButton(Button(root, "Next", eng::Anchor::MiddleRight, {-70, -220}, {100, 56}, view,
+                                                        &DeckListView::OnPressNext),
+                                                 "DeckEdit_PageNext")
                         .sceneObject();
   eng::PrefabNode toggles = Area(root, "ToggleGroup", eng::Anchor::MiddleCenter, {0, -220}, {300, 24});
   toggles.Add<eng::ui::HorizontalLayoutGroup>();
@@ -718,20 +720,24 @@ void BuildDeckList(eng::PrefabBuilder& b) {
   view.m_ToggleTemplate = &toggle.Add<eng::ui::Toggle>();
   toggle.Active(false);
 
-  view.m_SubTutorialObj =
-      &Button(root, "SubTutorial", eng::Anchor::TopRight, {-60, -70}, {72, 72}, view, &DeckListView::OnPressSubTutorial)
-           .sceneObject();
+  view.m_SubTutorialObj = &layouts::StyleLabelledButton(Button(root, "SubTutorial", eng::Anchor::TopRight, {-55, -60},
+                                                               {90, 64}, view, &DeckListView::OnPressSubTutorial),
+                                                        "Common_Help")
+                               .sceneObject();
   view.m_deckChangePlacementButton = &DeckListButton(root, "ChangePlacement", {-220, 160}, view, &DeckListView::OnPressChangePlacement);
   view.m_deckDecisionPlacementButton =
       &DeckListButton(root, "DecisionPlacement", {-220, 160}, view, &DeckListView::OnPressDecisionPlacement);
   view.m_deckCancelPlacementButton =
       &DeckListButton(root, "CancelPlacement", {0, 160}, view, &DeckListView::OnPressCancelPlacement);
-  view.m_deckMultipleDeleteButton = &DeckListButton(root, "MultipleDelete", {220, 160}, view, &DeckListView::OnPressDeleteDeck);
+  view.m_deckMultipleDeleteButton = &DeckListButton(root, "MultipleDelete", {220, 160}, view, &DeckListView::OnPressDeleteDeck,
+                                                 "DeckSelect_Delete_Title");
   view.m_deckDecisionMultipleDeleteButton =
-      &DeckListButton(root, "DecisionMultipleDelete", {-110, 160}, view, &DeckListView::OnPressDecisionDeleteDeck);
+      &DeckListButton(root, "DecisionMultipleDelete", {-110, 160}, view, &DeckListView::OnPressDecisionDeleteDeck,
+                      "DeckSelect_Delete_ButtonYes");
   view.m_deckCancelMultipleDeleteButton =
-      &DeckListButton(root, "CancelMultipleDelete", {110, 160}, view, &DeckListView::OnPressCancelDeleteDeck);
-  view.m_CloseButton = &Button(root, "CloseButton", eng::Anchor::BottomCenter, {0, 60}, {240, 80}, view, &DeckListView::OnPressClose);
+      &DeckListButton(root, "CancelMultipleDelete", {110, 160}, view, &DeckListView::OnPressCancelDeleteDeck, "Common_Cancel");
+  view.m_CloseButton = &layouts::StyleLabelledButton(
+      Button(root, "CloseButton", eng::Anchor::BottomCenter, {0, 60}, {240, 72}, view, &DeckListView::OnPressClose));
 }
 
 }  // namespace

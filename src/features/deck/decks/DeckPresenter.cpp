@@ -5,6 +5,7 @@
 #include "core/sequence/SequenceManager.h"
 #include "data/master/ActionLimitType.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
+#include "features/entry/ReplayPlayerViewItem.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
@@ -67,15 +68,18 @@ void DeckPresenter::OnUpdateSelect(SubState& state) {
 namespace {
 
 CommonActionLimitViewItem& DeckMenuButton(eng::PrefabNode parent, const char* name, float y, DeckView& view,
-                                          void (DeckView::*press)()) {
-  CommonButtonViewItem& item =
-      detail_layouts::Button(parent, name, eng::Anchor::MiddleCenter, {0, y}, {560, 160}, view, press);
+                                          void (DeckView::*press)(), const char* phrase) {
+  CommonButtonViewItem& item = layouts::StyleLabelledButton(
+      detail_layouts::Button(parent, name, eng::Anchor::MiddleCenter, {0, y}, {560, 160}, view, press), phrase);
+  if (eng::ui::Text* label = item.m_Label.get()) label->SetFontSize(28);
   eng::PrefabNode node(item.sceneObject());
   auto& limit = node.Add<CommonActionLimitViewItem>();
   limit.m_Button = item.m_Button;
   limit.m_GrayScaleGroup = &node.Add<UIGrayScaleCanvasGroup>();
   eng::PrefabNode text = detail_layouts::Area(node, "LimitText", eng::Anchor::BottomCenter, {0, 20}, {560, 36});
   limit.m_Text = &text.Add<eng::ui::Text>();
+  limit.m_Text->SetFontSize(16);
+  limit.m_Text->SetAlignment(eng::ui::TextAnchor::MiddleCenter);
   text.Active(false);
   return limit;
 }
@@ -85,10 +89,14 @@ void BuildDeckTop(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, DeckPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DeckView>();
-  view.m_TitleText = &Label(root, "TitleText", eng::Anchor::TopCenter, {0, -220}, {600, 56});
-  view.m_deckRecipeButton = &DeckMenuButton(root, "DeckRecipeButton", 200, view, &DeckView::OnPressDeckRecipe);
-  view.m_deckEditButton = &DeckMenuButton(root, "DeckEditButton", 0, view, &DeckView::OnPressDeckEdit);
-  view.m_cardListButton = &DeckMenuButton(root, "CardListButton", -200, view, &DeckView::OnPressCardList);
+  view.m_TitleText = &layouts::ReplayText(root, "TitleText", eng::Anchor::TopCenter, {0, -240}, {600, 56}, 32,
+                                          eng::ui::TextAnchor::MiddleCenter);
+  view.m_deckRecipeButton = &DeckMenuButton(root, "DeckRecipeButton", 200, view, &DeckView::OnPressDeckRecipe,
+                                            "Common_NextSequenceDeckRecipe");
+  view.m_deckEditButton =
+      &DeckMenuButton(root, "DeckEditButton", 0, view, &DeckView::OnPressDeckEdit, "Common_NextSequenceDeckEdit");
+  view.m_cardListButton =
+      &DeckMenuButton(root, "CardListButton", -200, view, &DeckView::OnPressCardList, "Common_NextSequenceCardList");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "features/deck/card/CardView.h"
 #include "features/deck/card/CardViewModel.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
+#include "features/entry/ReplayPlayerViewItem.h"
 #include "net/ConnectionHookSteps.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
@@ -246,6 +247,14 @@ void RegisterPointButtonLayout(eng::PrefabRegistry& registry, const std::string&
     CardPointButtonView& view = add(root);
     view.m_Button = &Button(root, "Button", eng::Anchor::MiddleCenter, {0, 0}, {300, 90}, view,
                             &CardPointButtonView::OnPressButton);
+    // A coloured button: what it does on the upper line, the dust it costs or gives under it.
+    view.m_Button->m_ButtonImage->SetColor(layouts::kReplayButtonColor);
+    view.m_Button->m_Label->SetFontSize(22);
+    view.m_Button->m_Label->SetAlignment(eng::ui::TextAnchor::MiddleCenter);
+    for (eng::ui::Text* sub : {view.m_Button->m_SubLabel.get(), view.m_Button->m_Sub2Label.get()}) {
+      sub->SetFontSize(16);
+      sub->SetAlignment(eng::ui::TextAnchor::MiddleCenter);
+    }
     view.m_NumberArea = &Area(root, "NumberArea", eng::Anchor::BottomCenter, {0, 10}, {300, 24}).object();
     view.m_CannotText = &Label(root, "CannotText", eng::Anchor::MiddleCenter, {0, 0}, {300, 40});
   });
@@ -258,17 +267,33 @@ void RegisterCountConfirmLayout(eng::PrefabRegistry& registry, const std::string
     eng::PrefabNode root = layouts::WindowRoot(b, asset);
     root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
     CardCountConfirmView& view = add(root);
-    eng::PrefabNode panel = Area(root, "Panel", eng::Anchor::MiddleCenter, {0, 0}, {640, 720});
-    view.m_MainText = &Label(panel, "MainText", eng::Anchor::TopCenter, {0, -50}, {580, 60});
-    view.m_CardAnchor = &Area(panel, "CardAnchor", eng::Anchor::MiddleCenter, {0, 80}, {250, 350}).transform();
-    view.m_BeforeCardNumText = &Label(panel, "BeforeCardNumText", eng::Anchor::BottomLeft, {160, 220}, {120, 36});
-    view.m_AfterCardNumText = &Label(panel, "AfterCardNumText", eng::Anchor::BottomRight, {-160, 220}, {120, 36});
-    view.m_BeforeDustNumText = &Label(panel, "BeforeDustNumText", eng::Anchor::BottomLeft, {160, 170}, {160, 36});
-    view.m_AfterDustNumText = &Label(panel, "AfterDustNumText", eng::Anchor::BottomRight, {-160, 170}, {160, 36});
-    view.m_CancelButton = &Button(panel, "CancelButton", eng::Anchor::BottomLeft, {170, 70}, {240, 80}, view,
-                                  &CardCountConfirmView::OnPressCancelButton);
-    view.m_DecideButton = &Button(panel, "DecideButton", eng::Anchor::BottomRight, {-170, 70}, {240, 80}, view,
-                                  &CardCountConfirmView::OnPressDecideButton);
+    // A window of its own over the dimmed card detail: the question, the card, the counts before and after
+    // with their captions, and the two labelled buttons.
+    using eng::ui::TextAnchor;
+    layouts::ReplayGround(root, "Dim", layouts::kReplayDimColor, true);
+    eng::PrefabNode panel = Area(root, "Panel", eng::Anchor::MiddleCenter, {0, 0}, {640, 760});
+    panel.Add<eng::ui::Image>().SetColor(layouts::kReplayWindowColor);
+    view.m_MainText = &layouts::ReplayText(panel, "MainText", eng::Anchor::TopCenter, {0, -50}, {580, 60}, 22,
+                                           TextAnchor::MiddleCenter);
+    view.m_CardAnchor = &Area(panel, "CardAnchor", eng::Anchor::MiddleCenter, {0, 110}, {250, 350}).transform();
+    const auto row = [&](const char* name, const char* phrase, float y, eng::Ref<eng::ui::Text>& before,
+                         eng::Ref<eng::ui::Text>& after) {
+      const std::string n(name);
+      layouts::ReplayText(panel, n + "Caption", eng::Anchor::BottomLeft, {110, y}, {180, 36}, 18, TextAnchor::MiddleLeft,
+                          phrase);
+      before = &layouts::ReplayText(panel, "Before" + n + "Text", eng::Anchor::BottomLeft, {300, y}, {120, 36}, 22,
+                                    TextAnchor::MiddleRight);
+      layouts::ReplayText(panel, n + "Arrow", eng::Anchor::BottomLeft, {390, y}, {40, 36}, 22, TextAnchor::MiddleCenter)
+          .SetText(">");
+      after = &layouts::ReplayText(panel, "After" + n + "Text", eng::Anchor::BottomLeft, {480, y}, {120, 36}, 22,
+                                   TextAnchor::MiddleLeft);
+    };
+    row("CardNum", "Card_CountConfirm_Copies", 230, view.m_BeforeCardNumText, view.m_AfterCardNumText);
+    row("DustNum", "Common_HasSoulNum", 180, view.m_BeforeDustNumText, view.m_AfterDustNumText);
+    view.m_CancelButton = &layouts::StyleLabelledButton(Button(panel, "CancelButton", eng::Anchor::BottomLeft, {170, 70},
+                                                               {240, 72}, view, &CardCountConfirmView::OnPressCancelButton));
+    view.m_DecideButton = &layouts::StyleLabelledButton(Button(panel, "DecideButton", eng::Anchor::BottomRight, {-170, 70},
+                                                               {240, 72}, view, &CardCountConfirmView::OnPressDecideButton));
   });
 }
 

@@ -71,12 +71,22 @@ CommonButtonViewItem& Button(eng::PrefabNode parent, std::string name, eng::Anch
   return item;
 }
 
-// A pooled grid of card faces, six to a row: each item a button with its sleeve and card anchors.
+// Gives `button` the half-dark overlay shown while it is greyed.
+inline CommonButtonViewItem& WithDisableOverlay(CommonButtonViewItem& button) {
+  eng::PrefabNode overlay = Area(eng::PrefabNode(button.sceneObject()), "Disable", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  overlay.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 0.5f));
+  overlay.Active(false);
+  button.m_DisableObject = &overlay.object();
+  return button;
+}
+
+// A pooled grid of card faces, `column` to a row: each item a button with its sleeve and card anchors, the card
+// anchor scaling the face (sized by its display type) by `faceScale` into the item.
 template <class List, class Item, class Cell>
-List& CardGridList(eng::PrefabNode listNode, eng::Vector2 itemSize, eng::Vector2 margin) {
+List& CardGridList(eng::PrefabNode listNode, eng::Vector2 itemSize, eng::Vector2 margin, int column, float faceScale) {
   layouts::ScrollListOptions options;
   options.dispNum = 24;
-  options.column = 6;
+  options.column = column;
   options.itemSize = itemSize;
   options.margin = margin;
   auto made = layouts::ScrollListWithItem<List, Item>(listNode, options);
@@ -84,7 +94,9 @@ List& CardGridList(eng::PrefabNode listNode, eng::Vector2 itemSize, eng::Vector2
   made.parts.itemTemplate.template Add<eng::ui::Button>().onClick.template AddPersistentListener<Base>(
       made.item, &Base::OnPressItem);
   made.item.m_SleeveAnchor = &Area(made.parts.itemTemplate, "SleeveAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
-  made.item.m_CardAnchor = &Area(made.parts.itemTemplate, "CardAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
+  eng::PrefabNode anchor = Area(made.parts.itemTemplate, "CardAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  anchor.LocalScale({faceScale, faceScale, 1});
+  made.item.m_CardAnchor = &anchor.transform();
   return made.list;
 }
 

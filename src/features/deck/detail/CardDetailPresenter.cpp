@@ -11,6 +11,7 @@
 #include "features/deck/detail/CardDisassembly.h"
 #include "features/deck/detail/CardGenerate.h"
 #include "features/deck/detail/CardScalingPresenter.h"
+#include "features/entry/ReplayPlayerViewItem.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Canvas.h"
@@ -305,11 +306,16 @@ void BuildCardDetail(eng::PrefabBuilder& b) {
   view.m_FlavorContent = &content;
 
   view.m_DustNumText = &Label(page, "DustNumText", eng::Anchor::TopLeft, {120, -40}, {160, 32});
-  view.m_ScaleButton =
-      &Button(page, "ScaleButton", eng::Anchor::TopLeft, {300, -480}, {80, 80}, view, &CardDetailView::OnPressScale);
-  view.m_VoiceButton =
-      &Button(page, "VoiceButton", eng::Anchor::TopLeft, {60, -480}, {80, 80}, view, &CardDetailView::OnPressVoice);
-  Button(page, "MotionButton", eng::Anchor::TopLeft, {180, -480}, {80, 80}, view, &CardDetailView::OnPressMotion);
+  // Under the face, a row of three labelled buttons.
+  view.m_ScaleButton = &layouts::StyleLabelledButton(
+      Button(page, "ScaleButton", eng::Anchor::TopLeft, {300, -500}, {110, 56}, view, &CardDetailView::OnPressScale),
+      "Card_ButtonScale");
+  view.m_VoiceButton = &layouts::StyleLabelledButton(
+      Button(page, "VoiceButton", eng::Anchor::TopLeft, {60, -500}, {110, 56}, view, &CardDetailView::OnPressVoice),
+      "Card_ButtonVoice");
+  layouts::StyleLabelledButton(
+      Button(page, "MotionButton", eng::Anchor::TopLeft, {180, -500}, {110, 56}, view, &CardDetailView::OnPressMotion),
+      "Card_ButtonMotion");
 
   eng::PrefabNode buttons = Area(page, "ButtonArea", eng::Anchor::BottomCenter, {0, 140}, {680, 100});
   view.m_ButtonArea = DetailObject(buttons);
@@ -320,10 +326,13 @@ void BuildCardDetail(eng::PrefabBuilder& b) {
       &Area(generate, "DisassemblyAnchor", eng::Anchor::MiddleRight, {-170, 0}, {320, 100}).transform();
   eng::PrefabNode search = Area(buttons, "SearchArea", eng::Anchor::StretchAll, {0, 0}, {0, 0});
   view.m_SearchArea = DetailObject(search);
-  Button(search, "SearchButton", eng::Anchor::MiddleCenter, {0, 0}, {320, 90}, view, &CardDetailView::OnPressSearch);
+  layouts::StyleLabelledButton(
+      Button(search, "SearchButton", eng::Anchor::MiddleCenter, {0, 0}, {320, 90}, view, &CardDetailView::OnPressSearch),
+      "Common_Sarch");
 
-  view.m_CloseButton = &Button(page, "CloseButton", eng::Anchor::BottomCenter, {0, 50}, {240, 80}, view,
-                               &CardDetailView::OnPressCloseButton);
+  view.m_CloseButton = &layouts::StyleLabelledButton(Button(page, "CloseButton", eng::Anchor::BottomCenter, {0, 50},
+                                                            {240, 72}, view, &CardDetailView::OnPressCloseButton),
+                                                     "Common_Close");
   eng::PrefabNode left = Area(root, "LeftArrow", eng::Anchor::MiddleLeft, {30, 0}, {60, 120});
   left.Add<eng::ui::Image>();
   left.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &CardDetailView::OnPressLeftArrow);

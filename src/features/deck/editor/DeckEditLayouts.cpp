@@ -10,6 +10,7 @@
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "features/deck/editor/DeckEditCardListPresenter.h"
 #include "features/deck/editor/DeckEditView.h"
+#include "features/entry/ReplayPlayerViewItem.h"
 #include "platform/engine/anim/AnimationClip.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/anim/AnimatorController.h"
@@ -30,7 +31,22 @@ using namespace detail_layouts;
 
 constexpr float kEditCellClipSeconds = 0.2f;
 constexpr float kEditPageClipSeconds = 0.25f;
-const eng::Vector2 kEditCellSize{150, 210};
+
+// The portrait screen: 720 units wide. The header item strip (dust, gold, crystals) lies over 120..200 from the
+// top, so the editor's own rows sit above and below it.
+constexpr float kEditScreenWidth = 720;
+
+// A card list cell holds its face (display type 04, 205 x 287) scaled down to four cells across the screen; a deck
+// cell its face (type 05, 190 x 266) at a size that leaves five of them in view.
+const eng::Vector2 kEditCellSize{160, 224};
+constexpr float kEditListFaceScale = 160.0f / 205.0f;
+const eng::Vector2 kEditDeckCellSize{130, 182};
+constexpr float kEditDeckFaceScale = 130.0f / 190.0f;
+
+const eng::Color kEditGroundColor(0.09f, 0.1f, 0.15f, 1);
+const eng::Color kEditRowColor(0.15f, 0.17f, 0.24f, 1);
+
+using eng::ui::TextAnchor;
 
 eng::SceneObject& EditMark(eng::PrefabNode parent, std::string name, eng::Anchor anchor, eng::Vector2 position,
                            eng::Vector2 size, eng::Ref<eng::ui::Text>* text) {
@@ -44,7 +60,7 @@ eng::SceneObject& EditMark(eng::PrefabNode parent, std::string name, eng::Anchor
 void BuildEditCardListItem(eng::PrefabBuilder& b) {
   eng::PrefabNode root = b.Root(DeckEditCardPresenter::kViewAsset);
   root.Rect(eng::Anchor::StretchAll);
-  layouts::DeckEditCell(root);
+  layouts::DeckEditCell(root, kEditListFaceScale);
 }
 
 void BuildEditCardList(eng::PrefabBuilder& b) {
@@ -59,8 +75,9 @@ void BuildEditCardList(eng::PrefabBuilder& b) {
   auto& front = root.Add<DeckEditCardListAnimation>();
   auto& view = root.Add<DeckEditCardListView>();
   view.m_Animator = &front;
+  // Four to a row and two rows, each cell apart from the next.
   for (int i = 0; i < DeckEditCardListPresenter::displayItemMax; ++i) {
-    const eng::Vector2 at{-240.0f + 160.0f * static_cast<float>(i % 4), 115.0f - 230.0f * static_cast<float>(i / 4)};
+    const eng::Vector2 at{-255.0f + 170.0f * static_cast<float>(i % 4), 121.0f - 242.0f * static_cast<float>(i / 4)};
     eng::PrefabNode sleeve = Area(root, "SleeveAnchor" + std::to_string(i + 1), eng::Anchor::MiddleCenter, at, kEditCellSize);
     view.m_cardSleeveAnchors.emplace_back(&sleeve.transform());
     eng::PrefabNode card = Area(root, "CardAnchor" + std::to_string(i + 1), eng::Anchor::MiddleCenter, at, kEditCellSize);
@@ -70,64 +87,104 @@ void BuildEditCardList(eng::PrefabBuilder& b) {
   none.Active(false);
   auto& noItem = none.Add<ScrollViewNoItem>();
   noItem.m_NoItemText = &Label(none, "Text", eng::Anchor::MiddleCenter, {0, 0}, {600, 60});
+  noItem.m_NoItemText->SetFontSize(22);
+  noItem.m_NoItemText->SetAlignment(TextAnchor::MiddleCenter);
   view.m_NoItem = &noItem;
 }
 
-DeckEditCardDetaillViewItem& BuildEditCardPanel(eng::PrefabNode parent) {
-  eng::PrefabNode root = Area(parent, "DeckEditCardDetaillViewItem", eng::Anchor::MiddleRight, {-220, 40}, {400, 760});
-  root.Add<eng::ui::Image>();
+// The selected card's panel: over the card list, on a ground of its own, with its close button.
+DeckEditCardDetaillViewItem& BuildEditCardPanel(eng::PrefabNode parent, DeckEditView& view) {
+  eng::PrefabNode root = Area(parent, "DeckEditCardDetaillViewItem", eng::Anchor::TopCenter, {0, -900}, {700, 500});
+  root.Add<eng::ui::Image>().SetColor(kEditRowColor);
   auto& panel = root.Add<DeckEditCardDetaillViewItem>();
-  eng::PrefabNode image = Area(root, "DeckEditCardDetailCardViewItem", eng::Anchor::TopCenter, {0, -130}, {160, 224});
+  eng::PrefabNode image = Area(root, "DeckEditCardDetailCardViewItem", eng::Anchor::TopLeft, {122, -163}, {205, 287});
   auto& imageItem = image.Add<DeckEditCardDetailCardViewItem>();
   imageItem.m_cardAnchor = &Area(image, "CardAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
   panel.m_deckEditCardDetailCardViewItem = &imageItem;
-  panel.m_CardName = &Label(root, "CardName", eng::Anchor::TopCenter, {0, -260}, {360, 36});
-  eng::PrefabNode tribe = Area(root, "CardTribe", eng::Anchor::TopCenter, {0, -300}, {360, 30});
+  panel.m_CardName = &layouts::ReplayText(root, "CardName", eng::Anchor::TopLeft, {445, -40}, {330, 40}, 24,
+                                          TextAnchor::MiddleLeft);
+  eng::PrefabNode tribe = Area(root, "CardTribe", eng::Anchor::TopLeft, {465, -85}, {440, 32});
   panel.m_cardTribeObj = &tribe.object();
-  panel.m_cardTribeTitle = &Label(tribe, "CardTribeTitle", eng::Anchor::MiddleLeft, {50, 0}, {100, 30});
-  panel.m_cardTribeText = &Label(tribe, "CardTribeText", eng::Anchor::MiddleRight, {-130, 0}, {260, 30});
-  eng::PrefabNode skills = Area(root, "SkillArea", eng::Anchor::TopCenter, {0, -460}, {360, 260});
+  panel.m_cardTribeTitle =
+      &layouts::ReplayText(tribe, "CardTribeTitle", eng::Anchor::MiddleLeft, {50, 0}, {100, 32}, 18, TextAnchor::MiddleLeft);
+  panel.m_cardTribeText =
+      &layouts::ReplayText(tribe, "CardTribeText", eng::Anchor::MiddleRight, {-165, 0}, {330, 32}, 18, TextAnchor::MiddleLeft);
+  eng::PrefabNode skills = Area(root, "SkillArea", eng::Anchor::TopLeft, {465, -220}, {440, 220});
   skills.Add<eng::ui::VerticalLayoutGroup>();
   panel.m_SkillArea = &skills.transform();
-  eng::PrefabNode craft = Area(root, "DeckEditCardDetailCardGenerateViewItem", eng::Anchor::BottomCenter, {0, 90}, {360, 160});
+  eng::PrefabNode craft = Area(root, "DeckEditCardDetailCardGenerateViewItem", eng::Anchor::BottomCenter, {0, 80}, {360, 150});
   auto& craftItem = craft.Add<DeckEditCardDetailCardGenerateViewItem>();
-  craftItem.m_soulLabelText = &Label(craft, "SoulLabel", eng::Anchor::TopLeft, {90, -20}, {180, 30});
-  craftItem.m_soulNumLabelText = &Label(craft, "SoulNumLabel", eng::Anchor::TopRight, {-90, -20}, {180, 30});
+  craftItem.m_soulLabelText = &layouts::ReplayText(craft, "SoulLabel", eng::Anchor::TopLeft, {90, -20}, {180, 30}, 18,
+                                                   TextAnchor::MiddleLeft);
+  craftItem.m_soulNumLabelText = &layouts::ReplayText(craft, "SoulNumLabel", eng::Anchor::TopRight, {-90, -20},
+                                                      {180, 30}, 18, TextAnchor::MiddleRight);
   craftItem.m_generateCardAnchor = &Area(craft, "GenerateCardAnchor", eng::Anchor::BottomLeft, {90, 50}, {170, 80}).transform();
   craftItem.m_disassemblyCardAnchor =
       &Area(craft, "DisassemblyCardAnchor", eng::Anchor::BottomRight, {-90, 50}, {170, 80}).transform();
   panel.m_DeckEditCardDetailCardGenerateViewItem = &craftItem;
+  // Inside the panel, so it shows and hides with it.
+  layouts::StyleLabelledButton(Button(root, "ReleaseAreaButton", eng::Anchor::TopRight, {-55, -35}, {100, 56}, view,
+                                      &DeckEditView::OnPressReleaseArea),
+                               "Common_Close");
   return panel;
+}
+
+// A caption and the number written beside it, on one line.
+eng::ui::Text& EditCount(eng::PrefabNode parent, const std::string& name, const char* phrase, float y) {
+  layouts::ReplayText(parent, name + "Caption", eng::Anchor::TopLeft, {65, y}, {110, 28}, 18, TextAnchor::MiddleLeft,
+                      phrase);
+  return layouts::ReplayText(parent, name, eng::Anchor::TopLeft, {155, y}, {70, 28}, 18, TextAnchor::MiddleRight);
+}
+
+CommonButtonViewItem& EditButton(eng::PrefabNode parent, const char* name, eng::Anchor anchor, eng::Vector2 position,
+                                 eng::Vector2 size, DeckEditView& view, void (DeckEditView::*press)(),
+                                 const std::string& phrase) {
+  return layouts::StyleLabelledButton(Button(parent, name, anchor, position, size, view, press), phrase);
 }
 
 void BuildDeckEdit(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, "UIDeck_Edit");
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DeckEditView>();
+  // Opens over the deck list: its own opaque ground, taking the taps that would reach the list.
+  layouts::ReplayGround(root, "Ground", kEditGroundColor, true);
 
-  // Header: the deck's name, factions and counts.
-  eng::PrefabNode header = Area(root, "Header", eng::Anchor::StretchTop, {0, -80}, {0, 160});
-  view.m_OrgViewItem = &layouts::BuildOrgEmblems(Area(header, "Org", eng::Anchor::TopLeft, {130, -40}, {220, 64}));
-  view.m_DeckName = &Label(header, "DeckName", eng::Anchor::TopLeft, {420, -40}, {340, 44});
-  Button(header, "NameEditButton", eng::Anchor::TopLeft, {640, -40}, {80, 60}, view, &DeckEditView::OnPressNameEdit);
-  Button(header, "ChangeInfluenceButton", eng::Anchor::TopLeft, {760, -40}, {160, 60}, view,
-         &DeckEditView::OnPressChangeInfluence);
-  view.m_CardNum = &Label(header, "CardNum", eng::Anchor::TopLeft, {80, -110}, {120, 36});
-  view.m_CardNumMax = &Label(header, "CardNumMax", eng::Anchor::TopLeft, {200, -110}, {120, 36});
-  view.m_MinionNum = &Label(header, "MinionNum", eng::Anchor::TopLeft, {330, -110}, {120, 36});
-  view.m_SpellNum = &Label(header, "SpellNum", eng::Anchor::TopLeft, {460, -110}, {120, 36});
-  view.m_RericNum = &Label(header, "RericNum", eng::Anchor::TopLeft, {590, -110}, {120, 36});
-  view.m_CostGraf = &layouts::BuildCostGauge(Area(header, "CostGraf", eng::Anchor::TopRight, {-300, -80}, {400, 140}));
+  // The top row, above the header item strip: leave, the deck's name and factions, rename, factions, help.
+  EditButton(root, "EditDiscardButton", eng::Anchor::TopLeft, {60, -60}, {100, 64}, view,
+             &DeckEditView::OnPressEditDiscard, "Common_Back");
+  view.m_DeckName = &layouts::ReplayText(root, "DeckName", eng::Anchor::TopLeft, {230, -35}, {220, 36}, 22,
+                                         TextAnchor::MiddleLeft);
+  view.m_OrgViewItem = &layouts::BuildOrgEmblems(Area(root, "Org", eng::Anchor::TopLeft, {220, -88}, {200, 64}));
+  eng::PrefabNode(view.m_OrgViewItem->sceneObject()).Rect(eng::Anchor::MiddleCenter, {0, 0}, {200, 64}).LocalScale({0.7f, 0.7f, 1});
+  EditButton(root, "NameEditButton", eng::Anchor::TopLeft, {400, -60}, {100, 64}, view, &DeckEditView::OnPressNameEdit,
+             "DeckEdit_ButtonNameEdit");
+  EditButton(root, "ChangeInfluenceButton", eng::Anchor::TopLeft, {520, -60}, {120, 64}, view,
+             &DeckEditView::OnPressChangeInfluence, "DeckEdit_ButtonChangeInfluence");
+  EditButton(root, "SubTutorialButton", eng::Anchor::TopRight, {-40, -60}, {70, 64}, view,
+             &DeckEditView::OnPressSubTutorial, "Common_Help");
+
+  // Under the strip: the counts with their captions and the expansions used on the left, the cost curve on the right.
+  eng::PrefabNode header = Area(root, "Header", eng::Anchor::StretchTop, {0, -275}, {0, 150});
+  layouts::ReplayGround(header, "HeaderGround", kEditRowColor);
+  view.m_CardNum = &EditCount(header, "CardNum", "DeckEdit_CardNum", -20);
+  view.m_CardNumMax = &layouts::ReplayText(header, "CardNumMax", eng::Anchor::TopLeft, {225, -20}, {70, 28}, 18,
+                                           TextAnchor::MiddleLeft);
+  view.m_MinionNum = &EditCount(header, "MinionNum", "Card_Type_Minion", -48);
+  view.m_SpellNum = &EditCount(header, "SpellNum", "Card_Type_Spell", -76);
+  view.m_RericNum = &EditCount(header, "RericNum", "Card_Type_Relic", -104);
   view.m_UseExpansionImages =
-      &layouts::BuildExpansionStrip(Area(header, "UseExpansion", eng::Anchor::TopRight, {-760, -110}, {300, 56}), 6);
+      &layouts::BuildExpansionStrip(Area(header, "UseExpansion", eng::Anchor::TopLeft, {140, -134}, {260, 26}), 6);
+  eng::PrefabNode(view.m_UseExpansionImages->sceneObject()).LocalScale({0.45f, 0.45f, 1});
+  view.m_CostGraf = &layouts::BuildCostGauge(Area(header, "CostGraf", eng::Anchor::TopRight, {-210, -75}, {410, 140}));
+  eng::PrefabNode(view.m_CostGraf->sceneObject()).Rect(eng::Anchor::StretchAll);
 
   // The deck area: a horizontal scroll of cells, covered by the collider a dragged card is tested against.
-  eng::PrefabNode area = Area(root, "DeckCardArea", eng::Anchor::StretchTop, {0, -330}, {-40, 260});
+  eng::PrefabNode area = Area(root, "DeckCardArea", eng::Anchor::StretchTop, {0, -455}, {-20, 200});
   area.Add<eng::anim::Animator>().SetController(layouts::TriggerStatesAnimator(
       "DeckCardArea", {"DeckArea_In", "CardArea_In"}, {}, kEditCellClipSeconds));
   view.m_DeckCardAreaAnimation = &area.Add<DeckCardAreaAnimation>();
   eng::PrefabNode scrollNode = Area(area, "DeckScrollRect", eng::Anchor::StretchAll, {0, 0}, {0, 0});
-  scrollNode.Add<eng::ui::Image>();
+  scrollNode.Add<eng::ui::Image>().SetColor(kEditRowColor);
   auto& scroll = scrollNode.Add<DeckScrollRect>();
   scroll.vertical = false;
   eng::PrefabNode viewport = Area(scrollNode, "Viewport", eng::Anchor::StretchAll, {0, 0}, {0, 0});
@@ -144,41 +201,41 @@ void BuildDeckEdit(eng::PrefabBuilder& b) {
   view.m_DeckContentAnchor = &content.transform();
   eng::PrefabNode drop = Area(area, "DeckCardListArea", eng::Anchor::StretchAll, {0, 0}, {0, 0});
   drop.Layer(eng::physics::LayerMask::NameToLayer(DeckEditCardView::kDeckAreaLayer)).Tag(DeckEditCardView::kDeckAreaTag);
-  drop.Add<eng::physics::BoxCollider>().size = {1880, 260, 1};
-  eng::PrefabNode cell = Area(root, "DeckCardPrefab", eng::Anchor::MiddleCenter, {0, 0}, kEditCellSize);
-  cell.Add<eng::ui::LayoutElement>().preferredWidth = kEditCellSize.x;
-  layouts::DeckEditCell(cell);
+  drop.Add<eng::physics::BoxCollider>().size = {kEditScreenWidth - 20, 200, 1};
+  eng::PrefabNode cell = Area(root, "DeckCardPrefab", eng::Anchor::MiddleCenter, {0, 0}, kEditDeckCellSize);
+  cell.Add<eng::ui::LayoutElement>().preferredWidth = kEditDeckCellSize.x;
+  layouts::DeckEditCell(cell, kEditDeckFaceScale);
   cell.Active(false);
   view.m_DeckCardPrefab = &cell.object();
   view.m_ContentsArea = &Area(root, "ContentsArea", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
 
-  // The card list: the page anchor under the flick area, the page controls and the filter bar.
-  eng::PrefabNode listArea = Area(root, "CardListArea", eng::Anchor::BottomLeft, {660, 330}, {1280, 560});
-  listArea.Add<eng::ui::Image>();
+  // The filter bar, the card list page under the flick area, and the page controls in the bottom row.
+  view.m_DeckEditCardListFilterViewItem = &layouts::DeckEditCardListFilterBar(
+      Area(root, "DeckEditCardListFilterViewItem", eng::Anchor::TopCenter, {0, -600}, {700, 70}));
+  eng::PrefabNode listArea = Area(root, "CardListArea", eng::Anchor::TopCenter, {0, -900}, {700, 500});
+  listArea.Add<eng::ui::Image>().SetColor(kEditRowColor);
   view.m_FlickGesture = &listArea.Add<kit::gesture::FlickGesture>();
   view.m_CardListAnchor = &Area(listArea, "CardListAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
-  view.m_PrevObj = &Button(root, "PrevButton", eng::Anchor::BottomLeft, {40, 330}, {60, 120}, view,
-                           &DeckEditView::OnPressPrev).sceneObject();
-  view.m_NextObj = &Button(root, "NextButton", eng::Anchor::BottomLeft, {1320, 330}, {60, 120}, view,
-                           &DeckEditView::OnPressNext).sceneObject();
-  view.m_CurrentPageText = &Label(root, "CurrentPageText", eng::Anchor::BottomLeft, {620, 30}, {60, 36});
-  view.m_MaxPageText = &Label(root, "MaxPageText", eng::Anchor::BottomLeft, {700, 30}, {60, 36});
-  view.m_DeckEditCardListFilterViewItem = &layouts::DeckEditCardListFilterBar(
-      Area(root, "DeckEditCardListFilterViewItem", eng::Anchor::BottomLeft, {660, 640}, {1280, 70}));
+  view.m_PrevObj = &EditButton(root, "PrevButton", eng::Anchor::BottomLeft, {50, 60}, {80, 64}, view,
+                               &DeckEditView::OnPressPrev, "DeckEdit_PagePrev").sceneObject();
+  view.m_CurrentPageText = &layouts::ReplayText(root, "CurrentPageText", eng::Anchor::BottomLeft, {125, 60}, {50, 40},
+                                                22, TextAnchor::MiddleRight);
+  layouts::ReplayText(root, "PageSlash", eng::Anchor::BottomLeft, {160, 60}, {20, 40}, 22, TextAnchor::MiddleCenter)
+      .SetText("/");
+  view.m_MaxPageText = &layouts::ReplayText(root, "MaxPageText", eng::Anchor::BottomLeft, {195, 60}, {50, 40}, 22,
+                                            TextAnchor::MiddleLeft);
+  view.m_NextObj = &EditButton(root, "NextButton", eng::Anchor::BottomLeft, {260, 60}, {80, 64}, view,
+                               &DeckEditView::OnPressNext, "DeckEdit_PageNext").sceneObject();
 
-  view.m_DeckEditCardDetaillViewItem = &BuildEditCardPanel(root);
-  Button(root, "ReleaseAreaButton", eng::Anchor::MiddleRight, {-40, 420}, {60, 60}, view,
-         &DeckEditView::OnPressReleaseArea);
+  // The editor's buttons, side by side at the right of the bottom row; the save button's label comes with the deck.
+  EditButton(root, "ConfirmButton", eng::Anchor::BottomRight, {-350, 60}, {130, 64}, view, &DeckEditView::OnPressConfirm,
+             "DeckSelect_Detail_ButtonCheck");
+  EditButton(root, "AutoEditButton", eng::Anchor::BottomRight, {-205, 60}, {140, 64}, view,
+             &DeckEditView::OnPressAutoEdit, "DeckEdit_AutoEdit_Title");
+  view.m_StorageButton = &EditButton(root, "SaveButton", eng::Anchor::BottomRight, {-70, 60}, {110, 64}, view,
+                                     &DeckEditView::OnPressSaveDeck, {});
 
-  // The editor's buttons.
-  view.m_StorageButton = &Button(root, "SaveButton", eng::Anchor::BottomRight, {-120, 60}, {200, 80}, view,
-                                 &DeckEditView::OnPressSaveDeck);
-  Button(root, "AutoEditButton", eng::Anchor::BottomRight, {-340, 60}, {200, 80}, view, &DeckEditView::OnPressAutoEdit);
-  Button(root, "ConfirmButton", eng::Anchor::BottomRight, {-560, 60}, {200, 80}, view, &DeckEditView::OnPressConfirm);
-  Button(root, "EditDiscardButton", eng::Anchor::TopRight, {-60, -60}, {80, 80}, view,
-         &DeckEditView::OnPressEditDiscard);
-  Button(root, "SubTutorialButton", eng::Anchor::TopRight, {-160, -60}, {80, 80}, view,
-         &DeckEditView::OnPressSubTutorial);
+  view.m_DeckEditCardDetaillViewItem = &BuildEditCardPanel(root, view);
 }
 
 }  // namespace
@@ -215,7 +272,7 @@ std::shared_ptr<eng::anim::AnimatorController> TriggerStatesAnimator(const std::
   return controller;
 }
 
-DeckEditCardView& DeckEditCell(eng::PrefabNode node) {
+DeckEditCardView& DeckEditCell(eng::PrefabNode node, float faceScale) {
   node.Add<eng::ui::CanvasGroup>();
   node.Add<eng::ui::Image>();
   node.Add<eng::anim::Animator>().SetController(TriggerStatesAnimator(
@@ -228,7 +285,10 @@ DeckEditCardView& DeckEditCell(eng::PrefabNode node) {
   drag.transformStarted.AddPersistentListener(cell, &DeckEditCardView::OnTransformStart);
   drag.transformed.AddPersistentListener(cell, &DeckEditCardView::OnTransform);
   drag.transformCompleted.AddPersistentListener(cell, &DeckEditCardView::OnTransformComplete);
-  cell.m_CardAnchor = &Area(node, "CardAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
+  // The face keeps the size of its display type; the anchor scales it into the cell.
+  eng::PrefabNode anchor = Area(node, "CardAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  anchor.LocalScale({faceScale, faceScale, 1});
+  cell.m_CardAnchor = &anchor.transform();
   cell.m_BannedTypeObject = &EditMark(node, "BannedTypeObject", eng::Anchor::TopLeft, {30, -30}, {50, 50}, nullptr);
   cell.m_AddTypeObject =
       &EditMark(node, "AddTypeObject", eng::Anchor::BottomCenter, {0, 24}, {120, 36}, &cell.m_AddTypeText);

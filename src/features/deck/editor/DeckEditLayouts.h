@@ -20,8 +20,9 @@ namespace Vantor {
 class DeckEditCardView;
 
 namespace layouts {
-// A card cell of either side on `node` (its parts, button, drag gesture and animator).
-DeckEditCardView& DeckEditCell(eng::PrefabNode node);
+// A card cell of either side on `node` (its parts, button, drag gesture and animator), its face scaled by
+// `faceScale`.
+DeckEditCardView& DeckEditCell(eng::PrefabNode node, float faceScale = 1);
 // States named after their triggers, each reached from any state and followed by `after` (its own name for a
 // state that stays); "Idle" is the default. Every clip lasts `seconds`.
 std::shared_ptr<eng::anim::AnimatorController> TriggerStatesAnimator(const std::string& name,

@@ -1,5 +1,7 @@
 #include "features/deck/editor/DeckEditModals.h"
 
+#include "features/entry/ReplayPlayerViewItem.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -9,6 +11,7 @@
 #include "data/master/ServerConst.h"
 #include "features/deck/decks/DeckContentsPresenter.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
+#include "features/entry/ReplayPlayerViewItem.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
@@ -411,37 +414,50 @@ void BuildDeckSaveName(eng::PrefabBuilder& b) {
 
 eng::ui::Toggle& InfluenceToggle(eng::PrefabNode parent, std::string name, eng::Vector2 position,
                                  eng::Ref<CommonToggleViewItem>& slot) {
-  eng::PrefabNode node = Area(parent, std::move(name), eng::Anchor::TopLeft, position, {300, 120});
+  eng::PrefabNode node = Area(parent, std::move(name), eng::Anchor::TopLeft, position, {210, 190});
   auto& item = CheckToggleItem(node);
+  node.Get<eng::ui::Image>().SetColor(layouts::kReplayRowColor);
+  if (eng::ui::Graphic* mark = item.Toggle()->graphic.get()) mark->SetColor(layouts::kReplayButtonColor);
   eng::ui::Toggle& toggle = *item.Toggle();
   toggle.SetIsOnWithoutNotify(true);
-  item.m_Label = &Label(node, "Label", eng::Anchor::TopCenter, {0, -20}, {280, 36});
-  item.m_Label2 = &Label(node, "Label2", eng::Anchor::BottomCenter, {0, 20}, {280, 60});
+  item.m_Label = &layouts::ReplayText(node, "Label", eng::Anchor::TopCenter, {0, -40}, {190, 40}, 24,
+                                      eng::ui::TextAnchor::MiddleCenter);
+  item.m_Label2 = &layouts::ReplayText(node, "Label2", eng::Anchor::BottomCenter, {0, 55}, {190, 80}, 16,
+                                       eng::ui::TextAnchor::MiddleCenter);
   slot = &item;
   return toggle;
 }
 
+// A half modal over the dimmed screen under it: title and help at the top, the faction emblems, the three
+// faction toggles side by side, and reset, decide and close along the bottom.
 void BuildInfluenceSelect(eng::PrefabBuilder& b) {
+  using eng::ui::TextAnchor;
   eng::PrefabNode root = layouts::WindowRoot(b, DeckInfluenceSelectPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DeckInfluenceSelectView>();
+  layouts::ReplayGround(root, "Dim", layouts::kReplayDimColor, true);
   eng::PrefabNode panel = Area(root, "HalfModal", eng::Anchor::StretchBottom, {0, 300}, {0, 600});
-  panel.Add<eng::ui::Image>();
-  view.m_TitleText = &Label(panel, "TitleText", eng::Anchor::TopCenter, {0, -40}, {800, 44});
-  view.m_MainText = &Label(panel, "MainText", eng::Anchor::TopCenter, {0, -90}, {800, 40});
-  view.m_OrgViewItem = &layouts::BuildOrgEmblems(Area(panel, "Org", eng::Anchor::TopLeft, {160, -160}, {220, 64}));
+  panel.Add<eng::ui::Image>().SetColor(layouts::kReplayWindowColor);
+  view.m_TitleText = &layouts::ReplayText(panel, "TitleText", eng::Anchor::TopCenter, {0, -45}, {440, 44}, 28,
+                                          TextAnchor::MiddleCenter);
+  view.m_MainText = &layouts::ReplayText(panel, "MainText", eng::Anchor::TopCenter, {0, -100}, {660, 40}, 18,
+                                         TextAnchor::MiddleCenter);
+  view.m_OrgViewItem = &layouts::BuildOrgEmblems(Area(panel, "Org", eng::Anchor::TopCenter, {0, -160}, {200, 64}));
   using V = DeckInfluenceSelectView;
-  InfluenceToggle(panel, "ZuzadaToggle", {300, -280}, view.m_deckInfluenceSelectZuzadaToggle)
+  InfluenceToggle(panel, "ZuzadaToggle", {125, -300}, view.m_deckInfluenceSelectZuzadaToggle)
       .onValueChanged.AddPersistentListener(view, &V::OnPressInfluenceZuzada);
-  InfluenceToggle(panel, "RezaZuvavToggle", {640, -280}, view.m_deckInfluenceSelectRezaZuvavToggle)
+  InfluenceToggle(panel, "RezaZuvavToggle", {360, -300}, view.m_deckInfluenceSelectRezaZuvavToggle)
       .onValueChanged.AddPersistentListener(view, &V::OnPressInfluenceRezaZuvav);
-  InfluenceToggle(panel, "RazevurToggle", {980, -280}, view.m_deckInfluenceSelectRazevurToggle)
+  InfluenceToggle(panel, "RazevurToggle", {595, -300}, view.m_deckInfluenceSelectRazevurToggle)
       .onValueChanged.AddPersistentListener(view, &V::OnPressInfluenceRazevur);
-  view.m_deckResetButton = &Button(panel, "ResetButton", eng::Anchor::BottomLeft, {160, 60}, {200, 80}, view, &V::OnPressResetDeck);
-  view.m_deckCreateButton =
-      &Button(panel, "CreateButton", eng::Anchor::BottomCenter, {0, 60}, {240, 80}, view, &V::OnPressCreateDeck);
-  view.m_deckHelpButton = &Button(panel, "HelpButton", eng::Anchor::TopRight, {-160, -40}, {120, 60}, view, &V::OnPressHelp);
-  view.m_CloseButton = &Button(panel, "CloseButton", eng::Anchor::BottomRight, {-160, 60}, {200, 80}, view, &V::OnPressClose);
+  view.m_deckResetButton = &layouts::StyleLabelledButton(
+      Button(panel, "ResetButton", eng::Anchor::BottomLeft, {130, 60}, {200, 72}, view, &V::OnPressResetDeck));
+  view.m_deckCreateButton = &layouts::StyleLabelledButton(
+      Button(panel, "CreateButton", eng::Anchor::BottomCenter, {0, 60}, {200, 72}, view, &V::OnPressCreateDeck));
+  view.m_deckHelpButton = &layouts::StyleLabelledButton(
+      Button(panel, "HelpButton", eng::Anchor::TopRight, {-70, -45}, {110, 56}, view, &V::OnPressHelp));
+  view.m_CloseButton = &layouts::StyleLabelledButton(
+      Button(panel, "CloseButton", eng::Anchor::BottomRight, {-130, 60}, {200, 72}, view, &V::OnPressClose));
 }
 
 }  // namespace

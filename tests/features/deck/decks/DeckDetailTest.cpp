@@ -8,6 +8,7 @@
 #include "features/deck/decks/DeckDetailWorld.h"
 #include "features/deck/editor/DeckEditModals.h"
 #include "features/deck/editor/DeckSaveStates.h"
+#include "features/entry/ReplayLegibility.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 
 namespace {
@@ -144,6 +145,36 @@ TEST(DeckDetail, TheButtonsShownFollowThePlace) {
       EXPECT_EQ(ShownIn(button->get()), row.look);
     EXPECT_FALSE(ShownIn(v.m_deckIdRecieveButton.get()));
     EXPECT_EQ(v.m_DeckNameInputFieldView->InputField->readOnly, row.place == DetailPlace::DECK_COPY);
+  }
+}
+
+// In each place the half-modal reads on the portrait screen: the deck's name written in its field, every shown
+// button labelled, inside the screen and clear of the others, the dim ground under the page.
+TEST(DeckDetail, EachPlacesPageReadsInsideThePortraitScreen) {
+  const std::map<std::string, std::string> phrases = {
+      {"DeckEdit_ButtonNameEdit", "Rename"}, {"DeckSelect_Detail_ButtonDeckId", "Deck ID"},
+      {"DeckEdit_CardNum", "Cards"},         {"Card_Type_Minion", "Minion"},
+      {"Card_Type_Spell", "Spell"},          {"Card_Type_Relic", "Relic"},
+      {"Deck_CopyToDeckEdit", "Copy and edit"}, {"Footer_ButtonBattle", "Battle"},
+      {"DeckSelect_Detail_ButtonShare", "Share"}, {"DeckEdit_PagePrev", "Prev"},
+      {"DeckEdit_PageNext", "Next"}};
+  for (const DetailPlace place : {DetailPlace::DECK_LIST, DetailPlace::DECK_SELECT, DetailPlace::DECK_COPY,
+                                  DetailPlace::DECK_SHARE}) {
+    SCOPED_TRACE(static_cast<int>(place));
+    DetailWorld w;
+    for (const char* key : {"DeckSelect_Detail_ButtonChangeSkin", "DeckSelect_Detail_ButtonChangeSleeve",
+                            "DeckSelect_Detail_ButtonEdit", "DeckSelect_Detail_ButtonDelete",
+                            "DeckSelect_Detail_ButtonCheck"})
+      w.texts->texts[key] = "Look";
+    DetailWorld::SetDecks(Decks(3));
+    w.OpenDetail(place, 2);
+    w.host.Frames(10);
+    Vantor::DeckDetailView& v = w.View();
+    EXPECT_EQ(v.m_DeckNameInputFieldView->InputText->text(), "Deck2");
+    const eng::SceneObject& root = v.sceneObject();
+    const eng::Rect canvas = replay_test::RectOf(root);
+    EXPECT_NEAR(canvas.width / canvas.height, 720.0f / 1280.0f, 0.01f);
+    for (const std::string& problem : replay_test::ScreenProblems(root, canvas, phrases)) ADD_FAILURE() << problem;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "features/deck/editor/DeckEditorWorld.h"
+#include "features/entry/ReplayLegibility.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/testing/LogCapture.h"
 
@@ -151,6 +152,63 @@ TEST(DeckEditView, TheTemplateCoversTheDeckAreaWithTheTaggedCollider) {
   EXPECT_EQ(area->sceneObject().tag, DeckEditCardView::kDeckAreaTag);
   EXPECT_EQ(eng::physics::LayerMask::LayerToName(area->sceneObject().layer), "UI");
   EXPECT_TRUE(area->sceneObject().GetComponent<eng::physics::BoxCollider>());
+}
+
+// The editor's labels and the English texts the demo gives them.
+const std::map<std::string, std::string>& EditorPhrases() {
+  static const std::map<std::string, std::string> phrases = {
+      {"Common_Back", "Back"},       {"Common_Help", "Help"},          {"Common_Close", "Close"},
+      {"Common_Reset", "Reset"},     {"Card_Type_Minion", "Minion"},   {"Card_Type_Spell", "Spell"},
+      {"Card_Type_Relic", "Relic"},  {"DeckEdit_CardNum", "Cards"},    {"DeckEdit_ButtonNameEdit", "Rename"},
+      {"DeckEdit_ButtonChangeInfluence", "Factions"}, {"DeckEdit_PagePrev", "Prev"}, {"DeckEdit_PageNext", "Next"},
+      {"DeckEdit_Filter_HaveCard", "Owned"}, {"DeckEdit_Filter_AllCard", "All"},
+      {"DeckEdit_Filter_ManaCost", "Base cost"}, {"DeckEdit_Filter_Button", "Filter"},
+      {"DeckSelect_Detail_ButtonCheck", "Contents"}, {"DeckEdit_AutoEdit_Title", "Auto fill"},
+  };
+  return phrases;
+}
+
+// Opened over another screen, the editor reads on its own: an opaque ground over the whole canvas that takes the
+// taps, every control labelled, inside the portrait canvas and clear of the others, the header rows on their
+// captions' ground, and the bottom row's buttons side by side.
+TEST(DeckEditView, TheEditorReadsOnItsOwnGroundInsideThePortraitScreen) {
+  EditorWorld w;
+  w.texts->texts["DeckEdit_ButtonSave"] = "Save";
+  w.texts->texts["DeckGraph_CardGraph_Total_DeckNumber"] = "{0}";
+  w.texts->texts["DeckGraph_CardGraph_Total_DeckLimit"] = "/{0}";
+  for (const char* type : {"Minion", "Spell", "Relic"})
+    w.texts->texts[std::string("DeckGraph_CardGraph_Type_Number_") + type] = "{0}";
+  w.OpenEditor();
+  DeckEditView& view = w.View();
+  view.Setup(w.editor.get(), EditModel(0, 0, 1, 3), {}, true, false);
+  w.host.Frames(10);
+  const eng::SceneObject& root = view.sceneObject();
+  const eng::Rect canvas = replay_test::RectOf(root);
+  EXPECT_NEAR(canvas.width / canvas.height, 720.0f / 1280.0f, 0.01f);
+
+  eng::Transform* ground = root.transform().Find("Ground");
+  ASSERT_TRUE(ground);
+  EXPECT_EQ(&root.transform().GetChild(0), ground) << "drawn first, under the rest";
+  auto* image = ground->sceneObject().GetComponent<eng::ui::Image>();
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->color().a, 1.0f);
+  EXPECT_TRUE(image->raycastTarget);
+  EXPECT_TRUE(legibility::Inside(canvas, replay_test::RectOf(ground->sceneObject())));
+
+  for (const std::string& problem : replay_test::ScreenProblems(root, canvas, EditorPhrases())) ADD_FAILURE() << problem;
+
+  // The bottom row: page controls, then contents, auto fill and save, left to right in one band.
+  std::vector<eng::Rect> row;
+  for (const char* name : {"PrevButton", "NextButton", "ConfirmButton", "AutoEditButton", "SaveButton"}) {
+    eng::Transform* button = root.transform().Find(name);
+    ASSERT_TRUE(button) << name;
+    row.push_back(replay_test::RectOf(button->sceneObject()));
+  }
+  for (size_t i = 1; i < row.size(); ++i) {
+    EXPECT_LE(row[i - 1].xMax(), row[i].xMin()) << i;
+    EXPECT_NEAR(row[i - 1].center().y, row[i].center().y, 0.5f) << i;
+  }
+  EXPECT_EQ(view.m_StorageButton->m_Label->text(), "Save");
 }
 
 // ---- cells ------------------------------------------------------------------------------------------------------------
