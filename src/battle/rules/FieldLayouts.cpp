@@ -48,6 +48,19 @@ constexpr float kRericX = 7.2f;
 constexpr float kStatusCanvasScale = 0.016f;
 constexpr int kStatusCanvasOrder = 4;
 
+// A status canvas of `size` canvas units on `parent` at `position`, turned to the camera.
+eng::PrefabNode StatusCanvas(eng::PrefabNode parent, const char* name, eng::Vector2 size, eng::Vector3 position) {
+  eng::PrefabNode node = parent.Child(name);
+  node.Rect(eng::Anchor::MiddleCenter, {0, 0}, size);
+  auto& canvas = node.Add<eng::ui::Canvas>();
+  canvas.renderMode = eng::ui::RenderMode::WorldSpace;
+  canvas.sortingOrder = kStatusCanvasOrder;
+  node.Add<Billboard>();
+  node.LocalPosition(position);
+  node.LocalScale({kStatusCanvasScale, kStatusCanvasScale, kStatusCanvasScale});
+  return node;
+}
+
 // World placement of a board coordinate: columns 2.25 apart, rows 1.3 apart, the own side (row 6) towards
 // the camera's lower edge (negative z).
 eng::Vector3 TileWorld(int32_t x, int32_t y) { return {(x - 2) * 2.25f, 0.0f, (3 - y) * 1.3f}; }
@@ -243,14 +256,7 @@ FieldAvatarFacade& AvatarPlace(eng::PrefabNode& node, bool isOpponent) {
   facade.m_AvatarAnchor = &anchor.transform();
   // The status panel stands on a canvas of its own beside the avatar (the right of the board's end),
   // turned to the camera.
-  eng::PrefabNode uiLayer = node.Child("UILayer");
-  uiLayer.Rect(eng::Anchor::MiddleCenter, {0, 0}, {240, 120});
-  auto& canvas = uiLayer.Add<eng::ui::Canvas>();
-  canvas.renderMode = eng::ui::RenderMode::WorldSpace;
-  canvas.sortingOrder = kStatusCanvasOrder;
-  uiLayer.Add<Billboard>();
-  uiLayer.LocalPosition({3.6f, 0.3f, isOpponent ? 1.0f : -1.0f});
-  uiLayer.LocalScale({kStatusCanvasScale, kStatusCanvasScale, kStatusCanvasScale});
+  eng::PrefabNode uiLayer = StatusCanvas(node, "UILayer", {240, 120}, {3.6f, 0.3f, isOpponent ? 1.0f : -1.0f});
   facade.m_UILayer = &uiLayer.transform();
   facade.m_TargetCursorLayer = &node.Child("TargetCursorLayer").transform();
   facade.m_MinionAnchor = &node.Child("MinionAnchor").transform();
@@ -399,14 +405,7 @@ void BuildPermanentFigure(eng::PrefabBuilder& b, const std::string& name, eng::C
   facade.m_SkelObjShadow = &objectShadow;
   facade.m_SkelLegShadow = &shadow.Add<SkelLegShadow>();
 
-  eng::PrefabNode canvasNode = root.Child("Canvas");
-  canvasNode.Rect(eng::Anchor::MiddleCenter, {0, 0}, {200, 120});
-  auto& canvas = canvasNode.Add<eng::ui::Canvas>();
-  canvas.renderMode = eng::ui::RenderMode::WorldSpace;
-  canvas.sortingOrder = kStatusCanvasOrder;
-  canvasNode.Add<Billboard>();
-  canvasNode.LocalPosition({0, size.y + 0.4f, 0});
-  canvasNode.LocalScale({kStatusCanvasScale, kStatusCanvasScale, kStatusCanvasScale});
+  eng::PrefabNode canvasNode = StatusCanvas(root, "Canvas", {200, 120}, {0, size.y + 0.4f, 0});
   facade.m_CanvasTransform = &canvasNode.rect();
 }
 

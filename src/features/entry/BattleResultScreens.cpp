@@ -11,7 +11,7 @@
 #include "features/entry/BattleRewardView.h"
 #include "features/entry/PlayerPointView.h"
 #include "features/entry/RankGauge.h"
-#include "features/entry/ReplayPlayerViewItem.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "features/story/scene/StoryRewardView.h"
 #include "features/story/scene/StoryScreens.h"
 #include "platform/engine/anim/Animator.h"
@@ -45,7 +45,7 @@ constexpr float kResultPanelWidth = 680;
 
 eng::ui::Text& ResultText(eng::PrefabNode parent, std::string name, eng::Anchor anchor, eng::Vector2 position,
                           eng::Vector2 size, int fontSize, eng::ui::TextAnchor alignment) {
-  return layouts::ReplayText(parent, std::move(name), anchor, position, size, fontSize, alignment);
+  return layouts::ReadableText(parent, std::move(name), anchor, position, size, fontSize, alignment);
 }
 
 eng::PrefabNode ResultPanelRoot(eng::PrefabBuilder& b, const char* asset, eng::Vector2 size) {
@@ -80,7 +80,7 @@ void BuildBattleResult(eng::PrefabBuilder& b) {
   auto& view = root.Add<BattleResultView>();
   using V = BattleResultView;
   // Its own ground over the ended battle, whose field and buttons would run through the result.
-  layouts::ReplayGround(root, "Back", kResultGroundColor);
+  layouts::Ground(root, "Back", kResultGroundColor);
   view.m_CharacterAnchor = &Area(root, "CharacterAnchor", eng::Anchor::MiddleLeft, {400, 0}, {600, 1000}).transform();
   eng::PrefabNode blackOut = Area(root, "CharBlack", eng::Anchor::MiddleLeft, {400, 0}, {600, 1000});
   blackOut.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 0.5f));

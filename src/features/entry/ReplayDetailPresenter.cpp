@@ -185,15 +185,15 @@ void RegisterReplayDetailLayout(eng::PrefabRegistry& registry) {
     eng::PrefabNode root = WindowRoot(b, ReplayDetailView::kViewAsset);
     auto& view = root.Add<ReplayDetailView>();
     // A half-height window over the dimmed browser, which takes no taps while it is up.
-    ReplayGround(root, "Dim", kReplayDimColor, true);
+    Ground(root, "Dim", kDimColor, true);
     eng::PrefabNode window = Area(root, "Window", eng::Anchor::BottomCenter, {0, 340}, {700, 640});
-    window.Add<eng::ui::Image>().SetColor(kReplayWindowColor);
+    window.Add<eng::ui::Image>().SetColor(kWindowColor);
     view.m_CloseButton = &StyleLabelledButton(Button(window, "CloseButton", eng::Anchor::TopRight, {-75, -40}, {130, 56},
                                                    view, &ReplayDetailView::OnPressClose),
                                             "Common_Close");
     eng::PrefabNode entry = Area(window, "PlayerViewItem", eng::Anchor::TopCenter, {0, -90 - kReplayPlayerItemHeight / 2},
                                  {660, kReplayPlayerItemHeight});
-    entry.Add<eng::ui::Image>().SetColor(kReplayRowColor);
+    entry.Add<eng::ui::Image>().SetColor(kRowColor);
     // The window's own buttons watch and mark; the entry keeps only its copy button.
     view.m_PlayerViewItem = &BuildReplayPlayerItem(entry, {.watch = false, .favorite = false});
     view.m_ShareTwitterButton =

@@ -97,36 +97,6 @@ void ReplayPlayerViewItem::Setup(IBehaviour* parent, const ReplayPlayerViewItemM
 
 namespace layouts {
 
-eng::ui::Text& ReplayText(eng::PrefabNode parent, std::string name, eng::Anchor anchor, eng::Vector2 position,
-                          eng::Vector2 size, int fontSize, eng::ui::TextAnchor alignment, const std::string& phrase) {
-  eng::ui::Text& text = detail_layouts::Label(parent, std::move(name), anchor, position, size);
-  text.SetFontSize(fontSize);
-  text.SetAlignment(alignment);
-  if (!phrase.empty()) eng::PrefabNode(text.sceneObject()).Add<kit::loc::LocalizedText>().SetPhraseName(phrase);
-  return text;
-}
-
-eng::ui::Image& ReplayGround(eng::PrefabNode parent, std::string name, eng::Color color, bool blocksTaps) {
-  auto& image = detail_layouts::Area(parent, std::move(name), eng::Anchor::StretchAll, {0, 0}, {0, 0}).Add<eng::ui::Image>();
-  image.SetColor(color);
-  image.raycastTarget = blocksTaps;
-  return image;
-}
-
-CommonButtonViewItem& StyleLabelledButton(CommonButtonViewItem& button, const std::string& phrase) {
-  if (button.m_ButtonImage) button.m_ButtonImage->SetColor(kReplayButtonColor);
-  if (eng::ui::Text* label = button.m_Label.get()) {
-    eng::PrefabNode(label->sceneObject()).Rect(eng::Anchor::StretchAll, {0, 0}, {-12, 0});
-    label->SetFontSize(22);
-    label->SetAlignment(eng::ui::TextAnchor::MiddleCenter);
-    if (!phrase.empty()) eng::PrefabNode(label->sceneObject()).Add<kit::loc::LocalizedText>().SetPhraseName(phrase);
-  }
-  // The sub labels stay empty on these buttons.
-  for (eng::ui::Text* sub : {button.m_SubLabel.get(), button.m_Sub2Label.get()})
-    if (sub) sub->sceneObject().SetActive(false);
-  return button;
-}
-
 ReplayPlayerViewItem& BuildReplayPlayerItem(eng::PrefabNode node, ReplayPlayerItemParts parts) {
   using namespace detail_layouts;
   using eng::ui::TextAnchor;
@@ -162,9 +132,9 @@ ReplayPlayerViewItem& BuildReplayPlayerItem(eng::PrefabNode node, ReplayPlayerIt
   eng::PrefabNode lose = Area(node, "Lose", eng::Anchor::TopRight, resultAt, resultSize);
   lose.Add<eng::ui::Image>().SetColor(eng::Color(0.5f, 0.15f, 0.15f, 1));
   item.m_LoseObjects.emplace_back(&lose.object());
-  item.m_Result = &ReplayText(node, "Result", eng::Anchor::TopRight, resultAt, resultSize, 26, TextAnchor::MiddleCenter);
-  item.m_Turn = &ReplayText(node, "Turn", eng::Anchor::TopRight, {-70, -76}, {120, 30}, 18, TextAnchor::MiddleRight);
-  item.m_Date = &ReplayText(node, "Date", eng::Anchor::TopRight, {-235, -76}, {190, 30}, 16, TextAnchor::MiddleRight);
+  item.m_Result = &ReadableText(node, "Result", eng::Anchor::TopRight, resultAt, resultSize, 26, TextAnchor::MiddleCenter);
+  item.m_Turn = &ReadableText(node, "Turn", eng::Anchor::TopRight, {-70, -76}, {120, 30}, 18, TextAnchor::MiddleRight);
+  item.m_Date = &ReadableText(node, "Date", eng::Anchor::TopRight, {-235, -76}, {190, 30}, 16, TextAnchor::MiddleRight);
   if (parts.favorite) {
     eng::PrefabNode favorite = Area(node, "FavoriteButton", eng::Anchor::TopRight, {-235, -30}, {190, 44});
     item.m_FavoriteButton = &BuildDeckRecipeFavoriteButton(favorite);
@@ -175,8 +145,8 @@ ReplayPlayerViewItem& BuildReplayPlayerItem(eng::PrefabNode node, ReplayPlayerIt
       eng::Transform* state = favorite.transform().Find(name);
       if (!state) continue;
       eng::PrefabNode stateNode(state->sceneObject());
-      stateNode.Get<eng::ui::Image>().SetColor(kReplayButtonColor);
-      ReplayText(stateNode, "Label", eng::Anchor::StretchAll, {0, 0}, {-8, 0}, 18, TextAnchor::MiddleCenter, phrase);
+      stateNode.Get<eng::ui::Image>().SetColor(kButtonColor);
+      ReadableText(stateNode, "Label", eng::Anchor::StretchAll, {0, 0}, {-8, 0}, 18, TextAnchor::MiddleCenter, phrase);
     }
   }
 
@@ -187,9 +157,9 @@ ReplayPlayerViewItem& BuildReplayPlayerItem(eng::PrefabNode node, ReplayPlayerIt
   std::vector<eng::ui::Text*> numbers;
   float y = -192;
   for (const auto& [name, phrase] : counts) {
-    ReplayText(node, std::string(name) + "Caption", eng::Anchor::TopLeft, {70, y}, {120, 28}, 16, TextAnchor::MiddleLeft,
+    ReadableText(node, std::string(name) + "Caption", eng::Anchor::TopLeft, {70, y}, {120, 28}, 16, TextAnchor::MiddleLeft,
                phrase);
-    numbers.push_back(&ReplayText(node, std::string(name) + "Num", eng::Anchor::TopLeft, {165, y}, {60, 28}, 18,
+    numbers.push_back(&ReadableText(node, std::string(name) + "Num", eng::Anchor::TopLeft, {165, y}, {60, 28}, 18,
                                   TextAnchor::MiddleRight));
     y -= 28;
   }
@@ -200,7 +170,7 @@ ReplayPlayerViewItem& BuildReplayPlayerItem(eng::PrefabNode node, ReplayPlayerIt
 
   // The id, its copy button and the watch button along the bottom.
   item.m_BattleId =
-      &ReplayText(node, "BattleId", eng::Anchor::BottomLeft, {115, 38}, {210, 36}, 16, TextAnchor::MiddleLeft);
+      &ReadableText(node, "BattleId", eng::Anchor::BottomLeft, {115, 38}, {210, 36}, 16, TextAnchor::MiddleLeft);
   item.m_CopyButton = &StyleLabelledButton(Button(node, "CopyButton", eng::Anchor::BottomRight, {-240, 38}, {120, 52},
                                                 item, &ReplayPlayerViewItem::OnPressCopy));
   if (parts.watch)

@@ -15,6 +15,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "core/tree/UIBaseBehaviour.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/widgets/CommonButtonViewItem.h"
 #include "ui/widgets/CommonPlayerViewItem.h"
 
@@ -83,12 +84,6 @@ class ReplayPlayerViewItem : public eng::ComponentT<ReplayPlayerViewItem, UIBase
 
 namespace layouts {
 
-// The replay screens' grounds: the light texts read on each.
-inline const eng::Color kReplayWindowColor(0.09f, 0.1f, 0.15f, 1);
-inline const eng::Color kReplayRowColor(0.15f, 0.17f, 0.24f, 1);
-inline const eng::Color kReplayButtonColor(0.22f, 0.36f, 0.62f, 1);
-inline const eng::Color kReplayDimColor(0, 0, 0, 0.75f);
-
 // Which buttons of the widget a screen has: the detail starts and marks from its own, the Other rows only watch.
 struct ReplayPlayerItemParts {
   bool watch = true;
@@ -99,15 +94,6 @@ struct ReplayPlayerItemParts {
 // factions, counts and cost curve in the middle, id, copy and watch at the bottom.
 ReplayPlayerViewItem& BuildReplayPlayerItem(eng::PrefabNode node, ReplayPlayerItemParts parts = {});
 inline constexpr float kReplayPlayerItemHeight = 340;
-
-// A text of `fontSize` on `parent`, shown in the current language when `phrase` is given.
-eng::ui::Text& ReplayText(eng::PrefabNode parent, std::string name, eng::Anchor anchor, eng::Vector2 position,
-                          eng::Vector2 size, int fontSize, eng::ui::TextAnchor alignment,
-                          const std::string& phrase = {});
-// A full-size image of `color` on `parent`, under what is added after it.
-eng::ui::Image& ReplayGround(eng::PrefabNode parent, std::string name, eng::Color color, bool blocksTaps = false);
-// Gives a built button its colour and a readable label, with `phrase` as its text when given.
-CommonButtonViewItem& StyleLabelledButton(CommonButtonViewItem& button, const std::string& phrase = {});
 
 }  // namespace layouts
 

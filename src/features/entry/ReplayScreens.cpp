@@ -33,7 +33,7 @@ constexpr float kReplayOtherRowHeight = 50 + 2 * kReplayPlayerItemHeight + kRepl
 eng::SceneObject& OldVersionMark(eng::PrefabNode parent, eng::Anchor anchor, eng::Vector2 position) {
   eng::PrefabNode old = Area(parent, "OldVersion", anchor, position, {160, 32});
   old.Add<eng::ui::Image>().SetColor(eng::Color(0.5f, 0.3f, 0.05f, 1));
-  ReplayText(old, "Text", eng::Anchor::StretchAll, {0, 0}, {-8, 0}, 16, TextAnchor::MiddleCenter,
+  ReadableText(old, "Text", eng::Anchor::StretchAll, {0, 0}, {-8, 0}, 16, TextAnchor::MiddleCenter,
              "Home_Replay_OldVersion");
   return old.object();
 }
@@ -41,26 +41,26 @@ eng::SceneObject& OldVersionMark(eng::PrefabNode parent, eng::Anchor anchor, eng
 void BuildReplayOtherRow(eng::PrefabNode node, ReplayOtherScrollViewItem& item) {
   const float side = kReplayPlayerItemHeight;
   eng::PrefabNode player = Area(node, "Player", eng::Anchor::TopCenter, {0, -50 - side / 2}, {660, side});
-  player.Add<eng::ui::Image>().SetColor(kReplayRowColor);
+  player.Add<eng::ui::Image>().SetColor(kRowColor);
   item.m_PlayerViewItem = &BuildReplayPlayerItem(player, {.watch = true, .favorite = false});
   eng::PrefabNode opponent = Area(node, "Opponent", eng::Anchor::TopCenter,
                                   {0, -50 - side - kReplayOtherSideGap - side / 2}, {660, side});
-  opponent.Add<eng::ui::Image>().SetColor(kReplayRowColor);
+  opponent.Add<eng::ui::Image>().SetColor(kRowColor);
   item.m_OpponentViewItem = &BuildReplayPlayerItem(opponent, {.watch = true, .favorite = false});
-  item.m_BattleDate = &ReplayText(node, "BattleDate", eng::Anchor::TopLeft, {130, -25}, {240, 34}, 18,
+  item.m_BattleDate = &ReadableText(node, "BattleDate", eng::Anchor::TopLeft, {130, -25}, {240, 34}, 18,
                                   TextAnchor::MiddleLeft);
   item.m_OldVersion = &OldVersionMark(node, eng::Anchor::TopRight, {-90, -25});
 }
 
 CommonToggleViewItem& ReplayToggle(eng::PrefabNode parent, const std::string& name, eng::Vector2 position) {
   eng::PrefabNode node = Area(parent, name, eng::Anchor::TopRight, position, {250, 60});
-  node.Add<eng::ui::Image>().SetColor(kReplayRowColor);
+  node.Add<eng::ui::Image>().SetColor(kRowColor);
   auto& item = node.Add<CommonToggleViewItem>();
   item.m_Toggle = &node.Add<eng::ui::Toggle>();
   eng::PrefabNode tick = Area(node, "Tick", eng::Anchor::MiddleLeft, {24, 0}, {28, 28});
   tick.Add<eng::ui::Image>().raycastTarget = false;
   item.m_ActiveObject = &tick.object();
-  item.m_Label = &ReplayText(node, "Label", eng::Anchor::MiddleLeft, {145, 0}, {190, 60}, 18, TextAnchor::MiddleLeft,
+  item.m_Label = &ReadableText(node, "Label", eng::Anchor::MiddleLeft, {145, 0}, {190, 60}, 18, TextAnchor::MiddleLeft,
                              "Home_Replay_ShowOldVersion");
   return item;
 }
@@ -77,8 +77,8 @@ auto ReplayList(eng::PrefabNode root, const char* name, float itemHeight) {
   node.rect().SetOffsetMin({10, 20});
   node.rect().SetOffsetMax({-10, -300});
   auto made = ScrollListWithItem<List, Item>(node, options);
-  node.Get<eng::ui::Image>().SetColor(kReplayWindowColor);
-  made.parts.itemTemplate.template Get<eng::ui::Image>().SetColor(kReplayRowColor);
+  node.Get<eng::ui::Image>().SetColor(kWindowColor);
+  made.parts.itemTemplate.template Get<eng::ui::Image>().SetColor(kRowColor);
   if (made.parts.noItemText) {
     made.parts.noItemText->SetFontSize(22);
     made.parts.noItemText->SetAlignment(TextAnchor::MiddleCenter);
@@ -139,10 +139,10 @@ void BuildReplaySearch(eng::PrefabBuilder& b) {
 void BuildReplayConfirm(eng::PrefabBuilder& b) {
   eng::PrefabNode root = WindowRoot(b, ReplayConfirmView::kViewAsset);
   auto& view = root.Add<ReplayConfirmView>();
-  ReplayGround(root, "Dim", kReplayDimColor, true);
+  Ground(root, "Dim", kDimColor, true);
   eng::PrefabNode window = Area(root, "Window", eng::Anchor::MiddleCenter, {0, 0}, {700, kReplayOtherRowHeight + 220});
-  window.Add<eng::ui::Image>().SetColor(kReplayWindowColor);
-  view.m_Title = &ReplayText(window, "Title", eng::Anchor::TopCenter, {0, -45}, {560, 48}, 26, TextAnchor::MiddleCenter);
+  window.Add<eng::ui::Image>().SetColor(kWindowColor);
+  view.m_Title = &ReadableText(window, "Title", eng::Anchor::TopCenter, {0, -45}, {560, 48}, 26, TextAnchor::MiddleCenter);
   eng::PrefabNode row = Area(window, "ScrollViewItem", eng::Anchor::MiddleCenter, {0, 0}, {680, kReplayOtherRowHeight});
   auto& item = row.Add<ReplayOtherScrollViewItem>();
   BuildReplayOtherRow(row, item);
@@ -170,7 +170,7 @@ void RegisterReplayLayouts(eng::PrefabRegistry& registry) {
     AddReplayTemplate(registry, PathUtility::GetUIPrefabPartsPath(name), [name, phrase](eng::PrefabBuilder& b) {
       eng::PrefabNode root = b.Root(name);
       root.Rect(eng::Anchor::StretchAll);
-      ReplayText(root, "Label", eng::Anchor::StretchAll, {0, 0}, {-16, 0}, 26, TextAnchor::MiddleCenter, phrase);
+      ReadableText(root, "Label", eng::Anchor::StretchAll, {0, 0}, {-16, 0}, 26, TextAnchor::MiddleCenter, phrase);
     });
   }
   RegisterDeckWidgetLayouts(registry);

@@ -7,6 +7,7 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
 
@@ -15,8 +16,7 @@ namespace Vantor {
 // The builder of the UI asset `name` unless a template is registered under its path already.
 void RegisterUILayoutIfMissing(eng::PrefabRegistry& registry, const std::string& name,
                                eng::PrefabRegistry::Builder builder);
-// The grounds of list rows and of a full screen over another: dark, so that light texts read on them.
-inline const eng::Color kListRowColor(0.15f, 0.17f, 0.24f, 1);
+// The ground of a full screen over another and of a row's alert (rows lie on `layouts::kRowColor`).
 inline const eng::Color kListScreenColor(0.09f, 0.1f, 0.15f, 0.97f);
 inline const eng::Color kListAlertColor(0.45f, 0.1f, 0.1f, 0.9f);
 inline const eng::Color kListAlertTextColor(1, 0.85f, 0.4f, 1);
@@ -25,15 +25,6 @@ class CommonRewardViewItem;
 // A reward picture on `anchor` for a row that writes the reward's name and amount itself: the picture's own
 // texts stay out of sight.
 CommonRewardViewItem& RowRewardItem(eng::Transform* anchor);
-
-// A row's text of `fontSize`, aligned as `alignment`.
-inline eng::ui::Text& RowText(eng::PrefabNode row, const char* name, eng::Anchor anchor, eng::Vector2 position,
-                              eng::Vector2 size, int fontSize, eng::ui::TextAnchor alignment) {
-  eng::ui::Text& text = detail_layouts::Label(row, name, anchor, position, size);
-  text.SetFontSize(fontSize);
-  text.SetAlignment(alignment);
-  return text;
-}
 
 // A full-screen list of reward rows on the root's child "ScrollView": rows of 660 x 120, nine made, an
 // empty-list panel.

@@ -10,6 +10,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/kits/loc/LocalizedText.h"
 #include "ui/layouts/DialogLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/widgets/CommonButtonViewItem.h"
 
 namespace Vantor::dialog_parts {
@@ -37,13 +38,8 @@ inline eng::ui::Image& Panel(const eng::PrefabNode& parent, std::string name, en
 inline eng::ui::Text& Label(const eng::PrefabNode& parent, std::string name, eng::Anchor at, eng::Vector2 position,
                             eng::Vector2 size, int fontSize = 24,
                             eng::ui::TextAnchor alignment = eng::ui::TextAnchor::MiddleCenter) {
-  eng::PrefabNode node = parent.Child(std::move(name));
-  node.Rect(at, position, size);
-  auto& text = node.Add<eng::ui::Text>();
+  eng::ui::Text& text = layouts::ReadableText(parent, std::move(name), at, position, size, fontSize, alignment);
   text.SetColor(kInk);
-  text.SetFontSize(fontSize);
-  text.SetAlignment(alignment);
-  text.raycastTarget = false;
   return text;
 }
 

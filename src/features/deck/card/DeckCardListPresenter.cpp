@@ -11,7 +11,7 @@
 #include "features/deck/card/DeckCardFilterPresenter.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "features/deck/detail/CardDetailPresenter.h"
-#include "features/entry/ReplayPlayerViewItem.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "features/tutorial/SubTutorialPresenter.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
@@ -316,10 +316,10 @@ void BuildDeckCardList(eng::PrefabBuilder& b) {
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DeckCardListView>();
   // The title row above the header item strip (dust, gold, crystals), the filter bar and the list under it.
-  layouts::ReplayGround(root, "Ground", layouts::kReplayWindowColor, true);
-  view.m_titleText = &layouts::ReplayText(root, "TitleText", eng::Anchor::TopLeft, {220, -40}, {400, 44}, 28,
+  layouts::Ground(root, "Ground", layouts::kWindowColor, true);
+  view.m_titleText = &layouts::ReadableText(root, "TitleText", eng::Anchor::TopLeft, {220, -40}, {400, 44}, 28,
                                           eng::ui::TextAnchor::MiddleLeft);
-  view.m_titleSubText = &layouts::ReplayText(root, "TitleSubText", eng::Anchor::TopLeft, {220, -85}, {400, 28}, 18,
+  view.m_titleSubText = &layouts::ReadableText(root, "TitleSubText", eng::Anchor::TopLeft, {220, -85}, {400, 28}, 18,
                                              eng::ui::TextAnchor::MiddleLeft);
   view.m_DeckEditCardListFilterViewItem = &layouts::DeckEditCardListFilterBar(
       Area(root, "DeckEditCardListFilterViewItem", eng::Anchor::StretchTop, {0, -250}, {-20, 70}));
@@ -327,7 +327,7 @@ void BuildDeckCardList(eng::PrefabBuilder& b) {
   eng::PrefabNode listNode = Area(root, "CardListScrollView", eng::Anchor::StretchAll, {0, -75}, {-20, -450});
   view.m_CardListScrollView = &CardGridList<DeckCardListScrollView, DeckCardListScrollViewItem, DeckCardListEntry>(
       listNode, {160, 224}, {10, 10}, 4, 160.0f / 205.0f);
-  listNode.Get<eng::ui::Image>().SetColor(layouts::kReplayRowColor);
+  listNode.Get<eng::ui::Image>().SetColor(layouts::kRowColor);
   view.m_SubTutorialObj = &layouts::StyleLabelledButton(Button(root, "SubTutorialButton", eng::Anchor::TopRight, {-55, -60},
                                                                {90, 64}, view, &DeckCardListView::OnPressSubTutorial),
                                                         "Common_Help")

@@ -1,7 +1,7 @@
 #include "features/deck/card/DeckEditCardListFilterViewItem.h"
 
 #include "features/deck/detail/CardDetailLayoutParts.h"
-#include "features/entry/ReplayPlayerViewItem.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Image.h"
 #include "ui/T.h"
@@ -49,8 +49,8 @@ DeckEditCardListFilterViewItem& DeckEditCardListFilterBar(eng::PrefabNode root) 
   auto& group = root.Add<eng::ui::ToggleGroup>();
   auto toggle = [&](const char* name, eng::Vector2 position, bool on, const char* phrase) -> eng::ui::Toggle& {
     eng::PrefabNode node = Area(root, name, eng::Anchor::MiddleLeft, position, {100, 60});
-    node.Add<eng::ui::Image>().SetColor(kReplayButtonColor);
-    ReplayText(node, "Label", eng::Anchor::StretchAll, {0, 0}, {-8, 0}, 18, eng::ui::TextAnchor::MiddleCenter, phrase);
+    node.Add<eng::ui::Image>().SetColor(kButtonColor);
+    ReadableText(node, "Label", eng::Anchor::StretchAll, {0, 0}, {-8, 0}, 18, eng::ui::TextAnchor::MiddleCenter, phrase);
     auto& t = node.Add<eng::ui::Toggle>();
     t.SetIsOnWithoutNotify(on);
     t.SetGroup(&group);
@@ -64,8 +64,8 @@ DeckEditCardListFilterViewItem& DeckEditCardListFilterBar(eng::PrefabNode root) 
 
   eng::PrefabNode cost = Area(root, "ManaCostToggle", eng::Anchor::MiddleLeft, {270, 0}, {100, 60});
   auto& costItem = cost.Add<CommonToggleViewItem>();
-  cost.Add<eng::ui::Image>().SetColor(kReplayButtonColor);
-  ReplayText(cost, "Label", eng::Anchor::StretchAll, {0, 0}, {-8, 0}, 18, eng::ui::TextAnchor::MiddleCenter,
+  cost.Add<eng::ui::Image>().SetColor(kButtonColor);
+  ReadableText(cost, "Label", eng::Anchor::StretchAll, {0, 0}, {-8, 0}, 18, eng::ui::TextAnchor::MiddleCenter,
              "DeckEdit_Filter_ManaCost");
   auto& costToggle = cost.Add<eng::ui::Toggle>();
   costToggle.SetIsOnWithoutNotify(false);
@@ -77,10 +77,10 @@ DeckEditCardListFilterViewItem& DeckEditCardListFilterBar(eng::PrefabNode root) 
   search.Add<eng::ui::Image>().SetColor(eng::Color(0.95f, 0.95f, 0.97f, 1));
   auto& input = search.Add<eng::ui::InputField>();
   // Dark on the light field, the hint greyed.
-  input.textComponent = &ReplayText(search, "Text", eng::Anchor::StretchAll, {0, 0}, {-20, 0}, 18,
+  input.textComponent = &ReadableText(search, "Text", eng::Anchor::StretchAll, {0, 0}, {-20, 0}, 18,
                                     eng::ui::TextAnchor::MiddleLeft);
   input.textComponent->SetColor(eng::Color(0.05f, 0.05f, 0.08f, 1));
-  input.placeholder = &ReplayText(search, "Placeholder", eng::Anchor::StretchAll, {0, 0}, {-20, 0}, 16,
+  input.placeholder = &ReadableText(search, "Placeholder", eng::Anchor::StretchAll, {0, 0}, {-20, 0}, 16,
                                   eng::ui::TextAnchor::MiddleLeft);
   input.placeholder->SetColor(eng::Color(0.3f, 0.3f, 0.35f, 1));
   bar.m_sarchCardInputFieldView = &search.Add<Korvet::nsInputFieldView>();

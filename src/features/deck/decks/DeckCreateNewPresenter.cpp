@@ -11,7 +11,7 @@
 #include "features/deck/decks/DeckCodePresenter.h"
 #include "features/deck/decks/DeckListPresenter.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
-#include "features/entry/ReplayPlayerViewItem.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "ui/T.h"
@@ -183,10 +183,10 @@ void BuildDeckCreateNew(eng::PrefabBuilder& b) {
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<V>();
   // Over the dimmed deck list: a dark panel with its title, one labelled button per way to start a deck.
-  layouts::ReplayGround(root, "Dim", layouts::kReplayDimColor, true);
+  layouts::Ground(root, "Dim", layouts::kDimColor, true);
   eng::PrefabNode panel = Area(root, "Panel", eng::Anchor::BottomCenter, {0, 320}, {680, 640});
-  panel.Add<eng::ui::Image>().SetColor(layouts::kReplayWindowColor);
-  layouts::ReplayText(panel, "Title", eng::Anchor::TopCenter, {0, -45}, {600, 48}, 28, eng::ui::TextAnchor::MiddleCenter,
+  panel.Add<eng::ui::Image>().SetColor(layouts::kWindowColor);
+  layouts::ReadableText(panel, "Title", eng::Anchor::TopCenter, {0, -45}, {600, 48}, 28, eng::ui::TextAnchor::MiddleCenter,
                       "DeckSelect_New_Title");
   struct Row {
     const char* name;

@@ -21,7 +21,7 @@
 #include "features/deck/editor/DeckEditModals.h"
 #include "features/deck/editor/DeckSaveStates.h"
 #include "features/deck/model/DeckValidator.h"
-#include "features/entry/ReplayPlayerViewItem.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
@@ -482,9 +482,9 @@ CommonButtonViewItem& DeckDetailButton(eng::PrefabNode parent, const char* name,
 eng::ui::Text& DeckDetailCount(eng::PrefabNode page, const std::string& name, const char* phrase, eng::Vector2 at,
                                float captionWidth) {
   using eng::ui::TextAnchor;
-  layouts::ReplayText(page, name + "Caption", eng::Anchor::TopLeft, {at.x + captionWidth / 2, at.y}, {captionWidth, 30},
+  layouts::ReadableText(page, name + "Caption", eng::Anchor::TopLeft, {at.x + captionWidth / 2, at.y}, {captionWidth, 30},
                       16, TextAnchor::MiddleLeft, phrase);
-  return layouts::ReplayText(page, name, eng::Anchor::TopLeft, {at.x + captionWidth + 20, at.y}, {40, 30}, 18,
+  return layouts::ReadableText(page, name, eng::Anchor::TopLeft, {at.x + captionWidth + 20, at.y}, {40, 30}, 18,
                              TextAnchor::MiddleRight);
 }
 
@@ -499,10 +499,10 @@ void BuildDeckDetail(eng::PrefabBuilder& b, const char* asset, float height) {
   auto& gesture = root.Add<kit::gesture::FlickGesture>();
   gesture.direction = kit::gesture::FlickGesture::GestureDirection::Horizontal;
   gesture.flicked.AddPersistentListener(view, &DeckDetailView::OnFlickGesture);
-  layouts::ReplayGround(root, "Dim", layouts::kReplayDimColor, true);
+  layouts::Ground(root, "Dim", layouts::kDimColor, true);
 
   eng::PrefabNode page = Area(root, "Page", eng::Anchor::MiddleCenter, {0, 0}, {700, height});
-  page.Add<eng::ui::Image>().SetColor(layouts::kReplayWindowColor);
+  page.Add<eng::ui::Image>().SetColor(layouts::kWindowColor);
   auto& pageGroup = page.Add<eng::ui::CanvasGroup>();
   auto& modal = root.Add<UIFlickModalAnimation>();
   modal.m_CanvasGroup = &pageGroup;
@@ -517,13 +517,13 @@ void BuildDeckDetail(eng::PrefabBuilder& b, const char* asset, float height) {
              .transform());
 
   eng::PrefabNode nameNode = Area(page, "DeckName", eng::Anchor::TopLeft, {150, -40}, {260, 44});
-  nameNode.Add<eng::ui::Image>().SetColor(layouts::kReplayRowColor);
+  nameNode.Add<eng::ui::Image>().SetColor(layouts::kRowColor);
   auto& field = nameNode.Add<eng::ui::InputField>();
   auto& nameView = nameNode.Add<Korvet::nsInputFieldView>();
   nameView.InputField = &field;
-  nameView.InputText = &layouts::ReplayText(nameNode, "Text", eng::Anchor::StretchAll, {0, 0}, {-16, 0}, 22,
+  nameView.InputText = &layouts::ReadableText(nameNode, "Text", eng::Anchor::StretchAll, {0, 0}, {-16, 0}, 22,
                                             TextAnchor::MiddleLeft);
-  nameView.Placeholder = &layouts::ReplayText(nameNode, "Placeholder", eng::Anchor::StretchAll, {0, 0}, {-16, 0}, 18,
+  nameView.Placeholder = &layouts::ReadableText(nameNode, "Placeholder", eng::Anchor::StretchAll, {0, 0}, {-16, 0}, 18,
                                               TextAnchor::MiddleLeft);
   field.textComponent = nameView.InputText.get();
   field.placeholder = nameView.Placeholder.get();
@@ -538,7 +538,7 @@ void BuildDeckDetail(eng::PrefabBuilder& b, const char* asset, float height) {
   // The right column.
   view.m_OrgViewItem = &layouts::BuildOrgEmblems(Area(page, "Org", eng::Anchor::TopLeft, {400, -100}, {200, 64}));
   view.m_CardNum = &DeckDetailCount(page, "CardNum", "DeckEdit_CardNum", {300, -150}, 80);
-  view.m_CardNumMax = &layouts::ReplayText(page, "CardNumMax", eng::Anchor::TopLeft, {445, -150}, {50, 30}, 18,
+  view.m_CardNumMax = &layouts::ReadableText(page, "CardNumMax", eng::Anchor::TopLeft, {445, -150}, {50, 30}, 18,
                                            TextAnchor::MiddleLeft);
   view.m_MinionNum = &DeckDetailCount(page, "MinionNum", "Card_Type_Minion", {300, -185}, 70);
   view.m_SpellNum = &DeckDetailCount(page, "SpellNum", "Card_Type_Spell", {440, -185}, 60);

@@ -10,7 +10,7 @@
 #include "data/master/MasterDataSet.h"
 #include "data/master/ServerConst.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
-#include "features/entry/ReplayPlayerViewItem.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
@@ -252,14 +252,14 @@ DeckItemView& layouts::BuildDeckItemView(eng::PrefabNode root) {
   view.m_DeckSleeveAnchor = &Area(deck, "SleeveAnchor", eng::Anchor::BottomLeft, {50, 70}, {80, 110}).transform();
   view.m_AvatarAnchor = &Area(deck, "AvatarAnchor", eng::Anchor::StretchAll, {0, 20}, {-20, -60}).transform();
   // Sized for the deck list's 124 x 176 cells: the name wraps at the top, the factions and the caution below it.
-  view.m_DeckName = &layouts::ReplayText(deck, "DeckName", eng::Anchor::TopCenter, {0, -24}, {116, 44}, 14,
+  view.m_DeckName = &layouts::ReadableText(deck, "DeckName", eng::Anchor::TopCenter, {0, -24}, {116, 44}, 14,
                                          eng::ui::TextAnchor::MiddleCenter);
   view.m_OrgViewItem = &layouts::BuildOrgEmblems(Area(deck, "Org", eng::Anchor::BottomCenter, {0, 64}, {200, 64}));
   eng::PrefabNode(view.m_OrgViewItem->sceneObject()).LocalScale({0.5f, 0.5f, 1});
   eng::PrefabNode error = Area(root, "ErrorWord", eng::Anchor::BottomCenter, {0, 24}, {120, 44});
   error.Add<eng::ui::Image>().SetColor(eng::Color(0.35f, 0.05f, 0.05f, 1));
   view.m_ErrorWordObject = &error.object();
-  view.m_Caution = &layouts::ReplayText(error, "Caution", eng::Anchor::StretchAll, {10, 0}, {-24, 0}, 14,
+  view.m_Caution = &layouts::ReadableText(error, "Caution", eng::Anchor::StretchAll, {10, 0}, {-24, 0}, 14,
                                         eng::ui::TextAnchor::MiddleCenter);
   eng::PrefabNode badge = Area(error, "Badge", eng::Anchor::MiddleLeft, {10, 0}, {18, 18});
   auto& icon = badge.Add<CommonBadgeIcon>();
@@ -268,7 +268,7 @@ DeckItemView& layouts::BuildDeckItemView(eng::PrefabNode root) {
 
   eng::PrefabNode added = Area(root, "New", eng::Anchor::StretchAll, {0, 0}, {0, 0});
   view.m_NewObject = &added.object();
-  view.m_NewText = &layouts::ReplayText(added, "NewText", eng::Anchor::MiddleCenter, {0, 0}, {116, 40}, 18,
+  view.m_NewText = &layouts::ReadableText(added, "NewText", eng::Anchor::MiddleCenter, {0, 0}, {116, 40}, 18,
                                         eng::ui::TextAnchor::MiddleCenter);
 
   eng::PrefabNode check = Area(root, "CheckDelete", eng::Anchor::TopRight, {-24, -24}, {40, 40});

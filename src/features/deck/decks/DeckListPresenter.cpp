@@ -17,7 +17,7 @@
 #include "features/deck/decks/DeckDetailPresenter.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "features/deck/editor/DeckEditPresenter.h"
-#include "features/entry/ReplayPlayerViewItem.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "features/tutorial/SubTutorialPresenter.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Instantiate.h"
@@ -673,9 +673,9 @@ void BuildDeckList(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, DeckListPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DeckListView>();
-  view.m_Title = &layouts::ReplayText(root, "Title", eng::Anchor::TopLeft, {330, -40}, {400, 44}, 28,
+  view.m_Title = &layouts::ReadableText(root, "Title", eng::Anchor::TopLeft, {330, -40}, {400, 44}, 28,
                                       eng::ui::TextAnchor::MiddleLeft);
-  view.m_MainText = &layouts::ReplayText(root, "MainText", eng::Anchor::TopLeft, {330, -85}, {400, 30}, 18,
+  view.m_MainText = &layouts::ReadableText(root, "MainText", eng::Anchor::TopLeft, {330, -85}, {400, 30}, 18,
                                          eng::ui::TextAnchor::MiddleLeft);
   eng::PrefabNode icon = Area(root, "PlaceIcon", eng::Anchor::TopLeft, {60, -70}, {80, 80});
   view.m_PlaceIcon.m_Image = &icon.Add<eng::ui::Image>();

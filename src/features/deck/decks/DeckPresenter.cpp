@@ -5,7 +5,7 @@
 #include "core/sequence/SequenceManager.h"
 #include "data/master/ActionLimitType.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
-#include "features/entry/ReplayPlayerViewItem.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
@@ -89,7 +89,7 @@ void BuildDeckTop(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, DeckPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DeckView>();
-  view.m_TitleText = &layouts::ReplayText(root, "TitleText", eng::Anchor::TopCenter, {0, -240}, {600, 56}, 32,
+  view.m_TitleText = &layouts::ReadableText(root, "TitleText", eng::Anchor::TopCenter, {0, -240}, {600, 56}, 32,
                                           eng::ui::TextAnchor::MiddleCenter);
   view.m_deckRecipeButton = &DeckMenuButton(root, "DeckRecipeButton", 200, view, &DeckView::OnPressDeckRecipe,
                                             "Common_NextSequenceDeckRecipe");

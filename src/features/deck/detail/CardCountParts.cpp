@@ -13,7 +13,7 @@
 #include "features/deck/card/CardView.h"
 #include "features/deck/card/CardViewModel.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
-#include "features/entry/ReplayPlayerViewItem.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "net/ConnectionHookSteps.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
@@ -248,7 +248,7 @@ void RegisterPointButtonLayout(eng::PrefabRegistry& registry, const std::string&
     view.m_Button = &Button(root, "Button", eng::Anchor::MiddleCenter, {0, 0}, {300, 90}, view,
                             &CardPointButtonView::OnPressButton);
     // A coloured button: what it does on the upper line, the dust it costs or gives under it.
-    view.m_Button->m_ButtonImage->SetColor(layouts::kReplayButtonColor);
+    view.m_Button->m_ButtonImage->SetColor(layouts::kButtonColor);
     view.m_Button->m_Label->SetFontSize(22);
     view.m_Button->m_Label->SetAlignment(eng::ui::TextAnchor::MiddleCenter);
     for (eng::ui::Text* sub : {view.m_Button->m_SubLabel.get(), view.m_Button->m_Sub2Label.get()}) {
@@ -270,22 +270,22 @@ void RegisterCountConfirmLayout(eng::PrefabRegistry& registry, const std::string
     // A window of its own over the dimmed card detail: the question, the card, the counts before and after
     // with their captions, and the two labelled buttons.
     using eng::ui::TextAnchor;
-    layouts::ReplayGround(root, "Dim", layouts::kReplayDimColor, true);
+    layouts::Ground(root, "Dim", layouts::kDimColor, true);
     eng::PrefabNode panel = Area(root, "Panel", eng::Anchor::MiddleCenter, {0, 0}, {640, 760});
-    panel.Add<eng::ui::Image>().SetColor(layouts::kReplayWindowColor);
-    view.m_MainText = &layouts::ReplayText(panel, "MainText", eng::Anchor::TopCenter, {0, -50}, {580, 60}, 22,
+    panel.Add<eng::ui::Image>().SetColor(layouts::kWindowColor);
+    view.m_MainText = &layouts::ReadableText(panel, "MainText", eng::Anchor::TopCenter, {0, -50}, {580, 60}, 22,
                                            TextAnchor::MiddleCenter);
     view.m_CardAnchor = &Area(panel, "CardAnchor", eng::Anchor::MiddleCenter, {0, 110}, {250, 350}).transform();
     const auto row = [&](const char* name, const char* phrase, float y, eng::Ref<eng::ui::Text>& before,
                          eng::Ref<eng::ui::Text>& after) {
       const std::string n(name);
-      layouts::ReplayText(panel, n + "Caption", eng::Anchor::BottomLeft, {110, y}, {180, 36}, 18, TextAnchor::MiddleLeft,
+      layouts::ReadableText(panel, n + "Caption", eng::Anchor::BottomLeft, {110, y}, {180, 36}, 18, TextAnchor::MiddleLeft,
                           phrase);
-      before = &layouts::ReplayText(panel, "Before" + n + "Text", eng::Anchor::BottomLeft, {300, y}, {120, 36}, 22,
+      before = &layouts::ReadableText(panel, "Before" + n + "Text", eng::Anchor::BottomLeft, {300, y}, {120, 36}, 22,
                                     TextAnchor::MiddleRight);
-      layouts::ReplayText(panel, n + "Arrow", eng::Anchor::BottomLeft, {390, y}, {40, 36}, 22, TextAnchor::MiddleCenter)
+      layouts::ReadableText(panel, n + "Arrow", eng::Anchor::BottomLeft, {390, y}, {40, 36}, 22, TextAnchor::MiddleCenter)
           .SetText(">");
-      after = &layouts::ReplayText(panel, "After" + n + "Text", eng::Anchor::BottomLeft, {480, y}, {120, 36}, 22,
+      after = &layouts::ReadableText(panel, "After" + n + "Text", eng::Anchor::BottomLeft, {480, y}, {120, 36}, 22,
                                    TextAnchor::MiddleLeft);
     };
     row("CardNum", "Card_CountConfirm_Copies", 230, view.m_BeforeCardNumText, view.m_AfterCardNumText);

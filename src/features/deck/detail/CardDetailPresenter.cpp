@@ -11,7 +11,7 @@
 #include "features/deck/detail/CardDisassembly.h"
 #include "features/deck/detail/CardGenerate.h"
 #include "features/deck/detail/CardScalingPresenter.h"
-#include "features/entry/ReplayPlayerViewItem.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Canvas.h"

@@ -10,7 +10,7 @@
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "features/deck/editor/DeckEditCardListPresenter.h"
 #include "features/deck/editor/DeckEditView.h"
-#include "features/entry/ReplayPlayerViewItem.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "platform/engine/anim/AnimationClip.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/anim/AnimatorController.h"
@@ -101,22 +101,22 @@ DeckEditCardDetaillViewItem& BuildEditCardPanel(eng::PrefabNode parent, DeckEdit
   auto& imageItem = image.Add<DeckEditCardDetailCardViewItem>();
   imageItem.m_cardAnchor = &Area(image, "CardAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
   panel.m_deckEditCardDetailCardViewItem = &imageItem;
-  panel.m_CardName = &layouts::ReplayText(root, "CardName", eng::Anchor::TopLeft, {445, -40}, {330, 40}, 24,
+  panel.m_CardName = &layouts::ReadableText(root, "CardName", eng::Anchor::TopLeft, {445, -40}, {330, 40}, 24,
                                           TextAnchor::MiddleLeft);
   eng::PrefabNode tribe = Area(root, "CardTribe", eng::Anchor::TopLeft, {465, -85}, {440, 32});
   panel.m_cardTribeObj = &tribe.object();
   panel.m_cardTribeTitle =
-      &layouts::ReplayText(tribe, "CardTribeTitle", eng::Anchor::MiddleLeft, {50, 0}, {100, 32}, 18, TextAnchor::MiddleLeft);
+      &layouts::ReadableText(tribe, "CardTribeTitle", eng::Anchor::MiddleLeft, {50, 0}, {100, 32}, 18, TextAnchor::MiddleLeft);
   panel.m_cardTribeText =
-      &layouts::ReplayText(tribe, "CardTribeText", eng::Anchor::MiddleRight, {-165, 0}, {330, 32}, 18, TextAnchor::MiddleLeft);
+      &layouts::ReadableText(tribe, "CardTribeText", eng::Anchor::MiddleRight, {-165, 0}, {330, 32}, 18, TextAnchor::MiddleLeft);
   eng::PrefabNode skills = Area(root, "SkillArea", eng::Anchor::TopLeft, {465, -220}, {440, 220});
   skills.Add<eng::ui::VerticalLayoutGroup>();
   panel.m_SkillArea = &skills.transform();
   eng::PrefabNode craft = Area(root, "DeckEditCardDetailCardGenerateViewItem", eng::Anchor::BottomCenter, {0, 80}, {360, 150});
   auto& craftItem = craft.Add<DeckEditCardDetailCardGenerateViewItem>();
-  craftItem.m_soulLabelText = &layouts::ReplayText(craft, "SoulLabel", eng::Anchor::TopLeft, {90, -20}, {180, 30}, 18,
+  craftItem.m_soulLabelText = &layouts::ReadableText(craft, "SoulLabel", eng::Anchor::TopLeft, {90, -20}, {180, 30}, 18,
                                                    TextAnchor::MiddleLeft);
-  craftItem.m_soulNumLabelText = &layouts::ReplayText(craft, "SoulNumLabel", eng::Anchor::TopRight, {-90, -20},
+  craftItem.m_soulNumLabelText = &layouts::ReadableText(craft, "SoulNumLabel", eng::Anchor::TopRight, {-90, -20},
                                                       {180, 30}, 18, TextAnchor::MiddleRight);
   craftItem.m_generateCardAnchor = &Area(craft, "GenerateCardAnchor", eng::Anchor::BottomLeft, {90, 50}, {170, 80}).transform();
   craftItem.m_disassemblyCardAnchor =
@@ -131,9 +131,9 @@ DeckEditCardDetaillViewItem& BuildEditCardPanel(eng::PrefabNode parent, DeckEdit
 
 // A caption and the number written beside it, on one line.
 eng::ui::Text& EditCount(eng::PrefabNode parent, const std::string& name, const char* phrase, float y) {
-  layouts::ReplayText(parent, name + "Caption", eng::Anchor::TopLeft, {65, y}, {110, 28}, 18, TextAnchor::MiddleLeft,
+  layouts::ReadableText(parent, name + "Caption", eng::Anchor::TopLeft, {65, y}, {110, 28}, 18, TextAnchor::MiddleLeft,
                       phrase);
-  return layouts::ReplayText(parent, name, eng::Anchor::TopLeft, {155, y}, {70, 28}, 18, TextAnchor::MiddleRight);
+  return layouts::ReadableText(parent, name, eng::Anchor::TopLeft, {155, y}, {70, 28}, 18, TextAnchor::MiddleRight);
 }
 
 CommonButtonViewItem& EditButton(eng::PrefabNode parent, const char* name, eng::Anchor anchor, eng::Vector2 position,
@@ -147,12 +147,12 @@ void BuildDeckEdit(eng::PrefabBuilder& b) {
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DeckEditView>();
   // Opens over the deck list: its own opaque ground, taking the taps that would reach the list.
-  layouts::ReplayGround(root, "Ground", kEditGroundColor, true);
+  layouts::Ground(root, "Ground", kEditGroundColor, true);
 
   // The top row, above the header item strip: leave, the deck's name and factions, rename, factions, help.
   EditButton(root, "EditDiscardButton", eng::Anchor::TopLeft, {60, -60}, {100, 64}, view,
              &DeckEditView::OnPressEditDiscard, "Common_Back");
-  view.m_DeckName = &layouts::ReplayText(root, "DeckName", eng::Anchor::TopLeft, {230, -35}, {220, 36}, 22,
+  view.m_DeckName = &layouts::ReadableText(root, "DeckName", eng::Anchor::TopLeft, {230, -35}, {220, 36}, 22,
                                          TextAnchor::MiddleLeft);
   view.m_OrgViewItem = &layouts::BuildOrgEmblems(Area(root, "Org", eng::Anchor::TopLeft, {220, -88}, {200, 64}));
   eng::PrefabNode(view.m_OrgViewItem->sceneObject()).Rect(eng::Anchor::MiddleCenter, {0, 0}, {200, 64}).LocalScale({0.7f, 0.7f, 1});
@@ -165,9 +165,9 @@ void BuildDeckEdit(eng::PrefabBuilder& b) {
 
   // Under the strip: the counts with their captions and the expansions used on the left, the cost curve on the right.
   eng::PrefabNode header = Area(root, "Header", eng::Anchor::StretchTop, {0, -275}, {0, 150});
-  layouts::ReplayGround(header, "HeaderGround", kEditRowColor);
+  layouts::Ground(header, "HeaderGround", kEditRowColor);
   view.m_CardNum = &EditCount(header, "CardNum", "DeckEdit_CardNum", -20);
-  view.m_CardNumMax = &layouts::ReplayText(header, "CardNumMax", eng::Anchor::TopLeft, {225, -20}, {70, 28}, 18,
+  view.m_CardNumMax = &layouts::ReadableText(header, "CardNumMax", eng::Anchor::TopLeft, {225, -20}, {70, 28}, 18,
                                            TextAnchor::MiddleLeft);
   view.m_MinionNum = &EditCount(header, "MinionNum", "Card_Type_Minion", -48);
   view.m_SpellNum = &EditCount(header, "SpellNum", "Card_Type_Spell", -76);
@@ -218,11 +218,11 @@ void BuildDeckEdit(eng::PrefabBuilder& b) {
   view.m_CardListAnchor = &Area(listArea, "CardListAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
   view.m_PrevObj = &EditButton(root, "PrevButton", eng::Anchor::BottomLeft, {50, 60}, {80, 64}, view,
                                &DeckEditView::OnPressPrev, "DeckEdit_PagePrev").sceneObject();
-  view.m_CurrentPageText = &layouts::ReplayText(root, "CurrentPageText", eng::Anchor::BottomLeft, {125, 60}, {50, 40},
+  view.m_CurrentPageText = &layouts::ReadableText(root, "CurrentPageText", eng::Anchor::BottomLeft, {125, 60}, {50, 40},
                                                 22, TextAnchor::MiddleRight);
-  layouts::ReplayText(root, "PageSlash", eng::Anchor::BottomLeft, {160, 60}, {20, 40}, 22, TextAnchor::MiddleCenter)
+  layouts::ReadableText(root, "PageSlash", eng::Anchor::BottomLeft, {160, 60}, {20, 40}, 22, TextAnchor::MiddleCenter)
       .SetText("/");
-  view.m_MaxPageText = &layouts::ReplayText(root, "MaxPageText", eng::Anchor::BottomLeft, {195, 60}, {50, 40}, 22,
+  view.m_MaxPageText = &layouts::ReadableText(root, "MaxPageText", eng::Anchor::BottomLeft, {195, 60}, {50, 40}, 22,
                                             TextAnchor::MiddleLeft);
   view.m_NextObj = &EditButton(root, "NextButton", eng::Anchor::BottomLeft, {260, 60}, {80, 64}, view,
                                &DeckEditView::OnPressNext, "DeckEdit_PageNext").sceneObject();

@@ -1,6 +1,6 @@
 #include "features/deck/editor/DeckEditModals.h"
 
-#include "features/entry/ReplayPlayerViewItem.h"
+#include "ui/layouts/ReadableLayouts.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,7 +11,7 @@
 #include "data/master/ServerConst.h"
 #include "features/deck/decks/DeckContentsPresenter.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
-#include "features/entry/ReplayPlayerViewItem.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
@@ -416,13 +416,13 @@ eng::ui::Toggle& InfluenceToggle(eng::PrefabNode parent, std::string name, eng::
                                  eng::Ref<CommonToggleViewItem>& slot) {
   eng::PrefabNode node = Area(parent, std::move(name), eng::Anchor::TopLeft, position, {210, 190});
   auto& item = CheckToggleItem(node);
-  node.Get<eng::ui::Image>().SetColor(layouts::kReplayRowColor);
-  if (eng::ui::Graphic* mark = item.Toggle()->graphic.get()) mark->SetColor(layouts::kReplayButtonColor);
+  node.Get<eng::ui::Image>().SetColor(layouts::kRowColor);
+  if (eng::ui::Graphic* mark = item.Toggle()->graphic.get()) mark->SetColor(layouts::kButtonColor);
   eng::ui::Toggle& toggle = *item.Toggle();
   toggle.SetIsOnWithoutNotify(true);
-  item.m_Label = &layouts::ReplayText(node, "Label", eng::Anchor::TopCenter, {0, -40}, {190, 40}, 24,
+  item.m_Label = &layouts::ReadableText(node, "Label", eng::Anchor::TopCenter, {0, -40}, {190, 40}, 24,
                                       eng::ui::TextAnchor::MiddleCenter);
-  item.m_Label2 = &layouts::ReplayText(node, "Label2", eng::Anchor::BottomCenter, {0, 55}, {190, 80}, 16,
+  item.m_Label2 = &layouts::ReadableText(node, "Label2", eng::Anchor::BottomCenter, {0, 55}, {190, 80}, 16,
                                        eng::ui::TextAnchor::MiddleCenter);
   slot = &item;
   return toggle;
@@ -435,12 +435,12 @@ void BuildInfluenceSelect(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, DeckInfluenceSelectPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DeckInfluenceSelectView>();
-  layouts::ReplayGround(root, "Dim", layouts::kReplayDimColor, true);
+  layouts::Ground(root, "Dim", layouts::kDimColor, true);
   eng::PrefabNode panel = Area(root, "HalfModal", eng::Anchor::StretchBottom, {0, 300}, {0, 600});
-  panel.Add<eng::ui::Image>().SetColor(layouts::kReplayWindowColor);
-  view.m_TitleText = &layouts::ReplayText(panel, "TitleText", eng::Anchor::TopCenter, {0, -45}, {440, 44}, 28,
+  panel.Add<eng::ui::Image>().SetColor(layouts::kWindowColor);
+  view.m_TitleText = &layouts::ReadableText(panel, "TitleText", eng::Anchor::TopCenter, {0, -45}, {440, 44}, 28,
                                           TextAnchor::MiddleCenter);
-  view.m_MainText = &layouts::ReplayText(panel, "MainText", eng::Anchor::TopCenter, {0, -100}, {660, 40}, 18,
+  view.m_MainText = &layouts::ReadableText(panel, "MainText", eng::Anchor::TopCenter, {0, -100}, {660, 40}, 18,
                                          TextAnchor::MiddleCenter);
   view.m_OrgViewItem = &layouts::BuildOrgEmblems(Area(panel, "Org", eng::Anchor::TopCenter, {0, -160}, {200, 64}));
   using V = DeckInfluenceSelectView;

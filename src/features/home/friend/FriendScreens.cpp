@@ -62,11 +62,11 @@ FriendScrollViewItem& BuildFriendRow(eng::PrefabNode node, FriendScrollViewItem&
   title.Rect(eng::Anchor::MiddleLeft, {300, 40}, {200, 40});
   row.m_TitleAnchor = &title.transform();
   using eng::ui::TextAnchor;
-  row.m_UserName = &RowText(node, "UserName", eng::Anchor::MiddleLeft, {330, 0}, {260, 40}, 24, TextAnchor::MiddleLeft);
+  row.m_UserName = &layouts::ReadableText(node, "UserName", eng::Anchor::MiddleLeft, {330, 0}, {260, 40}, 24, TextAnchor::MiddleLeft);
   row.m_LastLoginTime =
-      &RowText(node, "LastLoginTime", eng::Anchor::MiddleLeft, {330, -40}, {260, 36}, 18, TextAnchor::MiddleLeft);
+      &layouts::ReadableText(node, "LastLoginTime", eng::Anchor::MiddleLeft, {330, -40}, {260, 36}, 18, TextAnchor::MiddleLeft);
   row.m_OnlineStatus =
-      &RowText(node, "OnlineStatus", eng::Anchor::MiddleLeft, {330, -40}, {260, 36}, 18, TextAnchor::MiddleLeft);
+      &layouts::ReadableText(node, "OnlineStatus", eng::Anchor::MiddleLeft, {330, -40}, {260, 36}, 18, TextAnchor::MiddleLeft);
   const eng::Vector2 small{150, 56};
   row.m_RequestButton =
       &FriendButton(node, "RequestButton", {250, 0}, small, row, &FriendScrollViewItem::OnPressRequest);
@@ -164,7 +164,7 @@ void BuildFriendScreen(eng::PrefabBuilder& b) {
   options.margin = {0, 10};
   options.noItemPanel = true;
   auto made = layouts::ScrollListWithItem<FriendScrollView, FriendScrollViewItem>(listNode, options);
-  made.parts.itemTemplate.Get<eng::ui::Image>().SetColor(kListRowColor);
+  made.parts.itemTemplate.Get<eng::ui::Image>().SetColor(layouts::kRowColor);
   BuildFriendRow(made.parts.itemTemplate, made.item);
   made.list.m_OnPressFriendButton.AddPersistentListener(view, &FriendView::OnPressFriendButton);
   view.m_FriendScrollView = &made.list;

@@ -38,20 +38,20 @@ GiftReceiveScrollView& GiftList(eng::PrefabNode root, const char* name) {
   auto made = TabRowList<GiftReceiveScrollView, GiftReceiveScrollViewItem>(root, name, 6, {660, 180});
   GiftReceiveScrollViewItem& item = made.item;
   eng::PrefabNode row = made.parts.itemTemplate;
-  row.Get<eng::ui::Image>().SetColor(kListRowColor);
+  row.Get<eng::ui::Image>().SetColor(layouts::kRowColor);
   eng::PrefabNode anchor = Area(row, "RewardAnchor", eng::Anchor::MiddleLeft, {70, 0}, {100, 100});
   anchor.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 0));
   anchor.Add<eng::ui::Button>().onClick.AddPersistentListener(item, &GiftReceiveScrollViewItem::OnPressCard);
   item.m_RewardItem = &RowRewardItem(&anchor.transform());
   using eng::ui::TextAnchor;
   item.m_ItemName =
-      &RowText(row, "ItemName", eng::Anchor::TopLeft, {290, -30}, {300, 40}, 24, TextAnchor::MiddleLeft);
+      &layouts::ReadableText(row, "ItemName", eng::Anchor::TopLeft, {290, -30}, {300, 40}, 24, TextAnchor::MiddleLeft);
   item.m_ItemNum =
-      &RowText(row, "ItemNum", eng::Anchor::TopRight, {-110, -30}, {200, 40}, 22, TextAnchor::MiddleRight);
+      &layouts::ReadableText(row, "ItemNum", eng::Anchor::TopRight, {-110, -30}, {200, 40}, 22, TextAnchor::MiddleRight);
   item.m_ItemDescription =
-      &RowText(row, "ItemDescription", eng::Anchor::TopLeft, {290, -80}, {300, 52}, 18, TextAnchor::MiddleLeft);
+      &layouts::ReadableText(row, "ItemDescription", eng::Anchor::TopLeft, {290, -80}, {300, 52}, 18, TextAnchor::MiddleLeft);
   item.m_ItemLimitTime =
-      &RowText(row, "ItemLimitTime", eng::Anchor::TopLeft, {290, -124}, {300, 28}, 16, TextAnchor::MiddleLeft);
+      &layouts::ReadableText(row, "ItemLimitTime", eng::Anchor::TopLeft, {290, -124}, {300, 28}, 16, TextAnchor::MiddleLeft);
   item.m_ReceiveButton =
       &GiftButtonInto(row, "ReceiveButton", {220, 0}, item, &GiftReceiveScrollViewItem::OnPressGift, {200, 64});
   eng::PrefabNode alert = Area(row, "AlertArea", eng::Anchor::BottomCenter, {0, 18}, {620, 28});
@@ -59,7 +59,7 @@ GiftReceiveScrollView& GiftList(eng::PrefabNode root, const char* name) {
   alert.Add<eng::ui::Image>().SetColor(kListAlertColor);
   item.m_AlertArea = &alert.object();
   eng::ui::Text& alertText =
-      RowText(alert, "AlertText", eng::Anchor::StretchAll, {0, 0}, {-16, 0}, 16, TextAnchor::MiddleCenter);
+      layouts::ReadableText(alert, "AlertText", eng::Anchor::StretchAll, {0, 0}, {-16, 0}, 16, TextAnchor::MiddleCenter);
   alertText.SetColor(kListAlertTextColor);
   item.m_AlertText = &alertText;
   return made.list;

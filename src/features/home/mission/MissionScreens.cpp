@@ -239,29 +239,29 @@ void BuildNewbieMission(eng::PrefabBuilder& b) {
 // amount, the buttons at the right, and the alert along the bottom.
 MissionScrollViewItemDispData& BuildMissionRowPresentation(eng::PrefabNode node) {
   auto& ground = node.Add<eng::ui::Image>();
-  ground.SetColor(kListRowColor);
+  ground.SetColor(layouts::kRowColor);
   ground.raycastTarget = false;
   auto& row = node.Add<MissionScrollViewItemDispData>();
   using eng::ui::TextAnchor;
-  row.m_MissionNo = &RowText(node, "MissionNo", eng::Anchor::TopLeft, {100, -24}, {120, 28}, 16, TextAnchor::MiddleLeft);
+  row.m_MissionNo = &layouts::ReadableText(node, "MissionNo", eng::Anchor::TopLeft, {100, -24}, {120, 28}, 16, TextAnchor::MiddleLeft);
   row.m_TimeLimit =
-      &RowText(node, "TimeLimit", eng::Anchor::TopRight, {-230, -24}, {160, 28}, 16, TextAnchor::MiddleRight);
+      &layouts::ReadableText(node, "TimeLimit", eng::Anchor::TopRight, {-230, -24}, {160, 28}, 16, TextAnchor::MiddleRight);
   row.m_MissionDate =
-      &RowText(node, "MissionDate", eng::Anchor::TopRight, {-80, -24}, {120, 28}, 16, TextAnchor::MiddleRight);
+      &layouts::ReadableText(node, "MissionDate", eng::Anchor::TopRight, {-80, -24}, {120, 28}, 16, TextAnchor::MiddleRight);
   row.m_Description =
-      &RowText(node, "Description", eng::Anchor::TopLeft, {310, -66}, {580, 44}, 22, TextAnchor::MiddleLeft);
+      &layouts::ReadableText(node, "Description", eng::Anchor::TopLeft, {310, -66}, {580, 44}, 22, TextAnchor::MiddleLeft);
   eng::PrefabNode slider = Area(node, "Slider", eng::Anchor::TopLeft, {250, -112}, {460, 20});
   row.m_Slider = &slider.Add<eng::ui::Slider>();
-  row.m_Progress = &RowText(node, "Progress", eng::Anchor::TopRight, {-80, -112}, {120, 28}, 18, TextAnchor::MiddleRight);
+  row.m_Progress = &layouts::ReadableText(node, "Progress", eng::Anchor::TopRight, {-80, -112}, {120, 28}, 18, TextAnchor::MiddleRight);
   row.m_RewardItem = &PressableReward(node, {70, -46}, row, &MissionScrollViewItemDispData::OnPressCard, true);
   row.m_RewardName =
-      &RowText(node, "RewardName", eng::Anchor::TopLeft, {220, -162}, {180, 32}, 18, TextAnchor::MiddleLeft);
-  row.m_RewardNum = &RowText(node, "RewardNum", eng::Anchor::TopLeft, {220, -198}, {180, 28}, 18, TextAnchor::MiddleLeft);
+      &layouts::ReadableText(node, "RewardName", eng::Anchor::TopLeft, {220, -162}, {180, 32}, 18, TextAnchor::MiddleLeft);
+  row.m_RewardNum = &layouts::ReadableText(node, "RewardNum", eng::Anchor::TopLeft, {220, -198}, {180, 28}, 18, TextAnchor::MiddleLeft);
   row.m_NewObject = &Area(node, "New", eng::Anchor::TopLeft, {30, -24}, {36, 24}).object();
   eng::PrefabNode alert = Area(node, "Alert", eng::Anchor::BottomCenter, {0, 17}, {600, 26});
   alert.Add<eng::ui::Image>().SetColor(kListAlertColor);
   row.m_AlertObject = &alert.object();
-  row.m_AlertText = &RowText(alert, "AlertText", eng::Anchor::StretchAll, {0, 0}, {-16, 0}, 16, TextAnchor::MiddleCenter);
+  row.m_AlertText = &layouts::ReadableText(alert, "AlertText", eng::Anchor::StretchAll, {0, 0}, {-16, 0}, 16, TextAnchor::MiddleCenter);
   row.m_AlertText->SetColor(kListAlertTextColor);
   // The buttons keep to the row's right end, whatever its width.
   const auto rowButton = [&](const char* name, eng::Vector2 position) -> CommonButtonViewItem& {
