@@ -5,6 +5,7 @@
 #        scripts/run.sh --client [client arguments...]        runs the bare client against the built-in settings
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+START=$SECONDS
 "$ROOT/scripts/install-deps.sh"
 BUILD="${BUILD_DIR:-$ROOT/build/release}"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_TESTS=OFF -DVANTOR_BENCH=OFF
@@ -14,4 +15,8 @@ if [ "${1:-}" = "--client" ]; then
   exec "$BUILD/app/client" "$@"
 fi
 cmake --build "$BUILD" --target launcher -j "$(nproc)"
-exec "$BUILD/tools/launcher/launcher" --out "${RUN_DIR:-$BUILD/demo-run}" "$@"
+BUILT=$SECONDS
+status=0
+"$BUILD/tools/launcher/launcher" --out "${RUN_DIR:-$BUILD/demo-run}" "$@" || status=$?
+echo "run.sh: set-up and build $((BUILT - START)) s, runs $((SECONDS - BUILT)) s"
+exit "$status"

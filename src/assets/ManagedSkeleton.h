@@ -5,10 +5,7 @@
 
 #include "assets/ManagedResource.h"
 #include "platform/engine/core/Ref.h"
-
-namespace kit::skel {
-class SkeletonGraphic;
-}
+#include "platform/kits/skel/SkeletonAnimation.h"
 
 namespace Vantor {
 

@@ -140,6 +140,8 @@ void Interpreter::Initialize(BattleController* controller) {
   }
 }
 
+void Interpreter::Resume(std::unique_ptr<DirectionPlayerData> data) { resumePlayerData = std::move(data); }
+
 void Interpreter::AddCommand(std::unique_ptr<IDirectionCommand> command) {
   if (!command || flag.HasFlag(Flag::ResumeCounter)) return;
   commands.push_back(std::move(command));

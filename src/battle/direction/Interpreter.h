@@ -95,7 +95,7 @@ class Interpreter : public NUIBehaviour {
   void SetupBattleEnd(std::unique_ptr<DirectionPlayerData> data, BattleLoseReason reason);
   void SetupWaitCounter(std::unique_ptr<DirectionPlayerData> data);
   // The data of the skill that answers a waiting counter direction.
-  void Resume(std::unique_ptr<DirectionPlayerData> data) { resumePlayerData = std::move(data); }
+  void Resume(std::unique_ptr<DirectionPlayerData> data);
 
   // The skill script for a skill id, and the summon script for a summoned card: its own when its bundle
   // exists, else none (a skill) or the default one (a summon).

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/direction/effects/FieldEffectParticle.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace Vantor {
 

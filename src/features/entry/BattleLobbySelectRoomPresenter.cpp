@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "core/app/VM.h"
 #include "core/korvet/Format.h"
 #include "features/entry/LobbyCache.h"
 

@@ -15,6 +15,7 @@
 #include "BattlePeer.h"
 #include "battle/flow/BattleConnectionSettings.h"
 #include "battle/flow/BattleMessageData.h"
+#include "battle/flow/BattleServerEndpoint.h"
 #include "battle/flow/Room.h"
 #include "battle/flow/WebSocketManager.h"
 #include "net/Serializer.h"

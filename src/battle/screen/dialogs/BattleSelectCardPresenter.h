@@ -15,6 +15,7 @@
 #include "battle/rules/SelectCardData.h"
 #include "core/tree/UIBaseBehaviour.h"
 #include "data/master/MCard.h"
+#include "features/deck/card/CardView.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "features/home/mission/MissionDialogs.h"
 #include "ui/T.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/VM.h"
 #include "core/korvet/nsFlag.h"
 #include "features/deck/CardDetailViewModel.h"
 #include "features/home/mission/IMissionModel.h"

@@ -1,5 +1,6 @@
 #include "features/story/map/WorldSelectPresenter.h"
 
+#include "core/app/VM.h"
 #include "features/story/map/MapSettings.h"
 #include "features/story/map/MapViewModel.h"
 #include "features/tutorial/SubTutorialPresenter.h"

@@ -1,6 +1,7 @@
 #include "features/story/single/PracticeModeSelectPresenter.h"
 
 #include "assets/PathUtility.h"
+#include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "data/master/ActionLimitType.h"
 #include "features/entry/LobbyCache.h"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"

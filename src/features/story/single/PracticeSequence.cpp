@@ -1,6 +1,7 @@
 #include "features/story/single/PracticeSequence.h"
 
 #include "core/app/ConstDefines.h"
+#include "core/app/VM.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "features/deck/decks/DeckListPresenter.h"

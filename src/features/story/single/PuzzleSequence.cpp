@@ -1,5 +1,6 @@
 #include "features/story/single/PuzzleSequence.h"
 
+#include "core/app/VM.h"
 #include "features/story/single/PuzzleSelectPresenter.h"
 #include "features/story/single/SingleSequenceCache.h"
 #include "ui/screens/CreateScreen.h"
