@@ -161,8 +161,8 @@ TEST(ScenarioDriverTest, AFaultRunEndsSoonAfterItsExpectedEndStandsAndABudgetSti
   std::filesystem::remove_all(refused.outDir);
 }
 
-// The budget counts the client's clock and the wall clock both: a test clock whose frames take longer than their
-// step still ends a run that never reaches its goal once the budget's seconds have passed on the wall.
+// The budget counts the client's clock and the wall clock both: a client clock that runs slower than the wall's
+// still ends a run that never reaches its goal once the budget's seconds have passed on the wall.
 TEST(ScenarioDriverTest, TheBudgetAlsoEndsARunOnTheWallClock) {
   eng::testing::Host host;
   ScenarioOptions options;
