@@ -7,6 +7,7 @@
 //          [--data DIR] [--deployment FILE] [--bridge FILE] [--texts DIR] [--language NAME] [--window]
 //          [--steps FILE [--fixtures FILE]] [--sdk SDKTYPE] [--channel-library FILE]
 //          [--direction-watchdog SECONDS] [--direction-expect FALLBACKS,WATCHDOG,ERRORS]
+//          [--test-clock] [--end-when REGEX]
 // "directions" is the battle goal with the battle's directions reported; its goal also wants every director type
 // played, one counter resumed, and the fall-backs, watchdog ends and script errors of --direction-expect (2,0,0).
 // --direction-watchdog sets the seconds after which a direction's results are shown without it.
@@ -18,6 +19,12 @@
 // the player's language choice before the start, as a choice made in an earlier session would be. --sdk names
 // the channel adapter (an SDKType name) in place of the build's setting; --channel-library registers the
 // classes of a scripted channel library (see RegisterScriptedLibrary).
+// --test-clock (the e2e tests): a frame that waits on nothing outside the client (no HTTP transfer under way, no
+// socket waiting on its peer) moves the client's clock by 1/60 s at once, without sleeping (by what it took, when
+// that was longer); one that does keeps to the steady clock, so that the peers' replies and the time-outs on them
+// come as they would. Timers, tweens and the budget's seconds count the client's clock. --end-when ends a run at
+// its expected end (see ScenarioOptions::endWhen).
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -38,6 +45,7 @@
 #include "platform/services/android/ScriptedLibrary.h"
 #include "platform/kits/skel/SkeletonData.h"
 #include "platform/services/device/Device.h"
+#include "platform/services/web/InFlight.h"
 #include "battle/direction/cutin/BattleCutInActivePresenter.h"
 #include "battle/flow/BattleController.h"
 #include "battle/screen/BattleUIPresenter.h"
@@ -124,7 +132,8 @@ int Usage() {
                "       client --scenario DIR [--goal home|name|tutorial|tutorial-road|battle|battle-entry|deck-road|social|pack-draw|tutorial-done|directions|whole-battle] [--budget SECONDS] [--label NAME] [--data DIR]\n"
                "              [--deployment FILE] [--bridge FILE] [--texts DIR] [--language japanese|english] [--window]\n"
                "              [--steps FILE [--fixtures FILE]] [--sdk SDKTYPE] [--channel-library FILE]\n"
-               "              [--direction-watchdog SECONDS] [--direction-expect FALLBACKS,WATCHDOG,ERRORS]\n");
+               "              [--direction-watchdog SECONDS] [--direction-expect FALLBACKS,WATCHDOG,ERRORS]\n"
+               "              [--test-clock] [--end-when REGEX]\n");
   return 2;
 }
 
@@ -142,6 +151,8 @@ int main(int argc, char** argv) {
   Vantor::ScenarioGoal goal = Vantor::ScenarioGoal::Home;
   double budget = 60;
   bool directions = false;
+  bool testClock = false;
+  std::string endWhen;
   std::optional<double> directionWatchdog;
   std::array<int, 3> directionExpect = {2, 0, 0};  // fall-backs, watchdog ends, script errors
   for (int i = 1; i < argc; ++i) {
@@ -174,6 +185,10 @@ int main(int argc, char** argv) {
     } else if (arg == "--direction-expect" && i + 1 < argc) {
       if (std::sscanf(argv[++i], "%d,%d,%d", &directionExpect[0], &directionExpect[1], &directionExpect[2]) != 3)
         return Usage();
+    } else if (arg == "--test-clock") {
+      testClock = true;
+    } else if (arg == "--end-when" && i + 1 < argc) {
+      endWhen = argv[++i];
     } else if (arg == "--budget" && i + 1 < argc) {
       if (!ReadSeconds(argv[++i], budget)) return Usage();
     } else if (arg == "--label" && i + 1 < argc) {
@@ -234,9 +249,13 @@ int main(int argc, char** argv) {
   // Counted from here, so that the report's line counts hold what stdout holds, the engine's own lines too.
   std::shared_ptr<Vantor::ScenarioDriver::Shared> counted;
   if (scenario) counted = Vantor::ScenarioDriver::CountLines();
-  eng::SteadyClock clock;
+  eng::SteadyClock wall;
+  // The test clock starts at the device's time and moves only as the frame loop moves it.
+  eng::ManualClock stepped;
+  stepped.SetUtcNow(wall.UtcNow());
+  stepped.SetUtcOffset(wall.UtcOffset());
   eng::EngineOptions options;
-  options.clock = &clock;
+  options.clock = testClock ? static_cast<eng::Clock*>(&stepped) : &wall;
   if (!dataDir.empty()) options.dataDir = dataDir;
   eng::Engine engine(options);
 #if defined(VANTOR_DEBUG_TOOLS) && VANTOR_DEBUG_TOOLS
@@ -279,7 +298,14 @@ int main(int argc, char** argv) {
     scenarioOptions.directionFallbacks = directionExpect[0];
     scenarioOptions.directionWatchdogs = directionExpect[1];
     scenarioOptions.directionScriptErrors = directionExpect[2];
-    driver = std::make_unique<Vantor::ScenarioDriver>(engine, scenarioOptions, std::move(counted));
+    scenarioOptions.endWhen = endWhen;
+    scenarioOptions.wallSeconds = [&wall] { return wall.RealtimeSinceStartup(); };
+    try {
+      driver = std::make_unique<Vantor::ScenarioDriver>(engine, scenarioOptions, std::move(counted));
+    } catch (const Vantor::ScenarioScriptError& e) {
+      std::fprintf(stderr, "--end-when: %s\n", e.what());
+      return 2;
+    }
   }
   if (directionWatchdog) {
     // Read once the engine stands: the override keeps the shipped settings' other values.
@@ -402,22 +428,32 @@ int main(int argc, char** argv) {
   // A scripted run plays in real time, whether shown or not.
   if (scenario) headless = false;
 
-  double last = clock.RealtimeSinceStartup();
+  if (testClock && scenario)
+    eng::Log::Write(eng::LogType::Log, "test clock: frames that wait on no reply step the clock without sleeping");
+  double last = wall.RealtimeSinceStartup();
   for (long n = 0; (frames < 0 || n < frames) && !engine.hasQuit(); ++n) {
 #ifdef VANTOR_HAS_WINDOW
     if (shown && !shown->PumpEvents()) break;
 #endif
     if (headless) {
+      if (testClock) stepped.Advance(kStep);
       engine.Frame(kStep);
       if (driver && driver->AfterFrame()) break;
       continue;
     }
-    double next = last + kStep;
-    double now = clock.RealtimeSinceStartup();
-    if (now < next) std::this_thread::sleep_for(std::chrono::duration<double>(next - now));
-    now = clock.RealtimeSinceStartup();
-    engine.Frame(now - last);
+    // Unpaced, a frame still moves the clock by what it took when that was longer than the step, as a paced one
+    // does: the client's clock never falls behind the wall's.
+    const bool paced = !testClock || plat::web::InFlight::Count() > 0;
+    if (paced) {
+      const double next = last + kStep;
+      const double now = wall.RealtimeSinceStartup();
+      if (now < next) std::this_thread::sleep_for(std::chrono::duration<double>(next - now));
+    }
+    const double now = wall.RealtimeSinceStartup();
+    const double delta = testClock ? std::max(kStep, now - last) : now - last;
     last = now;
+    if (testClock) stepped.Advance(delta);
+    engine.Frame(delta);
     if (driver && driver->AfterFrame()) break;
   }
 

@@ -1,10 +1,12 @@
 #include "debug/ScenarioDriver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <regex>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -79,6 +81,11 @@ struct ScenarioDriver::Shared {
   std::string firstStoryScriptError;
   int sinkId = 0;
   ~Shared() { eng::Log::RemoveSink(sinkId); }
+};
+
+struct ScenarioDriver::ExpectedEnd {
+  std::regex pattern;
+  double since = -1;  // when the run's standing began to match, on the engine's clock
 };
 
 namespace {
@@ -252,6 +259,14 @@ std::shared_ptr<ScenarioDriver::Shared> ScenarioDriver::CountLines() {
 
 ScenarioDriver::ScenarioDriver(eng::Engine& engine, ScenarioOptions options, std::shared_ptr<Shared> counted)
     : engine_(engine), options_(std::move(options)), shared_(counted ? std::move(counted) : CountLines()) {
+  if (!options_.endWhen.empty()) {
+    expectedEnd_ = std::make_shared<ExpectedEnd>();
+    try {
+      expectedEnd_->pattern = std::regex(options_.endWhen);
+    } catch (const std::regex_error& e) {
+      throw ScenarioScriptError("the expected end is no regular expression (" + std::string(e.what()) + ")");
+    }
+  }
   std::error_code ec;
   std::filesystem::create_directories(options_.outDir, ec);
   auto& web = engine_.Service<plat::web::WebService>();
@@ -311,7 +326,15 @@ bool ScenarioDriver::AfterFrame() {
   if (done_) return true;
   ++frame_;
   const double now = engine_.realtimeSinceStartup();
-  if (startedAt_ < 0) startedAt_ = now;
+  const double wallNow = options_.wallSeconds
+                             ? options_.wallSeconds()
+                             : std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  if (startedAt_ < 0) {
+    startedAt_ = now;
+    wallStartedAt_ = wallNow;
+  }
+  clockSeconds_ = now - startedAt_;
+  wallSecondsSpent_ = wallNow - wallStartedAt_;
   ObserveSequence();
   // Before the screens: one that comes up in the frame a sequence begins belongs to that sequence.
   ObserveWholeBattle();
@@ -338,18 +361,33 @@ bool ScenarioDriver::AfterFrame() {
     Finish(false, "an exception line: " + first + "; last screen: " + LastScreen());
     return true;
   }
-  if (now - startedAt_ > options_.budgetSeconds) {
-    char budget[32];
-    std::snprintf(budget, sizeof budget, "%.0f", options_.budgetSeconds);
-    if (step_ < options_.steps.size())
-      Finish(false, StepLabel(step_) + " was not reached within " + budget + " s; last screen: " + LastScreen() +
-                        TopScreenNote() +
-                        (stepNote_.empty() ? "" : "; " + stepNote_) + BattleStateNote() + LastTrouble());
-    else
-      Finish(false, std::string("the goal was not met within ") + budget + " s; last screen: " + LastScreen() +
-                        BattleStateNote() + LastTrouble());
+  if (expectedEnd_) CheckExpectedEnd(now);
+  if (!done_ && std::max(clockSeconds_, wallSecondsSpent_) > options_.budgetSeconds) {
+    char budget[48];
+    std::snprintf(budget, sizeof budget, " within %.0f s", options_.budgetSeconds);
+    Finish(false, Shortfall(budget));
   }
   return done_;
+}
+
+std::string ScenarioDriver::Shortfall(const std::string& how) const {
+  if (step_ < options_.steps.size())
+    return StepLabel(step_) + " was not reached" + how + "; last screen: " + LastScreen() + TopScreenNote() +
+           (stepNote_.empty() ? "" : "; " + stepNote_) + BattleStateNote() + LastTrouble();
+  return "the goal was not met" + how + "; last screen: " + LastScreen() + BattleStateNote() + LastTrouble();
+}
+
+void ScenarioDriver::CheckExpectedEnd(double now) {
+  if (!std::regex_search(Shortfall(""), expectedEnd_->pattern)) {
+    expectedEnd_->since = -1;
+    return;
+  }
+  if (expectedEnd_->since < 0) expectedEnd_->since = now;
+  if (now - expectedEnd_->since < kExpectedEndSeconds) return;
+  char how[128];
+  std::snprintf(how, sizeof how, " by the run's expected end (which stood %.0f s, %.0f s into the %.0f s budget)",
+                kExpectedEndSeconds, now - startedAt_, options_.budgetSeconds);
+  Finish(false, Shortfall(how));
 }
 
 void ScenarioDriver::ObserveSequence() {
@@ -1431,6 +1469,10 @@ std::string ScenarioDriver::Summary() const {
     out << "frame: " << *goalFrame_ << seconds << "\n";
   }
   else out << "frame: " << frame_ << "\n";
+  char clocks[96];
+  std::snprintf(clocks, sizeof clocks, "run time: %.1f s on the client's clock, %.1f s on the wall clock\n",
+                clockSeconds_, wallSecondsSpent_);
+  out << clocks;
   return Scrub(out.str());
 }
 

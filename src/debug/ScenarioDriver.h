@@ -5,8 +5,8 @@
 // nothing else; with one it follows the script's steps in order (see ScenarioSteps.h), each by pointer input
 // on its target, and taps the title only where a step says so. It records the sequences, title states, screens (by UIType) and the requests
 // (method and status), writes a PNG of every screen that reaches its select phase, counts the warning,
-// error and exception lines, and decides when the run is over: its goal met, an exception line, or its
-// time budget spent.
+// error and exception lines, and decides when the run is over: its goal met, an exception line, its expected end
+// (a fault run's) standing, or its time budget spent.
 
 #include <array>
 #include <cstdint>
@@ -61,7 +61,16 @@ struct ScenarioOptions {
   std::filesystem::path outDir;  // summary.txt and the screenshots; made when missing
   std::string label = "run";
   ScenarioGoal goal = ScenarioGoal::Home;
-  double budgetSeconds = 60;  // steady-clock seconds from the first frame
+  // Seconds from the first frame on the engine's clock, and at most as many on the wall clock (should the engine's
+  // run slower than the wall's).
+  double budgetSeconds = 60;
+  // The wall clock in seconds from any start; empty: the steady clock.
+  std::function<double()> wallSeconds;
+  // A fault run's expected end, an ECMAScript regular expression: once the text the budget's end would give now
+  // (without its " within N s": "step 10 (wait Story) was not reached; last screen: SystemDialog; ...") has matched
+  // it for kExpectedEndSeconds on the engine's clock, the run ends there, failed, rather than at its budget. Empty:
+  // none. A pattern that is no regular expression throws ScenarioScriptError.
+  std::string endWhen;
   // The step script, its secrets resolved; the goal is met only once every step is done.
   std::vector<ScenarioStep> steps;
   // Every fixture value by key: a screen may show one no step typed (a take-over pair), and none may reach the
@@ -97,6 +106,9 @@ class ScenarioDriver {
   ~ScenarioDriver();
   ScenarioDriver(const ScenarioDriver&) = delete;
   ScenarioDriver& operator=(const ScenarioDriver&) = delete;
+
+  // How long a fault run's expected end must stand before the run ends at it.
+  static constexpr double kExpectedEndSeconds = 3;
 
   // Observes the frame just run; true once the run is over.
   bool AfterFrame();
@@ -224,6 +236,13 @@ class ScenarioDriver {
   std::string TutorialStepLine() const;
   bool tutorialBefore_ = false;  // the collection before the tutorial's draws was taken
   void Finish(bool success, std::string reason);
+  // Where the run falls short: "<step> was not reached<how>; last screen: ..." (or "the goal was not met<how>"),
+  // with what tells why.
+  std::string Shortfall(const std::string& how) const;
+  // Ends the run once its expected end has stood long enough.
+  void CheckExpectedEnd(double now);
+  struct ExpectedEnd;
+  std::shared_ptr<ExpectedEnd> expectedEnd_;
   std::string LastScreen() const;
   // The screen on top now, loading screens passed over; null when none is up.
   static IUIPresenter* TopPresenter(bool stackedOnly = false);
@@ -258,6 +277,8 @@ class ScenarioDriver {
   ScenarioOptions options_;
   std::shared_ptr<Shared> shared_;
   double startedAt_ = -1;
+  double wallStartedAt_ = -1;
+  double clockSeconds_ = 0, wallSecondsSpent_ = 0;  // since the first frame, as of the last one
   int64_t frame_ = 0;
 
   std::vector<std::string> sequences_;

@@ -109,6 +109,84 @@ TEST(ScenarioDriverTest, ARunWithoutItsGoalEndsWhenTheBudgetIsSpentAndNamesTheLa
   std::filesystem::remove_all(options.outDir);
 }
 
+// A fault run given its expected end ends a few seconds (of the client's clock) after the end first stands, long
+// before its budget; a run whose expected end never stands, or stops standing, still ends at its budget.
+TEST(ScenarioDriverTest, AFaultRunEndsSoonAfterItsExpectedEndStandsAndABudgetStillEndsTheRest) {
+  struct Case {
+    const char* name;
+    std::string endWhen;
+    double budget;
+    int changeAt;  // the frame after which a second error line changes where the run stands, or 0
+    int minFrames, maxFrames;
+    std::string reason;
+  };
+  // The fault's error line is written after frame 120 (2 s); its end stands from then on.
+  const int hold = static_cast<int>(ScenarioDriver::kExpectedEndSeconds * 60);
+  const Case cases[] = {
+      {"stands", "the goal was not met; last screen: none; last error: the fault", 60, 0, 120 + hold, 122 + hold,
+       "the goal was not met by the run's expected end (which stood 3 s, 5 s into the 60 s budget); last screen: "
+       "none; last error: the fault"},
+      {"never stands", "last screen: Home_Top", 10, 0, 600, 602,
+       "the goal was not met within 10 s; last screen: none; last error: the fault"},
+      {"stops standing", "last error: the fault$", 10, 200, 600, 602,
+       "the goal was not met within 10 s; last screen: none; last error: another"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::testing::Host host;
+    ScenarioOptions options;
+    options.outDir = FreshDir("expected-end");
+    options.budgetSeconds = c.budget;
+    options.endWhen = c.endWhen;
+    ScenarioDriver driver(host.engine(), options);
+    int frames = 0;
+    while (!driver.AfterFrame() && frames < 2000) {
+      host.Frame();
+      ++frames;
+      if (frames == 120) eng::Log::Error("the fault");
+      if (frames == c.changeAt) eng::Log::Error("another");
+    }
+    ASSERT_TRUE(driver.done());
+    EXPECT_FALSE(driver.succeeded());
+    EXPECT_GE(frames, c.minFrames);
+    EXPECT_LE(frames, c.maxFrames);
+    EXPECT_EQ(driver.reason(), c.reason);
+    std::filesystem::remove_all(options.outDir);
+  }
+  eng::testing::Host host;
+  ScenarioOptions refused;
+  refused.outDir = FreshDir("expected-end-refused");
+  refused.endWhen = "step (";
+  EXPECT_THROW(ScenarioDriver driver(host.engine(), refused), Vantor::ScenarioScriptError);
+  std::filesystem::remove_all(refused.outDir);
+}
+
+// The budget counts the client's clock and the wall clock both: a client clock that runs slower than the wall's
+// still ends a run that never reaches its goal once the budget's seconds have passed on the wall.
+TEST(ScenarioDriverTest, TheBudgetAlsoEndsARunOnTheWallClock) {
+  eng::testing::Host host;
+  ScenarioOptions options;
+  options.outDir = FreshDir("wall");
+  options.budgetSeconds = 10;
+  double wall = 0;
+  options.wallSeconds = [&wall] { return wall; };
+  ScenarioDriver driver(host.engine(), options);
+  int frames = 0;
+  while (!driver.AfterFrame() && frames < 600) {
+    host.Frame();  // 1/60 s of the client's clock
+    wall += 1;     // a second of the wall's
+    ++frames;
+  }
+  ASSERT_TRUE(driver.done());
+  EXPECT_FALSE(driver.succeeded());
+  EXPECT_EQ(frames, 11);
+  EXPECT_EQ(driver.reason().rfind("the goal was not met within 10 s; last screen: none", 0), 0u) << driver.reason();
+  const std::string summary = driver.Summary();
+  EXPECT_NE(summary.find("run time: 0.2 s on the client's clock, 11.0 s on the wall clock\n"), std::string::npos)
+      << summary;
+  std::filesystem::remove_all(options.outDir);
+}
+
 // A fault run's report names why it failed, and counts the lines written before the driver was made.
 TEST(ScenarioDriverTest, ABudgetFailureNamesTheLastErrorLineAndEveryLineIsCounted) {
   auto counted = ScenarioDriver::CountLines();

@@ -1,7 +1,8 @@
-# Runs the launcher and checks its exit code, its reason line, the error lines of each run and the named
-# screenshots.
+# Runs the launcher on the test clock (--test-clock: the client's frames skip the wall clock while nothing outside
+# it is awaited) and checks its exit code, its reason line, the error lines of each run and the named screenshots.
 #   -DLAUNCHER=path -DOUT=dir -DARGS=--name=value;... -DEXPECT=0|1 [-DSHOTS=run:UIType,...]
 #   [-DREASON=regex]  the goal line's reason must match it
+#   [-DEND=regex]     the run's expected end (--end-when): a run that stands there for 3 s ends at once
 #   [-DCLEAN=1]       any error line (Error, Assert, Exception) that ALLOW does not match fails the test
 #   [-DALLOW=regex]   the error lines the run expects
 #   [-DREQUIRE=regex] a line that some run's stdout must hold
@@ -32,6 +33,12 @@ foreach(a ${ARGS})
   string(REGEX REPLACE "^(--[a-z]+)=(.*)$" "\\1;\\2" pair "${a}")
   list(APPEND args ${pair})
 endforeach()
+list(APPEND args --test-clock)
+if(DEFINED END)
+  # One argument, its semicolons kept.
+  string(REPLACE ";" "\\;" end "${END}")
+  list(APPEND args --end-when "${end}")
+endif()
 
 function(run_launcher)
   execute_process(COMMAND ${LAUNCHER} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err

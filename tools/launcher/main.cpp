@@ -10,7 +10,10 @@
 //                     deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|battle-mute|
 //                     spin-out-of-term|drop-occupied|card-choice-null-cost|step99-fails|direction-script-error|
 //                     direction-stall|rank-locked]
-//            [--scenarios DIR]
+//            [--scenarios DIR] [--test-clock] [--end-when REGEX]
+// --test-clock and --end-when are handed to each client (see app/main.cpp): the e2e tests' clock, whose frames
+// skip the wall clock while nothing outside the client is awaited, and a fault run's expected end, at which it
+// ends rather than at its budget.
 // "story" and "story-battle" follow a step script too, through the story map: a story stage played to its end and
 // back to Home, and a battle stage up to its story battle; "story-start" is "story" with "story/start" refused.
 // "story-script-error" is "story" on the asset set whose chapter lookups raise once the scene plays (the folder
@@ -139,6 +142,8 @@ struct Options {
                                    "whole-battle", "tutorial"};
   std::string fault;
   fs::path scenarios;  // the step scripts; empty: <demo>/scenarios
+  bool testClock = false;
+  std::string endWhen;
 };
 
 // How a run starts the client: whose channel token its bridge script hands over, its goal, the channel adapter
@@ -759,7 +764,7 @@ int Usage() {
                "                [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|"
                "kill-download|deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|"
                "battle-mute|spin-out-of-term|drop-occupied|card-choice-null-cost|step99-fails|direction-script-error|"
-               "direction-stall|rank-locked] [--scenarios DIR]\n";
+               "direction-stall|rank-locked] [--scenarios DIR] [--test-clock] [--end-when REGEX]\n";
   return 2;
 }
 
@@ -789,6 +794,8 @@ int main(int argc, char** argv) {
     } else if (a == "--runs" && hasValue) o.runs = Split(argv[++i], ',');
     else if (a == "--fault" && hasValue) o.fault = argv[++i];
     else if (a == "--scenarios" && hasValue) o.scenarios = argv[++i];
+    else if (a == "--test-clock") o.testClock = true;
+    else if (a == "--end-when" && hasValue) o.endWhen = argv[++i];
     else return Usage();
   }
   for (const auto& r : o.runs)
@@ -1032,6 +1039,8 @@ int main(int argc, char** argv) {
                                        "--texts",      (o.demo / "texts").string(),
                                        "--language",   "english"};
       if (o.window) args.push_back("--window");
+      if (o.testClock) args.push_back("--test-clock");
+      if (!o.endWhen.empty()) args.insert(args.end(), {"--end-when", o.endWhen});
       if (run == "directions") {
         // Fall-backs, watchdog ends and script errors the directions run's goal expects.
         args.insert(args.end(), {"--direction-expect", o.fault == "direction-stall"          ? "2,1,0"

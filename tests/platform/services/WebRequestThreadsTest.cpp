@@ -5,6 +5,7 @@
 #include "LoopbackHttp.h"
 #include "WebScript.h"
 #include "platform/services/web/CurlTransport.h"
+#include "platform/services/web/InFlight.h"
 #include "platform/services/web/WebRequest.h"
 #include "platform/services/web/WebService.h"
 #include "platform/testing/Host.h"
@@ -85,4 +86,28 @@ TEST(WebRequestLoopback, CompletionIsSeenFromTheNextFrame) {
   EXPECT_FALSE(r->isDone());
   host.Frame();
   EXPECT_TRUE(r->isDone());
+}
+
+// A transfer is in flight from its start until its completion is seen on the main thread, or until it is aborted:
+// a frame loop that skips the wall clock while nothing is in flight keeps to it for both.
+TEST(WebRequestLoopback, ATransferIsInFlightUntilItsCompletionIsSeenOrItIsAborted) {
+  loopback::HttpServer server;
+  Host host;
+  UseCurl(host);
+  const int before = plat::web::InFlight::Count();
+  auto r = WebRequest::Get(server.base() + "/x");
+  r->SendWebRequest();
+  EXPECT_EQ(plat::web::InFlight::Count(), before + 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the transfer ends meanwhile, unseen
+  EXPECT_EQ(plat::web::InFlight::Count(), before + 1);
+  host.Frame();
+  EXPECT_TRUE(r->isDone());
+  EXPECT_EQ(plat::web::InFlight::Count(), before);
+
+  auto stalled = WebRequest::Get(server.base() + "/stall");
+  stalled->SendWebRequest();
+  host.Frame();
+  EXPECT_EQ(plat::web::InFlight::Count(), before + 1);
+  stalled->Abort();
+  EXPECT_EQ(plat::web::InFlight::Count(), before);
 }

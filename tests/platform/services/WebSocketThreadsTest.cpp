@@ -11,6 +11,7 @@
 
 #include "platform/engine/core/MainThreadQueue.h"
 #include "platform/services/web/BeastWebSocket.h"
+#include "platform/services/web/InFlight.h"
 #include "platform/services/web/WebSocket.h"
 #include "platform/testing/FakeWebSocket.h"
 #include "platform/testing/Host.h"
@@ -178,6 +179,41 @@ TEST(BeastWebSocket, OversizedMessageClosesWith1009) {
   ASSERT_TRUE(ev.Wait([&] { return ev.closed; }, std::chrono::seconds(10)));
   EXPECT_EQ(ev.closeCode, 1009);
   EXPECT_TRUE(ev.messages.empty());
+}
+
+// A socket waits on its peer (counts as in flight) from its connect to the open, from a send to the next message,
+// and from its close to the close; open and quiet, or before a muted peer's answer that never comes, it does
+// not or does.
+TEST(BeastWebSocket, WaitsOnItsPeerFromEachConnectSendAndCloseUntilTheAnswer) {
+  using plat::web::InFlight;
+  const int before = InFlight::Count();
+  {
+    LoopbackWebSocketServer server;
+    BeastWebSocket socket;
+    Events ev;
+    ev.Attach(socket);
+    socket.Connect(server.url());
+    EXPECT_EQ(InFlight::Count(), before + 1);
+    ASSERT_TRUE(ev.Wait([&] { return ev.opened; }));
+    EXPECT_EQ(InFlight::Count(), before);
+    ASSERT_TRUE(socket.SendBinary({1, 2, 3}));
+    EXPECT_EQ(InFlight::Count(), before + 1);
+    ASSERT_TRUE(ev.Wait([&] { return ev.messages.size() == 1; }));
+    EXPECT_EQ(InFlight::Count(), before);
+    socket.Close(1000, "done");
+    EXPECT_EQ(InFlight::Count(), before + 1);
+    ASSERT_TRUE(ev.Wait([&] { return ev.closed; }));
+    EXPECT_EQ(InFlight::Count(), before);
+  }
+  {
+    MutePeerConnection c;
+    ASSERT_TRUE(c.Open());
+    ASSERT_TRUE(c.socket.SendBinary({1}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(InFlight::Count(), before + 1);
+  }
+  // A socket destroyed while it waits counts out.
+  EXPECT_EQ(InFlight::Count(), before);
 }
 
 TEST(BeastWebSocket, MutePeerFailsPing) {

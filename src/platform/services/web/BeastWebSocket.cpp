@@ -414,6 +414,7 @@ void BeastWebSocket::Connect(std::string url, Headers headers) {
     impl_ = impl;
   }
   impl->SetState(WebSocketState::Connecting);
+  AwaitPeer();
   impl->work.emplace(net::make_work_guard(impl->ioc));
   Impl* raw = impl.get();
   net::post(impl->ioc, [raw, url = std::move(url), headers = std::move(headers), refusal]() mutable {
@@ -439,6 +440,7 @@ bool BeastWebSocket::SendBinary(Bytes data) {
   if (impl->GetState() != WebSocketState::Open) return false;
   auto message = std::make_shared<Bytes>(std::move(data));
   Impl* raw = impl.get();
+  AwaitPeer();
   net::post(impl->ioc, [raw, message] {
     if (raw->finished) return;
     raw->writes.push_back(message);
@@ -452,6 +454,7 @@ void BeastWebSocket::Close(std::uint16_t code, std::string reason) {
   const WebSocketState s = impl->GetState();
   if (s != WebSocketState::Connecting && s != WebSocketState::Open) return;
   Impl* raw = impl.get();
+  AwaitPeer();
   net::post(impl->ioc, [raw, code, reason = std::move(reason)]() mutable { raw->DoClose(code, std::move(reason)); });
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/core/MainThreadQueue.h"
+#include "platform/services/web/InFlight.h"
 #include "platform/services/web/WebEncoding.h"
 
 namespace plat::web {
@@ -38,6 +39,8 @@ struct CurlTransport::Job final : WebTransfer, std::enable_shared_from_this<Job>
   std::atomic<bool> cancelled{false};
   std::atomic<std::uint64_t> received{0};
   std::atomic<std::int64_t> announced{-1};
+  // From the start until its completion is delivered or it is cancelled.
+  InFlight inFlight;
   // Worker thread.
   TransportRequest request;
   TransportResponse response;
@@ -77,6 +80,7 @@ struct CurlTransport::Core {
 void CurlTransport::Job::Cancel() {
   if (cancelled.exchange(true)) return;
   done = nullptr;
+  inFlight.End();
   if (auto c = core.lock()) {
     {
       std::lock_guard lock(c->mutex);
@@ -282,6 +286,7 @@ void CurlTransport::Core::Finish(const std::shared_ptr<Job>& job, CURLcode code)
     if (job->cancelled.load()) return;
     Completion done = std::move(job->done);
     job->done = nullptr;
+    job->inFlight.End();
     if (done) done(std::move(*shared));
   });
 }
@@ -357,6 +362,7 @@ std::shared_ptr<WebTransfer> CurlTransport::Start(TransportRequest request, Comp
   job->core = core_;
   job->done = std::move(done);
   job->request = std::move(request);
+  job->inFlight.Hold();
   {
     std::lock_guard lock(core_->mutex);
     core_->incoming.push_back(job);

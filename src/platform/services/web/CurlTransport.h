@@ -1,6 +1,7 @@
 #pragma once
 // libcurl's multi interface driven by one worker thread; completions go to the main thread through
-// eng::MainThreadQueue, so they are seen from the next frame on.
+// eng::MainThreadQueue, so they are seen from the next frame on. A transfer counts as in flight (InFlight.h) until
+// its completion is delivered or it is cancelled.
 
 #include <memory>
 #include <string>

@@ -42,10 +42,18 @@ void WebSocket::DetachHandlers() {
 }
 
 // Handlers run under the lock so that DetachHandlers waits for a running one.
-void WebSocket::EmitOpen() { Fire(handlerMutex_, onOpen_); }
-void WebSocket::EmitMessage(const Bytes& data, bool isPing) { Fire(handlerMutex_, onMessage_, data, isPing); }
+// The peer has answered before the handler runs: what the handler sends waits on its own answer.
+void WebSocket::EmitOpen() {
+  awaiting_.End();
+  Fire(handlerMutex_, onOpen_);
+}
+void WebSocket::EmitMessage(const Bytes& data, bool isPing) {
+  if (!isPing) awaiting_.End();
+  Fire(handlerMutex_, onMessage_, data, isPing);
+}
 void WebSocket::EmitError(const std::string& message) { Fire(handlerMutex_, onError_, message); }
 void WebSocket::EmitClose(std::uint16_t code, const std::string& reason) {
+  awaiting_.End();
   Fire(handlerMutex_, onClose_, code, reason);
 }
 

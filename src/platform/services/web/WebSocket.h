@@ -1,6 +1,7 @@
 #pragma once
 // A WebSocket client. Handlers run on the socket's own thread (as the battle code expects of a socket
-// library); whoever acts on them hands the work to the main thread. Each socket has an id.
+// library); whoever acts on them hands the work to the main thread. Each socket has an id. A socket that waits
+// on its peer (connecting, a message sent and no message back yet, closing) counts as in flight (InFlight.h).
 
 #include <chrono>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/services/web/InFlight.h"
 #include "platform/services/web/WebTypes.h"
 
 namespace plat::web {
@@ -67,6 +69,9 @@ class WebSocket {
   void EmitMessage(const Bytes& data, bool isPing);
   void EmitError(const std::string& message);
   void EmitClose(std::uint16_t code, const std::string& reason);
+  // The socket waits on its peer until the peer's next open, message (not a ping) or close. Called before the
+  // connect, send or close goes out, so that the answer cannot come first.
+  void AwaitPeer() { awaiting_.Hold(); }
 
  private:
   int id_;
@@ -75,6 +80,7 @@ class WebSocket {
   MessageHandler onMessage_;
   ErrorHandler onError_;
   CloseHandler onClose_;
+  InFlight awaiting_;
 };
 
 // Per-engine maker of sockets: BeastWebSocket unless a fake maker is installed (the test host's hub).
