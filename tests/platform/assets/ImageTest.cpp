@@ -88,6 +88,13 @@ std::string WithPngSize(std::string png, uint32_t w, uint32_t h) {
   return png;
 }
 
+// A JPEG whose first Huffman table counts 512 codes: the decoder would write them past its 256-entry table.
+std::string WithOverfullHuffmanTable(std::string jpeg) {
+  const size_t dht = jpeg.find("\xFF\xC4");
+  for (size_t i = 0; i < 16; ++i) jpeg[dht + 5 + i] = 0x20;
+  return jpeg;
+}
+
 TEST(ImageDecode, PngRowsAreStoredBottomUp) {
   std::string png = MakePng(4, 3);
   std::string error;
@@ -120,6 +127,7 @@ TEST(ImageDecode, RefusesWhatIsNotAnAllowedImage) {
       {"over 64 MiB decoded", WithPngSize(png, 4097, 4097), "64 MiB"},
       {"exactly 4096 x 4096 passes the size checks", WithPngSize(png, 4096, 4096), "decode"},
       {"truncated", truncated, "decode"},
+      {"jpeg table of more than 256 codes", WithOverfullHuffmanTable(MakeJpeg(16, 8)), "Huffman table of 512 codes"},
   };
   for (const auto& c : cases) {
     std::string error;

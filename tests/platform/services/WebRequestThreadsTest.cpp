@@ -77,9 +77,9 @@ TEST(WebRequestLoopback, AbortInFlightAndBodyLimit) {
   EXPECT_EQ(whole->downloadedBytes(), 1u << 20);
 }
 
-// A gzip body inflating to 512 MiB against a 64 MiB bound: refused holding no more than the bound (growing
-// one buffer held its old and new copies, about one and a half times the bound here, twice at 256 MiB),
-// and a body of that coding under the bound arrives whole.
+// A gzip body inflating to 1 GiB against a 128 MiB bound: refused holding the bound and little more (growing
+// one buffer held its old and new copies: about twice the bound under the sanitizer's allocator), and a body
+// of that coding under the bound arrives whole.
 TEST(WebRequestLoopback, GzipBodyInflatesIntoItsBoundOnly) {
   auto peakKb = [] {
     rusage u{};
@@ -87,18 +87,18 @@ TEST(WebRequestLoopback, GzipBodyInflatesIntoItsBoundOnly) {
     return u.ru_maxrss;
   };
   loopback::HttpServer server;
-  server.gzipBody = Vantor::Tests::ZeroBombGzip(512);
+  server.gzipBody = Vantor::Tests::ZeroBombGzip(1024);
   Host host;
   UseCurl(host);
   const long before = peakKb();
   auto bomb = WebRequest::Get(server.base() + "/gzip");
-  bomb->maxResponseBytes = 64ull << 20;
+  bomb->maxResponseBytes = 128ull << 20;
   bomb->SendWebRequest();
   ASSERT_TRUE(loopback::RunReal(host, [&] { return bomb->isDone(); }, 30));
   EXPECT_EQ(bomb->result(), WebResult::ConnectionError);
   EXPECT_EQ(bomb->error(), "Response body too large");
   EXPECT_EQ(bomb->downloadHandler().data().size(), 0u);
-  EXPECT_LT(peakKb() - before, (64 << 10) * 5 / 4) << "peak grew by " << (peakKb() - before) << " KB";
+  EXPECT_LT(peakKb() - before, (128 << 10) * 3 / 2) << "peak grew by " << (peakKb() - before) << " KB";
 
   server.gzipBody = Vantor::Tests::ZeroBombGzip(3);
   auto whole = WebRequest::Get(server.base() + "/gzip");

@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include <nlohmann/json.hpp>
@@ -20,7 +21,16 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wsign-compare"
 #endif
+// On damaged JPEG data the decoder's bit reader shifts by 32 and more and its transforms overflow int, which
+// gives wrong pixels. The arithmetic checks are left off inside the decoder alone, so that a damaged web
+// image is refused or shown wrong rather than ending a sanitized run; the address checks stay on.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((no_sanitize("shift", "signed-integer-overflow"))), apply_to = function)
+#endif
 #include <stb_image.h>
+#if defined(__clang__)
+#pragma clang attribute pop
+#endif
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif
@@ -116,6 +126,51 @@ bool PngDataWithinDeclaredSize(const uint8_t* d, size_t n, std::string* error) {
   return failure.empty() || FailWith(error, failure);
 }
 
+// The JPEG decoder builds each Huffman table from its 16 counts without checking that they add up to at most
+// 256 codes, and writes past the table when they do. Every table is checked here first, on the markers the
+// decoder itself will meet: the segments in order, the entropy-coded data of each scan stepped over up to
+// the next marker (stuffed 0xFF 0x00 and restart markers are part of it).
+bool JpegTablesSound(const uint8_t* d, size_t n, std::string* error) {
+  size_t at = 2;
+  while (at + 1 < n) {
+    if (d[at] != 0xFF) {
+      ++at;
+      continue;
+    }
+    const uint8_t marker = d[at + 1];
+    if (marker == 0xFF) {
+      ++at;
+      continue;
+    }
+    at += 2;
+    if (marker == 0xD9) break;  // end of image
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;
+    if (at + 2 > n) break;
+    const size_t length = (size_t{d[at]} << 8) | d[at + 1];
+    if (length < 2) break;
+    const size_t end = std::min(n, at + length);
+    if (marker == 0xC4) {
+      // As the decoder reads them: tables while the declared length lasts, each read whole even where the
+      // segment or the file ends first (it reads zeros past the end).
+      size_t t = at + 2;
+      while (t < at + length) {
+        size_t codes = 0;
+        for (size_t i = 1; i <= 16; ++i) codes += t + i < n ? d[t + i] : 0;
+        if (codes > 256) return FailWith(error, "damaged JPEG Huffman table of " + std::to_string(codes) + " codes");
+        t += 17 + codes;
+      }
+    }
+    at = end;
+    if (marker == 0xDA) {
+      // The scan's data: up to a 0xFF that is neither stuffing nor a restart marker.
+      while (at + 1 < n && !(d[at] == 0xFF && d[at + 1] != 0x00 && d[at + 1] != 0xFF &&
+                             !(d[at + 1] >= 0xD0 && d[at + 1] <= 0xD7)))
+        ++at;
+    }
+  }
+  return true;
+}
+
 template <class T>
 bool ReadNumbers(const nlohmann::json& j, T* out, size_t count) {
   if (!j.is_array() || j.size() != count) return false;
@@ -131,6 +186,8 @@ std::shared_ptr<Texture2D> DecodeImage(const uint8_t* data, size_t size, std::st
   if (!data || size == 0) return FailWith(error, "empty image"), nullptr;
   if (size > kMaxImageBytes) return FailWith(error, "image file over 64 MiB"), nullptr;
   if (!IsPng(data, size) && !IsJpeg(data, size)) return FailWith(error, "not a PNG or JPEG image"), nullptr;
+  // Before the header read too: it reads the tables that come before the frame header.
+  if (IsJpeg(data, size) && !JpegTablesSound(data, size, error)) return nullptr;
   int w = 0, h = 0, comp = 0;
   if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &comp))
     return FailWith(error, std::string("unreadable image header: ") + stbi_failure_reason()), nullptr;
