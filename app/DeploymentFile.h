@@ -21,6 +21,13 @@ namespace app {
 // plain http asset URL on a loopback host as well.
 bool InstallDeploymentFile(eng::Engine& engine, const std::filesystem::path& file, std::string* error);
 
+// The file's text checked as above; false with the reason.
+bool CheckDeploymentText(const std::string& text, std::string* why);
+
+// https, or plain http whose host is localhost, ::1 or 127.x.x.x (no user information, a port of
+// digits only).
+bool AllowedBase(const std::string& url);
+
 // Makes the engine's resource store answer the settings assets of `types` from the JSON `text`.
 void AnswerSettings(eng::Engine& engine, std::vector<std::type_index> types, std::string text, std::string sourceName);
 

@@ -44,7 +44,7 @@ dict_of() {
     master_data) echo master ;;
     battle_frame) echo battle ;;
     bundle_index) echo bundle ;;
-    local_file) echo json ;;
+    local_file|settings_json|text_package) echo json ;;
     prefs_record) echo prefs ;;
     asset_list|asset_dependency_list) echo assetlist ;;
     login_reply|player_data_merge) echo player ;;

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "assets/PathUtility.h"
 #include "core/korvet/Debug.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/SafePath.h"
@@ -97,6 +98,17 @@ bool AssetBundleManager::IsReady(const std::string& name, bool recursive) const 
     for (const auto& dep : bundle->data.dependencies)
       if (!m_Cache->Contains(dep)) return false;
   return true;
+}
+
+bool AssetBundleManager::IsScriptBundle(const std::string& name) {
+  static const std::string skill = PathUtility::GetSkillScriptPath(""), summon = PathUtility::GetSummonScriptPath("");
+  return name.rfind(skill, 0) == 0 || name.rfind(summon, 0) == 0;
+}
+
+bool AssetBundleManager::HasError() const {
+  for (const auto& bundle : m_Cache->errors())
+    if (!IsScriptBundle(bundle->data.name)) return true;
+  return false;
 }
 
 void AssetBundleManager::DropErrors(bool deleteFiles) {

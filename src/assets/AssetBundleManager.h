@@ -38,7 +38,12 @@ class AssetBundleManager : public NUIBehaviour {
   void Unload(const AssetBundlePtr& bundle);
   bool IsReady(const std::string& name, bool recursive) const;
   virtual bool IsLoadingDone() const { return m_Cache->IsLoadingDone(); }
-  virtual bool HasError() const { return !m_Cache->errors().empty(); }
+  // True when a bundle failed that the running sequence must answer (its toast, then the title). A battle
+  // script's bundle is none of them: the direction that asked for it falls back with its own error line, and
+  // the battle goes on.
+  virtual bool HasError() const;
+  // True for the bundle of a battle direction script ("battle/skill/...", "battle/summon/...").
+  static bool IsScriptBundle(const std::string& name);
   // Forgets the failed bundles and deletes their downloaded files, then clears the error list.
   virtual void DeleteErrorAssets() { DropErrors(true); }
   void ResetError() { DropErrors(false); }

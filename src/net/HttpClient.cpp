@@ -17,6 +17,7 @@
 #include "net/HttpUtility.h"
 #include "net/TakeOverProfileConnectionBase.h"
 #include "net/WWWClientResponse.h"
+#include "net/msgpack/Reader.h"
 #include "net/msgpack/SerializationError.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/web/WebEncoding.h"
@@ -27,6 +28,19 @@ using Vantor::ResponseStatus;
 using H = HttpDefine::Header;
 
 namespace {
+
+// One whole MessagePack value and nothing after it (an empty body is left to the handlers, as before). A
+// body that is another format (an HTML error page reads as a small integer and more) or one cut short fails.
+bool ReadableReply(const std::vector<uint8_t>& body) {
+  if (body.empty()) return true;
+  try {
+    Vantor::MessagePack::Reader reader(body);
+    reader.Skip();
+    return reader.AtEnd();
+  } catch (const Vantor::MessagePack::SerializationError&) {
+    return false;
+  }
+}
 
 // The line before a re-login: code 0 is no answer at all, said as such and not as a refused login.
 void LogReLogin(int64_t code, const std::string& error, const std::string& url) {
@@ -644,6 +658,17 @@ void HttpClient::SetDefaultWWWCallbacks(std::string label, const std::shared_ptr
       return;
     }
     HKWWW reply(response, self, record);
+    // An answer to a call that cannot be read is no answer: the request takes its failure road, as for a
+    // dropped connection, before any handler could take it for an empty reply. A GET record fetches a file of
+    // its own format (the master data's gzip document), which its record checks itself.
+    if (status == ResponseStatus::SUCCESS && www->mHttpMethod == WWWClient::HttpMethod::POST &&
+        !ReadableReply(response->GetResponseData())) {
+      Debug::LogErrorFormat(" [{0}] {1}: the reply is not readable MessagePack {2}", label, record->Method(),
+                            BodySizeText(*response));
+      www->SetHeaderResponseStatus(ResponseStatus::ERROR_UNHANDLE);
+      Call(record, reply, ResponseStatus::ERROR_UNHANDLE, ResponseStatus::ERROR_UNHANDLE);
+      return;
+    }
     Call(record, reply, status, ResponseStatus::SUCCESS_UNHANDLE);
   });
 

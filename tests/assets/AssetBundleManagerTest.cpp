@@ -161,6 +161,26 @@ TEST(AssetBundleManagerTest, AFileThatKeepsFailingEndsAsAnError) {
   }
 }
 
+// A damaged direction script bundle is the direction's to fall back from: it is listed among the errors but
+// does not end the sequence; a damaged bundle of another kind beside it still does.
+TEST(AssetBundleManagerTest, AFailedScriptBundleIsNoErrorOfTheSequence) {
+  BundleWorld w;
+  std::vector<AssetBundleData> bound;
+  for (const char* name : {"battle/skill/ornskill_41", "battle/summon/orn_41", "ui/bad"}) {
+    AssetBundleData data = w.Write(name);
+    std::ofstream(w.FileOf(AssetBundleFrom::Remote, data.tiny)) << "junk";
+    bound.push_back(data);
+  }
+  w.Bind(bound);
+  w.manager->LoadAsync("battle/skill/ornskill_41");
+  w.manager->LoadAsync("battle/summon/orn_41");
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.manager->cache().errors().size() == 2; }, kAssetBundleManagerFrames));
+  EXPECT_FALSE(w.manager->HasError());
+  w.manager->LoadAsync("ui/bad");
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.manager->HasError(); }, kAssetBundleManagerFrames));
+  EXPECT_EQ(w.manager->cache().errors().size(), 3u);
+}
+
 TEST(AssetBundleManagerTest, ElevenOpensAtMost) {
   BundleWorld w;
   AssetBundleData data = w.Write("ui/x", AssetBundleFrom::Local);

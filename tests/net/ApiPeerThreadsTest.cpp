@@ -135,7 +135,7 @@ TEST_F(ApiPeerTest, InjectedFaultsReachTheirEntriesAndTheQueueMovesOn) {
     const char* name;
     I injection;
     S status;
-    bool decodeFails;
+    bool unreadable;
   };
   I truncated;
   truncated.body = I::Body::Truncated;
@@ -155,7 +155,8 @@ TEST_F(ApiPeerTest, InjectedFaultsReachTheirEntriesAndTheQueueMovesOn) {
   badClock.timestamp = "noon";
   badClock.err = "E123";
   const std::vector<Case> cases = {
-      // The success entry fails to decode: the request then ends through its failure entry.
+      // A body that is no MessagePack value: the request ends through its failure entry, and no success
+      // entry ever tries to decode it.
       {"truncated body", truncated, S::ERROR_UNHANDLE, true}, {"foreign body", foreign, S::ERROR_UNHANDLE, true},
       {"upper-case hash", upper, S::ERROR_HASH, false},  {"wrong hash", wrong, S::ERROR_HASH, false},
       {"server error", server, S::ERROR_UNHANDLE, false}, {"dropped", dropped, S::ERROR_UNHANDLE, false},
@@ -164,10 +165,13 @@ TEST_F(ApiPeerTest, InjectedFaultsReachTheirEntriesAndTheQueueMovesOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     peer.InjectNext(1, c.injection);
+    const size_t unreadableLines = host.log().Count("the reply is not readable MessagePack", eng::LogType::Error);
     auto outcome = Send();
     ASSERT_TRUE(Ended(outcome));
     EXPECT_EQ(outcome->status, c.status);
-    EXPECT_EQ(!outcome->error.empty(), c.decodeFails);
+    EXPECT_EQ(outcome->error, "");
+    EXPECT_EQ(host.log().Count("the reply is not readable MessagePack", eng::LogType::Error) - unreadableLines,
+              c.unreadable ? 1u : 0u);
     // The next request goes through untouched.
     auto next = Send();
     ASSERT_TRUE(Ended(next));

@@ -515,7 +515,8 @@ TEST_F(HttpClientTest, ASendingHeadIsNeverDisplacedAndEachReplyReachesItsOwnRequ
         if (field == "params") name = nlohmann::json::parse(value).at("name").get<std::string>();
       sent.push_back(name);
       handledAtSend.push_back(replies.size());
-      return FakeReply::Text(200, name).After(3);
+      // The name as a MessagePack string: a reply must be one readable value.
+      return FakeReply::Text(200, std::string(1, static_cast<char>(0xA0 | name.size())) + name).After(3);
     });
     auto send = [&](const Arrival& a) {
       auto record = std::make_shared<DeckRecord>();
@@ -536,7 +537,7 @@ TEST_F(HttpClientTest, ASendingHeadIsNeverDisplacedAndEachReplyReachesItsOwnRequ
     EXPECT_EQ(sent, c.order);
     // One request on the wire at a time: each went out after the reply of the one before.
     for (size_t i = 0; i < handledAtSend.size(); ++i) EXPECT_EQ(handledAtSend[i], i) << sent[i];
-    for (const auto& [name, body] : replies) EXPECT_EQ(body, name);
+    for (const auto& [name, body] : replies) EXPECT_EQ(body.substr(1), name);
   }
 }
 

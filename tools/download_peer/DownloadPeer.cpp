@@ -212,7 +212,9 @@ AssetServed DownloadPeer::ServeAssetFolder(const std::filesystem::path& root, co
   if (ec) throw std::runtime_error("the download peer cannot read " + root.string() + ": " + ec.message());
   auto list = files.find(asset_lists::kBundleListName);
   if (list == files.end()) throw std::runtime_error(root.string() + " has no " + asset_lists::kBundleListName);
-  // The build id is only shown in the version; a list that does not parse still serves.
+  // The build id is only shown in the version; a list that does not parse, or inflates past the bound the
+  // client puts on an asset list (64 MiB), still serves.
+  constexpr size_t kListMaxBytes = size_t{64} << 20;
   uint32_t buildId = 0;
   try {
     std::string json;
@@ -226,6 +228,10 @@ AssetServed DownloadPeer::ServeAssetFolder(const std::filesystem::path& root, co
         zs.next_out = reinterpret_cast<Bytef*>(buffer);
         zs.avail_out = sizeof buffer;
         rc = inflate(&zs, Z_NO_FLUSH);
+        if (json.size() + (sizeof buffer - zs.avail_out) > kListMaxBytes) {
+          json.clear();
+          break;
+        }
         json.append(buffer, sizeof buffer - zs.avail_out);
       }
       inflateEnd(&zs);

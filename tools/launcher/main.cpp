@@ -6,7 +6,7 @@
 //                    title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw,
 //                    tutorial-late,directions,whole-battle,
 //                    whole-battle-again,battle-replay,tutorial]
-//            [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|kill-download|
+//            [--fault maintenance|master-hash|sdk-refused|nil-server-const|login-unreadable|readonly-data|kill-store|kill-download|
 //                     deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|battle-mute|
 //                     spin-out-of-term|drop-occupied|card-choice-null-cost|step99-fails|direction-script-error|
 //                     direction-stall|rank-locked]
@@ -761,7 +761,7 @@ int Usage() {
   std::cerr << "usage: launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]\n"
                "                [--runs returning,new,again,deck-road,deck-road-again,title-name,title-simple,title-takeover,title-link,"
                "title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw,tutorial-late,directions,whole-battle,whole-battle-again,battle-replay]\n"
-               "                [--fault maintenance|master-hash|sdk-refused|nil-server-const|readonly-data|kill-store|"
+               "                [--fault maintenance|master-hash|sdk-refused|nil-server-const|login-unreadable|readonly-data|kill-store|"
                "kill-download|deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|"
                "battle-mute|spin-out-of-term|drop-occupied|card-choice-null-cost|step99-fails|direction-script-error|"
                "direction-stall|rank-locked] [--scenarios DIR] [--test-clock] [--end-when REGEX]\n";
@@ -802,7 +802,7 @@ int main(int argc, char** argv) {
     if (!PlanOf(r) || r == "killed") return Usage();
   if (o.scenarios.empty()) o.scenarios = o.demo / "scenarios";
   if (!o.fault.empty() && o.fault != "maintenance" && o.fault != "master-hash" && o.fault != "sdk-refused" &&
-      o.fault != "nil-server-const" && o.fault != "readonly-data" && o.fault != "kill-store" &&
+      o.fault != "nil-server-const" && o.fault != "login-unreadable" && o.fault != "readonly-data" && o.fault != "kill-store" &&
       o.fault != "kill-download" && o.fault != "deck-ngword" && o.fault != "story-start" &&
       o.fault != "story-script-error" && o.fault != "gift-receive" && !IsBattleFault(o.fault) &&
       o.fault != "spin-out-of-term" && o.fault != "step99-fails" && !IsDirectionFault(o.fault) &&
@@ -915,6 +915,12 @@ int main(int argc, char** argv) {
       refused.httpCode = 403;
       refused.err = "the channel account is not accepted";
       api.InjectFor("login", refused);
+    }
+    if (o.fault == "login-unreadable") {
+      // Every "player/login" answer is cut in half: the client's dialog of a server error, then the title.
+      api_peer::Injection cut;
+      cut.body = api_peer::Injection::Body::Truncated;
+      api.InjectFor("player/login", cut);
     }
     world.Attach(api);
     if (deckNgWord) world.RefuseDeckNames(true);

@@ -186,6 +186,7 @@ void SequenceBase::UpdateMain(SubState& s) {
     VM* owner = vm();
     AssetBundleManager* bundles = owner ? owner->assetBundles.get() : nullptr;
     if (bundles && bundles->HasError()) {
+      Debug::LogError("SequenceBase: an asset bundle could not be loaded; the title follows the toast");
       s.SetState(static_cast<int>(State::FailedAssetsLoad), true);
       return;
     }

@@ -10,6 +10,7 @@
 #include "core/korvet/Debug.h"
 #include "net/msgpack/Formatters.h"
 #include "net/msgpack/Reader.h"
+#include "net/msgpack/SerializationError.h"
 
 namespace Vantor {
 
@@ -205,13 +206,19 @@ std::vector<ResponseMessage> ReplayBattleStream::Decode(std::span<const uint8_t>
   MessagePack::Reader reader(bytes);
   const uint32_t count = reader.ReadArrayHeader();
   std::vector<ResponseMessage> out;
-  if (count == 0) return out;
-  MessagePack::Reader::Level level(reader);
-  out.reserve(count);  // count is at most the bytes left
-  for (uint32_t i = 0; i < count; ++i) {
-    std::optional<ResponseMessage> one = MessagePack::CompositeResolver::Deserialize<std::optional<ResponseMessage>>(reader);
-    if (one) out.push_back(std::move(*one));
+  if (count > 0) {
+    MessagePack::Reader::Level level(reader);
+    out.reserve(count);  // count is at most the bytes left
+    for (uint32_t i = 0; i < count; ++i) {
+      std::optional<ResponseMessage> one =
+          MessagePack::CompositeResolver::Deserialize<std::optional<ResponseMessage>>(reader);
+      if (one) out.push_back(std::move(*one));
+    }
   }
+  // A file is its one array: bytes after it are a damaged or rewritten file, not more of the battle.
+  if (!reader.AtEnd())
+    throw MessagePack::SerializationError(MessagePack::SerializationError::Kind::InvalidOperation,
+                                          "replay record: bytes after the record's array");
   return out;
 }
 

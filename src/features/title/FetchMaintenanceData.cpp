@@ -19,19 +19,21 @@ void FetchMaintenanceData::ModifyParameter(ConnectionBase& record) {
 }
 
 bool FetchMaintenanceData::HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
+  unreadable_ = false;
   try {
     auto response = reply.GetData<TitleMaintenance::ResponseData>();
     data_ = response ? response->result : nullptr;
   } catch (const std::exception& error) {
-    // Unreadable is not maintenance; the login goes on and later calls meet the real state.
+    // Unreadable is no answer, and so not "no maintenance": the fetch fails with its dialog.
     Debug::LogError(std::string("title/maintenance reply not readable: ") + error.what());
     data_.reset();
+    unreadable_ = true;
   }
-  return data_ != nullptr;
+  return data_ != nullptr || unreadable_;
 }
 
 bool FetchMaintenanceData::ErrorAction(SubState& child, ResponseStatus status) {
-  if (!data_) return FetchDataState::ErrorAction(child, status);
+  if (!data_) return FetchDataState::ErrorAction(child, unreadable_ ? ResponseStatus::ERROR_UNHANDLE : status);
   if (child.IsState(1)) return true;
   if (!child.IsState(0) || !child.IsOnEnter()) return false;
 

@@ -1,7 +1,7 @@
 #pragma once
 // "title/maintenance" after the login. A reply that carries a maintenance record fails the state after the
-// maintenance screen has closed; a transport error, time-out or maintenance status fails it after the
-// fetch's dialog. IsMaintenance tells the two apart.
+// maintenance screen has closed; a transport error, time-out, maintenance status or a reply that cannot be
+// read fails it after the fetch's dialog. IsMaintenance tells the two apart.
 
 #include <memory>
 #include <string>
@@ -28,6 +28,7 @@ class FetchMaintenanceData : public FetchDataState {
 
  private:
   std::shared_ptr<TitleMaintenance::Result> data_;
+  bool unreadable_ = false;
 };
 
 }  // namespace Vantor

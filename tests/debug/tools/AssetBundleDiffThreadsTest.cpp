@@ -1,5 +1,6 @@
 // The diff tool against the local download peer over real HTTP (the peer answers on its own thread).
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "platform/services/web/WebService.h"
 #include "platform/testing/Host.h"
 #include "support/RealTime.h"
+#include "support/ZeroBombs.h"
 
 namespace asset_bundle_diff_test {
 
@@ -105,6 +107,27 @@ TEST_F(AssetBundleDiffTest, ABodyThatIsNotAGzipEndsWithoutAReportOrFile) {
   EXPECT_FALSE(diff.listB);
   EXPECT_FALSE(std::filesystem::exists(out / "diff.txt"));
   EXPECT_TRUE(host.log().Contains("AssetBundleDiff: not a bundle list", eng::LogType::Error));
+}
+
+// A served folder whose bundle list inflates to 1 GiB: the peer stops reading it at the client's 64 MiB
+// bound (it held the whole gigabyte before), and the client refuses the list at its own bound.
+TEST_F(AssetBundleDiffTest, ABundleListThatInflatesToAGigabyteIsBoundedOnBothSides) {
+  auto peakKb = [] {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+  };
+  Serve("01.00.00", {Bundle("ui", 10, 1, 'a')});
+  const std::filesystem::path bomb = std::filesystem::path(eng::Application::persistentDataPath()) / "bomb";
+  std::filesystem::create_directories(bomb / "a00");
+  std::ofstream(bomb / "a00" / "w_eqowu", std::ios::binary) << Vantor::Tests::ZeroBombGzip(1024);
+  const long before = peakKb();
+  peer.ServeAssetFolder(bomb, "android/01.00.01");
+  EXPECT_LT(peakKb() - before, 256 << 10) << "peak grew by " << (peakKb() - before) << " KB";
+  AssetBundleDiff& diff = Run();
+  EXPECT_EQ(diff.GetResult(), "");
+  EXPECT_FALSE(diff.listB);
+  EXPECT_FALSE(std::filesystem::exists(out / "diff.txt"));
 }
 
 TEST_F(AssetBundleDiffTest, TheReportStaysInsideItsFolderAndPlainHttpNeedsTheLocalPeerSetting) {

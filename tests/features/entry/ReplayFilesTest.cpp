@@ -11,6 +11,7 @@
 #include "features/entry/DownloadBattleRecord.h"
 #include "features/entry/ReplayRecordFiles.h"
 #include "net/Serializer.h"
+#include "net/msgpack/SerializationError.h"
 #include "net/msgpack/Writer.h"
 #include "platform/engine/core/World.h"
 #include "platform/testing/FakeWebTransport.h"
@@ -211,6 +212,18 @@ TEST(ReplayStream, ReadsTheResponsesInFileOrderAndRefusesWhatDoesNotDecode) {
     EXPECT_ANY_THROW(ReplayBattleStream((w.Folder() / "2.brd").string()));
   }
   EXPECT_ANY_THROW(ReplayBattleStream((w.Folder() / "none.brd").string()));
+
+  // A file is its one array: two bytes appended, or the header rewritten to an empty array before 5 KB.
+  std::vector<uint8_t> appended = ReplayFileBytes({1, 9, 3});
+  appended.insert(appended.end(), {0x01, 0x02});
+  std::vector<uint8_t> emptied = ReplayFileBytes(std::vector<int32_t>(300, 7));
+  ASSERT_GT(emptied.size(), 5000u);
+  emptied[0] = 0x90;
+  for (const auto& bytes : {appended, emptied}) {
+    ReplayWriteFile(w.Folder() / "3.brd", bytes);
+    EXPECT_THROW(ReplayBattleStream((w.Folder() / "3.brd").string()), MessagePack::SerializationError);
+  }
+  EXPECT_TRUE(ReplayBattleStream::Decode(std::vector<uint8_t>{0x90}).empty());
 }
 
 TEST(DownloadBattleRecordTest, CopiesTheRecordReplacingAnOldFileAndLeavesNothingBehindOnFailure) {

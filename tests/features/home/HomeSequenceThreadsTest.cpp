@@ -172,10 +172,15 @@ TEST(HomeSequenceOverPeer, ADataFetchFailureShowsItsTextThenGoesToTitle) {
 }
 
 TEST(HomeSequenceOverPeer, AFailingLoginBonusIsLeftToTheCommonHandlers) {
+  // A reply that cannot be read (cut short, or another format) takes the road of a server error.
+  for (const char* kind : {"http 500", "truncated", "foreign"}) {
+  SCOPED_TRACE(kind);
   PeerWorld w;
   w.texts->texts["Common_Connection_Error"] = "通信エラー";
   api_peer::Injection fault;
-  fault.httpCode = 500;
+  if (std::string(kind) == "http 500") fault.httpCode = 500;
+  if (std::string(kind) == "truncated") fault.body = api_peer::Injection::Body::Truncated;
+  if (std::string(kind) == "foreign") fault.body = api_peer::Injection::Body::Foreign;
   w.api.InjectFor("player/login_bonus", fault);
   Vantor::HomeSequence& seq = w.StartHome();
   // The sequence base's own error state takes it; the fetch reports nothing and the sequence waits.
@@ -189,6 +194,7 @@ TEST(HomeSequenceOverPeer, AFailingLoginBonusIsLeftToTheCommonHandlers) {
               seq.state().GetChild().IsTerm());
   EXPECT_EQ(w.api.RequestCount(), 1u);
   EXPECT_EQ(w.ui->Count(UIType::Home_Top), 0);
+  }
 }
 
 TEST(HomeSequenceOverPeer, InvitationsAreAddedOnSuccessAndClearedOnFailureOrAnEmptyList) {

@@ -31,6 +31,9 @@ TEST(TitleSequenceFailures, AMaintenanceFetchThatFailsShowsItsTextOnceThenRestar
   const std::vector<Case> cases = {
       {"time-out", Envelope(ResponseStatus::ERROR_TIMEOUT), "メンテ情報タイムアウト"},
       {"maintenance status", Envelope(ResponseStatus::MAINTENANCE), "メンテ情報失敗"},
+      // Unreadable is no answer, never "no maintenance".
+      {"not MessagePack", Reply{ResponseStatus::SUCCESS, {'<', 'h', 't', 'm', 'l', '>'}}, "メンテ情報失敗"},
+      {"of another shape", Body(std::string("none")), "メンテ情報失敗"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -84,6 +87,42 @@ TEST(TitleSequenceFailures, APlayerLoginTransportErrorIsTheSequencesToReport) {
   EXPECT_GE(t.w.Count("player/login"), 1u);
   ASSERT_TRUE(t.w.AnswerDialog(Answer::OK));
   ASSERT_TRUE(t.w.RunTo([&] { return t.w.WentTo(SequenceType::Title, true); }));
+}
+
+// A login reply that cannot be read takes the road of a server error: the same one dialog, then the title.
+TEST(TitleSequenceFailures, AnUnreadableLoginReplyShowsTheDialogOfAServerError) {
+  std::string serverError;
+  {
+    TappedTitle t;
+    t.w.Answer("player/login", Reply{ResponseStatus::SUCCESS, {}, false, 500});
+    ASSERT_TRUE(t.StartAndTap());
+    ASSERT_TRUE(t.w.RunTo([&] { return t.w.Dialog() != nullptr; }));
+    serverError = t.w.Dialog()->model->messageLabel;
+  }
+  std::vector<uint8_t> cut = LoginReply().body;
+  cut.resize(cut.size() / 2);
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> body;
+  };
+  const std::vector<Case> cases = {
+      {"not MessagePack", {0xC1, 0x00}},
+      {"an HTML page", {'<', 'h', 't', 'm', 'l', '>'}},
+      {"truncated", cut},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TappedTitle t;
+    t.w.Answer("player/login", Reply{ResponseStatus::SUCCESS, c.body});
+    ASSERT_TRUE(t.StartAndTap());
+    ASSERT_TRUE(t.w.RunTo([&] { return t.w.Dialog() != nullptr; }));
+    EXPECT_EQ(t.w.Dialog()->model->messageLabel, serverError);
+    t.w.host.Frames(5);
+    EXPECT_EQ(t.w.Open(UIType::SystemDialog).size(), 1u);
+    EXPECT_EQ(t.w.http->serverConstDefine(), nullptr);
+    ASSERT_TRUE(t.w.AnswerDialog(Answer::OK));
+    ASSERT_TRUE(t.w.RunTo([&] { return t.w.WentTo(SequenceType::Title, true); }));
+  }
 }
 
 TEST(TitleSequenceFailures, ALoginRefusedWithAMessageShowsItOnceThenRestarts) {

@@ -27,6 +27,16 @@ TEST(SourceLoaderTest, ReportsNameTheSourcePathWhenGiven) {
   EXPECT_TRUE(host.log().Contains("source Text/English/Common line 2", eng::LogType::Warning));
 }
 
+// A JSON source that does not parse, a number past a double's range among them, is reported and read as
+// nothing, never thrown at the language step.
+TEST(SourceLoaderTest, AJsonSourceThatDoesNotParseIsReportedAndReadsNothing) {
+  eng::testing::Host host;
+  for (const char* text : {R"({"name": 22e41560})", R"({"name": "a")", R"({"a": -1e99999, "b": "x"})"}) {
+    EXPECT_TRUE(ParseSource(text, "Text/English/Broken").empty()) << text;
+  }
+  EXPECT_EQ(host.log().Count("not valid JSON", eng::LogType::Warning), 3u);
+}
+
 TEST(SourceLoaderTest, JsonPhraseCarriesAnAudioClipApartFromSprites) {
   eng::testing::Host host;
   auto clip = std::make_shared<AudioClip>("hi", 0.8f);

@@ -86,6 +86,11 @@ class HttpServer : public ServerThread {
     server_.Get("/big", [this](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(bigSize, 'z'), "application/octet-stream");
     });
+    // Served as it is, with its coding named: the client inflates it.
+    server_.Get("/gzip", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_header("Content-Encoding", "gzip");
+      res.set_content(gzipBody, "application/octet-stream");
+    });
     server_.Get(".*", [=](const httplib::Request& req, httplib::Response& res) { answer(seenOf(req), res); });
     server_.Post(".*", [=](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
       webscript::Seen seen = seenOf(req);
@@ -117,6 +122,7 @@ class HttpServer : public ServerThread {
   }
   ~HttpServer() { Stop(); }
   std::size_t bigSize = 0;
+  std::string gzipBody;
 };
 
 // A loopback port with nothing listening.

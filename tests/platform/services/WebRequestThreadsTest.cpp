@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <chrono>
 
@@ -9,6 +10,7 @@
 #include "platform/services/web/WebRequest.h"
 #include "platform/services/web/WebService.h"
 #include "platform/testing/Host.h"
+#include "support/ZeroBombs.h"
 
 using eng::testing::Host;
 using plat::web::WebRequest;
@@ -74,6 +76,38 @@ TEST(WebRequestLoopback, AbortInFlightAndBodyLimit) {
   ASSERT_TRUE(loopback::RunReal(host, [&] { return whole->isDone(); }));
   EXPECT_EQ(whole->result(), WebResult::Success);
   EXPECT_EQ(whole->downloadedBytes(), 1u << 20);
+}
+
+// A gzip body inflating to 1 GiB against a 128 MiB bound: refused holding the bound and little more (growing
+// one buffer held its old and new copies: about twice the bound under the sanitizer's allocator), and a body
+// of that coding under the bound arrives whole.
+TEST(WebRequestLoopback, GzipBodyInflatesIntoItsBoundOnly) {
+  auto peakKb = [] {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+  };
+  loopback::HttpServer server;
+  server.gzipBody = Vantor::Tests::ZeroBombGzip(1024);
+  Host host;
+  UseCurl(host);
+  const long before = peakKb();
+  auto bomb = WebRequest::Get(server.base() + "/gzip");
+  bomb->maxResponseBytes = 128ull << 20;
+  bomb->SendWebRequest();
+  ASSERT_TRUE(loopback::RunReal(host, [&] { return bomb->isDone(); }, 30));
+  EXPECT_EQ(bomb->result(), WebResult::ConnectionError);
+  EXPECT_EQ(bomb->error(), "Response body too large");
+  EXPECT_EQ(bomb->downloadHandler().data().size(), 0u);
+  EXPECT_LT(peakKb() - before, (128 << 10) * 3 / 2) << "peak grew by " << (peakKb() - before) << " KB";
+
+  server.gzipBody = Vantor::Tests::ZeroBombGzip(3);
+  auto whole = WebRequest::Get(server.base() + "/gzip");
+  whole->SendWebRequest();
+  ASSERT_TRUE(loopback::RunReal(host, [&] { return whole->isDone(); }, 30));
+  EXPECT_EQ(whole->result(), WebResult::Success) << whole->error();
+  ASSERT_EQ(whole->downloadHandler().data().size(), 3u << 20);
+  EXPECT_EQ(whole->downloadHandler().data()[(3u << 20) - 1], 0);
 }
 
 TEST(WebRequestLoopback, CompletionIsSeenFromTheNextFrame) {

@@ -168,6 +168,21 @@ TEST(BeastWebSocket, CloseCodesAreKept) {
     ASSERT_TRUE(LoopbackWebSocketServer::WaitFor([&] { return !server.closeCodesReceived().empty(); }));
     EXPECT_EQ(server.closeCodesReceived()[0], 1000);
   }
+  // A close frame with no status code is 1005; no close frame at all is 1006.
+  for (const bool frame : {true, false}) {
+    SCOPED_TRACE(frame ? "close frame without a code" : "dropped");
+    LoopbackWebSocketServer server;
+    BeastWebSocket socket;
+    Events ev;
+    ASSERT_TRUE(ev.Open(socket, server.url()));
+    if (frame)
+      server.CloseAll(0);
+    else
+      server.DropAll();
+    ASSERT_TRUE(ev.Wait([&] { return ev.closed; }));
+    EXPECT_EQ(ev.closeCode, frame ? 1005 : 1006);
+    EXPECT_EQ(ev.closeReason, "");
+  }
 }
 
 TEST(BeastWebSocket, OversizedMessageClosesWith1009) {

@@ -83,6 +83,10 @@ std::vector<std::pair<std::string, Phrase>> ParseJson(std::string_view text, std
     // e.byte is 1-based and points just past the offending character.
     Report(file, LineOfByte(text, e.byte == 0 ? 0 : e.byte - 1), "not valid JSON, source");
     return out;
+  } catch (const nlohmann::json::exception&) {
+    // A number past the range of a double ("1e999999") is refused as out of range, with no position.
+    Report(file, 1, "not valid JSON, source");
+    return out;
   }
   if (!doc.is_object()) {
     Report(file, 1, "not a JSON object, source");

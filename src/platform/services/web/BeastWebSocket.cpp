@@ -250,7 +250,8 @@ struct BeastWebSocket::Impl : std::enable_shared_from_this<Impl> {
         owner->EmitError("Message too big");
         return Closed(1009, "Message too big");
       }
-      if (ec == websocket::error::closed) return Closed(code, reason);
+      // A close frame that carries no status code is 1005 (RFC 6455, 7.1.5); 1006 is for no close frame.
+      if (ec == websocket::error::closed) return Closed(code == 1006 ? 1005 : code, reason);
       if (GetState() == WebSocketState::Closing) return;  // our close finishes it
       if (ec == net::error::operation_aborted && closeEmitted) return;
       return Fail(ec.message(), code);

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <map>
@@ -47,6 +48,11 @@ struct CurlTransport::Job final : WebTransfer, std::enable_shared_from_this<Job>
   CURL* easy = nullptr;
   curl_slist* headerList = nullptr;
   std::string statusLine;
+  // A body of no announced length (a compressed one's announced length is not its own) lands in blocks
+  // joined once at its end: growing one buffer would hold the old and the new copy at each step, twice
+  // the bound at the last.
+  std::vector<Bytes> blocks;
+  std::uint64_t blockBytes = 0;
   bool tooLarge = false;
   bool plainRefused = false;
   bool sinkFailed = false;
@@ -122,11 +128,12 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
     return length;
   }
   Bytes& body = job->response.body;
-  if (limit && body.size() + length > limit) {
+  const std::uint64_t held = body.size() + job->blockBytes;
+  if (limit && held + length > limit) {
     job->tooLarge = true;
     return 0;  // fails the transfer with a write error
   }
-  if (body.empty() && body.capacity() == 0) {
+  if (held == 0 && body.capacity() == 0) {
     curl_off_t expected = -1;
     if (curl_easy_getinfo(job->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected) == CURLE_OK && expected > 0) {
       std::uint64_t reserve = static_cast<std::uint64_t>(expected);
@@ -134,9 +141,36 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
       body.reserve(static_cast<size_t>(reserve));
     }
   }
-  body.insert(body.end(), data, data + length);
-  job->received.store(body.size(), std::memory_order_relaxed);
+  if (job->blocks.empty() && body.capacity() - body.size() >= length) {
+    body.insert(body.end(), data, data + length);
+  } else {
+    constexpr size_t kBlock = size_t{1} << 20;
+    if (job->blocks.empty() || job->blocks.back().capacity() - job->blocks.back().size() < length) {
+      job->blocks.emplace_back();
+      job->blocks.back().reserve(std::max(kBlock, length));
+    }
+    job->blocks.back().insert(job->blocks.back().end(), data, data + length);
+    job->blockBytes += length;
+  }
+  job->received.store(held + length, std::memory_order_relaxed);
   return length;
+}
+
+// The body in one buffer, each block let go once copied.
+void JoinBlocks(CurlTransport::Job& job) {
+  if (job.blocks.empty()) return;
+  Bytes& body = job.response.body;
+  Bytes joined;
+  joined.reserve(static_cast<size_t>(body.size() + job.blockBytes));
+  joined.insert(joined.end(), body.begin(), body.end());
+  Bytes().swap(body);
+  for (Bytes& block : job.blocks) {
+    joined.insert(joined.end(), block.begin(), block.end());
+    Bytes().swap(block);
+  }
+  job.blocks.clear();
+  job.blockBytes = 0;
+  body = std::move(joined);
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -236,6 +270,7 @@ void CurlTransport::Core::Finish(const std::shared_ptr<Job>& job, CURLcode code)
   if (curl_easy_getinfo(job->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK && announced >= 0)
     resp.contentLength = static_cast<std::int64_t>(announced);
   if (code == CURLE_OK) {
+    JoinBlocks(*job);
     resp.code = status;
     resp.result = status >= 400 ? WebResult::ProtocolError : WebResult::Success;
     if (resp.result == WebResult::ProtocolError) {
@@ -245,6 +280,8 @@ void CurlTransport::Core::Finish(const std::shared_ptr<Job>& job, CURLcode code)
     resp.result = WebResult::ConnectionError;
     resp.code = status;
     resp.body.clear();
+    job->blocks.clear();
+    job->blockBytes = 0;
     resp.failure = TransportFailure::Other;
     if (code == CURLE_OPERATION_TIMEDOUT) {
       resp.timedOut = true;
