@@ -2,6 +2,7 @@
 # Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer and runs them.
 # Usage: scripts/test.sh [ctest arguments...]
 set -euo pipefail
+START=$SECONDS
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 "$ROOT/scripts/install-deps.sh"
 BUILD="${BUILD_DIR:-$ROOT/build/asan}"
@@ -16,6 +17,7 @@ FUZZ=OFF; [[ "$SAN" == *address* ]] && FUZZ=ON
 CC=clang-16 CXX=clang++-16 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="${DEBUG_FLAGS:--g1}" \
   -DVANTOR_SANITIZE="$SAN" -DVANTOR_BENCH=ON -DVANTOR_SHARED_LIBS=ON -DVANTOR_UNITY=ON -DVANTOR_FUZZ="$FUZZ"
 cmake --build "$BUILD" -j "$JOBS"
+echo "test.sh: set-up and build $((SECONDS - START)) s"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}"
