@@ -12,6 +12,7 @@
 
 #include "BattlePeer.h"
 #include "FakeBattleConnection.h"
+#include "WaitingBattleScene.h"
 #include "ScriptedTutorialServer.h"
 #include "battle/flow/BattleConnectionSettings.h"
 #include "battle/flow/BattleController.h"
@@ -40,37 +41,6 @@ using Flag = BattleSequence::Flag;
 
 constexpr int32_t kLocal = 31;
 
-// A battle screen that stays loading: the controller's set-up waits in its first step.
-class LoadingBattleScreen : public BattleUIPresenter {
- public:
-  LoadingBattleScreen(IBehaviour* parent, eng::Transform* transform) : BattleUIPresenter(parent, transform, UISetting{}) {}
-  void Setup(BattleController* c) override { controller = c; }
-  bool IsLoadingDone() const override { return false; }
-};
-
-// The battle scene's controller over that screen: this world's screen factory makes no battle screen, and a
-// controller without one cannot go on.
-class WaitingController : public eng::ComponentT<WaitingController, BattleController> {
- public:
-  NodeRef<LoadingBattleScreen> screen;
-
- protected:
-  BattleUIPresenter* CreateBattleScreen() override {
-    screen = MakeNode<LoadingBattleScreen>(*this, &transform());
-    return screen.get();
-  }
-};
-
-void RegisterWaitingBattleScene(eng::PrefabRegistry& registry) {
-  if (registry.Contains(BattleController::kScenePath)) return;
-  registry.Add(BattleController::kScenePath, [](eng::PrefabBuilder& b) {
-    eng::PrefabNode root = b.Root("BattleController");
-    root.Rect(eng::Anchor::StretchAll);
-    auto& controller = root.Add<WaitingController>();
-    eng::PrefabNode field = root.Child("FieldRoot");
-    controller.m_FieldRoot = &field.transform();
-  });
-}
 
 // A battle sequence under the probe manager with the battle connection on a fake socket; every text reads
 // as its key. Reconnection: 3 further attempts of 5 s each.
@@ -81,7 +51,7 @@ struct SequenceWorld : seqbase_test::BaseWorld {
     settings.BattleCipherKey = "0102030405060708090a0b0c0d0e0f10";
     BattleConnectionSettings::Override(settings);
     vm->subscription = std::make_shared<SubscriptionManager>();
-    RegisterWaitingBattleScene(eng::Engine::Current().Service<eng::PrefabRegistry>());
+    battletest::RegisterWaitingBattleScene(eng::Engine::Current().Service<eng::PrefabRegistry>());
     for (const char* key : {"Battle_ConnectionError_Title", "Battle_ConnectionError_Main", "Battle_ConnectionError_Yes",
                             "Battle_OutOfSyncError_Title", "Battle_OutOfSyncError_Main", "Battle_OutOfSyncError_Yes"})
       texts->texts[key] = key;
@@ -183,7 +153,7 @@ TEST(BattleSequenceTest, ABattleThatCannotGoOnTakesItsWayOutInsteadOfWaitingForE
       w.manager->SetCurrentSequence(w.sequence);
       ASSERT_TRUE(w.host.RunUntil([&] { return w.Is(State::WaitSetup); }, 20));
     }
-    auto* controller = dynamic_cast<WaitingController*>(w.sequence->battleController());
+    auto* controller = dynamic_cast<battletest::WaitingController*>(w.sequence->battleController());
     ASSERT_NE(controller, nullptr);
     if (c.replay) controller->battleDataManager->SetIsReplayMode(true);
     ASSERT_TRUE(w.host.RunUntil([&] { return controller->screen.get() != nullptr; }, 20));
