@@ -116,6 +116,18 @@ TEST_F(FieldObjectManagerTest, LookupsAvatarsAndTargetTypes) {
   EXPECT_TRUE(registry->IsReadyAll());
 }
 
+TEST_F(FieldObjectManagerTest, ASideWithoutAnAvatarIsLoggedAndAnsweredWithNone) {
+  eng::testing::LogCapture log;
+  IFieldObject* none = nullptr;
+  EXPECT_NO_THROW(none = registry->GetAvatar(true));
+  EXPECT_EQ(none, nullptr);
+  EXPECT_TRUE(log.Contains("no opponent avatar", eng::LogType::Error));
+  FieldAvatar* own = registry->CreateAvatar(kOwnId);
+  EXPECT_EQ(registry->GetAvatar(false), own);
+  EXPECT_NO_THROW(none = registry->GetAvatar(true));
+  EXPECT_EQ(none, nullptr);
+}
+
 TEST_F(FieldObjectManagerTest, AMoveToAMissingTileLeavesTheUnitInPlace) {
   FieldPermanent* unit = Summon(1, 2, 2);
   Appear();
