@@ -18,6 +18,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/ui/Assets.h"
+#include "platform/engine/ui/Image.h"
 
 namespace Vantor {
 
@@ -62,6 +63,9 @@ void ManagedCard::LoadAsync(IManagedResourceUser& owner, std::shared_ptr<const I
     eng::SceneObject& face = eng::CreateObject("CardView", Under(), true);
     m_Go = &face;
     m_Entity = &face.AddComponent<CardView>();
+    // Its mana mark, where a cost change shows on the face.
+    eng::SceneObject& mana = eng::CreateObject("ManaImage", &face.transform(), true);
+    m_Entity->m_manaImage = &mana.AddComponent<eng::ui::Image>();
     Register(owner);
     if (onLoad) onLoad();
     return;

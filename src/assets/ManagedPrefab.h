@@ -62,6 +62,8 @@ class ManagedPrefab : public ManagedPrefabBase {
 
   // A finished load that could not be instantiated (no template) does not count as done.
   bool IsLoadingDone() override { return ManagedResource::IsLoadingDone() && !m_Failed; }
+  // The load has ended and there is no template to make: IsLoadingDone will never hold.
+  bool IsTemplateMissing() { return IsLoadFailed() || (ManagedResource::IsLoadingDone() && m_Failed); }
   void Release() override {
     DestroyInstance(m_Go);
     m_Entity = {};
@@ -104,6 +106,7 @@ class ManagedPrefab<eng::SceneObject> : public ManagedPrefabBase {
 
   // A finished load without a template does not count as done, as with the typed form.
   bool IsLoadingDone() override { return ManagedResource::IsLoadingDone() && !m_Missing; }
+  bool IsTemplateMissing() { return IsLoadFailed() || (ManagedResource::IsLoadingDone() && m_Missing); }
   void Release() override;
 
   eng::SceneObject* entity() const { return m_Entity.get(); }

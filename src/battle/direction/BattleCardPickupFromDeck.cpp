@@ -93,6 +93,8 @@ tw::Sequence BattleCardPickupFromDeck::DoReturnToDeck(BattleCard* card, float in
 }
 
 void BattleCardPickupFromDeck::OnKill() {
+  // The offered cards belong to no hand or registry: killed early, nobody else would ever remove them.
+  KillCards(controlls);
   KillDialog();
   BattleCardGroupAction::OnKill();
 }

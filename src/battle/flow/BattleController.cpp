@@ -69,8 +69,15 @@ void BattleController::Create() {
 
 void BattleController::Init(VM& owner) { SetVm(&owner); }
 
+void BattleController::Fail(const std::string& reason) {
+  if (m_Failed) return;
+  m_Failed = true;
+  Debug::LogError("The battle cannot go on: " + reason);
+}
+
 void BattleController::OnUpdateState() {
   ForgetBattleScreenWhenGone();
+  if (m_Failed) return;
   switch (static_cast<State>(state().GetState())) {
     case State::Preload:
       UpdatePreload();
@@ -107,13 +114,19 @@ void BattleController::UpdateSetup() {
         uiPresenter = CreateBattleScreen();
         if (!uiPresenter) {
           Debug::LogError("Battle_UI is not a BattleUIPresenter");
+          Fail("no battle screen");
           return;
         }
         m_BattleScreen = NodeRef<IBehaviour>(uiPresenter);
         m_BattleScreenMade = true;
         uiPresenter->Setup(this);
       }
-      if (!uiPresenter || !uiPresenter->IsLoadingDone() || !uiPresenter->IsLoadingDonePresenterAll()) return;
+      // Gone before it loaded (the screen stack closed it): it never will.
+      if (!uiPresenter) {
+        Fail("the battle screen is gone before it loaded");
+        return;
+      }
+      if (!uiPresenter->IsLoadingDone() || !uiPresenter->IsLoadingDonePresenterAll()) return;
       Debug::Log("基于UI的读取完成");
       SetBattleSetupProgress(5);
       step.Next(true);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/tree/UIRootBehaviour.h"
@@ -56,6 +57,11 @@ class BattleController : public eng::ComponentT<BattleController, UIRootBehaviou
   bool CanDisplayOpponentTimer() const;
   void OnCemeteryOpen(int32_t playerID);
   void OnPressAvatar(int32_t playerID);
+
+  // The battle cannot go on (a part it waits for will never come): the error line once, and the set-up
+  // stops. The battle sequence sees it and takes its way out.
+  void Fail(const std::string& reason);
+  bool HasFailed() const { return m_Failed; }
 
   eng::Transform* fieldRoot() const { return m_FieldRoot.get(); }
   int32_t battleSetupProgress() const { return m_BattleSetupProgress; }
@@ -119,6 +125,7 @@ class BattleController : public eng::ComponentT<BattleController, UIRootBehaviou
   // The battle screen this controller made.
   NodeRef<IBehaviour> m_BattleScreen;
   bool m_BattleScreenMade = false;
+  bool m_Failed = false;
   std::shared_ptr<BattleDataManager> m_DataManager;
   std::unique_ptr<BattleEventSubscription> m_Subscription;
   NodeRef<BattleCommandViewManager> m_CommandViewManager;

@@ -40,14 +40,19 @@ void BattleMessageEventHandler::OnReceive(const ResponseMessage& message) {
     const size_t length = message.Body ? message.Body->size() : 0;
     Debug::Log("## MessageEvent ##");
     Debug::NsLogFormat("  HandlerID={0} Body.length={1}", message.HandlerID, static_cast<uint64_t>(length));
-    if (length == 0) return;
+    if (length == 0) {
+        onUntakenEvent.Raise(message);
+        return;
+    }
+    bool taken = false;
     try {
-        Dispatch(message);
+        taken = Dispatch(message);
     } catch (const std::exception& e) {
         Debug::LogError(std::string("  Deserialize error:") + e.what() + " " + FullText(e));
     } catch (...) {
         Debug::LogError("  Deserialize error:unknown error unknown error");
     }
+    if (!taken) onUntakenEvent.Raise(message);
 }
 
 void BattleMessageEventHandler::Filter(int32_t& mark, const BattleEvent<BattleMessageData>& event,
@@ -57,7 +62,7 @@ void BattleMessageEventHandler::Filter(int32_t& mark, const BattleEvent<BattleMe
     event.Raise(data);
 }
 
-void BattleMessageEventHandler::Dispatch(const ResponseMessage& message) {
+bool BattleMessageEventHandler::Dispatch(const ResponseMessage& message) {
     switch (static_cast<MessageHandlerID>(message.HandlerID)) {
         case MessageHandlerID::Matching:
             Debug::Log("  == BattleMessage Matching ==");
@@ -97,7 +102,7 @@ void BattleMessageEventHandler::Dispatch(const ResponseMessage& message) {
             break;
         case MessageHandlerID::Special:
             Debug::Log("  == BattleMessage Special ==");
-            break;
+            return false;
         case MessageHandlerID::Result:
             Debug::Log("  == BattleMessage Result ==");
             onBattleMessageEvent.Raise(message);
@@ -124,7 +129,7 @@ void BattleMessageEventHandler::Dispatch(const ResponseMessage& message) {
             break;
         case MessageHandlerID::SkillTarget:
             Debug::Log("  == BattleMessage SkillTarget ==");
-            break;
+            return false;
         case MessageHandlerID::ExitGame:
             Debug::Log("  == BattleMessage ExitGame ==");
             DecodeAndRaise(message, onExitGameEvent);
@@ -163,8 +168,9 @@ void BattleMessageEventHandler::Dispatch(const ResponseMessage& message) {
             break;
         default:
             Debug::Log("  BattleMessage HandlerID Non = " + std::to_string(message.HandlerID));
-            break;
+            return false;
     }
+    return true;
 }
 
 void BattleMessageEventHandler::Dispose() {
@@ -183,6 +189,7 @@ void BattleMessageEventHandler::Dispose() {
     onRequestConnectBattleServerEvent.Clear();
     onBattleMessageEvent.Clear();
     onHeartBeatEvent.Clear();
+    onUntakenEvent.Clear();
 }
 
 }  // namespace Vantor

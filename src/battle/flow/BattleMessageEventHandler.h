@@ -112,6 +112,8 @@ public:
     rx::Observable<BattleActionShareData> OnActionShareAsObservable() const { return onActionShareEvent.AsObservable(); }
     rx::Observable<ResponseMessage> OnBattleMessageAsObservable() const { return onBattleMessageEvent.AsObservable(); }
     rx::Observable<BattleMessageData> OnHeartBeatAsObservable() const { return onHeartBeatEvent.AsObservable(); }
+    // A message that reaches no stream: no body, a handler id read nowhere, or a body that does not decode.
+    rx::Observable<ResponseMessage> OnUntakenAsObservable() const { return onUntakenEvent.AsObservable(); }
 
     int32_t latestBattleStartEventSequenceId() const { return m_LatestBattleStartEventSequenceId; }
     int32_t latestReversionEventSequenceId() const { return m_LatestReversionEventSequenceId; }
@@ -126,6 +128,7 @@ public:
     BattleEvent<ReconMulligan> onReconMulliganEvent;
     BattleEvent<ReceptionCard> onCardFactoryEvent;
     BattleEvent<BattleActionShareData> onActionShareEvent;
+    BattleEvent<ResponseMessage> onUntakenEvent;
     BattleEvent<BattleMessageData> onBattleStartEvent;
     BattleEvent<BattleMessageData> onReversionEvent;
     BattleEvent<BattleServerEndpoint> onRequestConnectBattleServerEvent;
@@ -133,7 +136,8 @@ public:
     BattleEvent<BattleMessageData> onHeartBeatEvent;
 
 private:
-    void Dispatch(const ResponseMessage& message);
+    // False when the message is read by no stream.
+    bool Dispatch(const ResponseMessage& message);
     // Delivers data unless its MessageSeq is not above a mark already set.
     void Filter(int32_t& mark, const BattleEvent<BattleMessageData>& event, const BattleMessageData& data);
 

@@ -5,6 +5,7 @@
 
 #include "battle/flow/BattleController.h"
 #include "battle/flow/BattleMessageManager.h"
+#include "battle/rules/BattleDataManager.h"
 #include "battle/rules/BattleEventSubscription.h"
 #include "battle/screen/BattleReversionPresenter.h"
 #include "core/app/GameLocalSettings.h"
@@ -12,6 +13,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
+#include "core/sequence/SequenceManager.h"
 #include "platform/engine/core/Time.h"
 #include "ui/T.h"
 #include "ui/screens/CreateScreen.h"
@@ -101,6 +103,7 @@ void BattleSequence::OnConnectionOutOfSync(MessageHandlerID id) {
 }
 
 void BattleSequence::OnUpdateSequence(SubState& state) {
+  if (LeaveWhenFailed(state)) return;
   switch (static_cast<State>(state.GetState())) {
     case State::WaitLoading:
       if (state.IsOnEnter()) Debug::Log("WaitLoading");
@@ -209,6 +212,26 @@ void BattleSequence::OpenReconnectionOverlay() {
 void BattleSequence::CloseReconnectionOverlay() {
   if (IUIPresenter* overlay = reconnectionPresenter.get()) overlay->Close(false);
   reconnectionPresenter.Reset();
+}
+
+void BattleSequence::BackToReplays(VM* vm) {
+  if (SequenceManager* sequences = vm ? vm->sequence.get() : nullptr)
+    sequences->ChangeSequence(SequenceType::Replay, sequences->GetSequenceChangeScreenEffectType(SequenceType::Replay),
+                              true);
+}
+
+bool BattleSequence::LeaveWhenFailed(SubState& state) {
+  BattleController* controller = battleController();
+  if (flags.HasFlag(Flag::Failed) || !controller || !controller->HasFailed()) return false;
+  flags.AddFlag(Flag::Failed);
+  const BattleDataManager* data = controller->battleDataManager;
+  if (data && data->isReplayMode()) {
+    Debug::Log("Failed: back to the replays");
+    BackToReplays(vm());
+    return true;
+  }
+  state.SetState(static_cast<int32_t>(State::Disconnect), true);
+  return true;
 }
 
 void BattleSequence::LeaveForTitle(const char* titleKey, const char* mainKey, const char* yesKey) {

@@ -16,6 +16,7 @@
 namespace Vantor {
 
 class BattleController;
+class VM;
 
 class BattleSequence : public SequenceBase {
  public:
@@ -27,6 +28,7 @@ class BattleSequence : public SequenceBase {
     Disconnect = 8,         // the server closed with an application error
     OutOfSync = 16,
     Reconnecting = 32,      // a reconnection is under way
+    Failed = 64,            // the battle controller cannot go on; its way out is taken
   };
   using BattleSequenceFlag = Korvet::MaskFlag<Flag>;
   enum class State : int32_t { WaitLoading = 0, WaitSetup = 1, Ready = 2, Reconnection = 3, Disconnect = 4, OutOfSync = 5 };
@@ -47,6 +49,8 @@ class BattleSequence : public SequenceBase {
   // Closes and out-of-sync reports after the client's own retire, the battle's end, a move to another
   // server or the client's exit.
   static bool IsIgnoredHandler(int32_t handlerId);
+  // The replay's ways out: the change to the replay list, forced, with its screen effect.
+  static void BackToReplays(VM* vm);
 
   void OnConnectionChanged(const WebSocketState& state);
   void OnConnectionOutOfSync(MessageHandlerID id);
@@ -70,6 +74,8 @@ class BattleSequence : public SequenceBase {
   void OpenReconnectionOverlay();
   void CloseReconnectionOverlay();
   void LeaveForTitle(const char* titleKey, const char* mainKey, const char* yesKey);
+  // A battle that cannot go on leaves as a lost connection does; a replay goes back to the replay list.
+  bool LeaveWhenFailed(SubState& state);
 
   std::unique_ptr<ManagedPrefab<BattleController>> m_BattleAsset;
 };

@@ -10,6 +10,7 @@
 #include "battle/flow/BattleController.h"
 #include "battle/flow/BattleMessageManager.h"
 #include "battle/flow/BattleReversion.h"
+#include "battle/flow/BattleSequence.h"
 #include "battle/flow/BattleStatePlay.h"
 #include "battle/rules/BattleCard.h"
 #include "battle/rules/BattleDataManager.h"
@@ -632,9 +633,7 @@ void BattleStateController::UpdateReversionInstant() {
 
 void BattleStateController::UpdateReplayEnd() {
   if (!state().IsOnEnter()) return;
-  if (SequenceManager* sequence = vm() ? vm()->sequence.get() : nullptr)
-    sequence->ChangeSequence(SequenceType::Replay, sequence->GetSequenceChangeScreenEffectType(SequenceType::Replay),
-                             true);
+  BattleSequence::BackToReplays(vm());
   state().Term();
 }
 

@@ -37,8 +37,10 @@ BattleActionShareController::BattleActionShareController(IBehaviour* parent, eng
 void BattleActionShareController::OnUpdateState() {
   switch (static_cast<State>(state().GetState())) {
     case State::Subscribe:
-      Subscribe();
-      state().SetState(static_cast<int32_t>(State::Show));
+      // The connection may come after the battle screen: asked again every frame until it is there, the
+      // pointer shown meanwhile all the same.
+      if (Subscribe()) state().SetState(static_cast<int32_t>(State::Show));
+      Show();
       break;
     case State::Show:
       Show();
@@ -46,13 +48,14 @@ void BattleActionShareController::OnUpdateState() {
   }
 }
 
-void BattleActionShareController::Subscribe() {
+bool BattleActionShareController::Subscribe() {
   VM* vm = Core::IsEnable() ? Core::vm() : nullptr;
   BattleMessageManager* connection = vm ? vm->battleMessageManager().get() : nullptr;
   BattleMessageEventHandler* handler = connection ? connection->battleMessageEventHandler() : nullptr;
-  if (!handler) return;
+  if (!handler) return false;
   Using("ActionShare", handler->OnActionShareAsObservable().Subscribe(
                            [this](const BattleActionShareData& data) { OnActionShare(data); }));
+  return true;
 }
 
 void BattleActionShareController::OnActionShare(const BattleActionShareData& data) {

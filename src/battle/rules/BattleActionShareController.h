@@ -38,7 +38,8 @@ class BattleActionShareController : public NUIBehaviour {
   int32_t selectHandCardUID = 0;
 
  private:
-  void Subscribe();
+  // False while there is no connection to listen to.
+  bool Subscribe();
   void Show();
 };
 

@@ -173,6 +173,8 @@ void BattleCard::ChangeState(State next) {
     facade->flags.DelFlag(BattleCardFacade::Flag::OnSelectable);
     ShowTrueSite(*facade, false);
   }
+  // A drag that starts and ends with no move in between finds no tile of an earlier drag.
+  dropBattleTile = nullptr;
   flags.DelFlag(Flag::InsideSpellArea);
   state().SetState(static_cast<int>(next));
 }
@@ -289,7 +291,7 @@ void BattleCard::StartHandLayout(int32_t index, int32_t count) {
 void BattleCard::OnKill() {
   if (BattleCardManager* cards = manager()) cards->Remove(*this);
   handSequence.Kill();
-  if (BattleHandPresenter* presenter = hand()) presenter->Remove(GetUID());
+  if (BattleHandPresenter* presenter = hand()) presenter->Remove(*this);
   // A drag cut short must not leave its choice on the field.
   EndSkillTarget();
   m_Manager.Reset();

@@ -97,7 +97,8 @@ class BattleCard : public NUIBehaviour {
   void OnHand(BattleHandPresenter* hand);
   // Resting in its hand slot.
   bool InHand();
-  // Stops the hand tween, clears the face's marks and revealed mark and the drop state, enters the state.
+  // Stops the hand tween, clears the face's marks and revealed mark and the drop state (tile and spell
+  // area), enters the state.
   virtual void ChangeState(State state);
   // A refused or dropped play goes back into the hand.
   virtual void PlayCancel() { ChangeState(State::InHand); }

@@ -6,6 +6,8 @@
 #include "assets/SoundManager.h"
 #include "battle/rules/BattleEventSubscription.h"
 #include "battle/rules/FieldAvatarFacade.h"
+#include "battle/rules/FieldTileGrid.h"
+#include "battle/screen/RericTile.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
@@ -173,6 +175,9 @@ void Field::EnterSetup() {
   });
   if (FieldTileGrid* grid = GetGrid()) {
     for (BattleTile* tile : grid->LiveTiles()) tile->Setup(this);
+    // Relic slots take part in skill choices too (a relic may be a target); they stay off the tree.
+    for (const eng::Ref<RericTile>& slot : grid->rericTiles())
+      if (RericTile* live = slot.get()) live->JoinTargeting();
     grid->m_OnSelectTile.AddListener([self](BattleTileData data) {
       if (Field* field = self.get()) field->OnSelectTile(data);
     });

@@ -167,6 +167,10 @@ FieldPermanentState FieldAvatar::GetState() const {
   return AvatarStateOf(const_cast<FieldAvatar*>(this)->state().GetState());
 }
 
+bool FieldAvatar::TemplateMissing() {
+  return (m_AvatarPrefab && m_AvatarPrefab->IsTemplateMissing()) || (m_StatusView && m_StatusView->IsTemplateMissing());
+}
+
 // The voice never holds the avatar back: a bank that cannot load (or no sound at all) counts as settled.
 bool FieldAvatar::Loaded() {
   if (!m_HasSetup) return false;
@@ -189,7 +193,15 @@ void FieldAvatar::OnUpdateState() {
   SubState& s = state();
   switch (AvatarStateOf(s.GetState())) {
     case FieldPermanentState::Init:
-      if (Loaded()) s.Next();
+      if (Loaded()) {
+        s.Next();
+      } else if (!m_TemplateMissing && (TemplateMissing() || s.WaitTime(kLoadTimeoutSeconds))) {
+        // Nothing will come of the wait (a template that is missing or never comes): the battle takes its
+        // failure path.
+        m_TemplateMissing = true;
+        Debug::LogErrorFormat("FieldAvatar: no template for the avatar of player {0}", GetUID());
+        if (m_Controller) m_Controller->Fail("an avatar's template is missing");
+      }
       break;
     case FieldPermanentState::Appear:
       if (Loaded() && s.WaitTime(kTimedStateSeconds)) s.Next();

@@ -35,6 +35,8 @@ class TargetCursor;
 class FieldAvatar : public NUIBehaviour, public IFieldObject, public ISkillInvoker, public IFieldObjectEventHandler {
  public:
   static constexpr float kTimedStateSeconds = 1.0f;
+  // The longest wait for the avatar's parts; the battle's assets are preloaded before the field is made.
+  static constexpr float kLoadTimeoutSeconds = 30.0f;
   static constexpr float kColorFadeSeconds = 0.15f;
   static constexpr const char* kPlayerStatus = "playerstatus";
   static constexpr const char* kOpponentStatus = "opponentstatus";
@@ -166,6 +168,8 @@ class FieldAvatar : public NUIBehaviour, public IFieldObject, public ISkillInvok
                   bool withHub);
   void LoadStatus(int32_t titleId);
   bool Loaded();
+  // The stand's or the status view's load ended without a template.
+  bool TemplateMissing();
   eng::Vector3 ActorPosition() const;
   void HighlightSkillTarget(const SkillTarget& target);
   void HighlightAttackTarget(const AttackTarget& target);
@@ -188,6 +192,7 @@ class FieldAvatar : public NUIBehaviour, public IFieldObject, public ISkillInvok
   int32_t m_PlayerId = 0;
   bool m_IsOpponent = false;
   bool m_HasSetup = false;
+  bool m_TemplateMissing = false;
   rx::CompositeDisposable m_StatusBindings;
 };
 

@@ -488,6 +488,13 @@ void BuildFieldBackground(eng::PrefabBuilder& b, const std::string& name, float 
   groundRenderer.sprite = PlainSprite(eng::Color32(40, 90, 50, 255), 1.0f);
   ground.LocalScale({24.0f, 40.0f, 1.0f});
 
+  // Where a released spell counts as played on the board: the board's span, under the ground, so that a tap
+  // or a drag still finds the tile or the ground first and a card's ray meets it through either.
+  eng::PrefabNode spellArea = root.Child("SpellUseArea");
+  spellArea.Layer(eng::physics::LayerMask::NameToLayer("Chara")).Tag("Battle/SpellUseArea");
+  spellArea.LocalPosition({0, -0.4f, 0});
+  spellArea.Add<eng::physics::BoxCollider>().size = {12.0f, 0.1f, 10.6f};
+
   eng::PrefabNode gameNode = root.Child("FieldGame");
   auto& game = gameNode.Add<FieldGame>();
   auto& grid = gameNode.Add<FieldTileGrid>();
@@ -524,6 +531,16 @@ void BuildFieldBackground(eng::PrefabBuilder& b, const std::string& name, float 
       reric.m_Index = i;
       slot.Add<eng::anim::Animator>().SetController(controller);
       reric.m_Animation = &slot.Add<BattleTileAnimation>();
+      eng::PrefabNode slotYour = slot.Child("YourColour").Active(false);
+      eng::PrefabNode slotOpponent = slot.Child("OpponentColour").Active(false);
+      HighlightParts(slot, slotYour, slotOpponent);
+      reric.m_Animation->m_YourObjects.emplace_back(&slotYour.object());
+      reric.m_Animation->m_OpponentObjects.emplace_back(&slotOpponent.object());
+      // The slot's own hit area, tapped for a relic choice; not a drop place for a card.
+      eng::PrefabNode slotCollider = slot.Child("Collider");
+      slotCollider.Layer(eng::physics::LayerMask::NameToLayer("Chara")).Tag("Battle/Reric");
+      slotCollider.Add<eng::physics::BoxCollider>().size = {2.0f, 0.2f, 2.0f};
+      BindGesture(slotCollider.Add<kit::gesture::TapGesture>().tapped, reric, &RericTile::OnTap);
       reric.m_YourObjects.emplace_back(&slot.Child("YourMarker").Active(false).object());
       reric.m_OpponentObjects.emplace_back(&slot.Child("OpponentMarker").Active(false).object());
       reric.m_OnTap.AddPersistentListener(eng::Ref<eng::Object>(&grid), [](eng::Object& o, bool isOpponent, int32_t index) {

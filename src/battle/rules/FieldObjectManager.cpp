@@ -75,7 +75,9 @@ IFieldObject* FieldObjectManager::FindFieldObjectInMortuary(int32_t uid) const {
 IFieldObject* FieldObjectManager::GetAvatar(bool isOpponent) const {
   for (FieldAvatar* avatar : m_Avatars.Values())
     if (avatar->IsOpponent() == isOpponent) return avatar;
-  throw std::logic_error(isOpponent ? "no opponent avatar" : "no player avatar");
+  // A side without its avatar (not yet made, or a board torn down) is logged; callers go on without one.
+  Debug::LogError(isOpponent ? "no opponent avatar" : "no player avatar");
+  return nullptr;
 }
 
 FieldAvatar* FieldObjectManager::CreateAvatar(int32_t playerId) {
@@ -205,7 +207,23 @@ void FieldObjectManager::MovePermanent(int32_t uid, int32_t x, int32_t y, MoveTy
   }
   Detach(*unit);
   unit->ChangeTile(*tile, moveType);
+  MakeRoomForSwap(*unit, *tile);
   Attach(*unit, SummonFrom::Field);
+}
+
+void FieldObjectManager::MakeRoomForSwap(const FieldPermanent& unit, BattleTile& tile) {
+  const bool relic = IsRelicCard(unit);
+  IFieldObject* partner = relic ? tile.rericObject() : tile.fieldObject();
+  if (!partner || partner == &unit || !m_Permanents.Contains(partner->GetUID())) return;
+  // A swap's first move lands where its partner still stands, and the partner's own move follows. The
+  // partner is neither hidden nor refused: a unit waits behind the newcomer (a waiting slot already taken
+  // stays as it is), a relic steps off; either leaves the tile with its move.
+  if (relic) {
+    tile.SetRericObject(nullptr);
+    return;
+  }
+  tile.SetFieldObject(nullptr);
+  if (!tile.ambushFieldObject()) tile.SetAmbushFieldObject(partner);
 }
 
 void FieldObjectManager::ChangeControllObject(int32_t uid, int32_t previousId, int32_t newId) {

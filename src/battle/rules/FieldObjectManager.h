@@ -22,6 +22,7 @@ namespace Vantor {
 namespace BattleScene {
 class Field;
 }
+class BattleTile;
 class FieldAvatar;
 
 // A map that answers in insertion order.
@@ -62,6 +63,7 @@ class FieldObjectManager : public NUIBehaviour {
   IFieldObject* FindFieldObject(TargetType type, int32_t uid) const;
   std::vector<IFieldObject*> FindFieldObjects(int32_t playerId) const;
   IFieldObject* FindFieldObjectInMortuary(int32_t uid) const;
+  // None, with an error line, when that side has no avatar.
   IFieldObject* GetAvatar(bool isOpponent) const;
   FieldAvatar* CreateAvatar(int32_t playerId);
   FieldPermanent* Create(const FieldPermanentCreateRequest& request);
@@ -94,6 +96,8 @@ class FieldObjectManager : public NUIBehaviour {
   void OnKill() override;
 
  private:
+  // The moving unit's destination is cleared of the unit it swaps with.
+  void MakeRoomForSwap(const FieldPermanent& unit, BattleTile& tile);
   eng::Transform* CharacterLayout() const;
   static FieldShotPlayParameter ShotParam(eng::Vector3 from, eng::Vector3 to, float waitTime, float flyTime);
   FieldShotPlayer* MakeShot(const std::string& path, const FieldShotPlayParameter& param);

@@ -90,6 +90,10 @@ const ICard* FieldPermanent::CardFace::data() const { return m_Unit.GetBattleCar
 
 int32_t FieldPermanent::CardFace::GetPower() const { return m_Unit.GetPower(); }
 int32_t FieldPermanent::CardFace::GetToughness() const { return m_Unit.GetToughness(); }
+int32_t FieldPermanent::CardFace::GetToughnessMax() const {
+  const FieldPermanentStatus* n = m_Unit.numbers();
+  return n ? n->m_MaxHp : ForwardedCard::GetToughnessMax();
+}
 
 void FieldPermanentParam::SetFieldObject(std::shared_ptr<const FieldObject> record) {
   if (record && record != m_FieldObject) uid = record->UID;

@@ -99,6 +99,8 @@ class FieldPermanent : public NUIBehaviour,
     // The unit's current numbers (0 without a status).
     int32_t GetPower() const override;
     int32_t GetToughness() const override;
+    // The unit's maximum HP (buffs included), not the printed toughness: the damage mark compares with it.
+    int32_t GetToughnessMax() const override;
 
    protected:
     const ICard* data() const override;

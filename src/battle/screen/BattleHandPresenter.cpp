@@ -1,6 +1,7 @@
 #include "battle/screen/BattleHandPresenter.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <string>
 
@@ -93,10 +94,19 @@ void BattleHandPresenter::Add(const std::vector<BattleCard*>& cards) {
 }
 
 void BattleHandPresenter::Remove(int32_t uid) {
+  RemoveWhere(uid, [uid](const BattleCard& held) { return held.GetUID() == uid; });
+}
+
+void BattleHandPresenter::Remove(const BattleCard& card) {
+  // Two objects may carry one uid for a while (a card leaving as its successor arrives): only this one goes.
+  RemoveWhere(card.GetUID(), [&card](const BattleCard& held) { return &held == &card; });
+}
+
+void BattleHandPresenter::RemoveWhere(int32_t uid, const std::function<bool(const BattleCard&)>& match) {
   Debug::Log("BattleHandPresenter RemoveHandCardDict UID=" + std::to_string(uid));
   std::erase_if(m_HandCards, [](const NodeRef<BattleCard>& held) { return !held; });
   auto it = std::find_if(m_HandCards.begin(), m_HandCards.end(),
-                         [uid](const NodeRef<BattleCard>& held) { return held->GetUID() == uid; });
+                         [&match](const NodeRef<BattleCard>& held) { return match(*held); });
   if (it == m_HandCards.end()) return;
   const bool opponent = (*it)->IsOpponent();
   m_HandCards.erase(it);

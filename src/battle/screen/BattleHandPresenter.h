@@ -4,6 +4,7 @@
 // manager owns the card objects.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "battle/flow/HandCardData.h"
@@ -79,6 +80,8 @@ class BattleHandPresenter : public UIPresenter<BattleHandView> {
   void Add(const std::vector<BattleCard*>& cards);
   // The first hand card with that uid leaves the list; its view stays where it is.
   virtual void Remove(int32_t uid);
+  // That card object leaves the list, whatever other card shares its uid.
+  void Remove(const BattleCard& card);
 
   // The position of the first hand card with the card's uid, or -1.
   int32_t GetIndex(const BattleCard& card) const;
@@ -102,6 +105,7 @@ class BattleHandPresenter : public UIPresenter<BattleHandView> {
   bool isOpponent = false;
 
  private:
+  void RemoveWhere(int32_t uid, const std::function<bool(const BattleCard&)>& match);
   // The live hand cards in order (a destroyed card object drops out).
   std::vector<BattleCard*> Live() const;
 

@@ -70,10 +70,13 @@ class RericTile : public eng::ComponentT<RericTile, UIBaseBehaviour>, public IFi
   // Bound to the tile's tap gesture: raises onTap with (side, index).
   void OnTap(kit::gesture::Gesture* gesture);
 
-  // Skill choices leave the tile unmarked; their end clears the mark.
-  void OnBeginSkillTarget(const SkillTarget& /*target*/) override {}
-  void OnSkillTarget(const SkillTarget& /*target*/) override {}
-  void OnEndSkillTarget(const SkillTarget& /*target*/) override { flags.DelFlag(Flag::SelectTarget); }
+  // A choice with the cursor shown that may take the relic lying on the tile marks it (a tap then chooses
+  // it) and lights it; the choice's end clears the mark.
+  void OnBeginSkillTarget(const SkillTarget& target) override { MarkSkillTarget(target); }
+  void OnSkillTarget(const SkillTarget& target) override { MarkSkillTarget(target); }
+  void OnEndSkillTarget(const SkillTarget& target) override;
+  // Joins the field event system without attaching to the tree (the field sets up hex tiles only).
+  void JoinTargeting();
   void OnBeginAttackTarget(const AttackTarget& /*target*/) override {}
   void OnAttackTarget(const AttackTarget& /*target*/) override {}
   void OnEndAttackTarget(const AttackTarget& /*target*/) override {}
@@ -102,9 +105,13 @@ class RericTile : public eng::ComponentT<RericTile, UIBaseBehaviour>, public IFi
  private:
   // The side display of the bound relic; nothing unless both side sets are filled.
   void ShowSide();
+  // The choice may take the relic lying on the tile.
+  bool Offers(const SkillTarget& target) const;
+  void MarkSkillTarget(const SkillTarget& target);
 
   InterfaceRef<IFieldObject> m_FieldObject;
   std::unique_ptr<ManagedPrefab<>> m_PremiumTileAsset;
+  bool m_Joined = false;
 };
 
 }  // namespace Vantor

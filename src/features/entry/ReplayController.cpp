@@ -1,8 +1,12 @@
 #include "features/entry/ReplayController.h"
 
+#include "battle/flow/BattleMessageEventHandler.h"
+#include "battle/flow/BattleMessageManager.h"
+#include "battle/flow/BattleSequence.h"
 #include "battle/flow/MessageHandlerID.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
+#include "core/korvet/Debug.h"
 #include "features/entry/ReplayRecordFiles.h"
 
 namespace Vantor {
@@ -25,10 +29,30 @@ std::optional<ResponseMessage> ReplayController::Dequeue() {
   if (messageQueue.empty()) return std::nullopt;
   ResponseMessage head = std::move(messageQueue.front());
   messageQueue.pop_front();
+  ++m_HandedOver;
   return head;
 }
 
+void ReplayController::SubscribeUntaken() {
+  auto* connection = dynamic_cast<BattleMessageManager*>(parent());
+  BattleMessageEventHandler* handler = connection ? connection->battleMessageEventHandler() : nullptr;
+  if (!handler) return;
+  NodeRef<ReplayController> self(this);
+  Using("OnUntakenMessage", handler->OnUntakenAsObservable().Subscribe([self](const ResponseMessage& message) {
+    if (ReplayController* c = self.get()) c->OnUntakenMessage(message);
+  }));
+}
+
+void ReplayController::OnUntakenMessage(const ResponseMessage& message) {
+  if (m_Failed || m_HandedOver <= m_OpeningCount) return;
+  m_Failed = true;
+  Debug::LogErrorFormat("Replay: the recorded message {0} (handler {1}) is taken by nothing; the replay ends",
+                        m_HandedOver, message.HandlerID);
+  BattleSequence::BackToReplays(vm());
+}
+
 void ReplayController::Release() {
+  if (m_Failed) return;
   if (currnetMessageIndex >= static_cast<int32_t>(messages.size())) return;
   messageQueue.push_back(messages[static_cast<size_t>(currnetMessageIndex)]);
   ++currnetMessageIndex;
@@ -63,12 +87,14 @@ void ReplayController::EnterBegin() {
       if (ReplayController* c = self.get()) c->OnWaitMessage();
     }));
   }
+  SubscribeUntaken();
   currnetMessageIndex = 0;
   while (currnetMessageIndex < static_cast<int32_t>(messages.size())) {
     const bool turnStart = ReplayIsHandler(messages[static_cast<size_t>(currnetMessageIndex)], MessageHandlerID::TurnStart);
     Release();
     if (turnStart) break;
   }
+  m_OpeningCount = currnetMessageIndex;
   state().SetState(static_cast<int>(State::AutoPlay));
 }
 

@@ -39,15 +39,26 @@ class ReplayController : public NUIBehaviour, public IReplayMessageQueue {
   State GetState() { return static_cast<State>(state().GetState()); }
   size_t released() const { return static_cast<size_t>(currnetMessageIndex); }
 
+  // A released message that the battle takes nowhere: the battle would wait for ever for its next wait,
+  // so the replay takes its way out (back to the replay list). The opening messages do not count.
+  void OnUntakenMessage(const ResponseMessage& message);
+  bool failed() const { return m_Failed; }
+
   Korvet::nsFlag<Flag> flag;
   std::deque<ResponseMessage> messageQueue;
   std::vector<ResponseMessage> messages;
   int32_t currnetMessageIndex = 0;
 
  private:
+  void SubscribeUntaken();
   void EnterBegin();
   void UpdateAutoPlay();
   void Release();
+
+  // Messages released in Begin, and messages the connection has taken so far.
+  int32_t m_OpeningCount = 0;
+  int32_t m_HandedOver = 0;
+  bool m_Failed = false;
 };
 
 // The replay's queue for the connection builder: the controller node, for as long as it lives.

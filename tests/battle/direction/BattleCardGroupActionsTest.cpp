@@ -206,6 +206,22 @@ TEST(BattleCardGroupActionsTest, ADeckPickAnswersTheMasterIdsOfTheTakenCardsAndK
   EXPECT_TRUE(!left || left->IsKilled());
 }
 
+TEST(BattleCardGroupActionsTest, ADeckPickKilledWhileTheDialogIsOpenTakesItsCardObjectsWithIt) {
+  CardChoiceWorld w;
+  DeckPickRun run(w, CardChoiceWorld::Choice({kTotemId, kTotemId}));
+  auto* dialog = w.OpenDialog<BattlePickFromDeckPresenter>([&] { return run.action ? run.action->pickFromDeckPresenter() : nullptr; });
+  ASSERT_NE(dialog, nullptr);
+  NodeRef<BattlePickFromDeckPresenter> held(dialog);
+  std::vector<NodeRef<BattleCard>> offered;
+  for (const auto& control : run.action->controlls) offered.emplace_back(control->card);
+  ASSERT_EQ(offered.size(), 2u);
+  run.action->Kill();
+  w.host.Frame();
+  EXPECT_TRUE(!held || held->IsKilled());
+  for (const NodeRef<BattleCard>& card : offered) EXPECT_TRUE(!card || card->IsKilled());
+  EXPECT_TRUE(w.Sent<SkillTargetRequest>(MessageHandlerID::SkillTarget).empty());
+}
+
 // Whether the card's face looks out of the screen: the screen's ray caster skips a graphic turned away from
 // it, so a press on a card turned away reaches whatever lies under it.
 bool FacesTheScreen(BattleCard& card) {

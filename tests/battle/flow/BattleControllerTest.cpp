@@ -91,6 +91,34 @@ TEST(BattleControllerTest, ProgressRunsOneToNineWithTheLoadsAndNineComesWithSetu
   EXPECT_EQ(order, (std::vector<std::string>{"プリロード完了", "基于UI的读取完成", "Battle Setup LoadingDoneAll"}));
 }
 
+TEST(BattleControllerTest, ABattleScreenThatIsGoneOrNeverMadeFailsTheSetUpInsteadOfWaitingForEver) {
+  struct Case {
+    const char* name;
+    bool made;
+    const char* line;
+  };
+  for (const Case& k : {Case{"gone before it loaded", true, "The battle cannot go on: the battle screen is gone before it loaded"},
+                        Case{"never made", false, "The battle cannot go on: no battle screen"}}) {
+    SCOPED_TRACE(k.name);
+    BattleControllerWorld w;
+    auto& c = w.Make();
+    if (!k.made) c.screen = nullptr;
+    w.preloader->done = true;
+    eng::testing::LogCapture logs;
+    ASSERT_TRUE(w.host.RunUntil([&] { return c.battleSetupProgress() >= 4; }, 20));
+    if (k.made) {
+      w.host.Frames(3);
+      ASSERT_FALSE(c.HasFailed()) << "a loading screen is waited for";
+      w.screenNode->Kill();
+    }
+    EXPECT_TRUE(w.host.RunUntil([&] { return c.HasFailed(); }, 5));
+    EXPECT_TRUE(logs.Contains(k.line, eng::LogType::Error));
+    w.host.Frames(5);
+    EXPECT_EQ(c.battleSetupProgress(), 4) << "the set-up stops";
+    EXPECT_EQ(logs.Count("The battle cannot go on", eng::LogType::Error), 1u);
+  }
+}
+
 TEST(BattleControllerTest, NothingIsCreatedWithoutCore) {
   eng::testing::Host host;
   auto& lone = eng::CreateObject("BattleController").AddComponent<BattleController>();

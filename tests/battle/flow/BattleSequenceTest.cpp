@@ -12,12 +12,15 @@
 
 #include "BattlePeer.h"
 #include "FakeBattleConnection.h"
+#include "WaitingBattleScene.h"
 #include "ScriptedTutorialServer.h"
 #include "battle/flow/BattleConnectionSettings.h"
 #include "battle/flow/BattleController.h"
 #include "battle/flow/BattleMessageManager.h"
 #include "battle/flow/BattleSequence.h"
+#include "battle/rules/BattleDataManager.h"
 #include "battle/rules/BattleEventSubscription.h"
+#include "battle/screen/BattleUIPresenter.h"
 #include "core/app/GameLocalSettings.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/sequence/SequenceBaseWorld.h"
@@ -38,6 +41,7 @@ using Flag = BattleSequence::Flag;
 
 constexpr int32_t kLocal = 31;
 
+
 // A battle sequence under the probe manager with the battle connection on a fake socket; every text reads
 // as its key. Reconnection: 3 further attempts of 5 s each.
 struct SequenceWorld : seqbase_test::BaseWorld {
@@ -47,7 +51,7 @@ struct SequenceWorld : seqbase_test::BaseWorld {
     settings.BattleCipherKey = "0102030405060708090a0b0c0d0e0f10";
     BattleConnectionSettings::Override(settings);
     vm->subscription = std::make_shared<SubscriptionManager>();
-    BattleController::RegisterTemplate(eng::Engine::Current().Service<eng::PrefabRegistry>());
+    battletest::RegisterWaitingBattleScene(eng::Engine::Current().Service<eng::PrefabRegistry>());
     for (const char* key : {"Battle_ConnectionError_Title", "Battle_ConnectionError_Main", "Battle_ConnectionError_Yes",
                             "Battle_OutOfSyncError_Title", "Battle_OutOfSyncError_Main", "Battle_OutOfSyncError_Yes"})
       texts->texts[key] = key;
@@ -126,6 +130,49 @@ TEST(BattleSequenceTest, LoadsTheSceneUnderItselfAndIsReadyOnceSetUpIsAnnounced)
   EXPECT_TRUE(logs.Contains("WaitLoading"));
   EXPECT_TRUE(logs.Contains("WaitSetup"));
   EXPECT_TRUE(logs.Contains("Ready"));
+}
+
+// The battle screen gone while the set-up waits for it: the controller cannot go on, and the sequence
+// leaves as for a lost connection, before set-up and after it alike; a replay goes back to its list.
+TEST(BattleSequenceTest, ABattleThatCannotGoOnTakesItsWayOutInsteadOfWaitingForEver) {
+  struct Case {
+    const char* name;
+    bool ready;
+    bool replay;
+  };
+  for (const Case& c : {Case{"before set-up", false, false}, Case{"after set-up", true, false}, Case{"a replay", false, true}}) {
+    SCOPED_TRACE(c.name);
+    SequenceWorld w;
+    eng::testing::LogCapture logs;
+    if (c.ready) {
+      w.StartReady();
+    } else {
+      w.sequence = MakeNode<BattleSequence>(*w.manager, w.manager->refTransform());
+      w.sequence->sequenceType = SequenceType::Battle;
+      w.sequence->OnCreate();
+      w.manager->SetCurrentSequence(w.sequence);
+      ASSERT_TRUE(w.host.RunUntil([&] { return w.Is(State::WaitSetup); }, 20));
+    }
+    auto* controller = dynamic_cast<battletest::WaitingController*>(w.sequence->battleController());
+    ASSERT_NE(controller, nullptr);
+    if (c.replay) controller->battleDataManager->SetIsReplayMode(true);
+    ASSERT_TRUE(w.host.RunUntil([&] { return controller->screen.get() != nullptr; }, 20));
+    w.host.Frames(3);
+    ASSERT_FALSE(controller->HasFailed()) << "a screen that still loads is waited for";
+    controller->screen->Kill();
+    w.host.Frames(3);
+    EXPECT_TRUE(controller->HasFailed());
+    EXPECT_TRUE(logs.Contains("The battle cannot go on: the battle screen is gone before it loaded", eng::LogType::Error));
+    if (c.replay) {
+      ASSERT_TRUE(w.Requested());
+      EXPECT_EQ(w.Requested()->nextSequenceType, SequenceType::Replay);
+      continue;
+    }
+    EXPECT_EQ(seqbase_test::BaseWorld::StateOf(*w.sequence), SequenceBase::State::ToTitle);
+    ASSERT_TRUE(w.sequence->systemDialogData);
+    EXPECT_EQ(w.sequence->systemDialogData->titleLabel, "Battle_ConnectionError_Title");
+    EXPECT_EQ(logs.Count("The battle cannot go on", eng::LogType::Error), 1u);
+  }
 }
 
 TEST(BattleSequenceTest, ClosesAfterTheClientsOwnEndsChangeNothing) {

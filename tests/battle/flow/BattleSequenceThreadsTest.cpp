@@ -13,6 +13,7 @@
 
 #include "BattlePeer.h"
 #include "FakeBattleConnection.h"
+#include "WaitingBattleScene.h"
 #include "battle/flow/BattleConnectionSettings.h"
 #include "battle/flow/BattleController.h"
 #include "battle/flow/BattleMessageManager.h"
@@ -50,7 +51,7 @@ class BattleSequenceThreadsTest : public ::testing::Test {
     local.m_BattleRecconectionCount = 3;
     local.m_BattleRecconectionTimeOut = 5.0f;
     w.vm->localSettings = std::make_shared<eng::Settings<GameLocalSettings>>("GameLocalSettings", local);
-    BattleController::RegisterTemplate(eng::Engine::Current().Service<eng::PrefabRegistry>());
+    battletest::RegisterWaitingBattleScene(eng::Engine::Current().Service<eng::PrefabRegistry>());
     BattlePeer::Server::Options o;
     o.key = kPeerKey;
     peer = std::make_unique<BattlePeer::Server>(std::move(o));

@@ -4,8 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "battle/flow/BattleMessageEventHandler.h"
+#include "battle/flow/MessageHandlerID.h"
 #include "battle/rules/FieldManagerWorld.h"
 #include "battle/rules/ShareWorld.h"
+#include "core/app/VM.h"
 
 namespace Vantor::Tests {
 namespace {
@@ -68,6 +71,25 @@ TEST_F(BattleActionShareTest, EachRecordLightsTheTileItNamesFromThisSide) {
     EXPECT_EQ(share.LitTiles(), c.lit);  // renewed every frame
     EXPECT_FALSE(share.CardLit());
   }
+}
+
+TEST_F(BattleActionShareTest, AConnectionThatComesAfterTheFirstFrameStillBringsTheOpponentsPointer) {
+  VM& vm = *world.w.vm;
+  ASSERT_FALSE(vm.battleMessageManager()) << "the first frames ran without a connection";
+  world.w.host.Frame();
+  NodeRef<BattleMessageManager> connection = MakeNode<BattleMessageManager>(vm);
+  connection->SetupDefault(kRulesOwn);
+  vm.SetBattleMessageManager(connection);
+  world.w.host.Frame();
+  ResponseMessage relay;
+  relay.HandlerID = static_cast<int32_t>(MessageHandlerID::MessageRelay);
+  relay.Body = Serializer::Serialize(Record(T::Tile, kRulesOpp, 0, 0, 1, 1));
+  connection->battleMessageEventHandler()->OnReceive(relay);
+  world.w.host.Frame();
+  EXPECT_EQ(share.LitTiles(), Lit({{3, 5}}));
+  vm.SetBattleMessageManager({});
+  connection->Kill();
+  world.w.host.Frame();
 }
 
 TEST_F(BattleActionShareTest, ARecordThatFindsNoTileKeepsThePointedOne) {

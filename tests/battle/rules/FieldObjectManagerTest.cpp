@@ -116,6 +116,18 @@ TEST_F(FieldObjectManagerTest, LookupsAvatarsAndTargetTypes) {
   EXPECT_TRUE(registry->IsReadyAll());
 }
 
+TEST_F(FieldObjectManagerTest, ASideWithoutAnAvatarIsLoggedAndAnsweredWithNone) {
+  eng::testing::LogCapture log;
+  IFieldObject* none = nullptr;
+  EXPECT_NO_THROW(none = registry->GetAvatar(true));
+  EXPECT_EQ(none, nullptr);
+  EXPECT_TRUE(log.Contains("no opponent avatar", eng::LogType::Error));
+  FieldAvatar* own = registry->CreateAvatar(kOwnId);
+  EXPECT_EQ(registry->GetAvatar(false), own);
+  EXPECT_NO_THROW(none = registry->GetAvatar(true));
+  EXPECT_EQ(none, nullptr);
+}
+
 TEST_F(FieldObjectManagerTest, AMoveToAMissingTileLeavesTheUnitInPlace) {
   FieldPermanent* unit = Summon(1, 2, 2);
   Appear();
@@ -130,6 +142,36 @@ TEST_F(FieldObjectManagerTest, AMoveToAMissingTileLeavesTheUnitInPlace) {
   EXPECT_TRUE(unit->IsState(FieldPermanentState::Warp));
   registry->MovePermanent(77, 1, 3, MoveType::Move);
   EXPECT_TRUE(log.Contains("対象が見つかりません uid:77", eng::LogType::Error));
+}
+
+TEST_F(FieldObjectManagerTest, TwoUnitsSwapOntoEachOthersTilesWithoutHidingEitherOne) {
+  FieldPermanent* first = Summon(1, 2, 2);
+  FieldPermanent* second = Summon(2, 1, 3);
+  ASSERT_TRUE(first && second);
+  Appear();
+  std::vector<FieldPermanentState> secondStates;
+  eng::testing::LogCapture log;
+  // The swap's two moves come one after the other: the first lands where the second still stands.
+  registry->MovePermanent(1, 1, 3, MoveType::Warp);
+  secondStates.push_back(second->GetState());
+  registry->MovePermanent(2, 2, 2, MoveType::Warp);
+  BattleTile& was1 = *world.field->GetTile(2, 2);
+  BattleTile& was2 = *world.field->GetTile(1, 3);
+  EXPECT_EQ(was1.fieldObject(), second);
+  EXPECT_EQ(was2.fieldObject(), first);
+  EXPECT_EQ(was1.ambushFieldObject(), nullptr);
+  EXPECT_EQ(was2.ambushFieldObject(), nullptr);
+  EXPECT_TRUE(first->IsPosition(1, 3));
+  EXPECT_TRUE(second->IsPosition(2, 2));
+  EXPECT_NE(secondStates.front(), FieldPermanentState::AmbushHide) << "the unit about to move is not pushed into hiding";
+  EXPECT_TRUE(first->IsState(FieldPermanentState::Warp));
+  EXPECT_TRUE(second->IsState(FieldPermanentState::Warp));
+  EXPECT_EQ(registry->permanents().size(), 2u);
+  EXPECT_FALSE(log.Contains("", eng::LogType::Error));
+  // Both warp in and settle on their new tiles, visible.
+  world.w.host.Seconds(1.5);
+  EXPECT_EQ(was1.fieldObject(), second);
+  EXPECT_EQ(was2.fieldObject(), first);
 }
 
 TEST_F(FieldObjectManagerTest, StatesOnTheManualClock) {

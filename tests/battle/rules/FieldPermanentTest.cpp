@@ -16,6 +16,8 @@
 #include "battle/rules/TargetCursor.h"
 #include "battle/rules/UnitWorld.h"
 #include "battle/screen/RericTile.h"
+#include "battle/screen/dialogs/BattleCardDetailModel.h"
+#include "features/deck/ICardExtension.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -244,6 +246,32 @@ TEST_F(FieldPermanentTest, ARecordBeforeThePanelIsMadeIsWhatThePanelShows) {
   Appear();
   EXPECT_EQ(unit->GetToughness(), 7);
   EXPECT_EQ(unit->GetPower(), 5);
+}
+
+TEST_F(FieldPermanentTest, ABuffedUnitThatTookDamageShowsTheDamageMarkOnItsFaceAndDetail) {
+  // Printed toughness 2, buffed to a maximum of 5, down to 4 by damage: above the printed number, below its
+  // own maximum.
+  FieldPermanentCreateRequest request = Request(1, 2, 4, SummonFrom::Hand, 1, 4);
+  auto record = std::make_shared<FieldObject>(*request.fieldRequest->fieldObject);
+  record->MaxLife = 5;
+  request.fieldRequest->fieldObject = record;
+  request.status = FieldPermanentStatus(*record, request.fieldRequest->card.get());
+  request.fieldRequest->card->toughness = 2;
+  request.battleCardData = std::make_shared<BattleCardData>(request.fieldRequest->card, BattleCardData::MasterSkills{});
+  FieldPermanent* unit = registry->Create(request);
+  ASSERT_NE(unit, nullptr);
+  Appear();
+  ASSERT_EQ(unit->GetToughness(), 4);
+  EXPECT_EQ(unit->AsCard().GetToughnessMax(), 5);
+  EXPECT_EQ(ICardExtension::GetDiffTypeToughness(unit->AsCard()), StatusDiffType::DAMAGE);
+  const auto detail = BattleCardDetailModel::Build(BattleCardDetailType::FieldYour, *unit);
+  ASSERT_TRUE(detail && detail->mcard);
+  EXPECT_EQ(ICardExtension::GetDiffTypeToughness(*detail->mcard), StatusDiffType::DAMAGE);
+  // Healed back to its maximum it shows the buff.
+  auto healed = std::make_shared<FieldObject>(*record);
+  healed->Life = 5;
+  unit->UpdateFieldObject(healed, false);
+  EXPECT_EQ(ICardExtension::GetDiffTypeToughness(unit->AsCard()), StatusDiffType::BUFF);
 }
 
 TEST_F(FieldPermanentTest, TheCardFaceAnswersFromTheCardDataOrItsDefaults) {

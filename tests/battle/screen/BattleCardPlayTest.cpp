@@ -256,6 +256,33 @@ TEST_F(BattleCardDragTest, AMinionDraggedOntoAFreeTileIsSentAndAwaitsTheServer) 
   EXPECT_TRUE(card->InHand());
 }
 
+TEST_F(BattleCardDragTest, AFlickAfterARefusedPlaySendsNothingOnTheOldTile) {
+  ASSERT_NO_FATAL_FAILURE(Hold(kMinion));
+  w.DragOnto(*card, 2, 2);
+  ASSERT_EQ(w.SentIds().size(), 1u);
+  // The server refuses; the card is back in its slot.
+  card->PlayCancel();
+  w.host.Seconds(0.3);
+  ASSERT_TRUE(card->InHand());
+  ASSERT_TRUE(w.SentIds().empty()) << "the refused play has gone out";
+  // A short flick: the drag starts with its first move past the threshold and ends with no move between.
+  auto* drag = card->view()->GetComponent<kit::gesture::TransformGesture>();
+  ASSERT_NE(drag, nullptr);
+  eng::Touch touch;
+  touch.position = touch.pressPosition = w.BelowBoard();
+  drag->PointerPressed(touch, 1.0);
+  touch.position = w.BelowBoard() + eng::Vector2(0, 15);
+  touch.phase = eng::TouchPhase::Moved;
+  drag->PointerMoved(touch, 1.01);
+  ASSERT_EQ(card->cardState(), BattleCard::State::RemoteByUser);
+  w.host.Frame();
+  touch.phase = eng::TouchPhase::Ended;
+  drag->PointerReleased(touch, false, 1.02);
+  EXPECT_TRUE(w.SentIds().empty()) << "the flick plays nothing on the old tile";
+  EXPECT_EQ(card->cardState(), BattleCard::State::InHand);
+  EXPECT_EQ(card->dropBattleTile.get(), nullptr);
+}
+
 TEST_F(BattleCardDragTest, AReleaseOffTheBoardOrAnOpponentCardSendsNothing) {
   ASSERT_NO_FATAL_FAILURE(Hold(kMinion));
   w.DragFace(*card, w.BelowBoard(), w.BelowBoard() + eng::Vector2(-2000, 0));
@@ -276,6 +303,28 @@ TEST_F(BattleCardDragTest, AReleaseOffTheBoardOrAnOpponentCardSendsNothing) {
   eng::testing::LogCapture log;
   theirs->OnPressed(nullptr);
   EXPECT_TRUE(log.Contains("Press:UnknownCard"));
+}
+
+TEST_F(BattleCardDragTest, ASpellDraggedOverTheBoardOffItsTilesIsPlayedOnTheSpellArea) {
+  ASSERT_NO_FATAL_FAILURE(Hold(kPlayerSpell));
+  // Past the last column's tiles, still over the board.
+  const eng::Vector2 offTiles(w.fieldManager->field()->GetCamera()->WorldToScreenPoint(eng::Vector3(5.8f, 0.0f, 0.0f)));
+  eng::testing::LogCapture log;
+  w.DragFace(*card, w.BelowBoard(), offTiles);
+  EXPECT_TRUE(log.Contains("RaycastHit name=SpellUseArea"));
+  ASSERT_EQ(w.SentIds(), std::vector<MessageHandlerID>{MessageHandlerID::ActiveTurn});
+  const auto sent = w.SentBody<RequesetCardPlay>(0);
+  EXPECT_EQ(sent.UID, 101);
+  EXPECT_EQ(sent.XPos, 0);
+  EXPECT_EQ(sent.YPos, 0);
+  EXPECT_EQ(card->cardState(), BattleCard::State::WaitConnection);
+  // Released off the board, it is not played.
+  card->PlayCancel();
+  w.host.Seconds(0.3);
+  ASSERT_TRUE(w.SentIds().empty());
+  w.DragFace(*card, w.BelowBoard(), w.BelowBoard() + eng::Vector2(-2000, 0));
+  EXPECT_TRUE(w.SentIds().empty());
+  EXPECT_EQ(card->cardState(), BattleCard::State::InHand);
 }
 
 TEST_F(BattleCardDragTest, ASingleSpellOnAnEmptyTileOpensItsTargetChoice) {
@@ -308,6 +357,17 @@ TEST_F(BattleCardDragTest, OnlyAFallingCostOnAShownFacePlaysTheLowCostEffect) {
   card->UpdateHandCardCost(3);
   EXPECT_EQ(card->GetCost(), 3);
   EXPECT_EQ(CardChildOf<FieldEffectPlayer>(*card), nullptr);
+}
+
+TEST_F(BattleCardDragTest, TheFaceBringsItsOwnManaMarkForTheLowCostEffect) {
+  ASSERT_NO_FATAL_FAILURE(Hold(kMinion));
+  CardView* face = card->view()->cardView();
+  ASSERT_NE(face, nullptr);
+  ASSERT_NE(face->m_manaImage.get(), nullptr);
+  card->UpdateHandCardCost(1);
+  FieldEffectPlayer* effect = CardChildOf<FieldEffectPlayer>(*card);
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->refTransform(), &face->m_manaImage->transform());
 }
 
 TEST(BattleCardPlayTest, RefusedOrUnknownReleasesReturnTheCardAndCloseTheChoice) {

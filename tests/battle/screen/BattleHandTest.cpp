@@ -195,6 +195,22 @@ TEST(BattleHandTest, LookupsActOnTheFirstCardOfAUidAndSkipWhatTheHandLacks) {
   EXPECT_EQ(first->view()->transform().parent(), &hand.view()->transform()) << "Remove leaves the view alone";
 }
 
+TEST(BattleHandTest, AKilledCardTakesItsOwnEntryNotItsTwinOfTheSameUid) {
+  CardWorld w;
+  BattleHandPresenter& hand = w.Hand();
+  BattleCard* live = w.Made(w.Request(5));
+  BattleCard* dying = w.Made(w.Request(5));
+  BattleCard* other = w.Made(w.Request(6));
+  ASSERT_TRUE(live && dying && other);
+  hand.Add(std::vector<BattleCard*>{live, dying, other});
+  dying->Kill();
+  w.host.Frame();
+  EXPECT_EQ(hand.GetCards(), (std::vector<BattleCard*>{live, other}));
+  EXPECT_EQ(hand.Find(5), live);
+  hand.Remove(*other);
+  EXPECT_EQ(hand.GetCards(), std::vector<BattleCard*>{live});
+}
+
 TEST(BattleHandTest, TheDrawClipSpinsTwoFullTurnsOnItsWayToItsPlace) {
   CardWorld w;
   eng::SceneObject& object = eng::CreateObject("Drawn", w.hud().uiAnchor, true);

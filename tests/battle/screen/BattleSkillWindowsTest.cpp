@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,7 +14,14 @@
 #include "battle/screen/SkillWorld.h"
 #include "battle/screen/dialogs/BattleActiveSkillPresenter.h"
 #include "battle/screen/dialogs/BattleDialogParts.h"
+#include "battle/rules/Field.h"
 #include "battle/screen/dialogs/BattleSelectTargetPresenter.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/LayerMask.h"
+#include "platform/engine/physics/Physics.h"
+#include "platform/engine/ui/Camera.h"
+#include "platform/engine/ui/gesture/Gesture.h"
 
 namespace skillwindows_test {
 namespace {
@@ -214,6 +222,43 @@ TEST(BattleSkillWindowsTest, AUnitThenTileChoiceAsksTwiceAndSendsTheFirstUnitWit
   EXPECT_EQ(body.Uids, Ints(std::vector<int32_t>{kFoeUid}));
   EXPECT_EQ(body.X, 2);
   EXPECT_EQ(body.Y, 4);
+}
+
+// A relic is chosen on its slot: the choice marks the slot holding a relic its rules take, and the slot's
+// own tap area answers the dialog with the relic's place.
+TEST(BattleSkillWindowsTest, ARelicSlotIsMarkedForARelicChoiceAndATapOnItChoosesTheRelic) {
+  SkillWorld w;
+  FieldPermanent* relic = w.Summon(Tests::kIdolId, 41, 4, 6, true);
+  ASSERT_NE(relic, nullptr);
+  RericTile* slot = w.battle.mapManager->GetRericTile(true, 0);
+  RericTile* empty = w.battle.mapManager->GetRericTile(true, 1);
+  ASSERT_TRUE(slot && empty);
+  slot->SetFieldObject(relic);
+  w.host.Seconds(1.5);
+  auto dialog = w.OpenChoice<BattleSelectTargetPresenter>(SkillWorld::Command(
+      R"({"s":1,"e":true,"x":2,"y":2,"tc":66,"is":{"u":7,"s":)" + std::to_string(Tests::kSmash) + R"(},"p":[],"u":[41]})"));
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(FieldEventSystem::instance() && FieldEventSystem::instance()->Contains(slot)) << "the slot takes part in choices";
+  EXPECT_TRUE(slot->IsSelectTarget());
+  EXPECT_FALSE(empty->IsSelectTarget()) << "an empty slot offers nothing";
+  // The slot's hit area is what a ray from the field camera through it meets first.
+  eng::Camera* camera = w.battle.battleFieldManager->field()->GetCamera();
+  const eng::Vector3 screen = camera->WorldToScreenPoint(slot->transform().position());
+  const auto hits = eng::physics::RaycastAll(camera->ScreenPointToRay(screen), eng::Mathf::Infinity, eng::physics::LayerMask::kEverything);
+  ASSERT_FALSE(hits.empty());
+  const auto nearest = std::min_element(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
+  ASSERT_TRUE(nearest->collider);
+  EXPECT_EQ(nearest->collider->GetComponentInParent<RericTile>(), slot);
+  auto* tap = nearest->collider->GetComponent<kit::gesture::TapGesture>();
+  ASSERT_NE(tap, nullptr) << "the slot takes taps";
+  tap->RaiseTapped();
+  ASSERT_EQ(w.SentIds(), std::vector<MessageHandlerID>{MessageHandlerID::SkillTarget});
+  const auto body = w.SentBody<SkillTargetRequest>(0);
+  EXPECT_EQ(body.X, 4);
+  EXPECT_EQ(body.Y, 6);
+  EXPECT_FALSE(body.Cancel);
+  w.host.Frames(3);
+  EXPECT_FALSE(slot->IsSelectTarget()) << "the choice's end clears the mark";
 }
 
 TEST(BattleSkillWindowsTest, RefusedOrUnmarkedTilesNeitherSendNorClose) {

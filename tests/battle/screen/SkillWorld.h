@@ -3,7 +3,9 @@
 //   skills 300 "Bolt" (single, cost 2, icon 5, range 70 with its picture 3, rules: any unit or avatar, and
 //   tiles), 301 "Quake" (area, cost 1, no range), 302 "Rally" (player, cost 1);
 //   range 70: the one tile two rows ahead, (x, y + 2) for the own side and (x, y - 2) mirrored;
-//   cards 64 "Mage" (unit, skill 300), 66 "Seer" (unit, image 90) and 67 "Flare" (spell, image 90);
+//   303 "Smash" (single, cost 1, no range, rule: a relic of either side);
+//   cards 64 "Mage" (unit, skill 300), 66 "Seer" (unit, image 90), 67 "Flare" (spell, image 90) and 68 "Idol"
+//   (relic, the stand-in relic figure);
 // the HUD on the real field (relic slots at (0, 0) and (4, 6)), a stand-in stand 90 with images and the
 // range picture 3, the battle's select manager, and a counter of the field's target-choice notices.
 
@@ -27,6 +29,8 @@ constexpr int32_t kRally = 302;
 constexpr int32_t kMageId = 64;
 constexpr int32_t kSeerId = 66;
 constexpr int32_t kFlareId = 67;
+constexpr int32_t kSmash = 303;
+constexpr int32_t kIdolId = 68;
 
 // Counts the field event system's skill-choice notices.
 class SkillChoiceCounter : public IFieldObjectEventHandler {
@@ -52,16 +56,20 @@ struct SkillWorld : DetailWorld {
                       {"e1", 31}, {"e2", 32}});
     skills.push_back({{"i", kQuake}, {"n", "Quake"}, {"d", "Quake text"}, {"c", 1}, {"t", 2}});
     skills.push_back({{"i", kRally}, {"n", "Rally"}, {"d", "Rally text"}, {"c", 1}, {"t", 0}});
+    skills.push_back({{"i", kSmash}, {"n", "Smash"}, {"d", "Smash text"}, {"c", 1}, {"t", 1}, {"e1", 33}});
     doc["m_effect_list"].push_back({{"i", 31}, {"to", 41}});
     doc["m_effect_list"].push_back({{"i", 32}, {"to", 42}});
+    doc["m_effect_list"].push_back({{"i", 33}, {"to", 43}});
     doc["m_target_list"] = Json::array({Json{{"i", 41}, {"tl", 3}, {"tt", 8}, {"e", true}},
-                                        Json{{"i", 42}, {"tl", 3}, {"tt", 5}, {"e", true}}});
+                                        Json{{"i", 42}, {"tl", 3}, {"tt", 5}, {"e", true}},
+                                        Json{{"i", 43}, {"tl", 3}, {"tt", 2}, {"e", true}}});
     doc["m_range_list"].push_back({{"i", 70}, {"s", 1}, {"y", 2}, {"s1", 0}, {"a", 3}});
     auto& cards = doc["m_card_list"];
     cards.push_back({{"i", kMageId}, {"n", "Mage"}, {"c", 1}, {"co", 2}, {"to", 2}, {"p", 1}, {"s1", kBolt},
                      {"im", kStandInMinionImage}});
     cards.push_back({{"i", kSeerId}, {"n", "Seer"}, {"c", 1}, {"co", 2}, {"im", 90}});
     cards.push_back({{"i", kFlareId}, {"n", "Flare"}, {"c", 2}, {"co", 2}, {"im", 90}});
+    cards.push_back({{"i", kIdolId}, {"n", "Idol"}, {"c", 3}, {"co", 2}, {"im", kStandInRelicImage}});
     MasterDataManager::SetMasterDataSet(ReadySet(doc));
     auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
     registry.Add(PathUtility::GetCharaStandPrefabPath(90), [](eng::PrefabBuilder& b) {

@@ -15,6 +15,7 @@
 #include "features/entry/ReplayRecordFiles.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/testing/LogCapture.h"
 #include "support/RecordFileBytes.h"
 #include "ui/screens/UIPresenterFactory.h"
 
@@ -187,6 +188,28 @@ TEST(ReplayMatchState, TheReplayPlaysThroughAReplyConnectionFedByTheController) 
   w.Step();
   EXPECT_EQ(controller->released(), 2u);
   EXPECT_TRUE(controller->messageQueue.empty()) << "the connection took both over two frames";
+}
+
+TEST(ReplayMatchState, AMessageThatNothingTakesEndsTheReplayInsteadOfWaitingForEver) {
+  MatchWorld w;
+  std::vector<ResponseMessage> record = PlaybackRecord({1, kStart, 77});
+  record[2].Body = std::vector<uint8_t>{0x90};  // a handler id no part of the battle reads
+  auto entry = PlaybackEntry(Vantor::Tests::RecordFileBytes(record));
+  w.Start(entry);
+  w.Wait(2.2);
+  ASSERT_EQ(w.Now(), static_cast<int>(MatchState::Replay));
+  auto* controller = dynamic_cast<ReplayController*>(w.vm->battleMessageManager()->child());
+  ASSERT_NE(controller, nullptr);
+  w.Wait(0.2);
+  ASSERT_FALSE(controller->failed()) << "the opening messages do not count";
+  ASSERT_FALSE(w.changed.has_value());
+  eng::testing::LogCapture log;
+  w.vm->subscription->NotifyOnMessageWait();
+  ASSERT_TRUE(w.StepUntil([&] { return w.changed.has_value(); }, 60)) << "the replay does not wait for ever";
+  EXPECT_EQ(w.changed->nextSequenceType, SequenceType::Replay);
+  EXPECT_TRUE(controller->failed());
+  EXPECT_TRUE(log.Contains("Replay: the recorded message 3 (handler 77) is taken by nothing; the replay ends",
+                           eng::LogType::Error));
 }
 
 TEST(ReplayMatchState, ARecordFileThatDoesNotDecodeIsDeletedAndTheBrowserOpensAgain) {

@@ -1,5 +1,6 @@
 #include "battle/screen/dialogs/BattleCardDetailModel.h"
 
+#include <optional>
 #include <utility>
 
 #include "battle/rules/BattleCardData.h"
@@ -19,11 +20,14 @@ namespace {
 // toughness. The detail keeps this rather than the unit, which may leave the field while it is open.
 class BattleCardDetailUnitCard : public ForwardedCard {
  public:
-  BattleCardDetailUnitCard(std::shared_ptr<const ICard> card, int32_t power, int32_t toughness)
-      : m_Card(std::move(card)), m_Power(power), m_Toughness(toughness) {}
+  BattleCardDetailUnitCard(std::shared_ptr<const ICard> card, int32_t power, int32_t toughness,
+                           std::optional<int32_t> toughnessMax)
+      : m_Card(std::move(card)), m_Power(power), m_Toughness(toughness), m_ToughnessMax(toughnessMax) {}
 
   int32_t GetPower() const override { return m_Power; }
   int32_t GetToughness() const override { return m_Toughness; }
+  // The unit's maximum HP when its record is known: a buffed unit that took damage shows the damage mark.
+  int32_t GetToughnessMax() const override { return m_ToughnessMax ? *m_ToughnessMax : ForwardedCard::GetToughnessMax(); }
 
  protected:
   const ICard* data() const override { return m_Card.get(); }
@@ -32,6 +36,7 @@ class BattleCardDetailUnitCard : public ForwardedCard {
   std::shared_ptr<const ICard> m_Card;
   int32_t m_Power = 0;
   int32_t m_Toughness = 0;
+  std::optional<int32_t> m_ToughnessMax;
 };
 
 const AffectedSkillEffect* DetailEffectAt(const std::vector<std::optional<AffectedSkillEffect>>& effects, size_t i) {
@@ -109,7 +114,10 @@ std::shared_ptr<BattleCardDetailModel> BattleCardDetailModel::Build(BattleCardDe
   model->uid = model->fieldObject ? model->fieldObject->CardUid : 0;
   std::shared_ptr<const ICard> card = permanent.GetBattleCardData();
   if (!card) card = permanent.GetCard();
-  model->mcard = std::make_shared<BattleCardDetailUnitCard>(std::move(card), permanent.GetPower(), permanent.GetToughness());
+  std::optional<int32_t> toughnessMax;
+  if (model->fieldObject) toughnessMax = model->fieldObject->MaxLife;
+  model->mcard = std::make_shared<BattleCardDetailUnitCard>(std::move(card), permanent.GetPower(), permanent.GetToughness(),
+                                                            toughnessMax);
   model->fieldPermanent = const_cast<FieldPermanent*>(dynamic_cast<const FieldPermanent*>(&permanent));
   model->buffData = model->fieldObject ? BuildBuffData(*model->fieldObject) : std::vector<BattleCardBuffData>{};
   return model;
