@@ -1,6 +1,6 @@
 #pragma once
-// "ad/associate_id": the device's advertising id. The reply's changes are dropped once the sender takes
-// SUCCESS itself.
+// "ad/associate_id": the device's advertising id, masked in every dump of the request. The reply's changes
+// are dropped once the sender takes SUCCESS itself.
 
 #include <cstdint>
 #include <memory>
@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "api/ReplyShapes.h"
+#include "api/SensitiveRequestRecord.h"
 #include "net/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
@@ -16,7 +17,7 @@ namespace Vantor::ConnectionDatas {
 
 class PlayerUpdateDeviceId : public ConnectionBase {
  public:
-  struct RequestData : RequestRecord<RequestData> {
+  struct RequestData : SensitiveRequestRecord<RequestData> {
     std::string ad_id;
     RequestData() = default;
     explicit RequestData(std::string ad_id) : ad_id(std::move(ad_id)) {}

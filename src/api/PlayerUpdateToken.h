@@ -1,5 +1,5 @@
 #pragma once
-// "player/update_token": the device's push-notification token.
+// "player/update_token": the device's push-notification token, masked in every dump of the request.
 
 #include <cstdint>
 #include <memory>
@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "api/ReplyShapes.h"
+#include "api/SensitiveRequestRecord.h"
 #include "net/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
@@ -15,7 +16,7 @@ namespace Vantor::ConnectionDatas {
 
 class PlayerUpdateToken : public ConnectionBase {
  public:
-  struct RequestData : RequestRecord<RequestData> {
+  struct RequestData : SensitiveRequestRecord<RequestData> {
     std::string token;
     RequestData() = default;
     explicit RequestData(std::string token) : token(std::move(token)) {}

@@ -339,6 +339,7 @@ bool ScenarioDriver::AfterFrame() {
   // Before the screens: one that comes up in the frame a sequence begins belongs to that sequence.
   ObserveWholeBattle();
   ObserveCaches();
+  ObserveTakeOver();
   ObserveStory();
   ObserveDraws();
   ObserveTutorialDraws();
@@ -878,8 +879,23 @@ std::string ScenarioDriver::Scrub(std::string text) const {
   for (const ScenarioStep& step : options_.steps)
     if (!step.secret.empty()) cut(step.text, step.secret);
   for (const auto& [key, value] : options_.secrets) cut(value, key);
+  std::map<std::string, std::string> takeOver = takeOverValues_;
+  AddTakeOverValues(takeOver);
+  for (const auto& [value, key] : takeOver) cut(value, key);
   return text;
 }
+
+void ScenarioDriver::AddTakeOverValues(std::map<std::string, std::string>& values) {
+  const auto players = PlayerDataManager::GetPlayerDataSet();
+  const auto& info = players ? players->take_over_info : nullptr;
+  if (!info) return;
+  // Shorter texts would cut ordinary words and numbers out of the report.
+  constexpr size_t kShortest = 3;
+  if (info->id && info->id->size() >= kShortest) values.emplace(*info->id, "takeOverId");
+  if (info->pw && info->pw->size() >= kShortest) values.emplace(*info->pw, "takeOverPassword");
+}
+
+void ScenarioDriver::ObserveTakeOver() { AddTakeOverValues(takeOverValues_); }
 
 void ScenarioDriver::DriveTitle(IUIPresenter& title) {
   if (taps_ >= 2 || tapReleaseFrame_ >= 0 || lastTitleState_ != kTitleWaitTap) return;

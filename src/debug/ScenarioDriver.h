@@ -171,7 +171,7 @@ class ScenarioDriver {
   bool StartBattleStep(const ScenarioStep& step);
   // One pointer event through the input queue.
   void Pointer(int type, eng::Vector2 at);
-  // Cuts the values of the script's secrets and of every fixture out of a text.
+  // Cuts the values of the script's secrets, of every fixture and of every take-over pair seen out of a text.
   std::string Scrub(std::string text) const;
   // Answers the download question and follows the download's progress screen.
   void DriveDownload(IUIPresenter& presenter, bool selecting);
@@ -257,6 +257,10 @@ class ScenarioDriver {
   std::string StoryLines() const;
   // Notes the story and battle caches while they stand (the next sequence takes them once).
   void ObserveCaches();
+  // Keeps every take-over pair the player data set has held during the run, so a failure's report cuts it too.
+  void ObserveTakeOver();
+  // The current player data set's take-over id and password (when long enough to cut), to their placeholders.
+  static void AddTakeOverValues(std::map<std::string, std::string>& values);
   // Notes the gift, mission and friend badge counts of the home screen up, each time one of them changes.
   void ObserveBadges();
   // The social road's line: each badge's counts in the order they changed.
@@ -285,6 +289,7 @@ class ScenarioDriver {
   int lastSequenceType_ = -1;
   const void* titleInstance_ = nullptr;
   std::vector<int> titleStates_;    // every change, across title instances
+  std::map<std::string, std::string> takeOverValues_;  // a take-over id or password seen, to its placeholder
   std::set<int> instanceStates_;    // the states of the current title instance
   std::set<int> routeStates_;       // the states of the title instance that handed over to Home
   int lastTitleState_ = -1;

@@ -304,6 +304,8 @@ TEST(AccountRecordParams, TheDumpOfEveryPersonalRequestShowsOnlyKeys) {
       {firstName, R"({"step":"***","name":"***"})"},
       {tutorial, R"({"step":"***","name":"***"})"},
       {std::make_shared<RuziRegistry::RequestData>("secret-ruzi"), R"({"ruzi_id":"***"})"},
+      {std::make_shared<PlayerUpdateToken::RequestData>("secret-push-token"), R"({"token":"***"})"},
+      {std::make_shared<PlayerUpdateDeviceId::RequestData>("secret-ad-id"), R"({"ad_id":"***"})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dump);

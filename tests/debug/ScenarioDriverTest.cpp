@@ -13,6 +13,8 @@
 #include "battle/direction/DirectionPlayerData.h"
 #include "battle/direction/DirectionScript.h"
 #include "battle/direction/Interpreter.h"
+#include "data/player/PlayerDataManager.h"
+#include "data/player/PlayerDataSet.h"
 #include "debug/ScenarioDriver.h"
 #include "platform/ui/UiFixture.h"
 #include "ui/view/ViewBase.h"
@@ -302,6 +304,37 @@ TEST(ScenarioDriverTest, AFailureReportHoldsNoFixtureValueThatNoStepTyped) {
   const std::string summary = driver.Summary();
   EXPECT_EQ(summary.find("TK4455667788"), std::string::npos) << summary;
   EXPECT_NE(summary.find("shows <takeOverId> and no more"), std::string::npos) << summary;
+  std::filesystem::remove_all(options.outDir);
+}
+
+// A take-over pair made during the run (issued, then issued anew) is no fixture; neither pair reaches the report.
+TEST(ScenarioDriverTest, AFailureReportHoldsNoTakeOverPairTheRunMade) {
+  eng::testing::Host host;
+  ScenarioOptions options;
+  options.outDir = FreshDir("takeover");
+  options.budgetSeconds = 0.2;
+  ScenarioDriver driver(host.engine(), options);
+  Vantor::PlayerDataManager::Create();
+  const auto Issue = [](const char* id, const char* pw) {
+    auto players = std::make_shared<PlayerData::PlayerDataSet>();
+    players->take_over_info = std::make_shared<PlayerData::TakeOverInfo>();
+    players->take_over_info->id = id;
+    players->take_over_info->pw = pw;
+    Vantor::PlayerDataManager::SetPlayerDataSet(players);
+  };
+  Issue("9100000042", "nw0042");
+  host.Frame();
+  driver.AfterFrame();
+  Issue("9100000043", "regen-pw-77");
+  eng::Log::Error("the take-over screen shows 9100000042 / nw0042, then 9100000043 / regen-pw-77");
+  while (!driver.AfterFrame()) host.Frame();
+  EXPECT_FALSE(driver.succeeded());
+  const std::string summary = driver.Summary();
+  Vantor::PlayerDataManager::SetPlayerDataSet(nullptr);
+  for (const char* secret : {"9100000042", "nw0042", "9100000043", "regen-pw-77"})
+    EXPECT_EQ(summary.find(secret), std::string::npos) << secret << "\n" << summary;
+  EXPECT_NE(summary.find("<takeOverId> / <takeOverPassword>, then <takeOverId> / <takeOverPassword>"), std::string::npos)
+      << summary;
   std::filesystem::remove_all(options.outDir);
 }
 

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <set>
@@ -619,7 +622,7 @@ const std::vector<Registered>& Table() {
         Entry<::Vantor::ConnectionDatas::RPCParameter::ResponseData>("Vantor.ConnectionDatas.RPCParameter.ResponseData", K::Record),
         Entry<::Vantor::ConnectionDatas::SendSMSVerification::ResponseData>("Vantor.ConnectionDatas.SendSMSVerification.ResponseData", K::Record),
         Entry<::Vantor::ConnectionDatas::SendSMSVerification::Result>("Vantor.ConnectionDatas.SendSMSVerification.Result", K::Record),
-        Entry<::Vantor::ServerConstDefine>("Vantor.ConnectionDatas.ServerConstDefine", K::Record),
+        Entry<::Vantor::ConnectionDatas::ServerConstDefine>("Vantor.ConnectionDatas.ServerConstDefine", K::Record),
         Entry<::Vantor::ConnectionDatas::ShopCrystalList::ProductData>("Vantor.ConnectionDatas.ShopCrystalList.ProductData", K::Record),
         Entry<::Vantor::ConnectionDatas::ShopCrystalList::ResponseData>("Vantor.ConnectionDatas.ShopCrystalList.ResponseData", K::Record),
         Entry<::Vantor::ConnectionDatas::ShopCrystalList::Result>("Vantor.ConnectionDatas.ShopCrystalList.Result", K::Record),
@@ -696,8 +699,8 @@ const std::vector<Registered>& Table() {
         Entry<::Vantor::SkillTargetRequest>("Vantor.SkillTargetRequest", K::Record),
         Entry<::Vantor::SvCall>("Vantor.SvCall", K::Record),
         Entry<::Vantor::SyncValues>("Vantor.SyncValues", K::Record),
-        Entry<::Vantor::ConnectionDatas::GiftCode::ResponseData>("GiftCode.ResponseData", K::Record),
-        Entry<::Vantor::ConnectionDatas::GiftCode::Result>("GiftCode.Result", K::Record),
+        Entry<::GiftCode::ResponseData>("GiftCode.ResponseData", K::Record),
+        Entry<::GiftCode::Result>("GiftCode.Result", K::Record),
         Entry<::MasterData::MActionLimit>("MasterData.MActionLimit", K::Record),
         Entry<::MasterData::MArea>("MasterData.MArea", K::Record),
         Entry<::MasterData::MasterDataSet>("MasterData.MasterDataSet", K::Record),
@@ -835,8 +838,8 @@ const std::vector<Registered>& Table() {
         Entry<::PlayerData::TTutorial>("PlayerData.TTutorial", K::Record),
         Entry<::PlayerData::TWecStatus>("PlayerData.TWecStatus", K::Record),
         Entry<::PlayerData::UpdatedMission>("PlayerData.UpdatedMission", K::Record),
-        Entry<::Vantor::ConnectionDatas::SDKInvite::ResponseData>("SDKInvite.ResponseData", K::Record),
-        Entry<::Vantor::ConnectionDatas::SDKInvite::Result>("SDKInvite.Result", K::Record),
+        Entry<::SDKInvite::ResponseData>("SDKInvite.ResponseData", K::Record),
+        Entry<::SDKInvite::Result>("SDKInvite.Result", K::Record),
     };
     return table;
 }
@@ -883,6 +886,33 @@ TEST(RegisteredTypes, TheGameRegistersExactlyTheTable) {
     }
     EXPECT_EQ(rows, registered.size()) << "a type is listed twice";
     EXPECT_EQ(registered.size(), table.size());
+}
+
+// A type's full name in the code, each "::" written "."; a template instance (a record shaped as another's)
+// has no name of its own and gives none.
+std::optional<std::string> CodeName(const std::type_index& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                      std::free);
+    if (status != 0 || !demangled) return std::nullopt;
+    std::string name = demangled.get();
+    if (name.find('<') != std::string::npos) return std::nullopt;
+    for (size_t at = 0; (at = name.find("::", at)) != std::string::npos;) name.replace(at, 2, ".");
+    return name;
+}
+
+// The table's names are the code's: a record, enumeration or union stands in the namespace and under the
+// outer record the table names, not in one the code happened to choose.
+TEST(RegisteredTypes, EachNamedTypeStandsUnderItsTableName) {
+    size_t checked = 0;
+    for (const Registered& row : Table()) {
+        if (row.kind == K::Array || row.kind == K::List) continue;
+        const std::optional<std::string> name = CodeName(row.type);
+        if (!name) continue;
+        ++checked;
+        EXPECT_EQ(*name, row.name);
+    }
+    EXPECT_GT(checked, 300u);
 }
 
 // Types next to registered ones that the registry does not answer: an array of a record kept only as a

@@ -86,10 +86,10 @@ class BattleResult : public ConnectionBase {
    public:
     int32_t battle_mode = 0;  // the finished battle's BattleType: 2 room form, 8 weekend challenge form
     int32_t result = 0;       // 1 won, anything else lost
-    int32_t before_player_point = 0;
-    int32_t player_point = 0;  // the change by this battle
-    int32_t before_rating_point = 0;
-    int32_t rating_point = 0;  // the change by this battle
+    std::optional<int32_t> before_player_point;  // none when the reply leaves it out
+    int32_t player_point = 0;                    // the change by this battle
+    std::optional<int32_t> before_rating_point;  // none when the reply leaves it out
+    int32_t rating_point = 0;                    // the change by this battle
     int32_t battle_count = 0;
     int32_t win_streak_count = 0;
     int32_t before_m_rank_id = 0;

@@ -139,7 +139,7 @@ void BattleMessageManager::Reconnection() {
     PublishClose();
     return;
   }
-  m_BattleServer->ReConnect(m_Endpoint->reconnection() + "/" + *player->SessionId);
+  m_BattleServer->ReConnect(m_Endpoint->reconnection() + "/" + Korvet::Network::URL::Escape(*player->SessionId));
   m_BattleServer->SetListener(m_BattleMessageEventHandler.get());
 }
 
@@ -197,7 +197,7 @@ void BattleMessageManager::OnConnectionToBattleServer(const BattleServerEndpoint
   // session id, so it is never logged.
   const std::string base = message.Endpoint.value_or("");
   const std::string session = message.SessionId.value_or("");
-  const std::string url = BattleEndpoint(base).join() + "/" + session;
+  const std::string url = BattleEndpoint(base).join() + "/" + Korvet::Network::URL::Escape(session);
   if (base.empty() || session.empty() ||
       !IsBattleUrlAllowed(url, BattleConnectionSettings::Current().AllowPlainLoopback)) {
     Debug::LogError("[BattleMessageManager] RequestConnectBattleServer refused: only wss, or ws to a loopback host");

@@ -420,7 +420,8 @@ void BattleStatePlay::EnterPlay() {
       Debug::Log("  == SvCallID SyncCountDown ==");
       const int64_t endTime = *call->Arg(0);
       if (battleDataManager && battleDataManager->IsPlayerActive()) {
-        if (timer) timer->SetTimer(static_cast<int32_t>(endTime), true);
+        // The server's timestamp whole: 32 bits end in 2038.
+        if (timer) timer->SetTimer(endTime, true);
       } else if (BattlePlayerPresenter* opponent = controller ? controller->opponentPresenter : nullptr) {
         opponent->SetOpponentTimer(true, endTime);
       }

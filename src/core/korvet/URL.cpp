@@ -1,5 +1,7 @@
 #include "core/korvet/URL.h"
 
+#include "platform/services/web/WebEncoding.h"
+
 namespace Korvet::Network {
 
 URL URL::Create(std::string scheme, std::string host, std::string port, std::string path,
@@ -24,23 +26,6 @@ std::string URL::CreateString() const {
   return out;
 }
 
-std::string URL::Escape(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size());
-  for (char ch : text) {
-    auto c = static_cast<unsigned char>(ch);
-    bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                      c == '.' || c == '_' || c == '~';
-    if (unreserved) {
-      out += ch;
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0x0F];
-    }
-  }
-  return out;
-}
+std::string URL::Escape(std::string_view text) { return plat::web::PercentEncode(text); }
 
 }  // namespace Korvet::Network

@@ -17,7 +17,7 @@ class URL {
   std::string CreateString() const;
 
   // RFC 3986 percent-encoding of every byte but the unreserved characters (A-Z a-z 0-9 - . _ ~), so a
-  // value cannot add fields or path levels.
+  // value cannot add fields or path levels (plat::web::PercentEncode, the client's one encoding of URL values).
   static std::string Escape(std::string_view text);
 
   std::string Scheme;

@@ -8,7 +8,8 @@
 namespace Korvet {
 
 bool nsBrowser::ValidateURL(const std::string& url) {
-  return url.starts_with("http://") || url.starts_with("https://");
+  // Plain http only to a loopback host, as every other connection of the client.
+  return (url.starts_with("http://") || url.starts_with("https://")) && plat::device::Browser::IsAllowed(url);
 }
 
 bool nsBrowser::ValidateParam(const std::string& param) {

@@ -13,7 +13,7 @@ namespace Korvet {
 
 class nsBrowser {
  public:
-  // Begins with "http://" or "https://".
+  // Begins with "https://", or with "http://" to a loopback host (the client's network rule).
   static bool ValidateURL(const std::string& url);
   // Whether a query parameter may be appended as it is.
   static bool ValidateParam(const std::string& param);

@@ -9,7 +9,8 @@
 #include "net/msgpack/Formatters.h"
 #include "net/msgpack/GeneratedResolver.h"
 
-namespace Vantor {
+// In the namespace of the server's records, as the server's record table names it.
+namespace Vantor::ConnectionDatas {
 
 struct ServerConstDefine {
   int32_t max_deck_card = 0;
@@ -48,6 +49,13 @@ struct ServerConstDefine {
 };
 
 using ServerConstDefineFormatter = MessagePack::RecordFormatter<ServerConstDefine>;
+
+}  // namespace Vantor::ConnectionDatas
+
+namespace Vantor {
+
+using ConnectionDatas::ServerConstDefine;
+using ConnectionDatas::ServerConstDefineFormatter;
 
 // The registry row of the record, for the results that carry it.
 std::vector<FormatterRow> ServerConstDefineFormatterRows();

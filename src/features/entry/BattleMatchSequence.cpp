@@ -337,46 +337,52 @@ void BattleMatchSequence::SendStart(std::shared_ptr<typename Record::RequestData
   http->WWW(std::move(record));
 }
 
+namespace {
+
+template <class Record>
+BattleMatchSequence::StartReply ReadStartAs(HKWWW& reply, const char* method) {
+  BattleMatchSequence::StartReply out;
+  const auto response = ReadReply<typename Record::ResponseData>(reply, method);
+  const auto& result = response ? response->result : nullptr;
+  if (!result) return out;
+  out.read = true;
+  out.endpoint = result->endpoint;
+  out.token = result->token;
+  if constexpr (requires { result->penalty_locked; }) out.penaltyLocked = result->penalty_locked;
+  if constexpr (requires { result->out_of_term; }) out.outOfTerm = result->out_of_term;
+  return out;
+}
+
+}  // namespace
+
+BattleMatchSequence::StartReply BattleMatchSequence::ReadStartReply(State mode, HKWWW& reply) {
+  switch (mode) {
+    case State::Rank: return ReadStartAs<BattleRankMatch>(reply, "battle/rank_match");
+    case State::Story: return ReadStartAs<BattleStory>(reply, "battle/story");
+    case State::WeekEndChallenge: return ReadStartAs<BattleWec>(reply, "battle/wec");
+    case State::Practice: return ReadStartAs<BattlePractice>(reply, "battle/practice");
+    case State::Puzzle: return ReadStartAs<BattlePuzzle>(reply, "battle/puzzle");
+    default: return ReadStartAs<ConnectionDatas::BattleFreeMatch>(reply, "battle/free_match");
+  }
+}
+
 void BattleMatchSequence::OnStartReply(State mode, HKWWW& reply, ResponseStatus status,
                                        const NodeRef<BattleMessageManager>& manager) {
-  switch (mode) {
-    case State::Rank: {
-      const auto response = ReadReply<BattleRankMatch::ResponseData>(reply, "battle/rank_match");
-      const auto result = response ? response->result : nullptr;
-      if (result && result->penalty_locked) {
-        Steps().SetState(MatchStep(State::PenaltyLock), true);
-        return;
-      }
-      ConnectMatching(reply, status, manager, result ? result->endpoint : std::nullopt,
-                      result ? result->token : std::nullopt);
-      return;
-    }
-    case State::Story:
-    case State::WeekEndChallenge: {
-      const bool story = mode == State::Story;
-      const auto response = ReadReply<BattleStory::ResponseData>(reply, story ? "battle/story" : "battle/wec");
-      const auto result = response ? response->result : nullptr;
-      if (result && result->out_of_term) {
-        if (story) {
-          DialogThenHome(UI::T::_("Event_Title"), UI::T::_("Event_OutOfTerm"), "");
-        } else {
-          ExitAndRelease();
-          DialogThenHome("", UI::T::_("BattleMatch_OutDateError_Message"), "");
-        }
-        return;
-      }
-      ConnectMatching(reply, status, manager, result ? result->endpoint : std::nullopt,
-                      result ? result->token : std::nullopt);
-      return;
-    }
-    default: {
-      const auto response = ReadReply<ConnectionDatas::BattleFreeMatch::ResponseData>(reply, "battle start");
-      const auto result = response ? response->result : nullptr;
-      ConnectMatching(reply, status, manager, result ? result->endpoint : std::nullopt,
-                      result ? result->token : std::nullopt);
-      return;
-    }
+  const StartReply start = ReadStartReply(mode, reply);
+  if (mode == State::Rank && start.penaltyLocked) {
+    Steps().SetState(MatchStep(State::PenaltyLock), true);
+    return;
   }
+  if ((mode == State::Story || mode == State::WeekEndChallenge) && start.outOfTerm) {
+    if (mode == State::Story) {
+      DialogThenHome(UI::T::_("Event_Title"), UI::T::_("Event_OutOfTerm"), "");
+    } else {
+      ExitAndRelease();
+      DialogThenHome("", UI::T::_("BattleMatch_OutDateError_Message"), "");
+    }
+    return;
+  }
+  ConnectMatching(reply, status, manager, start.endpoint, start.token);
 }
 
 void BattleMatchSequence::ConnectMatching(HKWWW& reply, ResponseStatus status, const NodeRef<BattleMessageManager>& manager,

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "battle/flow/BattleMessageData.h"
@@ -54,6 +55,18 @@ class BattleMatchSequence : public SequenceBase {
   void SetupBattleResource(int32_t battleResourceId);
   // Where a cancelled matching returns to.
   SequenceType GetCancelSequence();
+
+  // What the sequence takes from a battle start reply.
+  struct StartReply {
+    bool read = false;  // the reply was read through the record of its request
+    std::optional<std::string> endpoint;
+    std::optional<std::string> token;
+    bool penaltyLocked = false;  // a rank match's
+    bool outOfTerm = false;      // a story battle's or a weekend challenge's
+  };
+  // The start reply of a mode, read through that mode's own record (the one its request was sent as), so
+  // a reply the connection layer already decoded is found as it is.
+  static StartReply ReadStartReply(State mode, HKWWW& reply);
 
   // The matching screen (Battle_Match) while it is up.
   UIPresenterRef matchPresenter;

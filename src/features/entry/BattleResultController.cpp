@@ -87,9 +87,13 @@ void BattleResultController::Fill(const BattleResult::Result& result) {
   const auto player = PlayerDataManager::PlayerDataSet();
   const auto tPlayer = player ? player->t_player : nullptr;
   model.m_IsWin = result.result == 1;
-  model.m_PlayerPoint = tPlayer ? tPlayer->player_point : 0;
+  // The points after the battle are the reply's own: its points before it and its change. Only a reply
+  // without them leaves the player record's, which holds the points once the reply's changes are merged.
+  model.m_PlayerPoint = result.before_player_point ? *result.before_player_point + result.player_point
+                                                   : (tPlayer ? tPlayer->player_point : 0);
   model.m_PlayerPointDelta = result.player_point;
-  model.m_RatingPoint = tPlayer ? tPlayer->rating_point : 0;
+  model.m_RatingPoint = result.before_rating_point ? *result.before_rating_point + result.rating_point
+                                                   : (tPlayer ? tPlayer->rating_point : 0);
   model.m_RatingPointDelta = result.rating_point;
   model.m_CurrentRank = result.before_m_rank_id;
   model.m_Rank = result.after_m_rank_id;

@@ -177,6 +177,23 @@ TEST_F(BattleMessageManagerTest, ConnectionsUseTheirUrlsAndTheHandlerAsListener)
     EXPECT_EQ(m->battleDataManager()->tPlayerId(), kPlayer);
 }
 
+// A session id is one path segment on every road into a battle: "/", "?", "%" and a space in it can neither
+// add path levels nor start a query.
+TEST_F(BattleMessageManagerTest, EverySessionIdIsPercentEncodedIntoItsPath) {
+    const std::string session = "a/b?c=%41 d#e";
+    const std::string encoded = "a%2Fb%3Fc%3D%2541%20d%23e";
+    Remote(false);
+    auto m = Make();
+    m->Reversion("wss://other.example.com/", session);
+    EXPECT_EQ(connection().connects.back(), "wss://other.example.com/reversion/" + encoded);
+    m->battleDataManager()->UpdateRoom(RoomWith(kPlayer, session));
+    m->Reconnection();
+    EXPECT_EQ(connection().reconnects, (std::vector<std::string>{"wss://other.example.com/reconnection/" + encoded}));
+    connection().Deliver(Move("ws://127.0.0.1:9100/", session));
+    ASSERT_EQ(builder->built.size(), 2u);
+    EXPECT_EQ(connection().reconnects, (std::vector<std::string>{"ws://127.0.0.1:9100/join/" + encoded}));
+}
+
 TEST_F(BattleMessageManagerTest, ReconnectionWithoutALocalRoomPlayerConnectsNothingAndCloses) {
     Remote(false);
     for (std::optional<std::string> session : {std::optional<std::string>(), std::optional<std::string>("")}) {

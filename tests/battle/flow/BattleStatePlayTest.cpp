@@ -446,6 +446,16 @@ TEST_F(BattleStatePlayTest, SyncCountDownShowsTheOpponentGaugeInTheOpponentsTurn
   EXPECT_EQ(opponentPanel.calls.size(), 1u);
 }
 
+TEST_F(BattleStatePlayTest, ACountDownEndingAfter2038KeepsItsWholeTimestamp) {
+  Start();
+  data.UpdatePlayerActive(kRulesOwn);
+  // 2039-09-20: past the last second a signed 32-bit count holds.
+  const int64_t end = 2200000000;
+  Push(Message(SvCallID::SyncCountDown, {end}, {}, 11));
+  ASSERT_TRUE(RunUntil([&] { return Hp() == 11; }));
+  EXPECT_EQ(timer.endTime, end);
+}
+
 TEST_F(BattleStatePlayTest, RefusedSummonsCancelEveryCardAndDropTheMessage) {
   Start();
   for (int uid : {1, 2, 3}) cards->cards[uid] = MakeNode<CountingCard>(*world.root, nullptr);

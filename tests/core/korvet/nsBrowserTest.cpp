@@ -18,7 +18,7 @@ class BrowserTest : public ::testing::Test {
   eng::testing::Host host;
 };
 
-TEST_F(BrowserTest, OnlyHttpAndHttpsAreOpened) {
+TEST_F(BrowserTest, OnlyHttpsAndHttpToLoopbackAreOpened) {
   struct Case {
     const char* url;
     bool opened;
@@ -27,6 +27,8 @@ TEST_F(BrowserTest, OnlyHttpAndHttpsAreOpened) {
       {"https://example.com/news", true}, {"http://127.0.0.1/a", true}, {"ftp://a", false},
       {"javascript:x", false},            {"file:x", false},            {"HTTPS://a", false},
       {"httpx://a", false},               {"", false},
+      // Plain http leaves the device only in the clear: refused unless it stays on the device.
+      {"http://example.com/news", false}, {"http://localhost:8080/a", true}, {"http://127.0.0.1.example.com/", false},
   };
   for (const Case& c : cases) {
     opened().clear();

@@ -64,6 +64,49 @@ TEST(BattleMatchSequenceTest, EachTypesRequestLeavesOnlyAfterTwoSecondsOnTheMatc
   }
 }
 
+// A start reply already decoded through its request's record (as the connection layer decodes a reply that
+// changes player data), with that mode's own flag set.
+template <class Record>
+HKWWW DecodedStartReply() {
+  typename Record::ResponseData data;
+  data.result = std::make_shared<typename Record::Result>();
+  data.result->endpoint = kEndpoint;
+  data.result->token = "TOKEN";
+  if constexpr (requires { data.result->out_of_term; }) data.result->out_of_term = true;
+  if constexpr (requires { data.result->penalty_locked; }) data.result->penalty_locked = true;
+  HKWWW reply = HKWWW::CreateDebugData(data);
+  Record().GetData(reply);
+  return reply;
+}
+
+// Each mode's reply is read through the record its request went as: the practice and puzzle replies not as
+// the free battle's, the weekend challenge's not as the story battle's.
+TEST(BattleMatchSequenceTest, EachStartReplyIsReadThroughItsOwnRecord) {
+  MatchWorld w;
+  struct Case {
+    const char* what;
+    MatchState mode;
+    HKWWW reply;
+    bool flagged;  // the mode's own flag (out of term, penalty lock) reads true
+  };
+  Case cases[] = {
+      {"free", MatchState::Free, DecodedStartReply<ConnectionDatas::BattleFreeMatch>(), false},
+      {"practice", MatchState::Practice, DecodedStartReply<BattlePractice>(), false},
+      {"puzzle", MatchState::Puzzle, DecodedStartReply<BattlePuzzle>(), false},
+      {"rank", MatchState::Rank, DecodedStartReply<BattleRankMatch>(), true},
+      {"story", MatchState::Story, DecodedStartReply<BattleStory>(), true},
+      {"weekend challenge", MatchState::WeekEndChallenge, DecodedStartReply<BattleWec>(), true},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const BattleMatchSequence::StartReply start = BattleMatchSequence::ReadStartReply(c.mode, c.reply);
+    EXPECT_TRUE(start.read);
+    EXPECT_EQ(start.endpoint, std::optional<std::string>(kEndpoint));
+    EXPECT_EQ(start.token, std::optional<std::string>("TOKEN"));
+    EXPECT_EQ(start.penaltyLocked || start.outOfTerm, c.flagged);
+  }
+}
+
 TEST(BattleMatchSequenceTest, ABrokenDeckShowsTheRulesToastAndGoesHomeWithoutARequest) {
   struct Case {
     const char* name;

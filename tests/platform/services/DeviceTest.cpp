@@ -11,7 +11,8 @@ TEST(Browser, OpensOnlyHttpAndHttps) {
   eng::testing::Host host;
   auto& device = host.device();
   const char* refused[] = {"ftp://example.com/a", "file:///etc/passwd", "javascript:alert(1)", "JavaScript:x",
-                           "https://example.com/a b", "https://example.com/\nx", "example.com", ""};
+                           "https://example.com/a b", "https://example.com/\nx", "example.com", "",
+                           "http://example.com/plain", "HTTP://store.example/x"};
   for (const char* url : refused) {
     SCOPED_TRACE(url);
     EXPECT_FALSE(Browser::Open(url));

@@ -108,7 +108,7 @@ TEST(StoreClient, APendingPurchaseIsReportedAgainUntilConfirmedAcrossRestarts) {
   again.Initialize(second, Crystals());
   host.Frame();
   EXPECT_EQ(second.events, (std::vector<std::string>{"init", "purchase crystal.60 " + kept.transactionId}));
-  again.ConfirmPendingPurchase("crystal.60");
+  again.ConfirmPendingPurchase("crystal.60", kept.transactionId);
   EXPECT_TRUE(SimulatedStore::Current().Pending().empty());
 
   Listener third;

@@ -128,7 +128,7 @@ std::optional<bool> FetchShopCrystalPurchase::TakeResult(NodeRef<FetchShopCrysta
   if (!node) return false;
   if (!node->IsSucceed() && !node->IsFailed()) return std::nullopt;
   const bool succeeded = node->IsSucceed();
-  if ((succeeded || node->IsPaymentConflict()) && purchaser) purchaser->CompletePurchase(node->paymentPostData.product_id);
+  if ((succeeded || node->IsPaymentConflict()) && purchaser) purchaser->CompletePurchase(node->paymentPostData);
   node->Kill();
   post.Reset();
   return succeeded;

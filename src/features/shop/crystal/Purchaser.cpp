@@ -39,13 +39,13 @@ const std::vector<plat::iap::Product>* Purchaser::GetProductCollection() const {
   return &storeController->products();
 }
 
-void Purchaser::CompletePurchase(const std::string& productId) {
+void Purchaser::CompletePurchase(const PaymentPostData& paid) {
   if (!IsInitialized()) {
     Debug::LogError("Purchaser: the store is not initialised, nothing to confirm");
     return;
   }
-  Debug::Log("Purchaser: confirm pending purchase " + productId);
-  storeController->ConfirmPendingPurchase(productId);
+  Debug::Log("Purchaser: confirm pending purchase " + paid.product_id);
+  storeController->ConfirmPendingPurchase(paid.product_id, paid.transaction_id);
 }
 
 std::string Purchaser::InitFailedMessage(InitializationFailureReason reason) {

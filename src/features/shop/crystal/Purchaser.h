@@ -43,8 +43,9 @@ class Purchaser : public NUIBehaviour, private plat::iap::StoreListener {
   bool IsInitialized() const { return storeController != nullptr && storeExtensionProvider != nullptr; }
   // None (after an error line) before initialisation.
   const std::vector<plat::iap::Product>* GetProductCollection() const;
-  // Tells the store client the product's pending purchase is delivered.
-  void CompletePurchase(const std::string& productId);
+  // Tells the store client that this purchase, by its own transaction, is delivered; another pending purchase
+  // of the same product is left pending.
+  void CompletePurchase(const PaymentPostData& paid);
 
   // The message of an initialisation failure and of a purchase failure's reason.
   static std::string InitFailedMessage(plat::iap::InitializationFailureReason reason);

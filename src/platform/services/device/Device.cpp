@@ -154,7 +154,8 @@ std::string Clipboard::GetText() { return DeviceService::Current().backend().Cli
 
 bool Browser::IsAllowed(const std::string& url) {
   auto parts = web::ParseUrl(url);
-  if (!parts || (parts->scheme != "http" && parts->scheme != "https")) return false;
+  // The network rule: plain http only to a loopback host.
+  if (!parts || (parts->scheme != "https" && !(parts->scheme == "http" && web::IsLoopbackHost(parts->host)))) return false;
   for (unsigned char c : url)
     if (c < 0x20 || c == 0x7f || c == ' ') return false;
   return true;
@@ -163,7 +164,7 @@ bool Browser::IsAllowed(const std::string& url) {
 bool Browser::Open(const std::string& url) {
   if (!IsAllowed(url)) {
     // The URL itself may carry a token or odd bytes: not logged.
-    eng::Log::Warning("Browser refused a URL that is not http or https");
+    eng::Log::Warning("Browser refused a URL that is not https (or http to a loopback host)");
     return false;
   }
   DeviceService::Current().backend().OpenBrowser(url);

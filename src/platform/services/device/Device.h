@@ -93,7 +93,7 @@ class Clipboard {
 
 class Browser {
  public:
-  // Only http and https URLs; others are refused with a warning (false).
+  // Only https URLs, and http ones to a loopback host; others are refused with a warning (false).
   static bool Open(const std::string& url);
   // The check alone.
   static bool IsAllowed(const std::string& url);

@@ -123,7 +123,8 @@ void StoreClient::Report(const PendingPurchase& purchase) {
   product->transactionID = purchase.transactionId;
   product->receipt = purchase.receipt;
   const Product reported = *product;
-  if (listener_->ProcessPurchase(reported) == PurchaseProcessingResult::Complete) ConfirmPendingPurchase(purchase.productId);
+  if (listener_->ProcessPurchase(reported) == PurchaseProcessingResult::Complete)
+    ConfirmPendingPurchase(purchase.productId, purchase.transactionId);
 }
 
 void StoreClient::InitiatePurchase(const std::string& productId) {
@@ -165,15 +166,17 @@ void StoreClient::InitiatePurchase(const std::string& productId) {
   });
 }
 
-void StoreClient::ConfirmPendingPurchase(const std::string& productId) {
+void StoreClient::ConfirmPendingPurchase(const std::string& productId, const std::string& transactionId) {
   SimulatedStore& store = SimulatedStore::Current();
   auto pending = store.Pending();
-  auto it = std::find_if(pending.begin(), pending.end(), [&](const PendingPurchase& p) { return p.productId == productId; });
+  auto it = std::find_if(pending.begin(), pending.end(), [&](const PendingPurchase& p) {
+    return p.productId == productId && p.transactionId == transactionId;
+  });
   if (it != pending.end()) {
     pending.erase(it);
     store.SetPending(pending);
   }
-  if (Product* product = Find(productId)) {
+  if (Product* product = Find(productId); product && product->transactionID == transactionId) {
     product->transactionID.clear();
     product->receipt.clear();
   }

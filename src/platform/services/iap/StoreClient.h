@@ -134,8 +134,9 @@ class StoreClient {
   const Product* WithID(const std::string& id) const;
 
   void InitiatePurchase(const std::string& productId);
-  // The pending purchase of the product is delivered: it is not reported again. Nothing when none is pending.
-  void ConfirmPendingPurchase(const std::string& productId);
+  // That one pending purchase (the product's, with that transaction) is delivered: it is not reported again.
+  // Another pending purchase of the same product stays pending. Nothing when none matches.
+  void ConfirmPendingPurchase(const std::string& productId, const std::string& transactionId);
 
  private:
   void Later(std::function<void(StoreClient&)> action);

@@ -115,6 +115,27 @@ class HostSection {
   bool m_Capped;
 };
 
+// The host's pushes are never refused half-way, but they count against the cap: whenever a script gets
+// control back from the host with the state over its cap, and a full collection does not bring it under, the
+// script ends with its memory error.
+bool OverCap(Core& core, lua_State* L) {
+  if (core.used <= core.limits.memoryBytes) return false;
+  lua_gc(L, LUA_GCCOLLECT);
+  return core.used > core.limits.memoryBytes;
+}
+
+// The end of every binder entry, back in script mode: the Lua error of a failed call (its message on the
+// top), or the memory error when what the host pushed took the state over its cap.
+int BackToScript(lua_State* L, int n) {
+  if (n < 0) return lua_error(L);
+  if (CoreOf(L).capped && OverCap(CoreOf(L), L)) {
+    lua_settop(L, 0);
+    lua_pushliteral(L, "not enough memory");
+    return lua_error(L);
+  }
+  return n;
+}
+
 std::string StripSource(const char* source) {
   if (!source) return {};
   if (source[0] == '=' || source[0] == '@') return source + 1;
@@ -352,15 +373,11 @@ int NewIndexImpl(lua_State* L) {
 }
 
 int Index(lua_State* L) {
-  const int n = IndexImpl(L);
-  if (n < 0) return lua_error(L);
-  return n;
+  return BackToScript(L, IndexImpl(L));
 }
 
 int NewIndex(lua_State* L) {
-  const int n = NewIndexImpl(L);
-  if (n < 0) return lua_error(L);
-  return n;
+  return BackToScript(L, NewIndexImpl(L));
 }
 
 int Collect(lua_State* L) {
@@ -377,9 +394,7 @@ int ToStringImpl(lua_State* L) {
 }
 
 int ToStringMeta(lua_State* L) {
-  const int n = ToStringImpl(L);
-  if (n < 0) return lua_error(L);
-  return n;
+  return BackToScript(L, ToStringImpl(L));
 }
 
 // Objects are equal when they are the same host object.
@@ -464,9 +479,7 @@ std::string TypeNameAt(lua_State* L, int index) {
 
 int CallMethodSet(lua_State* L) {
   const auto* set = static_cast<const MethodSet*>(lua_touserdata(L, lua_upvalueindex(1)));
-  const int n = DispatchSet(L, *set);
-  if (n < 0) return lua_error(L);
-  return n;
+  return BackToScript(L, DispatchSet(L, *set));
 }
 
 void AddOverload(lua_State* L, TypeInfo& type, std::string_view name, Overload overload, bool meta) {
@@ -646,7 +659,13 @@ CallResult State::CallWith(int nargs) {
   int status;
   {
     detail::ScriptSection script(*m_Core, L);
-    status = lua_pcall(L, nargs, LUA_MULTRET, base);
+    if (detail::OverCap(*m_Core, L)) {
+      // What the host handed over already passes the cap: the script does not start.
+      lua_pushnil(L);
+      status = LUA_ERRMEM;
+    } else {
+      status = lua_pcall(L, nargs, LUA_MULTRET, base);
+    }
   }
   CallResult result;
   if (status != LUA_OK) {
@@ -734,7 +753,7 @@ ResumeResult Thread::ResumeWith(int nargs) {
   int status;
   {
     detail::ScriptSection script(*core, L);
-    status = lua_resume(m_Thread, L, nargs, &nres);
+    status = detail::OverCap(*core, L) ? LUA_ERRMEM : lua_resume(m_Thread, L, nargs, &nres);
   }
   if (status == LUA_YIELD || status == LUA_OK) {
     lua_checkstack(L, nres + 4);

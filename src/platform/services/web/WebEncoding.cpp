@@ -156,23 +156,28 @@ bool HasLineBreakOrNul(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
-std::string FormUrlEscape(std::string_view text) {
-  static const char* hex = "0123456789ABCDEF";
+std::string PercentEncode(std::string_view text, Escaping style) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  const bool form = style == Escaping::Form;
   std::string out;
   out.reserve(text.size());
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '*') {
-      out += static_cast<char>(c);
-    } else if (c == ' ') {
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    const bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (alnum || c == '-' || c == '_' || c == '.' || c == (form ? '*' : '~')) {
+      out += ch;
+    } else if (form && c == ' ') {
       out += '+';
     } else {
       out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
     }
   }
   return out;
 }
+
+std::string FormUrlEscape(std::string_view text) { return PercentEncode(text, Escaping::Form); }
 
 std::string FormUrlEncode(const std::vector<std::pair<std::string, std::string>>& fields) {
   std::string out;

@@ -30,7 +30,13 @@ std::string CheckUrl(std::string_view url, std::string_view secureScheme, std::s
 // CR, LF or NUL anywhere.
 bool HasLineBreakOrNul(std::string_view text);
 
-// One form value: letters, digits and "-_.*" as they are, a space as "+", every other byte as %XX.
+// The one percent-encoding of a value the client puts into a URL, so that the value cannot add path levels,
+// fields or a fragment. Component (a path segment or a query value, RFC 3986): letters, digits and "-._~" as
+// they are, every other byte as %XX. Form (application/x-www-form-urlencoded): letters, digits and "-_.*" as
+// they are, a space as "+", every other byte as %XX.
+enum class Escaping { Component, Form };
+std::string PercentEncode(std::string_view text, Escaping style = Escaping::Component);
+// One form value: PercentEncode in the form style.
 std::string FormUrlEscape(std::string_view text);
 // application/x-www-form-urlencoded, fields in the given order; empty values kept ("a=").
 std::string FormUrlEncode(const std::vector<std::pair<std::string, std::string>>& fields);

@@ -113,6 +113,23 @@ TEST(BattleResultFlow, TheModelIsFilledFromTheReplyByItsBattleMode) {
          EXPECT_EQ(m.m_AvatarId, 3001);
          EXPECT_EQ(m.m_VoiceId, 12);
        }},
+      // The player record holds 500 and 1210, not what this battle made: the reply's own points count.
+      {"won rank battle with the points before it",
+       [](BattleResult::Result& r) {
+         r.battle_mode = 1;
+         r.result = 1;
+         r.before_player_point = 320;
+         r.player_point = 20;
+         r.before_rating_point = 1485;
+         r.rating_point = 15;
+       },
+       [](const BattleResultViewModel& m) {
+         EXPECT_EQ(m.m_PlayerPoint, 340);
+         EXPECT_EQ(m.m_PlayerPointDelta, 20);
+         EXPECT_EQ(m.m_RatingPoint, 1500);
+         EXPECT_EQ(m.m_CurrentRatingPoint, 1485);
+         EXPECT_EQ(m.targetRationgPoint(), 1500);
+       }},
       {"won puzzle",
        [](BattleResult::Result& r) {
          r.battle_mode = 7;

@@ -399,7 +399,8 @@ TEST(ReviewPrompt, NothingOpensWithoutTheAcknowledgementOrWithoutAUsableUrl) {
   };
   const Case cases[] = {{"review refused", "https://store.example/app", true},
                         {"empty url", "", false},
-                        {"another scheme", "market://details?id=1", false}};
+                        {"another scheme", "market://details?id=1", false},
+                        {"plain http to another host", "http://store.example/app", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     ReviewWorld w;

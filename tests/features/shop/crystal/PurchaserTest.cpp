@@ -34,7 +34,7 @@ TEST(Purchaser, InitialisesOnceAndAnswersNothingBefore) {
   std::vector<std::string> events;
   Record(*p, events);
   EXPECT_EQ(p->GetProductCollection(), nullptr);
-  p->CompletePurchase("crystal.60");
+  p->CompletePurchase({"crystal.60", "crystal.60", "sim.3", ""});
   EXPECT_TRUE(w.host.log().Contains("Purchaser: the store is not initialised", eng::LogType::Error));
   p->Init({{"crystal.60", "", {}}});
   p->Init({{"crystal.60", "", {}}});
@@ -88,7 +88,7 @@ TEST(Purchaser, AnUnconfirmedPurchaseIsReportedAsPaidUntilItIsConfirmed) {
     if (confirm) {
       EXPECT_EQ(events, (std::vector<std::string>{"ready", "paid crystal.60 crystal.60 sim.3 {\"Store\":\"fake\"}"}));
       EXPECT_EQ(SimulatedStore::Current().Pending().size(), 1u);
-      p->CompletePurchase("crystal.60");
+      p->CompletePurchase({"crystal.60", "crystal.60", "sim.3", "{\"Store\":\"fake\"}"});
       EXPECT_TRUE(SimulatedStore::Current().Pending().empty());
     } else {
       EXPECT_EQ(events, std::vector<std::string>{"ready"});
@@ -96,6 +96,41 @@ TEST(Purchaser, AnUnconfirmedPurchaseIsReportedAsPaidUntilItIsConfirmed) {
     p->Kill();
     w.host.Frame();
   }
+}
+
+// A purchase is confirmed by its own transaction: the server crediting one order (a kept order of the
+// channel's payment, or one store purchase) leaves every other pending purchase of the same product pending,
+// and the next start reports exactly those again.
+TEST(Purchaser, APurchaseIsConfirmedByItsOwnOrderNeverByItsProductAlone) {
+  CrystalWorld w;
+  SimulatedStore::Current().AddPending({"crystal.60", "sim.1", "r1"});
+  SimulatedStore::Current().AddPending({"crystal.60", "sim.2", "r2"});
+  {
+    auto p = Vantor::MakeNode<Purchaser>(*w.sequence, w.sequence->refTransform());
+    std::vector<std::string> events;
+    Record(*p, events);
+    p->Init({{"crystal.60", "", {}}});
+    w.host.Frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"ready", "paid crystal.60 crystal.60 sim.1 r1",
+                                                 "paid crystal.60 crystal.60 sim.2 r2"}));
+    // A kept order of the same product, paid through the channel and credited: no store purchase is its.
+    p->CompletePurchase({"crystal.60", "crystal60", "ORD-5", ""});
+    EXPECT_EQ(SimulatedStore::Current().Pending().size(), 2u);
+    // The later store purchase credited: the earlier one, not yet credited, stays.
+    p->CompletePurchase({"crystal.60", "crystal60", "sim.2", "r2"});
+    EXPECT_EQ(SimulatedStore::Current().Pending(), (std::vector<plat::iap::PendingPurchase>{{"crystal.60", "sim.1", "r1"}}));
+    p->Kill();
+    w.host.Frame();
+  }
+  // The next start reports the one left, with its own transaction.
+  auto again = Vantor::MakeNode<Purchaser>(*w.sequence, w.sequence->refTransform());
+  std::vector<std::string> events;
+  Record(*again, events);
+  again->Init({{"crystal.60", "", {}}});
+  w.host.Frame();
+  EXPECT_EQ(events, (std::vector<std::string>{"ready", "paid crystal.60 crystal.60 sim.1 r1"}));
+  again->CompletePurchase({"crystal.60", "crystal60", "sim.1", "r1"});
+  EXPECT_TRUE(SimulatedStore::Current().Pending().empty());
 }
 
 TEST(PurchaseModel, ThePriceIsTheMasterPriceInWholeUnits) {

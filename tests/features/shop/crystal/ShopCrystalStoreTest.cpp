@@ -217,6 +217,32 @@ TEST(ShopCrystalStore, AReceiptRefusedByTheServerLeavesTheNextOneToANewRecovery)
   EXPECT_EQ(SimulatedStore::Current().Pending(), (std::vector<plat::iap::PendingPurchase>{{"crystal.1200", "sim.2", "r2"}}));
 }
 
+// A kept order and a store purchase of one product: the order's credit confirms only itself, so the store
+// purchase the server refused stays with the phone store for a later run.
+TEST(ShopCrystalStore, AKeptOrderCreditedLeavesARefusedStorePurchaseOfItsProductPending) {
+  CrystalWorld w;
+  w.purchaseApi.refusals["sim.2"] = "NG";
+  Vantor::KeptCrystalOrders::Keep({"ORD-5", "crystal.1200"});
+  SimulatedStore::Current().AddPending({"crystal.1200", "sim.2", "r2"});
+  w.OpenStore();
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.Toast() != nullptr; }));
+  w.CloseToast();
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.Dialog() != nullptr; }));
+  EXPECT_EQ(w.Dialog()->model->messageLabel, "NG");
+  w.AnswerDialog();
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.ToastTexts().size() == 2; }));
+  w.CloseToast();
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.ToastTexts().size() == 3; }));
+  EXPECT_EQ(w.ToastTexts()[2], "CrystalShop_BuyCompleteTitle|bought crystal1200");
+  w.CloseToast();
+  ASSERT_TRUE(w.UntilState(StoreState::Wait));
+  ASSERT_EQ(w.purchaseApi.orders.size(), 2u);
+  EXPECT_EQ(w.purchaseApi.orders[0].transactionId, "sim.2");
+  EXPECT_EQ(w.purchaseApi.orders[1].transactionId, "ORD-5");
+  EXPECT_TRUE(Vantor::KeptCrystalOrders::Load().empty());
+  EXPECT_EQ(SimulatedStore::Current().Pending(), (std::vector<plat::iap::PendingPurchase>{{"crystal.1200", "sim.2", "r2"}}));
+}
+
 TEST(ShopCrystalStore, AKeptOrderIsPostedWhenTheStoreNextOpens) {
   CrystalWorld w;
   // Paid on an earlier run, never handed over.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -66,7 +67,8 @@ class LuaHostTest : public ::testing::Test {
         .Method("Throw", &Host::Throw)
         .Method("Record", [](Host& h) { return h.record; })
         .Method("Vector3", [](Host&, float x, float y, float z) { return eng::Vector3{x, y, z}; })
-        .Method("Vector2", [](Host&, float x, float y) { return eng::Vector2{x, y}; });
+        .Method("Vector2", [](Host&, float x, float y) { return eng::Vector2{x, y}; })
+        .Method("Blob", [](Host&, int bytes) { return std::string(static_cast<size_t>(bytes), 'x'); });
     lua.SetGlobalObject("host", &host);
   }
 
@@ -119,6 +121,32 @@ TEST_F(LuaHostTest, RunawayScriptsStopAtTheirCapsAndTheStateStaysUsable) {
   plat::lua::Thread spin = lua.NewThread(lua.DoString("return function() while true do end end", "spin").values.at(0));
   EXPECT_EQ(spin.Resume().status, ResumeStatus::Error);
   EXPECT_EQ(Run("return 'still here'"), "still here");
+}
+
+// What the host hands a script counts against its cap like what the script makes itself: a script that keeps
+// host results (in slots it made beforehand, so it allocates nothing itself) ends with its memory error, and
+// the state goes on with the next run.
+TEST_F(LuaHostTest, HostPushesCountAgainstTheScriptsMemoryCap) {
+  const size_t cap = lua.limits().memoryBytes;
+  const std::string keep = "local keep = {} for i = 1, 64 do keep[i] = false end "
+                           "for i = 1, 64 do keep[i] = host:Blob(1 << 20) end return #keep";
+  CallResult grown = lua.DoString(keep, "keep");
+  ASSERT_FALSE(grown.ok) << "the script kept " << lua.memoryUsed() << " bytes under a cap of " << cap;
+  EXPECT_EQ(grown.error.message, "not enough memory");
+  EXPECT_EQ(Run("return 'still here'"), "still here");
+  EXPECT_LT(lua.memoryUsed(), cap);
+  // Through a coroutine as well.
+  plat::lua::Thread kept = lua.NewThread(
+      lua.DoString("return function() local t = {} for i = 1, 64 do t[i] = false end "
+                   "for i = 1, 64 do t[i] = host:Blob(1 << 20) end end", "kept").values.at(0));
+  const auto resumed = kept.Resume();
+  EXPECT_EQ(resumed.status, ResumeStatus::Error);
+  EXPECT_EQ(resumed.error.message, "not enough memory");
+  // A global the host set past the cap: no script runs until it is gone.
+  lua.SetGlobal("big", std::string(cap + (1 << 20), 'y'));
+  EXPECT_EQ(Run("return 1 + 1"), "error: not enough memory");
+  lua.SetGlobal("big", std::optional<std::string>());
+  EXPECT_EQ(Run("return 1 + 1"), "2");
 }
 
 TEST_F(LuaHostTest, AThreadYieldsResumesAndEnds) {
