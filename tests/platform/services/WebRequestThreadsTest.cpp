@@ -78,6 +78,17 @@ TEST(WebRequestLoopback, AbortInFlightAndBodyLimit) {
   EXPECT_EQ(whole->downloadedBytes(), 1u << 20);
 }
 
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define VANTOR_TEST_TSAN 1
+#endif
+#endif
+#ifdef VANTOR_TEST_TSAN
+constexpr bool kThreadSanitizer = true;
+#else
+constexpr bool kThreadSanitizer = false;
+#endif
+
 // A gzip body inflating to 1 GiB against a 128 MiB bound: refused holding the bound and little more (growing
 // one buffer held its old and new copies: about twice the bound under the sanitizer's allocator), and a body
 // of that coding under the bound arrives whole.
@@ -99,7 +110,10 @@ TEST(WebRequestLoopback, GzipBodyInflatesIntoItsBoundOnly) {
   EXPECT_EQ(bomb->result(), WebResult::ConnectionError);
   EXPECT_EQ(bomb->error(), "Response body too large");
   EXPECT_EQ(bomb->downloadHandler().data().size(), 0u);
-  EXPECT_LT(peakKb() - before, (128 << 10) * 3 / 2) << "peak grew by " << (peakKb() - before) << " KB";
+  // ThreadSanitizer's shadow memory counts in the process's peak several times over what the app holds: the
+  // other builds measure the bound.
+  if (!kThreadSanitizer)
+    EXPECT_LT(peakKb() - before, (128 << 10) * 3 / 2) << "peak grew by " << (peakKb() - before) << " KB";
 
   server.gzipBody = Vantor::Tests::ZeroBombGzip(3);
   auto whole = WebRequest::Get(server.base() + "/gzip");
