@@ -95,6 +95,17 @@ std::string WithOverfullHuffmanTable(std::string jpeg) {
   return jpeg;
 }
 
+// A JPEG whose scan names an AC table that no segment defines: its AC table 0 (the writer's second table)
+// is defined as table 2 instead.
+std::string WithUndefinedAcTable(std::string jpeg) {
+  size_t t = jpeg.find("\xFF\xC4") + 4;
+  size_t codes = 0;
+  for (size_t i = 1; i <= 16; ++i) codes += static_cast<uint8_t>(jpeg[t + i]);
+  t += 17 + codes;
+  if (jpeg[t] == 0x10) jpeg[t] = 0x12;
+  return jpeg;
+}
+
 TEST(ImageDecode, PngRowsAreStoredBottomUp) {
   std::string png = MakePng(4, 3);
   std::string error;
@@ -128,6 +139,7 @@ TEST(ImageDecode, RefusesWhatIsNotAnAllowedImage) {
       {"exactly 4096 x 4096 passes the size checks", WithPngSize(png, 4096, 4096), "decode"},
       {"truncated", truncated, "decode"},
       {"jpeg table of more than 256 codes", WithOverfullHuffmanTable(MakeJpeg(16, 8)), "Huffman table of 512 codes"},
+      {"jpeg scan naming an undefined table", WithUndefinedAcTable(MakeJpeg(16, 8)), "never defined"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -139,7 +139,12 @@ bool PngDataWithinDeclaredSize(const uint8_t* d, size_t n, std::string* error) {
 // 256 codes, and writes past the table when they do. Every table is checked here first, on the markers the
 // decoder itself will meet: the segments in order, the entropy-coded data of each scan stepped over up to
 // the next marker (stuffed 0xFF 0x00 and restart markers are part of it).
+// A scan may also name a table that no segment before it defined: the decoder would then read that table from
+// uninitialised memory and index its symbols with it, far past the table. Such a scan is refused where it
+// decodes with the table: a progressive scan uses only its DC tables (first pass) or only its AC tables.
 bool JpegTablesSound(const uint8_t* d, size_t n, std::string* error) {
+  bool defined[2][4] = {};  // [DC, AC][table id]
+  bool progressive = false;
   size_t at = 2;
   while (at + 1 < n) {
     if (d[at] != 0xFF) {
@@ -166,7 +171,25 @@ bool JpegTablesSound(const uint8_t* d, size_t n, std::string* error) {
         size_t codes = 0;
         for (size_t i = 1; i <= 16; ++i) codes += t + i < n ? d[t + i] : 0;
         if (codes > 256) return FailWith(error, "damaged JPEG Huffman table of " + std::to_string(codes) + " codes");
+        // The decoder refuses a class over 1 or an id over 3 itself.
+        if (t < n && (d[t] >> 4) <= 1 && (d[t] & 15) <= 3) defined[d[t] >> 4][d[t] & 15] = true;
         t += 17 + codes;
+      }
+    }
+    if (marker == 0xC2) progressive = true;
+    if (marker == 0xDA && at + 3 <= end) {
+      const size_t count = d[at + 2];
+      const size_t tail = at + 3 + 2 * count;  // spectral start, end, approximation
+      if (tail + 3 <= end) {
+        const bool dcScan = d[tail] == 0;
+        const bool usesDc = !progressive || (dcScan && (d[tail + 2] >> 4) == 0);
+        const bool usesAc = !progressive || !dcScan;
+        for (size_t c = 0; c < count; ++c) {
+          const uint8_t tables = d[at + 4 + 2 * c];
+          const int dc = tables >> 4, ac = tables & 15;
+          if ((usesDc && dc <= 3 && !defined[0][dc]) || (usesAc && ac <= 3 && !defined[1][ac]))
+            return FailWith(error, "damaged JPEG: a scan names a Huffman table never defined");
+        }
       }
     }
     at = end;
