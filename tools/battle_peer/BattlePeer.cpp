@@ -30,6 +30,7 @@
 #include "battle/flow/MessageHandlerID.h"
 #include "battle/flow/BattleServerEndpoint.h"
 #include "battle/flow/Room.h"
+#include "core/korvet/JsonMapper.h"
 #include "net/Serializer.h"
 
 namespace BattlePeer {
@@ -95,6 +96,15 @@ void RecordBody(Step& step, const std::string& name, nlohmann::json body) {
     }
 }
 
+// A whole number of the script; a fraction or a number past int32's range is refused.
+int32_t Whole(const nlohmann::json& v, const std::string& what) {
+    return Korvet::json_detail::ReadInteger<int32_t>(v, what);
+}
+int32_t WholeMember(const nlohmann::json& object, const char* key, int32_t fallback) {
+    const auto it = object.find(key);
+    return it == object.end() ? fallback : Whole(*it, key);
+}
+
 Step StepFromJson(const nlohmann::json& j) {
     if (!j.is_object() || j.size() != 1) throw std::runtime_error("a step is an object with one key");
     // The key is copied: the items() view and its proxy end with this statement.
@@ -103,9 +113,10 @@ Step StepFromJson(const nlohmann::json& j) {
     const nlohmann::json& v = first.value();
     if (name == "send") {
         Vantor::ResponseMessage m;
-        m.HandlerID = v.value("HandlerID", 0);
-        m.EventType = v.value("EventType", 0);
-        m.CastType = v.value("CastType", 0);
+        if (!v.is_object()) throw std::runtime_error("send: a send step is a JSON object");
+        m.HandlerID = WholeMember(v, "HandlerID", 0);
+        m.EventType = WholeMember(v, "EventType", 0);
+        m.CastType = WholeMember(v, "CastType", 0);
         if (v.contains("SenderID")) m.SenderID = v["SenderID"].get<std::string>();
         if (v.contains("CastFor")) {
             std::vector<Vantor::BattleString> castFor;
@@ -123,11 +134,11 @@ Step StepFromJson(const nlohmann::json& j) {
     }
     if (name == "echo") return Step::Echo();
     if (name == "raw") return Step::Raw(FromHex(v.get<std::string>()));
-    if (name == "random") return Step::Random(v.get<int>());
-    if (name == "junk") return Step::Junk(v.get<int>());
+    if (name == "random") return Step::Random(Whole(v, name));
+    if (name == "junk") return Step::Junk(Whole(v, name));
     if (name == "ping") return Step::Ping();
-    if (name == "delayMs") return Step::Delay(v.get<int>());
-    if (name == "close") return Step::Close(v.get<int>());
+    if (name == "delayMs") return Step::Delay(Whole(v, name));
+    if (name == "close") return Step::Close(Whole(v, name));
     if (name == "mute") return Step::Mute();
     throw std::runtime_error("unknown step \"" + name + "\"");
 }
@@ -167,7 +178,7 @@ const std::vector<uint8_t>& BodyBytes(const std::optional<std::vector<uint8_t>>&
 RoomScript RoomFromJson(const nlohmann::json& j) {
     if (!j.is_object()) throw std::runtime_error("room: an object");
     RoomScript room;
-    room.selfId = j.at("self").get<int32_t>();
+    room.selfId = Whole(j.at("self"), "self");
     room.autoStart = j.value("autoStart", true);
     Step body;
     RecordBody(body, "Room", j.value("Body", nlohmann::json::object()));
@@ -240,7 +251,7 @@ std::string Script::Overlaid(const std::string& baseText, const std::string& ove
             if (key != "insert" && key != "rules" && key != "openings")
                 throw std::runtime_error("overlay: unknown key \"" + key + "\"");
         for (const auto& insert : overlay.value("insert", nlohmann::json::array())) {
-            const int32_t id = insert.at("afterSend").get<int32_t>();
+            const int32_t id = Whole(insert.at("afterSend"), "afterSend");
             const nlohmann::json& steps = insert.at("steps");
             if (!steps.is_array()) throw std::runtime_error("overlay: insert steps are an array");
             bool done = base.contains("onOpen") && InsertAfterSend(base["onOpen"], id, steps);
@@ -298,8 +309,8 @@ Script Script::FromJson(const std::string& text) {
         if (j.contains("rules")) {
             for (const auto& r : j["rules"]) {
                 Rule rule;
-                if (r.contains("handlerId")) rule.handlerId = r["handlerId"].get<int32_t>();
-                rule.frame = r.value("frame", 0);
+                if (r.contains("handlerId")) rule.handlerId = Whole(r["handlerId"], "handlerId");
+                rule.frame = WholeMember(r, "frame", 0);
                 rule.steps = StepsFromJson(r.at("steps"));
                 script.rules.push_back(std::move(rule));
             }

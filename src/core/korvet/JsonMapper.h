@@ -177,15 +177,17 @@ void Write(const T& value, JsonData& out) {
   }
 }
 
-template <class I>
-I ReadInteger(const JsonData& j, const std::string& path) {
+// Either JSON flavour (the mapper's ordered one, or plain nlohmann::json of a tool's script): a fraction or a
+// number past I's range is refused, never converted.
+template <class I, class Json = JsonData>
+I ReadInteger(const Json& j, const std::string& path) {
   if (!j.is_number_integer()) Fail(path, std::string("expects an integer, got ") + j.type_name());
   if (j.is_number_unsigned()) {
-    const auto v = j.get<uint64_t>();
+    const auto v = j.template get<uint64_t>();
     if (v > static_cast<uint64_t>(std::numeric_limits<I>::max())) Fail(path, "is out of range");
     return static_cast<I>(v);
   }
-  const auto v = j.get<int64_t>();
+  const auto v = j.template get<int64_t>();
   if constexpr (std::is_unsigned_v<I>) {
     if (v < 0 || static_cast<uint64_t>(v) > static_cast<uint64_t>(std::numeric_limits<I>::max()))
       Fail(path, "is out of range");

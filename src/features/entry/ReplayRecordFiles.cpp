@@ -23,7 +23,7 @@ template <class T>
 void ReadReplayKey(const JsonData& in, const char* key, T& out) {
   const auto it = in.find(key);
   if (it == in.end() || it->is_null()) return;
-  out = it->get<T>();
+  Korvet::json_detail::Read(*it, out, key);  // strict: a fraction in an integer is refused, not converted
 }
 
 JsonData ReplayCostJson(const std::optional<DeckCostData>& cost) {

@@ -85,6 +85,24 @@ TEST(BattlePeerOverlay, RefusesWhatItCannotLayOver) {
   EXPECT_THROW(BattlePeer::Script::FromJson(R"({"openings": {"reconnection": [{"teleport": 1}]}})"), std::runtime_error);
 }
 
+// The script's numbers are whole int32 values: a fraction or a number past the range is refused, never
+// converted into some other count, delay or handler.
+TEST(BattlePeerScript, RefusesNumbersThatAreNoWholeInt32) {
+  for (const char* script : {
+           R"({"onOpen": [{"delayMs": 2e33}]})",
+           R"({"onOpen": [{"delayMs": 1.5}]})",
+           R"({"onOpen": [{"close": 4294967296}]})",
+           R"({"onOpen": [{"send": {"HandlerID": 2e33}}]})",
+           R"({"onOpen": [{"send": 3}]})",
+           R"({"rules": [{"handlerId": -3000000000, "steps": []}]})",
+           R"({"rules": [{"handlerId": 29, "frame": 0.5, "steps": []}]})",
+       }) {
+    SCOPED_TRACE(script);
+    EXPECT_THROW(BattlePeer::Script::FromJson(script), std::runtime_error);
+  }
+  EXPECT_NO_THROW(BattlePeer::Script::FromJson(R"({"onOpen": [{"delayMs": 20}, {"close": 1000}]})"));
+}
+
 TEST(ScriptedTutorialServerOpenings, ACloseGoesToItsHandlerAndEndsItsStepsThenReopenPlaysThePathsOpening) {
   const std::string script = R"({
     "onOpen": [{"send": {"HandlerID": 1, "Record": "BattleMessageData", "Body": {"c": 0, "s": "auto"}}}],

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/app/ConstDefines.h"
+#include "core/korvet/JsonMapper.h"
 #include "core/korvet/nsGZipUtility.h"
 #include "core/tree/UIRootBehaviour.h"
 #include "features/entry/DownloadBattleRecord.h"
@@ -182,6 +183,32 @@ TEST(ReplayFavorites, ADamagedMainFileLoadsEmptyAndIsMovedAsideSoTheBackupSurviv
   ASSERT_TRUE(backup.Load());
   ASSERT_EQ(backup.data->list().size(), 1u);
   EXPECT_EQ(backup.data->list()[0].m_Id, 1);
+}
+
+// Numbers in the favourites are read as the integers they must be: a fraction, or a number past the member's
+// range, refuses the file instead of being converted.
+TEST(ReplayFavorites, ANumberThatIsNoWholeValueOfItsMemberRefusesTheFile) {
+  struct Case {
+    const char* entry;
+    bool reads;
+  };
+  const Case cases[] = {
+      {R"({"m_Id": 7, "m_Turn": 3, "m_Win": true})", true},
+      {R"({"m_Id": 5e32})", false},
+      {R"({"m_Turn": 2.5})", false},
+      {R"({"m_Turn": 4294967296})", false},
+      {R"({"m_Date": -1e300})", false},
+      {R"({"m_Win": 1})", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    const std::string text = std::string(R"({"m_ReplayBattleList": [)") + c.entry + "]}";
+    if (c.reads) {
+      EXPECT_EQ(Korvet::JsonMapper::ToObject<ReplayFavoriteData>(text).list().size(), 1u);
+    } else {
+      EXPECT_THROW(Korvet::JsonMapper::ToObject<ReplayFavoriteData>(text), Korvet::JsonException);
+    }
+  }
 }
 
 TEST(ReplayFavorites, TheSetHoldsListedIdsWhoseRecordFileIsThere) {
