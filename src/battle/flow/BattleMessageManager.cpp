@@ -170,6 +170,16 @@ void BattleMessageManager::PublishClose() {
 void BattleMessageManager::OnUpdateState() {
   RunHandedOverTicks();
   CheckReplyWait();
+  SendNext();
+  // A beat or a reply outstanding is a wait on the server: a frame loop on the test clock keeps to the wall's
+  // meanwhile, so the server gets the same seconds to answer as on the steady clock.
+  if (m_SendHeartBeat || !m_ReplyAwaited.empty())
+    m_AwaitingServer.Hold();
+  else
+    m_AwaitingServer.End();
+}
+
+void BattleMessageManager::SendNext() {
   if (requestMessageQueue.empty()) return;
   RequestMessage request = std::move(requestMessageQueue.front());
   requestMessageQueue.pop_front();
@@ -452,6 +462,8 @@ void BattleMessageManager::TearDown() {
   if (m_BattleMessageEventHandler) m_BattleMessageEventHandler->Dispose();
   m_BattleMessageEventHandler.reset();
   StopHeartbeat();
+  m_ReplyAwaited.clear();
+  m_AwaitingServer.End();
   m_DelayedExecutor.reset();
   Debug::Log("[BattleMessageManager] OnKill");
 }

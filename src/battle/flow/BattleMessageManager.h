@@ -32,6 +32,7 @@
 #include "core/korvet/IDelayedExecutor.h"
 #include "core/tree/NUIBehaviour.h"
 #include "net/Serializer.h"
+#include "platform/services/web/InFlight.h"
 
 namespace Vantor {
 
@@ -133,6 +134,7 @@ class BattleMessageManager : public NUIBehaviour {
   void PublishClose();
   // False, after a logged refusal and a Close, when the battle server would get an empty token or session.
   bool HasCredential(const std::string& credential, std::string_view refusal);
+  void SendNext();
   void RunHandedOverTicks();
   void HeartbeatTick();
   void ScheduleHeartbeat();
@@ -159,6 +161,8 @@ class BattleMessageManager : public NUIBehaviour {
   bool m_HeardSinceOpen = false;
   std::string m_ReplyAwaited;
   double m_ReplyAwaitedSince = 0;
+  // Held while a beat or a reply is outstanding.
+  plat::web::InFlight m_AwaitingServer;
 };
 
 }  // namespace Vantor

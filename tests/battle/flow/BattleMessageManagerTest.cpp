@@ -20,6 +20,7 @@
 #include "core/sequence/SequenceManager.h"
 #include "net/Serializer.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/services/web/InFlight.h"
 #include "platform/testing/Host.h"
 
 namespace {
@@ -491,11 +492,16 @@ TEST_F(BattleMessageManagerTest, TheHeartbeatCountsTheClientClockAndTimesOutASil
     Remote(true, 5);
     EnterBattleSequence();
     auto m = MakeOnClientClock();
+    const int awaitedBefore = plat::web::InFlight::Count();
     Publish(WebSocketStateType::Open);
     host.Frames(2);
     EXPECT_EQ(connection().sentIds(), (std::vector<int32_t>{29}));
+    // An outstanding beat is a wait on the server: the test clock's frames keep to the wall's meanwhile.
+    EXPECT_EQ(plat::web::InFlight::Count(), awaitedBefore + 1);
     // Answered: the next beat leaves 5 s later on the client's clock.
     connection().Deliver(Message(MessageHandlerID::HeartBeat, 0));
+    host.Frame();
+    EXPECT_EQ(plat::web::InFlight::Count(), awaitedBefore);
     host.Seconds(4.8);
     EXPECT_EQ(connection().sent.size(), 1u);
     host.Seconds(0.4);
@@ -510,6 +516,7 @@ TEST_F(BattleMessageManagerTest, TheHeartbeatCountsTheClientClockAndTimesOutASil
     host.Seconds(20);
     EXPECT_EQ(connection().timeouts, 1);
     EXPECT_EQ(connection().sent.size(), 2u);
+    EXPECT_EQ(plat::web::InFlight::Count(), awaitedBefore);
     ASSERT_FALSE(states.empty());
     EXPECT_EQ(states.back().state, WebSocketStateType::Close);
 }
