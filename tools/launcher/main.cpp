@@ -9,7 +9,7 @@
 //            [--fault maintenance|master-hash|sdk-refused|nil-server-const|login-unreadable|readonly-data|kill-store|kill-download|
 //                     deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|battle-mute|
 //                     spin-out-of-term|drop-occupied|card-choice-null-cost|step99-fails|direction-script-error|
-//                     direction-stall|rank-locked]
+//                     direction-stall|skill-bundle-damaged|rank-locked]
 //            [--scenarios DIR] [--test-clock] [--end-when REGEX]
 // --test-clock and --end-when are handed to each client (see app/main.cpp): the e2e tests' clock, whose frames
 // skip the wall clock while nothing outside the client is awaited, and a fault run's expected end, at which it
@@ -39,7 +39,10 @@
 // every director type played, exactly two fall-backs, one counter resumed and no direction ended by the watchdog
 // or a script error. Its faults serve the asset set whose demo skill direction raises inside Exec
 // ("direction-script-error") or stalls ("direction-stall", with the client's direction watchdog set to 3 s):
-// the run still reaches Home, with one script error or one watchdog end.
+// the run still reaches Home, with one script error or one watchdog end. "skill-bundle-damaged" starts the returning
+// player once (its download brings the demo's bundles), damages the stored skill direction bundle of skill 41 on
+// disk (one byte of its script flipped: the file no longer opens under its CRC), then runs "directions" on that data
+// folder: skill 41's direction falls back with its error line, and the battle goes on to Home.
 // "whole-battle" is the returning player's rank battle by the menus (footer, battle menu, rank button, the deck
 // list's 40-card deck) against a battle peer of its own (battle/rank.json) on scenarios/whole-battle.json: a unit
 // summoned, an attack, the opponent's turn, a win, the result with its rank change, back to Home, then
@@ -254,6 +257,8 @@ BattleScript BattleScriptOf(const std::string& run, const std::string& fault) {
 
 // The direction faults: the directions run on an asset set whose demo skill direction fails.
 bool IsDirectionFault(const std::string& fault) { return fault == "direction-script-error" || fault == "direction-stall"; }
+// The stored bundle the damaged-bundle fault breaks between its two starts (under the data folder's assets).
+constexpr const char* kDamagedSkillBundle = "b/direction_skill_41.ab";
 // The seconds after which the client shows a stalled direction's results without it (the stall's fault).
 constexpr double kDirectionStallWatchdog = 3;
 // The runs whose battle is recorded: its matching session's envelopes become a record file of the download peer,
@@ -764,7 +769,7 @@ int Usage() {
                "                [--fault maintenance|master-hash|sdk-refused|nil-server-const|login-unreadable|readonly-data|kill-store|"
                "kill-download|deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|"
                "battle-mute|spin-out-of-term|drop-occupied|card-choice-null-cost|step99-fails|direction-script-error|"
-               "direction-stall|rank-locked] [--scenarios DIR] [--test-clock] [--end-when REGEX]\n";
+               "direction-stall|skill-bundle-damaged|rank-locked] [--scenarios DIR] [--test-clock] [--end-when REGEX]\n";
   return 2;
 }
 
@@ -806,7 +811,7 @@ int main(int argc, char** argv) {
       o.fault != "kill-download" && o.fault != "deck-ngword" && o.fault != "story-start" &&
       o.fault != "story-script-error" && o.fault != "gift-receive" && !IsBattleFault(o.fault) &&
       o.fault != "spin-out-of-term" && o.fault != "step99-fails" && !IsDirectionFault(o.fault) &&
-      o.fault != "rank-locked")
+      o.fault != "skill-bundle-damaged" && o.fault != "rank-locked")
     return Usage();
   const bool readOnlyData = o.fault == "readonly-data";
   const bool killStore = o.fault == "kill-store";
@@ -838,9 +843,12 @@ int main(int argc, char** argv) {
   if (battleFault) o.runs = {"battle"};
   const bool directionFault = IsDirectionFault(o.fault);
   if (directionFault) o.runs = {"directions"};
+  // The damage is made on disk between two starts: the download's own check passes the first start's copy.
+  const bool skillBundleDamaged = o.fault == "skill-bundle-damaged";
+  if (skillBundleDamaged) o.runs = {"returning", "directions"};
   const auto runName = [&](const std::string& run, size_t index) {
     if (o.fault.empty() || (readOnlyData && run == "returning")) return run;
-    if (killStore || killDownload) return "fault-" + o.fault + "-" + std::to_string(index + 1) + "-" + run;
+    if (killStore || killDownload || skillBundleDamaged) return "fault-" + o.fault + "-" + std::to_string(index + 1) + "-" + run;
     return "fault-" + o.fault;
   };
   if (o.window && !HasDisplay()) {
@@ -931,13 +939,14 @@ int main(int argc, char** argv) {
     if (step99Fails) world.FailTutorialStep(kTutorialEndStep, "-1", 1);
 
     // A battle fault's run walks to Home and into the battle first: a budget of its own, as short as the fault
-    // allows. The refused endpoint fails on the matching screen and the muted peer once the versus cut-in has
-    // played (the client's battle start is then never answered); the close in
-    // the own turn comes after the mulligan (the road's slowest part on a busy machine) and ends the run itself.
-    const double battleFaultBudget = o.fault == "battle-endpoint" ? 25.0 : o.fault == "battle-mute" ? 60.0 : 120.0;
+    // allows. The refused endpoint fails on the matching screen; the muted peer is given up by the client itself
+    // after the versus cut-in (its heartbeat unanswered, then each reconnection silent: about 30 s on the client's
+    // clock); the close in the own turn comes after the mulligan (the road's slowest part on a busy machine) and
+    // ends the run itself.
+    const double battleFaultBudget = o.fault == "battle-endpoint" ? 25.0 : o.fault == "battle-mute" ? 90.0 : 120.0;
     const double budget =
         o.fault.empty() || readOnlyData || killStore || killDownload || deckNgWord || storyStart || storyScriptError ||
-                giftReceive || spinOutOfTerm || step99Fails || directionFault
+                giftReceive || spinOutOfTerm || step99Fails || directionFault || skillBundleDamaged
             ? o.budget
         : rankLocked ? kRankLockedBudget
         : battleFault ? battleFaultBudget
@@ -975,6 +984,21 @@ int main(int argc, char** argv) {
       const std::string& player = plan.player;
       fs::path data = again && dataOf.count("returning") ? dataOf["returning"] : dir / "data";
       const bool deckRoad = plan.goal == "deck-road";
+      if (skillBundleDamaged && run == "directions") {
+        if (!dataOf.count("returning")) throw std::runtime_error("skill-bundle-damaged: no first start before the battle");
+        data = dataOf["returning"];
+        // One byte of the stored bundle's script flipped in place: its name, size and place stay, its CRC does not.
+        const fs::path stored = data / "assets" / kDamagedSkillBundle;
+        std::string bytes = ReadText(stored);
+        if (bytes.size() <= 12) {
+          result.note = "the first start left no " + std::string(kDamagedSkillBundle) + " to damage";
+          results.push_back(std::move(result));
+          continue;
+        }
+        bytes.back() = static_cast<char>(bytes.back() ^ 0x5A);
+        WriteText(stored, bytes);
+        std::cout << "launcher: damaged the stored " << kDamagedSkillBundle << " (its last byte flipped)\n";
+      }
       if (run == "deck-road-again" && dataOf.count("deck-road")) data = dataOf["deck-road"];
       const bool socialRoad = plan.goal == "social";
       if (run == "social-again" && dataOf.count("social")) data = dataOf["social"];
@@ -1049,8 +1073,10 @@ int main(int argc, char** argv) {
       if (!o.endWhen.empty()) args.insert(args.end(), {"--end-when", o.endWhen});
       if (run == "directions") {
         // Fall-backs, watchdog ends and script errors the directions run's goal expects.
+        // The damaged bundle's skill falls back as well, with its one load error.
         args.insert(args.end(), {"--direction-expect", o.fault == "direction-stall"          ? "2,1,0"
                                                        : o.fault == "direction-script-error" ? "2,0,1"
+                                                       : skillBundleDamaged                  ? "3,0,1"
                                                                                              : "2,0,0"});
         if (o.fault == "direction-stall")
           args.insert(args.end(), {"--direction-watchdog", std::to_string(kDirectionStallWatchdog)});

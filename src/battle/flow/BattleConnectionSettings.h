@@ -26,6 +26,9 @@ struct BattleConnectionSettings {
     // A longer or deeper action result text of a battle message is malformed before it is parsed.
     uint32_t MaxActionTextBytes = 64u << 10;
     int32_t MaxActionTextDepth = 32;
+    // The longest the battle server may stay silent (no battle message) after a request that it answers, or
+    // after a reconnection opened, before the connection is given up as timed out; 0 or less: no such end.
+    float ReplyTimeoutSeconds = 60.0f;
 
     // The 16 key bytes; nothing when the text is not 32 hexadecimal digits.
     std::optional<std::array<uint8_t, 16>> Key() const;
@@ -37,7 +40,7 @@ struct BattleConnectionSettings {
     static void ResetOverride();
 
     ENG_SETTINGS_FIELDS(BattleConnectionSettings, BattleCipherKey, AllowPlainLoopback, TrustStorePem, MaxMessageBytes,
-                        MaxActionTextBytes, MaxActionTextDepth)
+                        MaxActionTextBytes, MaxActionTextDepth, ReplyTimeoutSeconds)
 };
 
 // Parses 32 hexadecimal digits (either case) into 16 bytes.

@@ -13,16 +13,33 @@
 #include "core/app/RemoteConfigDataAsset.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
-#include "core/korvet/TimerBasedExecutor.h"
+#include "core/korvet/ClockBasedExecutor.h"
 #include "core/korvet/URL.h"
 #include "battle/flow/BattleSequence.h"
 #include "core/sequence/SequenceManager.h"
+#include "platform/engine/core/Time.h"
 
 namespace Vantor {
 
 namespace {
 
 const std::vector<uint8_t> kEmptyBody;
+
+// Requests the server answers with no battle message of its own: the relayed pointer goes to the opponent, an
+// exit ends the connection, the heartbeat has its own watch, and the server's state answers a SyncError.
+bool IsAnswered(MessageHandlerID id) {
+  switch (id) {
+    case MessageHandlerID::MessageRelay:
+    case MessageHandlerID::ExitGame:
+    case MessageHandlerID::HeartBeat:
+    case MessageHandlerID::Debug:
+    case MessageHandlerID::StorySkip:
+    case MessageHandlerID::StoryEvent:
+      return false;
+    default:
+      return true;
+  }
+}
 
 BattleMessageWatch& CurrentBattleMessageWatch() {
   static BattleMessageWatch watch;
@@ -37,7 +54,7 @@ BattleMessageManager::BattleMessageManager(IBehaviour* parent)
     : BattleMessageManager(parent, parent ? parent->refTransform() : nullptr) {}
 
 BattleMessageManager::BattleMessageManager(IBehaviour* parent, eng::Transform* transform)
-    : NUIBehaviour(parent, transform), m_DelayedExecutor(std::make_unique<Korvet::TimerBasedExecutor>()) {}
+    : NUIBehaviour(parent, transform), m_DelayedExecutor(std::make_unique<Korvet::ClockBasedExecutor>()) {}
 
 BattleMessageManager::~BattleMessageManager() {
   // The executor goes first: a tick still running on its thread is waited for, and none starts later.
@@ -152,6 +169,17 @@ void BattleMessageManager::PublishClose() {
 
 void BattleMessageManager::OnUpdateState() {
   RunHandedOverTicks();
+  CheckReplyWait();
+  SendNext();
+  // A beat or a reply outstanding is a wait on the server: a frame loop on the test clock keeps to the wall's
+  // meanwhile, so the server gets the same seconds to answer as on the steady clock.
+  if (m_SendHeartBeat || !m_ReplyAwaited.empty())
+    m_AwaitingServer.Hold();
+  else
+    m_AwaitingServer.End();
+}
+
+void BattleMessageManager::SendNext() {
   if (requestMessageQueue.empty()) return;
   RequestMessage request = std::move(requestMessageQueue.front());
   requestMessageQueue.pop_front();
@@ -166,6 +194,7 @@ void BattleMessageManager::OnUpdateState() {
     }
   }
   if (sent) {
+    if (IsAnswered(id) && m_ReplyAwaited.empty()) AwaitReply(std::string(Korvet::EnumMemberName(id)));
     if (CurrentBattleMessageWatch().sent) CurrentBattleMessageWatch().sent(request);
     Debug::NsLogFormat("Success:{0}{1}", id, sender);
   } else {
@@ -180,8 +209,14 @@ void BattleMessageManager::OnConnectionState(WebSocketState state) {
   state.id = static_cast<int32_t>(lastSendHandlerId);
   if (state.state == WebSocketStateType::Close) {
     StopHeartbeat();
+    m_ReplyAwaited.clear();
   } else if (state.state == WebSocketStateType::Open) {
     StopHeartbeat();
+    m_HeardSinceOpen = false;
+    m_ReplyAwaited.clear();
+    // A reopened battle owes the server's state: a reconnection, a reversion or a move that hears nothing back
+    // is given up as a silent request is.
+    if (latestState != State::Match && latestState != State::Unknown) AwaitReply("the reconnection");
     if (IsEnableHeartbeat()) HeartbeatTick();
   }
   if (VM* v = vm(); v && v->subscription)
@@ -226,6 +261,7 @@ void BattleMessageManager::OnReceiveBattleMessage(const ResponseMessage& message
     if (m_BattleDataManager) m_BattleDataManager->flag.AddFlag(BattleDataManager::Flag::HasBattleEndMessage);
     StopHeartbeat();
   }
+  HeardFromServer();
   if (m_LockedQue) return;
   responseMessageQueue.push_back(message);
 }
@@ -237,6 +273,7 @@ void BattleMessageManager::OnReceiveHeartBeat(const BattleMessageData&) {
 }
 
 void BattleMessageManager::OnReceivedSyncData(const BattleMessageData& data) {
+  HeardFromServer();
   m_LockedQue = false;
   sequenceId = data.MessageSeq;
 }
@@ -298,6 +335,7 @@ bool BattleMessageManager::IsBattleSequence() const {
 }
 
 void BattleMessageManager::RunHandedOverTicks() {
+  if (m_DelayedExecutor) m_DelayedExecutor->RunDue();
   std::vector<std::shared_ptr<std::atomic<uint32_t>>> ticks;
   {
     std::lock_guard lock(m_HeartbeatInbox->mutex);
@@ -354,6 +392,28 @@ void BattleMessageManager::ScheduleHeartbeat() {
   cell->store(m_HeartbeatAction);
 }
 
+void BattleMessageManager::AwaitReply(std::string what) {
+  if (m_ServerType != BattleServerType::Default || BeingDestroyed()) return;
+  m_ReplyAwaited = std::move(what);
+  m_ReplyAwaitedSince = eng::Time::realtimeSinceStartupAsDouble();
+}
+
+void BattleMessageManager::HeardFromServer() {
+  m_HeardSinceOpen = true;
+  m_ReplyAwaited.clear();
+}
+
+void BattleMessageManager::CheckReplyWait() {
+  if (m_ReplyAwaited.empty()) return;
+  const float limit = BattleConnectionSettings::Current().ReplyTimeoutSeconds;
+  if (limit <= 0 || eng::Time::realtimeSinceStartupAsDouble() - m_ReplyAwaitedSince < limit) return;
+  Debug::LogError(Korvet::Format("[BattleMessageManager] the battle server sent nothing in {0} s after {1}: timed out",
+                                 limit, m_ReplyAwaited));
+  m_ReplyAwaited.clear();
+  // As an unanswered heartbeat: the socket is closed and its Close leads the battle to a reconnection.
+  if (m_BattleServer) m_BattleServer->Timeout();
+}
+
 void BattleMessageManager::StopHeartbeat() {
   m_SendHeartBeat = false;
   if (m_DelayedExecutor && m_HeartbeatAction != 0) m_DelayedExecutor->Cancel(m_HeartbeatAction);
@@ -402,6 +462,8 @@ void BattleMessageManager::TearDown() {
   if (m_BattleMessageEventHandler) m_BattleMessageEventHandler->Dispose();
   m_BattleMessageEventHandler.reset();
   StopHeartbeat();
+  m_ReplyAwaited.clear();
+  m_AwaitingServer.End();
   m_DelayedExecutor.reset();
   Debug::Log("[BattleMessageManager] OnKill");
 }

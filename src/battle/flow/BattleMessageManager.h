@@ -1,9 +1,12 @@
 #pragma once
 // The battle connection of one battle as the rest of the client sees it: it opens the connection, queues
 // the client's requests (one leaves per frame), queues the server's battle messages for the battle state
-// machines with their sequence checks, and on the real battle server keeps a heartbeat.
+// machines with their sequence checks, and on the real battle server keeps a heartbeat and a reply watch:
+// a server that stays silent after a request it answers, or after a reconnection opened, for
+// BattleConnectionSettings::ReplyTimeoutSeconds is timed out as an unanswered heartbeat is.
 //
-// Everything runs on the main thread except the executor's timer, whose callback only hands the tick over.
+// Everything runs on the main thread. The heartbeat's executor counts the client's clock and runs in the
+// manager's frame; an executor with a timer thread of its own (SetDelayedExecutor) only hands the tick over.
 
 #include <atomic>
 #include <cstdint>
@@ -29,6 +32,7 @@
 #include "core/korvet/IDelayedExecutor.h"
 #include "core/tree/NUIBehaviour.h"
 #include "net/Serializer.h"
+#include "platform/services/web/InFlight.h"
 
 namespace Vantor {
 
@@ -108,6 +112,10 @@ class BattleMessageManager : public NUIBehaviour {
   uint32_t heartbeatAction() const { return m_HeartbeatAction; }
   bool sendHeartBeat() const { return m_SendHeartBeat; }
   bool lockedQue() const { return m_LockedQue; }
+  // Whether a battle message (or the server's state) came since the connection last opened.
+  bool heardSinceOpen() const { return m_HeardSinceOpen; }
+  // What the reply watch waits on ("BattleStart", "the reconnection"), empty when it waits on nothing.
+  const std::string& replyAwaited() const { return m_ReplyAwaited; }
 
  private:
   // What the timer thread hands over: each entry is the cell holding the id the tick was scheduled under
@@ -126,10 +134,14 @@ class BattleMessageManager : public NUIBehaviour {
   void PublishClose();
   // False, after a logged refusal and a Close, when the battle server would get an empty token or session.
   bool HasCredential(const std::string& credential, std::string_view refusal);
+  void SendNext();
   void RunHandedOverTicks();
   void HeartbeatTick();
   void ScheduleHeartbeat();
   void StopHeartbeat();
+  void AwaitReply(std::string what);
+  void HeardFromServer();
+  void CheckReplyWait();
   bool BeingDestroyed() const;
   void TearDown();
   void SendQueuedExits();
@@ -146,6 +158,11 @@ class BattleMessageManager : public NUIBehaviour {
   bool m_SendHeartBeat = false;
   bool m_LockedQue = false;
   bool m_TornDown = false;
+  bool m_HeardSinceOpen = false;
+  std::string m_ReplyAwaited;
+  double m_ReplyAwaitedSince = 0;
+  // Held while a beat or a reply is outstanding.
+  plat::web::InFlight m_AwaitingServer;
 };
 
 }  // namespace Vantor

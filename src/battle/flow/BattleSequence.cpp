@@ -150,7 +150,22 @@ void BattleSequence::UpdateReady(SubState& state) {
 }
 
 void BattleSequence::UpdateReconnection(SubState& state) {
+  VM* owner = vm();
+  const GameLocalSettings settings = owner && owner->localSettings ? owner->localSettings->value() : GameLocalSettings{};
   if (state.IsOnEnter()) {
+    // A reconnection that opened and was lost again before the server said anything did not bring the battle
+    // back: it counts as a failed attempt, so a server that takes connections and stays silent ends at the limit.
+    BattleMessageManager* connection = owner ? owner->battleMessageManager().get() : nullptr;
+    if (connection && connection->latestState == BattleMessageManager::State::Recon && !connection->heardSinceOpen()) {
+      ++reconectionCount;
+      Debug::Log(Korvet::Format("Reconnection: the last one brought nothing back ({0} of {1} further attempts)",
+                                reconectionCount, settings.m_BattleRecconectionCount));
+      if (reconectionCount > settings.m_BattleRecconectionCount) {
+        Debug::LogError("[BattleSequence] the battle server answers no reconnection: the battle is given up");
+        state.SetState(static_cast<int32_t>(State::Disconnect), true);
+        return;
+      }
+    }
     Debug::Log(Korvet::Format("Reconnection:{0}", reconectionCount));
     flags.AddFlag(Flag::Reconnecting);
     OpenReconnectionOverlay();
@@ -172,9 +187,6 @@ void BattleSequence::UpdateReconnection(SubState& state) {
         state.SetState(static_cast<int32_t>(preState), true);
         return;
       }
-      VM* owner = vm();
-      const GameLocalSettings settings =
-          owner && owner->localSettings ? owner->localSettings->value() : GameLocalSettings{};
       if (!step.WaitTime(settings.m_BattleRecconectionTimeOut)) return;
       if (flags.HasFlag(Flag::Disconnect) || reconectionCount > settings.m_BattleRecconectionCount) {
         flags.DelFlag(Flag::Reconnecting);

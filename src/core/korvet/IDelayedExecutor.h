@@ -14,6 +14,8 @@ class IDelayedExecutor {
   virtual uint32_t Execute(std::function<void()> action, std::chrono::duration<double> delay) = 0;
   // Unknown, fired or cancelled ids (and 0) are ignored; a run already started is not interrupted.
   virtual void Cancel(uint32_t id) = 0;
+  // An executor its owner drives runs its due actions here; one with a thread of its own does nothing.
+  virtual void RunDue() {}
 };
 
 }  // namespace Korvet

@@ -20,6 +20,7 @@
 #include "core/sequence/SequenceManager.h"
 #include "net/Serializer.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/services/web/InFlight.h"
 #include "platform/testing/Host.h"
 
 namespace {
@@ -129,6 +130,21 @@ protected:
         host.Frame();  // the connection's current state arrives
         states.clear();
         return manager;
+    }
+    // The same on the manager's own executor, which counts the client's clock (the host's).
+    NodeRef<BattleMessageManager> MakeOnClientClock() {
+        if (manager) manager->Kill();
+        manager = MakeNode<BattleMessageManager>(*vm);
+        executor = nullptr;
+        manager->Setup(BattleServerType::Default, builder, kPlayer);
+        manager->ConnectToMatching(kEndpoint, "TOKEN");
+        host.Frame();
+        states.clear();
+        return manager;
+    }
+    int Closes() const {
+        return static_cast<int>(std::count_if(states.begin(), states.end(),
+                                              [](const WebSocketState& s) { return s.state == WebSocketStateType::Close; }));
     }
     FakeConnection& connection() { return *builder->built.back(); }
     void Publish(WebSocketStateType type, uint16_t code = 0) {
@@ -468,6 +484,130 @@ TEST_F(BattleMessageManagerTest, AnUnansweredBeatTimesTheConnectionOut) {
     ASSERT_FALSE(states.empty());
     EXPECT_EQ(states.back().state, WebSocketStateType::Close);
     EXPECT_EQ(m->heartbeatAction(), 0u);
+}
+
+// The heartbeat counts the client's clock, not a timer of the wall's: a peer that stops answering is timed out
+// one interval after its last unanswered beat, however fast the client's clock runs.
+TEST_F(BattleMessageManagerTest, TheHeartbeatCountsTheClientClockAndTimesOutASilentPeer) {
+    Remote(true, 5);
+    EnterBattleSequence();
+    auto m = MakeOnClientClock();
+    const int awaitedBefore = plat::web::InFlight::Count();
+    Publish(WebSocketStateType::Open);
+    host.Frames(2);
+    EXPECT_EQ(connection().sentIds(), (std::vector<int32_t>{29}));
+    // An outstanding beat is a wait on the server: the test clock's frames keep to the wall's meanwhile.
+    EXPECT_EQ(plat::web::InFlight::Count(), awaitedBefore + 1);
+    // Answered: the next beat leaves 5 s later on the client's clock.
+    connection().Deliver(Message(MessageHandlerID::HeartBeat, 0));
+    host.Frame();
+    EXPECT_EQ(plat::web::InFlight::Count(), awaitedBefore);
+    host.Seconds(4.8);
+    EXPECT_EQ(connection().sent.size(), 1u);
+    host.Seconds(0.4);
+    EXPECT_EQ(connection().sentIds(), (std::vector<int32_t>{29, 29}));
+    // Unanswered: one interval later the connection is timed out, once, and the beat stops.
+    host.Seconds(4.7);
+    EXPECT_EQ(connection().timeouts, 0);
+    host.Seconds(0.5);
+    EXPECT_EQ(connection().timeouts, 1);
+    EXPECT_TRUE(host.log().Contains("通讯超时", eng::LogType::Error));
+    EXPECT_EQ(m->heartbeatAction(), 0u);
+    host.Seconds(20);
+    EXPECT_EQ(connection().timeouts, 1);
+    EXPECT_EQ(connection().sent.size(), 2u);
+    EXPECT_EQ(plat::web::InFlight::Count(), awaitedBefore);
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.back().state, WebSocketStateType::Close);
+}
+
+// A battle server that says nothing after a request it answers (the battle start, a set-up choice, a turn's
+// play) or after a reconnection opened is timed out at the reply time-out, on the client's clock; any battle
+// message ends the wait, heartbeat answers do not, and requests without an answer of their own start none.
+TEST_F(BattleMessageManagerTest, ASilentServerAfterARequestOrAReconnectionIsTimedOut) {
+    struct Case {
+        const char* name;
+        bool heartbeat;
+        std::function<void(BattleMessageManager&, FakeConnection&)> act;
+        bool timedOut;
+        const char* awaited;  // named in the error line
+    };
+    const std::vector<uint8_t> none;
+    const Case cases[] = {
+        {"battle start unanswered", false,
+         [&](BattleMessageManager& m, FakeConnection&) { m.Send(RequestMessage::Create(MessageHandlerID::BattleStart), none); },
+         true, "BattleStart"},
+        {"mulligan unanswered, heartbeats answered", true,
+         [&](BattleMessageManager& m, FakeConnection& c) {
+             m.Send(RequestMessage::Create(MessageHandlerID::Mulligan), none);
+             for (int i = 0; i < 14; ++i) {
+                 host.Seconds(4.5);
+                 if (m.sendHeartBeat()) c.Deliver(Message(MessageHandlerID::HeartBeat, 0));
+             }
+         },
+         true, "Mulligan"},
+        {"answered by a battle message", false,
+         [&](BattleMessageManager& m, FakeConnection& c) {
+             m.Send(RequestMessage::Create(MessageHandlerID::TurnEnd), none);
+             host.Seconds(30);
+             c.Deliver(Message(MessageHandlerID::TurnEnd, 1));
+         },
+         false, nullptr},
+        {"a relayed pointer and an exit await nothing", false,
+         [&](BattleMessageManager& m, FakeConnection&) {
+             m.Send(RequestMessage::Create(MessageHandlerID::MessageRelay), none);
+             m.Send(RequestMessage::Create(MessageHandlerID::ExitGame), none);
+         },
+         false, nullptr},
+        {"a reconnection that opens and hears nothing", false,
+         [&](BattleMessageManager& m, FakeConnection&) {
+             m.battleDataManager()->UpdateRoom(RoomWith(kPlayer, "MINE"));
+             m.Reconnection();
+             Publish(WebSocketStateType::Open);
+         },
+         true, "the reconnection"},
+        {"a reconnection answered with the battle's state", false,
+         [&](BattleMessageManager& m, FakeConnection& c) {
+             m.battleDataManager()->UpdateRoom(RoomWith(kPlayer, "MINE"));
+             m.Reconnection();
+             Publish(WebSocketStateType::Open);
+             host.Seconds(1);
+             c.Deliver(Reversion(4));
+         },
+         false, nullptr},
+    };
+    EnterBattleSequence();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Remote(c.heartbeat, 5);
+        auto m = MakeOnClientClock();
+        Publish(WebSocketStateType::Open);
+        if (c.heartbeat) connection().Deliver(Message(MessageHandlerID::HeartBeat, 0));
+        states.clear();
+        host.log().Clear();
+        c.act(*m, connection());
+        host.Seconds(61);
+        EXPECT_EQ(connection().timeouts, c.timedOut ? 1 : 0);
+        EXPECT_EQ(Closes(), c.timedOut ? 1 : 0);
+        EXPECT_EQ(host.log().Contains("the battle server sent nothing in 60 s after", eng::LogType::Error), c.timedOut);
+        if (c.awaited) EXPECT_TRUE(host.log().Contains(std::string("after ") + c.awaited));
+        EXPECT_TRUE(m->replyAwaited().empty());
+        EXPECT_FALSE(host.log().Contains("通讯超时"));
+    }
+    LeaveBattleSequence();
+}
+
+// A reply time-out set to 0 ends no wait.
+TEST_F(BattleMessageManagerTest, NoReplyTimeOutWhenTheSettingIsOff) {
+    BattleConnectionSettings settings = BattleConnectionSettings::Current();
+    settings.ReplyTimeoutSeconds = 0;
+    BattleConnectionSettings::Override(settings);
+    Remote(false);
+    auto m = MakeOnClientClock();
+    Publish(WebSocketStateType::Open);
+    m->Send(RequestMessage::Create(MessageHandlerID::BattleStart), std::vector<uint8_t>{});
+    host.Seconds(300);
+    EXPECT_EQ(connection().timeouts, 0);
 }
 
 TEST_F(BattleMessageManagerTest, ACancelledOrReplacedTickDoesNothing) {

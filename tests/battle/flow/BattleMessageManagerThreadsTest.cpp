@@ -18,6 +18,7 @@
 #include "battle/flow/BattleSequence.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
+#include "core/korvet/TimerBasedExecutor.h"
 #include "core/sequence/SequenceManager.h"
 #include "net/Serializer.h"
 #include "platform/engine/core/Engine.h"
@@ -132,6 +133,8 @@ TEST_F(BattleMessageManagerThreadsTest, HeartbeatTicksComeFromTheTimerThread) {
     vm->sequence->SetCurrentSequence(MakeNode<BattleSequence>(*vm->sequence, &vm->transform()));
     auto builder = std::make_shared<CountingBuilder>();
     manager = MakeNode<BattleMessageManager>(*vm);
+    // The manager's own executor counts the client's clock; one with a timer thread hands its ticks over.
+    manager->SetDelayedExecutor(std::make_unique<Korvet::TimerBasedExecutor>());
     manager->Setup(BattleServerType::Default, builder, 1);
     manager->ConnectToMatching("wss://battle.example.com/", "T");
     host.Frame();

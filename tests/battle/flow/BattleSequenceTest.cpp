@@ -12,6 +12,7 @@
 
 #include "BattlePeer.h"
 #include "FakeBattleConnection.h"
+#include "ServerMessages.h"
 #include "WaitingBattleScene.h"
 #include "ScriptedTutorialServer.h"
 #include "battle/flow/BattleConnectionSettings.h"
@@ -265,6 +266,7 @@ TEST(BattleSequenceTest, ClosesDuringAReconnectionStartNoOtherAndTheCountCarries
   EXPECT_FALSE(s.flags.HasFlag(Flag::Reconnection));
   EXPECT_EQ(w.Attempts(), 2);
   w.Publish(WebSocketStateType::Open);
+  w.socket().Deliver(battletest::Message(MessageHandlerID::TurnStart, 5));  // the battle came back
   w.host.Seconds(0.6);
   ASSERT_TRUE(w.Is(State::Ready));
   EXPECT_EQ(s.reconectionCount, 1);
@@ -277,6 +279,42 @@ TEST(BattleSequenceTest, ClosesDuringAReconnectionStartNoOtherAndTheCountCarries
   EXPECT_EQ(w.Attempts(), 2 + 1 + 3);
   EXPECT_EQ(s.reconectionCount, 4);
   EXPECT_EQ(seqbase_test::BaseWorld::StateOf(s), SequenceBase::State::ToTitle);
+}
+
+// A server that takes every reconnection and then says nothing until the connection is lost again (a silent
+// peer, timed out by the heartbeat or the reply watch) does not get the battle back: each such reconnection
+// counts as a failed attempt, and past the limit the battle leaves with the connection error dialog. One that
+// sends the battle's state back keeps the count where it was.
+TEST(BattleSequenceTest, ReconnectionsThatHearNothingBackCountUntilTheBattleIsGivenUp) {
+  for (bool answered : {false, true}) {
+    SCOPED_TRACE(answered);
+    SequenceWorld w;
+    eng::testing::LogCapture logs;
+    BattleSequence& s = w.StartReady();
+    for (int lost = 0; lost < 6 && seqbase_test::BaseWorld::StateOf(s) == SequenceBase::State::Update; ++lost) {
+      w.Publish(WebSocketStateType::Close, 0);
+      if (!w.Is(State::Reconnection)) break;
+      w.Publish(WebSocketStateType::Open);
+      if (answered) w.socket().Deliver(battletest::Message(MessageHandlerID::TurnStart, 5 + lost));
+      w.host.Seconds(0.6);
+      EXPECT_TRUE(w.Is(State::Ready));
+    }
+    w.host.Frames(2);
+    if (answered) {
+      EXPECT_EQ(s.reconectionCount, 0);
+      EXPECT_EQ(w.Attempts(), 6);
+      EXPECT_TRUE(w.Is(State::Ready));
+      continue;
+    }
+    // Three reconnections counted as the three further attempts; the fourth lost one gives up at once.
+    EXPECT_EQ(w.Attempts(), 4);
+    EXPECT_EQ(s.reconectionCount, 4);
+    EXPECT_EQ(seqbase_test::BaseWorld::StateOf(s), SequenceBase::State::ToTitle);
+    ASSERT_TRUE(s.systemDialogData);
+    EXPECT_EQ(s.systemDialogData->titleLabel, "Battle_ConnectionError_Title");
+    EXPECT_EQ(w.OpenOverlays(), 0);
+    EXPECT_TRUE(logs.Contains("the battle server answers no reconnection", eng::LogType::Error));
+  }
 }
 
 TEST(BattleSequenceTest, AnApplicationErrorDuringAReconnectionEndsItAtTheTimeOut) {
