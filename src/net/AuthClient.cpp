@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <openssl/rand.h>
+#include <unistd.h>
 
 #include "core/app/ConstDefines.h"
 #include "core/app/Core.h"
@@ -24,6 +25,7 @@
 #include "net/WWWClient.h"
 #include "net/WWWClientResponse.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/core/Application.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/prefs/KeyValueStore.h"
 #include "platform/services/web/WebEncoding.h"
@@ -616,7 +618,7 @@ void AuthClient::OnDone(Request kind, WWWClientResponse& response) {
     SetAuthVersionFromReply(response.GetResponseHeader(H::HTTP_HEADER_AUTH_VERSION));
   if (kind != Request::Login) return;
   if (!CurrentChannel().IsInited()) {
-    if (!error_ && token_ && m_AuthData) Vantor::PlayerPrefsController::SaveAuthData(*m_AuthData);
+    if (!error_ && token_ && m_AuthData) StoreLogin();
     return;
   }
   const std::string uuid =
@@ -627,7 +629,21 @@ void AuthClient::OnDone(Request kind, WWWClientResponse& response) {
   }
   // The server names the account; the token came with it, so it stays.
   m_AuthData = Vantor::AuthData(uuid, AuthSettings::SdkAccountPassword());
-  Vantor::PlayerPrefsController::SaveAuthData(*m_AuthData);
+  StoreLogin();
+}
+
+void AuthClient::StoreLogin() {
+  // An account the store already holds loses nothing when the save fails; a data folder that cannot be
+  // written at all was reported at the start, login included.
+  const bool held = !loginNotStored_ && Vantor::PlayerPrefsController::LoadAuthData() == m_AuthData;
+  const std::string data = eng::Application::persistentDataPath();
+  const bool readOnly = !data.empty() && ::access(data.c_str(), W_OK) != 0;
+  if (Vantor::PlayerPrefsController::SaveAuthData(*m_AuthData)) {
+    loginNotStored_ = false;
+  } else if (!held && !readOnly) {
+    loginNotStored_ = true;
+    Debug::LogError(" [AuthClient] the account could not be stored: it lasts for this run only");
+  }
 }
 
 }  // namespace WWWKit

@@ -101,6 +101,7 @@ class AuthClient final : public IAuthClient {
   bool HasConnectionError(std::optional<std::string>& message);
   bool HasConnectionError(std::string& errorMsg) override;
   bool IsOldUser() const override { return isOldUser_; }
+  bool LoginNotStored() const override { return loginNotStored_; }
 
   // ---- operations
   void Login(const std::optional<std::string>& account, const std::optional<std::string>& password) override;
@@ -163,6 +164,9 @@ class AuthClient final : public IAuthClient {
   bool Enter(AuthStatus running);
   void ChangeAuthData(std::optional<Vantor::AuthData> data);
   void OnDone(Request kind, WWWClientResponse& response);
+  // Saves the account after a login; a failed save of an account the store did not hold yet is an error the
+  // title shows (LoginNotStored).
+  void StoreLogin();
   void SetAuthVersionFromReply(const std::string& version);
   void AddExtraHeaders(WWWClient& client, const std::optional<Headers>& extra);
   static Channel CurrentChannel();
@@ -175,6 +179,7 @@ class AuthClient final : public IAuthClient {
   std::string m_CustomToken;
   std::optional<std::string> error_;
   bool isOldUser_ = false;
+  bool loginNotStored_ = false;
   AuthStatus authStatus_ = AuthStatus::NotInitialized;
   std::array<AuthStatus, 10> errorStatuses_;
   uint64_t op_ = 0;

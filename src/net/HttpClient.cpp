@@ -171,6 +171,7 @@ bool HttpClient::HasAuthData() { return authClient().authData().has_value(); }
 bool HttpClient::CanAuthConnection() { return authClient().AuthenticationInitialized(); }
 bool HttpClient::RegisterSuccess() { return authClient().RegisterSuccess(); }
 bool HttpClient::IsOldUser() { return authClient().IsOldUser(); }
+bool HttpClient::LoginNotStored() { return authClient().LoginNotStored(); }
 bool HttpClient::HasConnectionError(std::string& errorMsg) { return authClient().HasConnectionError(errorMsg); }
 
 void HttpClient::SetAuthVersion(std::string version) {

@@ -78,6 +78,7 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
   bool CanAuthConnection();
   bool RegisterSuccess();
   bool IsOldUser();
+  bool LoginNotStored();
   bool HasConnectionError(std::string& errorMsg);
 
   const std::string& HostUrl() const { return m_HostUrl; }

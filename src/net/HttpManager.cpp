@@ -141,6 +141,7 @@ void HttpManager::FetchFirebaseIdToken(std::function<void(const std::string&)>) 
 bool HttpManager::CanAuthConnection() { return HttpClientScript_->CanAuthConnection(); }
 bool HttpManager::RegisterSuccess() { return HttpClientScript_->RegisterSuccess(); }
 bool HttpManager::IsOldUser() { return HttpClientScript_->IsOldUser(); }
+bool HttpManager::LoginNotStored() { return HttpClientScript_->LoginNotStored(); }
 bool HttpManager::HasConnectionError(std::string& errorMsg) { return HttpClientScript_->HasConnectionError(errorMsg); }
 void HttpManager::SetIgnoreDataVersionUp(bool value) {
   HttpClientScript_->SetIgnore(WWWKit::HttpClient::IgnoreType::DataVersion, value);

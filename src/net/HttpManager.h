@@ -76,6 +76,8 @@ class HttpManager : public NUIBehaviour {
   bool CanAuthConnection();
   bool RegisterSuccess();
   bool IsOldUser();
+  // True after a login whose account could not be stored on this device.
+  bool LoginNotStored();
   // True when the auth client is in an error state; the message is handed out once.
   bool HasConnectionError(std::string& errorMsg);
   void SetIgnoreDataVersionUp(bool value);

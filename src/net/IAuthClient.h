@@ -66,6 +66,8 @@ class IAuthClient {
   // True in an error state; the error text is handed out once.
   virtual bool HasConnectionError(std::string& errorMsg) = 0;
   virtual bool IsOldUser() const = 0;
+  // True after a login whose account could not be stored (a full disk): it lasts for this run only.
+  virtual bool LoginNotStored() const { return false; }
 
   // Starts the login unless one is running.
   virtual void Login(const std::optional<std::string>& account, const std::optional<std::string>& password) = 0;

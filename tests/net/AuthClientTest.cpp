@@ -19,6 +19,7 @@
 #include "net/WWWClient.h"
 #include "platform/testing/FakeWebTransport.h"
 #include "platform/testing/Host.h"
+#include "support/FullDisk.h"
 
 namespace Vantor {
 namespace {
@@ -300,6 +301,40 @@ TEST_F(AuthClientTest, ASignUpIsStoredOnlyAfterACleanLogin) {
     EXPECT_EQ(PlayerPrefsController::LoadAuthVersion(), "5");
     EXPECT_EQ(PlayerPrefsController::LoadAuthData().has_value(), c.stored);
   }
+}
+
+// A new account on a full disk: the login works for the run, and the failed save is an error, not a warning.
+TEST_F(AuthClientTest, ASignUpWhoseAccountCannotBeStoredSaysSo) {
+  host.web().Route("POST", kSignUp, FakeReply::Text(200, ""));
+  host.web().Route("POST", kLogin, FakeReply::Text(200, "", With({{"X-TOKEN", "tok"}})));
+  {
+    Vantor::Tests::FullDisk full;
+    auth->PortwellLogin(nullptr);
+    Settle();
+  }
+  EXPECT_EQ(auth->authStatus(), Status::Initialized);
+  EXPECT_TRUE(auth->LoginNotStored());
+  EXPECT_TRUE(host.log().Contains("the account could not be stored", eng::LogType::Error));
+  const std::string pw = Header(To(kSignUp).at(0), "X-PASSWORD");
+  EXPECT_FALSE(host.log().Contains(pw));
+
+  // With room again the next login keeps it, and the mark goes.
+  auth->Setup(auth->authData());
+  auth->PortwellLogin(nullptr);
+  Settle();
+  EXPECT_FALSE(auth->LoginNotStored());
+
+  // A stored account loses nothing when a later save fails (a read-only or full folder): no error then.
+  host.log().Clear();
+  auth->Setup(auth->authData());
+  {
+    Vantor::Tests::FullDisk full;
+    auth->PortwellLogin(nullptr);
+    Settle();
+  }
+  EXPECT_EQ(auth->authStatus(), Status::Initialized);
+  EXPECT_FALSE(auth->LoginNotStored());
+  EXPECT_FALSE(host.log().Contains("the account could not be stored"));
 }
 
 TEST_F(AuthClientTest, AFailedSignUpRecordsNoText) {

@@ -30,6 +30,8 @@ class ScriptedAuthClient final : public WWWKit::IAuthClient {
     std::optional<std::string> refreshToken;
     // Login() queues a placeholder at High until the login ends.
     bool holdQueue = false;
+    // LoginNotStored(): the account of the login could not be kept on the device.
+    bool loginNotStored = false;
     int logins = 0;
     int refreshes = 0;
     // What the last Login() was given.
@@ -86,6 +88,7 @@ class ScriptedAuthClient final : public WWWKit::IAuthClient {
     return static_cast<int>(s_->status) >= static_cast<int>(AuthStatus::PortwellSignupError);
   }
   bool IsOldUser() const override { return false; }
+  bool LoginNotStored() const override { return s_->loginNotStored; }
   void Login(const std::optional<std::string>& account, const std::optional<std::string>& password) override {
     if (s_->LoginRunning()) return;
     ++s_->logins;

@@ -6,7 +6,8 @@
 #   [-DCLEAN=1]       any error line (Error, Assert, Exception) that ALLOW does not match fails the test
 #   [-DALLOW=regex]   the error lines the run expects
 #   [-DREQUIRE=regex] a line that some run's stdout must hold
-#   [-DKEEP=1]        a folder not made by the launcher is refused, and a file placed in its output survives
+#   [-DKEEP=1]        a folder not made by the launcher is refused, and so is a run folder holding a file it did
+#                     not make or turned into a link; a file placed in its output survives
 #   [-DDOWNLOAD_<run>=regex] what the run's summary line "asset download: ..." must say after the colon
 #   [-DSECRETS=demo dir]  no value of the demo's fixtures.json nor a bridge's channel token, nor the minor's
 #                         identity number, stands in any file of the output or in the launcher's output
@@ -41,7 +42,11 @@ if(DEFINED END)
 endif()
 
 function(run_launcher)
-  execute_process(COMMAND ${LAUNCHER} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err
+  set(given ${args})
+  if(ARGC GREATER 0)
+    set(given ${ARGV})
+  endif()
+  execute_process(COMMAND ${LAUNCHER} ${given} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err
                   TIMEOUT ${WALL})
   message("${out}${err}")
   set(rc "${rc}" PARENT_SCOPE)
@@ -49,15 +54,49 @@ function(run_launcher)
   set(err "${err}" PARENT_SCOPE)
 endfunction()
 
+# The launcher (with ARGN, or the test's arguments) must exit 2 with `pattern` and leave `kept` in place.
+function(expect_refused why pattern kept)
+  run_launcher(${ARGN})
+  if(NOT rc STREQUAL "2" OR NOT err MATCHES "${pattern}" OR NOT EXISTS ${kept})
+    message(FATAL_ERROR "${why} (exit ${rc})")
+  endif()
+endfunction()
+
 if(KEEP)
   file(REMOVE_RECURSE ${OUT})
   file(WRITE ${OUT}/mine.txt "not the launcher's")
-  run_launcher()
-  if(NOT rc STREQUAL "2" OR NOT err MATCHES "not made by the launcher" OR NOT EXISTS ${OUT}/mine.txt)
-    message(FATAL_ERROR "a folder the launcher did not make was not refused whole (exit ${rc})")
-  endif()
+  expect_refused("a folder the launcher did not make was not refused whole" "not made by the launcher" ${OUT}/mine.txt)
   file(REMOVE ${OUT}/mine.txt)
   run_launcher()
+  file(GLOB made LIST_DIRECTORIES true "${OUT}/fault-*")
+  list(GET made 0 made)
+  # A file put into one of its run folders is not the launcher's to delete: the folder is refused.
+  file(WRITE ${made}/foreign.txt "not the launcher's")
+  expect_refused("a run folder holding a file the launcher did not make was not refused"
+                 "foreign.txt was not made by the launcher" ${made}/foreign.txt)
+  file(REMOVE ${made}/foreign.txt)
+  # A run folder turned into a link to a foreign folder: refused, and the folder keeps its files and modes.
+  file(REMOVE_RECURSE ${OUT}.foreign)
+  file(WRITE ${OUT}.foreign/inside.txt "not the launcher's")
+  execute_process(COMMAND chmod 0550 ${OUT}.foreign)
+  file(REMOVE_RECURSE ${made})
+  file(CREATE_LINK ${OUT}.foreign ${made} SYMBOLIC)
+  expect_refused("a run folder that links to a foreign folder was not refused"
+                 "is not a folder the launcher made" ${OUT}.foreign/inside.txt)
+  execute_process(COMMAND stat -c %a ${OUT}.foreign OUTPUT_VARIABLE mode OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT mode STREQUAL "550")
+    message(FATAL_ERROR "the launcher changed the mode of a folder a run folder links to (${mode})")
+  endif()
+  file(REMOVE ${made})
+  execute_process(COMMAND chmod 0750 ${OUT}.foreign)
+  file(REMOVE_RECURSE ${OUT}.foreign)
+  # A folder without the launcher's marker is not its output, whatever it holds.
+  file(REMOVE_RECURSE ${OUT}.other)
+  file(WRITE ${OUT}.other/returning/stdout.txt "not the launcher's")
+  string(REPLACE "--out;${OUT};" "--out;${OUT}.other;" other "${args}")
+  expect_refused("a folder without the launcher's marker was taken for its output" "not made by the launcher"
+                 ${OUT}.other/returning/stdout.txt ${other})
+  file(REMOVE_RECURSE ${OUT}.other)
   file(WRITE ${OUT}/mine.txt "not the launcher's")
 endif()
 run_launcher()

@@ -110,6 +110,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -306,30 +307,53 @@ void WriteText(const fs::path& file, const std::string& text) {
 }
 
 constexpr const char* kMarker = ".launcher-runs";
+// Every entry the runs left in their folders ("run/path", one a line), written as the launcher ends.
+constexpr const char* kFileList = ".launcher-files";
 
-// The run folders an earlier launcher made in `out`, or none when `out` is not its output. An output of the
-// launchers before the list was kept is known by its content: only run folders, each with the client's log.
+// The run folders an earlier launcher made in `out` (its marker), or none when `out` is not its output.
 std::optional<std::vector<std::string>> MadeRuns(const fs::path& out) {
   std::error_code ec;
-  if (fs::is_regular_file(out / kMarker, ec)) return Split(ReadText(out / kMarker), '\n');
-  std::vector<std::string> runs;
-  for (auto it = fs::directory_iterator(out, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    const bool runName = name == "returning" || name == "new" || name == "again" || name.rfind("fault-", 0) == 0 ||
-                         name.rfind("title-", 0) == 0 || name.rfind("battle", 0) == 0 ||
-                         name.rfind("story", 0) == 0 || name.rfind("deck-road", 0) == 0 ||
-                         name.rfind("social", 0) == 0 || name.rfind("pack-draw", 0) == 0 ||
-                         name.rfind("tutorial", 0) == 0 || name.rfind("directions", 0) == 0 ||
-                         name.rfind("whole-battle", 0) == 0;
-    if (!runName || !it->is_directory(ec) || !fs::is_regular_file(it->path() / "stdout.txt", ec)) return std::nullopt;
-    runs.push_back(name);
+  if (fs::is_regular_file(fs::symlink_status(out / kMarker, ec))) return Split(ReadText(out / kMarker), '\n');
+  return std::nullopt;
+}
+
+// The entries under `out / name` as "name/path", without following a link; a folder that cannot be read
+// throws.
+std::vector<std::string> EntriesOf(const fs::path& out, const std::string& name) {
+  std::vector<std::string> entries;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(out / name, ec); it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (ec) break;
+    entries.push_back(it->path().lexically_relative(out).generic_string());
   }
-  if (ec || runs.empty()) return std::nullopt;
-  return runs;
+  if (ec) throw std::runtime_error("cannot read " + (out / name).string() + ": " + ec.message());
+  return entries;
+}
+
+// Lists what the runs `names` left in their folders, beside the earlier runs' lists, so that the next launcher
+// removes exactly that.
+void ListRunFiles(const fs::path& out, const std::vector<std::string>& names) {
+  std::error_code ec;
+  std::vector<std::string> kept;
+  if (fs::is_regular_file(fs::symlink_status(out / kFileList, ec)))
+    for (std::string& line : Split(ReadText(out / kFileList), '\n')) {
+      const std::string run = line.substr(0, line.find('/'));
+      if (std::find(names.begin(), names.end(), run) == names.end()) kept.push_back(std::move(line));
+    }
+  for (const std::string& name : names) {
+    if (!fs::is_directory(fs::symlink_status(out / name, ec))) continue;
+    kept.push_back(name);
+    for (std::string& entry : EntriesOf(out, name)) kept.push_back(std::move(entry));
+  }
+  std::string list;
+  for (const std::string& line : kept) list += line + "\n";
+  WriteText(out / kFileList, list);
 }
 
 // Makes `out` ready for the runs `names`: a new or empty folder is taken over, an earlier output of the launcher
-// has those run folders removed; anything else is refused, so no file the launcher did not make is deleted.
+// has those run folders removed; anything else is refused, so no file the launcher did not make is deleted:
+// a run folder must be a folder (never a link) holding only what the launcher listed after its run.
 void PrepareOut(const fs::path& out, const std::vector<std::string>& names) {
   std::error_code ec;
   if (fs::exists(out, ec) && !fs::is_directory(out, ec))
@@ -342,15 +366,34 @@ void PrepareOut(const fs::path& out, const std::vector<std::string>& names) {
     made.emplace();
   }
   fs::create_directories(out);
+  // Outputs of launchers before the file list was kept have none: their run folders are taken as listed.
+  std::optional<std::vector<std::string>> listed;
+  if (fs::is_regular_file(fs::symlink_status(out / kFileList, ec))) listed = Split(ReadText(out / kFileList), '\n');
+  std::vector<fs::path> removable;
   for (const std::string& name : names) {
     const fs::path dir = out / name;
-    if (!fs::exists(dir, ec)) continue;
+    const fs::file_status status = fs::symlink_status(dir, ec);
+    if (!fs::exists(status)) continue;
     if (std::find(made->begin(), made->end(), name) == made->end())
       throw std::runtime_error(dir.string() + " was not made by the launcher; move it away or name another --out");
-    // A read-only data folder of an earlier run must be writable again to be removed.
+    if (!fs::is_directory(status))
+      throw std::runtime_error(dir.string() + " is not a folder the launcher made (a link or a file); move it away or "
+                               "name another --out");
+    if (listed) {
+      const std::set<std::string> own(listed->begin(), listed->end());
+      for (const std::string& entry : EntriesOf(out, name))
+        if (!own.count(entry))
+          throw std::runtime_error((out / entry).string() +
+                                   " was not made by the launcher; move it away or name another --out");
+    }
+    removable.push_back(dir);
+  }
+  for (const fs::path& dir : removable) {
+    // A read-only data folder of an earlier run must be writable again to be removed; links are not followed.
     for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec))
-      if (it->is_directory(ec)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+      if (fs::is_directory(it->symlink_status(ec)))
+        fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
     fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
     fs::remove_all(dir, ec);
     if (ec) throw std::runtime_error("cannot remove " + dir.string() + ": " + ec.message());
@@ -369,7 +412,7 @@ void SetReadOnly(const fs::path& data, bool readOnly) {
   const auto how = readOnly ? fs::perm_options::remove : fs::perm_options::add;
   for (auto it = fs::recursive_directory_iterator(data, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec))
-    fs::permissions(it->path(), readOnly ? write : fs::perms::owner_write, how, ec);
+    if (!it->is_symlink(ec)) fs::permissions(it->path(), readOnly ? write : fs::perms::owner_write, how, ec);
   fs::permissions(data, readOnly ? write : fs::perms::owner_write, how, ec);
 }
 
@@ -856,14 +899,28 @@ int main(int argc, char** argv) {
     o.window = false;
   }
 
+  std::vector<std::string> runNames;
   try {
     std::vector<std::string> names;
     for (size_t i = 0; i < o.runs.size(); ++i) names.push_back(runName(o.runs[i], i));
     PrepareOut(o.out, names);
+    runNames = names;
   } catch (const std::exception& e) {
     std::cerr << "launcher: " << e.what() << "\n";
     return 2;
   }
+  // However the runs end, what they left is listed for the next launcher.
+  struct ListOnExit {
+    const fs::path& out;
+    const std::vector<std::string>& names;
+    ~ListOnExit() {
+      try {
+        ListRunFiles(out, names);
+      } catch (const std::exception& e) {
+        std::cerr << "launcher: " << e.what() << "\n";
+      }
+    }
+  } listOnExit{o.out, runNames};
 
   std::vector<RunResult> results;
   try {

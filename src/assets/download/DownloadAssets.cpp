@@ -6,6 +6,7 @@
 #include <limits>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "assets/AssetBundleManager.h"
 #include "assets/PathUtility.h"
@@ -31,6 +32,27 @@ namespace Vantor {
 namespace {
 
 using Answer = UIAnswer::SystemDialog::AnswerType;
+
+// Side files a killed process left under the downloaded root: a transfer's ".part", a list's ".download"
+// and a backup's ".saving". None is whole, and none is used again, so they go before the flow starts.
+void DeleteLeftOverSideFiles(const std::string& root) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (root.empty() || !fs::is_directory(fs::symlink_status(root, ec))) return;
+  std::vector<fs::path> stale;
+  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    const fs::path& file = it->path();
+    const std::string ext = file.extension().string();
+    if ((ext == ".part" || ext == ".download" || ext == ".saving") && fs::is_regular_file(it->symlink_status(ec)))
+      stale.push_back(file);
+  }
+  for (const fs::path& file : stale) {
+    fs::remove(file, ec);
+    if (ec) Debug::LogWarning("DownloadAssets: cannot delete " + file.string() + ": " + ec.message());
+  }
+  if (!stale.empty()) Debug::NsLogFormat("DownloadAssets: {0} partial files of an interrupted run deleted", stale.size());
+}
 
 // Reads the downloader's counts while it lives and keeps the last ones afterwards, so a progress screen
 // that outlives the downloader (the stacked full screen) never reads a destroyed node.
@@ -238,6 +260,7 @@ void DownloadAssets::OnUpdateState() {
     case State::Init:
       if (!enter) break;
       Debug::Log("Init");
+      DeleteLeftOverSideFiles(repository->dataPath());
       if (std::optional<nsAssetFileDataCollection> saved_ = PlayerPrefsController::LoadAssetBundleDownloadProgress())
         for (const nsAssetFileData& data : saved_->bundles) PutDownloaded(data);
       repository->SetAbnormalFinishFlag(true);

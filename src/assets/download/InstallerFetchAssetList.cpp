@@ -9,7 +9,6 @@
 #include "assets/download/AssetRelativeName.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
-#include "core/korvet/ext/nsUtilityFile.h"
 #include "core/korvet/nsLocalFile.h"
 #include "platform/engine/assets/Resources.h"
 #include "ui/loading/SimpleNowloadingPresenter.h"
@@ -25,14 +24,10 @@ bool Exists(const std::string& path) {
   return fs::exists(path, ec);
 }
 
-// Copies `from` over `to` and deletes `from`; a failure is logged and leaves both as they are.
-void MoveOver(const std::string& from, const std::string& to) {
-  try {
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
-    Korvet::SafeDelete(from);
-  } catch (const std::exception& e) {
-    Debug::LogWarning("InstallerFetch: cannot move " + from + " to " + to + ": " + e.what());
-  }
+void DeleteListFile(const std::string& path) {
+  std::error_code ec;
+  fs::remove(path, ec);
+  if (ec) Debug::LogWarning("InstallerFetch: cannot delete " + path + ": " + ec.message());
 }
 
 template <class List>
@@ -55,12 +50,17 @@ void InstallerFetchBase::PumpInto(std::optional<List>& list, int32_t succeed, in
     case Pass::Failed: break;
     case Pass::Complete:
       if (std::optional<std::vector<uint8_t>> bytes = ReadFile()) list = Parse<List>(*bytes, filePath);
-      if (list) {
+      if (list && Commit()) {
         state().SetState(succeed, true);
         ReleaseInstaller();
         return;
       }
-      error = InstallerError::Internal;
+      if (list) {
+        list.reset();
+        error = InstallerError::LocalFs;
+      } else {
+        error = InstallerError::Internal;
+      }
       break;
   }
   state().SetState(failed, true);
@@ -71,6 +71,7 @@ InstallerFetchBase::InstallerFetchBase(IBehaviour* parent, std::string url, std:
     : NUIBehaviour(parent, nullptr), uri(std::move(url)), dest(std::move(dest_)), fileName(std::move(fileName_)) {
   filePath = AssetRelativeName::Join(dest, fileName);
   tempFilePath = AssetRelativeName::Join(dest, fileName + ".temp");
+  downloadFilePath = AssetRelativeName::Join(dest, fileName + ".download");
 }
 
 void InstallerFetchBase::OnKill() {
@@ -80,22 +81,34 @@ void InstallerFetchBase::OnKill() {
 }
 
 void InstallerFetchBase::Backup() {
-  if (Exists(filePath)) MoveOver(filePath, tempFilePath);
+  // A list that only stands as ".temp" was moved there by a fetch that never ended: it is the stored list.
+  if (!Exists(filePath) && Exists(tempFilePath)) {
+    std::error_code ec;
+    fs::rename(tempFilePath, filePath, ec);
+    if (ec) Debug::LogWarning("InstallerFetch: cannot put back " + tempFilePath + ": " + ec.message());
+  }
+  if (!Exists(filePath)) return;
+  try {
+    Korvet::local_file_detail::MakeBackup(filePath, tempFilePath);
+  } catch (const std::exception& e) {
+    // The list itself stays in place, and an older backup must not stand for it.
+    Debug::LogWarning(std::string("InstallerFetch: cannot back up the list: ") + e.what());
+    if (Exists(tempFilePath)) DeleteListFile(tempFilePath);
+  }
 }
 
 void InstallerFetchBase::Restore() {
-  if (Exists(tempFilePath)) {
-    MoveOver(tempFilePath, filePath);
-    return;
-  }
-  // Nothing to go back to: a list that failed its checks is not kept either.
-  if (Exists(filePath)) {
-    try {
-      Korvet::SafeDelete(filePath);
-    } catch (const std::exception& e) {
-      Debug::LogWarning("InstallerFetch: cannot delete " + filePath + ": " + e.what());
-    }
-  }
+  // The stored list was never touched: the backup and the download go.
+  if (Exists(downloadFilePath)) DeleteListFile(downloadFilePath);
+  if (Exists(tempFilePath)) DeleteListFile(tempFilePath);
+}
+
+bool InstallerFetchBase::Commit() {
+  std::error_code ec;
+  fs::rename(downloadFilePath, filePath, ec);
+  if (!ec) return true;
+  Debug::LogWarning("InstallerFetch: cannot replace " + filePath + ": " + ec.message());
+  return false;
 }
 
 void InstallerFetchBase::OpenLoading() {
@@ -116,8 +129,9 @@ bool InstallerFetchBase::BeginTransfer() {
     fs::create_directories(parent, ec);
     Debug::NsLogFormat("{0}が存在しないので新たに作成", parent.string());
   }
+  if (Exists(downloadFilePath)) DeleteListFile(downloadFilePath);
   installer = plat::web::Installer::Create();
-  installer->Copy(*url, filePath);
+  installer->Copy(*url, downloadFilePath);
   return true;
 }
 
@@ -146,11 +160,11 @@ void InstallerFetchBase::ReleaseInstaller() {
 }
 
 std::optional<std::vector<uint8_t>> InstallerFetchBase::ReadFile() const {
-  if (!Exists(filePath)) return std::nullopt;
+  if (!Exists(downloadFilePath)) return std::nullopt;
   try {
-    return Korvet::local_file_detail::ReadAll(filePath);
+    return Korvet::local_file_detail::ReadAll(downloadFilePath);
   } catch (const std::exception& e) {
-    Debug::LogWarning(filePath + ": " + e.what());
+    Debug::LogWarning(downloadFilePath + ": " + e.what());
     return std::nullopt;
   }
 }

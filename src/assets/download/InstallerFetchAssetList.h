@@ -1,6 +1,8 @@
 #pragma once
-// The two sub-states that fetch an asset list with one web file installer: the previous file is kept as
-// ".temp" during the fetch and put back when the fetch fails. The simple loading screen shows meanwhile.
+// The two sub-states that fetch an asset list with one web file installer. The list is downloaded beside
+// the stored one (".download") and renamed over it only once it parsed, so a failed or cut-short fetch
+// (a full disk) leaves the stored list as it was; the previous list is also copied to ".temp", which a
+// successful fetch keeps. The simple loading screen shows meanwhile.
 
 #include <cstdint>
 #include <memory>
@@ -37,6 +39,7 @@ class InstallerFetchBase : public NUIBehaviour {
   std::string fileName;
   std::string filePath;      // dest joined with fileName
   std::string tempFilePath;  // dest joined with fileName + ".temp"
+  std::string downloadFilePath;  // dest joined with fileName + ".download": the transfer's target
   UIPresenterRef loadingPresenter;
   std::shared_ptr<plat::web::Installer> installer;
   InstallerError error = InstallerError::None;
@@ -44,21 +47,25 @@ class InstallerFetchBase : public NUIBehaviour {
  protected:
   InstallerFetchBase(IBehaviour* parent, std::string url, std::string dest, std::string fileName);
 
-  // The list file over ".temp" (then deleted), when it exists.
+  // The list file copied over ".temp", when it exists (a failed copy leaves no ".temp"). A list found only
+  // as ".temp" is put back first.
   void Backup();
-  // ".temp" back over the list file (then deleted), when it exists.
+  // After a failure: the download and ".temp" are deleted; the list file was never changed.
   void Restore();
+  // The parsed download renamed over the list file; false (logged) when it cannot be.
+  bool Commit();
   void OpenLoading();
-  // Opens the transfer of uri/fileName into filePath; false (error set) when it cannot start.
+  // Opens the transfer of uri/fileName into downloadFilePath; false (error set) when it cannot start.
   bool BeginTransfer();
   enum class Pass { Busy, Complete, Failed };
   // Pumps the module once and reads the installer; a failed transfer sets `error`.
   Pass PumpTransfer();
   void ReleaseInstaller();
-  // The whole file at filePath; nullopt when missing or unreadable.
+  // The whole file at downloadFilePath; nullopt when missing or unreadable.
   std::optional<std::vector<uint8_t>> ReadFile() const;
-  // One pass of the transfer: once complete, the file read into `list`; then the state `succeed`, or
-  // `failed` (a file that does not read is Internal), and the installer released.
+  // One pass of the transfer: once complete, the file read into `list` and committed; then the state
+  // `succeed`, or `failed` (a file that does not read is Internal, one that cannot be committed LocalFs),
+  // and the installer released.
   template <class List>
   void PumpInto(std::optional<List>& list, int32_t succeed, int32_t failed);
 };

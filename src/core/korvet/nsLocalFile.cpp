@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/korvet/ext/nsUtilityFile.h"
 #include "platform/engine/core/Log.h"
 
 namespace Korvet::local_file_detail {
@@ -62,8 +61,10 @@ void ReplaceFile(const std::filesystem::path& target, const std::filesystem::pat
 }
 
 void MakeBackup(const std::filesystem::path& main, const std::filesystem::path& backup) {
-  SafeDelete(backup.string());
-  std::filesystem::copy_file(main, backup, std::filesystem::copy_options::overwrite_existing);
+  // Through a side file too: a copy cut short (a full disk) leaves the previous backup, never a partial one.
+  std::filesystem::path side = backup;
+  side += ".saving";
+  ReplaceFile(backup, side, ReadAll(main));
 }
 
 void LogError(const std::string& message) { eng::Log::Error(message); }

@@ -25,7 +25,8 @@ namespace local_file_detail {
 std::vector<uint8_t> ReadAll(const std::filesystem::path& path);
 // Writes the bytes to a side file (flushed to disk) and renames it over the target.
 void ReplaceFile(const std::filesystem::path& target, const std::filesystem::path& side, const std::vector<uint8_t>& bytes);
-// The backup step: an existing backup is removed (SafeDelete) and the main file copied over it.
+// The backup step: the main file copied over the backup through ReplaceFile (backup + ".saving"), so a
+// failed copy throws and leaves the previous backup as it was.
 void MakeBackup(const std::filesystem::path& main, const std::filesystem::path& backup);
 void LogError(const std::string& message);
 

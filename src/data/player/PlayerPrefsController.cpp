@@ -27,9 +27,9 @@ int64_t ReadDecimal(const std::string& text) {
 }
 
 template <class T>
-void SavePacked(plat::prefs::Store& store, K type, const T& record) {
+bool SavePacked(plat::prefs::Store& store, K type, const T& record) {
   store.SetBytes(Key(type), PackedValue::Pack(record));
-  store.Save();
+  return store.Save();
 }
 
 template <class T>
@@ -62,7 +62,7 @@ plat::prefs::Store& PlayerPrefsController::ProtectedStore() { return plat::prefs
 
 // ---- credentials
 
-void PlayerPrefsController::SaveAuthData(const AuthData& data) { SavePacked(ProtectedStore(), K::AuthData, data); }
+bool PlayerPrefsController::SaveAuthData(const AuthData& data) { return SavePacked(ProtectedStore(), K::AuthData, data); }
 std::optional<AuthData> PlayerPrefsController::LoadAuthData() {
   return LoadPacked<AuthData>(ProtectedStore(), K::AuthData);
 }

@@ -25,7 +25,8 @@ class PlayerPrefsController {
   enum class AbnormalTerm : int32_t { Missing = 0, Abnormal = 1, No = 2 };
 
   // ---- credentials (protected store)
-  static void SaveAuthData(const AuthData& data);  // (flush)
+  // (flush) False when the store could not be saved: the account then lasts for this run only.
+  static bool SaveAuthData(const AuthData& data);
   // Null when absent or unreadable.
   static std::optional<AuthData> LoadAuthData();
   static void DeleteAuthData();

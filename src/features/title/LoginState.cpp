@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "assets/LocalizeManager.h"
+#include "assets/download/DownloadAssetsError.h"
 #include "core/app/VM.h"
 #include "net/HttpManager.h"
 #include "ui/T.h"
@@ -43,8 +44,7 @@ void LoginState::UpdateConnect(SubState& s) {
       return;
     }
     if (http->CanAuthConnection()) {
-      CloseSimpleNowloading(loadingPresenter);
-      s.SetState(static_cast<int>(State::Succeed));
+      Connected(s, *http);
       return;
     }
     LocalizeManager* localize = owner->localizeManager.get();
@@ -54,8 +54,7 @@ void LoginState::UpdateConnect(SubState& s) {
   }
   if (!http) return;
   if (http->CanAuthConnection()) {
-    CloseSimpleNowloading(loadingPresenter);
-    s.SetState(static_cast<int>(State::Succeed));
+    Connected(s, *http);
     return;
   }
   std::string message;
@@ -64,6 +63,26 @@ void LoginState::UpdateConnect(SubState& s) {
     CloseSimpleNowloading(loadingPresenter);
     s.SetState(static_cast<int>(State::Error));
   }
+}
+
+void LoginState::Connected(SubState& s, HttpManager& http) {
+  CloseSimpleNowloading(loadingPresenter);
+  if (!http.LoginNotStored()) {
+    s.SetState(static_cast<int>(State::Succeed));
+    return;
+  }
+  if (notStoredShown_) return;  // the dialog is up
+  notStoredShown_ = true;
+  // The player is told the account will not outlive this run; the run goes on with it.
+  std::shared_ptr<SystemDialogViewModel> model = SystemDialogViewModel::Build(
+      "", DownloadAssetErrorExtension::GetErrorText(DownloadAssetsError::LocalFs), UI::T::_("Common_Decide"));
+  NodeRef<LoginState> self(this);
+  model->CloseListener([self](UIAnswerPtr) {
+    if (LoginState* node = self.get(); node && !node->IsKilled())
+      node->state().SetState(static_cast<int>(State::Succeed));
+  });
+  VM* owner = vm();
+  if (!owner || !model->Presenter(*owner)) s.SetState(static_cast<int>(State::Succeed));
 }
 
 void LoginState::UpdateError(SubState& s) {

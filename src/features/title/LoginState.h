@@ -1,7 +1,8 @@
 #pragma once
 // The server login of the title: with a token already held it succeeds at once; otherwise a new HTTP
 // engine over the stored credentials logs in (the SDK login, the stored account, or the typed one). An
-// error with a message is shown once and fails; one without offers a retry.
+// error with a message is shown once and fails; one without offers a retry. A login whose account could not
+// be stored (a full disk) says so in a dialog before it succeeds.
 
 #include <cstdint>
 #include <optional>
@@ -11,6 +12,8 @@
 #include "ui/screens/UIController.h"
 
 namespace Vantor {
+
+class HttpManager;
 
 class LoginState : public NUIBehaviour {
  public:
@@ -31,12 +34,15 @@ class LoginState : public NUIBehaviour {
 
  private:
   void UpdateConnect(SubState& s);
+  // Logged in: Succeed, after the save-failure dialog when the account could not be stored.
+  void Connected(SubState& s, HttpManager& http);
   void UpdateError(SubState& s);
   // Answers of the error dialog: the next state, or none to ignore the answer.
   void OnDialogClosed(const UIAnswerPtr& answer, bool withMessage);
 
   std::optional<std::string> account_;
   std::optional<std::string> password_;
+  bool notStoredShown_ = false;
 };
 
 }  // namespace Vantor

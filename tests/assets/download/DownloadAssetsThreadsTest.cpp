@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -379,6 +380,27 @@ TEST(DownloadAssetsFlow, EachFinishedFileIsSavedAsItLandsWhileTheTransferGoesOn)
   names = FlowWorld::SavedNames();
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"card_a", "story_9", "ui_title"}));
+}
+
+// What a killed process left half written under the downloaded root goes at the next start; whole files stay.
+TEST(DownloadAssetsFlow, PartialFilesOfAKilledRunAreDeletedAtTheStart) {
+  FlowWorld w;
+  w.Serve(ThreeWantedOneNot());
+  const std::filesystem::path root = w.DataPath();
+  const std::vector<std::string> stale = {"b/ui_title.ab.part", "b/old/gone.ab.part", "a00/w_eqowu.download",
+                                          "a00/w_wiqoe.temp.saving"};
+  const std::vector<std::string> whole = {"b/ui_title.ab", "a00/w_eqowu", "a00/w_eqowu.temp"};
+  const auto write = [&](const std::string& name, const char* text) {
+    std::filesystem::create_directories((root / name).parent_path());
+    std::ofstream(root / name) << text;
+  };
+  for (const auto& name : stale) write(name, "half");
+  for (const auto& name : whole) write(name, "whole");
+  w.Start(FlowWorld::Settings());
+  w.host.Frame();
+  for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(root / name)) << name;
+  for (const auto& name : whole) EXPECT_TRUE(std::filesystem::exists(root / name)) << name;
+  EXPECT_TRUE(w.host.log().Contains("4 partial files of an interrupted run deleted"));
 }
 
 // With more files than installers, a file started on an installer freed by an earlier one is saved as it lands

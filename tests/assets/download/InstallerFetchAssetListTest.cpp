@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "assets/download/RemoteDownloadRepository.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/testing/FakeWebTransport.h"
+#include "support/FullDisk.h"
 #include "ui/dialog/DialogWorld.h"
 #include "ui/loading/LoadingScreens.h"
 #include "ui/loading/SimpleNowloadingPresenter.h"
@@ -83,7 +86,16 @@ struct Kind {
   std::string fileName;
   std::function<NodeRef<InstallerFetchBase>(FetchWorld&)> make;
   std::vector<uint8_t> good, better;  // two valid lists
+  std::vector<uint8_t> large;         // a valid list of some tens of kilobytes
 };
+
+// Names that gzip cannot shrink much, so that the list stays large on disk.
+std::string Scattered(std::mt19937& random) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string name;
+  for (int i = 0; i < 24; ++i) name.push_back(kHex[random() % 16]);
+  return name;
+}
 
 std::vector<Kind> Kinds() {
   return {
@@ -92,14 +104,26 @@ std::vector<Kind> Kinds() {
          return MakeNode<InstallerFetchAssetBundleFileList>(*w.vm, kListUrl, w.repository);
        },
        assetlist_test::FileList({{"b/a", "fa", 1, 1, 10, 1}}).ToGzip(),
-       assetlist_test::FileList({{"b/a", "fa2", 2, 2, 10, 1}}, 8).ToGzip()},
+       assetlist_test::FileList({{"b/a", "fa2", 2, 2, 10, 1}}, 8).ToGzip(),
+       [] {
+         std::mt19937 random(1);
+         std::vector<nsAssetFileData> bundles;
+         for (uint32_t i = 0; i < 1500; ++i) bundles.push_back({"b/" + Scattered(random), "f/" + Scattered(random), 3, i, 10, 1});
+         return assetlist_test::FileList(std::move(bundles), 9).ToGzip();
+       }()},
       {"dependency list", "a00/w_wiqoe",
        [](FetchWorld& w) -> NodeRef<InstallerFetchBase> {
          return MakeNode<InstallerFetchAssetBundleDependencyList>(*w.vm, kListUrl, w.repository->dataPath(),
                                                                   w.repository->assetBundleDependencyFileName());
        },
        assetlist_test::DependencyList({{"b/a", "fa", 1, 1, 5, {}}}).ToGzip(),
-       assetlist_test::DependencyList({{"b/a", "fa2", 2, 2, 6, {"b/c"}}}, 8).ToGzip()},
+       assetlist_test::DependencyList({{"b/a", "fa2", 2, 2, 6, {"b/c"}}}, 8).ToGzip(),
+       [] {
+         std::mt19937 random(2);
+         std::vector<Vantor::nsAssetFileDependencyData> bundles;
+         for (uint32_t i = 0; i < 1500; ++i) bundles.push_back({"b/" + Scattered(random), "f/" + Scattered(random), 3, i, i, {}});
+         return assetlist_test::DependencyList(std::move(bundles), 9).ToGzip();
+       }()},
   };
 }
 
@@ -179,6 +203,73 @@ TEST(InstallerFetchAssetList, AFailedFetchPutsThePreviousListBack) {
         EXPECT_FALSE(fs::exists(temp));
       }
     }
+  }
+}
+
+std::vector<std::string> Names(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// One fetch of `body` to its end; true when it succeeded.
+bool FetchOnce(FetchWorld& w, const Kind& kind, const std::vector<uint8_t>& body) {
+  w.Serve(kind.fileName, FetchWorld::Body(body));
+  NodeRef<InstallerFetchBase> fetch = kind.make(w);
+  const bool ok = w.RunToEnd(fetch) && fetch->IsSucceed();
+  fetch->Kill();
+  return ok;
+}
+
+// A full data folder: the stored list stays whole at its name, and no partial file is left beside it.
+TEST(InstallerFetchAssetList, AWriteFailingPartWayKeepsTheStoredList) {
+  struct Limit {
+    const char* what;
+    bool halfWay;  // else no byte can be written, not even the backup
+  };
+  const Limit limits[] = {{"nothing can be written", false}, {"the download stops half way", true}};
+  for (const Kind& kind : Kinds()) {
+    for (const Limit& limit : limits) {
+      SCOPED_TRACE(std::string(kind.name) + ", " + limit.what);
+      FetchWorld w;
+      const fs::path file = w.root / kind.fileName, temp = w.root / (kind.fileName + ".temp");
+      ASSERT_TRUE(FetchOnce(w, kind, kind.good));
+      ASSERT_LT(kind.good.size(), kind.large.size() / 2);
+
+      w.Serve(kind.fileName, FetchWorld::Body(kind.large));
+      {
+        Vantor::Tests::FullDisk full(limit.halfWay ? kind.large.size() / 2 : 0);
+        NodeRef<InstallerFetchBase> failing = kind.make(w);
+        ASSERT_TRUE(w.RunToEnd(failing));
+        ASSERT_TRUE(failing->IsFailed());
+        EXPECT_EQ(failing->error, InstallerError::LocalFs);
+        failing->Kill();
+      }
+      EXPECT_EQ(assetlist_test::ReadBytes(file), kind.good);
+      EXPECT_EQ(Names(file.parent_path()), std::vector<std::string>{file.filename().string()});
+
+      // With room again the same list lands, and the one it replaced is the backup.
+      ASSERT_TRUE(FetchOnce(w, kind, kind.large));
+      EXPECT_EQ(assetlist_test::ReadBytes(file), kind.large);
+      EXPECT_EQ(assetlist_test::ReadBytes(temp), kind.good);
+    }
+  }
+}
+
+// A fetch killed by older code left the stored list only as ".temp": the next fetch takes it back first.
+TEST(InstallerFetchAssetList, AListLeftOnlyAsTempIsTheStoredList) {
+  for (const Kind& kind : Kinds()) {
+    SCOPED_TRACE(kind.name);
+    FetchWorld w;
+    const fs::path file = w.root / kind.fileName, temp = w.root / (kind.fileName + ".temp");
+    assetlist_test::WriteBytes(temp, kind.good);
+    w.Serve(kind.fileName, FakeReply::Text(404, "gone"));
+    NodeRef<InstallerFetchBase> failing = kind.make(w);
+    ASSERT_TRUE(w.RunToEnd(failing));
+    ASSERT_TRUE(failing->IsFailed());
+    EXPECT_EQ(assetlist_test::ReadBytes(file), kind.good);
+    EXPECT_FALSE(fs::exists(temp));
   }
 }
 

@@ -50,6 +50,23 @@ TEST(LoginStateTest, WithATokenHeldItSucceedsInItsEntryFrame) {
   EXPECT_EQ(w.auth->logins, 0);
 }
 
+// A new account that could not be kept (a full disk) is told to the player before the title goes on with it.
+TEST(LoginStateTest, ALoginWhoseAccountCannotBeStoredShowsTheSaveFailureThenSucceeds) {
+  TitleWorld w;
+  w.texts->texts["Download_Error_LocalFs"] = "データの保存に失敗しました。({0})";
+  w.auth->autoToken = "tok";
+  w.auth->loginNotStored = true;
+  NodeRef<Vantor::LoginState> login = MakeNode<Vantor::LoginState>(*w.vm, nullptr, std::nullopt, std::nullopt);
+  ASSERT_TRUE(w.RunTo([&] { return w.Dialog() != nullptr; }));
+  EXPECT_EQ(w.Dialog()->model->messageLabel, "データの保存に失敗しました。(2001)");
+  w.host.Frames(3);
+  EXPECT_FALSE(login->IsSucceed());
+  ASSERT_TRUE(w.AnswerDialog(Answer::Select01));
+  w.host.Frames(2);
+  EXPECT_TRUE(login->IsSucceed());
+  EXPECT_EQ(w.auth->logins, 1);
+}
+
 TEST(LoginStateTest, AnErrorWithoutAMessageOffersARetry) {
   struct Case {
     const char* name;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include "platform/services/prefs/KeyValueStore.h"
 #include "platform/services/prefs/ProtectedStore.h"
 #include "platform/testing/Host.h"
+#include "support/FullDisk.h"
 
 using plat::prefs::KeyValueStore;
 using plat::prefs::ProtectedStore;
@@ -219,18 +218,7 @@ struct ReadOnly {
   ~ReadOnly() { plat::prefs::detail::SetWriteCheck(nullptr); }
 };
 
-// Writes that would make a file longer fail at once (EFBIG), as on a full disk.
-struct FullDisk {
-  rlimit saved{};
-  FullDisk() {
-    ::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit none = saved;
-    none.rlim_cur = 0;
-    ::setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &saved); }
-};
+using Vantor::Tests::FullDisk;
 
 std::vector<std::string> Names(const std::filesystem::path& dir) {
   std::vector<std::string> names;
@@ -397,6 +385,44 @@ TEST(StoreFailures, AStoreItsKeyNoLongerOpensIsKeptAsideBeforeANewOneIsWritten) 
     EXPECT_TRUE(host.log().Contains("Store file does not open with its key, moved aside: protected.db",
                                     eng::LogType::Warning));
     EXPECT_FALSE(host.log().Contains("uuid-"));
+  }
+}
+
+// A folder in a store's or the key's place once threw out of the first frame, on every start.
+TEST(StoreFailures, AFolderInAStoreOrKeyPlaceIsMovedAsideAndTheStartGoesOn) {
+  struct Case {
+    const char* name;
+    bool loginKept;  // the login lives in protected.db, sealed with protected.key
+  };
+  const Case cases[] = {{"prefs.db", true}, {"protected.db", false}, {"protected.key", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StoreDir dir;
+    SaveBoth(dir.path);
+    std::filesystem::remove(dir.path / c.name);
+    std::filesystem::create_directory(dir.path / c.name);
+    std::ofstream(dir.path / c.name / "inside") << "keep";
+    {
+      eng::testing::HostOptions options;
+      options.dataDir = dir.path;
+      eng::testing::Host host(options);
+      KeyValueStore* plain = nullptr;
+      ProtectedStore* sealed = nullptr;
+      ASSERT_NO_THROW(plain = &KeyValueStore::Default());
+      ASSERT_NO_THROW(sealed = &ProtectedStore::Default());
+      EXPECT_EQ(plain->GetInt("CARD_LIST_TYPE"), std::string(c.name) == "prefs.db" ? 0 : 2);
+      EXPECT_EQ(sealed->GetString("AUTH_DATA"), c.loginKept ? "uuid-1:pw-1" : "");
+      EXPECT_TRUE(host.log().Contains(std::string("moved aside: ") + c.name, eng::LogType::Warning));
+      plain->SetInt("CARD_LIST_TYPE", 5);
+      sealed->SetString("AUTH_DATA", "uuid-2:pw-2");
+      EXPECT_TRUE(plain->Save());
+      EXPECT_TRUE(sealed->Save());
+      EXPECT_FALSE(host.log().Contains("uuid-"));
+    }
+    EXPECT_EQ(ReadFile(dir.path / (std::string(c.name) + ".bad") / "inside"), "keep");
+    EXPECT_EQ(KeyValueStore(dir.path / "prefs.db").GetInt("CARD_LIST_TYPE"), 5);
+    EXPECT_EQ(ProtectedStore(dir.path / "protected.db", dir.path / "protected.key").GetString("AUTH_DATA"),
+              "uuid-2:pw-2");
   }
 }
 

@@ -90,6 +90,12 @@ Database::Database(const std::filesystem::path& file) : file_(file), memory_(fil
     writable_ = !ec && CanWrite(FolderOf(file_));
     return;
   }
+  if (!std::filesystem::is_regular_file(file_, ec)) {
+    // A folder or a device in the store's place is no store: kept aside like bytes that fail the checks.
+    writable_ = CanWrite(FolderOf(file_));
+    SetAside();
+    return;
+  }
   writable_ = CanWrite(file_) && CanWrite(FolderOf(file_));
   OpenExisting(!writable_);
 }
@@ -119,13 +125,18 @@ bool Database::OpenExisting(bool readOnly) {
     return false;
   }
   // Read, and not a store: the bytes are kept aside rather than overwritten.
+  SetAside();
+  return false;
+}
+
+void Database::SetAside() {
+  const std::string name = file_.filename().string();
   if (writable_ && MoveAside()) {
     eng::Log::Warning("Store file unreadable, moved aside: " + name);
   } else {
     writable_ = false;
     eng::Log::Warning("Store file unreadable and cannot be moved aside, changes will not be kept: " + name);
   }
-  return false;
 }
 
 void Database::Close() {

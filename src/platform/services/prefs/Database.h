@@ -33,8 +33,9 @@ void SetWriteCheck(std::function<bool(const std::filesystem::path&)> check);
 class Database {
  public:
   // A file or folder that cannot be written opens read-only. Only a file whose bytes were read and failed
-  // SQLite's checks is moved aside to "<name>.bad"; a file that cannot be read is left as it is and never
-  // written over. A missing file is made by the first WriteAll.
+  // SQLite's checks, or something other than a file at its name (a folder), is moved aside to
+  // "<name>.bad"; a file that cannot be read is left as it is and never written over. A missing file is
+  // made by the first WriteAll.
   explicit Database(const std::filesystem::path& file);
   ~Database();
   Database(const Database&) = delete;
@@ -56,6 +57,8 @@ class Database {
 
  private:
   bool OpenExisting(bool readOnly);
+  // The file moved to "<name>.bad" and logged; when it cannot be, the store is read-only for the run.
+  void SetAside();
   bool MoveAside();
   void Close();
   sqlite3* db_ = nullptr;

@@ -1,13 +1,14 @@
 #include "platform/services/prefs/ProtectedStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
@@ -75,6 +76,30 @@ bool Open(const std::vector<std::uint8_t>& key, const std::string& name, const s
   return EVP_DecryptFinal_ex(c.ctx, plain.data() + cipherSize, &len) == 1;
 }
 
+// The key file's bytes (one more than a key at most); empty when the file is missing, cannot be read or is
+// not a plain file (a folder, a pipe), none of which may throw or block.
+std::vector<std::uint8_t> ReadKeyFile(const std::filesystem::path& keyFile) {
+  std::vector<std::uint8_t> bytes;
+  const int fd = ::open(keyFile.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return bytes;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    bytes.resize(kKeySize + 1);
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) got = 0;
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(got), bytes.end(), 0);
+    bytes.resize(got);
+  }
+  ::close(fd);
+  return bytes;
+}
+
 std::vector<std::uint8_t> LoadOrMakeKey(const std::filesystem::path& keyFile) {
   std::vector<std::uint8_t> key;
   if (keyFile.empty()) {  // a store in memory: a key for this run
@@ -82,13 +107,11 @@ std::vector<std::uint8_t> LoadOrMakeKey(const std::filesystem::path& keyFile) {
     if (RAND_bytes(key.data(), kKeySize) != 1) key.clear();
     return key;
   }
-  {
-    std::ifstream in(keyFile, std::ios::binary);
-    if (in) key.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  key = ReadKeyFile(keyFile);
   if (key.size() == kKeySize) return key;
   const std::string name = keyFile.filename().string();
-  if (std::filesystem::exists(keyFile)) {
+  struct stat present {};
+  if (::lstat(keyFile.c_str(), &present) == 0 || errno != ENOENT) {
     std::error_code ec;
     std::filesystem::path aside = keyFile;
     aside += ".bad";

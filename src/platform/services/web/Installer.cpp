@@ -1,5 +1,6 @@
 #include "platform/services/web/Installer.h"
 
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -101,11 +102,11 @@ struct Installer::FileSink final : BodySink {
     written.fetch_add(size, std::memory_order_relaxed);
     return true;
   }
-  // True when every byte reached the disk.
+  // True when every byte reached the disk: only then is the file renamed over its destination.
   bool Close() {
     std::lock_guard lock(mutex);
     if (!file) return false;
-    bool ok = !failed && std::fflush(file) == 0;
+    bool ok = !failed && std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
     ok = std::fclose(file) == 0 && ok;
     file = nullptr;
     return ok;
