@@ -21,6 +21,7 @@
 #include "battle/screen/BattleCardFacade.h"
 #include "battle/screen/BattleHandPresenter.h"
 #include "battle/screen/BattlePlayerPresenter.h"
+#include "battle/screen/RericTile.h"
 #include "core/app/Core.h"
 #include "core/sequence/SequenceManager.h"
 #include "debug/ScenarioDriver.h"
@@ -159,14 +160,43 @@ std::optional<eng::Vector2> ScenarioDriver::BattlePoint(const std::string& name,
     why = "the field is not set up";
     return std::nullopt;
   }
-  BattleTile* tile = target->kind == BattleTarget::Kind::Tile ? map->GetTile(target->x, target->y)
-                     : target->opponent                       ? map->GetOpponentTile()
-                                                              : map->GetPlayerTile();
-  if (!tile) {
-    why = "the field has no such tile";
-    return std::nullopt;
+  eng::Vector3 world;
+  if (target->kind == BattleTarget::Kind::Relic) {
+    RericTile* slot = map->GetRericTile(target->opponent, target->index);
+    if (!slot) {
+      why = "the field has no such relic slot";
+      return std::nullopt;
+    }
+    world = slot->transform().position();
+  } else if (target->kind == BattleTarget::Kind::SpellArea) {
+    // Beyond the middle row's last tile by a little more than half a tile step: over the board's spell-use
+    // area, off every tile (a spell released on a tile would be aimed at it).
+    // The middle row's two outermost tiles (a row may leave places out).
+    BattleTile* edge = nullptr;
+    BattleTile* inner = nullptr;
+    constexpr int32_t kRow = 3, kWidest = 16;
+    for (int32_t x = 0; x < kWidest; ++x)
+      if (BattleTile* tile = map->GetTile(x, kRow)) {
+        inner = edge;
+        edge = tile;
+      }
+    if (!edge || !inner) {
+      why = "the field has no row of tiles to find its spell-use area by";
+      return std::nullopt;
+    }
+    const eng::Vector3 outer = edge->transform().position();
+    world = outer + (outer - inner->transform().position()) * 0.58f;
+  } else {
+    BattleTile* tile = target->kind == BattleTarget::Kind::Tile ? map->GetTile(target->x, target->y)
+                       : target->opponent                       ? map->GetOpponentTile()
+                                                                : map->GetPlayerTile();
+    if (!tile) {
+      why = "the field has no such tile";
+      return std::nullopt;
+    }
+    world = tile->transform().position();
   }
-  const eng::Vector2 at(camera->WorldToScreenPoint(tile->transform().position()));
+  const eng::Vector2 at(camera->WorldToScreenPoint(world));
   if (!OnScreen(at)) {
     why = "the field camera does not show it";
     return std::nullopt;
@@ -226,6 +256,10 @@ bool ScenarioDriver::StartBattleStep(const ScenarioStep& step) {
   stepPresenter_ = presenter;
   stepFrame_ = frame_;
   if (!drag) {
+    // A relic slot is tapped for a choice: the field with the slot marked, the pointer about to tap it.
+    if (const std::optional<BattleTarget> target = BattleTarget::Parse(step.object);
+        target && target->kind == BattleTarget::Kind::Relic)
+      ShotNamed("Field-relic-choice");
     tapAt_ = *from;
     stepPhase_ = 1;
     Tap();

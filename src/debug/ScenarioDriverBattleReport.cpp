@@ -223,7 +223,8 @@ void ScenarioDriver::ObserveBattleReport() {
     }
     if (!r.dragShot && dragMoves_ == std::max(step->frames, 2) + 1) {
       r.dragShot = true;
-      ShotNamed("Field-drag");
+      // A spell over the board's spell-use area has a picture of its own.
+      ShotNamed(step->to == "field:spell-area" ? "Field-spell-drag" : "Field-drag");
     }
     return;
   }

@@ -93,7 +93,20 @@ std::optional<BattleTarget> BattleTarget::Parse(std::string_view name, std::stri
     target.opponent = words[1] == "opponent";
     return target;
   }
-  return fail("a field target is \"field:tile X Y\" or \"field:avatar own|opponent\"");
+  if (words.size() == 1 && words[0] == "spell-area") {
+    target.kind = Kind::SpellArea;
+    return target;
+  }
+  if (words.size() == 3 && words[0] == "relic" && (words[1] == "own" || words[1] == "opponent")) {
+    const std::optional<int> index = SmallNumber(words[2]);
+    if (!index) return fail("a relic slot is \"field:relic own|opponent N\", N its place from 0");
+    target.kind = Kind::Relic;
+    target.opponent = words[1] == "opponent";
+    target.index = *index;
+    return target;
+  }
+  return fail("a field target is \"field:tile X Y\", \"field:avatar own|opponent\", \"field:spell-area\" or "
+              "\"field:relic own|opponent N\"");
 }
 
 std::string ScenarioStep::Describe() const {

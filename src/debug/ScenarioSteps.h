@@ -78,13 +78,15 @@ struct ScenarioStep {
 
 // A target of the battle screen that no screen object names: "hand:N", the own hand's card N (0 the leftmost),
 // pressed at its face; "field:tile X Y", the field's tile (X, Y), and "field:avatar own|opponent", that side's
-// avatar, both pressed where the field camera shows them (a unit is pressed on its tile).
+// avatar, both pressed where the field camera shows them (a unit is pressed on its tile); "field:spell-area", a
+// point over the board beside its tiles, where a released spell counts as played on the board; "field:relic
+// own|opponent N", that side's relic slot N (0 the first).
 struct BattleTarget {
-  enum class Kind { HandCard, Tile, Avatar };
+  enum class Kind { HandCard, Tile, Avatar, SpellArea, Relic };
   Kind kind = Kind::HandCard;
-  int index = 0;  // HandCard
+  int index = 0;  // HandCard, Relic
   int x = 0, y = 0;  // Tile
-  bool opponent = false;  // Avatar
+  bool opponent = false;  // Avatar, Relic
 
   // True when the name is written as a battle target at all ("hand:" or "field:" first).
   static bool Names(std::string_view name);

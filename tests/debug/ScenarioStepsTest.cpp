@@ -170,6 +170,8 @@ TEST(ScenarioStepsTest, RefusesAScriptItCannotFollowNamingTheStep) {
       {R"({"steps": [{"act": "drag", "object": "hand:0", "to": "field:avatar rival"}]})",
        "s.json step 1 (drag): a field target is"},
       {R"({"steps": [{"act": "drag", "object": "hand:0", "to": "field:"}]})", "s.json step 1 (drag): a field target is"},
+      {R"({"steps": [{"act": "press", "object": "field:relic own x"}]})", "s.json step 1 (press): a relic slot is"},
+      {R"({"steps": [{"act": "press", "object": "field:relic rival 0"}]})", "s.json step 1 (press): a field target is"},
       {R"({"steps": [{"act": "read", "screen": "Battle_UI", "object": "hand:0", "text": "x"}]})",
        "s.json step 1 (read): only press and drag take a battle target"},
       {R"({"steps": [{"act": "press", "screen": "Battle_Hand", "object": "hand:0"}]})",
@@ -214,7 +216,10 @@ TEST(ScenarioStepsTest, ReadsBattleTargetsAndTurns) {
               {"field:tile 2 4", BattleTarget::Kind::Tile, 0, 2, 4, false},
               {"field:tile 10 0", BattleTarget::Kind::Tile, 0, 10, 0, false},
               {"field:avatar own", BattleTarget::Kind::Avatar, 0, 0, 0, false},
-              {"field:avatar opponent", BattleTarget::Kind::Avatar, 0, 0, 0, true}};
+              {"field:avatar opponent", BattleTarget::Kind::Avatar, 0, 0, 0, true},
+              {"field:spell-area", BattleTarget::Kind::SpellArea, 0, 0, 0, false},
+              {"field:relic own 0", BattleTarget::Kind::Relic, 0, 0, 0, false},
+              {"field:relic opponent 1", BattleTarget::Kind::Relic, 1, 0, 0, true}};
   for (const auto& c : good) {
     const auto target = BattleTarget::Parse(c.name);
     ASSERT_TRUE(target) << c.name;

@@ -3,7 +3,7 @@
 // script each), stops the peers, prints the summaries and exits 0 only when every run met its goal.
 //   launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]
 //            [--runs returning,new,deck-road,again,deck-road-again,title-name,title-simple,title-takeover,title-link,
-//                    title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw,
+//                    title-quillon,battle,battle-reconnect,battle-spell-relic,story,story-battle,social,social-again,pack-draw,
 //                    tutorial-late,directions,whole-battle,
 //                    whole-battle-again,battle-replay,tutorial]
 //            [--fault maintenance|master-hash|sdk-refused|nil-server-const|login-unreadable|readonly-data|kill-store|kill-download|
@@ -27,7 +27,11 @@
 // 150 s. "battle-reconnect" is that
 // battle with battle/battle-reconnect.json laid over the peer's script: the peer drops the connection (4000) in
 // the opponent's turn and answers the client's reconnection with the battle's state; its steps are
-// scenarios/battle-reconnect.json. The battle faults run the "battle" run against a peer that fails it:
+// scenarios/battle-reconnect.json. "battle-spell-relic" is that battle with battle/battle-spell-relic.json laid over
+// it: the own first turn's hand holds a spell, dragged onto the board beside its tiles, whose answer sets an own
+// relic on its slot and offers a choice that may take it, answered by a tap on that slot; then the retire, on
+// scenarios/battle-spell-relic.json; its goal also wants the spell's play and the relic's choice received by the
+// peer and the spell taken as the own side's. The battle faults run the "battle" run against a peer that fails it:
 // "battle-endpoint" (battle/free_match names no endpoint), "battle-disconnect" (the peer closes with 4001 in the
 // own turn) and "battle-mute" (the peer stops reading after its first battle message), each its own overlay
 // battle/<fault>.json where it needs one; "drop-occupied" (the driver drops the minion on the opponent's avatar:
@@ -174,6 +178,8 @@ std::optional<RunPlan> PlanOf(const std::string& run) {
   if (run == "battle") return RunPlan{"returning", "battle", "", "", true};
   // The same battle, dropped by the peer in the opponent's turn and resumed on the reconnection path.
   if (run == "battle-reconnect") return RunPlan{"returning", "battle", "", "", true};
+  // The same battle, a spell played on the board and a relic chosen on its slot.
+  if (run == "battle-spell-relic") return RunPlan{"returning", "battle", "", "", true};
   // "deck-road-again" follows the same script on the data folder of the run before it.
   if (run == "deck-road" || run == "deck-road-again") return RunPlan{"returning", "deck-road", "", "", true};
   // The story map: a story stage played to its reward and back through the map to Home; a battle stage
@@ -247,6 +253,7 @@ struct BattleScript {
 };
 BattleScript BattleScriptOf(const std::string& run, const std::string& fault) {
   if (run == "battle-reconnect") return {"battle/free_battle.json", "battle/battle-reconnect.json"};
+  if (run == "battle-spell-relic") return {"battle/free_battle.json", "battle/battle-spell-relic.json"};
   if (run == "directions") return {"battle/directions.json", ""};
   if (run == "whole-battle") return {"battle/rank.json", ""};
   if (run == "battle-replay") return {"battle/free_battle.json", ""};
@@ -255,6 +262,11 @@ BattleScript BattleScriptOf(const std::string& run, const std::string& fault) {
     return {"battle/free_battle.json", "battle/" + fault + ".json"};
   return {"battle/free_battle.json", ""};
 }
+
+// The spell and relic run's plays as the peer receives them: the spell card (uid 104) released over the board
+// off its tiles, and the relic (on the own first slot, its place (4, 6)) chosen for the spell's effect.
+constexpr const char* kSpellPlayed = "ActiveTurn 3 {\"u\":104,\"o\":0,\"p\":0,\"x\":0,\"y\":0}";
+constexpr const char* kRelicChosen = "SkillTarget 14 {\"ids\":null,\"uids\":null,\"x\":4,\"y\":6,\"c\":false,\"s\":0}";
 
 // The direction faults: the directions run on an asset set whose demo skill direction fails.
 bool IsDirectionFault(const std::string& fault) { return fault == "direction-script-error" || fault == "direction-stall"; }
@@ -671,6 +683,20 @@ std::string CheckBattleSessions(const std::string& run, const std::string& fault
   return {};
 }
 
+// The spell and relic run's own plays: the spell released on the board (no tile: x 0, y 0) and the relic's
+// choice (its slot's place) reached the peer, and the battle took the spell as the own side's.
+std::string CheckBattlePlays(const std::string& run, const std::string& summary, const std::vector<std::string>& received) {
+  if (run != "battle-spell-relic") return {};
+  const auto sent = [&](const std::string& line) { return std::find(received.begin(), received.end(), line) != received.end(); };
+  if (!sent(kSpellPlayed)) return "the battle peer received no spell played on the board (" + std::string(kSpellPlayed) + ")";
+  if (!sent(kRelicChosen)) return "the battle peer received no relic chosen on its slot (" + std::string(kRelicChosen) + ")";
+  const size_t at = summary.find("\nbattle actions taken (");
+  const std::string taken = at == std::string::npos ? std::string() : summary.substr(at, summary.find('\n', at + 1) - at);
+  if (taken.find(", Spell (own)") == std::string::npos && taken.find(": Spell (own)") == std::string::npos)
+    return "the battle did not take the own spell: " + (taken.empty() ? std::string("no actions listed") : taken.substr(1));
+  return {};
+}
+
 // What a battle run must show beyond its goal: the client's battle requests, as its summary lists them with their
 // bodies, are the ones the peer received, in the same order.
 std::string CheckBattleRun(const std::string& summary, const std::vector<std::string>& received) {
@@ -808,7 +834,7 @@ std::string CheckTutorialEnd(const std::string& summary, const nlohmann::json& w
 int Usage() {
   std::cerr << "usage: launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]\n"
                "                [--runs returning,new,again,deck-road,deck-road-again,title-name,title-simple,title-takeover,title-link,"
-               "title-quillon,battle,battle-reconnect,story,story-battle,social,social-again,pack-draw,tutorial-late,directions,whole-battle,whole-battle-again,battle-replay]\n"
+               "title-quillon,battle,battle-reconnect,battle-spell-relic,story,story-battle,social,social-again,pack-draw,tutorial-late,directions,whole-battle,whole-battle-again,battle-replay]\n"
                "                [--fault maintenance|master-hash|sdk-refused|nil-server-const|login-unreadable|readonly-data|kill-store|"
                "kill-download|deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|"
                "battle-mute|spin-out-of-term|drop-occupied|card-choice-null-cost|step99-fails|direction-script-error|"
@@ -1107,6 +1133,7 @@ int main(int argc, char** argv) {
       // A battle fault keeps its own short budget, unless it plays the whole road.
       const double runBudget =
           (run == "battle" && (!battleFault || IsWholeRoadBattleFault(o.fault))) || run == "battle-reconnect" ||
+                  run == "battle-spell-relic" ||
                   run == "directions"
               ? std::max(budget, kBattleBudget)
           : (packDraw || tutorialLate) && !o.budgetGiven                ? 120.0
@@ -1369,6 +1396,7 @@ int main(int argc, char** argv) {
         if (result.note.empty() && !result.summary.empty() && o.fault != "battle-mute")
           result.note = CheckBattleRun(result.summary, received);
         if (result.note.empty()) result.note = CheckBattleSessions(run, o.fault, paths);
+        if (result.note.empty() && result.exitCode == 0) result.note = CheckBattlePlays(run, result.summary, received);
         battlePeer.reset();
         if (RecordsBattle(run)) {
           std::lock_guard lock(record->mutex);

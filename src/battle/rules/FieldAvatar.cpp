@@ -167,15 +167,28 @@ FieldPermanentState FieldAvatar::GetState() const {
   return AvatarStateOf(const_cast<FieldAvatar*>(this)->state().GetState());
 }
 
+namespace {
+// A part is in once its load has ended with the part made: a load the resources gave up on ends with
+// nothing made and no load callback, so "done" alone does not tell.
+template <class Handle>
+bool PartMade(Handle& handle) {
+  return handle.IsLoadingDone() && handle.entity() != nullptr;
+}
+template <class Handle>
+bool PartNeverComes(Handle& handle) {
+  return handle.IsTemplateMissing() || (handle.IsLoadingDone() && handle.entity() == nullptr);
+}
+}  // namespace
+
 bool FieldAvatar::TemplateMissing() {
-  return (m_AvatarPrefab && m_AvatarPrefab->IsTemplateMissing()) || (m_StatusView && m_StatusView->IsTemplateMissing());
+  return (m_AvatarPrefab && PartNeverComes(*m_AvatarPrefab)) || (m_StatusView && PartNeverComes(*m_StatusView));
 }
 
 // The voice never holds the avatar back: a bank that cannot load (or no sound at all) counts as settled.
 bool FieldAvatar::Loaded() {
   if (!m_HasSetup) return false;
-  if (m_AvatarPrefab && !m_AvatarPrefab->IsLoadingDone()) return false;
-  if (m_StatusView && !m_StatusView->IsLoadingDone()) return false;
+  if (m_AvatarPrefab && !PartMade(*m_AvatarPrefab)) return false;
+  if (m_StatusView && !PartMade(*m_StatusView)) return false;
   const auto& bank = m_Voice.resource();
   return !bank || bank->IsLoadingDone() || bank->HasError();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/PathUtility.h"
+#include "battle/direction/animation/BattleDecorations.h"
 #include "battle/direction/effects/Billboard.h"
 #include "battle/direction/effects/FieldEffectParticle.h"
 #include "battle/rules/FieldBuff.h"
@@ -56,6 +57,8 @@ void RegisterFieldBuffLayouts(eng::PrefabRegistry& registry) {
     view.m_Animator = &animator;
     view.m_DeathBrow = &root.Child("DeathBrow").Active(false).object();
     view.m_FriendlyFire = &root.Child("FriendlyFire").Active(false).object();
+    // The cursor's ring swings to and fro without end while the cursor stands.
+    root.Child("Decoration").Add<BattleTargetCoursor>();
   });
 }
 

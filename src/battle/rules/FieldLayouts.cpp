@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "assets/PathUtility.h"
+#include "battle/direction/animation/BattleDecorations.h"
+#include "battle/direction/animation/BattleMinionAnimations.h"
 #include "battle/direction/effects/Billboard.h"
 #include "battle/rules/AttackCursor.h"
 #include "battle/rules/BattleFieldStatusCount.h"
@@ -22,6 +24,7 @@
 #include "battle/screen/BattleMinionStatusView.h"
 #include "battle/screen/RericTile.h"
 #include "platform/engine/anim/Animator.h"
+#include "platform/engine/anim/ParticleSystem.h"
 #include "platform/engine/anim/AnimatorController.h"
 #include "platform/engine/anim/Renderer.h"
 #include "platform/engine/assets/Prefab.h"
@@ -361,8 +364,21 @@ void BuildArrowDot(eng::PrefabBuilder& b) {
   root.Add<eng::ui::Image>();
 }
 
+// A burst of particles under `parent` that waits to be played, with the component that plays it.
+template <class Player>
+Player& Burst(eng::PrefabNode parent, const char* name, float lifetime) {
+  eng::PrefabNode node = parent.Child(name);
+  auto& particles = node.Add<eng::anim::ParticleSystem>();
+  particles.duration = lifetime;
+  particles.startLifetime = lifetime;
+  particles.loop = false;
+  particles.playOnAwake = false;
+  return node.Add<Player>();
+}
+
 // A unit's view: the figure (a standing picture facing the camera) with the collider the attack drag and
-// the gestures find, the simple shadow and the canvas of the unit's panel and cursors.
+// the gestures find, the simple shadow, the canvas of the unit's panel and cursors, and its appearance (the
+// figure rises, its burst plays and the battle camera shakes) and territory effect.
 void BuildPermanentFigure(eng::PrefabBuilder& b, const std::string& name, eng::Color32 colour, eng::Vector3 size) {
   eng::PrefabNode root = b.Root(name);
   auto& facade = root.Add<FieldPermanentFacade>();
@@ -407,6 +423,13 @@ void BuildPermanentFigure(eng::PrefabBuilder& b, const std::string& name, eng::C
 
   eng::PrefabNode canvasNode = StatusCanvas(root, "Canvas", {200, 120}, {0, size.y + 0.4f, 0});
   facade.m_CanvasTransform = &canvasNode.rect();
+
+  auto& appear = root.Add<BattleMinionAppear>();
+  appear.skelObject = &figure.transform();
+  appear.particle = &Burst<ParticleBase>(root, "AppearEffect", 0.8f);
+  auto& territory = root.Add<BattleMinionTerritoryEffect>();
+  territory.skelObject = &figure.transform();
+  territory.particle = &Burst<ParticleBase>(root, "TerritoryEffect", 1.0f);
 }
 
 // A relic's mark on the board tile it was played on.
@@ -494,6 +517,12 @@ void BuildFieldBackground(eng::PrefabBuilder& b, const std::string& name, float 
   spellArea.Layer(eng::physics::LayerMask::NameToLayer("Chara")).Tag("Battle/SpellUseArea");
   spellArea.LocalPosition({0, -0.4f, 0});
   spellArea.Add<eng::physics::BoxCollider>().size = {12.0f, 0.1f, 10.6f};
+  // The area's magic circle, lying on the board and turning without end while the field stands; it draws
+  // nothing until a skin gives it a picture.
+  eng::PrefabNode circle = root.Child("SpellAttackArea");
+  circle.LocalPosition({0, 0.01f, 0});
+  auto& areaEffect = circle.Add<BattleSpelAttackAreaEffect>();
+  areaEffect.magicCircle = &circle.Child("MagicCircle").object();
 
   eng::PrefabNode gameNode = root.Child("FieldGame");
   auto& game = gameNode.Add<FieldGame>();

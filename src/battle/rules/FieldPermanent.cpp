@@ -613,6 +613,12 @@ void FieldPermanent::OnEndAttackTarget(const AttackTarget& /*target*/) {
 
 void FieldPermanent::OnTapped() {
   Debug::LogFormat(nullptr, "Tap:{0}", FieldObjectLogName(this));
+  // A relic stands over its slot and takes the taps meant for it: while a choice has marked the slot, the tap
+  // chooses the relic as one on the slot would, instead of opening its detail.
+  if (RericTile* slot = IsFieldType(FieldType::Relic) ? param().rericTile : nullptr; slot && slot->IsSelectTarget()) {
+    slot->OnTap(nullptr);
+    return;
+  }
   if (m_Controller && m_Controller->subscription) m_Controller->subscription->Notify(this);
 }
 

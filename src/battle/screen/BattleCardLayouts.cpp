@@ -1,10 +1,11 @@
 // The battle card's view asset: the facade over its canvas groups, the drop-area trigger, the animator of
-// the playable and selectable looks, the glow frame, the face and back anchors and the revealed mark, with
-// the card's tap and drag gestures; and the two special faces.
+// the playable and selectable looks, the glow frame, the face and back anchors with their flips and the
+// revealed mark, with the card's tap and drag gestures; and the two special faces.
 
 #include <memory>
 #include <string>
 
+#include "battle/direction/animation/BattleCardFlipAnimations.h"
 #include "battle/screen/BattleCardFacade.h"
 #include "battle/screen/BattleCardSettings.h"
 #include "features/deck/card/CardView.h"
@@ -61,10 +62,20 @@ void BuildBattleCard(eng::PrefabBuilder& b) {
   front.Rect(eng::Anchor::MiddleCenter).Active(false);
   facade.m_FrontAnchor = &front.transform();
   facade.m_FrontCanvasGroup = &front.Add<eng::ui::CanvasGroup>();
+  // The face turns in from its back and the back turns away; the face's pulsing border waits hidden.
+  auto& faceFlip = front.Add<CommonBaseCardSetAnimation>();
+  eng::PrefabNode border = front.Child("Border");
+  border.Rect(eng::Anchor::MiddleCenter, {0, 0}, kBattleCardSize);
+  auto& borderImage = border.Add<eng::ui::Image>();
+  borderImage.SetColor(eng::Color(1.0f, 0.9f, 0.5f, 0.0f));
+  faceFlip.luminous = &borderImage;
+  faceFlip.border = &border.object();
   eng::PrefabNode back = root.Child("BackAnchor");
   back.Rect(eng::Anchor::MiddleCenter, {0, 0}, kBattleCardSize).Active(false);
   facade.m_BackAnchor = &back.transform();
   facade.m_BackCanvasGroup = &back.Add<eng::ui::CanvasGroup>();
+  back.Add<CommonCardBackAnimation>();
+  faceFlip.cardBack = &back.object();
   eng::PrefabNode trueSite = root.Child("TrueSiteAnchor");
   trueSite.Rect(eng::Anchor::TopCenter, {0, -20}, {48, 48}).Active(false);
   facade.m_TrueSiteAnchor = &trueSite.transform();

@@ -12,6 +12,7 @@
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "features/tutorial/BattleCommandViewManager.h"
+#include "features/tutorial/TutorialBattleCommand.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -78,10 +79,10 @@ void BattleWaitOpponentPresenter::OnLoaded(BattleWaitOpponentView& view) {
   if (view.m_DisplayText) view.m_DisplayText->SetText(text);
 }
 
-void BattleTutorialReactionPresenter::Setup(BattleCommandViewManager* commandViews, std::string voiceName,
-                                            eng::Vector3 at) {
+void BattleTutorialReactionPresenter::Setup(BattleCommandViewManager* commandViews,
+                                            const TutorialBattleReactionCommand& reaction, eng::Vector3 at) {
   manager = commandViews;
-  voice = std::move(voiceName);
+  command = std::make_shared<const TutorialBattleReactionCommand>(reaction);
   position = at;
   LoadViewAsync(PathUtility::GetLocalUIPrefabTutorialPath(BattleTutorialReactionView::kViewAsset));
   OpenSelfClosing(*this);
@@ -93,6 +94,8 @@ void BattleTutorialReactionPresenter::OnLoaded(BattleTutorialReactionView& view)
     rect->SetAnchoredPosition3D(position);
   else
     view.transform().SetLocalPosition(position);
+  if (!command) return;
+  const std::string& voice = command->voice;
   bool blank = true;
   for (unsigned char c : voice)
     if (!std::isspace(c)) blank = false;

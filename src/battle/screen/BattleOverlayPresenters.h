@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "battle/direction/IDirectionAction.h"
@@ -25,6 +26,7 @@ class PrefabRegistry;
 namespace Vantor {
 
 class BattleCommandViewManager;
+struct TutorialBattleReactionCommand;
 
 // Opens without the view's initialise and enter steps and closes on reaching its interactive phase.
 void OpenSelfClosing(UIPresenterBase& presenter);
@@ -114,12 +116,14 @@ class BattleTutorialReactionView : public eng::ComponentT<BattleTutorialReaction
 class BattleTutorialReactionPresenter : public UIPresenter<BattleTutorialReactionView> {
  public:
   using UIPresenter::UIPresenter;
-  // The reaction command's voice name (empty or blank: none) and where the popup stands.
-  void Setup(BattleCommandViewManager* commandViews, std::string voiceName, eng::Vector3 at);
+  // The reaction command (its voice, empty or blank: none, is spoken once the popup stands) and where the
+  // popup stands.
+  void Setup(BattleCommandViewManager* commandViews, const TutorialBattleReactionCommand& reaction, eng::Vector3 at);
   void OnLoaded(BattleTutorialReactionView& view) override;
 
   BattleCommandViewManager* manager = nullptr;
-  std::string voice;
+  // The record as given, with the command it was read from.
+  std::shared_ptr<const TutorialBattleReactionCommand> command;
   eng::Vector3 position{0, 0, 0};
 };
 

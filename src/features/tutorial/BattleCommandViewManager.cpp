@@ -270,7 +270,7 @@ void BattleCommandViewManager::OpenCommandView() {
         IUIPresenter* created = CreateOverlay(UIType::Battle_TutorialReaction);
         reactionPresenter = created ? UIPresenterRef(created) : UIPresenterRef();
         if (auto* reaction = dynamic_cast<BattleTutorialReactionPresenter*>(created))
-          reaction->Setup(this, TutorialBattleReactionCommand(command).voice, reactionPosition);
+          reaction->Setup(this, TutorialBattleReactionCommand(command), reactionPosition);
         // The reaction plays on while the next command opens.
         nowCommand.reset();
         break;

@@ -6,6 +6,7 @@
 
 #include "battle/flow/BattleController.h"
 #include "battle/rules/AttackTarget.h"
+#include "battle/rules/BattleData.h"
 #include "battle/rules/BattleDataManager.h"
 #include "battle/rules/BattleFieldManager.h"
 #include "battle/rules/FakeFieldObject.h"
@@ -26,6 +27,7 @@
 #include "data/master/MasterDataManager.h"
 #include "features/entry/BattleMatchCache.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/testing/LogCapture.h"
 #include "platform/engine/anim/Renderer.h"
 #include "ui/layouts/ScreenCameraLayers.h"
 
@@ -251,6 +253,56 @@ TEST_F(FieldAvatarTest, TheOpponentsHpIsHiddenOnlyInStoryStagesThatSaySo) {
     EXPECT_FALSE(own->IsHiddenHp());
   }
   MasterDataManager::SetMasterDataSet(nullptr);
+}
+
+// An avatar whose parts will never come fails the battle instead of holding its set-up for ever: a stand
+// with no template at once, parts still loading only once 30 s of battle time have passed; once each.
+TEST_F(FieldAvatarTest, AnAvatarWhosePartsNeverComeFailsTheBattleOnceByTheClock) {
+  ASSERT_TRUE(Ready());
+  ASSERT_FALSE(controller.HasFailed());
+  struct Case {
+    const char* name;
+    int32_t assetId;
+    bool stalled;
+  };
+  for (const Case& c : {Case{"no stand template", 999, false}, Case{"parts that never load", 4, true}}) {
+    SCOPED_TRACE(c.name);
+    BattleController failing;
+    failing.battleDataManager = &data;
+    failing.subscription = &world.hub;
+    auto avatar = std::make_shared<MasterData::MAvatar>();
+    avatar->id = 6;
+    avatar->asset_id = c.assetId;
+    BattleData side;
+    side.Initialize(avatar);
+    eng::testing::LogCapture logs;
+    if (c.stalled) world.w.host.DelayLoads(1000000);
+    PlayerParam param;
+    param.PlayerID = 40;
+    param.HP = 20;
+    FieldAvatar* late = registry->CreateAvatar(40);
+    late->Setup(&failing, std::make_shared<BattlePlayerModel>(param), &side, world.field->GetFieldAvatarFacade(true));
+    const char* line = "FieldAvatar: no template for the avatar of player 40";
+    if (c.stalled) {
+      world.w.host.Seconds(29.5);
+      EXPECT_FALSE(failing.HasFailed()) << "parts still loading are waited for";
+      EXPECT_TRUE(late->IsState(FieldPermanentState::Init));
+      world.w.host.Seconds(1.0);
+    } else {
+      world.w.host.Seconds(2.0);
+    }
+    EXPECT_TRUE(failing.HasFailed());
+    EXPECT_TRUE(logs.Contains(line, eng::LogType::Error));
+    EXPECT_TRUE(logs.Contains("The battle cannot go on: an avatar's template is missing", eng::LogType::Error));
+    EXPECT_FALSE(late->IsSetupDone());
+    world.w.host.Seconds(31.0);
+    EXPECT_EQ(logs.Count(line, eng::LogType::Error), 1u) << "the failure is taken once";
+    EXPECT_EQ(logs.Count("The battle cannot go on", eng::LogType::Error), 1u);
+    EXPECT_FALSE(controller.HasFailed()) << "the avatars that loaded leave their own battle alone";
+    late->Kill();
+    world.w.host.DelayLoads(1);
+    world.w.host.Frame();
+  }
 }
 
 TEST_F(FieldAvatarTest, TheSecondSetUpMakesAFreshModelWithoutBattleData) {

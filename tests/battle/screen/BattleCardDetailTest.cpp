@@ -16,6 +16,7 @@
 #include "data/master/MEffect.h"
 #include "features/deck/ICardExtension.h"
 #include "features/deck/card/CardView.h"
+#include "platform/engine/anim/TrailRenderer.h"
 #include "platform/testing/Host.h"
 #include "platform/testing/LogCapture.h"
 
@@ -311,6 +312,8 @@ TEST(BattleCardDetailTest, ARelicShowsItsMarkerAndFourLinesStartingHalfASecondAp
     EXPECT_EQ(line->offsetTime(), offsets[i]);
     EXPECT_EQ(v->effectFile, "targetcircle_relic_to_enemy");
     EXPECT_TRUE(v->isOpponent);
+    ASSERT_TRUE(v->trail) << "the line effect carries its trail";
+    EXPECT_EQ(&v->trail->sceneObject(), &v->sceneObject());
     EXPECT_NEAR(v->endPos.x, tile.x, 1e-4);
     EXPECT_NEAR(v->endDiff.y, v->endPos.y - v->startPos.y, 1e-4);
   }
@@ -354,6 +357,41 @@ TEST(BattleCardDetailTest, TheLineCurveRunsFromTheRelicToTheTileAndPassesRepeat)
   line.splitTimeCount = 0;
   line.Step(0.1f);
   EXPECT_FALSE(std::isnan(object.transform().position().z)) << "a pass of no length stays put";
+  eng::Destroy(object);
+}
+
+// The line's trail follows its pass and is forgotten each time the line jumps back to its start (set-up and
+// the end of each pause), so no stroke runs from the tile back up to the relic.
+TEST(BattleCardDetailTest, TheLinesTrailFollowsItsPassAndIsClearedAtEachJumpBack) {
+  eng::testing::Host host(eng::testing::AtFrameRate(64));
+  eng::SceneObject& object = eng::CreateObject("Line");
+  auto& line = object.AddComponent<BattleCardDatailRelicLineView>();
+  auto& trail = object.AddComponent<eng::anim::TrailRenderer>();
+  trail.time = 10.0f;
+  trail.minVertexDistance = 0.01f;
+  line.trail = &trail;
+  line.playTime = 1.0f;
+  line.splitTime = 0.5f;
+  line.SetOffsetTime(0.25f);
+  object.transform().SetPosition({5, 5, 5});
+  host.Frame();
+  ASSERT_EQ(trail.positionCount(), 1);
+  line.SetTargetPos({0, 0, 0}, {0, 0, 10});
+  EXPECT_EQ(trail.positionCount(), 0) << "set-up forgets where the view was";
+  ASSERT_TRUE(host.RunUntil([&] { return line.splitTimeCount <= 0; }, 60));
+  ASSERT_EQ(trail.positionCount(), 1) << "the offset's end starts it afresh at the start";
+  EXPECT_EQ(trail.GetPosition(0), eng::Vector3(0, 0, 0));
+
+  host.Seconds(0.8);
+  const int passed = trail.positionCount();
+  EXPECT_GT(passed, 10) << "it follows the pass";
+  EXPECT_EQ(trail.GetPosition(0), eng::Vector3(0, 0, 0));
+  EXPECT_EQ(trail.GetPosition(passed - 1), object.transform().position());
+  ASSERT_TRUE(host.RunUntil([&] { return line.splitTimeCount > 0; }, 60)) << "the pass ends";
+  EXPECT_GE(trail.positionCount(), passed) << "kept through the pause";
+  ASSERT_TRUE(host.RunUntil([&] { return line.splitTimeCount <= 0; }, 60));
+  ASSERT_EQ(trail.positionCount(), 1) << "forgotten at the jump back";
+  EXPECT_EQ(trail.GetPosition(0), eng::Vector3(0, 0, 0));
   eng::Destroy(object);
 }
 

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/direction/animation/BattleCardFlipAnimations.h"
 #include "battle/screen/CardWorld.h"
 #include "features/deck/card/CardView.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
 
 namespace battlecards_test {
 namespace {
@@ -259,6 +261,49 @@ TEST(BattleCardFacadeTest, TheDragTiltLeansAgainstTheMoveAndAStillMoveTurnsBackT
     const eng::Quaternion expected = eng::Quaternion::Slerp(start, target, eng::Time::deltaTime() * 0.8f);
     EXPECT_NEAR(AngleBetween(facade.transform().rotation(), expected), 0, 0.01f);
   }
+}
+
+// The card's face turns in from its back with its border hidden until asked, and its back turns away and
+// hides; both are read from the face's and the back's transforms on the manual clock.
+TEST(BattleCardManagerTest, TheCardsFaceTurnsInAndItsBackTurnsAwayAndHides) {
+  CardWorld w;
+  BattleCard* card = w.Made(w.Request(7));
+  ASSERT_NE(card, nullptr);
+  BattleCardFacade* view = card->view();
+  ASSERT_NE(view, nullptr);
+  eng::Transform* front = view->frontAnchor();
+  eng::Transform* back = view->backAnchor();
+  ASSERT_NE(front, nullptr);
+  ASSERT_NE(back, nullptr);
+  auto* face = front->sceneObject().GetComponent<CommonBaseCardSetAnimation>();
+  auto* backTurn = back->sceneObject().GetComponent<CommonCardBackAnimation>();
+  ASSERT_NE(face, nullptr);
+  ASSERT_NE(backTurn, nullptr);
+  EXPECT_EQ(face->cardBack.get(), &back->sceneObject());
+  ASSERT_TRUE(face->luminous);
+  EXPECT_EQ(face->luminous->transform().parent(), front);
+
+  face->RightTurn();
+  w.host.Frame();
+  EXPECT_TRUE(face->IsOpen());
+  EXPECT_TRUE(face->borderSequence) << "made once the face has started";
+  EXPECT_FALSE(face->luminous->sceneObject().activeSelf()) << "the border waits hidden";
+  EXPECT_GT(AngleBetween(front->localRotation(), eng::Quaternion::identity), 90.0f) << "still on its back side";
+  w.host.Seconds(0.5);
+  EXPECT_LT(AngleBetween(front->localRotation(), eng::Quaternion::identity), 1.0f) << "face up after 0.4 s";
+  face->PlayBorderAnimation(true);
+  EXPECT_TRUE(face->luminous->sceneObject().activeSelf());
+  EXPECT_TRUE(face->borderSequence->IsPlaying());
+  face->PlayBorderAnimation(false);
+  EXPECT_FALSE(face->luminous->sceneObject().activeSelf());
+
+  backTurn->SlideIn(0.1f);
+  EXPECT_TRUE(backTurn->IsOpen());
+  w.host.Seconds(0.15);
+  EXPECT_TRUE(backTurn->IsOpen()) << "waits its delay, then turns";
+  w.host.Seconds(0.25);
+  EXPECT_FALSE(backTurn->IsOpen()) << "hidden once turned away";
+  EXPECT_LT(AngleBetween(back->localRotation(), eng::Quaternion::identity), 1e-3f) << "its rotation put back";
 }
 
 }  // namespace

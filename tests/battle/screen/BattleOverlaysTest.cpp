@@ -10,6 +10,7 @@
 #include "battle/screen/BattleReversionPresenter.h"
 #include "battle/screen/BattleVsPresenter.h"
 #include "core/korvet/Debug.h"
+#include "features/tutorial/TutorialBattleCommand.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/SceneObject.h"
@@ -172,7 +173,9 @@ TEST(BattleOverlaysTest, TheTutorialReactionStandsWhereToldAndSpeaksUnlessBlank)
     NodeRef<BattleTutorialReactionPresenter> reaction =
         Make<BattleTutorialReactionPresenter>(w, UIType::Battle_TutorialReaction);
     ASSERT_TRUE(reaction);
-    reaction->Setup(&w.navigation, voice, {30, 40, 0});
+    reaction->Setup(&w.navigation, TutorialBattleReactionCommand(voice), {30, 40, 0});
+    ASSERT_TRUE(reaction->command);
+    EXPECT_EQ(reaction->command->voice, voice);
     ASSERT_TRUE(w.host.RunUntil([&] { return reaction->uiState() == UIPresenterState::LEAVE; }, 30));
     eng::RectTransform* rect = reaction->view()->sceneObject().rectTransform();
     ASSERT_NE(rect, nullptr);

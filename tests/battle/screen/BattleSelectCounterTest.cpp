@@ -117,6 +117,10 @@ TEST(BattleSelectCounterTest, CentringTheThirdCandidateThenCounteringSendsIt) {
   EXPECT_EQ(detail->models[0]->uid, 13);
   EXPECT_EQ(detail->models[1]->type, BattleCardDetailType::FieldEnemy);
   EXPECT_FALSE(detail->IsBackgroundActive);
+  // The candidates' faces are the row's cells: the window keeps no picked-card objects of its own.
+  EXPECT_TRUE(window->cardList.empty());
+  EXPECT_TRUE(window->view()->GetComponentsInChildren<BattleSelectCard>(true).empty());
+  EXPECT_FALSE(window->view()->GetComponentsInChildren<BattleSelectCounterScrollItem>(true).empty());
   window->view()->OnPressDecide();
   w.host.Frame();
   const SkillTargetRequest body = w.Sent();

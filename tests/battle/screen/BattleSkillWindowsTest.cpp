@@ -261,6 +261,31 @@ TEST(BattleSkillWindowsTest, ARelicSlotIsMarkedForARelicChoiceAndATapOnItChooses
   EXPECT_FALSE(slot->IsSelectTarget()) << "the choice's end clears the mark";
 }
 
+// The relic's figure stands over its slot and takes the taps there: during a choice that marks the slot, a tap
+// on the figure chooses the relic as the slot would (not its detail); outside a choice it is the detail's tap.
+TEST(BattleSkillWindowsTest, ATapOnARelicStandingOnAMarkedSlotChoosesIt) {
+  SkillWorld w;
+  FieldPermanent* relic = w.Summon(Tests::kIdolId, 41, 4, 6, true);
+  ASSERT_NE(relic, nullptr);
+  RericTile* slot = w.battle.mapManager->GetRericTile(true, 0);
+  ASSERT_NE(slot, nullptr);
+  slot->SetFieldObject(relic);
+  relic->param().rericTile = slot;
+  w.host.Seconds(1.5);
+  relic->OnTapped();
+  EXPECT_TRUE(w.SentIds().empty()) << "no choice: the tap only asks for the detail";
+  auto dialog = w.OpenChoice<BattleSelectTargetPresenter>(SkillWorld::Command(
+      R"({"s":1,"e":true,"x":2,"y":2,"tc":66,"is":{"u":7,"s":)" + std::to_string(Tests::kSmash) + R"(},"p":[],"u":[41]})"));
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(slot->IsSelectTarget());
+  relic->OnTapped();
+  ASSERT_EQ(w.SentIds(), std::vector<MessageHandlerID>{MessageHandlerID::SkillTarget});
+  const auto body = w.SentBody<SkillTargetRequest>(0);
+  EXPECT_EQ(body.X, 4);
+  EXPECT_EQ(body.Y, 6);
+  EXPECT_FALSE(body.Cancel);
+}
+
 TEST(BattleSkillWindowsTest, RefusedOrUnmarkedTilesNeitherSendNorClose) {
   SkillWorld w;
   auto dialog = w.OpenChoice<BattleSelectTargetPresenter>(

@@ -7,6 +7,7 @@
 #include "battle/rules/Field.h"
 #include "battle/rules/FieldAvatarFacade.h"
 #include "battle/rules/TargetCursor.h"
+#include "battle/screen/BattleOverlayPresenters.h"
 #include "battle/screen/CardWorld.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
@@ -264,8 +265,18 @@ TEST(BattleCommandViewManagerScreenTest, AButtonTapWaitsForTheButtonsPosition) {
 
 TEST(BattleCommandViewManagerScreenTest, AReactionDoesNotHoldTheMessageThatFollowsIt) {
   ScreenWorld w;
+  w.views->reactionPosition = {12, 34, 0};
   w.Open({Command(CT::ReactionVoice, TutorialBattleReactionCommand("vo_1").ToJsonTree()), Message("Hello")});
-  EXPECT_TRUE(w.views->reactionPresenter);
+  ASSERT_TRUE(w.views->reactionPresenter);
+  // The popup holds the record read from the command, the command itself with it.
+  auto* reaction = dynamic_cast<BattleTutorialReactionPresenter*>(w.views->reactionPresenter.get());
+  ASSERT_NE(reaction, nullptr);
+  ASSERT_TRUE(reaction->command);
+  EXPECT_EQ(reaction->command->voice, "vo_1");
+  EXPECT_EQ(reaction->command->command.type, CT::ReactionVoice);
+  EXPECT_EQ(reaction->command->command.resultData, TutorialBattleReactionCommand("vo_1").ToJsonTree());
+  EXPECT_EQ(reaction->position.x, 12);
+  EXPECT_EQ(reaction->position.y, 34);
   EXPECT_TRUE(w.views->IsCommandViewEnd()) << "the reaction occupies no command";
   ASSERT_TRUE(w.views->IsExistCommand());
   w.host.Frame();

@@ -3,6 +3,8 @@
 #include "RenderFixture.h"
 #include "platform/engine/anim/ParticleSystem.h"
 #include "platform/engine/anim/Renderer.h"
+#include "platform/engine/anim/TrailRenderer.h"
+#include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/render/Light.h"
 #include "platform/kits/skel/SkeletonAnimation.h"
 
@@ -149,6 +151,54 @@ TEST(WorldPixels, SkeletonParticlesAndLinesShow) {
   EXPECT_GT(dots, 9);
   EXPECT_EQ(fb.At(50, 190), kGreen);  // the line at y = 9 units, x -9..-1
   EXPECT_EQ(fb.At(50, 185), kBlack);
+}
+
+// A trail keeps the places its object passed (one per minVertexDistance moved), each for its time, draws
+// them as a stroke, and Clear forgets them so that a jump leaves no stroke; a copy starts without one.
+TEST(WorldPixels, ATrailKeepsThePlacesPassedForItsTimeAndClearForgetsThem) {
+  Host host(Small(200, 200));
+  MakeClearCamera(Color::black).orthographicSize = 10;  // 10 px per unit
+  SceneObject& mover = CreateObject("Mover");
+  mover.transform().SetPosition({-9, 9, 0});
+  auto& trail = mover.AddComponent<anim::TrailRenderer>();
+  trail.time = 0.5f;
+  trail.minVertexDistance = 0.5f;
+  trail.startWidth = trail.endWidth = 0.4f;
+  trail.startColor = trail.endColor = Color::green;
+  host.Frame();
+  ASSERT_EQ(trail.positionCount(), 1);
+  mover.transform().SetPosition({-8.8f, 9, 0});
+  host.Frame();
+  EXPECT_EQ(trail.positionCount(), 1) << "not far enough for a new point";
+  for (float x : {-7.0f, -5.0f, -3.0f, -1.0f}) {
+    mover.transform().SetPosition({x, 9, 0});
+    host.Frame();
+  }
+  ASSERT_EQ(trail.positionCount(), 5);
+  EXPECT_EQ(trail.GetPosition(0), Vector3(-9, 9, 0)) << "oldest first";
+  EXPECT_EQ(trail.GetPosition(4), Vector3(-1, 9, 0));
+  EXPECT_EQ(trail.GetPosition(9), Vector3()) << "out of range reads zero";
+  auto& rs = render::Install(host.engine());
+  EXPECT_EQ(rs.RenderScreen().At(50, 190), kGreen) << "the stroke at y = 9 units, x -9..-1";
+
+  SceneObject& copy = Instantiate(mover);
+  EXPECT_EQ(copy.GetComponent<anim::TrailRenderer>()->positionCount(), 0);
+
+  trail.Clear();
+  mover.transform().SetPosition({5, -5, 0});
+  EXPECT_EQ(trail.positionCount(), 0);
+  host.Frame();
+  ASSERT_EQ(trail.positionCount(), 1) << "only where it is now";
+  EXPECT_EQ(rs.RenderScreen().At(50, 190), kBlack) << "no stroke across the jump or where it was";
+
+  mover.transform().SetPosition({7, -5, 0});
+  host.Frame();
+  EXPECT_EQ(trail.positionCount(), 2);
+  host.Seconds(0.6);
+  EXPECT_EQ(trail.positionCount(), 1) << "older points are gone after their time; the current place stays";
+  trail.emitting = false;
+  host.Seconds(0.6);
+  EXPECT_EQ(trail.positionCount(), 0);
 }
 
 TEST(WorldPixels, CullingMaskHidesOtherLayers) {

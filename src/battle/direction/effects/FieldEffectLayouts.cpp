@@ -1,6 +1,7 @@
 #include "battle/direction/effects/FieldEffectLayouts.h"
 
 #include "assets/PathUtility.h"
+#include "battle/direction/animation/BattleDecorations.h"
 #include "battle/direction/effects/FieldEffectParticle.h"
 #include "platform/engine/anim/ParticleSystem.h"
 #include "platform/engine/assets/Prefab.h"
@@ -31,6 +32,8 @@ void RegisterFieldEffectLayouts(eng::PrefabRegistry& registry) {
       particles.loop = loop;
       particles.playOnAwake = false;
       root.Add<FieldEffectParticle>();
+      // A target effect played as such removes itself once its burst is over.
+      if (name.rfind("targeteffect", 0) == 0) root.Add<TargetEffectAnimation>();
     });
   }
 }

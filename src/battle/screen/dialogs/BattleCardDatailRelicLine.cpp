@@ -40,6 +40,7 @@ void BattleCardDatailRelicLineView::SetTargetPos(eng::Vector3 start, eng::Vector
   endPos = end;
   endDiff = end - start;
   MoveTo(startPos);
+  ClearTrail();
 }
 
 eng::Vector3 BattleCardDatailRelicLineView::Curve(float t, eng::Vector3 forward, eng::Vector3 up, eng::Vector3 diff,
@@ -52,7 +53,10 @@ eng::Vector3 BattleCardDatailRelicLineView::Curve(float t, eng::Vector3 forward,
 void BattleCardDatailRelicLineView::Step(float dt) {
   if (splitTimeCount > 0.0f) {
     splitTimeCount -= dt;
-    if (splitTimeCount <= 0.0f) MoveTo(startPos);
+    if (splitTimeCount <= 0.0f) {
+      MoveTo(startPos);
+      ClearTrail();
+    }
     return;
   }
   splitTimeCount = 0.0f;
@@ -73,6 +77,10 @@ void BattleCardDatailRelicLineView::Step(float dt) {
 void BattleCardDatailRelicLineView::OnFrameUpdate() { Step(eng::Time::deltaTime()); }
 
 void BattleCardDatailRelicLineView::MoveTo(eng::Vector3 position) { transform().SetPosition(position); }
+
+void BattleCardDatailRelicLineView::ClearTrail() {
+  if (trail) trail->Clear();
+}
 
 void BattleCardDatailRelicLineView::PlayCircle() {
   BattleCardDatailRelicLine* line = relicLine.get();

@@ -8,6 +8,7 @@
 #include "assets/ManagedPrefab.h"
 #include "core/tree/NUIBehaviour.h"
 #include "platform/engine/anim/Animator.h"
+#include "platform/engine/anim/TrailRenderer.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Math.h"
 #include "platform/engine/core/Ref.h"
@@ -41,6 +42,8 @@ class BattleCardDatailRelicLineView : public eng::ComponentT<BattleCardDatailRel
   NodeRef<BattleCardDatailRelicLine> relicLine;
   std::string effectFile;
   eng::Ref<eng::anim::Animator> animator;
+  // Cleared whenever the view jumps back to the start, so no stroke runs from a pass's end to the start.
+  eng::Ref<eng::anim::TrailRenderer> trail;
   float playTime = 1.0f;
   float splitTime = 0.5f;
 
@@ -49,6 +52,7 @@ class BattleCardDatailRelicLineView : public eng::ComponentT<BattleCardDatailRel
 
  private:
   void MoveTo(eng::Vector3 position);
+  void ClearTrail();
   void PlayCircle();
 };
 

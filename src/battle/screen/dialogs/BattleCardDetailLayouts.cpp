@@ -8,6 +8,7 @@
 #include "battle/screen/dialogs/BattleDialogParts.h"
 #include "battle/screen/dialogs/BattleCemeteryPresenter.h"
 #include "platform/engine/anim/Animator.h"
+#include "platform/engine/anim/TrailRenderer.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
@@ -106,6 +107,17 @@ void BuildRelicLine(eng::PrefabBuilder& b, const std::string& name) {
   line.animator = &root.Add<eng::anim::Animator>();
   line.playTime = 1.0f;
   line.splitTime = 0.5f;
+  // The stroke the line leaves behind along its pass.
+  auto& trail = root.Add<eng::anim::TrailRenderer>();
+  trail.time = 0.3f;
+  trail.minVertexDistance = 0.05f;
+  trail.startWidth = 0.02f;
+  trail.endWidth = 0.12f;
+  const eng::Color tint = name.find("enemy") != std::string::npos ? eng::Color(1.0f, 0.4f, 0.3f, 0.0f)
+                                                                   : eng::Color(0.4f, 0.8f, 1.0f, 0.0f);
+  trail.startColor = tint;
+  trail.endColor = eng::Color(tint.r, tint.g, tint.b, 0.9f);
+  line.trail = &trail;
 }
 
 void BuildCemeteryCell(eng::PrefabNode item, BattleCemeteryScrollViewItem& cell) {

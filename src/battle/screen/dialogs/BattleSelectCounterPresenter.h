@@ -13,6 +13,7 @@
 #include "assets/ManagedCard.h"
 #include "assets/sound/SoundPlayBack.h"
 #include "battle/rules/SelectTarget.h"
+#include "battle/screen/dialogs/BattleSelectCardPresenter.h"
 #include "core/korvet/MaskFlag.h"
 #include "data/master/ICard.h"
 #include "platform/engine/core/Ref.h"
@@ -175,6 +176,8 @@ class BattleSelectCounterPresenter : public UIPresenter<BattleSelectCounterView>
   std::optional<SelectSkill> selectedSkill;
   BattleSelectCounterViewModel model;
   float timer = 0;
+  // Never filled: the candidates' faces live in the row's cells, not as picked-card objects of their own.
+  std::vector<eng::Ref<BattleSelectCard>> cardList;
   std::shared_ptr<BattleCardDetailModel> enemyCardDetailViewModel;
   std::shared_ptr<SoundPlayBack> se;
   BattleSelectCounterPresenterFlag flag;

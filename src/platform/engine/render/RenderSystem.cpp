@@ -6,6 +6,7 @@
 
 #include "platform/engine/anim/ParticleSystem.h"
 #include "platform/engine/anim/Renderer.h"
+#include "platform/engine/anim/TrailRenderer.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/physics/Collider.h"
@@ -485,24 +486,44 @@ struct RenderSystem::Impl {
     }
   }
 
-  void DrawLineRenderer(Framebuffer& fb, anim::LineRenderer& lr, const View& view, ClipRect clip) {
-    const auto& pts = lr.GetPositions();
+  // World points joined in order, width and colour running from start to end along them.
+  struct Stroke {
+    bool loop = false;
+    float startWidth = 1, endWidth = 1;
+    Color startColor, endColor;
+  };
+  void DrawPolyline(Framebuffer& fb, const std::vector<Vector3>& pts, const Stroke& stroke, const View& view,
+                    ClipRect clip) {
     int n = static_cast<int>(pts.size());
     if (n < 2) return;
-    const Matrix4x4& m = lr.transform().localToWorldMatrix();
-    auto world = [&](int i) { return lr.useWorldSpace ? pts[static_cast<size_t>(i)] : m.MultiplyPoint3x4(pts[static_cast<size_t>(i)]); };
-    int segments = lr.loop ? n : n - 1;
+    int segments = stroke.loop ? n : n - 1;
     for (int i = 0; i < segments; ++i) {
       int j = (i + 1) % n;
       float t0 = static_cast<float>(i) / static_cast<float>(n - 1), t1 = static_cast<float>(std::min(i + 1, n - 1)) / static_cast<float>(n - 1);
-      Vector3 a = world(i), b = world(j);
+      Vector3 a = pts[static_cast<size_t>(i)], b = pts[static_cast<size_t>(j)];
       Vector2 pa, pb;
       if (!view.Project(a, pa) || !view.Project(b, pb)) continue;
-      float width = Mathf::Lerp(lr.startWidth, lr.endWidth, (t0 + t1) * 0.5f) * view.PixelsPerUnit((a + b) * 0.5f);
+      float width = Mathf::Lerp(stroke.startWidth, stroke.endWidth, (t0 + t1) * 0.5f) * view.PixelsPerUnit((a + b) * 0.5f);
       width = std::max(width, 1.0f);
-      Color32 c0(Lit(Color::Lerp(lr.startColor, lr.endColor, t0))), c1(Lit(Color::Lerp(lr.startColor, lr.endColor, t1)));
+      Color32 c0(Lit(Color::Lerp(stroke.startColor, stroke.endColor, t0))),
+          c1(Lit(Color::Lerp(stroke.startColor, stroke.endColor, t1)));
       DrawLine(fb, pa, pb, width, c0, c1, clip);
     }
+  }
+
+  void DrawLineRenderer(Framebuffer& fb, anim::LineRenderer& lr, const View& view, ClipRect clip) {
+    std::vector<Vector3> pts = lr.GetPositions();
+    if (!lr.useWorldSpace) {
+      const Matrix4x4& m = lr.transform().localToWorldMatrix();
+      for (Vector3& p : pts) p = m.MultiplyPoint3x4(p);
+    }
+    DrawPolyline(fb, pts, Stroke{lr.loop, lr.startWidth, lr.endWidth, lr.startColor, lr.endColor}, view, clip);
+  }
+
+  // The oldest point takes the start width and colour.
+  void DrawTrailRenderer(Framebuffer& fb, anim::TrailRenderer& tr, const View& view, ClipRect clip) {
+    DrawPolyline(fb, tr.GetPositions(), Stroke{false, tr.startWidth, tr.endWidth, tr.startColor, tr.endColor}, view,
+                 clip);
   }
 
   // Outlines of the colliders: solid ones green, triggers yellow; boxes by their corners, spheres and circles
@@ -593,6 +614,11 @@ struct RenderSystem::Impl {
       if (!lr->isActiveAndEnabled() || Culled(&cam, lr->sceneObject())) continue;
       items.push_back({lr->sortingLayerValue(), lr->sortingOrder, view.Distance(lr->transform().position()), seq++,
                        [this, &fb, lr, &view, clip] { DrawLineRenderer(fb, *lr, view, clip); }});
+    }
+    for (auto* tr : world.FindObjectsOfType<anim::TrailRenderer>()) {
+      if (!tr->isActiveAndEnabled() || Culled(&cam, tr->sceneObject())) continue;
+      items.push_back({tr->sortingLayerValue(), tr->sortingOrder, view.Distance(tr->transform().position()), seq++,
+                       [this, &fb, tr, &view, clip] { DrawTrailRenderer(fb, *tr, view, clip); }});
     }
     // Canvases seen through this camera.
     std::vector<Batch> batches;
