@@ -146,8 +146,8 @@ struct Options {
   double budget = 60;
   bool budgetGiven = false;
   bool window = false;
-  std::vector<std::string> runs = {"returning", "new", "deck-road", "social", "story", "battle", "pack-draw",
-                                   "whole-battle", "tutorial"};
+  std::vector<std::string> runs = {"returning", "new", "deck-road", "social", "story", "battle",
+                                   "battle-spell-relic", "pack-draw", "whole-battle", "tutorial"};
   std::string fault;
   fs::path scenarios;  // the step scripts; empty: <demo>/scenarios
   bool testClock = false;
