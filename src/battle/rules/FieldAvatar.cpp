@@ -168,20 +168,25 @@ FieldPermanentState FieldAvatar::GetState() const {
 }
 
 namespace {
-// A part is in once its load has ended with the part made: a load the resources gave up on ends with
-// nothing made and no load callback, so "done" alone does not tell.
+// A part is in once its load has ended with the part made. A load the resources gave up on ends with nothing
+// made and no load callback; a template already loaded may read as done a frame before its instance is made.
 template <class Handle>
 bool PartMade(Handle& handle) {
-  return handle.IsLoadingDone() && handle.entity() != nullptr;
+  return handle.IsLoadingDone() && handle.instance() != nullptr;
 }
 template <class Handle>
-bool PartNeverComes(Handle& handle) {
-  return handle.IsTemplateMissing() || (handle.IsLoadingDone() && handle.entity() == nullptr);
+bool NothingMade(Handle& handle) {
+  return handle.IsLoadingDone() && handle.instance() == nullptr;
 }
 }  // namespace
 
 bool FieldAvatar::TemplateMissing() {
-  return (m_AvatarPrefab && PartNeverComes(*m_AvatarPrefab)) || (m_StatusView && PartNeverComes(*m_StatusView));
+  if ((m_AvatarPrefab && m_AvatarPrefab->IsTemplateMissing()) || (m_StatusView && m_StatusView->IsTemplateMissing()))
+    return true;
+  // Done with nothing made: missing once it has lasted longer than a load's callback can lag.
+  const bool nothing = (m_AvatarPrefab && NothingMade(*m_AvatarPrefab)) || (m_StatusView && NothingMade(*m_StatusView));
+  m_NothingMadeFrames = nothing ? m_NothingMadeFrames + 1 : 0;
+  return m_NothingMadeFrames > kNothingMadeFrames;
 }
 
 // The voice never holds the avatar back: a bank that cannot load (or no sound at all) counts as settled.

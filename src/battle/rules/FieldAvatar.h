@@ -37,6 +37,8 @@ class FieldAvatar : public NUIBehaviour, public IFieldObject, public ISkillInvok
   static constexpr float kTimedStateSeconds = 1.0f;
   // The longest wait for the avatar's parts; the battle's assets are preloaded before the field is made.
   static constexpr float kLoadTimeoutSeconds = 30.0f;
+  // Frames a part may read as loaded with nothing made before it counts as missing.
+  static constexpr int kNothingMadeFrames = 30;
   static constexpr float kColorFadeSeconds = 0.15f;
   static constexpr const char* kPlayerStatus = "playerstatus";
   static constexpr const char* kOpponentStatus = "opponentstatus";
@@ -193,6 +195,7 @@ class FieldAvatar : public NUIBehaviour, public IFieldObject, public ISkillInvok
   bool m_IsOpponent = false;
   bool m_HasSetup = false;
   bool m_TemplateMissing = false;
+  int m_NothingMadeFrames = 0;
   rx::CompositeDisposable m_StatusBindings;
 };
 
