@@ -42,12 +42,15 @@ if(DEFINED END)
 endif()
 
 function(run_launcher)
-  set(given ${args})
+  # The test's own arguments are expanded only here: a copy of the list would split the ";" that an --end-when
+  # pattern holds.
   if(ARGC GREATER 0)
-    set(given ${ARGV})
+    execute_process(COMMAND ${LAUNCHER} ${ARGV} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err
+                    TIMEOUT ${WALL})
+  else()
+    execute_process(COMMAND ${LAUNCHER} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err
+                    TIMEOUT ${WALL})
   endif()
-  execute_process(COMMAND ${LAUNCHER} ${given} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err
-                  TIMEOUT ${WALL})
   message("${out}${err}")
   set(rc "${rc}" PARENT_SCOPE)
   set(out "${out}" PARENT_SCOPE)
