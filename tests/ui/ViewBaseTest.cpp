@@ -16,7 +16,6 @@
 #include "ui/PresenterHarness.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/common/StandInFrames.h"
-#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/view/AnimatorView.h"
 
@@ -234,9 +233,7 @@ TEST_F(ViewTest, PlainControlsTakeTheCommonFramesOnceTheyAreLoaded) {
   EXPECT_EQ(other.sprite(), nullptr);  // no role: the labelled stand-in
   EXPECT_EQ(menu.sprite(), nullptr);   // no label: its icon is the missing art
   EXPECT_EQ(ok.color(), eng::Color(0.2f, 0.4f, 0.8f, 1));  // the frame is tinted by the image's own colour
-  // A white button under its white label would be a blank box: it takes the common button colour.
   EXPECT_EQ(back.sprite()->name(), Vantor::kButtonFrameSprite);
-  EXPECT_EQ(back.color(), Vantor::layouts::kButtonColor);
 }
 
 TEST(PlayBasicSETypeExtension, GetNameIsTheMemberNameOrEmpty) {

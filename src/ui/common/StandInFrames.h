@@ -23,8 +23,7 @@ inline constexpr std::string_view kPlainSprite = "ui_common_plain";
 // role asks for: an image on a button or toggle with a label the button frame (one without a label waits for
 // its icon), one named "...Window", "...Panel" or
 // "...Frame" the panel frame, one named "...Cover", "...Dim", "...Ground", "...Bg" or "...Background" the
-// plain sprite. Art slots ("...Image", "...Icon") are left for their own art. A button left at the default
-// white with a white label takes the common button colour. Returns how many took a frame.
+// plain sprite. Art slots ("...Image", "...Icon") are left for their own art. Returns how many took a frame.
 int DressPlainImages(eng::SceneObject& root, ResourceManager* resources);
 
 }  // namespace Vantor

@@ -16,7 +16,6 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/common/StandInFrames.h"
-#include "ui/layouts/ReadableLayouts.h"
 
 namespace Vantor {
 
@@ -30,14 +29,6 @@ bool StandInNameEndsWith(const std::string& name, std::string_view suffix) {
 bool StandInEndsWithAny(const std::string& name, std::initializer_list<std::string_view> suffixes) {
   for (std::string_view s : suffixes)
     if (StandInNameEndsWith(name, s)) return true;
-  return false;
-}
-
-bool StandInIsWhite(eng::Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; }
-
-bool StandInHasLightLabel(eng::SceneObject& button) {
-  for (const eng::ui::Text* text : button.GetComponentsInChildren<eng::ui::Text>(true))
-    if (StandInIsWhite(text->color())) return true;
   return false;
 }
 
@@ -78,9 +69,6 @@ int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
         : StandInEndsWithAny(name, {"Cover", "Dim", "Ground", "Bg", "Background"}) ? plain
                                                              : nullptr;
     if (!frame) continue;
-    // A button left at the default white under a light label would read as a blank box: it takes the common
-    // button colour.
-    if (control && StandInIsWhite(image->color()) && StandInHasLightLabel(image->sceneObject())) image->SetColor(layouts::kButtonColor);
     image->SetSprite(frame);
     if (frame != plain) image->SetType(eng::ui::Image::Type::Sliced);
     ++dressed;
