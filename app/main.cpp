@@ -29,9 +29,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -177,7 +179,10 @@ int main(int argc, char** argv) {
         // The battle road, its directions reported and counted in its goal.
         goal = Vantor::ScenarioGoal::Battle;
         directions = true;
-      } else return Usage();
+      } else {
+        std::fprintf(stderr, "client: unknown goal %s\n", value.c_str());
+        return Usage();
+      }
     } else if (arg == "--direction-watchdog" && i + 1 < argc) {
       double seconds = 0;
       if (!ReadSeconds(argv[++i], seconds)) return Usage();
@@ -223,9 +228,25 @@ int main(int argc, char** argv) {
       screenshot = argv[++i];
     } else if (arg == "--screenshot-frame" && i + 1 < argc) {
       if (!ReadCount(argv[++i], screenshotFrame) || screenshotFrame < 1) return Usage();
+    } else if (arg == "--help" || arg == "-h") {
+      Usage();
+      return 0;
     } else {
+      static const std::set<std::string> kValued = {
+          "--scenario", "--goal",  "--direction-watchdog", "--direction-expect", "--end-when", "--budget",
+          "--label",    "--data",  "--deployment",         "--bridge",           "--steps",    "--fixtures",
+          "--sdk",      "--channel-library", "--texts",    "--language",         "--frames",   "--screenshot",
+          "--screenshot-frame"};
+      std::fprintf(stderr, "client: %s\n",
+                   (kValued.count(arg) ? arg + " needs a value" : "unknown argument " + arg).c_str());
       return Usage();
     }
+  }
+  // A data folder must be a folder: a file of that name would have every store fail later, one by one.
+  if (std::error_code ec; !dataDir.empty() && std::filesystem::exists(dataDir, ec) &&
+                          !std::filesystem::is_directory(dataDir, ec)) {
+    std::fprintf(stderr, "client: --data %s is a file, not a folder\n", dataDir.c_str());
+    return 2;
   }
   if (!screenshot.empty()) {
     headless = true;

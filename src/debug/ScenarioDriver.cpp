@@ -57,6 +57,7 @@
 #include "ui/presenter/UIType.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/download/DownloadPresenters.h"
+#include "ui/effects/Fader.h"
 #include "ui/view/ViewBase.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/screens/UIController.h"
@@ -181,6 +182,42 @@ class RecordingTransport final : public plat::web::WebTransport {
   std::shared_ptr<plat::web::WebTransport> inner_;
   std::weak_ptr<ScenarioDriver::Shared> shared_;
 };
+
+// FNV-1a over the pixels: two pictures of one run with the same digest are the same picture.
+uint64_t PictureDigest(const eng::render::Framebuffer& fb) {
+  uint64_t h = 1469598103934665603ull;
+  const auto mix = [&h](uint8_t byte) { h = (h ^ byte) * 1099511628211ull; };
+  mix(static_cast<uint8_t>(fb.width));
+  mix(static_cast<uint8_t>(fb.height));
+  for (const auto& p : fb.pixels) {
+    mix(p.r);
+    mix(p.g);
+    mix(p.b);
+  }
+  return h;
+}
+
+// How long a settled screen whose picture is one already taken (a part of the screen before it, a screen still
+// under the one before's fade) waits for a picture of its own before it is taken all the same.
+constexpr double kOwnPictureWaitSeconds = 3.0;
+
+// The texts a view shows, in hierarchy order, empty ones left out.
+std::vector<std::string> ViewTexts(ViewBase* view) {
+  std::vector<std::string> texts;
+  if (!view) return texts;
+  for (const eng::ui::Text* t : view->sceneObject().GetComponentsInChildren<eng::ui::Text>())
+    if (!t->text().empty()) texts.push_back(t->text());
+  return texts;
+}
+
+// A sequence change's cover still shows over the screens (fading in or out).
+bool UnderFade() {
+  for (FaderView* fader : eng::FindObjectsOfType<FaderView>()) {
+    const eng::ui::CanvasGroup* group = fader->sceneObject().GetComponent<eng::ui::CanvasGroup>();
+    if (fader->sceneObject().activeInHierarchy() && (!group || group->alpha > 0.01f)) return true;
+  }
+  return false;
+}
 
 bool IsBlank(const eng::render::Framebuffer& fb) {
   if (fb.pixels.empty()) return true;
@@ -437,6 +474,7 @@ void ScenarioDriver::ObserveScreens() {
     auto it = live_.find(key);
     bool shot = it != live_.end() && it->second;
     if (it == live_.end()) {
+      seenAt_[key] = engine_.realtimeSinceStartup();
       screens_.push_back(UITypeExtension::GetName(presenter->uiType()));
       screenTypesSeen_.insert(static_cast<int>(presenter->uiType()));
     }
@@ -457,9 +495,30 @@ void ScenarioDriver::ObserveScreens() {
     if (auto* choice = dynamic_cast<BattleMulliganPresenter*>(presenter))
       settled = settled && std::all_of(choice->targets.begin(), choice->targets.end(),
                                        [](const BattleCardControllPtr& card) { return !card || card->isSequenceDone; });
+    // A screen shown at once with the one before it or still under that one's cover would be the same picture
+    // under a second name, and one under a sequence change's fade not at rest: it waits a while for a picture of
+    // its own. One that still looks as an earlier picture taken while it was up already (a part built inside
+    // another screen, a list's cell, a choice that opened with its screen) is shown there: it is named with that
+    // picture rather than photographed again.
+    if (settled && !shot && !brief && presenter->uiType() != UIType::Title &&
+        presenter->uiType() != UIType::NowLoading_Simple) {
+      const std::string name = UITypeExtension::GetName(presenter->uiType());
+      const bool part = std::none_of(ui->presenters().begin(), ui->presenters().end(),
+                                     [&](const UIPresenterRef& r) { return r.get() == presenter; });
+      const bool waiting = now - selectedAt_[key] < kSettleSeconds + kOwnPictureWaitSeconds;
+      const ShotDigest* earlier = EarlierShotLike(name, part);
+      if (waiting && (earlier || UnderFade())) {
+        settled = false;
+      } else if (earlier && (part || earlier->at >= seenAt_[key])) {
+        shownIn_.push_back(name + " (in " + earlier->file + ")");
+        settled = false;
+        shot = true;
+      }
+    }
     if (settled && !shot && presenter->uiType() != UIType::NowLoading_Simple) {
       Screenshot(*presenter);
       shot = true;
+      if (presenter->uiType() == UIType::Toast) lastToast_ = Join(ViewTexts(presenter->viewBase()), " / ");
     }
     seen[key] = shot;
     if (selecting && presenter->uiType() == UIType::Title && !options_.scripted) DriveTitle(*presenter);
@@ -468,6 +527,7 @@ void ScenarioDriver::ObserveScreens() {
   }
   live_ = std::move(seen);
   std::erase_if(selectedAt_, [this](const auto& entry) { return !live_.count(entry.first); });
+  std::erase_if(seenAt_, [this](const auto& entry) { return !live_.count(entry.first); });
   if (tapReleaseFrame_ >= 0 && frame_ >= tapReleaseFrame_) {
     eng::InputEvent up;
     up.type = eng::InputEvent::Type::PointerUp;
@@ -1009,6 +1069,16 @@ void ScenarioDriver::Screenshot(IUIPresenter& presenter, const std::string& suff
   ShotNamed(UITypeExtension::GetName(presenter.uiType()) + suffix);
 }
 
+const ScenarioDriver::ShotDigest* ScenarioDriver::EarlierShotLike(const std::string& base, bool sameBaseToo) {
+  const auto counts = [&](const ShotDigest& s) { return sameBaseToo || s.base != base; };
+  if (std::none_of(shotDigests_.begin(), shotDigests_.end(), counts)) return nullptr;
+  eng::ui::Canvas::ForceUpdateCanvases();
+  const uint64_t digest = PictureDigest(eng::render::Install(engine_).RenderScreen());
+  for (const ShotDigest& s : shotDigests_)
+    if (counts(s) && s.digest == digest) return &s;
+  return nullptr;
+}
+
 void ScenarioDriver::ShotNamed(const std::string& base) {
   char prefix[16];
   std::snprintf(prefix, sizeof prefix, "%02d-", static_cast<int>(screenshots_.size() + 1));
@@ -1021,6 +1091,13 @@ void ScenarioDriver::ShotNamed(const std::string& base) {
     return;
   }
   screenshots_.push_back(name);
+  const uint64_t digest = PictureDigest(fb);
+  for (const ShotDigest& earlier : shotDigests_)
+    if (earlier.digest == digest && earlier.base != base) {
+      sameShots_.push_back(name + " = " + earlier.file);
+      break;
+    }
+  shotDigests_.push_back({digest, base, name, engine_.realtimeSinceStartup()});
   if (IsBlank(fb)) blankShots_.push_back(name);
   if (eng::render::Install(engine_).stats().textGlyphs == 0) textlessShots_.push_back(name);
 }
@@ -1374,10 +1451,10 @@ std::string ScenarioDriver::LastTrouble() const {
                                  &dialog->model->extraMessageLabel})
       if (!t->empty()) texts.push_back(*t);
   }
-  if (ViewBase* view = top && texts.empty() ? top->viewBase() : nullptr) {
-    for (const eng::ui::Text* t : view->sceneObject().GetComponentsInChildren<eng::ui::Text>())
-      if (!t->text().empty()) texts.push_back(t->text());
-  }
+  // A toast that has gone again says more than the screen it stood over.
+  const bool toastGone = LastScreen() == "Toast" && (!top || top->uiType() != UIType::Toast) && !lastToast_.empty();
+  if (toastGone) out += "; the toast said: \"" + Redact(lastToast_) + "\"";
+  if (!toastGone && texts.empty() && top) texts = ViewTexts(top->viewBase());
   if (!texts.empty()) out += "; screen text: \"" + Redact(Join(texts, " / ")) + "\"";
   std::lock_guard lock(shared_->mutex);
   if (!shared_->lastError.empty()) out += "; last error: " + shared_->lastError;
@@ -1403,6 +1480,8 @@ std::string ScenarioDriver::Summary() const {
     out << "screenshots: " << Join(screenshots_, ", ") << "\n";
     if (!blankShots_.empty()) out << "blank screenshots: " << Join(blankShots_, ", ") << "\n";
     if (!textlessShots_.empty()) out << "screenshots without text: " << Join(textlessShots_, ", ") << "\n";
+    if (!sameShots_.empty()) out << "identical screenshots: " << Join(sameShots_, ", ") << "\n";
+    if (!shownIn_.empty()) out << "parts shown in an earlier picture: " << Join(shownIn_, ", ") << "\n";
     out << "lines: " << shared_->warnings << " warnings, " << shared_->errors << " errors, " << shared_->exceptions
         << " exceptions\n";
   }

@@ -18,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "api/gacha/GachaSpin.h"
@@ -375,6 +376,20 @@ class ScenarioDriver {
   std::vector<std::string> screenshots_;
   std::vector<std::string> blankShots_;
   std::vector<std::string> textlessShots_;  // no character of a text component drawn
+  // Each picture's digest, base name (the screen's) and file: a screen whose picture would be one already taken
+  // under another name waits for its own. The same screen shown again may look as it did.
+  struct ShotDigest {
+    uint64_t digest;
+    std::string base, file;
+    double at;  // when it was taken, on the client's clock
+  };
+  std::vector<ShotDigest> shotDigests_;
+  std::vector<std::string> sameShots_;  // "NN-B.png = MM-A.png": taken all the same once the wait ran out
+  std::vector<std::string> shownIn_;    // "Deck_Item (in 06-Deck_List.png)": parts not photographed again
+  // The earlier picture that looks as the screen does now (of another screen, or of any with `sameBaseToo`);
+  // null when none does.
+  const ShotDigest* EarlierShotLike(const std::string& base, bool sameBaseToo);
+  std::map<const void*, double> seenAt_;  // when each live presenter was first seen
 
   std::string titleScreenState_;  // the title presenter as last seen, for the report
   int taps_ = 0;
@@ -395,6 +410,7 @@ class ScenarioDriver {
   std::vector<int64_t> stepsDone_;
   size_t expectFrom_ = 0;  // the first request an expect step may match
   std::string stepNote_;  // why the current step cannot go on, when it cannot
+  std::string lastToast_;  // the texts of the last toast photographed, for a run that ends after it went
   // A drag: where it began and ends, and the pointer moves made so far.
   eng::Vector2 dragFrom_, dragTo_;
   int dragMoves_ = 0;

@@ -3,13 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "assets/ResourceManager.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
+#include "platform/engine/ui/Assets.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Controls.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/rx/MainThreadRunner.h"
 #include "ui/PresenterHarness.h"
+#include "platform/engine/ui/Text.h"
+#include "ui/common/StandInFrames.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/view/AnimatorView.h"
 
@@ -170,6 +176,64 @@ TEST_F(ViewTest, SoundShortcutsOfAViewOutsideAnyVMDoNothing) {
   h.sound->requests.clear();
   view.PlaySE("se_ok");
   EXPECT_TRUE(h.sound->requests.empty());
+}
+
+// A view built in code: a coloured button, a hit area, an art slot, a window ground, a cover and an image of no
+// known role; once the common frames are loaded, the buttons, the window and the cover take them, nothing else.
+TEST_F(ViewTest, PlainControlsTakeTheCommonFramesOnceTheyAreLoaded) {
+  const auto part = [&](const char* name, eng::Color colour, bool button) -> eng::ui::Image& {
+    eng::SceneObject& o = eng::CreateObject(name, &object.transform(), true);
+    auto& image = o.AddComponent<eng::ui::Image>();
+    image.SetColor(colour);
+    if (button) o.AddComponent<eng::ui::Button>();
+    return image;
+  };
+  eng::ui::Image& ok = part("OkButton", eng::Color(0.2f, 0.4f, 0.8f, 1), true);
+  eng::CreateObject("Label", &ok.transform(), true).AddComponent<eng::ui::Text>();
+  eng::ui::Image& menu = part("MenuButton", eng::Color(0.2f, 0.4f, 0.8f, 1), true);  // an icon button
+  eng::ui::Image& hit = part("HitArea", eng::Color(1, 1, 1, 0), true);
+  eng::ui::Image& art = part("CardImage", eng::Color::white, true);
+  eng::ui::Image& window = part("MainWindow", eng::Color(0.1f, 0.1f, 0.15f, 1), false);
+  eng::ui::Image& cover = part("Cover", eng::Color(0, 0, 0, 0.5f), false);
+  eng::ui::Image& other = part("Badge", eng::Color::red, false);
+  eng::ui::Image& back = part("BackButton", eng::Color::white, true);
+  eng::CreateObject("Label", &back.transform(), true).AddComponent<eng::ui::Text>().SetText("Back");
+  cover.sceneObject().SetActive(false);  // inactive parts are dressed too
+
+  view.Attach(h.vm);
+  auto resources = Vantor::MakeNode<Vantor::ResourceManager>(*h.vm, &h.vm->transform());
+  h.vm->resources = resources;
+  resources->Setup(nullptr);
+  EXPECT_EQ(Vantor::DressPlainImages(object, resources.get()), 0);  // no atlas yet: the labelled stand-ins stay
+  for (eng::ui::Image* image : {&ok, &window, &cover}) EXPECT_EQ(image->sprite(), nullptr);
+
+  auto texture = std::make_shared<eng::Texture2D>(96, 48);
+  std::vector<std::shared_ptr<eng::Sprite>> sprites;
+  for (std::string_view name : {Vantor::kButtonFrameSprite, Vantor::kPanelFrameSprite, Vantor::kPlainSprite}) {
+    sprites.push_back(eng::Sprite::Create(texture, eng::Rect(0, 0, 48, 48), {0.5f, 0.5f}, 100, {12, 12, 12, 12}));
+    sprites.back()->SetName(std::string(name));
+  }
+  h.host.AddTestAsset(std::string(Vantor::kStandInFrameAtlas),
+                      std::make_shared<eng::SpriteAtlas>("uicommonslice", texture, sprites));
+  resources->LoadAsync(std::string(Vantor::kStandInFrameAtlas), Vantor::AssetType::Of<eng::Object>(),
+                       Vantor::AssetLoadType::WithSubAssets);
+  for (int i = 0; i < 5 && !resources->IsLoadingDone(); ++i) h.Frames(1);
+  ASSERT_TRUE(resources->IsLoadingDone());
+  EXPECT_EQ(Vantor::DressPlainImages(object, resources.get()), 4);
+  ASSERT_NE(ok.sprite(), nullptr);
+  EXPECT_EQ(ok.sprite()->name(), Vantor::kButtonFrameSprite);
+  EXPECT_EQ(ok.type(), eng::ui::Image::Type::Sliced);
+  ASSERT_NE(window.sprite(), nullptr);
+  EXPECT_EQ(window.sprite()->name(), Vantor::kPanelFrameSprite);
+  ASSERT_NE(cover.sprite(), nullptr);
+  EXPECT_EQ(cover.sprite()->name(), Vantor::kPlainSprite);
+  EXPECT_EQ(cover.type(), eng::ui::Image::Type::Simple);
+  EXPECT_EQ(hit.sprite(), nullptr);    // a hit area stays invisible
+  EXPECT_EQ(art.sprite(), nullptr);    // an art slot waits for its own art
+  EXPECT_EQ(other.sprite(), nullptr);  // no role: the labelled stand-in
+  EXPECT_EQ(menu.sprite(), nullptr);   // no label: its icon is the missing art
+  EXPECT_EQ(ok.color(), eng::Color(0.2f, 0.4f, 0.8f, 1));  // the frame is tinted by the image's own colour
+  EXPECT_EQ(back.sprite()->name(), Vantor::kButtonFrameSprite);
 }
 
 TEST(PlayBasicSETypeExtension, GetNameIsTheMemberNameOrEmpty) {

@@ -1,22 +1,34 @@
-// demoart <art list> <out folder>: draws the demo's asset pictures, each a panel in its colour with a frame
-// and its own asset path written across it, so a screenshot tells which asset came from where. The art list
-// (tools/demo/assets/art.json) gives per picture its bundle folder, entry file, size and colour. The list's
-// folder is copied into <out folder> and each picture drawn to <out folder>/<bundle folder>/<entry file>, ready
-// for packbundle --lists over the manifest.json that came with it.
-//   {"pictures": [{"folder": "homebg", "file": "homebg.png", "path": "bg/textures/homebg",
-//                  "size": [1080, 1920], "color": [40, 70, 60]}]}
+// demoart <art list> <out folder> [--cards <master.json>] [--extend <manifest.json>]...: draws the demo's asset
+// pictures in simple shapes and colours chosen to read at the size they are shown (no text: the screens write
+// their own). The art list (tools/demo/assets/art.json) gives per picture its bundle folder, entry file, asset
+// path, size, colour and what to draw; the list's folder is copied into <out folder> and each picture drawn to
+// <out folder>/<bundle folder>/<entry file>, ready for packbundle --lists over the manifest.json that came with it.
+//   {"pictures": [{"folder": "homebg_art", "file": "homebg.png", "path": "bg/textures/homebg",
+//                  "size": [360, 640], "color": [40, 70, 60], "draw": "background"}]}
+// "draw": panel (the default: a shaded panel in its colour, framed), background (a sky over rolling hills),
+// emblem (a shield with "stars" stars), avatar (a head and shoulders on a round ground), card-back (a lattice
+// round a star), jewels (one gem per colour of "colors", side by side, each as high as the picture), frames (the
+// common button, panel and plain cells, white for the image's colour to tint, each as high as the picture).
+// --cards draws, from the master data's cards, the card faces' frames (one per faction and card type: the
+// faction's colour, the cost disc, and the power and toughness discs of a unit or the mark of a spell or relic)
+// and one illustration per card picture id, and adds their bundles to the copied manifest.json and to a copy
+// of each --extend manifest written into <out folder> under its own file name.
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/render/Fonts.h"
 #include "platform/engine/render/Png.h"
 #include "platform/engine/render/Raster.h"
 
@@ -29,71 +41,339 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-eng::Color32 Blend(eng::Color32 under, eng::Color32 over, unsigned alpha) {
-  const auto mix = [alpha](unsigned a, unsigned b) { return static_cast<std::uint8_t>((a * (255 - alpha) + b * alpha + 127) / 255); };
-  return eng::Color32(mix(under.r, over.r), mix(under.g, over.g), mix(under.b, over.b), 255);
-}
+using eng::Color32;
 
-// Writes `text` with its left edge at x and its baseline cell bottom at y (rows from the bottom up).
-void Write(eng::render::Framebuffer& fb, eng::render::FontLibrary& fonts, const std::string& text, int x, int y,
-           int size, eng::Color32 colour) {
-  for (unsigned char c : text) {
-    const int advance = std::max(1, fonts.Advance(c, size));
-    const eng::render::GlyphCell& cell = fonts.Cell(c, advance, size);
-    for (int row = 0; row < cell.height; ++row)
-      for (int col = 0; col < cell.width; ++col) {
-        const int px = x + col, py = y + row;
-        if (px < 0 || py < 0 || px >= fb.width || py >= fb.height) continue;
-        const unsigned a = cell.alpha[static_cast<size_t>(row) * cell.width + col];
-        if (a) fb.Row(py)[px] = Blend(fb.Row(py)[px], colour, a);
+std::uint8_t Clamp8(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0) + 0.5); }
+Color32 Shade(Color32 c, double f) { return Color32(Clamp8(c.r * f), Clamp8(c.g * f), Clamp8(c.b * f), c.a); }
+Color32 Mix(Color32 a, Color32 b, double t) {
+  return Color32(Clamp8(a.r + (b.r - a.r) * t), Clamp8(a.g + (b.g - a.g) * t), Clamp8(a.b + (b.b - a.b) * t),
+                 Clamp8(a.a + (b.a - a.a) * t));
+}
+const Color32 kWhite(255, 255, 255, 255);
+const Color32 kInk(24, 22, 30, 255);
+const Color32 kGold(226, 186, 84, 255);
+
+// A picture drawn with rows from the top down (the framebuffer keeps them from the bottom up).
+struct Picture {
+  eng::render::Framebuffer fb;
+  Picture(int w, int h, Color32 fill) : fb(w, h, fill) {}
+  int w() const { return fb.width; }
+  int h() const { return fb.height; }
+  void Put(int x, int y, Color32 c) {
+    if (x < 0 || y < 0 || x >= fb.width || y >= fb.height) return;
+    Color32& d = fb.Row(fb.height - 1 - y)[x];
+    if (c.a == 255 || d.a == 0) {
+      d = c;
+      return;
+    }
+    const double a = c.a / 255.0;
+    d = Color32(Clamp8(c.r * a + d.r * (1 - a)), Clamp8(c.g * a + d.g * (1 - a)), Clamp8(c.b * a + d.b * (1 - a)),
+                std::max(d.a, c.a));
+  }
+  void Rect(int x0, int y0, int x1, int y1, Color32 c) {
+    for (int y = std::max(0, y0); y < std::min(h(), y1); ++y)
+      for (int x = std::max(0, x0); x < std::min(w(), x1); ++x) Put(x, y, c);
+  }
+  void Frame(int x0, int y0, int x1, int y1, int width, Color32 c) {
+    Rect(x0, y0, x1, y0 + width, c);
+    Rect(x0, y1 - width, x1, y1, c);
+    Rect(x0, y0, x0 + width, y1, c);
+    Rect(x1 - width, y0, x1, y1, c);
+  }
+  void Gradient(Color32 top, Color32 bottom) {
+    for (int y = 0; y < h(); ++y) Rect(0, y, w(), y + 1, Mix(top, bottom, h() > 1 ? y / double(h() - 1) : 0));
+  }
+  // Pixels whose centres lie within r (and beyond r0) of the centre.
+  void Disc(double cx, double cy, double r, Color32 c, double r0 = -1) {
+    for (int y = static_cast<int>(cy - r) - 1; y <= static_cast<int>(cy + r) + 1; ++y)
+      for (int x = static_cast<int>(cx - r) - 1; x <= static_cast<int>(cx + r) + 1; ++x) {
+        const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+        if (d <= r && d > r0) Put(x, y, c);
       }
-    x += advance;
+  }
+  void Polygon(const std::vector<std::pair<double, double>>& p, Color32 c) {
+    if (p.size() < 3) return;
+    double minX = p[0].first, maxX = minX, minY = p[0].second, maxY = minY;
+    for (const auto& [x, y] : p) {
+      minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    for (int y = static_cast<int>(minY); y <= static_cast<int>(maxY); ++y)
+      for (int x = static_cast<int>(minX); x <= static_cast<int>(maxX); ++x) {
+        const double px = x + 0.5, py = y + 0.5;
+        bool inside = false;
+        for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+          if ((p[i].second > py) != (p[j].second > py) &&
+              px < (p[j].first - p[i].first) * (py - p[i].second) / (p[j].second - p[i].second) + p[i].first)
+            inside = !inside;
+        if (inside) Put(x, y, c);
+      }
+  }
+  void Star(double cx, double cy, double r, int points, Color32 c, double turn = 0) {
+    std::vector<std::pair<double, double>> p;
+    for (int i = 0; i < points * 2; ++i) {
+      const double a = turn - M_PI / 2 + i * M_PI / points, rr = i % 2 ? r * 0.45 : r;
+      p.emplace_back(cx + rr * std::cos(a), cy + rr * std::sin(a));
+    }
+    Polygon(p, c);
+  }
+  void Diamond(double cx, double cy, double rx, double ry, Color32 c) {
+    Polygon({{cx, cy - ry}, {cx + rx, cy}, {cx, cy + ry}, {cx - rx, cy}}, c);
+  }
+};
+
+// A small deterministic sequence per picture, so each card's illustration differs and stays the same.
+struct Seeded {
+  uint64_t state;
+  explicit Seeded(uint64_t seed) : state(seed * 6364136223846793005ull + 1442695040888963407ull) {}
+  double Next() {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<double>((state >> 33) & 0xFFFFFF) / static_cast<double>(0x1000000);
+  }
+};
+
+uint64_t HashOf(const std::string& text) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+void DrawPanel(Picture& p, Color32 c) {
+  p.Gradient(Shade(c, 1.15), Shade(c, 0.8));
+  p.Frame(0, 0, p.w(), p.h(), std::max(2, std::min(p.w(), p.h()) / 48), Shade(c, 0.5));
+}
+
+void DrawBackground(Picture& p, Color32 c, uint64_t seed) {
+  Seeded r(seed);
+  p.Gradient(Mix(Shade(c, 1.6), Color32(200, 220, 235, 255), 0.35), Shade(c, 0.55));
+  p.Disc(p.w() * (0.65 + 0.2 * r.Next()), p.h() * 0.18, std::min(p.w(), p.h()) * 0.09, Color32(250, 240, 200, 200));
+  const double base[] = {0.5, 0.62, 0.76};
+  const double shade[] = {0.85, 0.68, 0.5};
+  for (int layer = 0; layer < 3; ++layer) {
+    const double phase = r.Next() * 6.28, waves = 1.5 + r.Next() * 1.5, height = p.h() * (0.03 + 0.02 * layer);
+    const Color32 ground = Shade(c, shade[layer]);
+    for (int x = 0; x < p.w(); ++x) {
+      const double top = p.h() * base[layer] + height * std::sin(phase + waves * 6.28 * x / p.w());
+      p.Rect(x, static_cast<int>(top), x + 1, p.h(), ground);
+    }
+  }
+  p.Frame(0, 0, p.w(), p.h(), 2, Shade(c, 0.4));
+}
+
+void DrawEmblem(Picture& p, Color32 c, int stars) {
+  const double w = p.w(), h = p.h();
+  const std::vector<std::pair<double, double>> shield = {
+      {w * 0.12, h * 0.1}, {w * 0.88, h * 0.1}, {w * 0.88, h * 0.5}, {w * 0.5, h * 0.92}, {w * 0.12, h * 0.5}};
+  p.Polygon(shield, Shade(c, 0.45));
+  std::vector<std::pair<double, double>> inner;
+  for (const auto& [x, y] : shield) inner.emplace_back(w * 0.5 + (x - w * 0.5) * 0.82, h * 0.48 + (y - h * 0.48) * 0.82);
+  p.Polygon(inner, c);
+  stars = std::clamp(stars, 1, 3);
+  for (int i = 0; i < stars; ++i) {
+    const double cx = w * (0.5 + (i - (stars - 1) / 2.0) * 0.22);
+    p.Star(cx, h * 0.44, w * (stars == 1 ? 0.2 : 0.12), 5, Mix(c, kWhite, 0.75));
   }
 }
 
-int TextWidth(eng::render::FontLibrary& fonts, const std::string& text, int size) {
-  int w = 0;
-  for (unsigned char c : text) w += std::max(1, fonts.Advance(c, size));
-  return w;
+void DrawAvatar(Picture& p, Color32 c) {
+  const double w = p.w(), h = p.h();
+  p.Disc(w / 2, h / 2, std::min(w, h) / 2 - 0.5, Shade(c, 0.55));
+  p.Disc(w / 2, h / 2, std::min(w, h) / 2 - std::max(3.0, w / 20), c);
+  const Color32 figure = Mix(c, Color32(250, 225, 200, 255), 0.7);
+  p.Disc(w / 2, h * 0.4, w * 0.17, figure);
+  p.Polygon({{w * 0.22, h * 0.86}, {w * 0.3, h * 0.64}, {w * 0.7, h * 0.64}, {w * 0.78, h * 0.86}}, figure);
 }
 
-// The path in as large a type as fits the width, broken at its slashes when one line would be too small.
-void Label(eng::render::Framebuffer& fb, eng::render::FontLibrary& fonts, const std::string& path,
-           eng::Color32 colour) {
-  std::vector<std::string> lines = {path};
-  const int margin = std::max(4, fb.width / 20);
-  const int room = fb.width - 2 * margin;
-  int size = std::min(fb.height / 4, 64);
-  while (size > 8 && TextWidth(fonts, path, size) > room) --size;
-  if (size < 14 && path.find('/') != std::string::npos) {
-    lines.clear();
-    std::stringstream parts(path);
-    std::string part;
-    while (std::getline(parts, part, '/')) lines.push_back(lines.empty() ? part : "/" + part);
-    size = std::min(fb.height / (static_cast<int>(lines.size()) + 1), 64);
-    for (const std::string& line : lines)
-      while (size > 6 && TextWidth(fonts, line, size) > room) --size;
+void DrawCardBack(Picture& p, Color32 c) {
+  p.Gradient(Shade(c, 1.1), Shade(c, 0.7));
+  const Color32 line = Mix(c, kGold, 0.35);
+  const int step = std::max(8, p.w() / 8);
+  for (int y = 0; y < p.h(); ++y)
+    for (int x = 0; x < p.w(); ++x)
+      if ((x + y) % step == 0 || (x - y + 4 * p.h()) % step == 0) p.Put(x, y, line);
+  p.Disc(p.w() / 2.0, p.h() / 2.0, p.w() * 0.28, Shade(c, 0.5));
+  p.Disc(p.w() / 2.0, p.h() / 2.0, p.w() * 0.28, kGold, p.w() * 0.25);
+  p.Star(p.w() / 2.0, p.h() / 2.0, p.w() * 0.2, 8, kGold);
+  p.Frame(0, 0, p.w(), p.h(), std::max(4, p.w() / 30), kGold);
+}
+
+void DrawJewels(Picture& p, const std::vector<Color32>& colours) {
+  const int size = p.h();
+  for (size_t i = 0; i < colours.size(); ++i) {
+    const double cx = size * (i + 0.5), cy = size / 2.0, r = size * 0.46;
+    p.Diamond(cx, cy, r, r, Shade(colours[i], 0.45));
+    p.Diamond(cx, cy, r * 0.78, r * 0.78, colours[i]);
+    p.Polygon({{cx - r * 0.5, cy - r * 0.1}, {cx, cy - r * 0.6}, {cx + r * 0.1, cy - r * 0.35}}, Mix(colours[i], kWhite, 0.6));
   }
-  const int lineHeight = size + size / 4;
-  int y = (fb.height + lineHeight * static_cast<int>(lines.size())) / 2 - lineHeight;
-  for (const std::string& line : lines) {
-    Write(fb, fonts, line, (fb.width - TextWidth(fonts, line, size)) / 2, y, size, colour);
-    y -= lineHeight;
+}
+
+// The common frames, white to be tinted by the image's colour, one cell of the picture's height each: a button
+// (a rounded plate, lighter at its top, with a dark rim), a panel (a flat plate with a thin rim) and a plain cell.
+void DrawFrames(Picture& p) {
+  const int size = p.h();
+  const double radius = size * 0.2;
+  for (int cell = 0; cell < 3; ++cell)
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        const int px = cell * size + x;
+        if (cell == 2) {
+          p.Put(px, y, kWhite);
+          continue;
+        }
+        // Distance into the rounded rectangle from its edge.
+        const double dx = std::max({radius - (x + 0.5), (x + 0.5) - (size - radius), 0.0});
+        const double dy = std::max({radius - (y + 0.5), (y + 0.5) - (size - radius), 0.0});
+        const double inside = radius - std::hypot(dx, dy);
+        const double edge = std::min({x + 0.5, y + 0.5, size - x - 0.5, size - y - 0.5});
+        const double depth = dx > 0 && dy > 0 ? inside : edge;
+        if (depth <= 0) continue;
+        const int rim = cell == 0 ? 3 : 2;
+        double value = cell == 0 ? 255 - 40.0 * y / size : 235;
+        if (depth <= 1) value = 60;
+        else if (depth <= rim + 1) value = cell == 0 ? 120 : 150;
+        p.Put(px, y, Color32(Clamp8(value), Clamp8(value), Clamp8(value), 255));
+      }
+}
+
+// A numbered disc's ground on the card frame (the number is the face's text, written over it).
+void NumberDisc(Picture& p, double cx, double cy, double r, Color32 c) {
+  p.Disc(cx, cy, r, kWhite);
+  p.Disc(cx, cy, r - 3, Shade(c, 0.6));
+  p.Disc(cx, cy, r - 5, c);
+}
+
+// The frame of a card face of one faction and card type, in the face's own units (250 x 350 by default): the
+// body in the faction's colour, a window for the illustration, the name's band, the cost disc at the top left,
+// a unit's power (bottom left) and toughness (bottom right) discs, or the mark of a spell or a relic.
+void DrawCardFrame(Picture& p, Color32 faction, int cardType) {
+  const double w = p.w(), h = p.h(), sx = w / 250.0, sy = h / 350.0;
+  p.Gradient(Shade(faction, 1.2), Shade(faction, 0.7));
+  p.Frame(0, 0, p.w(), p.h(), std::max(3, static_cast<int>(6 * sx)), Shade(faction, 0.4));
+  p.Frame(static_cast<int>(6 * sx), static_cast<int>(6 * sy), p.w() - static_cast<int>(6 * sx),
+          p.h() - static_cast<int>(6 * sy), std::max(1, static_cast<int>(2 * sx)), Mix(faction, kGold, 0.6));
+  // The illustration's window (the face's picture, 230 x 230 raised by 20) and the name's band below it.
+  p.Rect(static_cast<int>(8 * sx), static_cast<int>(38 * sy), static_cast<int>(242 * sx), static_cast<int>(272 * sy),
+         Shade(faction, 0.35));
+  p.Rect(static_cast<int>(20 * sx), static_cast<int>(268 * sy), static_cast<int>(230 * sx), static_cast<int>(304 * sy),
+         Color32(20, 18, 26, 235));
+  const double r = 23 * sx;
+  NumberDisc(p, 25 * sx, 25 * sy, r, Color32(46, 104, 214, 255));
+  if (cardType == 1) {
+    NumberDisc(p, 25 * sx, 325 * sy, r, Color32(214, 84, 40, 255));
+    NumberDisc(p, 225 * sx, 325 * sy, r, Color32(52, 160, 72, 255));
+  } else if (cardType == 2) {
+    // A spell: a star sigil where a unit's numbers stand.
+    p.Disc(125 * sx, 326 * sy, 22 * sx, Color32(70, 40, 120, 255));
+    p.Star(125 * sx, 326 * sy, 19 * sx, 4, Color32(230, 200, 255, 255), M_PI / 4);
+  } else {
+    // A relic: a tower mark.
+    p.Rect(static_cast<int>(113 * sx), static_cast<int>(308 * sy), static_cast<int>(137 * sx),
+           static_cast<int>(342 * sy), Color32(200, 190, 150, 255));
+    p.Polygon({{108 * sx, 310 * sy}, {125 * sx, 296 * sy}, {142 * sx, 310 * sy}}, Color32(200, 190, 150, 255));
   }
+}
+
+// One card's picture: a scene in the faction's colours with a figure by card type, varied by its picture id.
+void DrawIllustration(Picture& p, Color32 faction, int cardType, uint64_t seed) {
+  Seeded r(seed);
+  const double w = p.w(), h = p.h();
+  const Color32 sky = Mix(Shade(faction, 1.5), Color32(210 - static_cast<int>(r.Next() * 80), 200, 230, 255), 0.5);
+  p.Gradient(sky, Shade(faction, 0.5));
+  p.Rect(0, static_cast<int>(h * (0.68 + 0.1 * r.Next())), p.w(), p.h(), Shade(faction, 0.45));
+  const Color32 accent = Mix(faction, Color32(static_cast<std::uint8_t>(r.Next() * 255), 220, static_cast<std::uint8_t>(r.Next() * 255), 255), 0.5);
+  p.Disc(w * (0.15 + 0.7 * r.Next()), h * (0.15 + 0.15 * r.Next()), w * (0.06 + 0.06 * r.Next()), Mix(accent, kWhite, 0.6));
+  const Color32 figure = Mix(Shade(faction, 0.3), accent, 0.3 * r.Next());
+  if (cardType == 1) {
+    // A standing figure: head, body, arms and something held, of a build that differs per card.
+    const double cx = w * (0.42 + 0.16 * r.Next()), scale = 0.8 + 0.35 * r.Next();
+    const double top = h * 0.18, bodyW = w * 0.18 * scale;
+    p.Disc(cx, top + h * 0.09 * scale, h * 0.08 * scale, figure);
+    p.Polygon({{cx - bodyW, h * 0.86}, {cx - bodyW * 0.6, top + h * 0.2 * scale}, {cx + bodyW * 0.6, top + h * 0.2 * scale},
+               {cx + bodyW, h * 0.86}},
+              figure);
+    const double held = r.Next();
+    if (held < 0.5) {
+      p.Rect(static_cast<int>(cx + bodyW), static_cast<int>(h * 0.12), static_cast<int>(cx + bodyW + w * 0.025),
+             static_cast<int>(h * 0.86), Shade(accent, 0.7));
+    } else {
+      p.Disc(cx - bodyW, h * 0.55, w * 0.12, Shade(accent, 0.8));
+      p.Disc(cx - bodyW, h * 0.55, w * 0.12, Shade(accent, 0.5), w * 0.1);
+    }
+  } else if (cardType == 2) {
+    // A burst of light.
+    const double cx = w * 0.5, cy = h * 0.48;
+    p.Disc(cx, cy, w * 0.3, Color32(accent.r, accent.g, accent.b, 90));
+    p.Star(cx, cy, w * 0.34, 6 + static_cast<int>(r.Next() * 4), Mix(accent, kWhite, 0.5), r.Next());
+    p.Disc(cx, cy, w * 0.08, kWhite);
+  } else {
+    // A shrine or tower.
+    const double cx = w * 0.5;
+    p.Rect(static_cast<int>(cx - w * 0.12), static_cast<int>(h * 0.35), static_cast<int>(cx + w * 0.12),
+           static_cast<int>(h * 0.86), figure);
+    p.Polygon({{cx - w * 0.2, h * 0.37}, {cx, h * 0.14}, {cx + w * 0.2, h * 0.37}}, figure);
+    p.Disc(cx, h * 0.5, w * 0.05, Mix(accent, kWhite, 0.7));
+  }
+}
+
+Color32 ColourOf(const nlohmann::json& c) {
+  return Color32(c.at(0).get<std::uint8_t>(), c.at(1).get<std::uint8_t>(), c.at(2).get<std::uint8_t>(),
+                 c.size() > 3 ? c.at(3).get<std::uint8_t>() : 255);
+}
+
+// The factions' colours on the card faces; another faction (the neutral cards) is grey.
+Color32 FactionColour(int org) {
+  switch (org) {
+    case 1: return Color32(178, 66, 50, 255);
+    case 2: return Color32(52, 96, 178, 255);
+    case 3: return Color32(58, 142, 76, 255);
+    default: return Color32(128, 128, 138, 255);
+  }
+}
+
+bool PlainName(const std::string& name) {
+  return !name.empty() && !fs::path(name).is_absolute() && name.find("..") == std::string::npos;
+}
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool Write(Picture& p, const fs::path& file, std::string* error) {
+  fs::create_directories(file.parent_path());
+  return eng::render::WritePng(p.fb, file, error);
+}
+
+struct Generated {
+  std::string name, folder, file;
+};
+
+// Adds the generated bundles a manifest does not name yet.
+nlohmann::json Extended(nlohmann::json manifest, const std::vector<Generated>& bundles) {
+  std::set<std::string> named;
+  for (const auto& b : manifest["bundles"]) named.insert(b.value("name", ""));
+  for (const Generated& g : bundles)
+    if (!named.count(g.name)) manifest["bundles"].push_back({{"name", g.name}, {"folder", g.folder}, {"file", g.file}, {"chunk", 1}});
+  return manifest;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: demoart <art list> <out folder>\n");
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: demoart <art list> <out folder> [--cards <master.json>] [--extend <manifest.json>]...\n");
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  if (!in) return Fail(std::string("cannot read ") + argv[1]);
-  std::stringstream text;
-  text << in.rdbuf();
-  const nlohmann::json list = nlohmann::json::parse(text.str(), nullptr, false);
+  fs::path cards;
+  std::vector<fs::path> extend;
+  for (int i = 3; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--cards" && i + 1 < argc) cards = argv[++i];
+    else if (a == "--extend" && i + 1 < argc) extend.emplace_back(argv[++i]);
+    else return Fail("unknown argument " + a);
+  }
+  const nlohmann::json list = nlohmann::json::parse(ReadFile(argv[1]), nullptr, false);
   if (!list.is_object() || !list.contains("pictures") || !list["pictures"].is_array())
     return Fail(std::string(argv[1]) + " has no \"pictures\" array");
   const fs::path out = argv[2];
@@ -102,33 +382,74 @@ int main(int argc, char** argv) {
   fs::create_directories(out, ec);
   fs::copy(fs::path(argv[1]).parent_path(), out, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
   if (ec) return Fail("cannot copy the asset set into " + out.string() + ": " + ec.message());
-  eng::render::FontLibrary fonts;
-  if (fonts.loadedFaces() == 0) return Fail("no font file could be read");
+  std::string error;
   try {
     for (const auto& p : list["pictures"]) {
       const std::string folder = p.at("folder").get<std::string>(), file = p.at("file").get<std::string>();
       const std::string path = p.at("path").get<std::string>();
       const int w = p.at("size").at(0).get<int>(), h = p.at("size").at(1).get<int>();
       if (w < 8 || h < 8 || w > 4096 || h > 4096) return Fail(path + ": size out of range");
-      if (fs::path(folder).is_absolute() || fs::path(file).has_parent_path() ||
-          folder.find("..") != std::string::npos || file.find("..") != std::string::npos)
+      if (!PlainName(folder) || !PlainName(file) || fs::path(file).has_parent_path())
         return Fail(path + ": folder and file must be plain relative names");
-      const auto& c = p.at("color");
-      const eng::Color32 panel(c.at(0).get<std::uint8_t>(), c.at(1).get<std::uint8_t>(), c.at(2).get<std::uint8_t>(), 255);
-      eng::render::Framebuffer fb(w, h, panel);
-      const eng::Color32 frame(panel.r / 2, panel.g / 2, panel.b / 2, 255);
-      const int border = std::max(2, std::min(w, h) / 48);
-      for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-          if (x < border || y < border || x >= w - border || y >= h - border) fb.Row(y)[x] = frame;
-      const bool light = panel.r * 299 + panel.g * 587 + panel.b * 114 > 128000;
-      Label(fb, fonts, path, light ? eng::Color32(0, 0, 0, 255) : eng::Color32(255, 255, 255, 255));
-      fs::create_directories(out / folder);
-      std::string error;
-      if (!eng::render::WritePng(fb, out / folder / file, &error)) return Fail(error);
+      const Color32 colour = p.contains("color") ? ColourOf(p["color"]) : Color32(128, 128, 128, 255);
+      const std::string draw = p.value("draw", "panel");
+      const bool clear = draw == "emblem" || draw == "avatar" || draw == "jewels" || draw == "frames";
+      Picture picture(w, h, clear ? Color32(0, 0, 0, 0) : colour);
+      if (draw == "panel") DrawPanel(picture, colour);
+      else if (draw == "background") DrawBackground(picture, colour, HashOf(path));
+      else if (draw == "emblem") DrawEmblem(picture, colour, p.value("stars", 1));
+      else if (draw == "avatar") DrawAvatar(picture, colour);
+      else if (draw == "card-back") DrawCardBack(picture, colour);
+      else if (draw == "frames") DrawFrames(picture);
+      else if (draw == "jewels") {
+        std::vector<Color32> colours;
+        for (const auto& c : p.at("colors")) colours.push_back(ColourOf(c));
+        DrawJewels(picture, colours);
+      } else return Fail(path + ": unknown draw \"" + draw + "\"");
+      if (!Write(picture, out / folder / file, &error)) return Fail(error);
     }
   } catch (const nlohmann::json::exception& e) {
     return Fail(std::string(argv[1]) + ": " + e.what());
   }
+
+  std::vector<Generated> generated;
+  if (!cards.empty()) {
+    const nlohmann::json master = nlohmann::json::parse(ReadFile(cards), nullptr, false);
+    if (!master.is_object() || !master.contains("m_card_list") || !master["m_card_list"].is_array())
+      return Fail(cards.string() + " has no \"m_card_list\" array");
+    std::set<std::pair<int, int>> frames;
+    std::map<int, std::pair<int, int>> pictures;  // picture id -> faction, card type of its first card
+    for (const auto& card : master["m_card_list"]) {
+      if (!card.is_object()) continue;
+      const int org = card.value("o", 0), type = card.value("c", 0), picture = card.value("im", 0);
+      frames.insert({org, type});
+      pictures.emplace(picture, std::make_pair(org, type));
+    }
+    for (const auto& [org, type] : frames) {
+      Picture picture(250, 350, FactionColour(org));
+      DrawCardFrame(picture, FactionColour(org), type);
+      const std::string id = std::to_string(org) + "_" + std::to_string(type);
+      generated.push_back({"character/card/front/" + id, "cards/front_" + id, "b/card_front_" + id + ".ab"});
+      if (!Write(picture, out / generated.back().folder / (id + ".png"), &error)) return Fail(error);
+    }
+    for (const auto& [id, of] : pictures) {
+      Picture picture(230, 230, FactionColour(of.first));
+      DrawIllustration(picture, FactionColour(of.first), of.second, static_cast<uint64_t>(id) * 7919 + 17);
+      const std::string name = std::to_string(id);
+      generated.push_back({"character/card/texture1024/" + name, "cards/art_" + name, "b/card_art_" + name + ".ab"});
+      if (!Write(picture, out / generated.back().folder / (name + ".png"), &error)) return Fail(error);
+    }
+  }
+  const auto extendInto = [&](const fs::path& from, const fs::path& to) -> bool {
+    nlohmann::json manifest = nlohmann::json::parse(ReadFile(from), nullptr, false);
+    if (!manifest.is_object() || !manifest.contains("bundles") || !manifest["bundles"].is_array()) return false;
+    std::ofstream file(to, std::ios::binary | std::ios::trunc);
+    file << Extended(std::move(manifest), generated).dump(1) << "\n";
+    return static_cast<bool>(file);
+  };
+  if (!generated.empty() && !extendInto(out / "manifest.json", out / "manifest.json"))
+    return Fail((out / "manifest.json").string() + " is not a manifest with a \"bundles\" array");
+  for (const fs::path& m : extend)
+    if (!extendInto(m, out / m.filename())) return Fail(m.string() + " is not a manifest with a \"bundles\" array");
   return 0;
 }

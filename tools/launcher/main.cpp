@@ -2,15 +2,11 @@
 // client's deployment settings, runs the client for each player of the demo (a fresh data folder and a bridge
 // script each), stops the peers, prints the summaries and exits 0 only when every run met its goal.
 //   launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]
-//            [--runs returning,new,deck-road,again,deck-road-again,title-name,title-simple,title-takeover,title-link,
-//                    title-quillon,battle,battle-reconnect,battle-spell-relic,story,story-battle,social,social-again,pack-draw,
-//                    tutorial-late,directions,whole-battle,
-//                    whole-battle-again,battle-replay,tutorial]
-//            [--fault maintenance|master-hash|sdk-refused|nil-server-const|login-unreadable|readonly-data|kill-store|kill-download|
-//                     deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|battle-mute|
-//                     spin-out-of-term|drop-occupied|card-choice-null-cost|step99-fails|direction-script-error|
-//                     direction-stall|skill-bundle-damaged|rank-locked]
-//            [--scenarios DIR] [--test-clock] [--end-when REGEX]
+//            [--runs RUN,...] [--fault FAULT] [--scenarios DIR] [--test-clock] [--end-when REGEX]
+// `launcher --help` lists every run with its goal and every fault (kRunNames, kFaults below). Each run prints one
+// line as it starts and one as it ends (its goal, met or not, its seconds); the summaries follow at the end, one
+// block per run with a line repeated in a row shown once with its count. A fault meant to stop its run reports
+// that run as "failed as expected" (the exit is still 1: no goal was met).
 // --test-clock and --end-when are handed to each client (see app/main.cpp): the e2e tests' clock, whose frames
 // skip the wall clock while nothing outside the client is awaited, and a fault run's expected end, at which it
 // ends rather than at its budget.
@@ -96,14 +92,19 @@
 // the file ".launcher-runs", which lists the run folders it made); only those run folders are replaced.
 
 #include <fcntl.h>
+#include <netdb.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -293,6 +294,7 @@ struct RunResult {
   int exitCode = -1;
   std::string summary;
   std::string note;  // the launcher's own finding, when it overrides the client's
+  double seconds = 0;  // on the wall, from its start to its checks' end
   bool ok() const { return exitCode == 0 && note.empty(); }
 };
 
@@ -548,6 +550,27 @@ nlohmann::json ReadJsonFile(const fs::path& file) {
   auto doc = nlohmann::json::parse(ReadText(file), nullptr, false);
   if (!doc.is_object()) throw std::runtime_error(file.string() + " is not one JSON object");
   return doc;
+}
+
+// The demo's master data as the English run shows it: each text of a record in its English field where the record
+// has one ("ne" beside "n", "de" beside "d", ...; a special's name is its "nee", its "ne" a number).
+std::string EnglishMaster(const fs::path& file) {
+  nlohmann::json master = ReadJsonFile(file);
+  for (auto& [table, rows] : master.items()) {
+    if (!rows.is_array()) continue;
+    for (auto& row : rows) {
+      if (!row.is_object()) continue;
+      std::vector<std::pair<std::string, std::string>> english;
+      for (const auto& [key, value] : row.items()) {
+        if (!value.is_string()) continue;
+        const auto it = row.find(key + (table == "m_special_list" && key == "n" ? "ee" : "e"));
+        if (it != row.end() && it->is_string() && !it->get<std::string>().empty())
+          english.emplace_back(key, it->get<std::string>());
+      }
+      for (auto& [key, text] : english) row[key] = std::move(text);
+    }
+  }
+  return master.dump();
 }
 
 // What a title run must show beyond its goal: the requests it made and how they were answered.
@@ -831,57 +854,222 @@ std::string CheckTutorialEnd(const std::string& summary, const nlohmann::json& w
   return {};
 }
 
-int Usage() {
-  std::cerr << "usage: launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]\n"
-               "                [--runs returning,new,again,deck-road,deck-road-again,title-name,title-simple,title-takeover,title-link,"
-               "title-quillon,battle,battle-reconnect,battle-spell-relic,story,story-battle,social,social-again,pack-draw,tutorial-late,directions,whole-battle,whole-battle-again,battle-replay]\n"
-               "                [--fault maintenance|master-hash|sdk-refused|nil-server-const|login-unreadable|readonly-data|kill-store|"
-               "kill-download|deck-ngword|story-start|story-script-error|gift-receive|battle-endpoint|battle-disconnect|"
-               "battle-mute|spin-out-of-term|drop-occupied|card-choice-null-cost|step99-fails|direction-script-error|"
-               "direction-stall|skill-bundle-damaged|rank-locked] [--scenarios DIR] [--test-clock] [--end-when REGEX]\n";
+// Every run --runs takes, in the order the usage lists them ("killed" is kill-store's own).
+const char* const kRunNames[] = {
+    "returning",   "new",          "again",       "deck-road",     "deck-road-again",    "title-name",
+    "title-simple", "title-takeover", "title-link", "title-quillon", "battle",            "battle-reconnect",
+    "battle-spell-relic", "story",  "story-battle", "social",        "social-again",       "pack-draw",
+    "tutorial",    "tutorial-late", "directions", "whole-battle",   "whole-battle-again", "battle-replay"};
+
+// Every fault --fault takes; `fails`: its run is meant to end without its goal, naming why.
+struct FaultInfo {
+  const char* name;
+  bool fails;
+};
+constexpr FaultInfo kFaults[] = {
+    {"maintenance", true},        {"master-hash", true},         {"sdk-refused", true},
+    {"nil-server-const", true},   {"login-unreadable", true},    {"readonly-data", false},
+    {"kill-store", false},        {"kill-download", false},      {"deck-ngword", true},
+    {"story-start", true},        {"story-script-error", false}, {"gift-receive", true},
+    {"battle-endpoint", true},    {"battle-disconnect", true},   {"battle-mute", true},
+    {"spin-out-of-term", false},  {"drop-occupied", true},       {"card-choice-null-cost", false},
+    {"step99-fails", false},      {"direction-script-error", false}, {"direction-stall", false},
+    {"skill-bundle-damaged", false}, {"rank-locked", true}};
+
+const FaultInfo* FaultOf(const std::string& name) {
+  for (const FaultInfo& f : kFaults)
+    if (name == f.name) return &f;
+  return nullptr;
+}
+
+// The run a repeat run takes its data folder (and so its stored login) from.
+const char* RunBefore(const std::string& run) {
+  if (run == "again") return "returning";
+  if (run == "deck-road-again") return "deck-road";
+  if (run == "social-again") return "social";
+  return nullptr;
+}
+
+void PrintUsage(std::ostream& out) {
+  out << "usage: launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]\n"
+         "                [--runs RUN,...] [--fault FAULT] [--scenarios DIR] [--test-clock] [--end-when REGEX]\n"
+         "runs (with their goals):\n";
+  std::string line = " ";
+  for (const char* run : kRunNames) {
+    const std::string item = " " + std::string(run) + " (" + PlanOf(run)->goal + ")";
+    if (line.size() + item.size() > 110) {
+      out << line << "\n";
+      line = " ";
+    }
+    line += item;
+  }
+  out << line << "\n  without --runs: returning, new, deck-road, social, story, battle, battle-spell-relic, pack-draw,"
+         " whole-battle, tutorial\nfaults (each one short run; \"fails\": it must end without its goal):\n";
+  line = " ";
+  for (const FaultInfo& f : kFaults) {
+    const std::string item = " " + std::string(f.name) + (f.fails ? " (fails)" : "");
+    if (line.size() + item.size() > 110) {
+      out << line << "\n";
+      line = " ";
+    }
+    line += item;
+  }
+  out << line << "\n";
+}
+
+// A command line the launcher cannot take: the one thing wrong with it, and where the usage is.
+int Refuse(const std::string& why) {
+  std::cerr << "launcher: " << why << " (launcher --help lists the runs, faults and goals)\n";
   return 2;
 }
 
-bool HasDisplay() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
-    if (const char* value = std::getenv(name); value && *value) return true;
-  return false;
+// Whether a socket of that address takes a connection (within a second).
+bool Answers(int family, const sockaddr* address, socklen_t length) {
+  const int fd = socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  timeval limit{1, 0};
+  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+  const bool ok = connect(fd, address, length) == 0;
+  close(fd);
+  return ok;
+}
+
+bool UnixSocketAnswers(const std::string& path, bool abstract) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const size_t at = abstract ? 1 : 0;
+  if (path.size() + at >= sizeof address.sun_path) return false;
+  std::copy(path.begin(), path.end(), address.sun_path + at);
+  const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + at + path.size() + (abstract ? 0 : 1));
+  return Answers(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), length);
+}
+
+// Why no window can open here (empty when a display answers): no display named, or the one named does not take
+// a connection. The client's own window then never gets as far as asking.
+std::string NoDisplay() {
+  if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string path = wayland[0] == '/' ? std::string(wayland) : std::string(runtime ? runtime : "") + "/" + wayland;
+    if (UnixSocketAnswers(path, false)) return {};
+  }
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) return "no display (DISPLAY is not set)";
+  const std::string name = display;
+  const size_t colon = name.rfind(':');
+  const std::string host = colon == std::string::npos ? std::string() : name.substr(0, colon);
+  const std::string number = colon == std::string::npos ? std::string() : name.substr(colon + 1, name.find('.', colon) - colon - 1);
+  if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos)
+    return "the display " + name + " is not a display name";
+  bool answers = false;
+  const bool pathNamed = !host.empty() && host[0] == '/';
+  if (host.empty() || host == "unix" || pathNamed) {
+    const std::string path = pathNamed ? name.substr(0, colon) : "/tmp/.X11-unix/X" + number;
+    answers = UnixSocketAnswers(path, false) || UnixSocketAnswers(path, true);
+  } else {
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), std::to_string(6000 + std::stoi(number)).c_str(), &hints, &found) == 0) {
+      for (addrinfo* a = found; a && !answers; a = a->ai_next) answers = Answers(a->ai_family, a->ai_addr, a->ai_addrlen);
+      freeaddrinfo(found);
+    }
+  }
+  return answers ? std::string() : "the display " + name + " does not answer";
+}
+
+// The runs' goal lines as their summaries give them: "<goal>: met (...)" and the like.
+std::string GoalLineOf(const std::string& summary) {
+  const size_t at = summary.rfind("\ngoal: ");
+  if (at == std::string::npos) return {};
+  return summary.substr(at + 7, summary.find('\n', at + 1) - at - 7);
+}
+
+// What became of a run, in a word or three: "met", "failed as expected" (a fault meant to stop it did) or "FAILED".
+std::string Verdict(const RunResult& r, bool failureExpected) {
+  if (r.ok()) return "met";
+  if (failureExpected && r.note.empty() && r.exitCode == 1) return "failed as expected";
+  return "FAILED";
+}
+
+// A run's summary for the console: consecutive repeats of a line (a batch's "assets 200") shown once, with their
+// count.
+std::string FoldRepeats(const std::string& text) {
+  std::string out, last;
+  size_t repeats = 0;
+  const auto flush = [&] {
+    if (repeats == 0) return;
+    out += last + (repeats > 1 ? " (" + std::to_string(repeats) + " times)" : std::string()) + "\n";
+  };
+  std::stringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (repeats > 0 && line == last) {
+      ++repeats;
+      continue;
+    }
+    flush();
+    last = line;
+    repeats = 1;
+  }
+  flush();
+  return out;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   Options o;
+  bool runsGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (a == "--window") o.window = true;
-    else if (a == "--out" && hasValue) o.out = argv[++i];
-    else if (a == "--client" && hasValue) o.client = argv[++i];
-    else if (a == "--demo" && hasValue) o.demo = argv[++i];
-    else if (a == "--assets" && hasValue) o.assets = argv[++i];
-    else if (a == "--budget" && hasValue) {
+    if (a == "--help" || a == "-h") {
+      PrintUsage(std::cout);
+      return 0;
+    }
+    if (a == "--window") {
+      o.window = true;
+      continue;
+    }
+    if (a == "--test-clock") {
+      o.testClock = true;
+      continue;
+    }
+    const bool takesValue = a == "--out" || a == "--client" || a == "--demo" || a == "--assets" || a == "--budget" ||
+                            a == "--runs" || a == "--fault" || a == "--scenarios" || a == "--end-when";
+    if (!takesValue) return Refuse("unknown argument " + a);
+    if (i + 1 >= argc) return Refuse(a + " needs a value");
+    const std::string value = argv[++i];
+    if (a == "--out") o.out = value;
+    else if (a == "--client") o.client = value;
+    else if (a == "--demo") o.demo = value;
+    else if (a == "--assets") o.assets = value;
+    else if (a == "--budget") {
       char* end = nullptr;
-      o.budget = std::strtod(argv[++i], &end);
-      if (!end || *end || o.budget <= 0) return Usage();
+      o.budget = std::strtod(value.c_str(), &end);
+      if (value.empty() || !end || *end || !(o.budget > 0))
+        return Refuse("--budget " + value + " is not a positive number of seconds");
       o.budgetGiven = true;
-    } else if (a == "--runs" && hasValue) o.runs = Split(argv[++i], ',');
-    else if (a == "--fault" && hasValue) o.fault = argv[++i];
-    else if (a == "--scenarios" && hasValue) o.scenarios = argv[++i];
-    else if (a == "--test-clock") o.testClock = true;
-    else if (a == "--end-when" && hasValue) o.endWhen = argv[++i];
-    else return Usage();
+    } else if (a == "--runs") {
+      o.runs = Split(value, ',');
+      runsGiven = true;
+    } else if (a == "--fault") o.fault = value;
+    else if (a == "--scenarios") o.scenarios = value;
+    else o.endWhen = value;
   }
   for (const auto& r : o.runs)
-    if (!PlanOf(r) || r == "killed") return Usage();
+    if (!PlanOf(r) || r == "killed") return Refuse("unknown run " + r);
+  if (o.runs.empty()) return Refuse("--runs names no run");
+  // A repeat plays on the stored login of its first run: alone it would sign a new account up.
+  if (runsGiven && o.fault.empty())
+    for (size_t i = 0; i < o.runs.size(); ++i)
+      if (const char* before = RunBefore(o.runs[i]);
+          before && std::find(o.runs.begin(), o.runs.begin() + static_cast<std::ptrdiff_t>(i), before) ==
+                        o.runs.begin() + static_cast<std::ptrdiff_t>(i))
+        return Refuse(o.runs[i] + " plays on the stored login of a " + before + " run before it: --runs " + before +
+                      "," + o.runs[i]);
   if (o.scenarios.empty()) o.scenarios = o.demo / "scenarios";
-  if (!o.fault.empty() && o.fault != "maintenance" && o.fault != "master-hash" && o.fault != "sdk-refused" &&
-      o.fault != "nil-server-const" && o.fault != "login-unreadable" && o.fault != "readonly-data" && o.fault != "kill-store" &&
-      o.fault != "kill-download" && o.fault != "deck-ngword" && o.fault != "story-start" &&
-      o.fault != "story-script-error" && o.fault != "gift-receive" && !IsBattleFault(o.fault) &&
-      o.fault != "spin-out-of-term" && o.fault != "step99-fails" && !IsDirectionFault(o.fault) &&
-      o.fault != "skill-bundle-damaged" && o.fault != "rank-locked")
-    return Usage();
+  if (!o.fault.empty() && !FaultOf(o.fault)) return Refuse("unknown fault " + o.fault);
+  // A fault meant to stop its run: its failure is the expected one (the exit stays 1: no goal was met).
+  const bool failureExpected = !o.fault.empty() && FaultOf(o.fault)->fails;
   const bool readOnlyData = o.fault == "readonly-data";
   const bool killStore = o.fault == "kill-store";
   const bool killDownload = o.fault == "kill-download";
@@ -920,9 +1108,11 @@ int main(int argc, char** argv) {
     if (killStore || killDownload || skillBundleDamaged) return "fault-" + o.fault + "-" + std::to_string(index + 1) + "-" + run;
     return "fault-" + o.fault;
   };
-  if (o.window && !HasDisplay()) {
-    std::cout << "launcher: no display (DISPLAY is not set): the runs go on headless\n";
-    o.window = false;
+  if (o.window) {
+    if (const std::string why = NoDisplay(); !why.empty()) {
+      std::cout << "launcher: --window: " << why << ", so no window can open: the runs go on headless" << std::endl;
+      o.window = false;
+    }
   }
 
   std::vector<std::string> runNames;
@@ -953,9 +1143,11 @@ int main(int argc, char** argv) {
     std::error_code ec;
     launcher::DemoWorld world =
         launcher::DemoWorld::Load((o.demo / "players.json").string(), (o.demo / "fixtures.json").string());
-    world.LoadMasterCards((o.demo / "master.json").string());
+    // The runs are English: the master data is served with its English texts in place.
+    const PrivateFile englishMaster(EnglishMaster(o.demo / "master.json"));
+    world.LoadMasterCards(englishMaster.path());
 
-    download_peer::DownloadPeer download((o.demo / "master.json").string());
+    download_peer::DownloadPeer download(englishMaster.path());
     download.Start("127.0.0.1", 0);
     api_peer::ApiPeer api;
     api.Start("127.0.0.1", 0);
@@ -1059,6 +1251,18 @@ int main(int argc, char** argv) {
       const std::string& run = o.runs[index];
       RunResult result;
       result.name = runName(run, index);
+      // One line as each run starts and one as it ends, while the runs go on; the summaries come at the end.
+      const auto started = std::chrono::steady_clock::now();
+      const std::string counted = std::to_string(index + 1) + "/" + std::to_string(o.runs.size()) + " " + result.name;
+      std::cout << "launcher: run " << counted << " starts (goal " << PlanOf(run)->goal << ")" << std::endl;
+      const auto ended = [&](RunResult& r) {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        char took[32];
+        std::snprintf(took, sizeof took, "%.0f s", seconds);
+        std::cout << "launcher: run " << counted << " ended after " << took << ": goal " << PlanOf(run)->goal << " "
+                  << Verdict(r, failureExpected) << std::endl;
+        r.seconds = seconds;
+      };
       const fs::path dir = o.out / result.name;
       fs::create_directories(dir);
       const bool killed = run == "killed";
@@ -1075,6 +1279,7 @@ int main(int argc, char** argv) {
         std::string bytes = ReadText(stored);
         if (bytes.size() <= 12) {
           result.note = "the first start left no " + std::string(kDamagedSkillBundle) + " to damage";
+          ended(result);
           results.push_back(std::move(result));
           continue;
         }
@@ -1096,6 +1301,7 @@ int main(int argc, char** argv) {
         if (!found) {
           result.note = "whole-battle-again replays the battle of a battle-replay or whole-battle run before it in "
                         "--runs, and none ran";
+          ended(result);
           results.push_back(std::move(result));
           continue;
         }
@@ -1397,6 +1603,8 @@ int main(int argc, char** argv) {
           result.note = CheckBattleRun(result.summary, received);
         if (result.note.empty()) result.note = CheckBattleSessions(run, o.fault, paths);
         if (result.note.empty() && result.exitCode == 0) result.note = CheckBattlePlays(run, result.summary, received);
+        // A battle that never connected (refused at its start) leaves no record to miss.
+        const bool connected = battlePeer->sessions() > 0;
         battlePeer.reset();
         if (RecordsBattle(run)) {
           std::lock_guard lock(record->mutex);
@@ -1412,7 +1620,7 @@ int main(int argc, char** argv) {
                        std::to_string(record->messages) + " messages\n";
             result.summary += "launcher: battle record " + record->file + ", " + std::to_string(record->bytes) +
                               " bytes, " + std::to_string(record->messages) + " messages\n";
-          } else if (result.note.empty()) {
+          } else if (result.note.empty() && (connected || result.exitCode == 0)) {
             result.note = record->error.empty() ? "the battle's connection never closed, so no record file was written"
                                                 : "no record file was written: " + record->error;
           }
@@ -1420,6 +1628,7 @@ int main(int argc, char** argv) {
         api.SetBattleApiState(battleApiBefore);
       }
       WriteText(dir / "peer-requests.txt", peerLog);
+      ended(result);
       results.push_back(std::move(result));
     }
     download.Stop();
@@ -1431,12 +1640,16 @@ int main(int argc, char** argv) {
 
   bool all = true;
   for (const RunResult& r : results) {
-    std::cout << "==== " << r.name << " (exit " << r.exitCode << ")\n" << launcher::DemoWorld::Redact(r.summary);
+    char took[32];
+    std::snprintf(took, sizeof took, "%.0f s", r.seconds);
+    std::cout << "==== " << r.name << " (exit " << r.exitCode << ", " << took << "): " << Verdict(r, failureExpected)
+              << "\n"
+              << FoldRepeats(launcher::DemoWorld::Redact(r.summary));
     if (!r.note.empty()) std::cout << "launcher: " << r.note << "\n";
     all = all && r.ok();
   }
   std::cout << "==== result:";
-  for (const RunResult& r : results) std::cout << " " << r.name << " " << (r.ok() ? "met" : "FAILED");
+  for (const RunResult& r : results) std::cout << " " << r.name << " " << Verdict(r, failureExpected) << ";";
   std::cout << "\n";
   return all ? 0 : 1;
 }

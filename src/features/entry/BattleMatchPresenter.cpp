@@ -8,6 +8,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/T.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIPresenterFactory.h"
@@ -98,16 +99,22 @@ void BuildBattleFullLoading(eng::PrefabBuilder& b) {
   eng::PrefabNode anchor = root.Child("LoadingAnchor");
   anchor.Rect(eng::Anchor::MiddleCenter, {0, 60}, {1200, 700});
   view.m_LoadingAnchor = &anchor.transform();
+  // What the screen is doing while the picture (when there is one) loads: looking for the opponent.
+  layouts::ReadableText(root, "MatchingText", eng::Anchor::MiddleCenter, {0, -320}, {640, 60}, 34,
+                        eng::ui::TextAnchor::MiddleCenter, "BattleMatch_Searching");
 
   eng::PrefabNode cancel = root.Child("CancelButton");
   cancel.Rect(eng::Anchor::BottomCenter, {0, 120}, {360, 110});
-  cancel.Add<eng::ui::Image>();
+  cancel.Add<eng::ui::Image>().SetColor(layouts::kButtonColor);
   auto& button = cancel.Add<eng::ui::Button>();
   button.onClick.AddPersistentListener(view, &BattleMatchView::OnPressCancel);
   view.m_CancelButton = &button;
   eng::PrefabNode label = cancel.Child("Label");
   label.Rect(eng::Anchor::StretchAll);
   view.m_CancelLabel = &label.Add<eng::ui::Text>();
+  view.m_CancelLabel->SetFontSize(30);
+  view.m_CancelLabel->SetAlignment(eng::ui::TextAnchor::MiddleCenter);
+  view.m_CancelLabel->raycastTarget = false;
 }
 
 }  // namespace

@@ -105,6 +105,10 @@ void BuildBattleResult(eng::PrefabBuilder& b) {
     effect.Add<eng::anim::ParticleSystem>().playOnAwake = false;
     effect.Active(false);
     view.*field = &effect.object();
+    // The result in one word over the panels, shown with its effect.
+    layouts::ReadableText(effect, "ResultWord", eng::Anchor::TopCenter, {0, -70}, {600, 80}, 52,
+                          eng::ui::TextAnchor::MiddleCenter,
+                          std::string(name) == "WinEffect" ? "BattleResult_Win" : "BattleResult_Lose");
   }
   view.m_SelectDeckButton = &layouts::StyleLabelledButton(Button(root, "SelectDeckButton", eng::Anchor::BottomCenter,
                                                                   {-230, 90}, {210, 90}, view, &V::OnPressDeckSelect));

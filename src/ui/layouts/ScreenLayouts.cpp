@@ -22,6 +22,9 @@ namespace Vantor::layouts {
 
 namespace {
 
+// The status bar's strip at the top of the display, in reference units.
+constexpr float kStatusBarHeight = 40.0f;
+
 void SingleDisplay(eng::PrefabBuilder& b) {
   eng::PrefabNode root = b.Root("SingleDisplay");
   root.Rect(eng::Anchor::StretchAll);
@@ -33,14 +36,15 @@ void SingleDisplay(eng::PrefabBuilder& b) {
   root.Add<eng::ui::GraphicRaycaster>();
   auto& controller = root.Add<UIController>();
   // Sibling order is drawing order: screens, then screen effects, then system screens.
+  // The screens stand below the status bar's strip (as on a phone), so its clock covers none of their top row.
   eng::PrefabNode ui = root.Child("UI");
-  ui.Rect(eng::Anchor::StretchAll);
+  ui.Rect(eng::Anchor::StretchAll, {0, -kStatusBarHeight / 2}, {0, -kStatusBarHeight});
   eng::PrefabNode effect = root.Child("ScreenEffect");
   effect.Rect(eng::Anchor::StretchAll);
   eng::PrefabNode system = root.Child("System");
   system.Rect(eng::Anchor::StretchAll);
   eng::PrefabNode statusBar = root.Child("StatusBar");
-  statusBar.Rect(eng::Anchor::StretchTop, {0, 0}, {0, 40}).Pivot({0.5f, 1.0f});
+  statusBar.Rect(eng::Anchor::StretchTop, {0, 0}, {0, kStatusBarHeight}).Pivot({0.5f, 1.0f});
   CommonStatusBarView& statusBarView = BuildStatusBarView(statusBar);
   controller.m_UITransform = &ui.transform();
   controller.m_ScreenEffectTransform = &effect.transform();

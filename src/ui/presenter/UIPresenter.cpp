@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "assets/ResourceManager.h"
+#include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/SceneObject.h"
@@ -11,6 +13,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/rx/MainThreadRunner.h"
 #include "ui/bars/FooterPresenter.h"
+#include "ui/common/StandInFrames.h"
 #include "ui/presenter/BackKeyObserver.h"
 #include "ui/presenter/UIContext.h"
 #include "ui/presenter/WindowHideState.h"
@@ -63,6 +66,8 @@ void UIPresenterBase::OnViewLoaded() {
   if (!view) return;
   view->Initialize();
   view->Attach(this);
+  // Code-built layouts carry no art: the common frames, once loaded, go on its plain controls.
+  if (VM* owner = vm()) DressPlainImages(view->sceneObject(), owner->resources.get());
 }
 
 void UIPresenterBase::Open(bool autoRun) {

@@ -1,10 +1,81 @@
 #include "ui/view/ViewBase.h"
 
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/Resource.h"
+#include "assets/ResourceManager.h"
 #include "assets/SoundManager.h"
 #include "core/app/VM.h"
+#include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/ui/Assets.h"
+#include "platform/engine/ui/Controls.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "ui/common/StandInFrames.h"
 
 namespace Vantor {
+
+// The stand-in frames live here, where every view starts (see StandInFrames.h).
+namespace {
+
+bool StandInNameEndsWith(const std::string& name, std::string_view suffix) {
+  return name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool StandInEndsWithAny(const std::string& name, std::initializer_list<std::string_view> suffixes) {
+  for (std::string_view s : suffixes)
+    if (StandInNameEndsWith(name, s)) return true;
+  return false;
+}
+
+}  // namespace
+
+int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
+  if (!resources) return 0;
+  const std::shared_ptr<Resource> atlas = resources->cache().GetCache(std::string(kStandInFrameAtlas));
+  if (!atlas || !atlas->IsLoadingDone()) return 0;
+  std::shared_ptr<eng::Sprite> button, panel, plain;
+  const auto take = [&](const std::shared_ptr<eng::Sprite>& s) {
+    if (!s) return;
+    if (s->name() == kButtonFrameSprite) button = s;
+    else if (s->name() == kPanelFrameSprite) panel = s;
+    else if (s->name() == kPlainSprite) plain = s;
+  };
+  // A bundle's atlas comes as its sprites, a built-in one as the atlas object that lists them.
+  std::vector<std::shared_ptr<eng::Object>> objects = atlas->GetPlainAssets();
+  if (objects.empty() && atlas->flag.HasFlag(Resource::Flag::Local))
+    objects.push_back(eng::Resources::Load<eng::SpriteAtlas>(atlas->name()));
+  for (const auto& object : objects) {
+    take(std::dynamic_pointer_cast<eng::Sprite>(object));
+    if (auto whole = std::dynamic_pointer_cast<eng::SpriteAtlas>(object))
+      for (const auto& s : whole->sprites()) take(s);
+  }
+  int dressed = 0;
+  for (eng::ui::Image* image : root.GetComponentsInChildren<eng::ui::Image>(true)) {
+    if (image->sprite() || image->color().a <= 0.0f || image->type() != eng::ui::Image::Type::Simple) continue;
+    const std::string& name = image->sceneObject().name();
+    if (StandInEndsWithAny(name, {"Image", "Icon"})) continue;
+    // A button with no label of its own shows an icon: without that art its name stays the one hint of it.
+    const bool control = image->sceneObject().GetComponent<eng::ui::Selectable>() != nullptr &&
+                         !image->sceneObject().GetComponentsInChildren<eng::ui::Text>(true).empty();
+    if (image->sceneObject().GetComponent<eng::ui::Selectable>() && !control) continue;
+    const std::shared_ptr<eng::Sprite>& frame =
+        control                                              ? button
+        : StandInEndsWithAny(name, {"Window", "Panel", "Frame"})    ? panel
+        : StandInEndsWithAny(name, {"Cover", "Dim", "Ground", "Bg", "Background"}) ? plain
+                                                             : nullptr;
+    if (!frame) continue;
+    image->SetSprite(frame);
+    if (frame != plain) image->SetType(eng::ui::Image::Type::Sliced);
+    ++dressed;
+  }
+  return dressed;
+}
+
 
 ViewBase::ViewBase(const ViewBase& other) : eng::ComponentT<ViewBase, UIBaseBehaviour>(other), m_Attrs(other.m_Attrs) {}
 

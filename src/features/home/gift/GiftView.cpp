@@ -103,6 +103,7 @@ void FillGiftList(GiftReceiveScrollView* list, IBehaviour* parent, const std::op
 void GiftView::Setup(GiftMenuType menuType, const std::optional<std::vector<GiftModelPtr>>& giftDatas, bool noItem) {
   SetGiftText(m_ReceiveNumTitle.get(), UI::T::_("Gift_ListOverview", {ServerConst::MAX_RECEIVED_GIFT()}));
   if (m_ReceiveAllButton) m_ReceiveAllButton->Setup(UI::T::_("Gift_Bundle"));
+  if (m_CloseButton) m_CloseButton->Setup(UI::T::_("Common_Close"));
   GiftReceiveScrollView* shown = nullptr;
   switch (menuType) {
     case GiftMenuType::Recieve: shown = m_ReceiveScrollView.get(); break;

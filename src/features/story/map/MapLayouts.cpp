@@ -14,6 +14,7 @@
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/widgets/UIGrayScaleCanvasGroup.h"
 
@@ -105,9 +106,16 @@ eng::ui::Text& SelectorLabel(eng::PrefabNode parent, const std::string& name, co
   eng::PrefabNode node = parent.Child(name);
   node.Rect(eng::Anchor::StretchAll);
   auto& label = node.Add<eng::ui::Text>();
+  // Light type centred on the buttons' dark grounds.
+  label.SetFontSize(30);
+  label.SetAlignment(eng::ui::TextAnchor::MiddleCenter);
+  label.raycastTarget = false;
   if (!text.empty()) label.SetText(text);
   return label;
 }
+
+// The world buttons' ground: a deep teal under their light names.
+const eng::Color kWorldButtonColor(0.14f, 0.36f, 0.38f, 1);
 
 // A world button: its world, label, grey group, active-state object and update mark with its text; a tap
 // reaches the view through the button's attribute.
@@ -116,6 +124,7 @@ void WorldButton(eng::PrefabNode parent, const std::string& name, eng::Vector2 p
   eng::PrefabNode node = parent.Child(name);
   node.Rect(eng::Anchor::MiddleCenter, position, {560, 220});
   auto& image = node.Add<eng::ui::Image>();
+  image.SetColor(kWorldButtonColor);
   auto& button = node.Add<eng::ui::Button>();
   auto& attr = node.Add<WorldSelectButtonAttr>();
   attr.m_WorldId = worldId;
@@ -130,7 +139,7 @@ void WorldButton(eng::PrefabNode parent, const std::string& name, eng::Vector2 p
   item.m_ActiveObject = &active.object();
   eng::PrefabNode mark = node.Child("UpdateMark");
   mark.Rect(eng::Anchor::TopRight, {-40, -30}, {60, 60}).Active(false);
-  mark.Add<eng::ui::Image>();
+  mark.Add<eng::ui::Image>().SetColor(eng::Color(0.9f, 0.35f, 0.2f, 1));
   item.m_UpdateObj = &mark.object();
   eng::ui::Text& update = SelectorLabel(node, "UpdateText");
   update.sceneObject().SetActive(false);
@@ -148,7 +157,7 @@ void SelectorButton(eng::PrefabNode parent, const std::string& name, eng::Anchor
                     UI::WorldSelectView& view, ViewHandler handler, const std::string& text) {
   eng::PrefabNode node = parent.Child(name);
   node.Rect(anchor, position, {160, 90});
-  node.Add<eng::ui::Image>();
+  node.Add<eng::ui::Image>().SetColor(kButtonColor);
   node.Add<eng::ui::Button>().onClick.AddPersistentListener(view, handler);
   SelectorLabel(node, "Label", text);
 }

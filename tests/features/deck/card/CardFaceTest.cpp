@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "features/deck/card/CardWorld.h"
+#include "platform/engine/render/RenderSystem.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/testing/LogCapture.h"
 
 namespace Vantor::CardTests {
@@ -375,6 +381,67 @@ TEST_F(FaceTest, APressRaisesTheDetailOfTheCard) {
   EXPECT_EQ(raised[0].num, 2);
   EXPECT_EQ(raised[0].cardDisplayType, Display::Type_03);
   EXPECT_FALSE(raised[0].isGrayScale);
+}
+
+// The size table the client ships (res/Settings/CardSizeSettings.json).
+std::shared_ptr<eng::Settings<CommonCardSizeDataAsset>> ShippedSizeTable() {
+  const auto file = std::filesystem::path(__FILE__).parent_path() / "../../../../res/Settings/CardSizeSettings.json";
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return std::make_shared<eng::Settings<CommonCardSizeDataAsset>>(
+      "CardSizeSettings", eng::ReadSettings<CommonCardSizeDataAsset>(text.str(), file.string()));
+}
+
+// A card in the battle's own hand: the first display type at about 0.6 screen pixels a face unit (about 150 pixels
+// wide on the demo's 648-pixel screen).
+constexpr float kHandScale = 0.6f;
+// The smallest type that reads by eye on the screen, in pixels.
+constexpr float kReadablePixels = 14.0f;
+
+TEST_F(FaceTest, AHandSizedFaceDrawsItsNameAndNumbersLargeEnoughToRead) {
+  vm->cardSizeData = ShippedSizeTable();
+  ASSERT_GE(vm->cardSizeData->value().m_cardSizeData.size(), 1u);
+  eng::SceneObject& canvas = eng::CreateObject("HandCanvas", nullptr, true);
+  canvas.AddComponent<eng::ui::Canvas>();
+  std::shared_ptr<eng::Prefab> prefab = registry().Get(CardLoadAsyncJob::cardTemplatePath);
+  CardView& face = *eng::Instantiate(*prefab, &canvas.transform()).GetComponent<CardView>();
+  face.transform().SetLocalScale({kHandScale, kHandScale, 1});
+  face.Setup(Place::BATTLE, Model(Master(kMinion), 1, Display::Type_01));
+  host.Frame();
+
+  // The scene graph: the name and the cost, power and toughness are shown, each in type that reads on screen.
+  struct Expected {
+    const char* part;
+    eng::ui::Text* text;
+    std::string value;
+  };
+  const std::vector<Expected> parts = {{"name", face.m_cardNameText.get(), "card10"},
+                                       {"cost", face.m_manaText.get(), "3"},
+                                       {"power", face.m_powerText.get(), "2"},
+                                       {"toughness", face.m_toughnessText.get(), "4"}};
+  for (const Expected& p : parts) {
+    SCOPED_TRACE(p.part);
+    ASSERT_NE(p.text, nullptr);
+    EXPECT_TRUE(p.text->sceneObject().activeInHierarchy());
+    EXPECT_EQ(p.text->text(), p.value);
+    EXPECT_GE(static_cast<float>(p.text->fontSize()) * p.text->transform().lossyScale().y, kReadablePixels);
+  }
+
+  // The picture: the face's box holds more than one colour, and the name's and numbers' characters were drawn.
+  eng::ui::Canvas::ForceUpdateCanvases();
+  eng::render::RenderSystem& renderer = eng::render::Install(host.engine());
+  const eng::render::Framebuffer& fb = renderer.RenderScreen();
+  const int cx = fb.width / 2, cy = fb.height / 2, hw = static_cast<int>(125 * kHandScale),
+            hh = static_cast<int>(175 * kHandScale);
+  std::set<uint32_t> colours;
+  for (int y = cy - hh; y < cy + hh; ++y)
+    for (int x = cx - hw; x < cx + hw; ++x) {
+      const eng::Color32 c = fb.At(x, y);
+      colours.insert(static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b);
+    }
+  EXPECT_GT(colours.size(), 2u);
+  EXPECT_GE(renderer.stats().textGlyphs, 6 + 3);  // "card10" and the three numbers
 }
 
 using SkillRowTest = CardWorld;
