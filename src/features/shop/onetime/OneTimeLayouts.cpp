@@ -7,6 +7,7 @@
 #include "features/shop/onetime/ShopOneTimeInformation.h"
 #include "features/shop/onetime/ShopOneTimeStore.h"
 #include "ui/layouts/ItemLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
@@ -99,6 +100,13 @@ void BuildOneTimeInformation(eng::PrefabBuilder& b) {
   using V = ShopOneTimeInformationView;
   eng::PrefabNode root = layouts::WindowRoot(b, ShopOneTimeInformationPresenter::kViewAsset);
   auto& view = root.Add<V>();
+  // Shown over Home on arrival: its own ground and a heading, so that it reads as the offer it is.
+  layouts::Ground(root, "Ground", layouts::kDimColor, true);
+  eng::PrefabNode panel = root.Child("Panel");
+  panel.Rect(eng::Anchor::MiddleCenter, {0, 0}, {1040, 900});
+  layouts::Ground(panel, "PanelGround", layouts::kWindowColor);
+  layouts::ReadableText(root, "Title", eng::Anchor::MiddleCenter, {0, 380}, {1000, 60}, 30,
+                        eng::ui::TextAnchor::MiddleCenter, "OneTimeShop_InformationTitle");
   eng::PrefabNode lineNode = root.Child("OneTimeItem");
   lineNode.Rect(eng::Anchor::MiddleCenter, {0, 100}, {1000, 340});
   auto& line = lineNode.Add<ShopOneTimeProductScrollViewItem>();
@@ -108,8 +116,9 @@ void BuildOneTimeInformation(eng::PrefabBuilder& b) {
   view.m_PaymentImageIcon.m_Image = &ShopImage(root, "HasItemIcon", {-300, -160}, {48, 48});
   view.m_HasItem = &ShopText(root, "HasItem", {-60, -160}, {360, 44});
   view.m_HasItemNum = &ShopText(root, "HasItemNum", {260, -160}, {240, 44});
-  ShopButton(root, "GoShopButton", {-140, -360}, view, &V::OnPressGoShop);
-  ShopButton(root, "CloseButton", {140, -360}, view, &V::OnPressClose);
+  layouts::StyleLabelledButton(ShopButton(root, "GoShopButton", {-140, -360}, view, &V::OnPressGoShop),
+                               "OneTimeShop_InformationGoShop");
+  layouts::StyleLabelledButton(ShopButton(root, "CloseButton", {140, -360}, view, &V::OnPressClose), "Common_Close");
 }
 
 }  // namespace
