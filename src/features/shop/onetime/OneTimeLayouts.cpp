@@ -48,10 +48,13 @@ void BuildOneTimeLine(eng::PrefabNode row, ShopOneTimeProductScrollViewItem& ite
   limit.Rect(eng::Anchor::MiddleCenter, {160, 60}, {400, 40});
   item.m_TimeLimitArea = &limit.object();
   item.m_TimeLimit = &ShopText(limit, "TimeLimit", {0, 0}, {400, 40});
-  CommonButtonViewItem& buy = ShopButton(row, "BuyButton", {380, -100}, item, &I::OnPressBuyOneTime);
+  // Coloured, so that the price drawn on it reads.
+  CommonButtonViewItem& buy =
+      layouts::StyleLabelledButton(ShopButton(row, "BuyButton", {200, -100}, item, &I::OnPressBuyOneTime));
   eng::PrefabNode buyNode(buy.sceneObject());
-  item.m_PaymentImageIcon.m_Image = &ShopImage(buyNode, "PaymentIcon", {-80, 0}, {40, 40});
-  item.m_PaymentAmount = &ShopText(buyNode, "PaymentAmount", {30, 0}, {160, 40});
+  buyNode.Rect(eng::Anchor::MiddleCenter, {200, -100}, {300, 90});
+  item.m_PaymentImageIcon.m_Image = &ShopImage(buyNode, "PaymentIcon", {-110, 0}, {40, 40});
+  item.m_PaymentAmount = &ShopText(buyNode, "PaymentAmount", {20, 0}, {240, 40});
   CommonButtonViewItem& deck = ShopButton(row, "DeckButton", {380, 0}, item, &I::OnPressDeck);
   item.m_DeckButton = &deck.sceneObject();
 }
