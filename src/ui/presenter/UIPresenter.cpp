@@ -88,7 +88,10 @@ void UIPresenterBase::Close(bool force) {
     auto* controller = dynamic_cast<UIController*>(parent());
     if (controller) NoteScreenClosing(*controller, *this);
     if (m_UIAnswer) m_OnClose.Invoke(m_UIAnswer);
-    if (controller) controller->Remove(*this);
+    // The listeners may have taken the controller down (the app leaving): it is looked up again.
+    auto* still = dynamic_cast<UIController*>(parent());
+    if (controller && still != controller) ForgetScreenClosing(controller, *this);
+    if (still) still->Remove(*this);
     if (std::shared_ptr<UIContext> context = m_UIContext) {
       context->OnClosePresenter(*this);
       m_UIContext.reset();

@@ -188,6 +188,14 @@ void NoteScreenClosing(UIController& controller, IUIPresenter& presenter) {
   stacks.emplace_back(&presenter, controller.presenters());
 }
 
+void ForgetScreenClosing(const UIController* controller, const IUIPresenter& presenter) {
+  auto& all = ClosingByController();
+  auto found = all.find(controller);
+  if (found == all.end()) return;
+  std::erase_if(found->second, [&](const auto& entry) { return entry.first == &presenter; });
+  if (found->second.empty()) all.erase(found);
+}
+
 void UIController::Remove(IUIPresenter& presenter) {
   std::vector<UIPresenterRef> before;
   bool noted = false;
