@@ -142,6 +142,7 @@ std::optional<api_peer::Resolved> DemoWorld::AnswerCard(const api_peer::LoggedRe
   if (it == accounts_.end()) return api_peer::Resolved::Status(api_peer::CollectionWorld::kRefused);
   api_peer::CollectionWorld collection(it->second, masterCards_, serverConst, gachaOptions_);
   collection.spinDraw = spinDraw_;
+  collection.shop.oneTimeOpening = oneTimeOpening_;
   collection.tutorialDraw = tutorialDraw_;
   collection.tutorialRedraw = tutorialRedraw_;
   if (auto drawn = tutorialDrawn_.find(sdkToken); drawn != tutorialDrawn_.end()) collection.tutorialDrawn = drawn->second;
@@ -198,6 +199,11 @@ void DemoWorld::ResetCollections() {
 void DemoWorld::SetSpinDraw(std::string name) {
   std::lock_guard lock(mutex_);
   spinDraw_ = std::move(name);
+}
+
+void DemoWorld::SetOneTimeOpening(std::vector<int64_t> offers) {
+  std::lock_guard lock(mutex_);
+  oneTimeOpening_ = std::move(offers);
 }
 
 void DemoWorld::RefuseDeckNames(bool refuse) {

@@ -91,6 +91,9 @@ class DemoWorld {
   void RefuseDeckNames(bool refuse);
   // The draw of the "gacha/spin" fixture every spin is answered with ("default" at first).
   void SetSpinDraw(std::string name);
+  // The one-time offers "one_time_shop/new" opens for a player who has no row of them yet (none at first), so
+  // that Home shows each once on arrival.
+  void SetOneTimeOpening(std::vector<int64_t> offers);
 
   // The tutorial draws of the "player/tutorial" fixture: the first pack step's, and each redraw's.
   void SetTutorialDraws(std::string first, std::string redraw);
@@ -122,6 +125,7 @@ class DemoWorld {
   nlohmann::json socialTemplate_ = nlohmann::json::object();
   bool refuseDeckNames_ = false;
   std::string spinDraw_ = "default";
+  std::vector<int64_t> oneTimeOpening_;
   std::string tutorialDraw_ = "pack", tutorialRedraw_;
   std::map<std::string, nlohmann::json> tutorialDrawn_;  // by account: the card ids its last tutorial draw gave
   std::map<int64_t, std::pair<std::string, int>> failTutorialSteps_;  // step -> status, reports left to fail

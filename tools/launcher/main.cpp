@@ -206,6 +206,9 @@ std::optional<RunPlan> PlanOf(const std::string& run) {
   return std::nullopt;
 }
 
+// The one-time offer (master.json's m_one_time_shop_list 1) the social road finds opened on its first Home.
+constexpr int64_t kDemoOneTimeOffer = 1;
+
 // The pack draw's gold (item 2001) and the price of one pack in it (master.json's option 2011).
 constexpr int64_t kDemoGold = 2001;
 constexpr int64_t kDemoGoldForOnePack = 100;
@@ -1309,6 +1312,8 @@ int main(int argc, char** argv) {
       // Each deck road starts from the demo's collection: two decks, the card to craft owned once; each social
       // road from its gift box, missions and friends.
       if (deckRoad || socialRoad) world.ResetCollections();
+      // The social road's first Home shows the one-time offer opened for the player; no other run opens one.
+      world.SetOneTimeOpening(socialRoad ? std::vector<int64_t>{kDemoOneTimeOffer} : std::vector<int64_t>{});
       // A pack draw starts from the demo's collection too: gold for one purchase, the pack help unread.
       const bool packDraw = plan.goal == "pack-draw";
       if (packDraw) world.ResetCollections();

@@ -40,6 +40,7 @@
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/CreateScreen.h"
+#include "ui/screens/UIController.h"
 #include "ui/toast/ToastData.h"
 
 namespace Vantor {
@@ -90,9 +91,21 @@ void BattleMatchSequence::OnUpdateSequence(SubState& state) {
     case State::Puzzle:
     case State::WeekEndChallenge:
       if (state.IsOnEnter()) SendModeRequest(static_cast<State>(state.GetState()));
+      CheckTimeOut(state);
       break;
     case State::Reconnection:
       if (state.IsOnEnter()) EnterReconnection();
+      CheckTimeOut(state);
+      break;
+    case State::Timeout:
+      if (state.IsOnEnter()) {
+        // The battle request may still be on its way: its late reply must connect nothing.
+        if (HttpManager* http = vm() ? vm()->httpManager.get() : nullptr) http->AllCancel();
+        ExitAndRelease();
+        Debug::Log(Korvet::Format("matching timed out after {0} s", MatchTimeOut()));
+        DialogThenHome(UI::T::_("BattleMatch_TimeoutTitle"), UI::T::_("BattleMatch_TimeoutDescription"),
+                       UI::T::_("BattleMatch_TimeoutOk"));
+      }
       break;
     case State::Disconnect:
       if (state.IsOnEnter()) {
@@ -199,6 +212,23 @@ void BattleMatchSequence::MoveOn(SubState& state) {
   }
   if (cache->battleType == BT::Room) Debug::LogError("ルームはマッチングにはこない");
   if (const std::optional<State> next = RequestStateOf(cache->battleType)) state.SetState(MatchStep(*next), true);
+}
+
+float BattleMatchSequence::MatchTimeOut() const {
+  VM* owner = vm();
+  return owner && owner->localSettings ? (*owner->localSettings)->m_BattleMatchTimeOut : 0.0f;
+}
+
+void BattleMatchSequence::CheckTimeOut(SubState& state) {
+  if (m_BattleEntered || state.IsTerm()) return;
+  const float limit = MatchTimeOut();
+  if (limit <= 0 || !state.WaitTime(limit)) return;
+  // A failed request's own dialog (on its way to the title) stands over the matching: that ending wins.
+  VM* owner = vm();
+  UIController* controller = owner ? owner->uiController.get() : nullptr;
+  IUIPresenter* front = controller ? controller->GetFront() : nullptr;
+  if (front && front != matchPresenter.get()) return;
+  state.SetState(MatchStep(State::Timeout), true);
 }
 
 void BattleMatchSequence::OnConnectionUpdate(const WebSocketState& change) {
@@ -597,6 +627,7 @@ void BattleMatchSequence::ChangeTo(SequenceType type, bool force) {
 void BattleMatchSequence::ChangeToBattle() {
   VM* owner = vm();
   if (!owner || !owner->sequence || !cache) return;
+  m_BattleEntered = true;
   owner->sequence->ChangeSequence(SequenceType::Battle, BattleConstDefines::ToChangeScreenEffectType(cache->battleType),
                                   false);
 }

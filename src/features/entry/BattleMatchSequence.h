@@ -36,6 +36,8 @@ class BattleMatchSequence : public SequenceBase {
     Reconnection = 6,
     WeekEndChallenge = 7,
     Replay = 8,
+    // The matching took longer than the local settings' m_BattleMatchTimeOut: its dialog, then Home.
+    Timeout = 9,
     Disconnect = 10,
     PenaltyLock = 11,
   };
@@ -55,6 +57,9 @@ class BattleMatchSequence : public SequenceBase {
   void SetupBattleResource(int32_t battleResourceId);
   // Where a cancelled matching returns to.
   SequenceType GetCancelSequence();
+  // Seconds a matching may wait, from its request (or its resume) until the battle starts; 0 or less: no
+  // limit. GameLocalSettings' m_BattleMatchTimeOut.
+  float MatchTimeOut() const;
 
   // What the sequence takes from a battle start reply.
   struct StartReply {
@@ -105,9 +110,12 @@ class BattleMatchSequence : public SequenceBase {
   void ChangeTo(SequenceType type, bool force);
   void ChangeToBattle();
   void End();
+  // In a request or resume state: the time-out once its time has passed without the battle starting.
+  void CheckTimeOut(SubState& state);
 
   float m_StartTime = 0;
   bool m_MovedOn = false;
+  bool m_BattleEntered = false;
 };
 
 }  // namespace Vantor

@@ -56,10 +56,15 @@ HomePresenter::HomePresenter(IBehaviour* parent, eng::Transform* transform, UISe
     : UIPresenter(parent, transform, std::move(setting)) {}
 
 void HomePresenter::Setup(std::shared_ptr<HomeGet::ResponseData> _homeData,
-                          std::shared_ptr<OneTimeShopNew::ResponseData> /*oneTimeShopData*/,
-                          std::shared_ptr<MissionNewbieList::ResponseData> /*missionNewbieData*/,
+                          std::shared_ptr<OneTimeShopNew::ResponseData> _oneTimeShopData,
+                          std::shared_ptr<MissionNewbieList::ResponseData> _missionNewbieData,
                           std::shared_ptr<ConnectionDatas::LoginBonus::Result> _loginBonusData) {
   homeData = std::move(_homeData);
+  // The offers opened since the last visit and the review question go to the arrival steps; the beginner
+  // missions to the model and their sheet.
+  oneTimeShopResponseData = std::move(_oneTimeShopData);
+  oneTimeShopData = oneTimeShopResponseData ? oneTimeShopResponseData->result : nullptr;
+  missionNewbieData = std::move(_missionNewbieData);
   loginBonusData = std::move(_loginBonusData);
   VM* owner = vm();
   if (owner && owner->subscription) Using("NewbieMission", owner->subscription->OnUpdateNewbieMission().Subscribe([] {}));

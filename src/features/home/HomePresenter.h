@@ -99,7 +99,8 @@ class HomePresenter : public UIPresenter<HomeView> {
 
   HomePresenter(IBehaviour* parent, eng::Transform* transform, UISetting setting);
 
-  // Keeps the badge counts and the login bonus only; loads "UIHome" and opens.
+  // Keeps the badge counts, the one-time shop news, the beginner missions and the login bonus; loads "UIHome"
+  // and opens.
   virtual void Setup(std::shared_ptr<HomeGet::ResponseData> homeData,
                      std::shared_ptr<OneTimeShopNew::ResponseData> oneTimeShopData,
                      std::shared_ptr<MissionNewbieList::ResponseData> missionNewbieData,

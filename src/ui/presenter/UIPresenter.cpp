@@ -17,6 +17,7 @@
 #include "ui/presenter/BackKeyObserver.h"
 #include "ui/presenter/UIContext.h"
 #include "ui/presenter/WindowHideState.h"
+#include "ui/screens/ClosingScreens.h"
 #include "ui/screens/UIController.h"
 
 namespace Vantor {
@@ -89,8 +90,13 @@ void UIPresenterBase::Close(bool force) {
   ExecChildFunction([force](IUIPresenter& child) { child.Close(force); });
   if (!HasUIFlag(Flag::Close)) {
     AddUIFlag(Flag::Close);
+    auto* controller = dynamic_cast<UIController*>(parent());
+    if (controller) NoteScreenClosing(*controller, *this);
     if (m_UIAnswer) m_OnClose.Invoke(m_UIAnswer);
-    if (auto* controller = dynamic_cast<UIController*>(parent())) controller->Remove(*this);
+    // The listeners may have taken the controller down (the app leaving): it is looked up again.
+    auto* still = dynamic_cast<UIController*>(parent());
+    if (controller && still != controller) ForgetScreenClosing(controller, *this);
+    if (still) still->Remove(*this);
     if (std::shared_ptr<UIContext> context = m_UIContext) {
       context->OnClosePresenter(*this);
       m_UIContext.reset();

@@ -1,7 +1,9 @@
 #include "ui/screens/UIController.h"
 #include "ui/screens/ChildPresenters.h"
+#include "ui/screens/ClosingScreens.h"
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include <algorithm>
@@ -170,11 +172,56 @@ std::ptrdiff_t IndexOf(const std::vector<UIPresenterRef>& stack, const IUIPresen
   return -1;
 }
 
+// Per controller, the closing screens with the stack as each began its close; an entry goes with its removal.
+using ClosingStacks = std::vector<std::pair<const IUIPresenter*, std::vector<UIPresenterRef>>>;
+std::map<const UIController*, ClosingStacks>& ClosingByController() {
+  static std::map<const UIController*, ClosingStacks> closing;
+  return closing;
+}
+
 }  // namespace
 
+void NoteScreenClosing(UIController& controller, IUIPresenter& presenter) {
+  if (IndexOf(controller.presenters(), &presenter) < 0) return;
+  ClosingStacks& stacks = ClosingByController()[&controller];
+  std::erase_if(stacks, [&](const auto& entry) { return entry.first == &presenter || !entry.first; });
+  stacks.emplace_back(&presenter, controller.presenters());
+}
+
+void ForgetScreenClosing(const UIController* controller, const IUIPresenter& presenter) {
+  auto& all = ClosingByController();
+  auto found = all.find(controller);
+  if (found == all.end()) return;
+  std::erase_if(found->second, [&](const auto& entry) { return entry.first == &presenter; });
+  if (found->second.empty()) all.erase(found);
+}
+
 void UIController::Remove(IUIPresenter& presenter) {
+  std::vector<UIPresenterRef> before;
+  bool noted = false;
+  auto& all = ClosingByController();
+  if (auto found = all.find(this); found != all.end()) {
+    ClosingStacks& stacks = found->second;
+    for (auto it = stacks.begin(); it != stacks.end(); ++it)
+      if (it->first == &presenter) {
+        before = std::move(it->second);
+        noted = true;
+        stacks.erase(it);
+        break;
+      }
+    if (stacks.empty()) all.erase(found);
+  }
+  // A screen opened by the closing one's listeners (after its close began) is not one of its own.
+  auto openedSince = [&](const UIPresenterRef& entry) { return noted && IndexOf(before, entry.get()) < 0; };
   std::ptrdiff_t index = IndexOf(m_Presenters, &presenter);
   if (index < 0) return;
+  // Those are held apart while the others go, so that no close below takes them along either.
+  std::vector<UIPresenterRef> kept;
+  if (noted) {
+    for (std::size_t k = static_cast<std::size_t>(index) + 1; k < m_Presenters.size(); ++k)
+      if (m_Presenters[k] && openedSince(m_Presenters[k])) kept.push_back(m_Presenters[k]);
+    std::erase_if(m_Presenters, [&](const UIPresenterRef& entry) { return IndexOf(kept, entry.get()) >= 0; });
+  }
   // Each entry above is closed once, front first; its close removes it (and anything above it) through
   // this same call, so the stack is re-read at every step. An entry that does not leave is dropped below.
   for (std::ptrdiff_t k = static_cast<std::ptrdiff_t>(m_Presenters.size()) - 1; k > index; --k) {
@@ -182,10 +229,14 @@ void UIController::Remove(IUIPresenter& presenter) {
     UIPresenterRef entry = m_Presenters[static_cast<std::size_t>(k)];
     if (entry) entry->Close(false);
     index = IndexOf(m_Presenters, &presenter);
-    if (index < 0) return;  // taken off by one of those closes
+    if (index < 0) {  // taken off by one of those closes
+      m_Presenters.insert(m_Presenters.end(), kept.begin(), kept.end());
+      return;
+    }
   }
   bool fullScreen = IsFullScreen(presenter);
   m_Presenters.erase(m_Presenters.begin() + index, m_Presenters.end());
+  m_Presenters.insert(m_Presenters.end(), kept.begin(), kept.end());
   std::erase_if(m_Presenters, [](const UIPresenterRef& entry) { return !entry; });
   if (m_Presenters.empty()) return;
   m_Presenters.back()->SetActive(true);

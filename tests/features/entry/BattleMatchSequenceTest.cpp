@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "BattleMatchWorld.h"
+#include "core/app/GameLocalSettings.h"
+#include "platform/engine/assets/Settings.h"
 #include "features/story/map/WorldCache.h"
 #include "features/story/scene/StoryCache.h"
 #include "platform/testing/LogCapture.h"
@@ -291,6 +293,65 @@ TEST(BattleMatchSequenceTest, OnlyAnUnexpectedCloseShowsTheDisconnectDialog) {
     EXPECT_EQ(w.changed->nextSequenceType, SequenceType::Home);
     EXPECT_TRUE(w.changed->force);
   }
+}
+
+// The matching waits m_BattleMatchTimeOut seconds of the client's clock after its request leaves: a matching
+// connection that never brings the battle ends in the time-out dialog and Home; without a limit it waits on.
+TEST(BattleMatchSequenceTest, AMatchingThatNeverStartsTimesOutIntoItsDialogAndHome) {
+  for (float limit : {30.0f, 0.0f}) {
+    SCOPED_TRACE(limit);
+    MatchWorld w;
+    for (const char* key : {"BattleMatch_TimeoutTitle", "BattleMatch_TimeoutDescription", "BattleMatch_TimeoutOk"})
+      w.texts->texts[key] = key;
+    GameLocalSettings local;
+    local.m_BattleMatchTimeOut = limit;
+    w.vm->localSettings = std::make_shared<eng::Settings<GameLocalSettings>>("GameLocalSettings", local);
+    w.replies["battle/free_match"] = StartReply<ConnectionDatas::BattleFreeMatch>();
+    w.Start(BT::Free);
+    ASSERT_TRUE(w.StepUntil([&] { return w.socket() && !w.socket()->connects.empty(); }));
+    w.Wait(29);
+    EXPECT_EQ(w.Dialog(), nullptr);
+    EXPECT_EQ(w.Now(), static_cast<int>(MatchState::Free));
+    if (limit <= 0) {
+      w.Wait(120);
+      EXPECT_EQ(w.Dialog(), nullptr);
+      EXPECT_TRUE(w.vm->battleMessageManager());
+      EXPECT_FALSE(w.changed);
+      continue;
+    }
+    w.Wait(1.5);
+    SystemDialogPresenter* dialog = w.Dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->model->titleLabel, "BattleMatch_TimeoutTitle");
+    EXPECT_EQ(dialog->model->messageLabel, "BattleMatch_TimeoutDescription");
+    EXPECT_EQ(dialog->model->selectButtonLabel, "BattleMatch_TimeoutOk");
+    EXPECT_TRUE(w.Ended());
+    EXPECT_FALSE(w.vm->battleMessageManager());  // ExitGame sent and the connection released
+    EXPECT_FALSE(w.changed);
+    w.AnswerDialog();
+    ASSERT_TRUE(w.changed);
+    EXPECT_EQ(w.changed->nextSequenceType, SequenceType::Home);
+    EXPECT_TRUE(w.changed->force);
+    EXPECT_EQ(w.StartCalls(), 1);
+  }
+}
+
+// A battle request the server never answers ends in the connection's own time-out dialog on its way to the
+// title; the matching's time-out, due later, does not stack a second dialog over it.
+TEST(BattleMatchSequenceTest, AnUnansweredRequestKeepsItsOwnTimeOutDialogAlone) {
+  MatchWorld w;
+  w.texts->texts["BattleMatch_TimeoutTitle"] = "BattleMatch_TimeoutTitle";
+  GameLocalSettings local;
+  local.m_BattleMatchTimeOut = 30;
+  w.vm->localSettings = std::make_shared<eng::Settings<GameLocalSettings>>("GameLocalSettings", local);
+  w.Start(BT::Free);
+  w.Wait(60);
+  int dialogs = 0;
+  for (const UIPresenterRef& p : w.controller->presenters())
+    if (p && !p.killed() && p->uiType() == UIType::SystemDialog) ++dialogs;
+  EXPECT_EQ(dialogs, 1);
+  ASSERT_NE(w.Dialog(), nullptr);
+  EXPECT_NE(w.Dialog()->model->titleLabel, "BattleMatch_TimeoutTitle");
 }
 
 TEST(BattleMatchSequenceTest, RefusalsOfTheReplyEndAtHomeAfterTheirDialog) {

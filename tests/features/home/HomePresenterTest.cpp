@@ -18,6 +18,8 @@
 #include "features/home/mission/NewbieMissionPresenter.h"
 #include "features/shop/ShopScreens.h"
 #include "features/shop/crystal/FirstPurchase.h"
+#include "features/shop/onetime/ShopOneTimeInformation.h"
+#include "ui/screens/UIPresenterFactory.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/assets/Settings.h"
 #include "platform/engine/core/Engine.h"
@@ -444,6 +446,42 @@ TEST(HomePresenter, TheBeginnerMissionsOpenWithTheHeldResultWhichTheirCloseSpend
 
 namespace {
 
+// The one-time information screen as the home screen opens it: the offer id it is set up with, kept.
+class RecordingOneTimeInformation : public Vantor::ShopOneTimeInformationPresenter {
+ public:
+  using ShopOneTimeInformationPresenter::ShopOneTimeInformationPresenter;
+  void Setup(int32_t id) override { shown().push_back(id); }
+  static std::vector<int32_t>& shown() {
+    static std::vector<int32_t> ids;
+    return ids;
+  }
+};
+
+// The news fetched by the home sequence reaches the screen: each offer opened since the last visit is shown
+// on arrival, one after the other in the order given, before the screen rests.
+TEST(HomePresenter, TheOffersOpenedSinceTheLastVisitAreShownOneByOneOnArrival) {
+  PresenterWorld w;
+  RecordingOneTimeInformation::shown().clear();
+  Vantor::UIPresenterFactory::Register<RecordingOneTimeInformation>(UIType::Shop_OneTimeInformation);
+  w.ui->factoryTypes = {UIType::Shop_OneTimeInformation};
+  auto news = std::make_shared<Vantor::OneTimeShopNew::ResponseData>();
+  news->result = std::make_shared<Vantor::OneTimeShopNew::Result>();
+  news->result->new_m_one_time_shop_ids = std::vector<int32_t>{3, 1};
+  w.presenter = Vantor::MakeNode<HomePresenter>(*w.ui, nullptr, Vantor::UISetting{});
+  w.presenter->Setup(std::make_shared<Vantor::HomeGet::ResponseData>(), news, nullptr, nullptr);
+  ASSERT_TRUE(w.UntilOpened(UIType::Shop_OneTimeInformation));
+  EXPECT_EQ(RecordingOneTimeInformation::shown(), std::vector<int32_t>{3});
+  EXPECT_TRUE(w.InState(State::OneTimeShop));
+  HomeUIController::Answer(*w.ui->Last(UIType::Shop_OneTimeInformation));
+  ASSERT_TRUE(w.UntilOpened(UIType::Shop_OneTimeInformation, 1));
+  EXPECT_EQ(RecordingOneTimeInformation::shown(), (std::vector<int32_t>{3, 1}));
+  HomeUIController::Answer(*w.ui->Last(UIType::Shop_OneTimeInformation));
+  ASSERT_TRUE(w.UntilMain());
+  w.host.Frames(5);
+  EXPECT_EQ(w.ui->Count(UIType::Shop_OneTimeInformation), 2);
+  Vantor::UIPresenterFactory::Unregister(UIType::Shop_OneTimeInformation);
+}
+
 TEST(HomePresenter, TheReviewPromptRunsUntilItsManagerEndsAndThenIsNotAskedAgain) {
   PresenterWorld w;
   auto oneTime = std::make_shared<Vantor::OneTimeShopNew::ResponseData>();
@@ -452,8 +490,6 @@ TEST(HomePresenter, TheReviewPromptRunsUntilItsManagerEndsAndThenIsNotAskedAgain
   oneTime->result->android_url = "https://store.example/app";
   w.presenter = Vantor::MakeNode<HomePresenter>(*w.ui, nullptr, Vantor::UISetting{});
   w.presenter->Setup(std::make_shared<Vantor::HomeGet::ResponseData>(), oneTime, nullptr, nullptr);
-  // Setup keeps no one-time shop news; the test hands the screen what a later fetch would.
-  w.presenter->oneTimeShopData = oneTime->result;
   ASSERT_TRUE(w.host.RunUntil([&] { return w.InState(State::Review); }));
   ASSERT_TRUE(w.UntilOpened(UIType::SystemDialog));
   ASSERT_TRUE(w.presenter->reviewManager);

@@ -11,6 +11,8 @@
 #include "data/player/PlayerLocalDataManager.h"
 #include "data/player/SystemConfig.h"
 #include "features/shop/gacha/GachaPresenter.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/ui/gesture/Gesture.h"
 #include "platform/testing/FakeWebTransport.h"
@@ -243,6 +245,37 @@ TEST(GachaOpening, OneTouchedCardWaitsAtATimeAndAnUnknownRarityNeverTurns) {
   EXPECT_NE(w.Slot(2).cardState(), Vantor::GachaCardView::State::End);
   EXPECT_FALSE(w.Slot(2).m_GachaCardAnimation->m_IsOpen);
   EXPECT_TRUE(w.screen->selectState()->IsState(static_cast<int>(State::WaitCardsOpen)));
+}
+
+// A new legendary card shows its cut-in (Shop_GachaLegendCard with the card's image id) before it turns; a
+// legendary card whose cut-in is not there turns at once, as every other card does.
+TEST(GachaOpening, ANewLegendShowsItsCutInFirstAndTurnsWhenItHasPlayed) {
+  OpeningWorld w;
+  const std::string path = "gacha/card/prefab/gachalegendcard_42";
+  eng::Engine::Current().Service<eng::PrefabRegistry>().Add(path, [](eng::PrefabBuilder& b) {
+    b.Root("LegendCutIn").Rect(eng::Anchor::StretchAll).Add<Vantor::GachaLegendCardView>();
+  });
+  w.ui->factoryTypes = {UIType::Shop_GachaLegendCard};
+  w.Open({{{42, true}, {43, true}, {31, false}}});
+  w.SkipToCards();
+  int legends = 0;
+  w.View().m_OnTurnLegendCard.AddListener([&](Vantor::GachaCardView*) { ++legends; });
+  w.Touch(0);
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.ui->Count(UIType::Shop_GachaLegendCard) == 1; }, 60));
+  auto* cutIn = w.ui->Last<Vantor::GachaLegendCardPresenter>(UIType::Shop_GachaLegendCard);
+  ASSERT_NE(cutIn, nullptr);
+  EXPECT_EQ(legends, 0);  // the card waits behind its cut-in
+  EXPECT_NE(w.Slot(0).cardState(), Vantor::GachaCardView::State::End);
+  w.Touch(2);  // no other card turns meanwhile
+  w.host.Frames(2);
+  EXPECT_NE(w.Slot(2).cardState(), Vantor::GachaCardView::State::End);
+  ASSERT_TRUE(w.host.RunUntil([&] { return legends == 1; }, 300));
+  EXPECT_EQ(w.Slot(0).cardState(), Vantor::GachaCardView::State::End);
+  // Card 43's cut-in has no asset: it turns without one.
+  w.Leave(2);
+  w.Touch(1);
+  ASSERT_TRUE(w.host.RunUntil([&] { return legends == 2; }, 30));
+  EXPECT_EQ(w.ui->Count(UIType::Shop_GachaLegendCard), 1);
 }
 
 TEST(GachaOpening, SkipClosesBeforeTheOpeningAndJumpsToTheCardsDuringIt) {

@@ -89,6 +89,30 @@ TEST(UIControllerStack, AnEntryThatDoesNotLeaveStillEndsTheRemoval) {
   EXPECT_EQ(std::count(w.trace.begin(), w.trace.end(), "Home_LoginBonus Close"), 1);
 }
 
+// A flow that answers a screen's close by opening the next one (a dialog after a dialog, the login after the
+// notice) keeps that next one: only the screens that stood above the closing one go with it.
+TEST(UIControllerStack, AScreenOpenedInsideAnotherScreensCloseListenerStays) {
+  ScreenWorld w;
+  Probe* base = w.Open(UIType::Home_Mission);
+  Probe* closing = w.Open(UIType::Home_Gift);
+  w.Open(UIType::Home_Banner);  // above the closing one before its close: goes with it
+  Probe* next = nullptr;
+  closing->onClose().AddListener([&](const Vantor::UIAnswerPtr&) { next = w.Open(UIType::Home_LoginBonus); });
+  w.trace.clear();
+  static_cast<Vantor::UIPresenterBase*>(closing)->Close(Vantor::UIAnswerPtr(), false);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(std::count(w.trace.begin(), w.trace.end(), "Home_Banner Close"), 1);
+  EXPECT_EQ(std::count(w.trace.begin(), w.trace.end(), "Home_LoginBonus Close"), 0);
+  EXPECT_EQ(w.Labels(), (Strings{"Home_Mission", "Home_LoginBonus"}));
+  EXPECT_EQ(w.controller->GetFront(), next);
+  w.host.Frames(3);
+  EXPECT_EQ(w.Labels(), (Strings{"Home_Mission", "Home_LoginBonus"}));
+  // Its own close later goes back to the screen below as ever.
+  next->Close(false);
+  EXPECT_EQ(w.Labels(), Strings{"Home_Mission"});
+  EXPECT_EQ(w.controller->GetFront(), base);
+}
+
 TEST(UIControllerStack, UnstackedPresenterAndEmptyStackAreQuiet) {
   ScreenWorld w;
   EXPECT_EQ(w.controller->GetFront(), nullptr);

@@ -17,6 +17,8 @@
 #include "features/deck/detail/CardDetailPresenter.h"
 #include "features/deck/editor/DeckEditModals.h"
 #include "features/deck/editor/DeckSaveStates.h"
+#include "features/tutorial/SubTutorialPresenter.h"
+#include "features/tutorial/SubTutorialType.h"
 #include "ui/T.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"
@@ -362,11 +364,7 @@ int32_t DeckEditPresenter::DeckCount() const {
 
 void DeckEditPresenter::OnUpdateSelect(SubState& state) {
   switch (static_cast<State>(state.GetState())) {
-    case State::SubTutorial:
-      // The deck editor's help page is not there yet: nothing opens, the request is dropped.
-      flag.DelFlag(Flag::OnPressSubTutorial);
-      ToWaitSelect(state);
-      break;
+    case State::SubTutorial: UpdateSubTutorial(state); break;
     case State::WaitSelect: {
       static constexpr std::pair<Flag, State> kOrder[] = {
           {Flag::ReqSelectInfluence, State::SelectInfluence},
@@ -417,6 +415,22 @@ void DeckEditPresenter::OnUpdateSelect(SubState& state) {
       RebuildFirstPage(edit.deckEditViewModel ? edit.deckEditViewModel->mainFilter : MainFilterType::HasCard, state);
       break;
   }
+}
+
+void DeckEditPresenter::UpdateSubTutorial(SubState& state) {
+  if (state.IsOnEnter()) {
+    auto players = PlayerDataManager::PlayerDataSet();
+    const bool read = players && players->IsReadSubTutorial(static_cast<int32_t>(SubTutorialType::DeckEdit));
+    if (!flag.HasFlag(Flag::OnPressSubTutorial) && read) {
+      ToWaitSelect(state);
+      return;
+    }
+    auto* page = dynamic_cast<SubTutorialPresenter*>(CreateScreen(vm(), UIType::SubTutorial));
+    if (OpenChild(page)) page->Setup(SubTutorialType::DeckEdit);
+  }
+  if (!TakeChildAnswer()) return;
+  flag.DelFlag(Flag::OnPressSubTutorial);
+  ToWaitSelect(state);
 }
 
 void DeckEditPresenter::UpdateSelectInfluence(SubState& state, bool first) {

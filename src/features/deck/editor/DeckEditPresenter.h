@@ -147,6 +147,8 @@ class DeckEditPresenter : public UIPresenter<DeckEditView>, public IDeckEditPres
   void ToWaitSelect(SubState& state) { state.SetState(static_cast<int>(State::WaitSelect)); }
 
   // A screen opened by a state: its close answer is kept until the state takes it.
+  // The help page when it is unread or its button was pressed; back to the wait once it has closed.
+  void UpdateSubTutorial(SubState& state);
   bool OpenChild(IUIPresenter* screen);
   std::optional<UIAnswerPtr> TakeChildAnswer();
   static std::optional<UIAnswer::SystemDialog::AnswerType> DialogAnswer(const UIAnswerPtr& answer);

@@ -57,6 +57,8 @@ void SubTutorialReadState::ModifyParameter(ConnectionBase& record) {
   auto request = std::make_shared<SubTutorialRead::RequestData>();
   request->m_sub_tutorial_id = sub_tutorial_id;
   record.Request = std::move(request);
+  // A failed report ends here, after the error dialog: the page closes and the player stays where they are.
+  FetchDataState::ModifyParameter(record);
 }
 
 std::string SubTutorialReadState::GetErrorText(ResponseStatus) {

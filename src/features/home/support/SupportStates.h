@@ -40,7 +40,7 @@ class ReviewCompleteState : public FetchDataState {
 class SubTutorialReadState : public FetchDataState {
  public:
   SubTutorialReadState(IBehaviour* parent, int32_t sub_tutorial_id);
-  // The request carries the page; the error statuses are left to the sequence's default handling.
+  // The request carries the page; an unhandled error or a time-out fails the report after its dialog.
   void ModifyParameter(ConnectionBase& record) override;
   std::string GetErrorText(ResponseStatus status) override;
 

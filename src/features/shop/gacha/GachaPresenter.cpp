@@ -21,6 +21,7 @@
 #include "platform/engine/assets/Prefab.h"
 #include "ui/T.h"
 #include "ui/screens/UIController.h"
+#include "ui/screens/UIPresenterFactory.h"
 
 namespace Vantor {
 
@@ -270,6 +271,28 @@ void GachaPresenter::TurnCard() {
   card->PlayCardAnim();
 }
 
+bool GachaPresenter::OpenLegendCutIn() {
+  GachaCardView* card = cardView.get();
+  const auto& master = card ? card->gachaCard.m_Card : nullptr;
+  if (!master || static_cast<RareType>(card->gachaCard.m_Rare) != RareType::LEGENDARY) return false;
+  // Only a cut-in that is there: one that failed to load would leave the card waiting behind an empty screen.
+  const auto preloaded = preloadResources.find(PathUtility::GetGachaLegendCardPrefabPath(master->image_id));
+  if (preloaded == preloadResources.end() || !preloaded->second || !preloaded->second->IsLoadingDone() ||
+      preloaded->second->IsLoadFailed())
+    return false;
+  VM* owner = vm();
+  UIController* controller = owner ? owner->uiController.get() : nullptr;
+  if (!controller || !UIPresenterFactory::Has(UIType::Shop_GachaLegendCard)) return false;
+  auto* cutIn = dynamic_cast<GachaLegendCardPresenter*>(controller->Create(UIType::Shop_GachaLegendCard, false));
+  if (!cutIn) return false;
+  Debug::Log(Korvet::Format("レジェンドカード演出:{0}", master->image_id));
+  m_LegendCutIn.Await(cutIn);
+  m_LegendCutInOpen = true;
+  flag.AddFlag(Flag::OnTurnCardWait);
+  cutIn->Setup(master->image_id);
+  return true;
+}
+
 void GachaPresenter::OpenCardDetail() {
   VM* owner = vm();
   UIController* controller = owner ? owner->uiController.get() : nullptr;
@@ -329,9 +352,14 @@ void GachaPresenter::OnUpdateSelect(SubState& state) {
         Debug::Log("卡片升空");
         if (master) master->SetupCardMoveTopAnimation();
       }
-      if (flag.OneTimeFlag(Flag::OnTurnCardStart))
+      if (m_LegendCutInOpen) {
+        if (!m_LegendCutIn.Take()) break;
+        m_LegendCutInOpen = false;
+        flag.DelFlag(Flag::OnTurnCardWait);
         TurnCard();
-      else if (flag.OneTimeFlag(Flag::OnTapCardDetail))
+      } else if (flag.OneTimeFlag(Flag::OnTurnCardStart)) {
+        if (!OpenLegendCutIn()) TurnCard();
+      } else if (flag.OneTimeFlag(Flag::OnTapCardDetail))
         OpenCardDetail();
       else if (AllCardsOpen())
         state.SetState(static_cast<int>(packCount + 1 == packCountMax ? State::WaitEnd : State::WaitNext));

@@ -24,6 +24,7 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Event.h"
 #include "ui/events/UIEvent.h"
+#include "ui/presenter/ScreenAnswer.h"
 #include "ui/presenter/UIPresenter.h"
 #include "ui/view/ViewBase.h"
 #include "ui/widgets/CommonButtonViewItem.h"
@@ -165,15 +166,21 @@ class GachaPresenter : public UIPresenter<GachaView> {
   void OnPressCard(const CardDetailViewModel& card);
   // Turns the touched card by its rarity; a card of no known rarity is dropped.
   void TurnCard();
+  // A touched legendary card whose cut-in was preloaded (and loaded) shows that cut-in (Shop_GachaLegendCard)
+  // before it turns; false, and nothing opened, for any other card.
+  bool OpenLegendCutIn();
   void OpenCardDetail();
   bool AllCardsOpen() const;
   void RunSkip(SubState& state);
   void StopGachaSe();
   void End();
   bool m_Ended = false;
+  // The legend cut-in standing over the cards; the touched card turns once it has closed.
+  ScreenAnswer m_LegendCutIn;
+  bool m_LegendCutInOpen = false;
 };
 
-// The cut-in of a legendary card; it closes itself once its animation has played. Nothing opens it yet.
+// The cut-in of a legendary card; it closes itself once its animation has played.
 class GachaLegendCardView : public eng::ComponentT<GachaLegendCardView, ViewBase> {
  public:
   enum class State : int32_t { Wait = 0, End = 1 };

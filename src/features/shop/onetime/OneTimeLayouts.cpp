@@ -7,6 +7,7 @@
 #include "features/shop/onetime/ShopOneTimeInformation.h"
 #include "features/shop/onetime/ShopOneTimeStore.h"
 #include "ui/layouts/ItemLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
@@ -47,10 +48,13 @@ void BuildOneTimeLine(eng::PrefabNode row, ShopOneTimeProductScrollViewItem& ite
   limit.Rect(eng::Anchor::MiddleCenter, {160, 60}, {400, 40});
   item.m_TimeLimitArea = &limit.object();
   item.m_TimeLimit = &ShopText(limit, "TimeLimit", {0, 0}, {400, 40});
-  CommonButtonViewItem& buy = ShopButton(row, "BuyButton", {380, -100}, item, &I::OnPressBuyOneTime);
+  // Coloured, so that the price drawn on it reads.
+  CommonButtonViewItem& buy =
+      layouts::StyleLabelledButton(ShopButton(row, "BuyButton", {200, -100}, item, &I::OnPressBuyOneTime));
   eng::PrefabNode buyNode(buy.sceneObject());
-  item.m_PaymentImageIcon.m_Image = &ShopImage(buyNode, "PaymentIcon", {-80, 0}, {40, 40});
-  item.m_PaymentAmount = &ShopText(buyNode, "PaymentAmount", {30, 0}, {160, 40});
+  buyNode.Rect(eng::Anchor::MiddleCenter, {200, -100}, {300, 90});
+  item.m_PaymentImageIcon.m_Image = &ShopImage(buyNode, "PaymentIcon", {-110, 0}, {40, 40});
+  item.m_PaymentAmount = &ShopText(buyNode, "PaymentAmount", {20, 0}, {240, 40});
   CommonButtonViewItem& deck = ShopButton(row, "DeckButton", {380, 0}, item, &I::OnPressDeck);
   item.m_DeckButton = &deck.sceneObject();
 }
@@ -99,6 +103,13 @@ void BuildOneTimeInformation(eng::PrefabBuilder& b) {
   using V = ShopOneTimeInformationView;
   eng::PrefabNode root = layouts::WindowRoot(b, ShopOneTimeInformationPresenter::kViewAsset);
   auto& view = root.Add<V>();
+  // Shown over Home on arrival: its own ground and a heading, so that it reads as the offer it is.
+  layouts::Ground(root, "Ground", layouts::kDimColor, true);
+  eng::PrefabNode panel = root.Child("Panel");
+  panel.Rect(eng::Anchor::MiddleCenter, {0, 0}, {1040, 900});
+  layouts::Ground(panel, "PanelGround", layouts::kWindowColor);
+  layouts::ReadableText(root, "Title", eng::Anchor::MiddleCenter, {0, 380}, {1000, 60}, 30,
+                        eng::ui::TextAnchor::MiddleCenter, "OneTimeShop_InformationTitle");
   eng::PrefabNode lineNode = root.Child("OneTimeItem");
   lineNode.Rect(eng::Anchor::MiddleCenter, {0, 100}, {1000, 340});
   auto& line = lineNode.Add<ShopOneTimeProductScrollViewItem>();
@@ -108,8 +119,9 @@ void BuildOneTimeInformation(eng::PrefabBuilder& b) {
   view.m_PaymentImageIcon.m_Image = &ShopImage(root, "HasItemIcon", {-300, -160}, {48, 48});
   view.m_HasItem = &ShopText(root, "HasItem", {-60, -160}, {360, 44});
   view.m_HasItemNum = &ShopText(root, "HasItemNum", {260, -160}, {240, 44});
-  ShopButton(root, "GoShopButton", {-140, -360}, view, &V::OnPressGoShop);
-  ShopButton(root, "CloseButton", {140, -360}, view, &V::OnPressClose);
+  layouts::StyleLabelledButton(ShopButton(root, "GoShopButton", {-140, -360}, view, &V::OnPressGoShop),
+                               "OneTimeShop_InformationGoShop");
+  layouts::StyleLabelledButton(ShopButton(root, "CloseButton", {140, -360}, view, &V::OnPressClose), "Common_Close");
 }
 
 }  // namespace

@@ -82,7 +82,9 @@ void LoadOneTimeBanner(IManagedResourceUser& user, IBehaviour* owner,
   if (!anchor || !shop) return;
   if (!*handle) *handle = std::make_unique<ManagedPrefab<eng::SceneObject>>(owner, false, anchor);
   (*handle)->Release();
-  (*handle)->LoadAsync(user, shop->asset_path ? *shop->asset_path : std::string(), nullptr);
+  // An offer without a banner asset shows none rather than asking for a nameless one.
+  if (!shop->asset_path || shop->asset_path->empty()) return;
+  (*handle)->LoadAsync(user, *shop->asset_path, nullptr);
 }
 
 void ShopOneTimeProductScrollViewItem::Setup(const ShopOneTimeProductScrollCellData& cell) {

@@ -7,6 +7,7 @@
 
 #include "features/deck/decks/DeckContentsPresenter.h"
 #include "features/deck/editor/DeckEditFlowWorld.h"
+#include "features/tutorial/SubTutorialPresenter.h"
 
 namespace {
 
@@ -95,6 +96,36 @@ TEST(DeckEditFlow, ADropAndAMenuPressInOneFrameRunOneAfterTheOtherInPriorityOrde
   contents->Close(nullptr, false);
   ASSERT_TRUE(w.Run([&] { return editor.selectDeckDetailViewModel->cardNum == 7 && w.InState(EditState::WaitSelect); }));
   EXPECT_EQ(editor.selectCellData()->card->GetId(), kZuzada + 5);
+}
+
+// The editor's help page (DeckEdit): on the first visit it comes before anything else and its close reports it
+// read; afterwards only the help button opens it, and its close sends nothing.
+TEST(DeckEditFlow, TheHelpPageOpensUnreadFirstAndLaterFromItsButton) {
+  FlowWorld w;
+  auto players = Vantor::PlayerDataManager::PlayerDataSet();
+  players->t_sub_tutorial_list->clear();
+  players->Setup();
+  DeckEditPresenter& editor = w.Open(Mode::EDIT, FlowWorld::Deck(kZ, Cards(kZuzada, 2), kOwnDeck));
+  auto* help = w.UntilFront<Vantor::SubTutorialPresenter>();
+  ASSERT_TRUE(help);
+  EXPECT_EQ(help->subTutorialType, Vantor::SubTutorialType::DeckEdit);
+  EXPECT_TRUE(editor.selectState()->IsState(static_cast<int>(EditState::SubTutorial)));
+  help->view()->OnPressClose();
+  ASSERT_TRUE(w.UntilWaiting());
+  EXPECT_EQ(w.Calls("sub_tutorial/read"), 1);
+  EXPECT_EQ(w.LastParams("sub_tutorial/read")["m_sub_tutorial_id"], 6);
+  EXPECT_TRUE(Vantor::PlayerDataManager::PlayerDataSet()->IsReadSubTutorial(6));
+
+  editor.view()->OnPressSubTutorial();
+  help = w.UntilFront<Vantor::SubTutorialPresenter>();
+  ASSERT_TRUE(help);
+  EXPECT_EQ(help->subTutorialType, Vantor::SubTutorialType::DeckEdit);
+  help->view()->OnPressClose();
+  ASSERT_TRUE(w.UntilWaiting());
+  EXPECT_FALSE(editor.flag.HasFlag(DeckEditPresenter::Flag::OnPressSubTutorial));
+  w.host.Frames(5);
+  EXPECT_EQ(w.Calls("sub_tutorial/read"), 1);
+  EXPECT_FALSE(w.Front<Vantor::SubTutorialPresenter>());
 }
 
 TEST(DeckEditFlow, TheSameFactionsChosenAgainLeaveTheDeckButReturnToPageOne) {

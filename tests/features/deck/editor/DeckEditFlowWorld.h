@@ -124,6 +124,12 @@ struct FlowWorld : PeerTests::CollectionPeerWorld<CardListTests::ListWorld> {
       row->num = 2;
       set->t_deck_card_list.emplace();
       set->t_deck_card_list->push_back(row);
+      // The editor's help page read, so that the editor opens on its own screens.
+      auto help = std::make_shared<PlayerData::TSubTutorial>();
+      help->id = 1;
+      help->m_sub_tutorial_id = 6;
+      set->t_sub_tutorial_list.emplace();
+      set->t_sub_tutorial_list->push_back(help);
       set->Setup();
       PlayerDataManager::SetPlayerDataSet(set);
       w.texts->texts.insert({{"Influence_ZuzAda", "Zuzada"},

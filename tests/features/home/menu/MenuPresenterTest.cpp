@@ -13,6 +13,8 @@
 #include "features/home/menu/MenuWorld.h"
 #include "features/sdk/web/WebViewPresenter.h"
 #include "features/sdk/web/WebViewUtility.h"
+#include "features/tutorial/BattleTutorialOverlays.h"
+#include "features/tutorial/GuidePresenter.h"
 #include "net/HeartBeat.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Controls.h"
@@ -300,6 +302,26 @@ TEST(MenuSequence, ReadyOnceTheMenuIsSetUpUnlessComingBackFromAGuideTutorialBatt
     EXPECT_TRUE(sequence->HasSequenceFlag(Vantor::SequenceFlag::Ready));
     EXPECT_TRUE(w.vm->cache->ContainsKey(Vantor::CacheKey::Menu));
   }
+}
+
+// Back from a tutorial battle chosen in the guide: the menu opens the real guide by itself, the guide its
+// tutorial-battle list, and the list's report that it is open again reaches the menu sequence through the guide
+// and the menu, which ends the sequence's change.
+TEST(MenuSequence, TheGuidesTutorialBattleListOpenAgainReachesTheSequenceThroughTheGuideAndTheMenu) {
+  MenuWorld w;
+  Vantor::RegisterGuideScreens();
+  Vantor::RegisterBattleTutorialScreens();
+  w.ui->factoryTypes = {UIType::Menu, UIType::Menu_Guide, UIType::Menu_Guide_TutorialBattle};
+  w.CacheGuideTutorialBattle(true);
+  auto sequence = Vantor::MakeNode<Vantor::MenuSequence>(*w.manager, w.manager->refTransform());
+  sequence->sequenceType = SequenceType::Menu;
+  sequence->AddSequenceFlag(Vantor::SequenceFlag::Ready | Vantor::SequenceFlag::EnableAbort);
+  sequence->OnCreate();
+  w.manager->SetCurrentSequence(sequence);
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.ui->Last(UIType::Menu_Guide_TutorialBattle) != nullptr; }, 120));
+  EXPECT_NE(w.ui->Last<Vantor::GuidePresenter>(UIType::Menu_Guide), nullptr);
+  ASSERT_TRUE(w.host.RunUntil([&] { return sequence->HasSequenceFlag(Vantor::SequenceFlag::Ready); }, 120));
+  EXPECT_FALSE(w.vm->cache->ContainsKey(Vantor::CacheKey::Menu));  // the guide took the hint
 }
 
 }  // namespace

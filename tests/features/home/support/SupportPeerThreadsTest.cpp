@@ -464,4 +464,29 @@ TEST(SubTutorialRead, SendsThePageItWasGivenAndAFailureLeavesTheMarkUnset) {
   EXPECT_FALSE(set->IsReadSubTutorial(7));
 }
 
+// A report that fails shows the common error dialog and fails after it, so its help page closes where the player
+// is; the sequence's own handling (its dialog, then the title) is not reached.
+TEST(SubTutorialRead, AnUnhandledOrTimedOutFailureShowsTheCommonDialogAndEndsWithoutLeavingTheSequence) {
+  for (const char* status : {"-1", "98002"}) {  // ERROR_UNHANDLE, ERROR_TIMEOUT
+    SCOPED_TRACE(status);
+    ReviewWorld w;
+    api_peer::Injection failure;
+    failure.status = status;
+    w.api.InjectFor("sub_tutorial/read", failure);
+    auto state = Vantor::MakeNode<Vantor::SubTutorialReadState>(*w.sequence, 6);
+    Vantor::NodeRef<Vantor::SubTutorialReadState> node(state.get());
+    ASSERT_TRUE(w.RunReal([&] { return w.ui->Count(UIType::SystemDialog) == 1; }));
+    auto* dialog = w.Live<Vantor::SystemDialogPresenter>(UIType::SystemDialog);
+    ASSERT_TRUE(dialog && dialog->model);
+    EXPECT_EQ(dialog->model->messageLabel, "通信失敗");
+    EXPECT_FALSE(node->IsFailed());  // not before the dialog's button
+    ASSERT_TRUE(w.AnswerDialog(Answer::Select01));
+    ASSERT_TRUE(w.SupportWorld::UntilEnded(*node));
+    EXPECT_TRUE(node && node->IsFailed());
+    EXPECT_FALSE(w.Change());
+    EXPECT_EQ(w.ui->Count(UIType::SystemDialog), 1);
+    EXPECT_FALSE(Vantor::PlayerDataManager::GetPlayerDataSet()->IsReadSubTutorial(6));
+  }
+}
+
 }  // namespace support_test

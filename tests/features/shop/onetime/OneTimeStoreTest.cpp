@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "features/shop/deckbuild/DeckBuildWorld.h"
 #include "features/shop/onetime/OneTimeModel.h"
 #include "features/shop/onetime/ShopOneTimeInformation.h"
+#include "platform/testing/LogCapture.h"
 #include "features/shop/onetime/ShopOneTimeStore.h"
 #include "ui/presenter/UIAnswer.h"
 
@@ -238,6 +240,26 @@ TEST(ShopOneTimeInformation, WithoutAPlayerRowItShowsNoTimeLeftAndStillSells) {
   ASSERT_TRUE(w.Change());
   EXPECT_EQ(w.Change()->nextSequenceType, Vantor::SequenceType::OneTimeShop);
   EXPECT_FALSE(w.Change()->force);
+}
+
+// An offer whose master row names no banner shows its line without one and asks the asset layer for nothing.
+TEST(ShopOneTimeInformation, AnOfferWithoutABannerAssetShowsNoBannerAndNoError) {
+  for (std::optional<std::string> path : {std::optional<std::string>(), std::optional<std::string>("")}) {
+    StoreWorld w;
+    eng::testing::LogCapture log;
+    auto offer = Offer(1, 0);
+    offer->asset_path = path;
+    w.offers = {offer};
+    w.offerPrices = {OfferPrice(10, 1, kStarterTicket, 2)};
+    w.ApplyAll();
+    auto& info = w.Make<Vantor::ShopOneTimeInformationPresenter>(UIType::Shop_OneTimeInformation);
+    info.Setup(1);
+    ASSERT_TRUE(w.host.RunUntil([&] { return info.view() != nullptr; }));
+    ASSERT_TRUE(w.IdleIn(info));
+    w.host.Frames(5);
+    EXPECT_EQ(info.view()->m_Item->m_BannerAnchor->childCount(), 0);
+    EXPECT_EQ(log.Count("", eng::LogType::Error), 0u);
+  }
 }
 
 TEST(ShopOneTimeInformation, ShortOfTheItemUsesTheCardShopTextsAndAnUnknownOfferCloses) {
