@@ -123,6 +123,9 @@ void AssetBundleManager::DropErrors(bool deleteFiles) {
     const AssetBundleBindData* entry = m_Binder.Get(name);
     if (!entry || entry->from != AssetBundleFrom::Remote) continue;
     std::filesystem::path file = FileOf(AssetBundleFrom::Remote, entry->data.tiny);
+    // Unbound, the next asset step finds it missing and fetches it again; bound, it would stand for a file
+    // that is gone until the asset list changes.
+    m_Binder.dataBase.erase(name);
     if (file.empty()) continue;
     if (std::filesystem::is_regular_file(file, ec)) std::filesystem::remove(file, ec);
   }

@@ -44,7 +44,8 @@ class AssetBundleManager : public NUIBehaviour {
   virtual bool HasError() const;
   // True for the bundle of a battle direction script ("battle/skill/...", "battle/summon/...").
   static bool IsScriptBundle(const std::string& name);
-  // Forgets the failed bundles and deletes their downloaded files, then clears the error list.
+  // Forgets the failed bundles, unbinds the downloaded ones and deletes their files (the next asset step
+  // fetches them again), then clears the error list.
   virtual void DeleteErrorAssets() { DropErrors(true); }
   void ResetError() { DropErrors(false); }
   // Deletes the downloaded root folder with everything in it.

@@ -275,6 +275,9 @@ TEST(AssetBundleManagerTest, DeleteErrorAssetsDeletesOnlyDownloadedFiles) {
   EXPECT_TRUE(std::filesystem::exists(w.FileOf(AssetBundleFrom::Local, local.tiny)));
   EXPECT_TRUE(std::filesystem::exists(w.Dir(AssetBundleFrom::Remote).parent_path() / "x"));
   EXPECT_TRUE(w.manager->cache().cache().empty());
+  // The downloaded one is unbound, so the next asset step fetches it again; the shipped one stays bound.
+  EXPECT_FALSE(w.manager->binder().Contains("ui/remote"));
+  EXPECT_TRUE(w.manager->binder().Contains("ui/local"));
 }
 
 TEST(AssetBundleManagerTest, DeleteErrorAssetsWithoutTheDownloadedRootChangesNothing) {

@@ -6,10 +6,14 @@
 #include "core/VMFixture.h"
 #include "core/sequence/SequenceBase.h"
 #include "core/sequence/SequenceManager.h"
+#include "platform/testing/LogCapture.h"
 
 namespace {
 
+constexpr const char* kFailureRoad = "SequenceBase: an asset bundle could not be loaded";
+
 TEST(AssetErrorSequenceTest, ABundleErrorSendsTheCurrentSequenceToTitle) {
+  eng::testing::LogCapture log;
   vm_test::VMHarness h;
   ASSERT_TRUE(h.RunSetup(200));
   h.vm->Begin();
@@ -28,6 +32,34 @@ TEST(AssetErrorSequenceTest, ABundleErrorSendsTheCurrentSequenceToTitle) {
   }, 600));
   EXPECT_FALSE(bundles.HasError());
   EXPECT_FALSE(bundles.cache().Contains("ui/missing"));
+  // Once the failure road has run, the bundle is no longer bound: the next asset step fetches it again.
+  ASSERT_TRUE(h.host.RunUntil([&] { return log.Contains(kFailureRoad) && !bundles.HasError(); }, 600));
+  EXPECT_FALSE(bundles.binder().Contains("ui/missing"));
+}
+
+// A sequence still loading under the change's cover (not ready) when a bundle fails: it turns ready, so the
+// cover lifts for the toast and the change to the title is carried out instead of waiting for it for ever.
+TEST(AssetErrorSequenceTest, ASequenceNotReadyYetTurnsReadySoTheCoverLifts) {
+  eng::testing::LogCapture log;
+  vm_test::VMHarness h;
+  ASSERT_TRUE(h.RunSetup(200));
+  h.vm->Begin();
+  // The title, once the start has handed over to it.
+  ASSERT_TRUE(h.host.RunUntil([&] {
+    const Vantor::SequenceBase* now = h.vm->sequence->currentSequence().get();
+    return now && now->sequenceType == Vantor::SequenceType::Title;
+  }, 600));
+  h.host.Frames(10);
+  Vantor::SequenceBase* current = h.vm->sequence->currentSequence().get();
+  ASSERT_EQ(current->sequenceType, Vantor::SequenceType::Title);
+  current->DelSequenceFlag(Vantor::SequenceFlag::Ready);
+  Vantor::AssetBundleManager& bundles = *h.vm->assetBundles;
+  std::filesystem::create_directories(bundles.assetBundleDirs().at(0));
+  bundles.binder().Bind({{"ui/missing", "missing_file", 1, 1, 1, {}}}, false);
+  ASSERT_NE(bundles.LoadAsync("ui/missing"), nullptr);
+  ASSERT_TRUE(h.host.RunUntil([&] { return log.Contains(kFailureRoad); }, 600));
+  ASSERT_EQ(h.vm->sequence->currentSequence().get(), current);
+  EXPECT_TRUE(current->HasSequenceFlag(Vantor::SequenceFlag::Ready));
 }
 
 }  // namespace

@@ -197,7 +197,10 @@ AssetServed DownloadPeer::ServeAssets(const AssetSet& set, const std::string& ta
   return AssetsOf(tag, lists.bundleList, set.buildId);
 }
 
-AssetServed DownloadPeer::ServeAssetFolder(const std::filesystem::path& root, const std::string& tag) {
+namespace {
+
+// Every regular file under `root` by its relative path.
+std::map<std::string, std::string> FilesUnder(const std::filesystem::path& root) {
   namespace fs = std::filesystem;
   std::map<std::string, std::string> files;
   std::error_code ec;
@@ -210,33 +213,79 @@ AssetServed DownloadPeer::ServeAssetFolder(const std::filesystem::path& root, co
     files[fs::relative(it->path(), root).generic_string()] = bytes.str();
   }
   if (ec) throw std::runtime_error("the download peer cannot read " + root.string() + ": " + ec.message());
+  return files;
+}
+
+// A gzip list's JSON; discarded (null) when it does not parse or inflates past the bound the client puts on an
+// asset list (64 MiB).
+nlohmann::json ParseList(std::string gzip) {
+  constexpr size_t kListMaxBytes = size_t{64} << 20;
+  std::string json;
+  z_stream zs{};
+  if (inflateInit2(&zs, 15 + 16) == Z_OK) {
+    zs.next_in = reinterpret_cast<Bytef*>(gzip.data());
+    zs.avail_in = static_cast<uInt>(gzip.size());
+    char buffer[4096];
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+      zs.next_out = reinterpret_cast<Bytef*>(buffer);
+      zs.avail_out = sizeof buffer;
+      rc = inflate(&zs, Z_NO_FLUSH);
+      if (json.size() + (sizeof buffer - zs.avail_out) > kListMaxBytes) {
+        json.clear();
+        break;
+      }
+      json.append(buffer, sizeof buffer - zs.avail_out);
+    }
+    inflateEnd(&zs);
+  }
+  return nlohmann::json::parse(json, nullptr, false);
+}
+
+}  // namespace
+
+AssetSet DownloadPeer::ReadAssetFolder(const std::filesystem::path& root) {
+  const std::map<std::string, std::string> files = FilesUnder(root);
+  const auto listOf = [&](const char* name) {
+    auto it = files.find(name);
+    nlohmann::json list = it == files.end() ? nlohmann::json() : ParseList(it->second);
+    if (!list.is_object() || !list.contains("bundles") || !list["bundles"].is_array())
+      throw std::runtime_error(root.string() + ": " + name + " is missing or does not read");
+    return list;
+  };
+  const nlohmann::json bundles = listOf(asset_lists::kBundleListName);
+  const nlohmann::json dependencies = listOf(asset_lists::kDependencyListName);
+  std::map<std::string, std::optional<int32_t>> chunks;
+  for (const nlohmann::json& b : bundles["bundles"])
+    if (b.is_object() && b.contains("c")) chunks[b.value("n", "")] = b.value("c", 0);
+  AssetSet set;
+  set.buildId = bundles.value("buildId", 1u);
+  for (const nlohmann::json& d : dependencies["bundles"]) {
+    if (!d.is_object()) continue;
+    AssetBundleFile file;
+    file.name = d.value("a", "");
+    file.file = d.value("t", "");
+    auto bytes = files.find(file.file);
+    if (bytes == files.end()) throw std::runtime_error(root.string() + " lists " + file.file + " but does not hold it");
+    file.bytes = bytes->second;
+    file.buildId = d.value("i", 1u);
+    if (auto chunk = chunks.find(file.name); chunk != chunks.end()) file.chunk = chunk->second;
+    file.deps = d.value("d", std::vector<std::string>{});
+    file.contentCrc = d.value("c", 0u);
+    set.bundles.push_back(std::move(file));
+  }
+  return set;
+}
+
+AssetServed DownloadPeer::ServeAssetFolder(const std::filesystem::path& root, const std::string& tag) {
+  std::map<std::string, std::string> files = FilesUnder(root);
   auto list = files.find(asset_lists::kBundleListName);
   if (list == files.end()) throw std::runtime_error(root.string() + " has no " + asset_lists::kBundleListName);
   // The build id is only shown in the version; a list that does not parse, or inflates past the bound the
   // client puts on an asset list (64 MiB), still serves.
-  constexpr size_t kListMaxBytes = size_t{64} << 20;
   uint32_t buildId = 0;
   try {
-    std::string json;
-    z_stream zs{};
-    if (inflateInit2(&zs, 15 + 16) == Z_OK) {
-      zs.next_in = reinterpret_cast<Bytef*>(list->second.data());
-      zs.avail_in = static_cast<uInt>(list->second.size());
-      char buffer[4096];
-      int rc = Z_OK;
-      while (rc == Z_OK) {
-        zs.next_out = reinterpret_cast<Bytef*>(buffer);
-        zs.avail_out = sizeof buffer;
-        rc = inflate(&zs, Z_NO_FLUSH);
-        if (json.size() + (sizeof buffer - zs.avail_out) > kListMaxBytes) {
-          json.clear();
-          break;
-        }
-        json.append(buffer, sizeof buffer - zs.avail_out);
-      }
-      inflateEnd(&zs);
-    }
-    const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+    const nlohmann::json parsed = ParseList(list->second);
     if (parsed.is_object()) buildId = parsed.value("buildId", 0u);
   } catch (const std::exception&) {
   }

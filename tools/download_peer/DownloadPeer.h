@@ -126,6 +126,10 @@ class DownloadPeer {
   // Serves every regular file under `root` as /assets/{tag}/{relative path}; the lists are expected
   // among them (packbundle --lists). std::runtime_error without a bundle list.
   AssetServed ServeAssetFolder(const std::filesystem::path& root, const std::string& tag = "v1");
+  // The set a packed folder holds (its two lists and the files they name), to be served changed by
+  // ServeAssets. std::runtime_error for a list that is missing or does not read, or a file it names that is not
+  // there.
+  static AssetSet ReadAssetFolder(const std::filesystem::path& root);
   // `path` is relative to the set's URL: "a00/w_eqowu" or a stored file name.
   void InjectAsset(const std::string& tag, const std::string& path, AssetFault fault);
   void ClearAssetFaults();

@@ -39,10 +39,14 @@
 // every director type played, exactly two fall-backs, one counter resumed and no direction ended by the watchdog
 // or a script error. Its faults serve the asset set whose demo skill direction raises inside Exec
 // ("direction-script-error") or stalls ("direction-stall", with the client's direction watchdog set to 3 s):
-// the run still reaches Home, with one script error or one watchdog end. "skill-bundle-damaged" starts the returning
-// player once (its download brings the demo's bundles), damages the stored skill direction bundle of skill 41 on
-// disk (one byte of its script flipped: the file no longer opens under its CRC), then runs "directions" on that data
-// folder: skill 41's direction falls back with its error line, and the battle goes on to Home.
+// the run still reaches Home, with one script error or one watchdog end. "skill-bundle-damaged" serves the
+// skill direction bundle of skill 41 damaged at its source (one byte of its script flipped before the lists were
+// made: the file downloads and binds whole but does not open under its content CRC), starts the returning player
+// once (its download brings the bundles), then runs "directions" on that data folder: skill 41's direction falls
+// back with its error line, and the battle goes on to Home. "full-disk" puts the returning player's data folder on
+// a small disk (a tmpfs in a mount namespace of the launcher's own): a first start, a start on the disk made full
+// (it must end on the save-failure dialog), a start once the space is freed (Home, no bundle fetched again).
+// "damaged-bundle" flips a byte of a stored bundle between two starts: the second fetches that one again, and only it.
 // "whole-battle" is the returning player's rank battle by the menus (footer, battle menu, rank button, the deck
 // list's 40-card deck) against a battle peer of its own (battle/rank.json) on scenarios/whole-battle.json: a unit
 // summoned, an attack, the opponent's turn, a win, the result with its rank change, back to Home, then
@@ -103,10 +107,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -274,7 +280,7 @@ constexpr const char* kRelicChosen = "SkillTarget 14 {\"ids\":null,\"uids\":null
 
 // The direction faults: the directions run on an asset set whose demo skill direction fails.
 bool IsDirectionFault(const std::string& fault) { return fault == "direction-script-error" || fault == "direction-stall"; }
-// The stored bundle the damaged-bundle fault breaks between its two starts (under the data folder's assets).
+// The bundle the skill-bundle-damaged fault serves damaged (under the set's root).
 constexpr const char* kDamagedSkillBundle = "b/direction_skill_41.ab";
 // The seconds after which the client shows a stalled direction's results without it (the stall's fault).
 constexpr double kDirectionStallWatchdog = 3;
@@ -442,6 +448,79 @@ void MountReadOnly(const fs::path& data) {
   if (mount(data.c_str(), data.c_str(), nullptr, MS_BIND, nullptr) != 0) return;
   mount(nullptr, data.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr);
 }
+
+// The full-disk fault's small disk: a tmpfs of its own in a mount namespace of the launcher's own (entered before
+// any thread starts; without the superuser, in a user namespace of its own too), so that nothing it mounts is
+// seen outside it or outlives it. Empty when that worked, else why not.
+std::string EnterOwnMountNamespace() {
+  const uid_t uid = geteuid();
+  const gid_t gid = getegid();
+  if (uid == 0) {
+    if (unshare(CLONE_NEWNS) != 0) return std::string("unshare: ") + std::strerror(errno);
+  } else {
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return std::string("unshare (user namespace): ") + std::strerror(errno);
+    const auto put = [](const char* file, const std::string& text) {
+      const int fd = open(file, O_WRONLY | O_CLOEXEC);
+      const bool ok = fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+      if (fd >= 0) close(fd);
+      return ok;
+    };
+    if (!put("/proc/self/setgroups", "deny") || !put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+        !put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+      return "cannot map the user into its namespace";
+  }
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return std::string("mount: ") + std::strerror(errno);
+  return {};
+}
+
+// The small disk mounted at `at` while it lives; at its end what its data folder holds is copied beside it (the
+// run folder's "data"), and the disk is unmounted.
+class SmallDisk {
+ public:
+  static constexpr const char* kSize = "1m";
+  SmallDisk(fs::path at, fs::path keep) : at_(std::move(at)), keep_(std::move(keep)) {
+    fs::create_directories(at_);
+    const std::string options = std::string("size=") + kSize + ",mode=0700";
+    if (mount("tmpfs", at_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0)
+      throw std::runtime_error("full-disk: cannot mount a small disk at " + at_.string() + ": " + std::strerror(errno));
+  }
+  ~SmallDisk() {
+    std::error_code ec;
+    if (fs::exists(at_ / "data", ec))
+      fs::copy(at_ / "data", keep_, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+    umount2(at_.c_str(), MNT_DETACH);
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  fs::path data() const { return at_ / "data"; }
+  // Fills what is left of the disk with a file of its own; the bytes it took.
+  size_t Fill() const {
+    const int fd = open((at_ / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) throw std::runtime_error("full-disk: cannot make the filler file");
+    static const char zeros[4096] = {};
+    size_t total = 0;
+    for (;;) {
+      const ssize_t n = write(fd, zeros, sizeof zeros);
+      if (n <= 0) break;
+      total += static_cast<size_t>(n);
+    }
+    // What is less than a block goes too.
+    for (;;) {
+      const ssize_t n = write(fd, zeros, 1);
+      if (n <= 0) break;
+      total += 1;
+    }
+    close(fd);
+    return total;
+  }
+  void Free() const {
+    std::error_code ec;
+    fs::remove(at_ / "filler", ec);
+  }
+
+ private:
+  fs::path at_, keep_;
+};
 
 // The first line of `log` that contains `text`, without its "[Type] " prefix; empty when none does.
 std::string LineWith(const fs::path& log, const std::string& text) {
@@ -877,7 +956,8 @@ constexpr FaultInfo kFaults[] = {
     {"battle-endpoint", true},    {"battle-disconnect", true},   {"battle-mute", true},
     {"spin-out-of-term", false},  {"drop-occupied", true},       {"card-choice-null-cost", false},
     {"step99-fails", false},      {"direction-script-error", false}, {"direction-stall", false},
-    {"skill-bundle-damaged", false}, {"rank-locked", true}};
+    {"skill-bundle-damaged", false}, {"rank-locked", true},     {"full-disk", false},
+    {"damaged-bundle", false}};
 
 const FaultInfo* FaultOf(const std::string& name) {
   for (const FaultInfo& f : kFaults)
@@ -1103,12 +1183,20 @@ int main(int argc, char** argv) {
   if (battleFault) o.runs = {"battle"};
   const bool directionFault = IsDirectionFault(o.fault);
   if (directionFault) o.runs = {"directions"};
-  // The damage is made on disk between two starts: the download's own check passes the first start's copy.
+  // The damage is made at the source: a file damaged on disk would be found at the next start's bind and fetched again.
   const bool skillBundleDamaged = o.fault == "skill-bundle-damaged";
   if (skillBundleDamaged) o.runs = {"returning", "directions"};
+  // The data folder on a small disk: a first start with space, a start on the disk made full, a start once the
+  // space is freed again.
+  const bool fullDisk = o.fault == "full-disk";
+  if (fullDisk) o.runs = {"returning", "again", "again"};
+  // One stored bundle damaged on disk between two starts.
+  const bool damagedBundle = o.fault == "damaged-bundle";
+  if (damagedBundle) o.runs = {"returning", "again"};
   const auto runName = [&](const std::string& run, size_t index) {
     if (o.fault.empty() || (readOnlyData && run == "returning")) return run;
-    if (killStore || killDownload || skillBundleDamaged) return "fault-" + o.fault + "-" + std::to_string(index + 1) + "-" + run;
+    if (killStore || killDownload || skillBundleDamaged || fullDisk || damagedBundle)
+      return "fault-" + o.fault + "-" + std::to_string(index + 1) + "-" + run;
     return "fault-" + o.fault;
   };
   if (o.window) {
@@ -1140,6 +1228,20 @@ int main(int argc, char** argv) {
       }
     }
   } listOnExit{o.out, runNames};
+  // Entered before the peers start their threads.
+  std::optional<SmallDisk> smallDisk;
+  if (fullDisk) {
+    if (const std::string why = EnterOwnMountNamespace(); !why.empty()) {
+      std::cerr << "launcher: full-disk needs a mount namespace of its own for its small disk: " << why << "\n";
+      return 1;
+    }
+    try {
+      smallDisk.emplace(o.out / runNames.front() / "disk", o.out / runNames.front() / "data");
+    } catch (const std::exception& e) {
+      std::cerr << "launcher: " << e.what() << "\n";
+      return 1;
+    }
+  }
 
   std::vector<RunResult> results;
   try {
@@ -1171,7 +1273,22 @@ int main(int argc, char** argv) {
     if (storyScriptError) assetFolder = assetFolder.parent_path() / (assetFolder.filename().string() + "-script-error");
     // A direction fault's set: the same bundles, the demo skill's direction script replaced.
     if (directionFault) assetFolder = assetFolder.parent_path() / (assetFolder.filename().string() + "-" + o.fault);
-    const download_peer::AssetServed assets = download.ServeAssetFolder(assetFolder, "demo");
+    // The skill bundle damaged at its source: one byte of its script flipped before the lists were made, so its
+    // file downloads and binds whole, and only its open check (the content CRC of the undamaged bundle) fails.
+    const auto servedDamaged = [&] {
+      download_peer::AssetSet set = download_peer::DownloadPeer::ReadAssetFolder(assetFolder);
+      bool found = false;
+      for (download_peer::AssetBundleFile& b : set.bundles)
+        if (b.file == kDamagedSkillBundle && b.bytes.size() > 12) {
+          b.bytes.back() = static_cast<char>(b.bytes.back() ^ 0x5A);
+          found = true;
+        }
+      if (!found) throw std::runtime_error(assetFolder.string() + " holds no " + kDamagedSkillBundle + " to damage");
+      std::cout << "launcher: serves " << kDamagedSkillBundle << " damaged at its source (its last byte flipped)\n";
+      return download.ServeAssets(set, "demo");
+    };
+    const download_peer::AssetServed assets =
+        skillBundleDamaged ? servedDamaged() : download.ServeAssetFolder(assetFolder, "demo");
     api.SetResult("master/ab", {{"version", assets.version}, {"hash", assets.hash}, {"url", assets.url}});
 
     api_peer::TitleLoginState state = api.titleLoginState();
@@ -1224,7 +1341,8 @@ int main(int argc, char** argv) {
     const double battleFaultBudget = o.fault == "battle-endpoint" ? 25.0 : o.fault == "battle-mute" ? 90.0 : 120.0;
     const double budget =
         o.fault.empty() || readOnlyData || killStore || killDownload || deckNgWord || storyStart || storyScriptError ||
-                giftReceive || spinOutOfTerm || step99Fails || directionFault || skillBundleDamaged
+                giftReceive || spinOutOfTerm || step99Fails || directionFault || skillBundleDamaged || fullDisk ||
+                damagedBundle
             ? o.budget
         : rankLocked ? kRankLockedBudget
         : battleFault ? battleFaultBudget
@@ -1238,6 +1356,9 @@ int main(int argc, char** argv) {
       if (it->is_regular_file() && rel.rfind("a00/", 0) != 0) bundleFiles[rel] = ReadText(it->path());
     }
     const std::string slowFile = bundleFiles.empty() ? std::string() : bundleFiles.begin()->first;
+    // The damaged-bundle fault's file: the last of them.
+    const std::string damagedFile = bundleFiles.empty() ? std::string() : bundleFiles.rbegin()->first;
+    if (damagedBundle && damagedFile.empty()) throw std::runtime_error(o.assets.string() + " holds no bundle file to damage");
     constexpr int kSlowMs = 30000;  // lands after 22.5 s; the cut comes at 15 s at the latest
     if (killDownload) {
       if (slowFile.empty()) throw std::runtime_error(o.assets.string() + " holds no bundle file to cut a download of");
@@ -1273,22 +1394,31 @@ int main(int argc, char** argv) {
       const RunPlan plan = *PlanOf(run);
       const std::string& player = plan.player;
       fs::path data = again && dataOf.count("returning") ? dataOf["returning"] : dir / "data";
-      const bool deckRoad = plan.goal == "deck-road";
-      if (skillBundleDamaged && run == "directions") {
-        if (!dataOf.count("returning")) throw std::runtime_error("skill-bundle-damaged: no first start before the battle");
-        data = dataOf["returning"];
-        // One byte of the stored bundle's script flipped in place: its name, size and place stay, its CRC does not.
-        const fs::path stored = data / "assets" / kDamagedSkillBundle;
+      if (fullDisk && index == 0) data = smallDisk->data();
+      if (fullDisk && index == 1)
+        std::cout << "launcher: the data folder's disk is made full (" << smallDisk->Fill() << " bytes of filler)\n";
+      if (fullDisk && index == 2) {
+        smallDisk->Free();
+        std::cout << "launcher: the data folder's disk has space again\n";
+      }
+      if (damagedBundle && index == 1 && !bundleFiles.empty()) {
+        // One byte of a stored bundle flipped in place: its name, size and place stay, its CRC does not.
+        const fs::path stored = data / "assets" / damagedFile;
         std::string bytes = ReadText(stored);
-        if (bytes.size() <= 12) {
-          result.note = "the first start left no " + std::string(kDamagedSkillBundle) + " to damage";
+        if (bytes.empty()) {
+          result.note = "the first start left no " + damagedFile + " to damage";
           ended(result);
           results.push_back(std::move(result));
           continue;
         }
         bytes.back() = static_cast<char>(bytes.back() ^ 0x5A);
         WriteText(stored, bytes);
-        std::cout << "launcher: damaged the stored " << kDamagedSkillBundle << " (its last byte flipped)\n";
+        std::cout << "launcher: damaged the stored " << damagedFile << " (its last byte flipped)\n";
+      }
+      const bool deckRoad = plan.goal == "deck-road";
+      if (skillBundleDamaged && run == "directions") {
+        if (!dataOf.count("returning")) throw std::runtime_error("skill-bundle-damaged: no first start before the battle");
+        data = dataOf["returning"];
       }
       if (run == "deck-road-again" && dataOf.count("deck-road")) data = dataOf["deck-road"];
       const bool socialRoad = plan.goal == "social";
@@ -1537,6 +1667,30 @@ int main(int argc, char** argv) {
                         std::to_string(result.exitCode) + ")";
         }
       }
+      // The start on the full disk fails with its dialog, and nothing it could not write stands for its data.
+      if (fullDisk && index == 1 && result.note.empty()) {
+        const std::string out = ReadText(dir / "stdout.txt");
+        if (result.exitCode == 0)
+          result.note = "the start on a full disk met its goal: nothing told the player that its data could not be saved";
+        else if (out.find("(2001)") == std::string::npos)
+          result.note = "the start on a full disk ended without the save-failure dialog (2001)";
+        else {
+          result.exitCode = 0;
+          result.summary = "failed as expected on a full disk, with the save-failure dialog:\n" + result.summary;
+        }
+      }
+      // Once the disk has space, the start reaches Home on the stored data, and no bundle was fetched twice.
+      if (fullDisk && index == 2 && result.note.empty())
+        for (const auto& [name, bytes] : bundleFiles)
+          if (const size_t asked = download.AssetRequestCount("demo", name); asked != 1)
+            result.note = name + " was asked for " + std::to_string(asked) + " times in all, though it stayed whole";
+      // The damaged bundle is fetched again at the next start, and nothing else.
+      if (damagedBundle && index == 1 && result.note.empty())
+        for (const auto& [name, bytes] : bundleFiles) {
+          const size_t asked = download.AssetRequestCount("demo", name);
+          if (name == damagedFile ? asked != 2 : asked != 1)
+            result.note = "after the damage " + name + " was asked for " + std::to_string(asked) + " times in all";
+        }
       // The start after the kill fetches what was missing and nothing it already had.
       if (killDownload && index == 1 && result.note.empty()) {
         for (const auto& [name, bytes] : bundleFiles) {

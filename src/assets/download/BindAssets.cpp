@@ -1,13 +1,17 @@
 #include "assets/download/BindAssets.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "assets/download/AssetRelativeName.h"
+#include "assets/download/DownloadFileData.h"
 #include "core/korvet/CoroutineObject.h"
 #include "core/korvet/Debug.h"
 #include "data/player/PlayerPrefsController.h"
+#include "platform/engine/assets/Resources.h"
 
 namespace Vantor {
 
@@ -118,13 +122,31 @@ void BindRemoteAssets::OnUpdateState() {
         }
         const std::string root = repository->dataPath();
         assetBundles.clear();
+        std::vector<std::string> damaged;
         for (AssetBundleData& data : AssetBundleDataUtility::Generate(*list)) {
           auto saved = assetFiles.find(data.name);
           if (saved == assetFiles.end() || saved->second.crc != data.download_crc) continue;
           std::optional<std::string> file = AssetRelativeName::Resolve(root, data.tiny);
           std::error_code ec;
           if (!file || !std::filesystem::exists(*file, ec)) continue;
+          // A file changed on disk since it landed would fail its open on every start: it is not bound, and
+          // the asset step fetches it again.
+          if (!DownloadFileData::IsWhole(*file, data.download_crc)) {
+            Debug::LogWarning("BindRemoteAssets: " + eng::Printable(data.name) +
+                              " is damaged on disk (its CRC-32 differs): not bound, fetched again");
+            std::filesystem::remove(*file, ec);
+            damaged.push_back(data.name);
+            continue;
+          }
           assetBundles.push_back(std::move(data));
+        }
+        if (!damaged.empty()) {
+          // The saved progress no longer vouches for them.
+          nsAssetFileDataCollection kept;
+          for (const auto& [name, entry] : assetFiles)
+            if (std::find(damaged.begin(), damaged.end(), name) == damaged.end()) kept.bundles.push_back(entry);
+          repository->SaveAssetFileDataCollection(kept);
+          for (const std::string& name : damaged) assetFiles.erase(name);
         }
         state().SetState(S(State::Complete), true);
       }

@@ -1,6 +1,7 @@
 #pragma once
 // The two sub-states that bind a stored dependency list into a binder: the shipped bundles as Local, the
-// downloaded ones (those the saved progress vouches for and whose file is there) as Remote.
+// downloaded ones (those the saved progress vouches for and whose file is there and whole) as Remote; a
+// damaged file is deleted and left out of the progress, so the asset step fetches it again.
 
 #include <cstdint>
 #include <map>

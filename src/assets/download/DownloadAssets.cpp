@@ -224,6 +224,10 @@ void DownloadAssets::AppendDownloadedData() {
   if (!downloader) return;
   for (const BatchAsset& unit : downloader->successes())
     if (unit.assetFileData) PutDownloaded(*unit.assetFileData);
+  SaveDownloaded();
+}
+
+void DownloadAssets::SaveDownloaded() {
   nsAssetFileDataCollection collection;
   collection.bundles = downloaded;
   repository->SaveAssetFileDataCollection(collection);
@@ -420,6 +424,13 @@ void DownloadAssets::UpdateFetchAssetList(bool enter) {
   if (enter) {
     Debug::Log("アセットリストの取得");
     fetchAssetListFile = MakeNode<InstallerFetchAssetBundleFileList>(*this, uri, repository);
+  }
+  // Files found whole on disk without a progress entry (a lost store, a kill before the save) are fetched
+  // no more: the progress vouches for them from now on.
+  if (InstallerFetchAssetBundleFileList* fetch = fetchAssetListFile.get(); fetch && fetch->IsSucceed() && !fetch->whole.empty()) {
+    for (const nsAssetFileData& entry : fetch->whole) PutDownloaded(entry);
+    SaveDownloaded();
+    Debug::NsLogFormat("Download progress saved: {0} files ({1} found whole on disk)", downloaded.size(), fetch->whole.size());
   }
   PollFetch(fetchAssetListFile, State::FetchAssetList, downloadFiles, State::FetchAssetDependencyList);
 }

@@ -158,6 +158,8 @@ class DownloadAssets : public IDownloadAssets {
   // Listens to a screen's close; the answer is taken on the flow's next pass.
   void Listen(IUIPresenter& screen);
   void PutDownloaded(const nsAssetFileData& data);
+  // `downloaded` written as the saved download progress.
+  void SaveDownloaded();
 
   std::map<std::string, size_t> m_DownloadedIndex;
   size_t m_SavedSuccesses = 0;  // the downloader's finished files already in the saved progress

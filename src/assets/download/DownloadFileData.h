@@ -43,11 +43,15 @@ struct DownloadFileData {
   nsAssetFileData fileData;
 
   // Every entry of `current` whose file must be fetched (unbound, an update by build id, or bound as Remote
-  // with no file at dest), grouped by chunk; the others go to `downloaded` (buildId 0). An entry whose "t"
-  // is no plain relative name is neither (one error line): lists are checked before they get here.
+  // with no file at dest), grouped by chunk; the others go to `downloaded` (buildId 0). An entry that would
+  // be fetched but whose file at dest is already whole (its CRC-32 is the entry's: a download whose progress
+  // was lost with a damaged store or a kill) is not fetched: it goes to `downloaded` and to `whole`. An entry
+  // whose "t" is no plain relative name is neither (one error line): lists are checked before they get here.
   static DownloadFileMap Generate(const AssetBundleBinder& binder, const nsAssetFileDataCollection& current,
                                   const std::string& downloadUrl, const std::string& targetPath,
-                                  nsAssetFileDataCollection& downloaded);
+                                  nsAssetFileDataCollection& downloaded, std::vector<nsAssetFileData>* whole = nullptr);
+  // True when `file` is a regular file whose CRC-32 is `crc`; false when it is missing, unreadable or differs.
+  static bool IsWhole(const std::string& file, uint32_t crc);
 };
 
 inline std::vector<DownloadFileData>& DownloadFileMap::operator[](int32_t chunk) {

@@ -187,7 +187,8 @@ void InstallerFetchAssetBundleFileList::OnUpdateState() {
       if (state().IsOnEnter()) {
         static const AssetBundleBinder kEmpty;
         const AssetBundleManager* manager = vm() ? vm()->assetBundles.get() : nullptr;
-        result = DownloadFileData::Generate(manager ? manager->binder() : kEmpty, *current, uri, dest, downloaded);
+        whole.clear();
+        result = DownloadFileData::Generate(manager ? manager->binder() : kEmpty, *current, uri, dest, downloaded, &whole);
       }
       break;
     case State::Failed:

@@ -86,6 +86,8 @@ class InstallerFetchAssetBundleFileList : public InstallerFetchBase {
   DownloadFileMap result;
   // The entries that need no download.
   nsAssetFileDataCollection downloaded;
+  // Those of them that were not bound but whose file already stood whole on disk.
+  std::vector<nsAssetFileData> whole;
 
  private:
   void UpdateDownload();

@@ -187,6 +187,9 @@ void SequenceBase::UpdateMain(SubState& s) {
     AssetBundleManager* bundles = owner ? owner->assetBundles.get() : nullptr;
     if (bundles && bundles->HasError()) {
       Debug::LogError("SequenceBase: an asset bundle could not be loaded; the title follows the toast");
+      // A sequence still loading under the change's cover counts as ready: the cover lifts for the toast,
+      // and the change to the title can follow (it would wait for this sequence for ever).
+      AddSequenceFlag(SequenceFlag::Ready);
       s.SetState(static_cast<int>(State::FailedAssetsLoad), true);
       return;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "assets/download/BindAssets.h"
 #include "assets/download/LocalDownloadRepository.h"
 #include "assets/download/RemoteDownloadRepository.h"
+#include "core/korvet/ext/nsUtilityFile.h"
 #include "core/tree/UIRootBehaviour.h"
 #include "data/player/PlayerPrefsController.h"
 #include "platform/engine/core/World.h"
@@ -150,16 +152,17 @@ class BindRemoteAssetsTest : public ::testing::Test {
 };
 
 TEST_F(BindRemoteAssetsTest, BindsWhatTheProgressVouchesForAndWhoseFileIsThere) {
+  const uint32_t whole = Korvet::Crc32(assetlist_test::Bytes("bundle"));
   StoreDependencyList(assetlist_test::DependencyList({
-      {"b/ok", "f/ok", 3, 10, 1, {}},
-      {"b/crc", "f/crc", 3, 20, 2, {}},
-      {"b/nofile", "f/nofile", 3, 30, 3, {}},
-      {"b/noprogress", "f/noprogress", 3, 40, 4, {}},
-      {"b/ok2", "f/ok2", 3, 50, 5, {"b/ok"}},
+      {"b/ok", "f/ok", 3, whole, 1, {}},
+      {"b/crc", "f/crc", 3, whole, 2, {}},
+      {"b/nofile", "f/nofile", 3, whole, 3, {}},
+      {"b/noprogress", "f/noprogress", 3, whole, 4, {}},
+      {"b/ok2", "f/ok2", 3, whole, 5, {"b/ok"}},
   }));
   for (const char* tiny : {"f/ok", "f/crc", "f/noprogress", "f/ok2"}) Touch(tiny);
   PlayerPrefsController::SaveAssetBundleDownloadProgress(nsAssetFileDataCollection{
-      0, {{"b/ok", "f/ok", 3, 10}, {"b/crc", "f/crc", 3, 21}, {"b/nofile", "f/nofile", 3, 30}, {"b/ok2", "f/ok2", 3, 50}}});
+      0, {{"b/ok", "f/ok", 3, whole}, {"b/crc", "f/crc", 3, whole + 1}, {"b/nofile", "f/nofile", 3, whole}, {"b/ok2", "f/ok2", 3, whole}}});
 
   NodeRef<BindRemoteAssets> bind = Run();
   ASSERT_TRUE(bind->IsComplete());
@@ -171,6 +174,46 @@ TEST_F(BindRemoteAssetsTest, BindsWhatTheProgressVouchesForAndWhoseFileIsThere) 
   for (const auto& [name, entry] : w.binder->dataBase) EXPECT_EQ(entry.from, AssetBundleFrom::Remote) << name;
   EXPECT_TRUE(w.host.log().Contains("リモートから取得したアセットをバインドします/"));
   EXPECT_TRUE(w.host.log().Contains("Bind完了"));
+}
+
+// A downloaded file changed on disk since it landed (one byte, its length cut, emptied) is not
+// bound: its file goes and the saved progress forgets it, so the next asset step fetches it again; the
+// whole ones beside it stay bound and vouched for.
+TEST_F(BindRemoteAssetsTest, ADamagedFileIsNotBoundAndTheProgressForgetsIt) {
+  const uint32_t whole = Korvet::Crc32(assetlist_test::Bytes("bundle"));
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> damage;
+  };
+  const Case cases[] = {
+      {"one byte changed", [](const fs::path& f) { assetlist_test::WriteBytes(f, assetlist_test::Bytes("bundlf")); }},
+      {"cut short", [](const fs::path& f) { assetlist_test::WriteBytes(f, assetlist_test::Bytes("bun")); }},
+      {"empty", [](const fs::path& f) { assetlist_test::WriteBytes(f, {}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    w.binder->Clear();
+    w.host.log().Clear();
+    fs::remove_all(repository->dataPath());
+    StoreDependencyList(assetlist_test::DependencyList({{"b/ok", "f/ok", 3, whole, 1, {}}, {"b/bad", "f/bad", 3, whole, 2, {}}}));
+    Touch("f/ok");
+    Touch("f/bad");
+    c.damage(fs::path(repository->dataPath()) / "f/bad");
+    PlayerPrefsController::SaveAssetBundleDownloadProgress(
+        nsAssetFileDataCollection{0, {{"b/ok", "f/ok", 3, whole}, {"b/bad", "f/bad", 3, whole}}});
+
+    NodeRef<BindRemoteAssets> bind = Run();
+    ASSERT_TRUE(bind->IsComplete());
+    EXPECT_EQ(w.binder->GetBindAssets(), (std::vector<std::string>{"b/ok"}));
+    EXPECT_FALSE(fs::exists(fs::path(repository->dataPath()) / "f/bad"));
+    EXPECT_TRUE(fs::exists(fs::path(repository->dataPath()) / "f/ok"));
+    std::optional<nsAssetFileDataCollection> saved = PlayerPrefsController::LoadAssetBundleDownloadProgress();
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->bundles.size(), 1u);
+    EXPECT_EQ(saved->bundles.front().n, "b/ok");
+    EXPECT_EQ(w.host.log().Count("b/bad is damaged on disk"), 1u);
+    bind->Kill();
+  }
 }
 
 TEST_F(BindRemoteAssetsTest, NothingDownloadedBindsNothingAndAMissingListFails) {

@@ -4,11 +4,15 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "AssetListWriter.h"
 #include "DownloadAssetsWorld.h"
+#include "assets/download/AssetListFixture.h"
+#include "assets/download/BindAssets.h"
+#include "platform/engine/assets/AssetBundle.h"
 #include "platform/services/web/Installer.h"
 
 namespace {
@@ -26,6 +30,16 @@ download_peer::AssetSet ThreeWantedOneNot() {
   set.bundles = {Bundle("ui_title", 1, 3000), Bundle("card_a", std::nullopt, 2000, {"ui_title"}),
                  Bundle("story_9", 9, 1000), Bundle("event_2", 2, 500)};
   return set;
+}
+
+// A first flow that downloads `set` to its end; the flow is gone afterwards.
+void DownloadToTheEnd(FlowWorld& w, const download_peer::AssetSet& set) {
+  w.Serve(set);
+  w.Start(FlowWorld::Settings());
+  ASSERT_TRUE(w.RunUntilEnd()) << w.Trace();
+  ASSERT_TRUE(w.flow->IsComplete());
+  w.flow->Kill();
+  w.host.Frame();
 }
 
 TEST(DownloadAssetsFlow, AFreshDownloadBindsStoresAndSendsTheAssetVersion) {
@@ -78,12 +92,7 @@ TEST(DownloadAssetsFlow, AFreshDownloadBindsStoresAndSendsTheAssetVersion) {
 
 TEST(DownloadAssetsFlow, TheSameHashWithCurrentStoredListsCompletesInTheFrameOfTheReply) {
   FlowWorld w;
-  w.Serve(ThreeWantedOneNot());
-  w.Start(FlowWorld::Settings());
-  ASSERT_TRUE(w.RunUntilEnd()) << w.Trace();
-  ASSERT_TRUE(w.flow->IsComplete());
-  w.flow->Kill();
-  w.host.Frame();
+  ASSERT_NO_FATAL_FAILURE(DownloadToTheEnd(w, ThreeWantedOneNot()));
   const size_t lists = w.Fetched("a00/w_eqowu") + w.Fetched("a00/w_wiqoe");
   const size_t files = w.BundleRequests().size();
 
@@ -487,3 +496,163 @@ TEST(DownloadAssetsFlow, PlainHttpIsRefusedEvenToLoopbackUnlessAllowed) {
 }
 
 }  // namespace
+
+// ---- what a start finds on disk: damaged bundles, a lost progress, a kill between two files
+
+// The bind of a later start as the title does it: a binder of its own, then the manager's.
+void Rebind(FlowWorld& w) {
+  auto binder = std::make_shared<Vantor::AssetBundleBinder>();
+  auto bind = Vantor::MakeNode<Vantor::BindRemoteAssets>(*w.vm, std::make_shared<Vantor::RemoteDownloadRepository>(), binder);
+  ASSERT_TRUE(w.RunReal([&] { return bind->IsComplete() || bind->IsFailed(); }));
+  bind->Kill();
+  w.vm->assetBundles->SetBinder(*binder);
+}
+
+// A bundle that opens, so that only damage makes its open fail.
+download_peer::AssetBundleFile OpeningBundle(std::string name, std::optional<int32_t> chunk) {
+  eng::BundleWriter writer;
+  writer.Add(name, eng::BundleKind::Text, "payload of " + name);
+  uint32_t crc = 0;
+  const std::vector<uint8_t> bytes = writer.Finish(&crc);
+  download_peer::AssetBundleFile b = Bundle(std::move(name), chunk);
+  b.bytes.assign(bytes.begin(), bytes.end());
+  b.contentCrc = crc;
+  return b;
+}
+
+void FlipLastByte(const std::filesystem::path& file) {
+  std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+  f.seekg(-1, std::ios::end);
+  const char last = static_cast<char>(f.get());
+  f.seekp(-1, std::ios::end);
+  f.put(static_cast<char>(last ^ 0x5A));
+}
+
+size_t BundleFetches(const FlowWorld& w) { return w.BundleRequests().size(); }
+
+// Damaged on disk between two starts: the bind leaves it out, and the next asset step fetches it and nothing else.
+TEST(DownloadAssetsFlow, ADamagedBundleFoundAtBindIsFetchedAgainAtTheNextStart) {
+  FlowWorld w;
+  ASSERT_NO_FATAL_FAILURE(DownloadToTheEnd(w, ThreeWantedOneNot()));
+  const size_t before = BundleFetches(w);
+  FlipLastByte(w.DataPath() / "b" / "card_a.ab");
+
+  Rebind(w);
+  EXPECT_EQ(w.vm->assetBundles->binder().Get("card_a"), nullptr);
+  EXPECT_NE(w.vm->assetBundles->binder().Get("ui_title"), nullptr);
+  std::vector<std::string> saved = FlowWorld::SavedNames();
+  std::sort(saved.begin(), saved.end());
+  EXPECT_EQ(saved, (std::vector<std::string>{"story_9", "ui_title"}));
+
+  w.Start(FlowWorld::Settings());
+  ASSERT_TRUE(w.RunUntilEnd()) << w.Trace();
+  ASSERT_TRUE(w.flow->IsComplete());
+  EXPECT_EQ(BundleFetches(w), before + 1);
+  EXPECT_EQ(w.Fetched("b/card_a.ab"), 2u);
+  EXPECT_EQ(FileCrc(w.DataPath() / "b" / "card_a.ab"), asset_lists::Crc32(Bundle("card_a", std::nullopt, 2000).bytes));
+  ASSERT_NE(w.vm->assetBundles->binder().Get("card_a"), nullptr);
+  saved = FlowWorld::SavedNames();
+  std::sort(saved.begin(), saved.end());
+  EXPECT_EQ(saved, (std::vector<std::string>{"card_a", "story_9", "ui_title"}));
+}
+
+// Damaged after the bind: its open fails, the failure road drops it (the sequence's DeleteErrorAssets), and the
+// next asset step of the same run fetches it again, after which it opens.
+TEST(DownloadAssetsFlow, ADamagedBundleFoundAtLoadIsDroppedAndFetchedAgain) {
+  FlowWorld w;
+  download_peer::AssetSet set;
+  set.buildId = 7;
+  set.bundles = {OpeningBundle("ui_title", 1), OpeningBundle("story_9", 9)};
+  ASSERT_NO_FATAL_FAILURE(DownloadToTheEnd(w, set));
+  Vantor::AssetBundleManager& bundles = *w.vm->assetBundles;
+  FlipLastByte(w.DataPath() / "b" / "story_9.ab");
+
+  ASSERT_NE(bundles.LoadAsync("story_9"), nullptr);
+  ASSERT_TRUE(w.RunReal([&] { return bundles.HasError(); }, 30)) << w.Trace();
+  bundles.DeleteErrorAssets();
+  EXPECT_EQ(bundles.binder().Get("story_9"), nullptr);
+  EXPECT_NE(bundles.binder().Get("ui_title"), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(w.DataPath() / "b" / "story_9.ab"));
+
+  w.Start(FlowWorld::Settings());
+  ASSERT_TRUE(w.RunUntilEnd()) << w.Trace();
+  ASSERT_TRUE(w.flow->IsComplete());
+  EXPECT_EQ(w.Fetched("b/story_9.ab"), 2u);
+  EXPECT_EQ(w.Fetched("b/ui_title.ab"), 1u);
+  Vantor::AssetBundlePtr again = bundles.LoadAsync("story_9");
+  ASSERT_NE(again, nullptr);
+  ASSERT_TRUE(w.RunReal([&] { return again->IsLoadingDone() || bundles.HasError(); }, 30)) << w.Trace();
+  EXPECT_FALSE(bundles.HasError());
+  EXPECT_NE(again->GetAssetBundle(), nullptr);
+}
+
+// A damaged store loses the saved progress, a damaged dependency list is deleted and fetched again, and the
+// hash may go with them: every bundle whose own file is whole stays, and none is fetched again.
+TEST(DownloadAssetsFlow, ALostProgressOrDependencyListFetchesNoBundleThatIsWhole) {
+  struct Case {
+    const char* what;
+    bool progress, dependencyList, hash;
+  };
+  for (const Case& c : {Case{"progress lost", true, false, false}, Case{"dependency list damaged", false, true, false},
+                        Case{"store and list lost, hash too", true, true, true}}) {
+    SCOPED_TRACE(c.what);
+    FlowWorld w;
+    ASSERT_NO_FATAL_FAILURE(DownloadToTheEnd(w, ThreeWantedOneNot()));
+    const size_t before = BundleFetches(w);
+    if (c.progress) PlayerPrefsController::ClearAssetBundleDownloadProgress();
+    if (c.hash) PlayerPrefsController::ClearAssetBundleHash();
+    if (c.dependencyList) assetlist_test::WriteBytes(w.DataPath() / "a00/w_wiqoe", assetlist_test::Bytes("not gzip"));
+
+    Rebind(w);
+    w.Start(FlowWorld::Settings());
+    ASSERT_TRUE(w.RunUntilEnd()) << w.Trace();
+    ASSERT_TRUE(w.flow->IsComplete());
+    EXPECT_EQ(BundleFetches(w), before);
+    std::vector<std::string> saved = FlowWorld::SavedNames();
+    std::sort(saved.begin(), saved.end());
+    EXPECT_EQ(saved, (std::vector<std::string>{"card_a", "story_9", "ui_title"}));
+    for (const char* name : {"ui_title", "card_a", "story_9"}) EXPECT_NE(w.vm->assetBundles->binder().Get(name), nullptr) << name;
+  }
+}
+
+// A kill after each landed file (one installer, so the files land in list order and one is on its way): the next
+// start fetches the file that was on its way and those never asked for, none that had landed, also when the
+// kill came before the progress was written or the store lost it.
+TEST(DownloadAssetsFlow, AKillAfterEachLandedFileLosesAtMostTheFileInFlight) {
+  const std::vector<std::string> order = {"ui_title", "card_a", "story_9"};
+  for (size_t landed = 0; landed < order.size(); ++landed) {
+    for (bool progressLost : {false, true}) {
+      SCOPED_TRACE(std::to_string(landed) + " landed" + (progressLost ? ", progress lost" : ""));
+      FlowWorld w;
+      w.Serve(ThreeWantedOneNot());
+      const std::string inFlight = "b/" + order[landed] + ".ab";
+      w.peer.InjectAsset("v1", inFlight, {Kind::Slow, 8000, 1});
+      auto settings = FlowWorld::Settings();
+      settings->installConcurrency = 1;
+      w.Start(settings);
+      ASSERT_TRUE(w.RunReal([&] {
+        return w.flow->batchDownloader && w.flow->batchDownloader->successes().size() == landed &&
+               w.Fetched(inFlight) == 1;
+      })) << w.Trace();
+      w.host.Frame();
+      // What the kill leaves: the progress as saved by now (the flow's own end would save more), the abnormal flag.
+      std::optional<Vantor::nsAssetFileDataCollection> atKill = PlayerPrefsController::LoadAssetBundleDownloadProgress();
+      EXPECT_EQ(atKill ? atKill->bundles.size() : 0u, landed);
+      w.flow->Kill();
+      w.host.Frame();
+      if (atKill && !progressLost) PlayerPrefsController::SaveAssetBundleDownloadProgress(*atKill);
+      else PlayerPrefsController::ClearAssetBundleDownloadProgress();
+      PlayerPrefsController::SaveAssetBundleDownloadAbnormalTermFlag(true);
+
+      Rebind(w);
+      w.Start(FlowWorld::Settings());
+      ASSERT_TRUE(w.RunUntilEnd(30)) << w.Trace();
+      ASSERT_TRUE(w.flow->IsComplete());
+      for (size_t i = 0; i < order.size(); ++i) {
+        const std::string file = "b/" + order[i] + ".ab";
+        EXPECT_EQ(w.Fetched(file), i == landed ? 2u : 1u) << file;
+        EXPECT_EQ(FileCrc(w.DataPath() / file), asset_lists::Crc32(ThreeWantedOneNot().bundles[i].bytes)) << file;
+      }
+    }
+  }
+}

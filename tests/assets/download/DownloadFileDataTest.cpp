@@ -10,6 +10,7 @@
 #include "assets/download/BatchAsset.h"
 #include "assets/download/DownloadFileData.h"
 #include "assets/nsAssetFileDataCollection.h"
+#include "core/korvet/ext/nsUtilityFile.h"
 #include "platform/testing/LogCapture.h"
 
 namespace {
@@ -92,6 +93,31 @@ TEST_F(DownloadFileDataTest, ChoosesTheFilesToFetch) {
     }
     EXPECT_EQ(downloaded.buildId, 0u);
   }
+}
+
+// A file that already stands whole at its place (its CRC-32 is the entry's) is not fetched again, even when nothing
+// vouches for it (a lost progress, a kill before its save) or the binder holds an older build of it; one that
+// differs is.
+TEST_F(DownloadFileDataTest, AFileAlreadyWholeAtItsPlaceIsKeptNotFetched) {
+  const uint32_t whole = Korvet::Crc32(std::vector<uint8_t>{'b', 'u', 'n', 'd', 'l', 'e'});
+  binder.Bind({{"b/old", "f/old", 1, whole + 7, 0, {}}}, true);
+  for (const char* t : {"f/unbound", "f/old", "f/damaged"}) Touch(t);
+  std::vector<nsAssetFileData> found;
+  nsAssetFileDataCollection list{9, {{"b/unbound", "f/unbound", 3, whole}, {"b/old", "f/old", 2, whole},
+                                     {"b/damaged", "f/damaged", 3, whole + 1}, {"b/absent", "f/absent", 3, whole}}};
+  DownloadFileMap files = DownloadFileData::Generate(binder, list, kUrl, root.string(), downloaded, &found);
+  std::vector<std::string> fetched, kept, wholeNames;
+  for (const auto& chunk : files)
+    for (const DownloadFileData& f : chunk.files) fetched.push_back(f.fileData.n);
+  for (const nsAssetFileData& e : downloaded.bundles) kept.push_back(e.n);
+  for (const nsAssetFileData& e : found) wholeNames.push_back(e.n);
+  EXPECT_EQ(fetched, (std::vector<std::string>{"b/damaged", "b/absent"}));
+  EXPECT_EQ(kept, (std::vector<std::string>{"b/unbound", "b/old"}));
+  EXPECT_EQ(wholeNames, kept);
+  EXPECT_TRUE(DownloadFileData::IsWhole((root / "f/unbound").string(), whole));
+  EXPECT_FALSE(DownloadFileData::IsWhole((root / "f/unbound").string(), whole + 1));
+  EXPECT_FALSE(DownloadFileData::IsWhole((root / "f/absent").string(), whole));
+  EXPECT_FALSE(DownloadFileData::IsWhole(root.string(), whole));
 }
 
 TEST_F(DownloadFileDataTest, GroupsByChunkInFirstOccurrenceOrder) {
