@@ -46,21 +46,29 @@ CardViewModel ShopFace(const std::shared_ptr<MasterData::MCard>& card, int32_t n
   return face;
 }
 
-// Loads `card` into `handle` and sets its face up for the shop once it is there; no card releases the face.
+// Loads `card` into `handle` and sets its face up for the shop once it is there; no card releases the face. The
+// face's own button takes the taps on it: they go to `onTap` (none: nowhere).
 template <class Owner>
 void LoadShopFace(Owner& owner, ManagedCard& handle, const std::shared_ptr<MasterData::MCard>& card, int32_t num,
-                  Display size) {
+                  Display size, void (Owner::*onTap)() = nullptr) {
   if (!card) {
     handle.Release();
     return;
   }
   eng::Ref<Owner> self(&owner);
   ManagedCard* target = &handle;
-  handle.LoadAsync(owner, card, [self, target, card, num, size] {
+  handle.LoadAsync(owner, card, [self, target, card, num, size, onTap] {
     if (!self) return;
     // A later load of another card replaced this one.
     if (target->card() != card) return;
-    if (CardView* face = target->entity()) face->Setup(Place::SHOP, ShopFace(card, num, size));
+    CardView* face = target->entity();
+    if (!face) return;
+    face->Setup(Place::SHOP, ShopFace(card, num, size));
+    face->onPressCard().RemoveAllListeners();
+    if (onTap)
+      face->onPressCard().AddListener([self, onTap](CardDetailViewModel&) {
+        if (Owner* o = self.get()) (o->*onTap)();
+      });
   });
 }
 
@@ -311,16 +319,13 @@ ManagedCard& ShopPickupScrollViewItem::cardPrefab() {
 void ShopPickupScrollViewItem::OnSetup(const ShopPickupScrollViewEntry& entry) {
   if (m_SelectedMarker) m_SelectedMarker->SetActive(entry && entry->isSelected);
   if (!entry || !m_CardAnchor) return;
-  LoadShopFace(*this, cardPrefab(), entry->pickupCard.card, 0, Display::Type_06);
+  LoadShopFace(*this, cardPrefab(), entry->pickupCard.card, 0, Display::Type_06,
+               &ShopPickupScrollViewItem::OnPressSmallCard);
 }
 
 void ShopPickupScrollView::RefreshItems() {
   for (const auto& item : items())
     if (item && item->sceneObject().activeSelf()) item->Setup(this, item->data());
-}
-
-void ShopPickupScrollView::OnCreateUIItem(ShopPickupScrollViewItem* item) {
-  if (item) item->sceneObject().SetName("Item" + std::to_string(items().size() - 1));
 }
 
 void ShopPickupCardSkillView::Setup(const std::string& title, const std::string& skillName,

@@ -178,6 +178,8 @@ class ShopPickupScrollViewItem
   ShopPickupScrollViewItem(const ShopPickupScrollViewItem& other);
 
   void OnSetup(const ShopPickupScrollViewEntry& entry) override;
+  // A tap on the small card is the item's press.
+  void OnPressSmallCard() { OnPressItem(); }
   // Made on first use, owned by the item.
   ManagedCard& cardPrefab();
 
@@ -193,10 +195,6 @@ class ShopPickupScrollView
  public:
   // Every item shows its entry again (the selected marks moved).
   void RefreshItems();
-
- protected:
-  // Each made item is named by its place in the pool ("Item0", "Item1" ...), so that a script can point at one.
-  void OnCreateUIItem(ShopPickupScrollViewItem* item) override;
 };
 
 // A skill's title, name and description; the pickup screen leaves it as its layout has it.

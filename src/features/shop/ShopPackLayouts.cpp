@@ -164,11 +164,16 @@ void BuildExpansionPanel(eng::PrefabBuilder& b, int32_t expansionId) {
   root.Rect(eng::Anchor::StretchAll);
   auto& view = root.Add<ShopExpansionPackageView>();
   using V = ShopExpansionPackageView;
-  view.m_CardListButton = &ShopButton(root, "CardListButton", {-260, -100}, view, &V::OnPressDisplayCards);
+  view.m_CardListButton = &ShopButton(root, "CardListButton", {-235, -100}, view, &V::OnPressDisplayCards);
   view.m_RateButton = &ShopButton(root, "RateButton", {0, -100}, view, &V::OnPressDisplayRate);
-  view.m_RecommendButton = &ShopButton(root, "RecommendButton", {260, -100}, view, &V::OnPressRecommend);
-  for (CommonButtonViewItem* button : {view.m_CardListButton.get(), view.m_RateButton.get(), view.m_RecommendButton.get()})
+  view.m_RecommendButton = &ShopButton(root, "RecommendButton", {235, -100}, view, &V::OnPressRecommend);
+  layouts::ReadableText(root, "Caption", eng::Anchor::MiddleCenter, {0, -30}, {680, 40}, 24,
+                        eng::ui::TextAnchor::MiddleCenter, "CardShop_PackContentsTitle");
+  // Three side by side within the 720-wide canvas.
+  for (CommonButtonViewItem* button : {view.m_CardListButton.get(), view.m_RateButton.get(), view.m_RecommendButton.get()}) {
+    button->sceneObject().rectTransform()->SetSizeDelta({220, 72});
     layouts::StyleLabelledButton(*button);
+  }
   root.Add<ShopExpansionPickupReveal>().m_View = &view;
 }
 
@@ -184,7 +189,7 @@ eng::PrefabNode ContentsScreenRoot(eng::PrefabBuilder& b, const char* asset, con
 void BuildPackCardList(eng::PrefabBuilder& b) {
   eng::PrefabNode root = ContentsScreenRoot(b, ShopPackCardListPresenter::kViewAsset, "CardShop_CardListHint");
   auto& view = root.Add<ShopPackCardListView>();
-  view.m_Title = &ShopText(root, "Title", {40, 570}, {520, 56});
+  view.m_Title = &ShopText(root, "Title", {0, 570}, {460, 56});
   view.m_PackIcon.m_Image = &ShopImage(root, "PackIcon", {-290, 570}, {100, 100});
   eng::PrefabNode owned = root.Child("OwnedCount");
   owned.Rect(eng::Anchor::TopCenter, {0, -200}, {400, 44});
@@ -230,29 +235,31 @@ void BuildPickupCards(eng::PrefabBuilder& b) {
   using V = ShopPickupCardView;
   layouts::ReadableText(root, "Title", eng::Anchor::TopCenter, {0, -70}, {680, 56}, 34,
                         eng::ui::TextAnchor::MiddleCenter, "CardShop_PickupCardTitle");
-  view.m_CardName = &ShopText(root, "CardName", {0, 440}, {680, 48});
+  view.m_CardName = &ShopText(root, "CardName", {0, 430}, {680, 48});
+  // The big card's face (250 x 350) stands at its anchor's centre.
   eng::PrefabNode card = root.Child("CardAnchor");
-  card.Rect(eng::Anchor::MiddleCenter, {0, 180}, {320, 448});
+  card.Rect(eng::Anchor::MiddleCenter, {0, 220}, {250, 350});
   view.m_CardAnchor = &card.transform();
-  view.m_Description = &ShopText(root, "Description", {0, -110}, {660, 96});
+  view.m_Description = &ShopText(root, "Description", {0, 0}, {660, 80});
   // Left as the layout has it: the screen shows the skills on the big card itself.
   eng::PrefabNode skill = root.Child("SkillView");
-  skill.Rect(eng::Anchor::MiddleCenter, {0, -110}, {660, 120}).Active(false);
+  skill.Rect(eng::Anchor::MiddleCenter, {0, 0}, {660, 120}).Active(false);
   auto& skillView = skill.Add<ShopPickupCardSkillView>();
   skillView.m_TitleText = &ShopText(skill, "Title", {0, 40}, {640, 36});
   skillView.m_SkillNameText = &ShopText(skill, "SkillName", {0, 0}, {640, 36});
   skillView.m_DescriptionText = &ShopText(skill, "Description", {0, -40}, {640, 36});
   view.m_SkillView = &skillView;
-  layouts::ReadableText(root, "ListHint", eng::Anchor::MiddleCenter, {0, -190}, {680, 36}, 22,
+  layouts::ReadableText(root, "ListHint", eng::Anchor::MiddleCenter, {0, -80}, {680, 36}, 22,
                         eng::ui::TextAnchor::MiddleCenter, "CardShop_PickupCardListHint");
   eng::PrefabNode list = root.Child("PickupList");
-  list.Rect(eng::Anchor::MiddleCenter, {0, -330}, {680, 200});
+  // Three small cards (175 x 245 faces) across, more by scrolling sideways.
+  list.Rect(eng::Anchor::MiddleCenter, {0, -245}, {680, 270});
   layouts::ScrollListOptions options;
   options.layout = PoolScrollContent::Layout::Horizontal;
-  options.dispNum = 6;
-  options.itemSize = {128, 180};
-  options.margin = {16, 0};
-  options.padding = {10, 10};
+  options.dispNum = 5;
+  options.itemSize = {180, 250};
+  options.margin = {20, 10};
+  options.padding = {30, 0};
   auto made = layouts::ScrollListWithItem<ShopPickupScrollView, ShopPickupScrollViewItem>(list, options);
   if (auto* hit = list.object().GetComponent<eng::ui::Image>()) hit->SetColor(layouts::kRowColor);
   PickupListItem(made.item, made.parts.itemTemplate);

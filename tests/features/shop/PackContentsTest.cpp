@@ -199,7 +199,8 @@ TEST(ShopPickupCards, APressedItemBecomesTheBigCardAndTheOnlyMarkedOne) {
   EXPECT_EQ(third.cardPrefab().entity()->model().size, Display::Type_06);
   EXPECT_EQ(third.cardPrefab().entity()->model().num, 0);
 
-  third.OnPressItem();
+  // A tap lands on the small card's own button.
+  third.cardPrefab().entity()->OnPressCard();
   EXPECT_EQ(Markers(view), (std::vector<bool>{false, false, true}));
   EXPECT_EQ(screen.viewModel->selectIndex, 2);
   EXPECT_EQ(screen.viewModel->pickupCard.card->id, 13);
