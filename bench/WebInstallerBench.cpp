@@ -118,6 +118,8 @@ double CurlMulti(const Server& server, const fs::path& dir) {
       files[next] = std::fopen((dir / std::to_string(next)).c_str(), "wb");
       CURL* easy = curl_easy_init();
       curl_easy_setopt(easy, CURLOPT_URL, urls[next].c_str());
+      // The project's transport's receive buffer.
+      curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024L);
       curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &ToFile);
       curl_easy_setopt(easy, CURLOPT_WRITEDATA, files[next]);
       curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<intptr_t>(next)));

@@ -1,6 +1,6 @@
 // The behaviour tree's frame walk over 10,000 plain nodes (fan-out 8) against making the same virtual
 // OnUpdateState calls on the same nodes from a flat vector, in the same run (so both read the same memory).
-// Counters: "ratio" = walk time / vector time (target at most 3), and "allocs_per_frame" = heap
+// Counters: "ratio" = walk time / vector time (target at most 2), and "allocs_per_frame" = heap
 // allocations per walk after the first frame (target 0), counted by the replaced global allocator below.
 // The first frame makes each node's state machine; later frames allocate nothing.
 #include <benchmark/benchmark.h>
@@ -100,7 +100,10 @@ void BM_TreeWalkVsVector(benchmark::State& state) {
   const double frames = static_cast<double>(state.iterations());
   state.counters["tree_us_per_frame"] = t / frames;
   state.counters["vector_us_per_frame"] = v / frames;
-  state.counters["ratio"] = v > 0 ? t / v : 0;
+  const double ratio = v > 0 ? t / v : 0;
+  state.counters["ratio"] = ratio;
+  state.counters["target"] = 2.0;
+  state.counters["met"] = ratio > 0 && ratio <= 2.0 && allocations == 0 ? 1 : 0;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
   state.counters["nodes"] = static_cast<double>(plain.size());
 }

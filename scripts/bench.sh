@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks (optimised build); each reports its ratio to a baseline of the same run.
+# Builds and runs the benchmarks (optimised build); each reports its ratio to a baseline of the same run,
+# and one table at the end gives every ratio with its target.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 "$ROOT/scripts/install-deps.sh"
 BUILD="${BUILD_DIR:-$ROOT/build/bench}"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_TESTS=OFF
 cmake --build "$BUILD" -j "$(nproc)"
+# Each binary's results are also kept as JSON, from which the table at the end is printed.
+OUT="$BUILD/bench-results"
+rm -rf "$OUT" && mkdir -p "$OUT"
 for b in "$BUILD"/bench/bench_*; do
-  [ -x "$b" ] && "$b" "$@"
+  [ -x "$b" ] && "$b" --benchmark_out="$OUT/$(basename "$b").json" --benchmark_out_format=json "$@"
 done
+cmake -DDIR="$OUT" -P "$ROOT/scripts/bench-table.cmake"

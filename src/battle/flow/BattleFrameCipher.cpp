@@ -16,26 +16,54 @@ struct CtxFree {
     void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
 };
 
-// Fetched once (sharing a fetched cipher between threads is safe); a context is still made per frame.
+// Fetched once (sharing a fetched cipher between threads is safe).
 const EVP_CIPHER* Aes128Ctr() {
     static EVP_CIPHER* fetched = EVP_CIPHER_fetch(nullptr, "AES-128-CTR", nullptr);
     return fetched ? fetched : EVP_aes_128_ctr();
 }
 
+// One context per thread, kept with the key it was set up for: a frame then only sets its IV, and the key
+// schedule is made again only when the key changes. A failed call leaves the context to be set up anew.
+struct ThreadCipher {
+    std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx;
+    BattleFrameCipher::Key key{};
+    bool keyed = false;
+};
+
+ThreadCipher& ThisThreadCipher() {
+    thread_local ThreadCipher cipher;
+    return cipher;
+}
+
+EVP_CIPHER_CTX* ContextFor(const BattleFrameCipher::Key& key, const BattleFrameCipher::IV& iv) {
+    ThreadCipher& cipher = ThisThreadCipher();
+    if (!cipher.ctx) {
+        cipher.ctx.reset(EVP_CIPHER_CTX_new());
+        if (!cipher.ctx) throw BattleFrameCipherError("cipher context could not be made");
+    }
+    const bool sameKey = cipher.keyed && cipher.key == key;
+    cipher.keyed = false;
+    const int ok = sameKey ? EVP_EncryptInit_ex(cipher.ctx.get(), nullptr, nullptr, nullptr, iv.data())
+                           : EVP_EncryptInit_ex(cipher.ctx.get(), Aes128Ctr(), nullptr, key.data(), iv.data());
+    if (ok != 1) throw BattleFrameCipherError("cipher could not be initialised");
+    cipher.key = key;
+    cipher.keyed = true;
+    return cipher.ctx.get();
+}
+
 void CryptInto(const BattleFrameCipher::Key& key, const BattleFrameCipher::IV& iv, std::span<const uint8_t> data,
                uint8_t* out) {
-    std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
-    if (!ctx) throw BattleFrameCipherError("cipher context could not be made");
-    if (EVP_EncryptInit_ex(ctx.get(), Aes128Ctr(), nullptr, key.data(), iv.data()) != 1)
-        throw BattleFrameCipherError("cipher could not be initialised");
+    EVP_CIPHER_CTX* ctx = ContextFor(key, iv);
     size_t done = 0;
     // EVP takes int lengths; feed large inputs in pieces (CTR keeps its counter between calls).
     while (done < data.size()) {
         const size_t piece = std::min<size_t>(data.size() - done, INT_MAX / 2);
         int written = 0;
-        if (EVP_EncryptUpdate(ctx.get(), out + done, &written, data.data() + done, static_cast<int>(piece)) != 1 ||
-            static_cast<size_t>(written) != piece)
+        if (EVP_EncryptUpdate(ctx, out + done, &written, data.data() + done, static_cast<int>(piece)) != 1 ||
+            static_cast<size_t>(written) != piece) {
+            ThisThreadCipher().keyed = false;
             throw BattleFrameCipherError("cipher update failed");
+        }
         done += piece;
     }
 }

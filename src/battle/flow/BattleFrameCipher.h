@@ -23,7 +23,7 @@ public:
     using IV = std::array<uint8_t, 16>;
 
     // AES-128 in counter mode (the whole block a big-endian counter that wraps), no padding; enciphering
-    // and deciphering are the same. A new cipher context per call, so any thread may call it.
+    // and deciphering are the same. Each thread keeps a context of its own, so any thread may call it.
     static std::vector<uint8_t> Crypt(const Key& key, const IV& iv, std::span<const uint8_t> data);
 
     // A fresh IV from the secure random source, then the ciphertext.

@@ -59,4 +59,29 @@ void BattleEventSubscription::LogTap(const eng::Object* tile) {
   Debug::Log(Korvet::Format("OnTap:{0}", tile ? tile->name() : std::string()));
 }
 
+// The accessors live here: each instantiates the observable machinery of its event, which every source
+// that includes the header paid for before.
+auto BattleEventSubscription::OnSetupReadyAsObservable() const -> rx::Observable<rx::Unit> { return onSetupReady.AsObservable(); }
+auto BattleEventSubscription::OnBeginPhaseAsObservable() const -> rx::Observable<rx::Unit> { return onBeginPhase.AsObservable(); }
+auto BattleEventSubscription::OnEndPhaseAsObservable() const -> rx::Observable<rx::Unit> { return onEndPhase.AsObservable(); }
+auto BattleEventSubscription::OnDecideMulliganAsObservable() const -> rx::Observable<rx::Unit> { return onDecideMulligan.AsObservable(); }
+auto BattleEventSubscription::OnPressTurnEndAsObservable() const -> rx::Observable<rx::Unit> { return onPressTurnEnd.AsObservable(); }
+auto BattleEventSubscription::OnActiveCemeteryUIAsObservable() const -> rx::Observable<rx::Unit> { return onActiveCemeteryUI.AsObservable(); }
+auto BattleEventSubscription::OnActiveSpecialUIAsObservable() const -> rx::Observable<rx::Unit> { return onActiveSpecialUI.AsObservable(); }
+auto BattleEventSubscription::OnActiveMenuUIAsObservable() const -> rx::Observable<rx::Unit> { return onActiveMenuUI.AsObservable(); }
+auto BattleEventSubscription::OnActiveLogUIAsObservable() const -> rx::Observable<rx::Unit> { return onActiveLogUI.AsObservable(); }
+auto BattleEventSubscription::OnCompleteDirectionAsObservable() const -> rx::Observable<rx::Unit> { return onCompleteDirection.AsObservable(); }
+auto BattleEventSubscription::OnSelectPermanentAsObservable() const -> rx::Observable<Unit> { return onSelectPermanent.AsObservable(); }
+auto BattleEventSubscription::OnGameEndAsObservable() const -> rx::Observable<rx::Unit> { return onGameEnd.AsObservable(); }
+auto BattleEventSubscription::OnMulliganSetupReadyAsObservable() const -> rx::Observable<rx::Unit> { return onMulliganSetupReady.AsObservable(); }
+auto BattleEventSubscription::OnActiveCounterAsObservable() const -> rx::Observable<rx::Unit> { return onActiveCounter.AsObservable(); }
+auto BattleEventSubscription::OnSelectSkillTargetAsObservable() const -> rx::Observable<Unit> { return onSelectSkillTarget.AsObservable(); }
+auto BattleEventSubscription::OnTapFieldAsObservable() const -> rx::Observable<eng::Vector3> { return onTapField.AsObservable(); }
+auto BattleEventSubscription::OnSelectTileAsObservable() const -> rx::Observable<eng::Ref<BattleTile>> { return onSelectTile.AsObservable(); }
+auto BattleEventSubscription::OnSelectRericTileAsObservable() const -> rx::Observable<eng::Ref<RericTile>> { return onSelectRericTile.AsObservable(); }
+auto BattleEventSubscription::OnDeletePermanentAsObservable() const -> rx::Observable<Unit> { return onDeletePermanent.AsObservable(); }
+auto BattleEventSubscription::OnSelectCardAsObservable() const -> rx::Observable<CardData> { return onSelectCard.AsObservable(); }
+auto BattleEventSubscription::OnStartCardDragAsObservable() const -> rx::Observable<Card> { return onStartCardDrag.AsObservable(); }
+auto BattleEventSubscription::OnCompleteCardDragAsObservable() const -> rx::Observable<Card> { return onCompleteCardDrag.AsObservable(); }
+
 }  // namespace Vantor

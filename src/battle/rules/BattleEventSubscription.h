@@ -120,30 +120,28 @@ class BattleEventSubscription {
     onSelectRericTile.Raise(tile);
   }
 
-  rx::Observable<rx::Unit> OnSetupReadyAsObservable() const { return onSetupReady.AsObservable(); }
-  rx::Observable<rx::Unit> OnBeginPhaseAsObservable() const { return onBeginPhase.AsObservable(); }
-  rx::Observable<rx::Unit> OnEndPhaseAsObservable() const { return onEndPhase.AsObservable(); }
-  rx::Observable<rx::Unit> OnDecideMulliganAsObservable() const { return onDecideMulligan.AsObservable(); }
-  rx::Observable<rx::Unit> OnPressTurnEndAsObservable() const { return onPressTurnEnd.AsObservable(); }
-  rx::Observable<rx::Unit> OnActiveCemeteryUIAsObservable() const { return onActiveCemeteryUI.AsObservable(); }
-  rx::Observable<rx::Unit> OnActiveSpecialUIAsObservable() const { return onActiveSpecialUI.AsObservable(); }
-  rx::Observable<rx::Unit> OnActiveMenuUIAsObservable() const { return onActiveMenuUI.AsObservable(); }
-  rx::Observable<rx::Unit> OnActiveLogUIAsObservable() const { return onActiveLogUI.AsObservable(); }
-  rx::Observable<rx::Unit> OnCompleteDirectionAsObservable() const { return onCompleteDirection.AsObservable(); }
-  rx::Observable<Unit> OnSelectPermanentAsObservable() const { return onSelectPermanent.AsObservable(); }
-  rx::Observable<rx::Unit> OnGameEndAsObservable() const { return onGameEnd.AsObservable(); }
-  rx::Observable<rx::Unit> OnMulliganSetupReadyAsObservable() const { return onMulliganSetupReady.AsObservable(); }
-  rx::Observable<rx::Unit> OnActiveCounterAsObservable() const { return onActiveCounter.AsObservable(); }
-  rx::Observable<Unit> OnSelectSkillTargetAsObservable() const { return onSelectSkillTarget.AsObservable(); }
-  rx::Observable<eng::Vector3> OnTapFieldAsObservable() const { return onTapField.AsObservable(); }
-  rx::Observable<eng::Ref<BattleTile>> OnSelectTileAsObservable() const { return onSelectTile.AsObservable(); }
-  rx::Observable<eng::Ref<RericTile>> OnSelectRericTileAsObservable() const {
-    return onSelectRericTile.AsObservable();
-  }
-  rx::Observable<Unit> OnDeletePermanentAsObservable() const { return onDeletePermanent.AsObservable(); }
-  rx::Observable<CardData> OnSelectCardAsObservable() const { return onSelectCard.AsObservable(); }
-  rx::Observable<Card> OnStartCardDragAsObservable() const { return onStartCardDrag.AsObservable(); }
-  rx::Observable<Card> OnCompleteCardDragAsObservable() const { return onCompleteCardDrag.AsObservable(); }
+  rx::Observable<rx::Unit> OnSetupReadyAsObservable() const;
+  rx::Observable<rx::Unit> OnBeginPhaseAsObservable() const;
+  rx::Observable<rx::Unit> OnEndPhaseAsObservable() const;
+  rx::Observable<rx::Unit> OnDecideMulliganAsObservable() const;
+  rx::Observable<rx::Unit> OnPressTurnEndAsObservable() const;
+  rx::Observable<rx::Unit> OnActiveCemeteryUIAsObservable() const;
+  rx::Observable<rx::Unit> OnActiveSpecialUIAsObservable() const;
+  rx::Observable<rx::Unit> OnActiveMenuUIAsObservable() const;
+  rx::Observable<rx::Unit> OnActiveLogUIAsObservable() const;
+  rx::Observable<rx::Unit> OnCompleteDirectionAsObservable() const;
+  rx::Observable<Unit> OnSelectPermanentAsObservable() const;
+  rx::Observable<rx::Unit> OnGameEndAsObservable() const;
+  rx::Observable<rx::Unit> OnMulliganSetupReadyAsObservable() const;
+  rx::Observable<rx::Unit> OnActiveCounterAsObservable() const;
+  rx::Observable<Unit> OnSelectSkillTargetAsObservable() const;
+  rx::Observable<eng::Vector3> OnTapFieldAsObservable() const;
+  rx::Observable<eng::Ref<BattleTile>> OnSelectTileAsObservable() const;
+  rx::Observable<eng::Ref<RericTile>> OnSelectRericTileAsObservable() const;
+  rx::Observable<Unit> OnDeletePermanentAsObservable() const;
+  rx::Observable<CardData> OnSelectCardAsObservable() const;
+  rx::Observable<Card> OnStartCardDragAsObservable() const;
+  rx::Observable<Card> OnCompleteCardDragAsObservable() const;
 
  private:
   static void LogTap(const eng::Object* tile);

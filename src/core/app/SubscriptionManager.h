@@ -117,36 +117,24 @@ class SubscriptionManager : public rx::IDisposable {
   void Notify(const PlayerData::PlayerDataSet& set);
 
   // ---- observable accessors
-  rx::Observable<TPlayer> OnUpdatePlayerAsObservable() const { return onUpdatePlayer.AsObservable(); }
-  rx::Observable<TItem> OnUpdateItemDataAsObservable() const { return onUpdateItem.AsObservable(); }
-  rx::Observable<Decks> OnUpdateDecksAsObservable() const { return onUpdateDecks.AsObservable(); }
-  rx::Observable<Deck> OnUpdateDeckAsObservable() const { return onUpdateDeck.AsObservable(); }
-  rx::Observable<CardDetail> OnChangeCardDetailAsObservable() const { return onChangeCardDetail.AsObservable(); }
-  rx::Observable<UITitleAnimation::BgType> OnChangeTitleBgAsObservable() const {
-    return onChangeTitleBg.AsObservable();
-  }
-  rx::Observable<NotifySystemConfig> OnChangeSystemConfigAsObservable() const {
-    return onChangeSystemConfig.AsObservable();
-  }
-  rx::Observable<SoundConfig> OnChangeSoundConfigAsObservable() const { return onChangeSoundConfig.AsObservable(); }
-  rx::Observable<NotificationSetting> OnChangeNotificationSettingAsObservable() const {
-    return onChangeNotificationSetting.AsObservable();
-  }
-  rx::Observable<MapState> OnChangeMapStateAsObservable() const { return onChangeMapState.AsObservable(); }
-  rx::Observable<TStoryStatus> OnUpdateStoryStatusAsObservable() const { return onUpdateStoryStatus.AsObservable(); }
-  rx::Observable<Invites> OnUpdateInvitesAsObservable() const { return onUpdateInvites.AsObservable(); }
-  rx::Observable<ConnectionState> OnConnectionChangedAsObservable() const { return onConnectionChanged.AsObservable(); }
-  rx::Observable<rx::Unit> OnUpdateNewbieMission() const { return onUpdateNewbieMission.AsObservable(); }
-  rx::Observable<MessageHandlerID> OnConnectionOutOfSyncAsObservable() const {
-    return onConnectionOutOfSync.AsObservable();
-  }
-  rx::Observable<ReplayControllEventType> OnChangeReplayControllTypeAsObservable() const {
-    return onChangeReplayControll.AsObservable();
-  }
-  rx::Observable<rx::Unit> OnWaitMessageAsObservable() const { return onWaitMessage.AsObservable(); }
-  rx::Observable<NotifyAssetsDownloadInfo> OnUpdateAssetsDownload() const {
-    return onUpdateAssetsDownload.AsObservable();
-  }
+  rx::Observable<TPlayer> OnUpdatePlayerAsObservable() const;
+  rx::Observable<TItem> OnUpdateItemDataAsObservable() const;
+  rx::Observable<Decks> OnUpdateDecksAsObservable() const;
+  rx::Observable<Deck> OnUpdateDeckAsObservable() const;
+  rx::Observable<CardDetail> OnChangeCardDetailAsObservable() const;
+  rx::Observable<UITitleAnimation::BgType> OnChangeTitleBgAsObservable() const;
+  rx::Observable<NotifySystemConfig> OnChangeSystemConfigAsObservable() const;
+  rx::Observable<SoundConfig> OnChangeSoundConfigAsObservable() const;
+  rx::Observable<NotificationSetting> OnChangeNotificationSettingAsObservable() const;
+  rx::Observable<MapState> OnChangeMapStateAsObservable() const;
+  rx::Observable<TStoryStatus> OnUpdateStoryStatusAsObservable() const;
+  rx::Observable<Invites> OnUpdateInvitesAsObservable() const;
+  rx::Observable<ConnectionState> OnConnectionChangedAsObservable() const;
+  rx::Observable<rx::Unit> OnUpdateNewbieMission() const;
+  rx::Observable<MessageHandlerID> OnConnectionOutOfSyncAsObservable() const;
+  rx::Observable<ReplayControllEventType> OnChangeReplayControllTypeAsObservable() const;
+  rx::Observable<rx::Unit> OnWaitMessageAsObservable() const;
+  rx::Observable<NotifyAssetsDownloadInfo> OnUpdateAssetsDownload() const;
 
   // Empties every handler list.
   void Dispose() override;

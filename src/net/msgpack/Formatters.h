@@ -355,7 +355,8 @@ class RecordFormatter final : public IMessagePackFormatter<T> {
                                     ...);
                 const size_t members = ((detail::IsFieldRow<std::remove_cvref_t<decltype(a)>>::value ? 1 : 0) + ... + 0);
                 size_t same = 0;
-                const auto count = [&](const auto& x) { same += ((detail::SameMember(x, a) ? 1 : 0) + ... + 0); };
+                // Unused for a record without rows.
+                [[maybe_unused]] const auto count = [&](const auto& x) { same += ((detail::SameMember(x, a) ? 1 : 0) + ... + 0); };
                 (count(a), ...);
                 return plain && same == members;
             },

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "battle/flow/BattleConnectionSettings.h"
@@ -84,6 +85,38 @@ TEST(BattleFrameCipher, LowWordCarriesIntoTheHighWord) {
     const auto keystream = BattleFrameCipher::Crypt(kKey, iv, std::vector<uint8_t>(32, 0));
     EXPECT_EQ(std::vector<uint8_t>(keystream.begin() + 16, keystream.end()),
               EcbBlock(kKey, Hex("00000000000000010000000000000000")));
+}
+
+// Each thread keeps its context between calls: a key change must re-key it, and a call after a partial
+// block must start from its own IV, as a fresh context would.
+std::vector<uint8_t> FreshContextCtr(const BattleFrameCipher::Key& key, const BattleFrameCipher::IV& iv,
+                                     const std::vector<uint8_t>& data) {
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    EVP_EncryptInit_ex(ctx, EVP_aes_128_ctr(), nullptr, key.data(), iv.data());
+    std::vector<uint8_t> out(data.size());
+    int n = 0;
+    EVP_EncryptUpdate(ctx, out.data(), &n, data.data(), static_cast<int>(data.size()));
+    EVP_CIPHER_CTX_free(ctx);
+    return out;
+}
+
+TEST(BattleFrameCipher, AlternatingKeysAndThreadsEachGetTheirOwnStream) {
+    const auto other = Array<BattleFrameCipher::Key>("000102030405060708090a0b0c0d0e0f");
+    const auto plain = Hex(kPlain);
+    const auto check = [&](int round) {
+        for (int i = 0; i < 6; ++i) {
+            const auto& key = i % 3 == 2 ? other : kKey;
+            auto iv = kCounter;
+            iv[15] = static_cast<uint8_t>(round * 16 + i);
+            const std::vector<uint8_t> data(plain.begin(), plain.begin() + 1 + (i * 13) % 64);
+            EXPECT_EQ(BattleFrameCipher::Crypt(key, iv, data), FreshContextCtr(key, iv, data)) << round << "/" << i;
+        }
+    };
+    check(0);
+    std::thread second([&] { check(1); });
+    check(2);
+    second.join();
+    check(3);
 }
 
 TEST(BattleFrameCipher, TenThousandFramesHaveDistinctIvsAndRoundTrip) {
