@@ -241,7 +241,7 @@ void BuildPickupCards(eng::PrefabBuilder& b) {
   card.Rect(eng::Anchor::MiddleCenter, {0, 220}, {250, 350});
   view.m_CardAnchor = &card.transform();
   view.m_Description = &ShopText(root, "Description", {0, 0}, {660, 80});
-  // Left as the layout has it: the screen shows the skills on the big card itself.
+  // Hidden: the screen does not fill it.
   eng::PrefabNode skill = root.Child("SkillView");
   skill.Rect(eng::Anchor::MiddleCenter, {0, 0}, {660, 120}).Active(false);
   auto& skillView = skill.Add<ShopPickupCardSkillView>();
