@@ -1290,6 +1290,11 @@ int main(int argc, char** argv) {
     const download_peer::AssetServed assets =
         skillBundleDamaged ? servedDamaged() : download.ServeAssetFolder(assetFolder, "demo");
     api.SetResult("master/ab", {{"version", assets.version}, {"hash", assets.hash}, {"url", assets.url}});
+    // The demo pack's card list answers with the pack's pool.
+    api_peer::GachaApiState gachaApi;
+    if (const auto pool = api_peer::ApiPeer::Fixture("gacha/product", "demo_pack"))
+      gachaApi.cardLists[1] = pool->value("card_ids", std::vector<int32_t>{});
+    api.SetGachaApiState(gachaApi);
 
     api_peer::TitleLoginState state = api.titleLoginState();
     if (o.fault == "maintenance")

@@ -1,5 +1,6 @@
 #include "features/shop/ShopPackContents.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "assets/PathUtility.h"
@@ -8,9 +9,14 @@
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
+#include "features/deck/card/CardView.h"
+#include "features/deck/card/CardViewModel.h"
 #include "features/deck/detail/CardDetailPresenter.h"
+#include "features/shop/ShopPackLayouts.h"
 #include "features/sdk/web/WebViewPresenter.h"
 #include "features/sdk/web/WebViewUtility.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/core/Engine.h"
 #include "ui/T.h"
 #include "ui/screens/UIController.h"
 
@@ -26,12 +32,55 @@ UIController* ControllerOf(UIPresenterBase& presenter) {
   return owner ? owner->uiController.get() : nullptr;
 }
 
+void ShowPart(eng::Component* part, bool on) {
+  if (part) part->sceneObject().SetActive(on);
+}
+
+// A face of the shop's cards: the card back left out.
+CardViewModel ShopFace(const std::shared_ptr<MasterData::MCard>& card, int32_t num, Display size) {
+  CardViewModel face;
+  face.card = card;
+  face.num = num;
+  face.ignoreCardBack = true;
+  face.size = size;
+  return face;
+}
+
+// Loads `card` into `handle` and sets its face up for the shop once it is there; no card releases the face. The
+// face's own button takes the taps on it: they go to `onTap` (none: nowhere).
+template <class Owner>
+void LoadShopFace(Owner& owner, ManagedCard& handle, const std::shared_ptr<MasterData::MCard>& card, int32_t num,
+                  Display size, void (Owner::*onTap)() = nullptr) {
+  if (!card) {
+    handle.Release();
+    return;
+  }
+  eng::Ref<Owner> self(&owner);
+  ManagedCard* target = &handle;
+  handle.LoadAsync(owner, card, [self, target, card, num, size, onTap] {
+    if (!self) return;
+    // A later load of another card replaced this one.
+    if (target->card() != card) return;
+    CardView* face = target->entity();
+    if (!face) return;
+    face->Setup(Place::SHOP, ShopFace(card, num, size));
+    face->onPressCard().RemoveAllListeners();
+    if (onTap)
+      face->onPressCard().AddListener([self, onTap](CardDetailViewModel&) {
+        if (Owner* o = self.get()) (o->*onTap)();
+      });
+  });
+}
+
 }  // namespace
 
 // ---- contents panel
 
 void ShopExpansionPackagePresenter::Setup(int32_t _expansionId) {
   expansionId = _expansionId;
+  // Every pack's panel comes from the one template builder.
+  if (eng::Engine::HasCurrent())
+    RegisterShopExpansionPanelLayout(eng::Engine::Current().Service<eng::PrefabRegistry>(), expansionId);
   LoadViewAsync(PathUtility::GetExpansionPrefab(expansionId));
   Open(false);
 }
@@ -43,27 +92,37 @@ bool ShopExpansionPackagePresenter::OneTimeFlag(Flag f) {
   return had;
 }
 
-void ShopExpansionPackagePresenter::OnLoaded(ShopExpansionPackageView& v) {
-  pickupCards.reset();
+ShopExpansionPackageViewModel ShopExpansionPackagePresenter::BuildViewModel(int32_t expansionId) {
+  ShopExpansionPackageViewModel model;
+  model.expansionId = expansionId;
   auto master = MasterDataManager::MasterDataSet();
+  if (!master) return model;
   std::shared_ptr<MasterData::MGacha> gacha;
-  if (master)
-    for (const auto& row : master->GetGachaList())
-      if (row && row->id == expansionId) gacha = row;
-  if (gacha) {
-    if (auto rows = master->GetPickupList(gacha->pickup_group_id)) {
-      std::vector<PickupCard> cards;
-      for (const auto& row : *rows)
-        if (row) cards.push_back({master->GetCard(row->m_card_id), row->description.value_or("")});
-      if (!cards.empty()) pickupCards = std::move(cards);
+  for (const auto& row : master->GetGachaList())
+    if (row && row->id == expansionId) gacha = row;
+  if (!gacha) return model;
+  if (auto rows = master->GetPickupList(gacha->pickup_group_id)) {
+    std::vector<PickupCard> cards;
+    for (const auto& row : *rows) {
+      if (!row) continue;
+      // A row naming no master card has nothing to show.
+      auto card = master->GetCard(row->m_card_id);
+      if (card) cards.push_back({std::move(card), row->description.value_or("")});
     }
+    if (!cards.empty()) model.pickupCards = std::move(cards);
   }
+  return model;
+}
+
+void ShopExpansionPackagePresenter::OnLoaded(ShopExpansionPackageView& v) {
+  pickupCards = BuildViewModel(expansionId).pickupCards;
   if (v.m_CardListButton) v.m_CardListButton->Setup(UI::T::_("CardShop_CardListButton"));
   if (v.m_RateButton) v.m_RateButton->Setup(UI::T::_("CardShop_GachaRateButton"));
   if (v.m_RecommendButton) {
     v.m_RecommendButton->Setup(UI::T::_("CardShop_PickupCardButton"));
     v.m_RecommendButton->sceneObject().SetActive(false);
   }
+  v.hasPickupCards = pickupCards.has_value();
   NodeRef<ShopExpansionPackagePresenter> self(this);
   v.onPressPackSelect.AddListener([self](PackSelectType type) {
     ShopExpansionPackagePresenter* p = self.get();
@@ -109,6 +168,14 @@ void ShopExpansionPackagePresenter::OnUpdateSelect(SubState& state) {
   if (m_Child.TakeClosed()) state.SetState(0, true);
 }
 
+void ShopExpansionPickupReveal::OnFrameUpdate() {
+  if (m_Done) return;
+  ShopExpansionPackageView* view = m_View.get();
+  if (!view || !view->hasPickupCards) return;
+  m_Done = true;
+  ShowPart(view->m_RecommendButton.get(), true);
+}
+
 // ---- card list
 
 void ShopPackCardListView::SetupHeader(int32_t gachaId) {
@@ -121,8 +188,29 @@ void ShopPackCardListView::SetupHeader(int32_t gachaId) {
 void ShopPackCardListView::Setup(const ShopPackCardListViewModel& model) {
   SetupHeader(model.gachaId);
   m_Shown.clear();
-  for (const auto& card : model.cards)
-    if (card.mCard && card.mCard->IsDisplay()) m_Shown.push_back(card);
+  std::vector<CardListScrollViewItemData> entries;
+  for (const auto& card : model.cards) {
+    if (!card.mCard || !card.mCard->IsDisplay()) continue;
+    m_Shown.push_back(card);
+    CardListScrollViewItemData entry;
+    entry.card = card.mCard;
+    entry.num = 1;
+    entry.hasCard = card.hasCard;
+    entry.sleeveId = model.sleeveId;
+    entry.cardListDisplayType = Display::Type_10;
+    entry.cardDetailDisplayType = Display::Type_11;
+    entries.push_back(std::move(entry));
+  }
+  if (CardListScrollView* list = m_CardListScrollView.get()) {
+    list->Setup(this, entries);
+    if (!m_ListBound) {
+      m_ListBound = true;
+      eng::Ref<ShopPackCardListView> self(this);
+      list->onPressCard().AddListener([self](CardDetailViewModel& card) {
+        if (self) self->OnPressCard(card);
+      });
+    }
+  }
   if (m_OwnedCount) m_OwnedCount->SetActive(true);
   if (m_CurrentText) m_CurrentText->SetText(std::to_string(model.currentCardNum));
   if (m_MaxText) m_MaxText->SetText(std::to_string(model.cards.size()));
@@ -220,25 +308,100 @@ void ShopPackCardListPresenter::OnUpdateSelect(SubState& state) {
 
 // ---- pickup cards
 
-void ShopPickupCardView::Setup(const std::vector<PickupCard>& pickups, int32_t selectIndex) {
-  m_Pickups = pickups;
-  m_Selected = -1;
-  if (m_DetailButton) m_DetailButton->Setup(UI::T::_("CardShop_PickupCardDetailButton"));
-  if (m_CloseButton) m_CloseButton->Setup(UI::T::_("CardShop_CardListCloseButton"));
-  Select(selectIndex);
+ShopPickupScrollViewItem::ShopPickupScrollViewItem(const ShopPickupScrollViewItem& other)
+    : ComponentT(other), m_SelectedMarker(other.m_SelectedMarker), m_CardAnchor(other.m_CardAnchor) {}
+
+ManagedCard& ShopPickupScrollViewItem::cardPrefab() {
+  if (!m_CardPrefab) m_CardPrefab = std::make_unique<ManagedCard>(this, false, m_CardAnchor.get());
+  return *m_CardPrefab;
 }
 
-void ShopPickupCardView::Select(int32_t index) {
-  if (index < 0 || index >= static_cast<int32_t>(m_Pickups.size())) return;
-  m_Selected = index;
-  const PickupCard& pickup = m_Pickups[static_cast<size_t>(index)];
+void ShopPickupScrollViewItem::OnSetup(const ShopPickupScrollViewEntry& entry) {
+  if (m_SelectedMarker) m_SelectedMarker->SetActive(entry && entry->isSelected);
+  if (!entry || !m_CardAnchor) return;
+  LoadShopFace(*this, cardPrefab(), entry->pickupCard.card, 0, Display::Type_06,
+               &ShopPickupScrollViewItem::OnPressSmallCard);
+}
+
+void ShopPickupScrollView::RefreshItems() {
+  for (const auto& item : items())
+    if (item && item->sceneObject().activeSelf()) item->Setup(this, item->data());
+}
+
+void ShopPickupCardSkillView::Setup(const std::string& title, const std::string& skillName,
+                                    const std::string& description) {
+  if (m_TitleText) m_TitleText->SetText(title);
+  if (m_SkillNameText) m_SkillNameText->SetText(skillName);
+  if (m_DescriptionText) m_DescriptionText->SetText(description);
+}
+
+ShopPickupCardView::ShopPickupCardView(const ShopPickupCardView& other)
+    : ComponentT(other),
+      m_CardName(other.m_CardName),
+      m_CardAnchor(other.m_CardAnchor),
+      m_DetailButton(other.m_DetailButton),
+      m_Description(other.m_Description),
+      m_ScrollView(other.m_ScrollView),
+      m_SkillView(other.m_SkillView),
+      m_CloseButton(other.m_CloseButton) {}
+
+ManagedCard& ShopPickupCardView::cardPrefab() {
+  if (!m_CardPrefab) m_CardPrefab = std::make_unique<ManagedCard>(this, false, m_CardAnchor.get());
+  return *m_CardPrefab;
+}
+
+void ShopPickupCardView::Setup(std::shared_ptr<ShopPickupCardViewModel> model) {
+  m_Model = std::move(model);
+  m_SelectItemData.reset();
+  if (!m_Model) return;
+  ShowPickup(m_Model->pickupCard);
+  if (m_DetailButton) m_DetailButton->Setup(UI::T::_("CardShop_PickupCardDetailButton"));
+  if (m_CloseButton) m_CloseButton->Setup(UI::T::_("CardShop_CardListCloseButton"));
+  std::vector<ShopPickupScrollViewEntry> entries;
+  for (size_t i = 0; i < m_Model->pickupCards.size(); ++i) {
+    auto entry = std::make_shared<ShopPickupScrollViewItemData>();
+    entry->pickupCard = m_Model->pickupCards[i];
+    entry->isSelected = static_cast<int32_t>(i) == m_Model->selectIndex;
+    if (entry->isSelected) m_SelectItemData = entry;
+    entries.push_back(std::move(entry));
+  }
+  if (ShopPickupScrollView* list = m_ScrollView.get()) {
+    list->Setup(this, entries);
+    if (!m_ListBound) {
+      m_ListBound = true;
+      eng::Ref<ShopPickupCardView> self(this);
+      list->onPressItem().AddListener([self](const ShopPickupScrollViewEntry& entry) {
+        if (self) self->OnPressItem(entry);
+      });
+    }
+  }
+}
+
+void ShopPickupCardView::OnPressItem(const ShopPickupScrollViewEntry& entry) {
+  if (!entry || !m_Model) return;
+  if (m_SelectItemData) m_SelectItemData->isSelected = false;
+  entry->isSelected = true;
+  m_SelectItemData = entry;
+  ShopPickupScrollView* list = m_ScrollView.get();
+  if (list) list->RefreshItems();
+  m_Model->pickupCard = entry->pickupCard;
+  if (list && list->dataList()) {
+    const auto& entries = *list->dataList();
+    const auto at = std::find(entries.begin(), entries.end(), entry);
+    if (at != entries.end()) m_Model->selectIndex = static_cast<int32_t>(at - entries.begin());
+  }
+  ShowPickup(m_Model->pickupCard);
+}
+
+void ShopPickupCardView::ShowPickup(const PickupCard& pickup) {
   if (m_CardName) m_CardName->SetText(pickup.card && pickup.card->name ? *pickup.card->name : std::string());
+  if (m_CardAnchor) LoadShopFace(*this, cardPrefab(), pickup.card, 1, Display::Type_01);
   if (m_Description) m_Description->SetText(pickup.description);
 }
 
 void ShopPickupCardView::OnPressCardDetail() {
-  if (m_Selected < 0) return;
-  onPressCardDetail.Invoke(m_Pickups[static_cast<size_t>(m_Selected)].card);
+  if (!m_SelectItemData || !m_SelectItemData->pickupCard.card) return;
+  onPressCardDetail.Invoke(m_SelectItemData->pickupCard.card);
 }
 
 void ShopPickupCardPresenter::Setup(std::vector<PickupCard> _pickupCards) {
@@ -248,7 +411,11 @@ void ShopPickupCardPresenter::Setup(std::vector<PickupCard> _pickupCards) {
 }
 
 void ShopPickupCardPresenter::OnLoaded(ShopPickupCardView& v) {
-  v.Setup(pickupCards, 0);
+  viewModel = std::make_shared<ShopPickupCardViewModel>();
+  viewModel->selectIndex = 0;
+  viewModel->pickupCards = pickupCards;
+  if (!pickupCards.empty()) viewModel->pickupCard = pickupCards.front();
+  v.Setup(viewModel);
   NodeRef<ShopPickupCardPresenter> self(this);
   v.onPressCardDetail.AddListener([self](std::shared_ptr<MasterData::MCard> card) {
     if (ShopPickupCardPresenter* p = self.get(); p && card) p->detailCard = std::move(card);

@@ -6,20 +6,29 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "assets/ManagedCard.h"
 #include "assets/ManagedImage.h"
 #include "data/master/MCard.h"
 #include "features/deck/CardDetailViewModel.h"
+#include "features/deck/card/CardListScrollView.h"
 #include "features/shop/GachaFetchStates.h"
 #include "features/shop/PackPurchaseCheck.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Event.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/presenter/UIPresenter.h"
 #include "ui/view/AnimatorView.h"
 #include "ui/view/ViewBase.h"
 #include "ui/widgets/CommonButtonViewItem.h"
+#include "ui/widgets/ScrollItemBase.h"
+#include "ui/widgets/ScrollViewBase.h"
 
 namespace Vantor {
 
@@ -29,6 +38,12 @@ struct PickupCard {
 };
 
 enum class PackSelectType : int32_t { Display = 0, Rate = 1, Pickup = 2 };
+
+struct ShopExpansionPackageViewModel {
+  int32_t expansionId = 0;  // the gacha id
+  // Null when the gacha's pickup group has no rows.
+  std::optional<std::vector<PickupCard>> pickupCards;
+};
 
 class ShopExpansionPackageView : public eng::ComponentT<ShopExpansionPackageView, ViewBase> {
  public:
@@ -40,6 +55,22 @@ class ShopExpansionPackageView : public eng::ComponentT<ShopExpansionPackageView
   eng::Ref<CommonButtonViewItem> m_RateButton;
   eng::Ref<CommonButtonViewItem> m_RecommendButton;
   eng::ui::Event<PackSelectType> onPressPackSelect;
+  // Set by the panel once it has hidden the pickup button: whether the pack has pickups to show, for a layout
+  // that brings the button back.
+  bool hasPickupCards = false;
+};
+
+// Part of a panel layout: brings the pickup button back a frame after the panel hid it, when the pack has
+// pickups.
+class ShopExpansionPickupReveal : public eng::ComponentT<ShopExpansionPickupReveal, eng::Behaviour> {
+ public:
+  eng::Ref<ShopExpansionPackageView> m_View;
+
+ protected:
+  void OnFrameUpdate() override;
+
+ private:
+  bool m_Done = false;
 };
 
 // The panel of one pack, a child screen of the store; its layout is the pack's own.
@@ -51,6 +82,8 @@ class ShopExpansionPackagePresenter : public UIPresenter<ShopExpansionPackageVie
   virtual void Setup(int32_t expansionId);
   void OnLoaded(ShopExpansionPackageView& view) override;
   void OnUpdateSelect(SubState& state) override;
+  // The gacha of `expansionId` and its pickup cards in row order (null without rows or without the gacha).
+  static ShopExpansionPackageViewModel BuildViewModel(int32_t expansionId);
 
   void AddFlag(Flag f) { flag |= 1u << static_cast<uint32_t>(f); }
   bool OneTimeFlag(Flag f);
@@ -81,7 +114,7 @@ class ShopPackCardListView : public eng::ComponentT<ShopPackCardListView, Animat
  public:
   // Title, pack icon and close label; the owned count hidden until the list is set up.
   void SetupHeader(int32_t gachaId);
-  // The displayed cards in order, the owned count over every card (hidden ones too).
+  // The displayed cards in order in the card list, the owned count over every card (hidden ones too).
   void Setup(const ShopPackCardListViewModel& model);
   void OnPressCard(const CardDetailViewModel& card) { onPressCard.Invoke(card); }
   void OnPressClose() { onPressClose.Invoke(); }
@@ -91,6 +124,7 @@ class ShopPackCardListView : public eng::ComponentT<ShopPackCardListView, Animat
 
   eng::Ref<eng::ui::Text> m_Title;
   ManagedImage m_PackIcon;
+  eng::Ref<CardListScrollView> m_CardListScrollView;
   eng::Ref<CommonButtonViewItem> m_CloseButton;
   eng::Ref<eng::SceneObject> m_OwnedCount;
   eng::Ref<eng::ui::Text> m_CurrentText;
@@ -100,6 +134,7 @@ class ShopPackCardListView : public eng::ComponentT<ShopPackCardListView, Animat
 
  private:
   std::vector<ShopPackCardListViewCardModel> m_Shown;
+  bool m_ListBound = false;
 };
 
 class ShopPackCardListPresenter : public UIPresenter<ShopPackCardListView> {
@@ -122,26 +157,90 @@ class ShopPackCardListPresenter : public UIPresenter<ShopPackCardListView> {
   CloseWatch m_Child;
 };
 
+struct ShopPickupCardViewModel {
+  int32_t selectIndex = 0;
+  PickupCard pickupCard;  // the shown one
+  std::vector<PickupCard> pickupCards;
+};
+
+struct ShopPickupScrollViewItemData {
+  PickupCard pickupCard;
+  bool isSelected = false;
+};
+// Shared, so that a press marks the entry the list holds.
+using ShopPickupScrollViewEntry = std::shared_ptr<ShopPickupScrollViewItemData>;
+
+// One pickup of the list: its small card and, when it is the shown one, the selected marker.
+class ShopPickupScrollViewItem
+    : public eng::ComponentT<ShopPickupScrollViewItem, ScrollItemBase<ShopPickupScrollViewEntry>> {
+ public:
+  ShopPickupScrollViewItem() = default;
+  ShopPickupScrollViewItem(const ShopPickupScrollViewItem& other);
+
+  void OnSetup(const ShopPickupScrollViewEntry& entry) override;
+  // A tap on the small card is the item's press.
+  void OnPressSmallCard() { OnPressItem(); }
+  // Made on first use, owned by the item.
+  ManagedCard& cardPrefab();
+
+  eng::Ref<eng::SceneObject> m_SelectedMarker;
+  eng::Ref<eng::Transform> m_CardAnchor;
+
+ private:
+  std::unique_ptr<ManagedCard> m_CardPrefab;
+};
+
+class ShopPickupScrollView
+    : public eng::ComponentT<ShopPickupScrollView, ScrollViewBase<ShopPickupScrollViewItem, ShopPickupScrollViewEntry>> {
+ public:
+  // Every item shows its entry again (the selected marks moved).
+  void RefreshItems();
+};
+
+// A skill's title, name and description; the pickup screen leaves it as its layout has it.
+class ShopPickupCardSkillView : public eng::ComponentT<ShopPickupCardSkillView, ViewBase> {
+ public:
+  void Setup(const std::string& title, const std::string& skillName, const std::string& description);
+
+  eng::Ref<eng::ui::Text> m_TitleText;
+  eng::Ref<eng::ui::Text> m_SkillNameText;
+  eng::Ref<eng::ui::Text> m_DescriptionText;
+};
+
 class ShopPickupCardView : public eng::ComponentT<ShopPickupCardView, AnimatorView> {
  public:
-  void Setup(const std::vector<PickupCard>& pickups, int32_t selectIndex);
-  // Shows the pickup at `index` and marks it selected.
-  void Select(int32_t index);
+  ShopPickupCardView() = default;
+  ShopPickupCardView(const ShopPickupCardView& other);
+
+  // Shows the model's pickup, the list with it marked, and labels the buttons.
+  void Setup(std::shared_ptr<ShopPickupCardViewModel> model);
+  // A list item pressed: its pickup becomes the shown and marked one.
+  void OnPressItem(const ShopPickupScrollViewEntry& entry);
   void OnPressCardDetail();
   void OnPressClose() { onPressClose.Invoke(); }
 
-  int32_t selectedIndex() const { return m_Selected; }
+  const std::shared_ptr<ShopPickupCardViewModel>& model() const { return m_Model; }
+  const ShopPickupScrollViewEntry& selectItemData() const { return m_SelectItemData; }
+  // The big card, made on first use.
+  ManagedCard& cardPrefab();
 
   eng::Ref<eng::ui::Text> m_CardName;
+  eng::Ref<eng::Transform> m_CardAnchor;
   eng::Ref<CommonButtonViewItem> m_DetailButton;
   eng::Ref<eng::ui::Text> m_Description;
+  eng::Ref<ShopPickupScrollView> m_ScrollView;
+  eng::Ref<ShopPickupCardSkillView> m_SkillView;
   eng::Ref<CommonButtonViewItem> m_CloseButton;
   eng::ui::Event<std::shared_ptr<MasterData::MCard>> onPressCardDetail;
   eng::ui::Event<> onPressClose;
 
  private:
-  std::vector<PickupCard> m_Pickups;
-  int32_t m_Selected = -1;
+  void ShowPickup(const PickupCard& pickup);
+
+  std::shared_ptr<ShopPickupCardViewModel> m_Model;
+  ShopPickupScrollViewEntry m_SelectItemData;
+  std::unique_ptr<ManagedCard> m_CardPrefab;
+  bool m_ListBound = false;
 };
 
 class ShopPickupCardPresenter : public UIPresenter<ShopPickupCardView> {
@@ -154,6 +253,8 @@ class ShopPickupCardPresenter : public UIPresenter<ShopPickupCardView> {
   void OnUpdateSelect(SubState& state) override;
 
   std::vector<PickupCard> pickupCards;
+  std::shared_ptr<ShopPickupCardViewModel> viewModel;
+  // The detail press, taken once by the select state.
   std::shared_ptr<MasterData::MCard> detailCard;
 
  private:

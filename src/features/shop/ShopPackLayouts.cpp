@@ -19,6 +19,8 @@
 #include "platform/engine/ui/Layout.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/layouts/DialogLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
+#include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/widgets/CommonButtonViewItem.h"
@@ -155,37 +157,117 @@ void BuildPackStore(eng::PrefabBuilder& b) {
   ShopButton(root, "CloseButton", {460, 560}, view, &V::OnPressClose);
 }
 
-// The contents panel of one pack.
+// The contents panel of a pack: the same for every pack until a pack has art of its own. The pickup button comes
+// back after the panel hides it when the pack has pickups.
 void BuildExpansionPanel(eng::PrefabBuilder& b, int32_t expansionId) {
   eng::PrefabNode root = b.Root("Expansion" + std::to_string(expansionId));
   root.Rect(eng::Anchor::StretchAll);
   auto& view = root.Add<ShopExpansionPackageView>();
   using V = ShopExpansionPackageView;
-  view.m_CardListButton = &ShopButton(root, "CardListButton", {-260, -100}, view, &V::OnPressDisplayCards);
+  view.m_CardListButton = &ShopButton(root, "CardListButton", {-235, -100}, view, &V::OnPressDisplayCards);
   view.m_RateButton = &ShopButton(root, "RateButton", {0, -100}, view, &V::OnPressDisplayRate);
-  view.m_RecommendButton = &ShopButton(root, "RecommendButton", {260, -100}, view, &V::OnPressRecommend);
+  view.m_RecommendButton = &ShopButton(root, "RecommendButton", {235, -100}, view, &V::OnPressRecommend);
+  layouts::ReadableText(root, "Caption", eng::Anchor::MiddleCenter, {0, -30}, {680, 40}, 24,
+                        eng::ui::TextAnchor::MiddleCenter, "CardShop_PackContentsTitle");
+  // Three side by side within the 720-wide canvas.
+  for (CommonButtonViewItem* button : {view.m_CardListButton.get(), view.m_RateButton.get(), view.m_RecommendButton.get()}) {
+    button->sceneObject().rectTransform()->SetSizeDelta({220, 72});
+    layouts::StyleLabelledButton(*button);
+  }
+  root.Add<ShopExpansionPickupReveal>().m_View = &view;
+}
+
+// A full screen over the pack store: its own opaque ground, its title and a line saying what it is for.
+eng::PrefabNode ContentsScreenRoot(eng::PrefabBuilder& b, const char* asset, const char* hintPhrase) {
+  eng::PrefabNode root = layouts::WindowRoot(b, asset);
+  layouts::Ground(root, "Ground", layouts::kWindowColor, true);
+  layouts::ReadableText(root, "Hint", eng::Anchor::TopCenter, {0, -150}, {680, 40}, 22,
+                        eng::ui::TextAnchor::MiddleCenter, hintPhrase);
+  return root;
 }
 
 void BuildPackCardList(eng::PrefabBuilder& b) {
-  eng::PrefabNode root = layouts::WindowRoot(b, ShopPackCardListPresenter::kViewAsset);
+  eng::PrefabNode root = ContentsScreenRoot(b, ShopPackCardListPresenter::kViewAsset, "CardShop_CardListHint");
   auto& view = root.Add<ShopPackCardListView>();
-  view.m_Title = &ShopText(root, "Title", {0, 560});
-  view.m_PackIcon.m_Image = &ShopImage(root, "PackIcon", {-280, 560}, {120, 120});
+  view.m_Title = &ShopText(root, "Title", {0, 570}, {460, 56});
+  view.m_PackIcon.m_Image = &ShopImage(root, "PackIcon", {-290, 570}, {100, 100});
   eng::PrefabNode owned = root.Child("OwnedCount");
-  owned.Rect(eng::Anchor::MiddleCenter, {360, 480}, {240, 48});
+  owned.Rect(eng::Anchor::TopCenter, {0, -200}, {400, 44});
   view.m_OwnedCount = &owned.object();
-  view.m_CurrentText = &ShopText(owned, "Current", {-60, 0}, {100, 40});
-  view.m_MaxText = &ShopText(owned, "Max", {60, 0}, {100, 40});
-  view.m_CloseButton = &ShopButton(root, "CloseButton", {0, -560}, view, &ShopPackCardListView::OnPressClose);
+  layouts::ReadableText(owned, "Title", eng::Anchor::MiddleCenter, {-90, 0}, {200, 40}, 24,
+                        eng::ui::TextAnchor::MiddleRight, "CardShop_CardListOwnedTitle");
+  view.m_CurrentText = &ShopText(owned, "Current", {40, 0}, {70, 40});
+  ShopText(owned, "Slash", {85, 0}, {30, 40}).SetText("/");
+  view.m_MaxText = &ShopText(owned, "Max", {130, 0}, {70, 40});
+  // The cards between the owned count and the close button.
+  eng::PrefabNode cards = root.Child("CardList");
+  cards.Rect(eng::Anchor::StretchAll);
+  cards.rect().SetOffsetMin({20, 140});
+  cards.rect().SetOffsetMax({-20, -240});
+  view.m_CardListScrollView = &layouts::CardListScrollViewLayout(cards, layouts::kPortraitCardGrid);
+  if (auto* hit = cards.object().GetComponent<eng::ui::Image>()) hit->SetColor({0, 0, 0, 0});
+  view.m_CloseButton = &ShopButton(root, "CloseButton", {0, -570}, view, &ShopPackCardListView::OnPressClose);
+  layouts::StyleLabelledButton(*view.m_CloseButton);
+}
+
+// One pickup of the list: its small card with the selected marker round it.
+void PickupListItem(ShopPickupScrollViewItem& item, eng::PrefabNode node) {
+  using Base = ScrollItemBase<ShopPickupScrollViewEntry>;
+  if (auto* hit = node.object().GetComponent<eng::ui::Image>()) hit->SetColor(eng::Color(1, 1, 1, 0));
+  node.Add<eng::ui::Button>().onClick.AddPersistentListener<Base>(item, &Base::OnPressItem);
+  eng::PrefabNode marker = node.Child("SelectedMarker");
+  marker.Rect(eng::Anchor::StretchAll);
+  marker.rect().SetOffsetMin({-6, -6});
+  marker.rect().SetOffsetMax({6, 6});
+  auto& frame = marker.Add<eng::ui::Image>();
+  frame.SetColor(eng::Color(1.0f, 0.8f, 0.2f, 1));
+  frame.raycastTarget = false;
+  marker.Active(false);
+  item.m_SelectedMarker = &marker.object();
+  eng::PrefabNode anchor = node.Child("CardAnchor");
+  anchor.Rect(eng::Anchor::StretchAll);
+  item.m_CardAnchor = &anchor.transform();
 }
 
 void BuildPickupCards(eng::PrefabBuilder& b) {
-  eng::PrefabNode root = layouts::WindowRoot(b, ShopPickupCardPresenter::kViewAsset);
+  eng::PrefabNode root = ContentsScreenRoot(b, ShopPickupCardPresenter::kViewAsset, "CardShop_PickupCardHint");
   auto& view = root.Add<ShopPickupCardView>();
-  view.m_CardName = &ShopText(root, "CardName", {0, 480});
-  view.m_Description = &ShopText(root, "Description", {0, -300}, {800, 120});
-  view.m_DetailButton = &ShopButton(root, "DetailButton", {-200, -480}, view, &ShopPickupCardView::OnPressCardDetail);
-  view.m_CloseButton = &ShopButton(root, "CloseButton", {200, -480}, view, &ShopPickupCardView::OnPressClose);
+  using V = ShopPickupCardView;
+  layouts::ReadableText(root, "Title", eng::Anchor::TopCenter, {0, -70}, {680, 56}, 34,
+                        eng::ui::TextAnchor::MiddleCenter, "CardShop_PickupCardTitle");
+  view.m_CardName = &ShopText(root, "CardName", {0, 430}, {680, 48});
+  // The big card's face (250 x 350) stands at its anchor's centre.
+  eng::PrefabNode card = root.Child("CardAnchor");
+  card.Rect(eng::Anchor::MiddleCenter, {0, 220}, {250, 350});
+  view.m_CardAnchor = &card.transform();
+  view.m_Description = &ShopText(root, "Description", {0, 0}, {660, 80});
+  // Hidden: the screen does not fill it.
+  eng::PrefabNode skill = root.Child("SkillView");
+  skill.Rect(eng::Anchor::MiddleCenter, {0, 0}, {660, 120}).Active(false);
+  auto& skillView = skill.Add<ShopPickupCardSkillView>();
+  skillView.m_TitleText = &ShopText(skill, "Title", {0, 40}, {640, 36});
+  skillView.m_SkillNameText = &ShopText(skill, "SkillName", {0, 0}, {640, 36});
+  skillView.m_DescriptionText = &ShopText(skill, "Description", {0, -40}, {640, 36});
+  view.m_SkillView = &skillView;
+  layouts::ReadableText(root, "ListHint", eng::Anchor::MiddleCenter, {0, -80}, {680, 36}, 22,
+                        eng::ui::TextAnchor::MiddleCenter, "CardShop_PickupCardListHint");
+  eng::PrefabNode list = root.Child("PickupList");
+  // Three small cards (175 x 245 faces) across, more by scrolling sideways.
+  list.Rect(eng::Anchor::MiddleCenter, {0, -245}, {680, 270});
+  layouts::ScrollListOptions options;
+  options.layout = PoolScrollContent::Layout::Horizontal;
+  options.dispNum = 5;
+  options.itemSize = {180, 250};
+  options.margin = {20, 10};
+  options.padding = {30, 0};
+  auto made = layouts::ScrollListWithItem<ShopPickupScrollView, ShopPickupScrollViewItem>(list, options);
+  if (auto* hit = list.object().GetComponent<eng::ui::Image>()) hit->SetColor(layouts::kRowColor);
+  PickupListItem(made.item, made.parts.itemTemplate);
+  view.m_ScrollView = &made.list;
+  view.m_DetailButton = &ShopButton(root, "DetailButton", {-180, -540}, view, &V::OnPressCardDetail);
+  view.m_CloseButton = &ShopButton(root, "CloseButton", {180, -540}, view, &V::OnPressClose);
+  for (CommonButtonViewItem* button : {view.m_DetailButton.get(), view.m_CloseButton.get()})
+    layouts::StyleLabelledButton(*button);
 }
 
 void BuildLegendHelp(eng::PrefabBuilder& b) {
@@ -211,13 +293,18 @@ void BuildGachaBuyButton(eng::PrefabBuilder& b, bool withLimit) {
 
 }  // namespace
 
+void RegisterShopExpansionPanelLayout(eng::PrefabRegistry& registry, int32_t expansionId) {
+  const std::string path = PathUtility::GetExpansionPrefab(expansionId);
+  if (!registry.Contains(path))
+    registry.Add(path, [expansionId](eng::PrefabBuilder& b) { BuildExpansionPanel(b, expansionId); });
+}
+
 void RegisterShopPackLayouts(eng::PrefabRegistry& registry) {
   registry.Add(PathUtility::GetUIPrefabPath(ShopPackStorePresenter::kViewAsset), BuildPackStore);
   registry.Add(PathUtility::GetUIPrefabPath(ShopPackCardListPresenter::kViewAsset), BuildPackCardList);
   registry.Add(PathUtility::GetUIPrefabPath(ShopPickupCardPresenter::kViewAsset), BuildPickupCards);
   registry.Add(PathUtility::GetUIPrefabPath(ShopPackHelpLegendCountPresenter::kViewAsset), BuildLegendHelp);
-  for (int32_t id = 1; id <= 3; ++id)
-    registry.Add(PathUtility::GetExpansionPrefab(id), [id](eng::PrefabBuilder& b) { BuildExpansionPanel(b, id); });
+  for (int32_t id = 1; id <= 3; ++id) RegisterShopExpansionPanelLayout(registry, id);
   registry.Add(PathUtility::GetUIPrefabPath(ShopBuyPackConfirmPresenter::kViewAsset), BuildBuyPackConfirm);
   registry.Add(PathUtility::GetUIPrefabPath(GachaResultPresenter::kViewAsset), BuildGachaResult);
   registry.Add(PathUtility::GetUIPrefabPartsPath("GachaBuyButton"),

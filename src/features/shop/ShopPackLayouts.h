@@ -2,6 +2,7 @@
 // Stand-in view templates of the pack screens: the pack store, the count dialog, the contents panel, the
 // card list, the pickup cards, the legend counter help and the draw results, and a buy-button part.
 
+#include <cstdint>
 #include <string>
 
 #include "assets/ManagedImage.h"
@@ -65,5 +66,7 @@ Scroll& ShopCarousel(eng::PrefabNode parent, const std::string& name, Store& sto
 // Under the UI asset path ("UIShop_PackStore" ...), the panels of expansions 1 to 3 and the buy-button
 // parts "gachabuybutton" and "gachabuybuttonlimit" under the parts path.
 void RegisterShopPackLayouts(eng::PrefabRegistry& registry);
+// The contents panel of any pack, under the pack's own path, unless that path has a template already.
+void RegisterShopExpansionPanelLayout(eng::PrefabRegistry& registry, int32_t expansionId);
 
 }  // namespace Vantor

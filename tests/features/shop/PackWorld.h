@@ -56,6 +56,16 @@ inline std::shared_ptr<MasterData::MCard> PackCard(int32_t id, Vantor::RareType 
   return row;
 }
 
+inline std::shared_ptr<MasterData::MGachaPickup> PackPickup(int32_t id, int32_t group, int32_t cardId,
+                                                           std::string description) {
+  auto row = std::make_shared<MasterData::MGachaPickup>();
+  row->id = id;
+  row->pickup_group_id = group;
+  row->m_card_id = cardId;
+  row->description = std::move(description);
+  return row;
+}
+
 struct PackWorld : home_test::HomeWorld {
   PackWorld() {
     Vantor::TimeData::SetTimestamp(kNow);
@@ -78,6 +88,7 @@ struct PackWorld : home_test::HomeWorld {
     set->m_item_list = items;
     set->m_card_list = cards;
     set->m_gacha_reward_list = rewards;
+    set->m_gacha_pickup_list = pickups;
     set->m_roulette_list = roulettes;
     set->m_roulette_item_list = rouletteItems;
     set->m_passport_shop_list = passports;
@@ -140,6 +151,7 @@ struct PackWorld : home_test::HomeWorld {
   std::vector<std::shared_ptr<MasterData::MItem>> items;
   std::vector<std::shared_ptr<MasterData::MCard>> cards;
   std::vector<std::shared_ptr<MasterData::MGachaReward>> rewards;
+  std::vector<std::shared_ptr<MasterData::MGachaPickup>> pickups;
   std::vector<std::shared_ptr<MasterData::MRoulette>> roulettes;
   std::vector<std::shared_ptr<MasterData::MRouletteItem>> rouletteItems;
   std::vector<std::shared_ptr<MasterData::MPassportShop>> passports;

@@ -101,6 +101,11 @@ void CardListScrollViewItem::OnCardLoaded() {
   model.size = entry.cardListDisplayType;
   face->Setup(ConstDefines::CardDetailPlace::CARD_LIST, model);
   eng::Ref<CardListScrollViewItem> self(this);
+  // The face's own button lies over the cell and takes its taps: they are the cell's press.
+  face->onPressCard().RemoveAllListeners();
+  face->onPressCard().AddListener([self](CardDetailViewModel&) {
+    if (CardListScrollViewItem* cell = self.get()) cell->OnPressItem();
+  });
   turn_.Turn(*this, transform(), false, [self] {
     CardListScrollViewItem* cell = self.get();
     if (cell && cell->data().isNew) ShowCellPart(cell->m_NewIcon, true);

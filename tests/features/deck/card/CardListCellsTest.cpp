@@ -157,6 +157,29 @@ TEST(CardListCells, ACardTapAsksForItsDetailAndAHeaderTapRaisesNothing) {
   EXPECT_FALSE(asked[0].isGrayScale);
 }
 
+// The face's own button lies over the cell: a tap on it is the cell's press, with the cell's count and detail size.
+TEST(CardListCells, ATapOnTheFaceIsTheCellsPress) {
+  CellWorld w;
+  CardListScrollViewItemData entry = CardEntry(kWall, 1);
+  entry.cardDetailDisplayType = Display::Type_11;
+  CardListScrollView& list = w.List({entry});
+  std::vector<Vantor::CardDetailViewModel> asked;
+  list.onPressCard().AddListener([&](Vantor::CardDetailViewModel& m) { asked.push_back(m); });
+  CardListScrollViewItem& cell = CellWorld::Cell(list, 0);
+  ASSERT_TRUE(w.UntilFace(cell));
+  CellWorld::Face(cell)->OnPressCard();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].cardId, kWall);
+  EXPECT_EQ(asked[0].num, 1);
+  EXPECT_EQ(asked[0].cardDisplayType, Display::Type_11);
+  // A face loaded again answers once, not once per load.
+  cell.Setup(w.owner.get(), entry);
+  ASSERT_TRUE(w.UntilFace(cell));
+  w.host.Frames(2);
+  CellWorld::Face(cell)->OnPressCard();
+  EXPECT_EQ(asked.size(), 2u);
+}
+
 TEST(CardListCells, EntriesOfOneCardAreEqualWhateverTheirCountsAndMarks) {
   CellWorld w;
   CardListScrollViewItemData a = CardEntry(kDrake, 1), b = CardEntry(kDrake, 3), c = CardEntry(kDrakeSp, 1);
