@@ -431,14 +431,24 @@ int main(int argc, char** argv) {
   if (testClock && scenario)
     eng::Log::Write(eng::LogType::Log, "test clock: frames that wait on no reply step the clock without sleeping");
   double last = wall.RealtimeSinceStartup();
+  // The main thread's time of each frame (not the pacing sleep) goes to the run's summary.
+  auto frameStart = std::chrono::steady_clock::now();
+  auto afterFrame = [&] {
+    if (!driver) return false;
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+    const bool over = driver->AfterFrame();
+    driver->NoteFrameTime(ms);
+    return over;
+  };
   for (long n = 0; (frames < 0 || n < frames) && !engine.hasQuit(); ++n) {
+    if (headless) frameStart = std::chrono::steady_clock::now();
 #ifdef VANTOR_HAS_WINDOW
     if (shown && !shown->PumpEvents()) break;
 #endif
     if (headless) {
       if (testClock) stepped.Advance(kStep);
       engine.Frame(kStep);
-      if (driver && driver->AfterFrame()) break;
+      if (afterFrame()) break;
       continue;
     }
     // Unpaced, a frame still moves the clock by what it took when that was longer than the step, as a paced one
@@ -453,8 +463,9 @@ int main(int argc, char** argv) {
     const double delta = testClock ? std::max(kStep, now - last) : now - last;
     last = now;
     if (testClock) stepped.Advance(delta);
+    frameStart = std::chrono::steady_clock::now();
     engine.Frame(delta);
-    if (driver && driver->AfterFrame()) break;
+    if (afterFrame()) break;
   }
 
   if (!screenshot.empty()) {
