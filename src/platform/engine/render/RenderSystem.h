@@ -74,6 +74,7 @@ class RenderSystem {
   void OnGui();
   void DrawWorld(Framebuffer& fb);
   void DrawGui(Framebuffer& fb);
+  void DrawWidgets(Framebuffer& fb);
   void DrawWebViews(Framebuffer& fb);
 
   Engine& engine_;

@@ -78,6 +78,8 @@ struct Window::Impl {
   std::vector<Color32> staging;
   bool mouseDown = false;
   bool deviceInstalled = false;
+  // The window lost its picture (new texture, shown again, resized): the next frame is uploaded whole.
+  bool exposed = true;
 };
 
 std::unique_ptr<Window> Window::Open(Engine& engine, WindowOptions options, std::string* error) {
@@ -126,14 +128,35 @@ std::unique_ptr<Window> Window::Open(Engine& engine, WindowOptions options, std:
       im.texture = SDL_CreateTexture(im.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, fb.width, fb.height);
       im.texW = fb.width;
       im.texH = fb.height;
+      im.exposed = true;
       if (!im.texture) return;
     }
-    // The framebuffer runs bottom up, the window top down.
+    // Only the rows that changed since the last present are turned top down and uploaded; a frame that
+    // changed nothing is not presented again (the window keeps showing it).
+    const size_t w = static_cast<size_t>(fb.width), h = static_cast<size_t>(fb.height);
+    const bool fresh = im.staging.size() != fb.pixels.size() || im.exposed;
     im.staging.resize(fb.pixels.size());
-    for (int y = 0; y < fb.height; ++y)
-      std::memcpy(im.staging.data() + static_cast<size_t>(fb.height - 1 - y) * fb.width,
-                  fb.pixels.data() + static_cast<size_t>(y) * fb.width, static_cast<size_t>(fb.width) * sizeof(Color32));
-    SDL_UpdateTexture(im.texture, nullptr, im.staging.data(), fb.width * static_cast<int>(sizeof(Color32)));
+    int top = fb.height, bottom = -1;  // window rows [top, bottom]
+    for (size_t y = 0; y < h; ++y) {
+      const Color32* from = fb.pixels.data() + y * w;
+      Color32* to = im.staging.data() + (h - 1 - y) * w;
+      if (!fresh && std::memcmp(to, from, w * sizeof(Color32)) == 0) continue;
+      std::memcpy(to, from, w * sizeof(Color32));
+      top = std::min(top, static_cast<int>(h - 1 - y));
+      bottom = std::max(bottom, static_cast<int>(h - 1 - y));
+    }
+    if (fresh) {
+      top = 0;
+      bottom = fb.height - 1;
+    }
+    im.exposed = false;
+    if (bottom < top) {
+      ++self->presentedFrames_;  // on show already
+      return;
+    }
+    SDL_Rect rows{0, top, fb.width, bottom - top + 1};
+    SDL_UpdateTexture(im.texture, &rows, im.staging.data() + static_cast<size_t>(top) * w,
+                      fb.width * static_cast<int>(sizeof(Color32)));
     SDL_SetRenderDrawColor(im.renderer, 0, 0, 0, 255);
     SDL_RenderClear(im.renderer);
     SDL_RenderCopy(im.renderer, im.texture, nullptr, nullptr);
@@ -178,6 +201,9 @@ bool Window::PumpEvents() {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+          impl_->exposed = true;
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) {
