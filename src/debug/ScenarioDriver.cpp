@@ -1520,7 +1520,7 @@ std::string ScenarioDriver::FrameTimeLines() const {
   std::vector<float> all;
   for (const auto& [kind, ms] : frameTimes_) all.insert(all.end(), ms.begin(), ms.end());
   if (all.empty()) return {};
-  std::string out = line("frame time (main thread): ", all);
+  std::string out = line("frame time (main thread's processor time): ", all);
   for (const auto& [kind, ms] : frameTimes_) out += line(("  " + kind + ": ").c_str(), ms);
   return out;
 }

@@ -114,8 +114,8 @@ class ScenarioDriver {
   bool AfterFrame();
   bool done() const { return done_; }
   bool succeeded() const { return succeeded_; }
-  // The main thread's time for the frame just observed (events, the engine's frame, its picture and present;
-  // not the pacing sleep), counted under the sequence that frame ran in.
+  // The main thread's processor time for the frame just observed (the engine's frame with its picture and
+  // present; not the pacing sleep), counted under the sequence that frame ran in.
   void NoteFrameTime(double milliseconds);
   // The frame times' summary lines: all frames, then each sequence (mean, p99, worst, frames over 16.7 ms).
   std::string FrameTimeLines() const;

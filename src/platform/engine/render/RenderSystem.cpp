@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/engine/anim/ParticleSystem.h"
 #include "platform/engine/anim/Renderer.h"
@@ -176,8 +178,54 @@ struct RenderSystem::Impl {
     return roots;
   }
 
+  // The world's drawables, lights and colliders in collection order, found in one walk per picture (each kind
+  // of component is asked once what it is).
+  struct Found {
+    std::vector<Light*> lights;
+    std::vector<anim::SpriteRenderer*> sprites;
+    std::vector<kit::skel::SkeletonAnimation*> skeletons;
+    std::vector<anim::ParticleSystem*> particles;
+    std::vector<anim::LineRenderer*> lines;
+    std::vector<anim::TrailRenderer*> trails;
+    std::vector<physics::Collider*> colliders;
+    std::vector<physics::Collider2D*> colliders2D;
+  };
+  Found found;
+  std::unordered_map<const std::type_info*, unsigned> kinds;
+
+  template <class T>
+  static void Take(Component& c, unsigned kind, unsigned bit, std::vector<T*>& out) {
+    if (kind & bit) out.push_back(dynamic_cast<T*>(&c));
+  }
+  void FindDrawables() {
+    found = {};
+    rs.engine_.world().ForEachComponent([&](Component& c) {
+      const std::type_info* type = &typeid(c);
+      auto it = kinds.find(type);
+      if (it == kinds.end()) {
+        unsigned k = (dynamic_cast<Light*>(&c) ? 1u : 0u) | (dynamic_cast<anim::SpriteRenderer*>(&c) ? 2u : 0u) |
+                     (dynamic_cast<kit::skel::SkeletonAnimation*>(&c) ? 4u : 0u) |
+                     (dynamic_cast<anim::ParticleSystem*>(&c) ? 8u : 0u) | (dynamic_cast<anim::LineRenderer*>(&c) ? 16u : 0u) |
+                     (dynamic_cast<anim::TrailRenderer*>(&c) ? 32u : 0u) | (dynamic_cast<physics::Collider*>(&c) ? 64u : 0u) |
+                     (dynamic_cast<physics::Collider2D*>(&c) ? 128u : 0u);
+        it = kinds.emplace(type, k).first;
+      }
+      const unsigned k = it->second;
+      if (!k) return;
+      Take(c, k, 1, found.lights);
+      Take(c, k, 2, found.sprites);
+      Take(c, k, 4, found.skeletons);
+      Take(c, k, 8, found.particles);
+      Take(c, k, 16, found.lines);
+      Take(c, k, 32, found.trails);
+      Take(c, k, 64, found.colliders);
+      Take(c, k, 128, found.colliders2D);
+    });
+  }
+
   void ComputeLighting() {
-    auto lights = rs.engine_.world().FindObjectsOfType<Light>();
+    FindDrawables();
+    const auto& lights = found.lights;
     lit = false;
     const RenderSettingsState& settings = rs.engine_.renderSettings();
     Color sum = settings.ambientLight * settings.ambientIntensity;
@@ -433,7 +481,7 @@ struct RenderSystem::Impl {
         for (int tx = b.x0 / kTile; tx <= (b.x1 - 1) / kTile && tx < tw; ++tx) dirty[static_cast<size_t>(ty) * tw + tx] = 1;
     };
     CmdList& now = recording;
-    if (!shownValid) {
+    if (!shownValid || !rs.options.redrawChangedOnly) {
       std::fill(dirty.begin(), dirty.end(), 1);
       any = !dirty.empty();
     } else {
@@ -493,6 +541,10 @@ struct RenderSystem::Impl {
         open = std::move(next);
       }
       for (const ClipRect& o : open) rects.push_back(o);
+      // Too many pieces for a listener to show one by one: the screen's box instead.
+      auto& changed = rs.changed_;
+      if (changed.size() + rects.size() > 256) changed.assign(1, ClipRect::Of(fb));
+      else changed.insert(changed.end(), rects.begin(), rects.end());
       for (const ClipRect& r : rects) {
         render::ClearRect(fb, r, Color32(0, 0, 0, 255));
         for (auto& c : now) {
@@ -799,7 +851,6 @@ struct RenderSystem::Impl {
   // Outlines of the colliders: solid ones green, triggers yellow; boxes by their corners, spheres and circles
   // as circles of their world radius.
   void DrawColliders(Framebuffer& fb, const View& view, ClipRect clip, Camera& cam) {
-    World& world = rs.engine_.world();
     auto segment = [&](Vector3 a, Vector3 b, Color32 c) {
       Vector2 pa, pb;
       if (view.Project(a, pa) && view.Project(b, pb)) DrawLine(fb, pa, pb, 1.0f, c, c, clip);
@@ -816,7 +867,7 @@ struct RenderSystem::Impl {
       }
     };
     const Color32 solid(0, 255, 0, 255), trigger(255, 230, 0, 255);
-    for (auto* c : world.FindObjectsOfType<physics::Collider>()) {
+    for (auto* c : found.colliders) {
       if (!c->isActiveAndEnabled() || Culled(&cam, c->sceneObject())) continue;
       Color32 ink = c->isTrigger ? trigger : solid;
       const Matrix4x4& m = c->transform().localToWorldMatrix();
@@ -831,7 +882,7 @@ struct RenderSystem::Impl {
         circle(m.MultiplyPoint3x4(c->offset), c->bounds().extents.x, ink);
       }
     }
-    for (auto* c : world.FindObjectsOfType<physics::Collider2D>()) {
+    for (auto* c : found.colliders2D) {
       if (!c->isActiveAndEnabled() || Culled(&cam, c->sceneObject())) continue;
       Color32 ink = c->isTrigger ? trigger : solid;
       const Matrix4x4& m = c->transform().localToWorldMatrix();
@@ -856,13 +907,12 @@ struct RenderSystem::Impl {
     }
     std::vector<Item> items;
     int seq = 0;
-    World& world = rs.engine_.world();
-    for (auto* sr : world.FindObjectsOfType<anim::SpriteRenderer>()) {
+    for (auto* sr : found.sprites) {
       if (!sr->isActiveAndEnabled() || !sr->sprite || Culled(&cam, sr->sceneObject())) continue;
       items.push_back({sr->sortingLayerValue(), sr->sortingOrder, view.Distance(sr->transform().position()), seq++,
                        [this, &fb, sr, &view, clip] { DrawSprite(fb, *sr, view, clip); }});
     }
-    for (auto* sk : world.FindObjectsOfType<kit::skel::SkeletonAnimation>()) {
+    for (auto* sk : found.skeletons) {
       if (!sk->isActiveAndEnabled() || Culled(&cam, sk->sceneObject())) continue;
       auto* mr = sk->GetComponent<anim::MeshRenderer>();
       if (mr && !mr->enabled()) continue;
@@ -871,7 +921,7 @@ struct RenderSystem::Impl {
       items.push_back({layer, order, view.Distance(sk->transform().position()), seq++,
                        [this, &fb, sk, &view, clip] { DrawSkeleton(fb, *sk, view, clip); }});
     }
-    for (auto* ps : world.FindObjectsOfType<anim::ParticleSystem>()) {
+    for (auto* ps : found.particles) {
       if (!ps->isActiveAndEnabled() || Culled(&cam, ps->sceneObject())) continue;
       auto* r = ps->GetComponent<anim::Renderer>();
       if (r && !r->enabled()) continue;
@@ -880,12 +930,12 @@ struct RenderSystem::Impl {
       items.push_back({layer, order, view.Distance(ps->transform().position()), seq++,
                        [this, &fb, ps, &view, clip] { DrawParticles(fb, *ps, view, clip); }});
     }
-    for (auto* lr : world.FindObjectsOfType<anim::LineRenderer>()) {
+    for (auto* lr : found.lines) {
       if (!lr->isActiveAndEnabled() || Culled(&cam, lr->sceneObject())) continue;
       items.push_back({lr->sortingLayerValue(), lr->sortingOrder, view.Distance(lr->transform().position()), seq++,
                        [this, &fb, lr, &view, clip] { DrawLineRenderer(fb, *lr, view, clip); }});
     }
-    for (auto* tr : world.FindObjectsOfType<anim::TrailRenderer>()) {
+    for (auto* tr : found.trails) {
       if (!tr->isActiveAndEnabled() || Culled(&cam, tr->sceneObject())) continue;
       items.push_back({tr->sortingLayerValue(), tr->sortingOrder, view.Distance(tr->transform().position()), seq++,
                        [this, &fb, tr, &view, clip] { DrawTrailRenderer(fb, *tr, view, clip); }});
@@ -1004,6 +1054,7 @@ void RenderSystem::OnGui() {
   renderedFrame_ = engine_.time().frameCount;
   auto listeners = listeners_;
   for (auto& [id, fn] : listeners) fn(screen_);
+  changed_.clear();
 }
 
 const Framebuffer& RenderSystem::RenderScreen() {
@@ -1028,6 +1079,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
     screen_.Resize(engine_.screen().width, engine_.screen().height);
   impl_->DrawCamera(screen_, camera, true);
   impl_->shownValid = false;  // drawn over outside the screen's commands
+  changed_.assign(1, ClipRect::Of(screen_));
 }
 
 int RenderSystem::AddFrameListener(std::function<void(const Framebuffer&)> listener) {
