@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -452,14 +453,30 @@ int main(int argc, char** argv) {
   if (testClock && scenario)
     eng::Log::Write(eng::LogType::Log, "test clock: frames that wait on no reply step the clock without sleeping");
   double last = wall.RealtimeSinceStartup();
+  // The main thread's time of each frame (its processor time, so neither the pacing sleep nor other programs on
+  // a shared machine count) goes to the run's summary.
+  auto threadMs = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+  };
+  double frameStart = threadMs();
+  auto afterFrame = [&] {
+    if (!driver) return false;
+    const double ms = threadMs() - frameStart;
+    const bool over = driver->AfterFrame();
+    driver->NoteFrameTime(ms);
+    return over;
+  };
   for (long n = 0; (frames < 0 || n < frames) && !engine.hasQuit(); ++n) {
+    if (headless) frameStart = threadMs();
 #ifdef VANTOR_HAS_WINDOW
     if (shown && !shown->PumpEvents()) break;
 #endif
     if (headless) {
       if (testClock) stepped.Advance(kStep);
       engine.Frame(kStep);
-      if (driver && driver->AfterFrame()) break;
+      if (afterFrame()) break;
       continue;
     }
     // Unpaced, a frame still moves the clock by what it took when that was longer than the step, as a paced one
@@ -474,8 +491,9 @@ int main(int argc, char** argv) {
     const double delta = testClock ? std::max(kStep, now - last) : now - last;
     last = now;
     if (testClock) stepped.Advance(delta);
+    frameStart = threadMs();
     engine.Frame(delta);
-    if (driver && driver->AfterFrame()) break;
+    if (afterFrame()) break;
   }
 
   if (!screenshot.empty()) {

@@ -12,6 +12,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/World.h"
+#include "FlatBlend.h"
 #include "platform/engine/render/Raster.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/ui/Canvas.h"
@@ -36,16 +37,7 @@ eng::SceneObject& Box(eng::Transform& parent, float x, float y, float w, float h
   return o;
 }
 
-// Not inlined: the baseline must blend every pixel, as the renderer does.
-__attribute__((noinline)) void BlendLoop(std::vector<Color32>& dst, const std::vector<Color32>& src, std::int64_t pixels) {
-  const size_t n = dst.size(), m = src.size();
-  size_t d = 0, s = 0;
-  for (std::int64_t i = 0; i < pixels; ++i) {
-    render::BlendOver(dst[d], src[s]);
-    if (++d == n) d = 0;
-    if (++s == m) s = 0;
-  }
-}
+using benchblend::BlendLoop;
 
 void BM_RenderFrameVsBlendLoop(benchmark::State& state) {
   ManualClock clock;
@@ -54,6 +46,7 @@ void BM_RenderFrameVsBlendLoop(benchmark::State& state) {
   options.screen = {720, 1280};
   Engine engine(options);
   auto& rs = render::Install(engine);
+  rs.options.redrawChangedOnly = false;  // every frame drawn whole: the scene does not change between frames
 
   auto tex = Texture2D::Create(32, 32, "panel");
   for (int y = 0; y < 32; ++y)

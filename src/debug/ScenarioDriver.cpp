@@ -1568,7 +1568,40 @@ std::string ScenarioDriver::Summary() const {
   std::snprintf(clocks, sizeof clocks, "run time: %.1f s on the client's clock, %.1f s on the wall clock\n",
                 clockSeconds_, wallSecondsSpent_);
   out << clocks;
+  out << FrameTimeLines();
   return Scrub(out.str());
+}
+
+void ScenarioDriver::NoteFrameTime(double milliseconds) {
+  const std::string kind = sequences_.empty() ? std::string("start") : sequences_.back();
+  auto it = std::find_if(frameTimes_.begin(), frameTimes_.end(), [&](const auto& k) { return k.first == kind; });
+  if (it == frameTimes_.end()) it = frameTimes_.insert(frameTimes_.end(), {kind, {}});
+  it->second.push_back(static_cast<float>(milliseconds));
+}
+
+std::string ScenarioDriver::FrameTimeLines() const {
+  constexpr double kBudgetMs = 1000.0 / 60.0;
+  auto line = [&](const char* label, std::vector<float> ms) {
+    if (ms.empty()) return std::string();
+    double sum = 0;
+    int over = 0;
+    for (float m : ms) {
+      sum += m;
+      over += m > kBudgetMs ? 1 : 0;
+    }
+    std::sort(ms.begin(), ms.end());
+    const size_t p99 = std::min(ms.size() - 1, static_cast<size_t>(static_cast<double>(ms.size()) * 0.99));
+    char text[192];
+    std::snprintf(text, sizeof text, "%s%zu frames, mean %.2f ms, p99 %.2f ms, worst %.2f ms, %d over 16.7 ms\n", label,
+                  ms.size(), sum / static_cast<double>(ms.size()), ms[p99], ms.back(), over);
+    return std::string(text);
+  };
+  std::vector<float> all;
+  for (const auto& [kind, ms] : frameTimes_) all.insert(all.end(), ms.begin(), ms.end());
+  if (all.empty()) return {};
+  std::string out = line("frame time (main thread's processor time): ", all);
+  for (const auto& [kind, ms] : frameTimes_) out += line(("  " + kind + ": ").c_str(), ms);
+  return out;
 }
 
 bool ScenarioDriver::WriteSummary(std::string* error) const {

@@ -115,6 +115,11 @@ class ScenarioDriver {
   bool AfterFrame();
   bool done() const { return done_; }
   bool succeeded() const { return succeeded_; }
+  // The main thread's processor time for the frame just observed (the engine's frame with its picture and
+  // present; not the pacing sleep), counted under the sequence that frame ran in.
+  void NoteFrameTime(double milliseconds);
+  // The frame times' summary lines: all frames, then each sequence (mean, p99, worst, frames over 16.7 ms).
+  std::string FrameTimeLines() const;
   // Why the run ended (or that it is still running).
   const std::string& reason() const { return reason_; }
 
@@ -285,6 +290,7 @@ class ScenarioDriver {
   double wallStartedAt_ = -1;
   double clockSeconds_ = 0, wallSecondsSpent_ = 0;  // since the first frame, as of the last one
   int64_t frame_ = 0;
+  std::vector<std::pair<std::string, std::vector<float>>> frameTimes_;  // by sequence, in order of first frame
 
   std::vector<std::string> sequences_;
   int lastSequenceType_ = -1;

@@ -53,7 +53,8 @@ void DrawBox(GlyphCell& cell) {
 struct FontLibrary::Impl {
   std::vector<std::unique_ptr<Face>> faces;
   std::map<std::string, std::unique_ptr<Face>> preferred;  // null entries: unreadable files
-  std::map<std::tuple<std::string, char32_t, int, int>, GlyphCell> cells;
+  std::map<std::tuple<std::string, char32_t, int, int>, std::shared_ptr<const GlyphCell>> cells;
+  int generation = 0;
 
   Face* Preferred(const std::string& path) {
     if (path.empty()) return nullptr;
@@ -85,6 +86,7 @@ FontLibrary::~FontLibrary() = default;
 void FontLibrary::SetFiles(std::vector<std::filesystem::path> files) {
   impl_->faces.clear();
   impl_->cells.clear();
+  ++impl_->generation;
   for (auto& f : files)
     if (auto face = LoadFace(f)) impl_->faces.push_back(std::move(face));
 }
@@ -102,7 +104,13 @@ int FontLibrary::Advance(char32_t c, int h) {
   return std::max(1, static_cast<int>(std::lround(adv * scale)));
 }
 
+int FontLibrary::generation() const { return impl_->generation; }
+
 const GlyphCell& FontLibrary::Cell(char32_t c, int w, int h, const std::string& preferred) {
+  return *SharedCell(c, w, h, preferred);
+}
+
+std::shared_ptr<const GlyphCell> FontLibrary::SharedCell(char32_t c, int w, int h, const std::string& preferred) {
   w = std::clamp(w, 1, 1024);
   h = std::clamp(h, 1, 1024);
   auto key = std::make_tuple(preferred, c, w, h);
@@ -149,7 +157,7 @@ const GlyphCell& FontLibrary::Cell(char32_t c, int w, int h, const std::string& 
       }
     }
   }
-  return impl_->cells.emplace(key, std::move(cell)).first->second;
+  return impl_->cells.emplace(key, std::make_shared<const GlyphCell>(std::move(cell))).first->second;
 }
 
 }  // namespace eng::render

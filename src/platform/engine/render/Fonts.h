@@ -36,6 +36,10 @@ class FontLibrary {
   // The character drawn into a cell of w x h pixels: an em of h pixels, baseline at the font's ascent,
   // centred horizontally, narrowed to the cell when wider. `preferred`: a font file tried first (a text's own font), empty for none.
   const GlyphCell& Cell(char32_t c, int w, int h, const std::string& preferred = {});
+  // The same cell, kept alive by its holder after the cache lets go of it.
+  std::shared_ptr<const GlyphCell> SharedCell(char32_t c, int w, int h, const std::string& preferred = {});
+  // Changes whenever the files (and so every cell) change.
+  int generation() const;
   // A character at its own advance (labels): the advance in pixels at an em of h pixels.
   int Advance(char32_t c, int h);
   bool HasGlyph(char32_t c, const std::string& preferred = {});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace eng::render {
 
@@ -46,8 +47,12 @@ inline int TexelIndex(double f, int size) {
   return static_cast<int>(f);
 }
 
+// Pixels [px0, px1) x [py0, py1) are the triangle's box in its clip: they fix where the interpolation starts, so a
+// pixel gets the same value whatever part of the box is written. Only the scissor's columns [sx0, sx1) and rows
+// [sy0, sy1) are written (and counted).
 template <int Mode, bool Gouraud>
-std::int64_t Fill(Framebuffer& fb, const Setup& s, const TextureView& tex, int px0, int py0, int px1, int py1) {
+std::int64_t Fill(Framebuffer& fb, const Setup& s, const TextureView& tex, int px0, int py0, int px1, int py1, int sx0,
+                  int sy0, int sx1, int sy1) {
   const RasterVertex& v0 = *s.v[0];
   const RasterVertex& v1 = *s.v[1];
   const RasterVertex& v2 = *s.v[2];
@@ -72,9 +77,11 @@ std::int64_t Fill(Framebuffer& fb, const Setup& s, const TextureView& tex, int p
   const double tw = tex.width, th = tex.height;
   std::int64_t covered = 0;
 
-  for (int y = py0; y < py1; ++y, Erow[0] += B[0], Erow[1] += B[1], Erow[2] += B[2]) {
+  const int yFirst = std::max(py0, sy0), yEnd = std::min(py1, sy1);
+  for (int i = 0; i < 3; ++i) Erow[i] += static_cast<std::int64_t>(yFirst - py0) * B[i];
+  for (int y = yFirst; y < yEnd; ++y, Erow[0] += B[0], Erow[1] += B[1], Erow[2] += B[2]) {
     // The span of this row where every edge holds: E + k * A >= bias.
-    std::int64_t k0 = 0, k1 = px1 - px0;  // [k0, k1)
+    std::int64_t k0 = std::max(0, sx0 - px0), k1 = std::min(px1, sx1) - px0;  // [k0, k1)
     for (int i = 0; i < 3 && k0 < k1; ++i) {
       std::int64_t need = bias[i] - Erow[i];  // k * A >= need
       if (A[i] == 0) {
@@ -93,6 +100,26 @@ std::int64_t Fill(Framebuffer& fb, const Setup& s, const TextureView& tex, int p
       double e0 = static_cast<double>(Erow[0]), e1 = static_cast<double>(Erow[1]), e2 = static_cast<double>(Erow[2]);
       uRow = (e0 * du[0] + e1 * du[1] + e2 * du[2]) * inv;
       vRow = (e0 * dv[0] + e1 * dv[1] + e2 * dv[2]) * inv;
+    }
+    if constexpr (Mode == kNone && !Gouraud) {
+      // One colour: an opaque span is a fill, a clear one leaves the row as it is.
+      if (flat.a == 255) std::fill(row + k0, row + k1, flat);
+      else if (flat.a != 0)
+        for (std::int64_t k = k0; k < k1; ++k) BlendOver(row[k], flat);
+      continue;
+    }
+    if constexpr (Mode == kRgba && !Gouraud) {
+      if (white && dvdx == 0.0) {
+        // A row of an upright texture reads one texel row; opaque texels are copied, clear ones skipped.
+        const int ty = TexelIndex((vRow + 0.0) * th, tex.height);
+        const Color32* texRow = tex.rgba + static_cast<size_t>(ty) * static_cast<size_t>(tex.width);
+        for (std::int64_t k = k0; k < k1; ++k) {
+          const Color32 t = texRow[TexelIndex((uRow + static_cast<double>(k) * dudx) * tw, tex.width)];
+          if (t.a == 255) row[k] = t;
+          else if (t.a != 0) BlendOver(row[k], t);
+        }
+        continue;
+      }
     }
     for (std::int64_t k = k0; k < k1; ++k) {
       Color32 c = flat;
@@ -136,6 +163,11 @@ ClipRect ClipRect::FromRect(Rect r) {
 
 std::int64_t DrawTriangle(Framebuffer& fb, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                           const TextureView& texture, ClipRect clip) {
+  return DrawTriangle(fb, a, b, c, texture, clip, ClipRect::Of(fb));
+}
+
+std::int64_t DrawTriangle(Framebuffer& fb, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                          const TextureView& texture, ClipRect clip, ClipRect scissor) {
   if (!Finite(a) || !Finite(b) || !Finite(c)) return 0;
   clip = clip.Intersect(ClipRect::Of(fb));
   if (clip.empty()) return 0;
@@ -165,13 +197,19 @@ std::int64_t DrawTriangle(Framebuffer& fb, const RasterVertex& a, const RasterVe
   if (px0 >= px1 || py0 >= py1) return 0;
   bool gouraud = !(a.color == b.color && b.color == c.color);
   int x0 = static_cast<int>(px0), x1 = static_cast<int>(px1), y0 = static_cast<int>(py0), y1 = static_cast<int>(py1);
-  if (!texture.valid()) {
-    return gouraud ? Fill<kNone, true>(fb, s, texture, x0, y0, x1, y1) : Fill<kNone, false>(fb, s, texture, x0, y0, x1, y1);
-  }
-  if (texture.rgba) {
-    return gouraud ? Fill<kRgba, true>(fb, s, texture, x0, y0, x1, y1) : Fill<kRgba, false>(fb, s, texture, x0, y0, x1, y1);
-  }
-  return gouraud ? Fill<kAlpha, true>(fb, s, texture, x0, y0, x1, y1) : Fill<kAlpha, false>(fb, s, texture, x0, y0, x1, y1);
+  const ClipRect sc = scissor.Intersect(clip);
+  if (sc.empty()) return 0;
+  auto fill = [&](auto mode, auto gouraudTag) {
+    return Fill<decltype(mode)::value, decltype(gouraudTag)::value>(fb, s, texture, x0, y0, x1, y1, sc.x0, sc.y0, sc.x1,
+                                                                    sc.y1);
+  };
+  using Yes = std::true_type;
+  using No = std::false_type;
+  if (!texture.valid())
+    return gouraud ? fill(std::integral_constant<int, kNone>{}, Yes{}) : fill(std::integral_constant<int, kNone>{}, No{});
+  if (texture.rgba)
+    return gouraud ? fill(std::integral_constant<int, kRgba>{}, Yes{}) : fill(std::integral_constant<int, kRgba>{}, No{});
+  return gouraud ? fill(std::integral_constant<int, kAlpha>{}, Yes{}) : fill(std::integral_constant<int, kAlpha>{}, No{});
 }
 
 std::int64_t DrawTriangles(Framebuffer& fb, const RasterVertex* vertices, size_t count, const TextureView& texture,

@@ -83,6 +83,10 @@ inline void BlendOver(Color32& d, Color32 s) {
 // Draws one triangle (either winding). Returns the number of pixels covered (for statistics).
 std::int64_t DrawTriangle(Framebuffer& fb, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                           const TextureView& texture, ClipRect clip);
+// The same triangle written only inside `scissor`: each pixel there gets the value the whole triangle gives it
+// (so a picture can be redrawn in parts). Returns the pixels covered inside the scissor.
+std::int64_t DrawTriangle(Framebuffer& fb, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                          const TextureView& texture, ClipRect clip, ClipRect scissor);
 // A triangle list (three vertices each).
 std::int64_t DrawTriangles(Framebuffer& fb, const RasterVertex* vertices, size_t count, const TextureView& texture,
                            ClipRect clip);

@@ -1,8 +1,13 @@
 #include "platform/engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/engine/anim/ParticleSystem.h"
 #include "platform/engine/anim/Renderer.h"
@@ -173,8 +178,54 @@ struct RenderSystem::Impl {
     return roots;
   }
 
+  // The world's drawables, lights and colliders in collection order, found in one walk per picture (each kind
+  // of component is asked once what it is).
+  struct Found {
+    std::vector<Light*> lights;
+    std::vector<anim::SpriteRenderer*> sprites;
+    std::vector<kit::skel::SkeletonAnimation*> skeletons;
+    std::vector<anim::ParticleSystem*> particles;
+    std::vector<anim::LineRenderer*> lines;
+    std::vector<anim::TrailRenderer*> trails;
+    std::vector<physics::Collider*> colliders;
+    std::vector<physics::Collider2D*> colliders2D;
+  };
+  Found found;
+  std::unordered_map<const std::type_info*, unsigned> kinds;
+
+  template <class T>
+  static void Take(Component& c, unsigned kind, unsigned bit, std::vector<T*>& out) {
+    if (kind & bit) out.push_back(dynamic_cast<T*>(&c));
+  }
+  void FindDrawables() {
+    found = {};
+    rs.engine_.world().ForEachComponent([&](Component& c) {
+      const std::type_info* type = &typeid(c);
+      auto it = kinds.find(type);
+      if (it == kinds.end()) {
+        unsigned k = (dynamic_cast<Light*>(&c) ? 1u : 0u) | (dynamic_cast<anim::SpriteRenderer*>(&c) ? 2u : 0u) |
+                     (dynamic_cast<kit::skel::SkeletonAnimation*>(&c) ? 4u : 0u) |
+                     (dynamic_cast<anim::ParticleSystem*>(&c) ? 8u : 0u) | (dynamic_cast<anim::LineRenderer*>(&c) ? 16u : 0u) |
+                     (dynamic_cast<anim::TrailRenderer*>(&c) ? 32u : 0u) | (dynamic_cast<physics::Collider*>(&c) ? 64u : 0u) |
+                     (dynamic_cast<physics::Collider2D*>(&c) ? 128u : 0u);
+        it = kinds.emplace(type, k).first;
+      }
+      const unsigned k = it->second;
+      if (!k) return;
+      Take(c, k, 1, found.lights);
+      Take(c, k, 2, found.sprites);
+      Take(c, k, 4, found.skeletons);
+      Take(c, k, 8, found.particles);
+      Take(c, k, 16, found.lines);
+      Take(c, k, 32, found.trails);
+      Take(c, k, 64, found.colliders);
+      Take(c, k, 128, found.colliders2D);
+    });
+  }
+
   void ComputeLighting() {
-    auto lights = rs.engine_.world().FindObjectsOfType<Light>();
+    FindDrawables();
+    const auto& lights = found.lights;
     lit = false;
     const RenderSettingsState& settings = rs.engine_.renderSettings();
     Color sum = settings.ambientLight * settings.ambientIntensity;
@@ -188,10 +239,155 @@ struct RenderSystem::Impl {
   Color Lit(Color c) const { return lit ? Color(c.r * light.r, c.g * light.g, c.b * light.b, c.a) : c; }
 
   // ---- primitives ------------------------------------------------------------------------------------------
+  // While the screen is drawn, each primitive becomes a command: what it draws (its key, byte for byte), the
+  // pixels it may write and how to write them inside a scissor. The frame's commands are compared with those
+  // the screen shows; only the tiles where they differ are cleared and drawn again (by every command that
+  // reaches them, in order), so each pixel ends as a whole redraw would leave it.
 
-  void Triangles(Framebuffer& fb, const std::vector<RasterVertex>& v, const TextureView& tex, ClipRect clip) {
-    rs.stats_.pixels += DrawTriangles(fb, v.data(), v.size(), tex, clip);
+  struct Cmd {
+    std::string key;
+    ClipRect bounds;
+    std::int64_t pixels = 0;  // covered by its triangles
+    bool fresh = true;        // not matched with a shown command: its pixels are counted as it is drawn
+    std::function<std::int64_t(Framebuffer&, ClipRect)> draw;
+    std::shared_ptr<const void> hold;  // the texture or glyph it reads, kept while the command may be compared
+  };
+  using CmdList = std::vector<std::shared_ptr<Cmd>>;
+  CmdList shown;      // what the screen shows, in order
+  CmdList recording;  // the pass being drawn
+  bool recordingOn = false;
+  bool shownValid = false;  // false: the screen holds something else (redrawn whole next time)
+  size_t recordedFrom = 0;  // the pass's own commands start here
+  std::uint64_t uniqueKey = 0;
+
+  bool Recording(const Framebuffer& fb) const { return recordingOn && &fb == &rs.screen_; }
+
+  template <class T>
+  static void Put(std::string& key, const T& v) {
+    key.append(reinterpret_cast<const char*>(&v), sizeof v);
+  }
+  Cmd& NewCmd(const Framebuffer& fb, char kind, ClipRect bounds) {
+    auto c = std::make_shared<Cmd>();
+    c->key.push_back(kind);
+    c->bounds = bounds.Intersect(ClipRect::Of(fb));
+    recording.push_back(c);
+    return *c;
+  }
+  static ClipRect BoundsOf(const RasterVertex* v, size_t n, ClipRect clip) {
+    if (n == 0) return ClipRect{};
+    float x0 = v[0].x, y0 = v[0].y, x1 = x0, y1 = y0;
+    for (size_t i = 1; i < n; ++i) {
+      x0 = std::min(x0, v[i].x);
+      y0 = std::min(y0, v[i].y);
+      x1 = std::max(x1, v[i].x);
+      y1 = std::max(y1, v[i].y);
+    }
+    if (!(std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1))) return clip;
+    auto lo = [](float f) { return static_cast<int>(std::max(-1e8, std::floor(static_cast<double>(f)) - 1)); };
+    auto hi = [](float f) { return static_cast<int>(std::min(1e8, std::ceil(static_cast<double>(f)) + 1)); };
+    return ClipRect{lo(x0), lo(y0), hi(x1), hi(y1)}.Intersect(clip);
+  }
+  // What a texture is this frame: its object, its pixels, its size and a sample of its texels. A render texture
+  // is drawn into every frame and never matches.
+  void PutTexture(std::string& key, const Texture2D* owner, const TextureView& tex) {
+    Put(key, owner);
+    Put(key, tex.rgba);
+    Put(key, tex.alpha);
+    Put(key, tex.width);
+    Put(key, tex.height);
+    if (owner && dynamic_cast<const RenderTexture*>(owner)) Put(key, ++uniqueKey);
+    if (tex.rgba && tex.valid()) {
+      const size_t n = static_cast<size_t>(tex.width) * static_cast<size_t>(tex.height);
+      for (size_t i = 0; i < 61; ++i) Put(key, tex.rgba[i * (n - 1) / 60]);
+    }
+  }
+
+  void Triangles(Framebuffer& fb, const std::vector<RasterVertex>& v, const TextureView& tex, ClipRect clip,
+                 const std::shared_ptr<Texture2D>& owner = nullptr) {
     rs.stats_.triangles += static_cast<int>(v.size() / 3);
+    if (!Recording(fb)) {
+      rs.stats_.pixels += DrawTriangles(fb, v.data(), v.size(), tex, clip);
+      return;
+    }
+    Cmd& c = NewCmd(fb, 'T', BoundsOf(v.data(), v.size(), clip));
+    Put(c.key, clip);
+    PutTexture(c.key, owner.get(), tex);
+    c.key.append(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(RasterVertex));
+    c.hold = owner;
+    c.draw = [v, tex, clip](Framebuffer& f, ClipRect scissor) {
+      std::int64_t covered = 0;
+      for (size_t i = 0; i + 2 < v.size(); i += 3) covered += DrawTriangle(f, v[i], v[i + 1], v[i + 2], tex, clip, scissor);
+      return covered;
+    };
+  }
+
+  // Two triangles of a glyph quad.
+  void Glyph(Framebuffer& fb, const RasterVertex* quad, std::shared_ptr<const GlyphCell> cell, ClipRect clip) {
+    TextureView tex;
+    tex.alpha = cell->alpha.data();
+    tex.width = cell->width;
+    tex.height = cell->height;
+    rs.stats_.triangles += 2;
+    if (!Recording(fb)) {
+      rs.stats_.pixels += DrawTriangle(fb, quad[0], quad[1], quad[2], tex, clip);
+      rs.stats_.pixels += DrawTriangle(fb, quad[3], quad[4], quad[5], tex, clip);
+      return;
+    }
+    Cmd& c = NewCmd(fb, 'G', BoundsOf(quad, 6, clip));
+    Put(c.key, clip);
+    PutTexture(c.key, nullptr, tex);
+    c.key.append(reinterpret_cast<const char*>(quad), 6 * sizeof(RasterVertex));
+    std::array<RasterVertex, 6> q;
+    std::copy(quad, quad + 6, q.begin());
+    c.hold = cell;
+    c.draw = [q, tex, clip](Framebuffer& f, ClipRect scissor) {
+      return DrawTriangle(f, q[0], q[1], q[2], tex, clip, scissor) + DrawTriangle(f, q[3], q[4], q[5], tex, clip, scissor);
+    };
+  }
+
+  // A blended fill or an overwrite of a pixel rectangle.
+  void RectOp(Framebuffer& fb, char kind, ClipRect r, Color32 color, void (*op)(Framebuffer&, ClipRect, Color32)) {
+    if (!Recording(fb)) return op(fb, r, color);
+    Cmd& c = NewCmd(fb, kind, r);
+    Put(c.key, r);
+    Put(c.key, color);
+    c.draw = [r, color, op](Framebuffer& f, ClipRect scissor) {
+      op(f, r.Intersect(scissor), color);
+      return std::int64_t{0};
+    };
+  }
+  void FillRect(Framebuffer& fb, ClipRect r, Color32 color) { RectOp(fb, 'F', r, color, &render::FillRect); }
+  void ClearRect(Framebuffer& fb, ClipRect r, Color32 color) { RectOp(fb, 'C', r, color, &render::ClearRect); }
+  void OutlineRect(Framebuffer& fb, ClipRect r, Color32 color, ClipRect clip) {
+    if (!Recording(fb)) return render::OutlineRect(fb, r, color, clip);
+    if (r.empty()) return;
+    Cmd& c = NewCmd(fb, 'O', r.Intersect(clip));
+    Put(c.key, r);
+    Put(c.key, color);
+    Put(c.key, clip);
+    c.draw = [r, color, clip](Framebuffer& f, ClipRect scissor) {
+      render::OutlineRect(f, r, color, clip.Intersect(scissor));
+      return std::int64_t{0};
+    };
+  }
+  void DrawLine(Framebuffer& fb, Vector2 p0, Vector2 p1, float width, Color32 c0, Color32 c1, ClipRect clip) {
+    if (!Recording(fb)) return render::DrawLine(fb, p0, p1, width, c0, c1, clip);
+    // The quad render::DrawLine draws.
+    float dx = p1.x - p0.x, dy = p1.y - p0.y;
+    float len = std::sqrt(dx * dx + dy * dy);
+    if (!(len > 0) || !(width > 0)) return;
+    float nx = -dy / len * width * 0.5f, ny = dx / len * width * 0.5f;
+    std::array<RasterVertex, 4> q{RasterVertex{p0.x + nx, p0.y + ny, c0}, RasterVertex{p1.x + nx, p1.y + ny, c1},
+                                  RasterVertex{p1.x - nx, p1.y - ny, c1}, RasterVertex{p0.x - nx, p0.y - ny, c0}};
+    Cmd& c = NewCmd(fb, 'L', BoundsOf(q.data(), 4, clip));
+    Put(c.key, clip);
+    c.key.append(reinterpret_cast<const char*>(q.data()), 4 * sizeof(RasterVertex));
+    c.draw = [q, clip](Framebuffer& f, ClipRect scissor) {
+      TextureView none;
+      DrawTriangle(f, q[0], q[1], q[2], none, clip, scissor);
+      DrawTriangle(f, q[2], q[3], q[0], none, clip, scissor);
+      return std::int64_t{0};
+    };
   }
 
   // A line of text from the top left corner (pixels, y up), at its own advances.
@@ -200,7 +396,32 @@ struct RenderSystem::Impl {
              int lineStep = 0) {
     clip = clip.Intersect(ClipRect::Of(fb));
     if (clip.empty() || px < 1) return;
+    if (!Recording(fb)) {
+      rs.stats_.glyphs += LabelPass(&fb, text, left, top, px, color, clip, lineStep);
+      return;
+    }
+    rs.stats_.glyphs += LabelPass(nullptr, text, left, top, px, color, clip, lineStep);
+    Cmd& c = NewCmd(fb, 'X', clip);
+    Put(c.key, left);
+    Put(c.key, top);
+    Put(c.key, px);
+    Put(c.key, color);
+    Put(c.key, clip);
+    Put(c.key, lineStep);
+    Put(c.key, rs.fonts_->generation());
+    c.key.append(text);
+    c.draw = [this, t = std::string(text), left, top, px, color, clip, lineStep](Framebuffer& f, ClipRect scissor) {
+      LabelPass(&f, t, left, top, px, color, clip.Intersect(scissor), lineStep);
+      return std::int64_t{0};
+    };
+  }
+
+  // Draws the label into `fb` (none: only counts); the glyphs drawn.
+  int LabelPass(Framebuffer* fb, std::string_view text, float left, float top, int px, Color32 color, ClipRect clip,
+                int lineStep) {
+    if (clip.empty()) return 0;
     if (lineStep <= 0) lineStep = px + px / 5;
+    int glyphs = 0;
     const int x0 = static_cast<int>(std::lround(left));
     int x = x0;
     int y1 = static_cast<int>(std::lround(top));  // exclusive top row
@@ -214,10 +435,10 @@ struct RenderSystem::Impl {
       int adv = rs.fonts_->Advance(c, px);
       if (c != U' ') {
         const GlyphCell& cell = rs.fonts_->Cell(c, adv, px);
-        for (int cy = 0; cy < cell.height; ++cy) {
+        for (int cy = 0; fb && cy < cell.height; ++cy) {
           int py = y1 - cell.height + cy;
           if (py < clip.y0 || py >= clip.y1) continue;
-          Color32* row = fb.Row(py);
+          Color32* row = fb->Row(py);
           for (int cx = 0; cx < cell.width; ++cx) {
             int pxx = x + cx;
             if (pxx < clip.x0 || pxx >= clip.x1) continue;
@@ -228,10 +449,116 @@ struct RenderSystem::Impl {
             BlendOver(row[pxx], s);
           }
         }
-        ++rs.stats_.glyphs;
+        ++glyphs;
       }
       x += adv;
     }
+    return glyphs;
+  }
+
+  // ---- the screen's commands -------------------------------------------------------------------------------
+
+  void BeginPass(bool afterShown) {
+    recording.clear();
+    if (afterShown && shownValid) recording = shown;
+    recordedFrom = recording.size();
+    recordingOn = true;
+  }
+
+  static bool Same(const Cmd& a, const Cmd& b) { return a.key == b.key; }
+
+  // Draws the pass into the screen where it differs from what the screen shows.
+  void EndPass(Framebuffer& fb) {
+    recordingOn = false;
+    constexpr int kTile = 32;
+    const int tw = (fb.width + kTile - 1) / kTile, th = (fb.height + kTile - 1) / kTile;
+    std::vector<std::uint8_t> dirty(static_cast<size_t>(tw) * static_cast<size_t>(th), 0);
+    bool any = false;
+    auto mark = [&](const ClipRect& b) {
+      if (b.empty()) return;
+      any = true;
+      for (int ty = b.y0 / kTile; ty <= (b.y1 - 1) / kTile && ty < th; ++ty)
+        for (int tx = b.x0 / kTile; tx <= (b.x1 - 1) / kTile && tx < tw; ++tx) dirty[static_cast<size_t>(ty) * tw + tx] = 1;
+    };
+    CmdList& now = recording;
+    if (!shownValid || !rs.options.redrawChangedOnly) {
+      std::fill(dirty.begin(), dirty.end(), 1);
+      any = !dirty.empty();
+    } else {
+      // Matched in order, with a short look ahead past inserted or removed commands; every command left
+      // unmatched on either side marks its pixels.
+      constexpr size_t kLookAhead = 48;
+      size_t i = 0, j = 0;
+      while (i < shown.size() && j < now.size()) {
+        if (Same(*shown[i], *now[j])) {
+          now[j] = shown[i];
+          ++i;
+          ++j;
+          continue;
+        }
+        size_t skipOld = 0, skipNew = 0;
+        for (size_t d = 1; d <= kLookAhead && !skipOld && !skipNew; ++d) {
+          if (i + d < shown.size() && Same(*shown[i + d], *now[j])) skipOld = d;
+          else if (j + d < now.size() && Same(*shown[i], *now[j + d])) skipNew = d;
+        }
+        if (!skipOld && !skipNew) skipOld = skipNew = 1;
+        for (size_t k = 0; k < skipOld; ++k) mark(shown[i + k]->bounds);
+        for (size_t k = 0; k < skipNew; ++k) mark(now[j + k]->bounds);
+        i += skipOld;
+        j += skipNew;
+      }
+      for (; i < shown.size(); ++i) mark(shown[i]->bounds);
+      for (; j < now.size(); ++j) mark(now[j]->bounds);
+    }
+    if (any) {
+      // Runs of dirty tiles in each tile row, joined downwards while they span the same columns.
+      std::vector<ClipRect> rects, open;
+      for (int ty = 0; ty < th; ++ty) {
+        std::vector<ClipRect> row;
+        for (int tx = 0; tx < tw;) {
+          if (!dirty[static_cast<size_t>(ty) * tw + tx]) {
+            ++tx;
+            continue;
+          }
+          int end = tx;
+          while (end < tw && dirty[static_cast<size_t>(ty) * tw + end]) ++end;
+          row.push_back(ClipRect{tx * kTile, ty * kTile, std::min(end * kTile, fb.width), std::min((ty + 1) * kTile, fb.height)});
+          tx = end;
+        }
+        std::vector<ClipRect> next;
+        for (ClipRect& r : row) {
+          auto it = std::find_if(open.begin(), open.end(), [&](const ClipRect& o) { return o.x0 == r.x0 && o.x1 == r.x1; });
+          if (it != open.end()) {
+            it->y1 = r.y1;
+            next.push_back(*it);
+            it->x1 = it->x0;  // taken
+          } else {
+            next.push_back(r);
+          }
+        }
+        for (const ClipRect& o : open)
+          if (!o.empty()) rects.push_back(o);
+        open = std::move(next);
+      }
+      for (const ClipRect& o : open) rects.push_back(o);
+      // Too many pieces for a listener to show one by one: the screen's box instead.
+      auto& changed = rs.changed_;
+      if (changed.size() + rects.size() > 256) changed.assign(1, ClipRect::Of(fb));
+      else changed.insert(changed.end(), rects.begin(), rects.end());
+      for (const ClipRect& r : rects) {
+        render::ClearRect(fb, r, Color32(0, 0, 0, 255));
+        for (auto& c : now) {
+          if (c->bounds.Intersect(r).empty()) continue;
+          const std::int64_t covered = c->draw(fb, r);
+          if (c->fresh) c->pixels += covered;
+        }
+      }
+    }
+    for (size_t k = recordedFrom; k < now.size(); ++k) rs.stats_.pixels += now[k]->pixels;
+    for (auto& c : now) c->fresh = false;
+    shown = std::move(now);
+    now.clear();
+    shownValid = true;
   }
 
   static Color32 Contrast(Color32 c) {
@@ -317,8 +644,10 @@ struct RenderSystem::Impl {
     }
     TextureView tex;
     std::string missing;
+    std::shared_ptr<Texture2D> owner;
     if (auto* img = dynamic_cast<ui::Image*>(&g)) {
       Texture2D* t = img->sprite() ? img->sprite()->texture() : nullptr;
+      if (t) owner = img->sprite()->sharedTexture();
       if (t && t->width() > 0 && t->height() > 0) {
         tex.rgba = t->pixels().data();
         tex.width = t->width();
@@ -330,7 +659,7 @@ struct RenderSystem::Impl {
         missing = img->sceneObject().name();
       }
     }
-    Triangles(fb, v, tex, clip);
+    Triangles(fb, v, tex, clip, owner);
     // An invisible image (a hit area) stays invisible.
     if (!missing.empty() && std::any_of(v.begin(), v.end(), [](const RasterVertex& p) { return p.color.a > 0; })) {
       Rect box;
@@ -361,14 +690,7 @@ struct RenderSystem::Impl {
       int w = static_cast<int>(std::lround(len(quad[0], quad[1])));
       int h = static_cast<int>(std::lround(len(quad[0], quad[4])));
       if (w < 1 || h < 1) continue;
-      const GlyphCell& cell = rs.fonts_->Cell(c, w, h, preferred);
-      TextureView tex;
-      tex.alpha = cell.alpha.data();
-      tex.width = cell.width;
-      tex.height = cell.height;
-      rs.stats_.pixels += DrawTriangle(fb, quad[0], quad[1], quad[2], tex, clip);
-      rs.stats_.pixels += DrawTriangle(fb, quad[3], quad[4], quad[5], tex, clip);
-      rs.stats_.triangles += 2;
+      Glyph(fb, quad, rs.fonts_->SharedCell(c, w, h, preferred), clip);
       ++rs.stats_.glyphs;
       ++rs.stats_.textGlyphs;
     }
@@ -441,7 +763,7 @@ struct RenderSystem::Impl {
       tex.width = t->width();
       tex.height = t->height();
     }
-    Triangles(fb, v, tex, clip);
+    Triangles(fb, v, tex, clip, s->sharedTexture());
     if (!tex.valid()) {
       Rect box;
       if (Bounds(v, box)) NameBox(fb, box, s->name(), col, clip);
@@ -529,7 +851,6 @@ struct RenderSystem::Impl {
   // Outlines of the colliders: solid ones green, triggers yellow; boxes by their corners, spheres and circles
   // as circles of their world radius.
   void DrawColliders(Framebuffer& fb, const View& view, ClipRect clip, Camera& cam) {
-    World& world = rs.engine_.world();
     auto segment = [&](Vector3 a, Vector3 b, Color32 c) {
       Vector2 pa, pb;
       if (view.Project(a, pa) && view.Project(b, pb)) DrawLine(fb, pa, pb, 1.0f, c, c, clip);
@@ -546,7 +867,7 @@ struct RenderSystem::Impl {
       }
     };
     const Color32 solid(0, 255, 0, 255), trigger(255, 230, 0, 255);
-    for (auto* c : world.FindObjectsOfType<physics::Collider>()) {
+    for (auto* c : found.colliders) {
       if (!c->isActiveAndEnabled() || Culled(&cam, c->sceneObject())) continue;
       Color32 ink = c->isTrigger ? trigger : solid;
       const Matrix4x4& m = c->transform().localToWorldMatrix();
@@ -561,7 +882,7 @@ struct RenderSystem::Impl {
         circle(m.MultiplyPoint3x4(c->offset), c->bounds().extents.x, ink);
       }
     }
-    for (auto* c : world.FindObjectsOfType<physics::Collider2D>()) {
+    for (auto* c : found.colliders2D) {
       if (!c->isActiveAndEnabled() || Culled(&cam, c->sceneObject())) continue;
       Color32 ink = c->isTrigger ? trigger : solid;
       const Matrix4x4& m = c->transform().localToWorldMatrix();
@@ -586,13 +907,12 @@ struct RenderSystem::Impl {
     }
     std::vector<Item> items;
     int seq = 0;
-    World& world = rs.engine_.world();
-    for (auto* sr : world.FindObjectsOfType<anim::SpriteRenderer>()) {
+    for (auto* sr : found.sprites) {
       if (!sr->isActiveAndEnabled() || !sr->sprite || Culled(&cam, sr->sceneObject())) continue;
       items.push_back({sr->sortingLayerValue(), sr->sortingOrder, view.Distance(sr->transform().position()), seq++,
                        [this, &fb, sr, &view, clip] { DrawSprite(fb, *sr, view, clip); }});
     }
-    for (auto* sk : world.FindObjectsOfType<kit::skel::SkeletonAnimation>()) {
+    for (auto* sk : found.skeletons) {
       if (!sk->isActiveAndEnabled() || Culled(&cam, sk->sceneObject())) continue;
       auto* mr = sk->GetComponent<anim::MeshRenderer>();
       if (mr && !mr->enabled()) continue;
@@ -601,7 +921,7 @@ struct RenderSystem::Impl {
       items.push_back({layer, order, view.Distance(sk->transform().position()), seq++,
                        [this, &fb, sk, &view, clip] { DrawSkeleton(fb, *sk, view, clip); }});
     }
-    for (auto* ps : world.FindObjectsOfType<anim::ParticleSystem>()) {
+    for (auto* ps : found.particles) {
       if (!ps->isActiveAndEnabled() || Culled(&cam, ps->sceneObject())) continue;
       auto* r = ps->GetComponent<anim::Renderer>();
       if (r && !r->enabled()) continue;
@@ -610,12 +930,12 @@ struct RenderSystem::Impl {
       items.push_back({layer, order, view.Distance(ps->transform().position()), seq++,
                        [this, &fb, ps, &view, clip] { DrawParticles(fb, *ps, view, clip); }});
     }
-    for (auto* lr : world.FindObjectsOfType<anim::LineRenderer>()) {
+    for (auto* lr : found.lines) {
       if (!lr->isActiveAndEnabled() || Culled(&cam, lr->sceneObject())) continue;
       items.push_back({lr->sortingLayerValue(), lr->sortingOrder, view.Distance(lr->transform().position()), seq++,
                        [this, &fb, lr, &view, clip] { DrawLineRenderer(fb, *lr, view, clip); }});
     }
-    for (auto* tr : world.FindObjectsOfType<anim::TrailRenderer>()) {
+    for (auto* tr : found.trails) {
       if (!tr->isActiveAndEnabled() || Culled(&cam, tr->sceneObject())) continue;
       items.push_back({tr->sortingLayerValue(), tr->sortingOrder, view.Distance(tr->transform().position()), seq++,
                        [this, &fb, tr, &view, clip] { DrawTrailRenderer(fb, *tr, view, clip); }});
@@ -734,6 +1054,7 @@ void RenderSystem::OnGui() {
   renderedFrame_ = engine_.time().frameCount;
   auto listeners = listeners_;
   for (auto& [id, fn] : listeners) fn(screen_);
+  changed_.clear();
 }
 
 const Framebuffer& RenderSystem::RenderScreen() {
@@ -757,6 +1078,8 @@ void RenderSystem::RenderCamera(Camera& camera) {
   if (screen_.width != engine_.screen().width || screen_.height != engine_.screen().height)
     screen_.Resize(engine_.screen().width, engine_.screen().height);
   impl_->DrawCamera(screen_, camera, true);
+  impl_->shownValid = false;  // drawn over outside the screen's commands
+  changed_.assign(1, ClipRect::Of(screen_));
 }
 
 int RenderSystem::AddFrameListener(std::function<void(const Framebuffer&)> listener) {
@@ -772,7 +1095,11 @@ void RenderSystem::RemoveFrameListener(int id) {
 
 void RenderSystem::DrawWorld(Framebuffer& fb) {
   stats_ = {};
-  fb.Resize(engine_.screen().width, engine_.screen().height, Color32(0, 0, 0, 255));
+  if (fb.width != engine_.screen().width || fb.height != engine_.screen().height || fb.pixels.size() != static_cast<size_t>(fb.width) * static_cast<size_t>(fb.height)) {
+    fb.Resize(engine_.screen().width, engine_.screen().height, Color32(0, 0, 0, 255));
+    impl_->shownValid = false;
+  }
+  impl_->BeginPass(false);
   impl_->ComputeLighting();
   std::vector<Camera*> cameras = Camera::allCameras();
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
@@ -783,6 +1110,7 @@ void RenderSystem::DrawWorld(Framebuffer& fb) {
   impl_->DrawOverlays(fb);
   DrawWebViews(fb);
   if (options.debugOutlines) impl_->DrawDebugOutlines(fb);
+  impl_->EndPass(fb);
 }
 
 // Web views are native layers above the game's picture: a framed box with the URL, placed by the margins
@@ -798,14 +1126,20 @@ void RenderSystem::DrawWebViews(Framebuffer& fb) {
     Rect box(m.left * sx, m.bottom * sy, fb.width - (m.left + m.right) * sx, fb.height - (m.top + m.bottom) * sy);
     if (box.width <= 0 || box.height <= 0) continue;
     ClipRect clip = ClipRect::FromRect(box).Intersect(ClipRect::Of(fb));
-    FillRect(fb, clip, Color32(236, 236, 236, 255));
-    OutlineRect(fb, ClipRect::FromRect(box), Color32(40, 40, 40, 255), ClipRect::Of(fb));
+    impl_->FillRect(fb, clip, Color32(236, 236, 236, 255));
+    impl_->OutlineRect(fb, ClipRect::FromRect(box), Color32(40, 40, 40, 255), ClipRect::Of(fb));
     impl_->Label(fb, view->url().empty() ? std::string("about:blank") : view->url(), box.xMin() + 4, box.yMax() - 4, 14,
                  Color32(20, 20, 20, 255), clip);
   }
 }
 
 void RenderSystem::DrawGui(Framebuffer& fb) {
+  impl_->BeginPass(true);
+  DrawWidgets(fb);
+  impl_->EndPass(fb);
+}
+
+void RenderSystem::DrawWidgets(Framebuffer& fb) {
   const int H = fb.height;
   // GUI rects are top-down; the framebuffer is bottom-up.
   auto toPixels = [H](Rect r) { return Rect(r.x, static_cast<float>(H) - r.y - r.height, r.width, r.height); };
@@ -817,19 +1151,19 @@ void RenderSystem::DrawGui(Framebuffer& fb) {
       case imgui::WidgetKind::Area:
         break;
       case imgui::WidgetKind::Group:
-        FillRect(fb, box.Intersect(clip), Color32(0, 0, 0, 140));
-        OutlineRect(fb, box, Color32(140, 140, 140, 255), clip);
+        impl_->FillRect(fb, box.Intersect(clip), Color32(0, 0, 0, 140));
+        impl_->OutlineRect(fb, box, Color32(140, 140, 140, 255), clip);
         break;
       case imgui::WidgetKind::ScrollView:
-        OutlineRect(fb, box, Color32(90, 90, 90, 255), clip);
+        impl_->OutlineRect(fb, box, Color32(90, 90, 90, 255), clip);
         break;
       case imgui::WidgetKind::Label:
         impl_->Label(fb, w.text, r.xMin(), r.yMax() - 3, static_cast<int>(imgui::kFontSize), Color32(255, 255, 255, 255),
                      clip.Intersect(box), static_cast<int>(imgui::kLabelHeight));
         break;
       case imgui::WidgetKind::Button: {
-        FillRect(fb, box.Intersect(clip), Color32(70, 70, 70, 230));
-        OutlineRect(fb, box, Color32(170, 170, 170, 255), clip);
+        impl_->FillRect(fb, box.Intersect(clip), Color32(70, 70, 70, 230));
+        impl_->OutlineRect(fb, box, Color32(170, 170, 170, 255), clip);
         float textW = 0;
         for (char32_t c : ui::DecodeUtf8(w.text)) textW += static_cast<float>(fonts_->Advance(c, static_cast<int>(imgui::kFontSize)));
         impl_->Label(fb, w.text, r.xMin() + std::max(2.0f, (r.width - textW) * 0.5f), r.yMax() - 5,

@@ -27,6 +27,9 @@ struct RenderOptions {
   bool debugOutlines = false;
   // Collider outlines through each camera, over its world (solid green, triggers yellow).
   bool colliderOutlines = false;
+  // Only the parts of the screen whose drawing changed since the last picture are drawn again (off: every
+  // picture is drawn whole; the pixels are the same either way).
+  bool redrawChangedOnly = true;
 };
 
 struct RenderStats {
@@ -62,6 +65,9 @@ class RenderSystem {
   // Called with the screen after every frame whose render step drew it (the window presents here).
   int AddFrameListener(std::function<void(const Framebuffer&)> listener);
   void RemoveFrameListener(int id);
+  // The screen's pixel rectangles drawn again since the listeners were last called (what they need to show
+  // anew); the whole screen after anything else drew into it.
+  const std::vector<ClipRect>& changedSinceListeners() const { return changed_; }
   std::int64_t renderedFrame() const { return renderedFrame_; }
   const RenderStats& stats() const { return stats_; }
 
@@ -74,6 +80,7 @@ class RenderSystem {
   void OnGui();
   void DrawWorld(Framebuffer& fb);
   void DrawGui(Framebuffer& fb);
+  void DrawWidgets(Framebuffer& fb);
   void DrawWebViews(Framebuffer& fb);
 
   Engine& engine_;
@@ -88,6 +95,7 @@ class RenderSystem {
   std::int64_t worldFrame_ = -1;
   std::int64_t renderedFrame_ = -1;
   RenderStats stats_;
+  std::vector<ClipRect> changed_;
 };
 
 // Makes the renderer of the engine (its Render and Gui slots); the same one on later calls.

@@ -62,6 +62,30 @@ KeyCode MapKey(SDL_Keycode k) {
   }
 }
 
+// A rectangle of window pixels from the framebuffer (rows bottom up) through the column and row maps into the
+// window's surface: the usual 32-bit X visual (B, G, R, X in memory) by hand, anything else through SDL.
+void CopyRect(const Framebuffer& fb, const std::vector<int>& columns, const std::vector<int>& rows, const SDL_Rect& r,
+              SDL_Surface& surface) {
+  const Uint32 format = surface.format->format;
+  const bool native = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+  std::vector<Color32> line(native ? 0 : static_cast<size_t>(r.w));
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const Color32* from = fb.pixels.data() + static_cast<size_t>(fb.height - 1 - rows[static_cast<size_t>(y)]) * static_cast<size_t>(fb.width);
+    Uint8* to = static_cast<Uint8*>(surface.pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface.pitch);
+    if (native) {
+      Uint32* out = reinterpret_cast<Uint32*>(to);
+      for (int x = r.x; x < r.x + r.w; ++x) {
+        const Color32 c = from[columns[static_cast<size_t>(x)]];
+        out[x] = 0xff000000u | static_cast<Uint32>(c.r) << 16 | static_cast<Uint32>(c.g) << 8 | c.b;
+      }
+    } else {
+      for (int x = 0; x < r.w; ++x) line[static_cast<size_t>(x)] = from[columns[static_cast<size_t>(r.x + x)]];
+      SDL_ConvertPixels(r.w, 1, SDL_PIXELFORMAT_RGBA32, line.data(), r.w * static_cast<int>(sizeof(Color32)), format,
+                        to + static_cast<size_t>(r.x) * surface.format->BytesPerPixel, surface.pitch);
+    }
+  }
+}
+
 ui::InputField* FocusedField(Engine& engine) {
   for (auto* f : engine.world().FindObjectsOfType<ui::InputField>())
     if (f->isFocused()) return f;
@@ -72,12 +96,13 @@ ui::InputField* FocusedField(Engine& engine) {
 
 struct Window::Impl {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  int texW = 0, texH = 0;
-  std::vector<Color32> staging;
+  int shownW = 0, shownH = 0;  // the framebuffer size the maps were made for
+  int mapW = 0, mapH = 0;      // the window surface size they were made for
+  std::vector<int> columns, rows;
   bool mouseDown = false;
   bool deviceInstalled = false;
+  // The window lost its picture (shown again, resized): the next frame is shown whole.
+  bool exposed = true;
 };
 
 std::unique_ptr<Window> Window::Open(Engine& engine, WindowOptions options, std::string* error) {
@@ -102,12 +127,10 @@ std::unique_ptr<Window> Window::Open(Engine& engine, WindowOptions options, std:
     w->impl_.reset();
     return fail("cannot open a window");
   }
-  // The picture is made in software already; SDL's software renderer only copies it to the window, loads no
-  // GPU driver and reads back exactly what it showed.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  // The picture is made in software already: it goes straight into the window's own surface (no GPU driver),
+  // which reads back exactly what it showed.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  w->impl_->renderer = SDL_CreateRenderer(w->impl_->window, -1, SDL_RENDERER_SOFTWARE);
-  if (!w->impl_->renderer) return fail("cannot draw in the window");  // the destructor closes the window
+  if (!SDL_GetWindowSurface(w->impl_->window)) return fail("cannot draw in the window");  // the destructor closes it
   SDL_StartTextInput();
 
   // The clipboard: only over the ordinary system backend, never over a fake a test installed.
@@ -121,28 +144,56 @@ std::unique_ptr<Window> Window::Open(Engine& engine, WindowOptions options, std:
   w->listener_ = Install(engine).AddFrameListener([self](const Framebuffer& fb) {
     Impl& im = *self->impl_;
     if (fb.width <= 0 || fb.height <= 0) return;
-    if (!im.texture || im.texW != fb.width || im.texH != fb.height) {
-      if (im.texture) SDL_DestroyTexture(im.texture);
-      im.texture = SDL_CreateTexture(im.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, fb.width, fb.height);
-      im.texW = fb.width;
-      im.texH = fb.height;
-      if (!im.texture) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(im.window);
+    if (!surface) return;
+    // Only what the renderer drew again since the last present is turned top down, scaled to the window when
+    // their sizes differ (nearest pixels), converted and shown; a frame that changed nothing is not presented
+    // again (the window keeps showing it).
+    if (im.shownW != fb.width || im.shownH != fb.height || im.mapW != surface->w || im.mapH != surface->h) {
+      im.exposed = true;
+      im.shownW = fb.width;
+      im.shownH = fb.height;
+      im.mapW = surface->w;
+      im.mapH = surface->h;
+      // Window column -> framebuffer column; window row -> framebuffer row counted from the top.
+      im.columns.resize(static_cast<size_t>(surface->w));
+      im.rows.resize(static_cast<size_t>(surface->h));
+      for (int x = 0; x < surface->w; ++x)
+        im.columns[static_cast<size_t>(x)] = static_cast<int>((static_cast<std::int64_t>(x) * 2 + 1) * fb.width / (2 * surface->w));
+      for (int y = 0; y < surface->h; ++y)
+        im.rows[static_cast<size_t>(y)] = static_cast<int>((static_cast<std::int64_t>(y) * 2 + 1) * fb.height / (2 * surface->h));
     }
-    // The framebuffer runs bottom up, the window top down.
-    im.staging.resize(fb.pixels.size());
-    for (int y = 0; y < fb.height; ++y)
-      std::memcpy(im.staging.data() + static_cast<size_t>(fb.height - 1 - y) * fb.width,
-                  fb.pixels.data() + static_cast<size_t>(y) * fb.width, static_cast<size_t>(fb.width) * sizeof(Color32));
-    SDL_UpdateTexture(im.texture, nullptr, im.staging.data(), fb.width * static_cast<int>(sizeof(Color32)));
-    SDL_SetRenderDrawColor(im.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(im.renderer);
-    SDL_RenderCopy(im.renderer, im.texture, nullptr, nullptr);
-    if (self->options_.keepPresented) {
-      self->presented_.resize(static_cast<size_t>(self->width_) * static_cast<size_t>(self->height_));
-      SDL_RenderReadPixels(im.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, self->presented_.data(),
-                           self->width_ * static_cast<int>(sizeof(Color32)));
+    std::vector<SDL_Rect> rects;  // window pixels
+    auto add = [&](ClipRect r) {  // framebuffer pixels, rows bottom up
+      r = r.Intersect(ClipRect::Of(fb));
+      if (r.empty()) return;
+      // The window's columns and rows that show those pixels (the maps only grow).
+      const int top = fb.height - r.y1, bottom = fb.height - r.y0;  // framebuffer rows from the top, [top, bottom)
+      auto first = [](const std::vector<int>& map, int v) {
+        return static_cast<int>(std::lower_bound(map.begin(), map.end(), v) - map.begin());
+      };
+      SDL_Rect out{first(im.columns, r.x0), first(im.rows, top), 0, 0};
+      out.w = first(im.columns, r.x1) - out.x;
+      out.h = first(im.rows, bottom) - out.y;
+      if (out.w > 0 && out.h > 0) rects.push_back(out);
+    };
+    if (im.exposed) add(ClipRect::Of(fb));
+    else
+      for (const ClipRect& c : self->engine_->Service<RenderSystem>().changedSinceListeners()) add(c);
+    im.exposed = false;
+    if (!rects.empty()) {
+      if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+      for (const SDL_Rect& r : rects) CopyRect(fb, im.columns, im.rows, r, *surface);
+      if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+      SDL_UpdateWindowSurfaceRects(im.window, rects.data(), static_cast<int>(rects.size()));
+      if (self->options_.keepPresented) {
+        self->presented_.resize(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
+        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, self->presented_.data(), surface->w * static_cast<int>(sizeof(Color32)));
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+      }
     }
-    SDL_RenderPresent(im.renderer);
     ++self->presentedFrames_;
   });
   return w;
@@ -155,8 +206,6 @@ Window::~Window() {
   }
   if (engine_ && impl_->deviceInstalled) engine_->Service<plat::device::DeviceService>().SetBackend(nullptr);
   SDL_StopTextInput();
-  if (impl_->texture) SDL_DestroyTexture(impl_->texture);
-  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -164,11 +213,16 @@ Window::~Window() {
 bool Window::PumpEvents() {
   Engine& engine = *engine_;
   InputState& input = engine.Service<InputState>();
-  const float scale = options_.scale;
+  // Window pixels per screen point, as the picture is shown now (the screen may change size after the window
+  // opened; the picture is scaled to the window).
+  int windowW = width_, windowH = height_;
+  SDL_GetWindowSize(impl_->window, &windowW, &windowH);
+  const float scaleX = engine.screen().width > 0 && windowW > 0 ? static_cast<float>(windowW) / static_cast<float>(engine.screen().width) : options_.scale;
+  const float scaleY = engine.screen().height > 0 && windowH > 0 ? static_cast<float>(windowH) / static_cast<float>(engine.screen().height) : options_.scale;
   const float screenH = static_cast<float>(engine.screen().height);
   // Window pixels (top down) to screen points (bottom up).
   auto toScreen = [&](int x, int y) {
-    return Vector2(static_cast<float>(x) / scale, screenH - static_cast<float>(y + 1) / scale);
+    return Vector2(static_cast<float>(x) / scaleX, screenH - static_cast<float>(y + 1) / scaleY);
   };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -178,6 +232,9 @@ bool Window::PumpEvents() {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+          impl_->exposed = true;
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) {
@@ -193,7 +250,7 @@ bool Window::PumpEvents() {
           impl_->mouseDown = false;
           input.Enqueue({InputEvent::Type::PointerUp, 0, toScreen(e.button.x, e.button.y)});
           // The immediate-mode GUI is clicked where the button is let go.
-          Install(engine).gui().ClickAt(Vector2(static_cast<float>(e.button.x) / scale, static_cast<float>(e.button.y) / scale));
+          Install(engine).gui().ClickAt(Vector2(static_cast<float>(e.button.x) / scaleX, static_cast<float>(e.button.y) / scaleY));
         }
         break;
       case SDL_KEYDOWN: {
