@@ -73,6 +73,7 @@ struct ScenarioDriver::Shared {
   int errors = 0;
   int exceptions = 0;
   std::string firstException;
+  std::string lastException;  // the gallery names the screen whose opening raised it
   std::string lastError;
   std::string assetDownload;  // the asset download's last outcome, from its log lines
   // The scene scripts' includes by name and their error lines, from the scene player's log lines.
@@ -241,6 +242,7 @@ std::shared_ptr<ScenarioDriver::Shared> ScenarioDriver::CountLines() {
         break;
       case eng::LogType::Exception:
         if (s->exceptions++ == 0) s->firstException = Redact(line.message);
+        s->lastException = Redact(line.message);
         break;
       default: {
         const std::string_view m = line.message;
@@ -317,6 +319,11 @@ bool ScenarioDriver::HomePicturePending() const {
   return false;
 }
 
+std::pair<int, std::string> ScenarioDriver::ExceptionLines() const {
+  std::lock_guard lock(shared_->mutex);
+  return {shared_->exceptions, shared_->lastException};
+}
+
 std::vector<ScenarioRequest> ScenarioDriver::requests() const {
   std::lock_guard lock(shared_->mutex);
   return shared_->requests;
@@ -358,7 +365,8 @@ bool ScenarioDriver::AfterFrame() {
     exceptions = shared_->exceptions;
     first = shared_->firstException;
   }
-  if (exceptions > 0) {
+  // The gallery reads an exception as a finding of the screen that raised it.
+  if (exceptions > 0 && !gallery_) {
     Finish(false, "an exception line: " + first + "; last screen: " + LastScreen());
     return true;
   }
@@ -457,6 +465,8 @@ void ScenarioDriver::ObserveScreens() {
     if (auto* choice = dynamic_cast<BattleMulliganPresenter*>(presenter))
       settled = settled && std::all_of(choice->targets.begin(), choice->targets.end(),
                                        [](const BattleCardControllPtr& card) { return !card || card->isSequenceDone; });
+    // The gallery takes its own pictures of the screens it opens.
+    if (settled && !shot && gallery_) shot = true;
     if (settled && !shot && presenter->uiType() != UIType::NowLoading_Simple) {
       Screenshot(*presenter);
       shot = true;
@@ -1012,7 +1022,10 @@ void ScenarioDriver::Screenshot(IUIPresenter& presenter, const std::string& suff
 void ScenarioDriver::ShotNamed(const std::string& base) {
   char prefix[16];
   std::snprintf(prefix, sizeof prefix, "%02d-", static_cast<int>(screenshots_.size() + 1));
-  const std::string name = prefix + base + ".png";
+  WriteShot(prefix + base + ".png");
+}
+
+void ScenarioDriver::WriteShot(const std::string& name) {
   eng::ui::Canvas::ForceUpdateCanvases();
   const eng::render::Framebuffer& fb = eng::render::Install(engine_).RenderScreen();
   std::string error;
@@ -1055,11 +1068,12 @@ void ScenarioDriver::CheckGoal() {
   if (options_.goal == ScenarioGoal::Home || options_.goal == ScenarioGoal::Battle ||
       options_.goal == ScenarioGoal::DeckRoad || options_.goal == ScenarioGoal::Social ||
       options_.goal == ScenarioGoal::PackDraw || options_.goal == ScenarioGoal::WholeBattle ||
-      options_.goal == ScenarioGoal::Replay) {
+      options_.goal == ScenarioGoal::Replay || options_.goal == ScenarioGoal::Gallery) {
     if (sequence->sequenceType != SequenceType::Home || !sequence->HasSequenceFlag(SequenceFlag::SetupDone)) return;
     if (!collectionBefore_) collectionBefore_ = CollectionNow();
     for (int login : {static_cast<int>(UIType::SimpleLogin), static_cast<int>(UIType::SimpleRegister)}) {
-      if (screenTypesSeen_.count(login)) {
+      // The gallery opens the login screens itself, over Home.
+      if (screenTypesSeen_.count(login) && !gallery_) {
         Finish(false, "Home was reached through the login screen " +
                           UITypeExtension::GetName(static_cast<UIType>(login)));
         return;
@@ -1094,6 +1108,10 @@ void ScenarioDriver::CheckGoal() {
     }
     if (options_.goal == ScenarioGoal::WholeBattle) {
       CheckWholeBattleGoal();
+      return;
+    }
+    if (options_.goal == ScenarioGoal::Gallery) {
+      DriveGallery();
       return;
     }
     if (!stepsDone) return;
@@ -1458,6 +1476,7 @@ std::string ScenarioDriver::Summary() const {
   if (options_.goal == ScenarioGoal::Social) out << BadgeLines();
   if (options_.goal == ScenarioGoal::PackDraw) out << PackDrawLines();
   if (options_.goal == ScenarioGoal::TutorialDone) out << TutorialLines();
+  if (options_.goal == ScenarioGoal::Gallery) out << GalleryLines();
   if (options_.goal == ScenarioGoal::Replay || options_.goal == ScenarioGoal::WholeBattle) out << ReplayLines();
   if (WatchesTutorialBattle()) {
     out << "battle requests (" << battleSent_.size() << "):\n";
@@ -1476,6 +1495,7 @@ std::string ScenarioDriver::Summary() const {
                      : options_.goal == ScenarioGoal::WholeBattle ? "whole-battle"
                      : options_.goal == ScenarioGoal::Replay   ? "replay"
                      : options_.goal == ScenarioGoal::TutorialRoad ? "tutorial-road"
+                     : options_.goal == ScenarioGoal::Gallery      ? "gallery"
                                                                : "name";
   out << "goal: " << goal << ": "
       << (succeeded_ ? "met" : (done_ ? "failed" : "not reached")) << " (" << Redact(reason_) << ")\n";

@@ -15,6 +15,7 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 
 namespace Vantor {
@@ -217,6 +218,8 @@ eng::ui::Button& RecipeStateButton(eng::PrefabNode parent, const char* name, Ite
   node.Add<eng::ui::Image>();
   auto& button = node.Add<eng::ui::Button>();
   button.onClick.AddPersistentListener(item, press);
+  // Captioned "DeckRecipe_<name>" until the demo has its icons.
+  CaptionOn(node, std::string("DeckRecipe_") + name).SetFontSize(18);
   return button;
 }
 
@@ -264,7 +267,12 @@ DeckRecipeContentViewItem& BuildDeckRecipeContent(eng::PrefabNode node, int32_t 
     slot.m_CardArea = &cardArea.object();
     slot.m_CardAnchor = &Area(cardArea, "CardAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
     eng::PrefabNode dummy = Area(slotNode, "DummyArea", eng::Anchor::StretchAll, {0, 0}, {0, 0});
-    dummy.Add<eng::ui::Image>().raycastTarget = false;
+    auto& ground = dummy.Add<eng::ui::Image>();
+    ground.raycastTarget = false;
+    ground.SetColor(kRowColor);
+    // The slot without its card says what goes there.
+    ReadableText(dummy, "Label", eng::Anchor::StretchAll, {0, 0}, {-10, 0}, 18, eng::ui::TextAnchor::MiddleCenter,
+                 "DeckRecipe_KeyCardSlot");
     slot.m_DummyArea = &dummy.object();
     slotNode.Add<eng::ui::Button>().onClick.AddPersistentListener(slot, &DeckRecipeKeyCardViewItem::OnPressCard);
     cell.m_KeyCards.emplace_back(&slot);

@@ -365,7 +365,10 @@ void BuildRecipeDetail(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, DeckRecipeDetailPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DeckRecipeDetailView>();
-  view.m_Item = &layouts::BuildDeckRecipeContent(Area(root, "Item", eng::Anchor::TopCenter, {0, -140}, {1000, 240}), 3);
+  // The browser's cell, laid out 1000 wide, within the canvas.
+  eng::PrefabNode item = Area(root, "Item", eng::Anchor::TopCenter, {0, -140}, {1000, 240});
+  item.LocalScale({0.7f, 0.7f, 1});
+  view.m_Item = &layouts::BuildDeckRecipeContent(item, 3);
   view.m_CardListScrollView =
       &layouts::BuildDeckRecipeCardList(Area(root, "CardListScrollView", eng::Anchor::StretchAll, {0, -120}, {-40, -480}));
   view.m_DeckId = &Label(root, "DeckId", eng::Anchor::TopLeft, {200, -300}, {300, 40});
