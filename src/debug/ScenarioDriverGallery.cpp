@@ -209,8 +209,6 @@ std::set<std::string> LeftEmpty(UIType type) {
 const std::map<UIType, const char*>& Pending() {
   static const std::map<UIType, const char*> rows = {
       {UIType::Home_Gift, "a gifted card shows its card picture, which the demo's art does not draw yet"},
-      {UIType::Deck_Recipe, "laid out for a wider canvas: its tool bar and list run past the right edge"},
-      {UIType::Deck_RecipeDetail, "the shared deck cell and its card list are laid out for a wider canvas"},
       {UIType::Shop_ExpansionPackage, "the pack contents panel is being built out with the pack's cards"},
       {UIType::Shop_CardList, "the pack's card list is being built out with the pack's cards"},
       {UIType::Ranking, "the ranking kinds' carousel cells show the kinds' icons, which the demo's art lacks"},

@@ -218,9 +218,12 @@ eng::ui::Button& RecipeStateButton(eng::PrefabNode parent, const char* name, Ite
   node.Add<eng::ui::Image>();
   auto& button = node.Add<eng::ui::Button>();
   button.onClick.AddPersistentListener(item, press);
-  // Captioned "DeckRecipe_<name>" until the demo has its icons.
-  CaptionOn(node, std::string("DeckRecipe_") + name).SetFontSize(18);
   return button;
+}
+
+// The cell's state buttons are captioned "DeckRecipe_<name>" (the replay entries carry captions of their own).
+void CaptionStateButton(eng::ui::Button& button) {
+  CaptionOn(eng::PrefabNode(button.sceneObject()), "DeckRecipe_" + button.sceneObject().name()).SetFontSize(18);
 }
 
 }  // namespace
@@ -251,6 +254,9 @@ DeckRecipeContentViewItem& BuildDeckRecipeContent(eng::PrefabNode node, int32_t 
   cell.m_LikeItem = &like;
   cell.m_FavoriteItem =
       &BuildDeckRecipeFavoriteButton(Area(node, "FavoriteItem", eng::Anchor::BottomRight, {-60, 40}, {80, 60}));
+  for (eng::ui::Button* button : {like.m_OnButton.get(), like.m_OffButton.get(), cell.m_FavoriteItem->m_OnButton.get(),
+                                  cell.m_FavoriteItem->m_OffButton.get()})
+    if (button) CaptionStateButton(*button);
   cell.m_MinionNum = &Label(node, "MinionNum", eng::Anchor::BottomLeft, {60, 30}, {80, 30});
   cell.m_SpellNum = &Label(node, "SpellNum", eng::Anchor::BottomLeft, {150, 30}, {80, 30});
   cell.m_RelicNum = &Label(node, "RelicNum", eng::Anchor::BottomLeft, {240, 30}, {80, 30});
