@@ -3,13 +3,14 @@
 //   client --screenshot FILE --screenshot-frame N  writes a PNG of frame N (no display needed), then exits
 //   client --window                               shows the frames in a window (when built with SDL2)
 // A scripted run against servers of one's choosing (the launcher's):
-//   client --scenario DIR [--goal home|name|tutorial|tutorial-road|battle|battle-entry|deck-road|social|pack-draw|tutorial-done|directions|whole-battle] [--budget SECONDS] [--label NAME]
+//   client --scenario DIR [--goal home|name|tutorial|tutorial-road|battle|battle-entry|deck-road|social|pack-draw|tutorial-done|directions|whole-battle|gallery] [--budget SECONDS] [--label NAME]
 //          [--data DIR] [--deployment FILE] [--bridge FILE] [--texts DIR] [--language NAME] [--window]
 //          [--steps FILE [--fixtures FILE]] [--sdk SDKTYPE] [--channel-library FILE]
 //          [--direction-watchdog SECONDS] [--direction-expect FALLBACKS,WATCHDOG,ERRORS]
 //          [--test-clock] [--end-when REGEX]
 // "directions" is the battle goal with the battle's directions reported; its goal also wants every director type
 // played, one counter resumed, and the fall-backs, watchdog ends and script errors of --direction-expect (2,0,0).
+// "gallery" opens every screen the screen factory makes over Home in turn, photographs and reads each one.
 // --direction-watchdog sets the seconds after which a direction's results are shown without it.
 // paces frames at 60 per second on the steady clock, lets the scenario driver tap the title (or follow the
 // step script of --steps, whose secret texts come from the fixture file of --fixtures), writes its
@@ -132,7 +133,7 @@ bool ReadSeconds(const char* text, double& out) {
 int Usage() {
   std::fprintf(stderr,
                "usage: client [--headless] [--frames N] [--screenshot FILE [--screenshot-frame N]] [--window]\n"
-               "       client --scenario DIR [--goal home|name|tutorial|tutorial-road|battle|battle-entry|deck-road|social|pack-draw|tutorial-done|directions|whole-battle] [--budget SECONDS] [--label NAME] [--data DIR]\n"
+               "       client --scenario DIR [--goal home|name|tutorial|tutorial-road|battle|battle-entry|deck-road|social|pack-draw|tutorial-done|directions|whole-battle|gallery] [--budget SECONDS] [--label NAME] [--data DIR]\n"
                "              [--deployment FILE] [--bridge FILE] [--texts DIR] [--language japanese|english] [--window]\n"
                "              [--steps FILE [--fixtures FILE]] [--sdk SDKTYPE] [--channel-library FILE]\n"
                "              [--direction-watchdog SECONDS] [--direction-expect FALLBACKS,WATCHDOG,ERRORS]\n"
@@ -176,6 +177,7 @@ int main(int argc, char** argv) {
       else if (value == "tutorial-done") goal = Vantor::ScenarioGoal::TutorialDone;
       else if (value == "whole-battle") goal = Vantor::ScenarioGoal::WholeBattle;
       else if (value == "replay") goal = Vantor::ScenarioGoal::Replay;
+      else if (value == "gallery") goal = Vantor::ScenarioGoal::Gallery;
       else if (value == "directions") {
         // The battle road, its directions reported and counted in its goal.
         goal = Vantor::ScenarioGoal::Battle;

@@ -74,6 +74,7 @@ struct ScenarioDriver::Shared {
   int errors = 0;
   int exceptions = 0;
   std::string firstException;
+  std::string lastException;  // the gallery names the screen whose opening raised it
   std::string lastError;
   std::string assetDownload;  // the asset download's last outcome, from its log lines
   // The scene scripts' includes by name and their error lines, from the scene player's log lines.
@@ -278,6 +279,7 @@ std::shared_ptr<ScenarioDriver::Shared> ScenarioDriver::CountLines() {
         break;
       case eng::LogType::Exception:
         if (s->exceptions++ == 0) s->firstException = Redact(line.message);
+        s->lastException = Redact(line.message);
         break;
       default: {
         const std::string_view m = line.message;
@@ -354,6 +356,11 @@ bool ScenarioDriver::HomePicturePending() const {
   return false;
 }
 
+std::pair<int, std::string> ScenarioDriver::ExceptionLines() const {
+  std::lock_guard lock(shared_->mutex);
+  return {shared_->exceptions, shared_->lastException};
+}
+
 std::vector<ScenarioRequest> ScenarioDriver::requests() const {
   std::lock_guard lock(shared_->mutex);
   return shared_->requests;
@@ -395,7 +402,8 @@ bool ScenarioDriver::AfterFrame() {
     exceptions = shared_->exceptions;
     first = shared_->firstException;
   }
-  if (exceptions > 0) {
+  // The gallery reads an exception as a finding of the screen that raised it.
+  if (exceptions > 0 && !gallery_) {
     Finish(false, "an exception line: " + first + "; last screen: " + LastScreen());
     return true;
   }
@@ -495,6 +503,8 @@ void ScenarioDriver::ObserveScreens() {
     if (auto* choice = dynamic_cast<BattleMulliganPresenter*>(presenter))
       settled = settled && std::all_of(choice->targets.begin(), choice->targets.end(),
                                        [](const BattleCardControllPtr& card) { return !card || card->isSequenceDone; });
+    // The gallery takes its own pictures of the screens it opens.
+    if (settled && !shot && gallery_) shot = true;
     // A screen shown at once with the one before it or still under that one's cover would be the same picture
     // under a second name, and one under a sequence change's fade not at rest: it waits a while for a picture of
     // its own. One that still looks as an earlier picture taken while it was up already (a part built inside
@@ -1082,7 +1092,10 @@ const ScenarioDriver::ShotDigest* ScenarioDriver::EarlierShotLike(const std::str
 void ScenarioDriver::ShotNamed(const std::string& base) {
   char prefix[16];
   std::snprintf(prefix, sizeof prefix, "%02d-", static_cast<int>(screenshots_.size() + 1));
-  const std::string name = prefix + base + ".png";
+  WriteShot(prefix + base + ".png");
+}
+
+void ScenarioDriver::WriteShot(const std::string& name) {
   eng::ui::Canvas::ForceUpdateCanvases();
   const eng::render::Framebuffer& fb = eng::render::Install(engine_).RenderScreen();
   std::string error;
@@ -1132,11 +1145,12 @@ void ScenarioDriver::CheckGoal() {
   if (options_.goal == ScenarioGoal::Home || options_.goal == ScenarioGoal::Battle ||
       options_.goal == ScenarioGoal::DeckRoad || options_.goal == ScenarioGoal::Social ||
       options_.goal == ScenarioGoal::PackDraw || options_.goal == ScenarioGoal::WholeBattle ||
-      options_.goal == ScenarioGoal::Replay) {
+      options_.goal == ScenarioGoal::Replay || options_.goal == ScenarioGoal::Gallery) {
     if (sequence->sequenceType != SequenceType::Home || !sequence->HasSequenceFlag(SequenceFlag::SetupDone)) return;
     if (!collectionBefore_) collectionBefore_ = CollectionNow();
     for (int login : {static_cast<int>(UIType::SimpleLogin), static_cast<int>(UIType::SimpleRegister)}) {
-      if (screenTypesSeen_.count(login)) {
+      // The gallery opens the login screens itself, over Home.
+      if (screenTypesSeen_.count(login) && !gallery_) {
         Finish(false, "Home was reached through the login screen " +
                           UITypeExtension::GetName(static_cast<UIType>(login)));
         return;
@@ -1171,6 +1185,10 @@ void ScenarioDriver::CheckGoal() {
     }
     if (options_.goal == ScenarioGoal::WholeBattle) {
       CheckWholeBattleGoal();
+      return;
+    }
+    if (options_.goal == ScenarioGoal::Gallery) {
+      DriveGallery();
       return;
     }
     if (!stepsDone) return;
@@ -1537,6 +1555,7 @@ std::string ScenarioDriver::Summary() const {
   if (options_.goal == ScenarioGoal::Social) out << BadgeLines();
   if (options_.goal == ScenarioGoal::PackDraw) out << PackDrawLines();
   if (options_.goal == ScenarioGoal::TutorialDone) out << TutorialLines();
+  if (options_.goal == ScenarioGoal::Gallery) out << GalleryLines();
   if (options_.goal == ScenarioGoal::Replay || options_.goal == ScenarioGoal::WholeBattle) out << ReplayLines();
   if (WatchesTutorialBattle()) {
     out << "battle requests (" << battleSent_.size() << "):\n";
@@ -1555,6 +1574,7 @@ std::string ScenarioDriver::Summary() const {
                      : options_.goal == ScenarioGoal::WholeBattle ? "whole-battle"
                      : options_.goal == ScenarioGoal::Replay   ? "replay"
                      : options_.goal == ScenarioGoal::TutorialRoad ? "tutorial-road"
+                     : options_.goal == ScenarioGoal::Gallery      ? "gallery"
                                                                : "name";
   out << "goal: " << goal << ": "
       << (succeeded_ ? "met" : (done_ ? "failed" : "not reached")) << " (" << Redact(reason_) << ")\n";

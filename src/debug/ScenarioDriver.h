@@ -56,6 +56,9 @@ enum class ScenarioGoal {
   // replay that released every message of its record.
   Replay,
   TutorialRoad,  // a new player: every step done and the TutorialDownload sequence entered, not Home
+  // As Home, then every screen the screen factory makes opened over Home in turn, photographed, read from its
+  // scene graph and closed: met when each one opened and read well, or is listed with its reason
+  Gallery,
 };
 
 struct ScenarioOptions {
@@ -241,6 +244,13 @@ class ScenarioDriver {
   // "tutorial steps (N): <step> <http status> <app status>, ..." of every step report, in the order answered.
   std::string TutorialStepLine() const;
   bool tutorialBefore_ = false;  // the collection before the tutorial's draws was taken
+  // The gallery (ScenarioDriverGallery.cpp): the screens in turn, one state per frame, and its report lines.
+  struct Gallery;
+  std::shared_ptr<Gallery> gallery_;
+  void DriveGallery();
+  // The exception lines so far and the last one.
+  std::pair<int, std::string> ExceptionLines() const;
+  std::string GalleryLines() const;
   void Finish(bool success, std::string reason);
   // Where the run falls short: "<step> was not reached<how>; last screen: ..." (or "the goal was not met<how>"),
   // with what tells why.
@@ -341,6 +351,8 @@ class ScenarioDriver {
   static std::string BattleFieldStateName(int32_t state);
   // "NN-<base>.png" of the screen as it stands.
   void ShotNamed(const std::string& base);
+  // Writes the screen as it stands to `name` in the output folder and notes it among the screenshots.
+  void WriteShot(const std::string& name);
   // The directions report (ScenarioDriverDirections.cpp): each direction the battle played, told as it ends,
   // and the field photographed early in each one's Execute state.
   struct DirectionsReport;

@@ -63,6 +63,9 @@
 // navigations acted where the hand cursor points, battle 2's start and its skip button,
 // the tutorial download and its manual, the tutorial pack draw drawn again once, the cards kept and Home once the
 // tutorial's end is saved.
+// "gallery" (only by --runs) is the returning player's Home, then every screen and dialog the client's screen
+// factory makes opened over it in turn, photographed as NNN-<UIType>.png and read from its scene graph (one line
+// a screen); a screen with a finding fails the run.
 // Without --runs: returning, new, deck-road, social, story, battle, pack-draw, whole-battle and tutorial.
 // "deck-road" is the returning player's deck road on DIR/deck-road.json: a deck built and saved, a card crafted,
 // back to Home; the demo's collections are reset before it, and "deck-road-again" follows it on its data folder.
@@ -209,6 +212,8 @@ std::optional<RunPlan> PlanOf(const std::string& run) {
   // A new player's tutorial: the name, the prologue, the first tutorial battle, the second one's skip,
   // the tutorial download, the tutorial pack draw and Home.
   if (run == "tutorial") return RunPlan{"new", "tutorial-done", "", "", true};
+  // Every screen the client's screen factory makes, opened over the returning player's Home in turn.
+  if (run == "gallery") return RunPlan{"returning", "gallery", "", "", false};
   return std::nullopt;
 }
 
@@ -255,6 +260,8 @@ size_t RecordRequests(const download_peer::DownloadPeer& download) {
 }
 // The tutorial road's budget unless --budget is given.
 constexpr double kTutorialBudget = 240;
+// The gallery's: each of some two hundred screens opens, rests and closes in about a second.
+constexpr double kGalleryBudget = 900;
 
 // A battle run's battle peer script under the demo folder (empty for the other runs), and the overlay its run or
 // fault lays over it (empty for none).
@@ -941,7 +948,8 @@ const char* const kRunNames[] = {
     "returning",   "new",          "again",       "deck-road",     "deck-road-again",    "title-name",
     "title-simple", "title-takeover", "title-link", "title-quillon", "battle",            "battle-reconnect",
     "battle-spell-relic", "story",  "story-battle", "social",        "social-again",       "pack-draw",
-    "tutorial",    "tutorial-late", "directions", "whole-battle",   "whole-battle-again", "battle-replay"};
+    "tutorial",    "tutorial-late", "directions", "whole-battle",   "whole-battle-again", "battle-replay",
+    "gallery"};
 
 // Every fault --fault takes; `fails`: its run is meant to end without its goal, naming why.
 struct FaultInfo {
@@ -1487,6 +1495,7 @@ int main(int argc, char** argv) {
           : run == "battle-replay"                                      ? std::max(budget, kBattleReplayBudget)
           : run == "whole-battle-again"                                 ? std::max(budget, kReplayAgainBudget)
           : run == "tutorial" && !o.budgetGiven                         ? kTutorialBudget
+          : run == "gallery" && !o.budgetGiven                          ? kGalleryBudget
                                                                         : budget;
       std::vector<std::string> args = {"--scenario",   dir.string(),
                                        "--label",      result.name,

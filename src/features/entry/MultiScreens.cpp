@@ -21,6 +21,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/layouts/DialogLayouts.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/ItemLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
@@ -66,17 +67,18 @@ CommonButtonViewItem& MultiButton(eng::PrefabNode parent, const std::string& nam
 template <class V>
 CommonActionLimitViewItem& MenuModeButton(eng::PrefabNode root, const std::string& name, float x, V& view,
                                           void (V::*handler)(), const std::string& label) {
-  auto& limit = layouts::ActionLimitButton(root, name, {x, -40}, {300, 440}, label);
+  // Three side by side within the 720-wide canvas.
+  auto& limit = layouts::ActionLimitButton(root, name, {x, -40}, {220, 440}, label);
   limit.Button()->onClick.AddPersistentListener(view, handler);
   eng::PrefabNode node(limit.sceneObject());
   eng::PrefabNode base = node.Child("TransitionBtnBase");
   base.Rect(eng::Anchor::StretchAll);
   eng::PrefabNode bg = base.Child("TransitionBtnBg");
   bg.Rect(eng::Anchor::StretchAll);
-  MultiImage(bg, "Cover", {0, 10}, {280, 200}).SetColor(eng::Color(1, 1, 1, 0.2f));
+  MultiImage(bg, "Cover", {0, 10}, {200, 200}).SetColor(eng::Color(1, 1, 1, 0.2f));
   eng::PrefabNode decoration = base.Child("Decoration");
   decoration.Rect(eng::Anchor::StretchAll);
-  MultiImage(decoration, "Deco", {0, 190}, {260, 24});
+  MultiImage(decoration, "Deco", {0, 190}, {200, 24});
   MultiImage(decoration, "Deco2", {0, -190}, {260, 24});
   MultiImage(decoration, "LightLineYellow", {0, -160}, {240, 6}).SetColor(eng::Color(1, 0.85f, 0.2f, 1));
   return limit;
@@ -87,9 +89,9 @@ void BuildMultiMenu(eng::PrefabBuilder& b) {
   auto& view = root.Add<BattleView>();
   view.m_Animator = &layouts::SelectMenuAnimator(root);
   view.m_Title = &MultiText(root, "Title", eng::Anchor::TopCenter, {0, -240}, {600, 60});
-  view.m_RankBattleButton = &MenuModeButton(root, "BtnRank", -320, view, &BattleView::OnPressRankBattle, "Rank");
+  view.m_RankBattleButton = &MenuModeButton(root, "BtnRank", -235, view, &BattleView::OnPressRankBattle, "Rank");
   view.m_FreeBattleButton = &MenuModeButton(root, "BtnFree", 0, view, &BattleView::OnPressFreeBattle, "Free");
-  view.m_RoomBattleButton = &MenuModeButton(root, "BtnRoom", 320, view, &BattleView::OnPressRoomBattle, "Room");
+  view.m_RoomBattleButton = &MenuModeButton(root, "BtnRoom", 235, view, &BattleView::OnPressRoomBattle, "Room");
   eng::PrefabNode timer = eng::PrefabNode(view.m_RankBattleButton->sceneObject()).Child("PenaltyTimer");
   timer.Rect(eng::Anchor::BottomCenter, {0, 70}, {280, 40}).Active(false);
   auto& penalty = timer.Add<PenaltyTimer>();
@@ -121,6 +123,7 @@ void BuildRoomSelectMenu(eng::PrefabBuilder& b) {
   cancel.Rect(eng::Anchor::BottomCenter, {0, 100}, {240, 90});
   cancel.Add<eng::ui::Image>();
   cancel.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &BattleRoomSelectView::OnPressFooterCancel);
+  layouts::CaptionOn(cancel, "Common_Back");
 }
 
 void BuildInputRoomId(eng::PrefabBuilder& b) {

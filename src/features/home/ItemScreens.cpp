@@ -11,6 +11,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/layouts/DialogLayouts.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/ItemLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
@@ -39,7 +40,8 @@ void BuildItemList(eng::PrefabBuilder& b) {
   item.m_ItemName = &Label(row, "ItemName", eng::Anchor::MiddleLeft, {300, 0}, {320, 48});
   item.m_ChangeSequence = &RowJumpButton(row, item, &ItemListScrollViewItem::OnPressSequence);
 
-  CommonButtonViewItem& close = layouts::LabelledButton(root, "CloseButton", {0, -560}, {240, 72});
+  CommonButtonViewItem& close =
+      layouts::Captioned(layouts::LabelledButton(root, "CloseButton", {0, -560}, {240, 72}), "Common_Close");
   close.m_Button->onClick.AddPersistentListener(view, &ItemListView::OnPressClose);
 }
 

@@ -21,6 +21,7 @@
 #include "ui/layouts/DialogLayouts.h"
 #include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/widgets/CommonButtonViewItem.h"
@@ -113,12 +114,12 @@ void BuildPackStore(eng::PrefabBuilder& b) {
   auto& view = root.Add<ShopPackStoreView>();
   using V = ShopPackStoreView;
   eng::PrefabNode legend = root.Child("LegendCounter");
-  legend.Rect(eng::Anchor::MiddleCenter, {-360, 120}, {300, 120});
+  legend.Rect(eng::Anchor::MiddleCenter, {-180, 120}, {300, 120});
   view.m_LegendCounter = &legend.object();
   view.m_LegendCounterTitle = &ShopText(legend, "Title", {0, 30}, {280, 40});
   view.m_LegendCounterText = &ShopText(legend, "Count", {0, -20}, {280, 40});
-  ShopButton(legend, "HelpButton", {120, 30}, view, &V::OnPressHelpLegendCounter);
-  view.m_LimitText = &ShopText(root, "LimitText", {360, 120});
+  layouts::Captioned(ShopButton(legend, "HelpButton", {120, 30}, view, &V::OnPressHelpLegendCounter), "Common_Help");
+  view.m_LimitText = &ShopText(root, "LimitText", {180, 120}, {300, 48});
   view.m_ScrollView = &ShopCarousel<ShopPackSelectScrollView, ShopPackSelectScrollItem>(
       root, "PackSelectScrollView", view, &V::OnPrevExpansion, &V::OnNextExpansion, &ShopPackSelectScrollItem::m_Icon);
   eng::PrefabNode panel = root.Child("ExpansionAnchor");
@@ -149,12 +150,14 @@ void BuildPackStore(eng::PrefabBuilder& b) {
   roulette.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &V::OnPressRouletteDetail);
   view.m_RouletteItem = &rouletteItem;
   eng::PrefabNode timerNode = root.Child("LimitTimer");
-  timerNode.Rect(eng::Anchor::MiddleCenter, {360, 60}, {300, 40});
+  timerNode.Rect(eng::Anchor::MiddleCenter, {180, 60}, {300, 40});
   auto& timer = timerNode.Add<LimitTimer>();
   timer.m_Text = &layouts::OutlinedLabel(timerNode);
   view.m_LimitTimer = &timer;
-  ShopButton(root, "SubTutorialButton", {-460, 560}, view, &V::OnPressSubTutorial);
-  ShopButton(root, "CloseButton", {460, 560}, view, &V::OnPressClose);
+  // Inside the 720-wide canvas, below the header: the help page on the left, the close on the right.
+  layouts::Captioned(ShopButton(root, "SubTutorialButton", {-225, 190}, view, &V::OnPressSubTutorial),
+                     "CardShop_HelpButton");
+  layouts::Captioned(ShopButton(root, "CloseButton", {225, 190}, view, &V::OnPressClose), "Common_Close");
 }
 
 // The contents panel of a pack: the same for every pack until a pack has art of its own. The pickup button comes
@@ -273,7 +276,11 @@ void BuildPickupCards(eng::PrefabBuilder& b) {
 void BuildLegendHelp(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, ShopPackHelpLegendCountPresenter::kViewAsset);
   auto& view = root.Add<ShopPackHelpLegendCountView>();
-  ShopButton(root, "CloseButton", {0, -300}, view, &ShopPackHelpLegendCountView::OnPressClose);
+  // What the legend counter counts and what reaching it gives.
+  eng::PrefabNode panel = layouts::TitledPanel(root, "CardShop_LegendCountHelp_Title", {660, 700});
+  layouts::Explanation(panel, "Explanation", 120, 420, "CardShop_LegendCountHelp_Text");
+  layouts::CaptionedButton(panel, "CloseButton", {0, -260}, {280, 84}, view, &ShopPackHelpLegendCountView::OnPressClose,
+                           "Common_Close");
 }
 
 // A payment option's button part: holding, price, the exchange button and its icon.
@@ -282,8 +289,10 @@ void BuildGachaBuyButton(eng::PrefabBuilder& b, bool withLimit) {
   root.Rect(eng::Anchor::MiddleCenter, {0, 0}, {280, 120});
   auto& item = root.Add<CommonGachaBuyViewItem>();
   item.m_ItemNum = &ShopText(root, "ItemNum", {0, 40}, {260, 36});
-  item.m_ItemExchangeRate = &ShopText(root, "ExchangeRate", {0, 0}, {260, 36});
+  item.m_ItemExchangeRate = &ShopText(root, "ExchangeRate", {0, 6}, {260, 32});
+  // Below the rate, not over it.
   item.m_ExchangeButton = &ShopButton(root, "ExchangeButton", {0, -40}, item, &CommonGachaBuyViewItem::OnPressBuyPack);
+  eng::PrefabNode(item.m_ExchangeButton->sceneObject()).rect().SetSizeDelta({240, 52});
   item.m_ItemImage.m_Image = &ShopImage(root, "ItemIcon", {-110, 40}, {32, 32});
   if (withLimit) {
     item.m_LimitAmountText = &ShopText(root, "LimitAmount", {0, 76}, {260, 32});

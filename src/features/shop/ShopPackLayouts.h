@@ -14,6 +14,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/layouts/DialogLayouts.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/widgets/CommonButtonViewItem.h"
 
 namespace Vantor {
@@ -29,6 +30,15 @@ CommonButtonViewItem& ShopButton(eng::PrefabNode parent, const std::string& name
   CommonButtonViewItem& item = layouts::LabelledButton(parent, name, position);
   item.Button()->onClick.AddPersistentListener(view, handler);
   return item;
+}
+
+// A shop button of `size`, captioned by the phrase `phrase`.
+template <class V>
+CommonButtonViewItem& CaptionedShopButton(eng::PrefabNode parent, const std::string& name, eng::Vector2 position,
+                                          eng::Vector2 size, V& view, void (V::*handler)(), const std::string& phrase) {
+  CommonButtonViewItem& item = ShopButton(parent, name, position, view, handler);
+  eng::PrefabNode(item.sceneObject()).rect().SetSizeDelta(size);
+  return layouts::Captioned(item, phrase);
 }
 
 // The "select" pose animator of a carousel cell.

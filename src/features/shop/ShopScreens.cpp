@@ -44,6 +44,7 @@
 #include "platform/engine/ui/Text.h"
 #include "ui/animation/HomeSelectAnimation.h"
 #include "ui/animation/HomeSelectSecondAnimation.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/PendingPresenter.h"
@@ -60,7 +61,8 @@ eng::anim::Animator& ShopMenuAnimator(eng::PrefabNode root) { return layouts::Se
 template <class V>
 CommonActionLimitViewItem& ShopGateButton(eng::PrefabNode parent, const std::string& name, eng::Vector2 position,
                                           V& view, void (V::*handler)(), const std::string& label) {
-  auto& limit = layouts::ActionLimitButton(parent, name, position, {300, 420}, label);
+  // Three side by side within the 720-wide canvas.
+  auto& limit = layouts::ActionLimitButton(parent, name, position, {220, 420}, label);
   limit.Button()->onClick.AddPersistentListener(view, handler);
   return limit;
 }
@@ -71,6 +73,7 @@ void ShopCancelButton(eng::PrefabNode parent, V& view) {
   node.Rect(eng::Anchor::BottomCenter, {0, 100}, {240, 90});
   node.Add<eng::ui::Image>();
   node.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &V::OnPressCancel);
+  layouts::CaptionOn(node, "Common_Back");
 }
 
 void BuildShopMenu(eng::PrefabBuilder& b) {
@@ -82,9 +85,9 @@ void BuildShopMenu(eng::PrefabBuilder& b) {
   view.m_Title = &title.Add<eng::ui::Text>();
   eng::PrefabNode menu = root.Child("Buttons");
   menu.Rect(eng::Anchor::MiddleCenter, {0, -40}, {700, 440});
-  view.m_LeftButton = &ShopGateButton(menu, "LeftButton", {-230, 0}, view, &ShopView::OnPressLeftButton, "Special");
+  view.m_LeftButton = &ShopGateButton(menu, "LeftButton", {-235, 0}, view, &ShopView::OnPressLeftButton, "Special");
   view.m_CenterButton = &ShopGateButton(menu, "CenterButton", {0, 0}, view, &ShopView::OnPressCenterButton, "Cards");
-  view.m_RightButton = &ShopGateButton(menu, "RightButton", {230, 0}, view, &ShopView::OnPressRightButton, "Crystal");
+  view.m_RightButton = &ShopGateButton(menu, "RightButton", {235, 0}, view, &ShopView::OnPressRightButton, "Crystal");
 }
 
 void BuildCardProductMenu(eng::PrefabBuilder& b) {

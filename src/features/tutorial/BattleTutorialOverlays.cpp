@@ -22,6 +22,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/TransformTweens.h"
 #include "ui/T.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/UIPresenterFactory.h"
 
@@ -520,19 +521,20 @@ void RegisterBattleTutorialLayouts(eng::PrefabRegistry& registry) {
     eng::PrefabNode root = layouts::WindowRoot(b, GuideTutorialBattleView::kViewAsset);
     root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
     auto& view = root.Add<GuideTutorialBattleView>();
+    // The five tutorial battles, each captioned "GuideTutorialBattle_<n>", on a titled panel.
+    eng::PrefabNode panel = layouts::TitledPanel(root, "UIMenu_Guide_TutorialBattle_Title", {660, 1100});
     for (int32_t index = 1; index <= 5; ++index) {
-      eng::PrefabNode button = root.Child(Korvet::Format("TutorialBattle{0}", index));
+      eng::PrefabNode button = panel.Child(Korvet::Format("TutorialBattle{0}", index));
       button.Rect(eng::Anchor::MiddleCenter, {0, 400.0f - 160.0f * static_cast<float>(index)}, {600, 120});
       button.Add<eng::ui::Image>();
+      layouts::CaptionOn(button, Korvet::Format("GuideTutorialBattle_{0}", index));
       eng::Ref<GuideTutorialBattleView> target(&view);
       button.Add<eng::ui::Button>().onClick.AddPersistentListener(
           eng::Ref<eng::Object>(static_cast<eng::Object*>(&view)),
           [index](eng::Object& o) { static_cast<GuideTutorialBattleView&>(o).OnPressTutorialBattle(index); });
     }
-    eng::PrefabNode close = root.Child("CloseButton");
-    close.Rect(eng::Anchor::TopRight, {-80, -80}, {120, 120});
-    close.Add<eng::ui::Image>();
-    close.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &GuideTutorialBattleView::OnPressClose);
+    layouts::CaptionedButton(panel, "CloseButton", {0, -480}, {280, 84}, view, &GuideTutorialBattleView::OnPressClose,
+                             "Common_Close");
   });
 }
 

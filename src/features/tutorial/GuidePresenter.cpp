@@ -5,12 +5,13 @@
 #include "assets/PathUtility.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
-#include "features/deck/detail/CardDetailLayoutParts.h"
 #include "features/home/menu/MenuCache.h"
 #include "features/tutorial/BattleTutorialOverlays.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/ui/Image.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/UIPresenterFactory.h"
 
@@ -121,18 +122,40 @@ const std::vector<int32_t>& TipsPages() {
 
 template <class View>
 struct GuideRootParts {
-  eng::PrefabNode root;
+  eng::PrefabNode panel;
   View& view;
 };
 
-// The window with its animator, the view and a close button.
+// The window with its animator and the view: a titled panel (the phrase "<name>_Title") with a close button at
+// its foot.
 template <class View>
 GuideRootParts<View> GuideRoot(eng::PrefabBuilder& b, const char* name) {
   eng::PrefabNode root = layouts::WindowRoot(b, name);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<View>();
-  detail_layouts::Button(root, "CloseButton", eng::Anchor::TopRight, {-80, -60}, {120, 80}, view, &View::OnPressClose);
-  return {root, view};
+  constexpr eng::Vector2 kPanel = {660, 1040};
+  eng::PrefabNode panel = layouts::TitledPanel(root, std::string(name) + "_Title", kPanel);
+  layouts::CaptionedButton(panel, "CloseButton", {0, -kPanel.y / 2 + 70}, {280, 84}, view, &View::OnPressClose,
+                           "Common_Close");
+  return {panel, view};
+}
+
+// A guide entry: its captioned button and, below it, what it opens.
+void GuideEntry(eng::PrefabNode panel, GuideView& view, const char* name, float y, void (GuideView::*press)()) {
+  layouts::CaptionedButton(panel, name, {0, y}, {520, 100}, view, press, std::string("UIMenu_Guide_") + name);
+  layouts::ReadableText(panel, std::string(name) + "Explanation", eng::Anchor::MiddleCenter, {0, y - 95}, {560, 70},
+                        22, eng::ui::TextAnchor::UpperCenter, std::string("UIMenu_Guide_") + name + "_Text");
+}
+
+// A tips page: its title and explanation on a lighter card.
+void BuildTipsPage(eng::PrefabBuilder& b, int32_t id) {
+  const std::string key = "Guide_Tips_" + std::to_string(id);
+  eng::PrefabNode page = b.Root("ItemSkillManual" + std::to_string(id));
+  page.Rect(eng::Anchor::StretchAll);
+  page.Add<eng::ui::Image>().SetColor(layouts::kRowColor);
+  layouts::ReadableText(page, "Title", eng::Anchor::StretchTop, {0, -50}, {-40, 80}, 30,
+                        eng::ui::TextAnchor::MiddleCenter, key + "_Title");
+  layouts::Explanation(page, "Explanation", 110, 560, key + "_Text");
 }
 
 }  // namespace
@@ -143,26 +166,36 @@ void RegisterGuideLayouts(eng::PrefabRegistry& registry) {
     if (!registry.Contains(path)) registry.Add(path, build);
   };
   add(GuidePresenter::kViewAsset, [](eng::PrefabBuilder& b) {
-    auto [root, view] = GuideRoot<GuideView>(b, GuidePresenter::kViewAsset);
-    detail_layouts::Button(root, "BattleTutorialButton", eng::Anchor::MiddleCenter, {0, 140}, {480, 100}, view,
-                           &GuideView::OnPressBattleTutorial);
-    detail_layouts::Button(root, "TipsButton", eng::Anchor::MiddleCenter, {0, 0}, {480, 100}, view,
-                           &GuideView::OnPressTips);
-    detail_layouts::Button(root, "SubTutorialButton", eng::Anchor::MiddleCenter, {0, -140}, {480, 100}, view,
-                           &GuideView::OnPressSubTutorial);
+    auto [panel, view] = GuideRoot<GuideView>(b, GuidePresenter::kViewAsset);
+    layouts::Explanation(panel, "Explanation", 120, 90, "UIMenu_Guide_Text");
+    GuideEntry(panel, view, "BattleTutorialButton", 230, &GuideView::OnPressBattleTutorial);
+    GuideEntry(panel, view, "TipsButton", 20, &GuideView::OnPressTips);
+    GuideEntry(panel, view, "SubTutorialButton", -190, &GuideView::OnPressSubTutorial);
   });
   add(GuideTipsPresenter::kViewAsset, [](eng::PrefabBuilder& b) {
-    auto [root, view] = GuideRoot<GuideTipsView>(b, GuideTipsPresenter::kViewAsset);
+    auto [panel, view] = GuideRoot<GuideTipsView>(b, GuideTipsPresenter::kViewAsset);
     view.m_ItemSkillManualIdList = TipsPages();
-    eng::PrefabNode anchor = root.Child("ItemAnchor");
-    anchor.Rect(eng::Anchor::MiddleCenter, {0, 40}, {1200, 700});
+    eng::PrefabNode anchor = panel.Child("ItemAnchor");
+    anchor.Rect(eng::Anchor::MiddleCenter, {0, 60}, {600, 700});
     view.m_ItemAnchor = &anchor.transform();
-    detail_layouts::Button(root, "NextButton", eng::Anchor::BottomCenter, {0, 60}, {240, 80}, view,
-                           &GuideTipsView::OnPressDecide);
+    layouts::CaptionedButton(panel, "NextButton", {0, -340}, {280, 84}, view, &GuideTipsView::OnPressDecide,
+                             "UIMenu_Guide_Tips_Next");
   });
   add(GuideSubTutorialPresenter::kViewAsset, [](eng::PrefabBuilder& b) {
-    GuideRoot<GuideSubTutorialView>(b, GuideSubTutorialPresenter::kViewAsset);
+    auto [panel, view] = GuideRoot<GuideSubTutorialView>(b, GuideSubTutorialPresenter::kViewAsset);
+    // The help pages there are, one row each: the feature and what its page explains.
+    const char* const pages[] = {"Story", "DeckEdit", "CardList", "Shop", "DeckRecipe", "Ranking", "Replay"};
+    float top = 110;
+    for (const char* page : pages) {
+      const std::string key = std::string("UISubTutorial_") + page;
+      layouts::ExplainedRow(panel, page, top, key + "_Title", key + "_Row");
+      top += 120;
+    }
   });
+  for (int32_t id : TipsPages()) {
+    const std::string path = PathUtility::GetUIPrefabLoadPath(id);
+    if (!registry.Contains(path)) registry.Add(path, [id](eng::PrefabBuilder& b) { BuildTipsPage(b, id); });
+  }
 }
 
 void RegisterGuideScreens() {

@@ -5,11 +5,11 @@
 #include "assets/PathUtility.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
-#include "features/deck/detail/CardDetailLayoutParts.h"
 #include "features/tutorial/TutorialManager.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/UIPresenterFactory.h"
 
@@ -70,12 +70,15 @@ void RegisterSubTutorialLayouts(eng::PrefabRegistry& registry) {
     const std::string name = SubTutorialTypeExtension::GetPrefabName(static_cast<SubTutorialType>(t));
     const std::string path = PathUtility::GetUIPrefabPath(name);
     if (registry.Contains(path)) continue;
+    // The page's texts are named by its template: "<name>_Title" and "<name>_Text".
     registry.Add(path, [name](eng::PrefabBuilder& b) {
       eng::PrefabNode root = layouts::WindowRoot(b, name);
       root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
       auto& view = root.Add<SubTutorialView>();
-      detail_layouts::Button(root, "CloseButton", eng::Anchor::BottomCenter, {0, 60}, {240, 80}, view,
-                             &SubTutorialView::OnPressClose);
+      eng::PrefabNode panel = layouts::TitledPanel(root, name + "_Title", {660, 900});
+      layouts::Explanation(panel, "Explanation", 130, 600, name + "_Text");
+      layouts::CaptionedButton(panel, "CloseButton", {0, -370}, {280, 84}, view, &SubTutorialView::OnPressClose,
+                               "Common_Close");
     });
   }
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ui/dialog/MessageScreens.h"
+#include "ui/screens/UIPresenterFactoryTypes.h"
 
 namespace Vantor {
 
@@ -27,6 +28,12 @@ void UIPresenterFactory::Register(UIType type, Constructor constructor) {
 void UIPresenterFactory::Unregister(UIType type) { Rows().erase(type); }
 
 bool UIPresenterFactory::Has(UIType type) { return Rows().count(type) != 0; }
+
+std::vector<UIType> RegisteredScreenTypes() {
+  std::vector<UIType> types;
+  for (const auto& [type, constructor] : Rows()) types.push_back(type);
+  return types;
+}
 
 IUIPresenter* UIPresenterFactory::Construct(UIType type, IBehaviour& parent, eng::Transform* transform,
                                             const UISetting& setting) {

@@ -9,6 +9,8 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/kits/loc/LocalizedText.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/presenter/UIAnswer.h"
 
@@ -105,15 +107,26 @@ void BuildDeckCode(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, DeckCodePresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DeckCodeView>();
-  auto& input = TextInput(Area(root, "DeckCodeInput", eng::Anchor::MiddleCenter, {0, 60}, {520, 64}));
+  // What a deck code is, its field, the premium toggle with its label and the two buttons on one panel.
+  eng::PrefabNode panel = layouts::TitledPanel(root, "DeckCode_Title", {660, 640});
+  layouts::Explanation(panel, "Explanation", 110, 110, "DeckCode_Text");
+  auto& input = TextInput(Area(panel, "DeckCodeInput", eng::Anchor::MiddleCenter, {0, 40}, {520, 64}));
   input.onEndEdit.AddPersistentListener(view, &DeckCodeView::OnEndEditDeckCode);
-  eng::PrefabNode premium = Area(root, "PrioritizePremiumCardToggle", eng::Anchor::MiddleCenter, {0, -30}, {60, 60});
+  if (input.placeholder)
+    eng::PrefabNode(input.placeholder->sceneObject()).Add<kit::loc::LocalizedText>().SetPhraseName("DeckCode_Placeholder");
+  eng::PrefabNode premium = Area(panel, "PrioritizePremiumCardToggle", eng::Anchor::MiddleCenter, {-230, -60}, {60, 60});
   premium.Add<eng::ui::Image>();
   auto& toggle = premium.Add<eng::ui::Toggle>();
   toggle.SetIsOnWithoutNotify(false);
   toggle.onValueChanged.AddPersistentListener(view, &DeckCodeView::OnChangedTogglePrioritizePremiumCard);
-  Button(root, "DecideButton", eng::Anchor::MiddleCenter, {140, -140}, {240, 80}, view, &DeckCodeView::OnPressDecide);
-  Button(root, "CancelButton", eng::Anchor::MiddleCenter, {-140, -140}, {240, 80}, view, &DeckCodeView::OnPressCancel);
+  layouts::ReadableText(panel, "PrioritizePremiumCardLabel", eng::Anchor::MiddleCenter, {50, -60}, {460, 60}, 22,
+                        eng::ui::TextAnchor::MiddleLeft, "DeckCode_PrioritizePremium");
+  layouts::Captioned(Button(panel, "DecideButton", eng::Anchor::MiddleCenter, {150, -220}, {260, 84}, view,
+                            &DeckCodeView::OnPressDecide),
+                     "DeckCode_Decide");
+  layouts::Captioned(Button(panel, "CancelButton", eng::Anchor::MiddleCenter, {-150, -220}, {260, 84}, view,
+                            &DeckCodeView::OnPressCancel),
+                     "Common_Cancel");
 }
 
 }  // namespace

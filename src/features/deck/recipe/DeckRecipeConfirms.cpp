@@ -14,6 +14,7 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "ui/T.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/presenter/UIAnswer.h"
 
@@ -131,32 +132,64 @@ namespace {
 
 using namespace detail_layouts;
 
+// The record shown on a confirmation's panel, below its title.
+DeckRecipeContentViewItem& ContentOnPanel(eng::PrefabNode panel) {
+  // The browser's cell, laid out 1000 wide, at the panel's width.
+  eng::PrefabNode area = Area(panel, "ContentItem", eng::Anchor::TopCenter, {0, -190}, {1000, 240});
+  area.LocalScale({0.62f, 0.62f, 1});
+  return layouts::BuildDeckRecipeContent(area, 3);
+}
+
 void BuildRecipeCopyConfirm(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, DeckRecipeCopyConfirmPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DeckRecipeCopyConfirmView>();
-  view.m_ContentItem = &layouts::BuildDeckRecipeContent(Area(root, "ContentItem", eng::Anchor::TopCenter, {0, -200}, {1000, 240}), 3);
-  view.m_DeckNum = &Label(root, "DeckNum", eng::Anchor::MiddleCenter, {-60, -40}, {100, 40});
-  view.m_DeckMax = &Label(root, "DeckMax", eng::Anchor::MiddleCenter, {60, -40}, {100, 40});
-  eng::PrefabNode alert = Area(root, "AlertArea", eng::Anchor::MiddleCenter, {0, -100}, {600, 50});
-  Label(alert, "Text", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  eng::PrefabNode panel = layouts::TitledPanel(root, "DeckRecipe_CopyConfirm_Title", {660, 860});
+  layouts::Explanation(panel, "Explanation", 380, 90, "DeckRecipe_CopyConfirm_Text");
+  // The decks held against the most one may hold: "Decks  3 / 20".
+  layouts::ReadableText(panel, "DeckCountLabel", eng::Anchor::MiddleCenter, {-150, -60}, {220, 50}, 24,
+                        eng::ui::TextAnchor::MiddleRight, "DeckRecipe_CopyConfirm_DeckCount");
+  view.m_DeckNum = &layouts::ReadableText(panel, "DeckNum", eng::Anchor::MiddleCenter, {20, -60}, {80, 50}, 28,
+                                          eng::ui::TextAnchor::MiddleRight);
+  layouts::ReadableText(panel, "Slash", eng::Anchor::MiddleCenter, {80, -60}, {40, 50}, 28,
+                        eng::ui::TextAnchor::MiddleCenter).SetText("/");
+  view.m_DeckMax = &layouts::ReadableText(panel, "DeckMax", eng::Anchor::MiddleCenter, {140, -60}, {80, 50}, 28,
+                                          eng::ui::TextAnchor::MiddleLeft);
+  view.m_ContentItem = &ContentOnPanel(panel);
+  eng::PrefabNode alert = Area(panel, "AlertArea", eng::Anchor::MiddleCenter, {0, -150}, {600, 90});
+  layouts::ReadableText(alert, "Text", eng::Anchor::StretchAll, {0, 0}, {0, 0}, 22, eng::ui::TextAnchor::MiddleCenter,
+                        "DeckRecipe_CopyConfirm_DeckFull")
+      .SetColor(eng::Color(1, 0.75f, 0.4f, 1));
   view.m_AlertArea = &alert.object();
-  eng::PrefabNode decide = Area(root, "DecideArea", eng::Anchor::BottomRight, {-160, 60}, {240, 80});
-  Button(decide, "DecideButton", eng::Anchor::StretchAll, {0, 0}, {240, 80}, view, &DeckRecipeCopyConfirmView::OnPressDecide);
+  eng::PrefabNode decide = Area(panel, "DecideArea", eng::Anchor::BottomRight, {-170, 80}, {260, 84});
+  layouts::CaptionedButton(decide, "DecideButton", {0, 0}, {260, 84}, view, &DeckRecipeCopyConfirmView::OnPressDecide,
+                           "DeckRecipe_CopyConfirm_Decide");
   view.m_DecideArea = &decide.object();
-  eng::PrefabNode list = Area(root, "DeckListArea", eng::Anchor::BottomRight, {-420, 60}, {240, 80});
-  Button(list, "DeckListButton", eng::Anchor::StretchAll, {0, 0}, {240, 80}, view, &DeckRecipeCopyConfirmView::OnPressDeckList);
+  eng::PrefabNode list = Area(panel, "DeckListArea", eng::Anchor::BottomRight, {-170, 80}, {260, 84});
+  layouts::CaptionedButton(list, "DeckListButton", {0, 0}, {260, 84}, view, &DeckRecipeCopyConfirmView::OnPressDeckList,
+                           "DeckRecipe_CopyConfirm_DeckList");
   view.m_DeckListArea = &list.object();
-  Button(root, "CancelButton", eng::Anchor::BottomLeft, {160, 60}, {240, 80}, view, &DeckRecipeCopyConfirmView::OnPressCancel);
+  eng::PrefabNode cancel = Area(panel, "CancelArea", eng::Anchor::BottomLeft, {170, 80}, {260, 84});
+  layouts::CaptionedButton(cancel, "CancelButton", {0, 0}, {260, 84}, view, &DeckRecipeCopyConfirmView::OnPressCancel,
+                           "Common_Cancel");
 }
 
+// The withdraw and the share confirmations: the record, what deciding does and the two buttons; their texts are
+// named by the asset ("<asset>_Title", "<asset>_Text", "<asset>_Decide").
 void BuildRecipeContentConfirm(eng::PrefabBuilder& b, const char* asset) {
   eng::PrefabNode root = layouts::WindowRoot(b, asset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DeckRecipeContentConfirmView>();
-  view.m_ContentItem = &layouts::BuildDeckRecipeContent(Area(root, "ContentItem", eng::Anchor::TopCenter, {0, -200}, {1000, 240}), 3);
-  Button(root, "DecideButton", eng::Anchor::BottomRight, {-160, 60}, {240, 80}, view, &DeckRecipeContentConfirmView::OnPressDecide);
-  Button(root, "CancelButton", eng::Anchor::BottomLeft, {160, 60}, {240, 80}, view, &DeckRecipeContentConfirmView::OnPressCancel);
+  const std::string key = asset;
+  eng::PrefabNode panel = layouts::TitledPanel(root, key + "_Title", {660, 760});
+  view.m_ContentItem = &ContentOnPanel(panel);
+  layouts::Explanation(panel, "Explanation", 380, 160, key + "_Text");
+  eng::PrefabNode decide = Area(panel, "DecideArea", eng::Anchor::BottomRight, {-170, 80}, {260, 84});
+  layouts::CaptionedButton(decide, "DecideButton", {0, 0}, {260, 84}, view, &DeckRecipeContentConfirmView::OnPressDecide,
+                           key + "_Decide");
+  eng::PrefabNode cancel = Area(panel, "CancelArea", eng::Anchor::BottomLeft, {170, 80}, {260, 84});
+  layouts::CaptionedButton(cancel, "CancelButton", {0, 0}, {260, 84}, view, &DeckRecipeContentConfirmView::OnPressCancel,
+                           "Common_Cancel");
 }
 
 }  // namespace

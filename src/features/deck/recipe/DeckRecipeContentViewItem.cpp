@@ -15,6 +15,7 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 
 namespace Vantor {
@@ -220,6 +221,11 @@ eng::ui::Button& RecipeStateButton(eng::PrefabNode parent, const char* name, Ite
   return button;
 }
 
+// The cell's state buttons are captioned "DeckRecipe_<name>" (the replay entries carry captions of their own).
+void CaptionStateButton(eng::ui::Button& button) {
+  CaptionOn(eng::PrefabNode(button.sceneObject()), "DeckRecipe_" + button.sceneObject().name()).SetFontSize(18);
+}
+
 }  // namespace
 
 DeckRecipeFavoriteButtonViewItem& BuildDeckRecipeFavoriteButton(eng::PrefabNode node) {
@@ -248,6 +254,9 @@ DeckRecipeContentViewItem& BuildDeckRecipeContent(eng::PrefabNode node, int32_t 
   cell.m_LikeItem = &like;
   cell.m_FavoriteItem =
       &BuildDeckRecipeFavoriteButton(Area(node, "FavoriteItem", eng::Anchor::BottomRight, {-60, 40}, {80, 60}));
+  for (eng::ui::Button* button : {like.m_OnButton.get(), like.m_OffButton.get(), cell.m_FavoriteItem->m_OnButton.get(),
+                                  cell.m_FavoriteItem->m_OffButton.get()})
+    if (button) CaptionStateButton(*button);
   cell.m_MinionNum = &Label(node, "MinionNum", eng::Anchor::BottomLeft, {60, 30}, {80, 30});
   cell.m_SpellNum = &Label(node, "SpellNum", eng::Anchor::BottomLeft, {150, 30}, {80, 30});
   cell.m_RelicNum = &Label(node, "RelicNum", eng::Anchor::BottomLeft, {240, 30}, {80, 30});
@@ -264,7 +273,12 @@ DeckRecipeContentViewItem& BuildDeckRecipeContent(eng::PrefabNode node, int32_t 
     slot.m_CardArea = &cardArea.object();
     slot.m_CardAnchor = &Area(cardArea, "CardAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
     eng::PrefabNode dummy = Area(slotNode, "DummyArea", eng::Anchor::StretchAll, {0, 0}, {0, 0});
-    dummy.Add<eng::ui::Image>().raycastTarget = false;
+    auto& ground = dummy.Add<eng::ui::Image>();
+    ground.raycastTarget = false;
+    ground.SetColor(kRowColor);
+    // The slot without its card says what goes there.
+    ReadableText(dummy, "Label", eng::Anchor::StretchAll, {0, 0}, {-10, 0}, 18, eng::ui::TextAnchor::MiddleCenter,
+                 "DeckRecipe_KeyCardSlot");
     slot.m_DummyArea = &dummy.object();
     slotNode.Add<eng::ui::Button>().onClick.AddPersistentListener(slot, &DeckRecipeKeyCardViewItem::OnPressCard);
     cell.m_KeyCards.emplace_back(&slot);

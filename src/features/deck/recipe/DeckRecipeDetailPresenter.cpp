@@ -17,6 +17,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/services/device/Device.h"
 #include "ui/T.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/CreateScreen.h"
@@ -365,11 +366,18 @@ void BuildRecipeDetail(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, DeckRecipeDetailPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DeckRecipeDetailView>();
-  view.m_Item = &layouts::BuildDeckRecipeContent(Area(root, "Item", eng::Anchor::TopCenter, {0, -140}, {1000, 240}), 3);
+  // A full screen of its own: the screen below does not show through.
+  layouts::Ground(root, "Back", layouts::kWindowColor, true);
+  // The browser's cell, laid out 1000 wide, within the canvas.
+  eng::PrefabNode item = Area(root, "Item", eng::Anchor::TopCenter, {0, -140}, {1000, 240});
+  item.LocalScale({0.7f, 0.7f, 1});
+  view.m_Item = &layouts::BuildDeckRecipeContent(item, 3);
   view.m_CardListScrollView =
       &layouts::BuildDeckRecipeCardList(Area(root, "CardListScrollView", eng::Anchor::StretchAll, {0, -120}, {-40, -480}));
   view.m_DeckId = &Label(root, "DeckId", eng::Anchor::TopLeft, {200, -300}, {300, 40});
-  Button(root, "CopyDeckIdButton", eng::Anchor::TopLeft, {420, -300}, {120, 50}, view, &DeckRecipeDetailView::OnPressCopyDeckId);
+  layouts::Captioned(Button(root, "CopyDeckIdButton", eng::Anchor::TopLeft, {420, -300}, {120, 50}, view,
+                            &DeckRecipeDetailView::OnPressCopyDeckId),
+                     "Common_Copy");
   view.m_DeckRecipeNum = &Label(root, "DeckRecipeNum", eng::Anchor::TopRight, {-200, -300}, {300, 40});
   eng::PrefabNode filters = Area(root, "FilterToggles", eng::Anchor::TopLeft, {0, -360}, {600, 60});
   auto& group = filters.Add<eng::ui::ToggleGroup>();
@@ -383,15 +391,23 @@ void BuildRecipeDetail(eng::PrefabBuilder& b) {
   view.m_GenerateCardsCost = &Label(notEnough, "GenerateCardsCost", eng::Anchor::StretchAll, {0, 0}, {0, 0});
   view.m_NotEnoughCardArea = &notEnough.object();
   eng::PrefabNode create = Area(root, "CreateObject", eng::Anchor::BottomRight, {-160, 60}, {240, 80});
-  Button(create, "DeckCreateButton", eng::Anchor::StretchAll, {0, 0}, {240, 80}, view, &DeckRecipeDetailView::OnPressDeckCreate);
+  layouts::Captioned(Button(create, "DeckCreateButton", eng::Anchor::StretchAll, {0, 0}, {0, 0}, view,
+                            &DeckRecipeDetailView::OnPressDeckCreate),
+                     "DeckRecipe_DeckCreateButton");
   view.m_CreateObject = &create.object();
   eng::PrefabNode search = Area(root, "SearchObject", eng::Anchor::BottomRight, {-420, 60}, {240, 80});
-  Button(search, "SearchUserButton", eng::Anchor::StretchAll, {0, 0}, {240, 80}, view, &DeckRecipeDetailView::OnPressSearchUser);
+  layouts::Captioned(Button(search, "SearchUserButton", eng::Anchor::StretchAll, {0, 0}, {0, 0}, view,
+                            &DeckRecipeDetailView::OnPressSearchUser),
+                     "DeckRecipe_SearchUserButton");
   view.m_SearchObject = &search.object();
   eng::PrefabNode del = Area(root, "DeleteObject", eng::Anchor::BottomRight, {-160, 60}, {240, 80});
-  Button(del, "DeckDeleteButton", eng::Anchor::StretchAll, {0, 0}, {240, 80}, view, &DeckRecipeDetailView::OnPressDeckDelete);
+  layouts::Captioned(Button(del, "DeckDeleteButton", eng::Anchor::StretchAll, {0, 0}, {0, 0}, view,
+                            &DeckRecipeDetailView::OnPressDeckDelete),
+                     "DeckRecipe_DeckDeleteButton");
   view.m_DeleteObject = &del.object();
-  Button(root, "CloseButton", eng::Anchor::BottomLeft, {160, 60}, {240, 80}, view, &DeckRecipeDetailView::OnPressClose);
+  layouts::Captioned(
+      Button(root, "CloseButton", eng::Anchor::BottomLeft, {160, 60}, {240, 80}, view, &DeckRecipeDetailView::OnPressClose),
+      "Common_Close");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Image.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/CreateScreen.h"
@@ -396,8 +397,18 @@ void BuildArchTypeHelp(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, DeckArchTypeHelpPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DeckArchTypeHelpView>();
-  Button(root, "HelpButton", eng::Anchor::BottomLeft, {200, 60}, {240, 80}, view, &DeckArchTypeHelpView::OnPressHelp);
-  Button(root, "CloseButton", eng::Anchor::BottomRight, {-200, 60}, {240, 80}, view, &DeckArchTypeHelpView::OnPressClose);
+  // What each arch type means, one row each, then the way to the whole help and the close.
+  eng::PrefabNode panel = layouts::TitledPanel(root, "DeckArchTypeHelp_Title", {660, 820});
+  layouts::Explanation(panel, "Explanation", 110, 100, "DeckArchTypeHelp_Text");
+  float top = 230;
+  for (const char* type : {"BeatDown", "Combo", "Control"}) {
+    layouts::ExplainedRow(panel, type, top, std::string("DeckArchType_") + type, std::string("DeckArchTypeHelp_") + type);
+    top += 125;
+  }
+  layouts::CaptionedButton(panel, "HelpButton", {-150, -330}, {260, 84}, view, &DeckArchTypeHelpView::OnPressHelp,
+                           "DeckArchTypeHelp_HelpButton");
+  layouts::CaptionedButton(panel, "CloseButton", {150, -330}, {260, 84}, view, &DeckArchTypeHelpView::OnPressClose,
+                           "Common_Close");
 }
 
 }  // namespace

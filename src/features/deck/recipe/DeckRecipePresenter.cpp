@@ -25,6 +25,7 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Image.h"
 #include "ui/T.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/presenter/UIAnswer.h"
@@ -595,8 +596,11 @@ using namespace detail_layouts;
 
 void BuildRecipeBrowser(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, DeckRecipePresenter::kViewAsset);
+  // Laid out on a 1080 x 1920 frame (its cells are 1000 wide), shown at two thirds over the 720 x 1280 canvas.
+  root.Rect(eng::Anchor::MiddleCenter, {0, 0}, {1080, 1920}).LocalScale({2.0f / 3.0f, 2.0f / 3.0f, 1});
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DeckRecipeView>();
+  layouts::Ground(root, "Back", layouts::kWindowColor);
 
   eng::PrefabNode listNode = Area(root, "ScrollView", eng::Anchor::StretchAll, {0, -60}, {-40, -260});
   layouts::ScrollListOptions options;
@@ -624,12 +628,17 @@ void BuildRecipeBrowser(eng::PrefabBuilder& b) {
   view.m_KeywordClearArea =
       &Button(root, "KeywordClear", eng::Anchor::TopLeft, {490, -60}, {60, 60}, view, &DeckRecipeView::OnPressKeywordClear)
            .sceneObject();
-  auto& sort = Button(root, "SortButton", eng::Anchor::TopLeft, {620, -60}, {160, 60}, view, &DeckRecipeView::OnPressSort);
+  auto& sort = layouts::Captioned(
+      Button(root, "SortButton", eng::Anchor::TopLeft, {640, -140}, {220, 60}, view, &DeckRecipeView::OnPressSort), "");
   view.m_SortText = sort.m_Label;
-  eng::PrefabNode sortIcon = Area(root, "SortIcon", eng::Anchor::TopLeft, {720, -60}, {40, 40});
+  eng::PrefabNode sortIcon = Area(root, "SortIcon", eng::Anchor::TopLeft, {510, -140}, {40, 40});
   view.m_SortIcon.m_Image = &sortIcon.Add<eng::ui::Image>();
-  Button(root, "FilterButton", eng::Anchor::TopLeft, {800, -60}, {160, 60}, view, &DeckRecipeView::OnPressFilter);
-  Button(root, "SearchCardButton", eng::Anchor::TopRight, {-300, -60}, {160, 60}, view, &DeckRecipeView::OnPressSearchCard);
+  layouts::Captioned(
+      Button(root, "FilterButton", eng::Anchor::TopLeft, {880, -140}, {160, 60}, view, &DeckRecipeView::OnPressFilter),
+      "DeckRecipe_FilterButton");
+  layouts::Captioned(Button(root, "SearchCardButton", eng::Anchor::TopRight, {-310, -60}, {180, 60}, view,
+                            &DeckRecipeView::OnPressSearchCard),
+                     "DeckRecipe_SearchCardButton");
   view.m_SearchCardAnchor =
       &Area(root, "SearchCardAnchor", eng::Anchor::TopRight, {-180, -60}, {80, 112}).transform();
   view.m_SearchCardClearArea = &Button(root, "SearchCardClear", eng::Anchor::TopRight, {-120, -40}, {40, 40}, view,
@@ -643,15 +652,23 @@ void BuildRecipeBrowser(eng::PrefabBuilder& b) {
   const char* menuNames[] = {"ListToggle", "FavoriteToggle", "HistoryToggle"};
   for (int i = 0; i < 3; ++i) {
     eng::PrefabNode node = Area(menus, menuNames[i], eng::Anchor::MiddleLeft, {100.0f + 200 * i, 0}, {180, 70});
-    node.Add<eng::ui::Image>();
+    node.Add<eng::ui::Image>().SetColor(layouts::kRowColor);
+    layouts::ReadableText(node, "Label", eng::Anchor::StretchAll, {0, 0}, {-10, 0}, 24, eng::ui::TextAnchor::MiddleCenter,
+                          std::string("DeckRecipe_") + menuNames[i]);
     auto& toggle = node.Add<eng::ui::Toggle>();
     toggle.SetIsOnWithoutNotify(false);
     toggle.SetGroup(&group);
     view.m_MenuToggles.emplace_back(&toggle);
   }
-  Button(root, "DeckShareButton", eng::Anchor::BottomRight, {-420, 60}, {200, 80}, view, &DeckRecipeView::OnPressDeckShare);
-  Button(root, "SubTutorialButton", eng::Anchor::TopRight, {-40, -140}, {60, 60}, view, &DeckRecipeView::OnPressSubTutorial);
-  Button(root, "CloseButton", eng::Anchor::BottomRight, {-160, 60}, {200, 80}, view, &DeckRecipeView::OnPressClose);
+  layouts::Captioned(Button(root, "DeckShareButton", eng::Anchor::BottomRight, {-380, 60}, {220, 80}, view,
+                            &DeckRecipeView::OnPressDeckShare),
+                     "DeckRecipe_DeckShareButton");
+  layouts::Captioned(Button(root, "SubTutorialButton", eng::Anchor::TopRight, {-60, -140}, {100, 60}, view,
+                            &DeckRecipeView::OnPressSubTutorial),
+                     "Common_Help");
+  layouts::Captioned(
+      Button(root, "CloseButton", eng::Anchor::BottomRight, {-130, 60}, {220, 80}, view, &DeckRecipeView::OnPressClose),
+      "Common_Close");
 }
 
 }  // namespace

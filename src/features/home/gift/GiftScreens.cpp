@@ -9,6 +9,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/layouts/DialogLayouts.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/ItemLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
@@ -96,7 +97,8 @@ void BuildGiftBox(eng::PrefabBuilder& b) {
   view.m_FooterRecieveArea = &footer.object();
   view.m_FooterRecieveHistoryArea =
       &Area(root, "FooterRecieveHistoryArea", eng::Anchor::BottomCenter, {0, 260}, {680, 100}).object();
-  view.m_CloseButton = &GiftButtonInto(root, "CloseButton", {-200, -560}, view, &GiftView::OnPressClose);
+  view.m_CloseButton =
+      &layouts::Captioned(GiftButtonInto(root, "CloseButton", {-200, -560}, view, &GiftView::OnPressClose), "Common_Close");
 }
 
 void BuildGiftBundleConfirm(eng::PrefabBuilder& b) {

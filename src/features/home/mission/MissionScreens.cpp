@@ -17,6 +17,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/layouts/DialogLayouts.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/ItemLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
@@ -87,7 +88,7 @@ void BuildReceiveAllCompletion(eng::PrefabBuilder& b) {
   item.m_RewardNum = &Label(row, "RewardNum", eng::Anchor::MiddleLeft, {290, -24}, {300, 36});
   item.m_ChangeSequence = &RowJumpButton(row, item, &MissionReceiveAllCompletionScrollViewItem::OnPressReward);
 
-  PressInto(layouts::LabelledButton(root, "CloseButton", {0, -560}), view,
+  PressInto(layouts::Captioned(layouts::LabelledButton(root, "CloseButton", {0, -560}), "Common_Close"), view,
             &MissionReceiveAllCompletionFullScreenView::OnPressClose);
 }
 
@@ -170,7 +171,8 @@ void BuildMissionScreen(eng::PrefabBuilder& b) {
   view.m_FooterMissionArea = &MissionFooter(root, "FooterMissionArea", view);
   view.m_FooterAchieveArea = &MissionFooter(root, "FooterAchieveArea", view);
   view.m_FooterSpecialArea = &MissionFooter(root, "FooterSpecialArea", view);
-  PressInto(layouts::LabelledButton(root, "CloseButton", {-200, -560}), view, &MissionView::OnPressClose);
+  PressInto(layouts::Captioned(layouts::LabelledButton(root, "CloseButton", {-200, -560}), "Common_Close"), view,
+            &MissionView::OnPressClose);
 }
 
 void BuildNewbieMission(eng::PrefabBuilder& b) {

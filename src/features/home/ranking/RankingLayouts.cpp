@@ -12,6 +12,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/gesture/Gesture.h"
 #include "ui/layouts/DialogLayouts.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
@@ -100,6 +101,8 @@ PrefabNode RankListNode(PrefabNode root, const std::string& name) {
 void BuildRanking(eng::PrefabBuilder& b) {
   using V = RankingView;
   PrefabNode root = layouts::WindowRoot(b, RankingPresenter::kViewAsset);
+  // Laid out on a 1080 x 1920 frame, shown at two thirds so that it fills the 720 x 1280 canvas.
+  root.Rect(eng::Anchor::MiddleCenter, {0, 0}, {1080, 1920}).LocalScale({2.0f / 3.0f, 2.0f / 3.0f, 1});
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<RankingView>();
   PrefabNode back = root.Child("Back");
@@ -238,13 +241,13 @@ void BuildRanking(eng::PrefabBuilder& b) {
 
   PrefabNode mine = RankNode(root, "MyRankingArea", {-380, -830}, {300, 100});
   view.m_MyRankingArea = &mine.object();
-  layouts::LabelledButton(mine, "MyRankingButton", {0, 0}, {280, 90})
+  layouts::Captioned(layouts::LabelledButton(mine, "MyRankingButton", {0, 0}, {280, 90}), "Ranking_MyRankingButton")
       .Button()
       ->onClick.AddPersistentListener(view, &V::OnPressMyRanking);
-  layouts::LabelledButton(root, "SubTutorialButton", {0, -830}, {200, 90})
+  layouts::Captioned(layouts::LabelledButton(root, "SubTutorialButton", {0, -830}, {200, 90}), "Common_Help")
       .Button()
       ->onClick.AddPersistentListener(view, &V::OnPressSubTutorial);
-  layouts::LabelledButton(root, "CloseButton", {380, -830}, {280, 90})
+  layouts::Captioned(layouts::LabelledButton(root, "CloseButton", {380, -830}, {280, 90}), "Common_Close")
       .Button()
       ->onClick.AddPersistentListener(view, &V::OnPressClose);
 }

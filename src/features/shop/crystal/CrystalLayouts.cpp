@@ -8,6 +8,7 @@
 #include "features/shop/crystal/AgeVerification.h"
 #include "features/shop/crystal/FirstPurchase.h"
 #include "features/shop/crystal/ShopCrystalStore.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/ItemLayouts.h"
 #include "ui/widgets/UIGrayScaleCanvasGroup.h"
 #include "platform/engine/assets/Prefab.h"
@@ -63,9 +64,10 @@ void BuildCrystalStore(eng::PrefabBuilder& b) {
   auto made = layouts::ScrollListWithItem<ShopCrystalProductScrollView, CrystalItem>(listNode, options);
   CrystalRow(made.parts.itemTemplate, made.item);
   view.m_ShopCrystalProductScrollView = &made.list;
-  ShopButton(root, "LawButton", {-300, -560}, view, &V::OnPressLaw);
-  ShopButton(root, "TradeButton", {0, -560}, view, &V::OnPressTrade);
-  ShopButton(root, "CloseButton", {300, -560}, view, &V::OnPressClose);
+  // The laws' page, the trade notice and the close, side by side within the canvas.
+  CaptionedShopButton(root, "LawButton", {-230, -560}, {210, 72}, view, &V::OnPressLaw, "CrystalShop_LawButton");
+  CaptionedShopButton(root, "TradeButton", {0, -560}, {210, 72}, view, &V::OnPressTrade, "CrystalShop_TradeButton");
+  CaptionedShopButton(root, "CloseButton", {230, -560}, {210, 72}, view, &V::OnPressClose, "Common_Close");
 }
 
 void BuildCrystalConfirm(eng::PrefabBuilder& b) {
@@ -88,9 +90,14 @@ void BuildCrystalButtons(eng::PrefabBuilder& b, const char* name, bool decide) {
   eng::PrefabNode root = layouts::WindowRoot(b, name);
   auto& view = root.Add<ShopCrystalButtonsView>();
   using V = ShopCrystalButtonsView;
-  ShopText(root, "Message", {0, 100});
-  if (decide) ShopButton(root, "DecideButton", {-160, -200}, view, &V::OnPressDecide);
-  ShopButton(root, "CloseButton", {decide ? 160.0f : 0.0f, -200}, view, &V::OnPressClose);
+  // Its texts are named by the asset: "<name>_Title", "<name>_Text" and "<name>_Decide".
+  const std::string key = name;
+  eng::PrefabNode panel = layouts::TitledPanel(root, key + "_Title", {660, 560});
+  layouts::Explanation(panel, "Message", 120, 240, key + "_Text");
+  if (decide)
+    layouts::CaptionedButton(panel, "DecideButton", {-150, -190}, {260, 84}, view, &V::OnPressDecide, key + "_Decide");
+  layouts::CaptionedButton(panel, "CloseButton", {decide ? 150.0f : 0.0f, -190}, {260, 84}, view, &V::OnPressClose,
+                           "Common_Close");
 }
 
 eng::ui::InputField& AgeInput(eng::PrefabNode parent, const std::string& name, eng::Vector2 position,
@@ -122,8 +129,19 @@ void BuildAgeVerification(eng::PrefabBuilder& b) {
   auto& noLimit = toggle.Add<eng::ui::Toggle>();
   noLimit.SetIsOnWithoutNotify(false);
   noLimit.onValueChanged.AddPersistentListener(view, &V::OnValueChangedLimitToggle);
-  ShopButton(root, "DecideButton", {-160, -240}, view, &V::OnPressDecide);
-  ShopButton(root, "CloseButton", {160, -240}, view, &V::OnPressClose);
+  eng::PrefabNode panel = layouts::TitledPanel(root, "AgeVerification_Title", {680, 720});
+  layouts::Explanation(panel, "Explanation", 110, 110, "AgeVerification_Text");
+  layouts::ReadableText(toggle, "Label", eng::Anchor::StretchAll, {0, 0}, {-20, 0}, 22, eng::ui::TextAnchor::MiddleCenter,
+                        "AgeVerification_NoLimit");
+  layouts::ReadableText(birth, "YearLabel", eng::Anchor::MiddleCenter, {-160, 60}, {240, 36}, 22,
+                        eng::ui::TextAnchor::MiddleCenter, "AgeVerification_Year");
+  layouts::ReadableText(birth, "MonthLabel", eng::Anchor::MiddleCenter, {160, 60}, {240, 36}, 22,
+                        eng::ui::TextAnchor::MiddleCenter, "AgeVerification_Month");
+  layouts::CaptionedButton(panel, "DecideButton", {-150, -260}, {260, 84}, view, &V::OnPressDecide, "Common_Decide");
+  layouts::CaptionedButton(panel, "CloseButton", {150, -260}, {260, 84}, view, &V::OnPressClose, "Common_Close");
+  // The panel lies under the birth date and the toggle made before it.
+  panel.object().transform().SetSiblingIndex(0);
+  root.object().transform().Find("Dim")->SetSiblingIndex(0);
 }
 
 FirstPurchaseToggleViewItem& FirstPurchaseTab(eng::PrefabNode parent, const std::string& name, eng::Vector2 position,
@@ -165,7 +183,7 @@ void BuildFirstPurchase(eng::PrefabBuilder& b) {
   item.m_Name = &ShopText(itemNode, "Name", {0, -90}, {160, 40});
   view.m_RewardItem = &item;
   view.m_GoPurchase = &ShopButton(root, "GoPurchaseButton", {0, -320}, view, &V::OnPressGoPurchase);
-  ShopButton(root, "CancelButton", {0, -460}, view, &V::OnPressCancel);
+  layouts::Captioned(ShopButton(root, "CancelButton", {0, -460}, view, &V::OnPressCancel), "Common_Cancel");
 }
 
 }  // namespace

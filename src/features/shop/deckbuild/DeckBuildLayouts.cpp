@@ -8,6 +8,7 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/anim/AnimatorController.h"
 #include "platform/kits/scroll/Scroller.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/ItemLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
@@ -83,7 +84,7 @@ void BuildDeckBuildStore(eng::PrefabBuilder& b) {
                         line.m_PaymentObjects, line.m_PurchasedObjects);
   products.list.m_ScrollRect = products.parts.scrollRect;
   view.m_ShopDeckBuildProductScrollView = &products.list;
-  ShopButton(root, "CloseButton", {460, 580}, view, &V::OnPressClose);
+  layouts::Captioned(ShopButton(root, "CloseButton", {220, -560}, view, &V::OnPressClose), "Common_Close");
 }
 
 // Summary, set rewards, a row per rarity with its card-name template, and the title; the buttons raise the
@@ -173,7 +174,7 @@ void BuildDeckBuildAcquisition(eng::PrefabBuilder& b) {
   ShopButton(root, "CardListButton", {-300, -500}, view, &V::OnPressCardList);
   ShopButton(root, "DeckListButton", {0, -500}, view, &V::OnPressDeckList);
   ShopButton(root, "ProfileButton", {300, -500}, view, &V::OnPressProfile);
-  ShopButton(root, "CloseButton", {460, 580}, view, &V::OnPressClose);
+  layouts::Captioned(ShopButton(root, "CloseButton", {220, -560}, view, &V::OnPressClose), "Common_Close");
 }
 
 }  // namespace

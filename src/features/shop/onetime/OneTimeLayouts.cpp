@@ -6,6 +6,7 @@
 #include "features/shop/ShopPackLayouts.h"
 #include "features/shop/onetime/ShopOneTimeInformation.h"
 #include "features/shop/onetime/ShopOneTimeStore.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/ItemLayouts.h"
 #include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
@@ -73,7 +74,7 @@ void BuildOneTimeStore(eng::PrefabBuilder& b) {
   BuildOneTimeLine(lines.parts.itemTemplate, lines.item);
   lines.list.m_ScrollRect = lines.parts.scrollRect;
   view.m_ShopOneTimeProductScrollView = &lines.list;
-  ShopButton(root, "CloseButton", {460, 580}, view, &V::OnPressClose);
+  layouts::Captioned(ShopButton(root, "CloseButton", {220, -560}, view, &V::OnPressClose), "Common_Close");
 }
 
 void BuildOneTimeConfirm(eng::PrefabBuilder& b) {

@@ -4,6 +4,7 @@
 #include "features/shop/ShopPackLayouts.h"
 #include "features/shop/passport/ShopPassportStore.h"
 #include "platform/engine/assets/Prefab.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/ItemLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
@@ -67,7 +68,7 @@ void BuildPassportStore(eng::PrefabBuilder& b) {
   BuildPassportProductRow(products.parts.itemTemplate, products.item);
   products.list.m_ScrollRect = products.parts.scrollRect;
   view.m_ProductScrollView = &products.list;
-  ShopButton(root, "CloseButton", {460, 580}, view, &V::OnPressClose);
+  layouts::Captioned(ShopButton(root, "CloseButton", {220, -560}, view, &V::OnPressClose), "Common_Close");
 }
 
 void BuildPassportConfirm(eng::PrefabBuilder& b) {

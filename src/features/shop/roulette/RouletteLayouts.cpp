@@ -14,6 +14,7 @@
 #include "platform/engine/anim/AnimatorController.h"
 #include "platform/engine/anim/Renderer.h"
 #include "platform/engine/assets/Prefab.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 
@@ -131,9 +132,11 @@ void BuildRouletteDetail(eng::PrefabBuilder& b) {
   view.m_ItemImage.m_Image = &ShopImage(root, "ItemIcon", {-120, 140}, {64, 64});
   view.m_ItemNum = &ShopText(root, "ItemNum", {60, 140}, {240, 48});
   view.m_ExchangeRate = &ShopText(root, "ExchangeRate", {0, 60});
-  ShopButton(root, "DoRouletteButton", {-260, -200}, view, &V::OnPressDoRoulette);
-  ShopButton(root, "RateButton", {0, -200}, view, &V::OnPressRate);
-  ShopButton(root, "CloseButton", {260, -200}, view, &V::OnPressClose);
+  // Three side by side within the canvas, each saying what it does.
+  CaptionedShopButton(root, "DoRouletteButton", {-230, -200}, {210, 72}, view, &V::OnPressDoRoulette,
+                      "Roulette_DoRouletteButton");
+  CaptionedShopButton(root, "RateButton", {0, -200}, {210, 72}, view, &V::OnPressRate, "CardShop_GachaRateButton");
+  CaptionedShopButton(root, "CloseButton", {230, -200}, {210, 72}, view, &V::OnPressClose, "Common_Close");
 }
 
 void BuildRouletteConfirm(eng::PrefabBuilder& b) {

@@ -11,6 +11,7 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/anim/AnimatorController.h"
 #include "platform/engine/assets/Prefab.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/DialogLayouts.h"
 #include "ui/layouts/ItemLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
@@ -156,7 +157,7 @@ void BuildSupplyStore(eng::PrefabBuilder& b) {
   poolList.list.m_BuyButtonAnchor = &anchor.transform();
   view.m_ShopSupplyGachaProductScrollView = &poolList.list;
   ShopButton(gacha, "RateButton", {420, 420}, view, &V::OnPressRate);
-  ShopButton(root, "CloseButton", {460, 580}, view, &V::OnPressClose);
+  layouts::Captioned(ShopButton(root, "CloseButton", {220, -560}, view, &V::OnPressClose), "Common_Close");
 }
 
 void BuildSupplyConfirm(eng::PrefabBuilder& b) {

@@ -12,6 +12,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/layouts/DialogLayouts.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/widgets/CommonButtonViewItem.h"
 #include "ui/widgets/CommonPlayerViewItem.h"
@@ -58,10 +59,12 @@ AccountDialogParts<View> AccountDialogRoot(eng::PrefabBuilder& b, const char* as
 
 void BuildReleaseAlert(eng::PrefabBuilder& b) {
   auto [view, panel] = AccountDialogRoot<AccountReleaseAlertView>(b, AccountReleaseAlertPresenter::kViewAsset);
-  CommonButtonViewItem& release = layouts::LabelledButton(panel, "SwitchAccountButton", {130, -180});
+  CommonButtonViewItem& release =
+      layouts::Captioned(layouts::LabelledButton(panel, "SwitchAccountButton", {130, -180}), "Account_ReleaseButton");
   release.m_Button->onClick.AddPersistentListener(view, &AccountReleaseAlertView::OnPressAccountRelease);
   view.m_SwitchAccountButton = &release;
-  CommonButtonViewItem& cancel = layouts::LabelledButton(panel, "CancelButton", {-130, -180});
+  CommonButtonViewItem& cancel =
+      layouts::Captioned(layouts::LabelledButton(panel, "CancelButton", {-130, -180}), "Common_Cancel");
   cancel.m_Button->onClick.AddPersistentListener(view, &AccountReleaseAlertView::OnPressClose);
   view.m_CancelButton = &cancel;
 }
@@ -69,10 +72,12 @@ void BuildReleaseAlert(eng::PrefabBuilder& b) {
 void BuildMailConfirm(eng::PrefabBuilder& b) {
   auto [view, panel] = AccountDialogRoot<AccountMailConfirmView>(b, AccountMailConfirmPresenter::kViewAsset);
   view.m_EmailText = &AccountLine(panel, "Email", {0, 40});
-  CommonButtonViewItem& send = layouts::LabelledButton(panel, "SendButton", {130, -180});
+  CommonButtonViewItem& send =
+      layouts::Captioned(layouts::LabelledButton(panel, "SendButton", {130, -180}), "Account_SendButton");
   send.m_Button->onClick.AddPersistentListener(view, &AccountMailConfirmView::OnPressSendMail);
   view.m_SendButton = &send;
-  CommonButtonViewItem& cancel = layouts::LabelledButton(panel, "CancelButton", {-130, -180});
+  CommonButtonViewItem& cancel =
+      layouts::Captioned(layouts::LabelledButton(panel, "CancelButton", {-130, -180}), "Common_Cancel");
   cancel.m_Button->onClick.AddPersistentListener(view, &AccountMailConfirmView::OnPressClose);
   view.m_CancelButton = &cancel;
 }
@@ -113,10 +118,12 @@ CommonScreenModalViewItem& ModalFrame(eng::PrefabNode panel, View& view, void (V
 void BuildLogoutAlert(eng::PrefabBuilder& b) {
   auto [view, panel] = AccountDialogRoot<AccountLogoutAlertView>(b, AccountLogoutAlertPresenter::kViewAsset);
   view.m_CommonPlayerTextViewItem = &PlayerTextBlock(panel, {0, 40});
-  CommonButtonViewItem& leave = layouts::LabelledButton(panel, "SwitchAccountButton", {130, -180});
+  CommonButtonViewItem& leave =
+      layouts::Captioned(layouts::LabelledButton(panel, "SwitchAccountButton", {130, -180}), "Account_SwitchAccountButton");
   leave.m_Button->onClick.AddPersistentListener(view, &AccountLogoutAlertView::OnPressSwitchAccount);
   view.m_SwitchAccountButton = &leave;
-  CommonButtonViewItem& cancel = layouts::LabelledButton(panel, "CancelButton", {-130, -180});
+  CommonButtonViewItem& cancel =
+      layouts::Captioned(layouts::LabelledButton(panel, "CancelButton", {-130, -180}), "Common_Cancel");
   cancel.m_Button->onClick.AddPersistentListener(view, &AccountLogoutAlertView::OnPressClose);
   view.m_CancelButton = &cancel;
 }
@@ -129,9 +136,11 @@ void BuildAccountCheck(eng::PrefabBuilder& b) {
   view.m_TakeOverSecret = &AccountLine(panel, "TakeOverSecret", {-40, 30});
   CommonButtonViewItem& reveal = layouts::LabelledButton(panel, "RevealButton", {240, 30}, {96, 56});
   reveal.m_Button->onClick.AddPersistentListener(view, &AccountCheckView::OnPressReveal);
-  CommonButtonViewItem& regenerate = layouts::LabelledButton(panel, "RegenerateButton", {130, -180});
+  CommonButtonViewItem& regenerate =
+      layouts::Captioned(layouts::LabelledButton(panel, "RegenerateButton", {130, -180}), "Account_RegenerateButton");
   regenerate.m_Button->onClick.AddPersistentListener(view, &AccountCheckView::OnPressRegenerate);
-  CommonButtonViewItem& cancel = layouts::LabelledButton(panel, "CancelButton", {-130, -180});
+  CommonButtonViewItem& cancel =
+      layouts::Captioned(layouts::LabelledButton(panel, "CancelButton", {-130, -180}), "Common_Cancel");
   cancel.m_Button->onClick.AddPersistentListener(view, &AccountCheckView::OnPressCancel);
 }
 
@@ -149,7 +158,8 @@ void BuildHarwickIdInput(eng::PrefabBuilder& b) {
 
 void BuildHarwickIdHelp(eng::PrefabBuilder& b) {
   auto [view, panel] = AccountDialogRoot<MenuHelpHarwickIIDView>(b, MenuHelpHarwickIIDPresenter::kViewAsset);
-  CommonButtonViewItem& link = layouts::LabelledButton(panel, "LinkButton", {0, -180});
+  CommonButtonViewItem& link =
+      layouts::Captioned(layouts::LabelledButton(panel, "LinkButton", {0, -180}), "Account_HelpLinkButton");
   link.m_Button->onClick.AddPersistentListener(view, &MenuHelpHarwickIIDView::OnPressLink);
 }
 
@@ -167,15 +177,19 @@ void BuildAccountSwitch(eng::PrefabBuilder& b) {
   dim.Rect(eng::Anchor::StretchAll);
   dim.Add<eng::ui::Image>().SetColor(eng::Color(0.1f, 0.1f, 0.14f, 1));
   view.m_CommonPlayerTextViewItem = &PlayerTextBlock(root, {0, 420});
-  const auto button = [&](const char* name, eng::Vector2 at, void (AccountSwitchView::*press)()) {
-    CommonButtonViewItem& item = layouts::LabelledButton(root, name, at, {420, 72});
+  // Each captioned by "Account_<name>".
+  const auto button = [&](const char* name, eng::Vector2 at, void (AccountSwitchView::*press)(),
+                          eng::Vector2 size = {420, 72}) {
+    CommonButtonViewItem& item = layouts::LabelledButton(root, name, at, size);
     item.m_Button->onClick.AddPersistentListener(view, press);
+    layouts::Captioned(item, std::string("Account_") + name);
     return &item;
   };
   view.m_TwitterLoginButton = button("TwitterLoginButton", {0, 220}, &AccountSwitchView::OnPressTwitterLogin);
   view.m_LineLoginButton = button("LineLoginButton", {0, 130}, &AccountSwitchView::OnPressLineLogin);
   view.m_HarwickIdLogin = button("HarwickIdLoginButton", {0, 40}, &AccountSwitchView::OnPressHarwickIdLogin);
-  view.m_WhatIsHarwickIdButton = button("WhatIsHarwickIdButton", {260, 40}, &AccountSwitchView::OnPressWhatIsHarwickId);
+  view.m_WhatIsHarwickIdButton =
+      button("WhatIsHarwickIdButton", {285, 40}, &AccountSwitchView::OnPressWhatIsHarwickId, {130, 72});
   view.m_TakeOverIdInputField = &TitleInputField(root, "TakeOverId", {0, -80});
   view.m_TakeOverPwInputField = &TitleInputField(root, "TakeOverPw", {0, -170});
   view.m_TakeOverIdLoginButton = button("TakeOverIdLoginButton", {0, -270}, &AccountSwitchView::OnPressTakeOverIdLogin);
@@ -190,9 +204,12 @@ void BuildAccountConfig(eng::PrefabBuilder& b) {
   background.Add<eng::ui::Image>().SetColor(eng::Color(0.1f, 0.1f, 0.14f, 1));
   view.m_CommonPlayerTextViewItem = &PlayerTextBlock(root, {0, 460});
   using V = AccountConfigView;
-  const auto button = [&](eng::PrefabNode parent, const char* name, eng::Vector2 at, void (V::*press)()) {
-    CommonButtonViewItem& item = layouts::LabelledButton(parent, name, at, {300, 64});
+  // Each captioned by "Account_<name>" ("Account_<row>CooperateButton" for a row's link and unlink).
+  const auto button = [&](eng::PrefabNode parent, const char* name, eng::Vector2 at, void (V::*press)(),
+                          eng::Vector2 size = {300, 64}, std::string phrase = {}) {
+    CommonButtonViewItem& item = layouts::LabelledButton(parent, name, at, size);
     item.m_Button->onClick.AddPersistentListener(view, press);
+    layouts::Captioned(item, phrase.empty() ? std::string("Account_") + name : phrase);
     return &item;
   };
   // One row per outside account: its link group and its unlink group in the same place.
@@ -202,11 +219,12 @@ void BuildAccountConfig(eng::PrefabBuilder& b) {
     eng::PrefabNode linkNode = root.Child(std::string(name) + "Cooperate");
     linkNode.Rect(eng::Anchor::MiddleCenter, {0, y}, {620, 72});
     link = &linkNode.object();
-    linkButton = button(linkNode, "CooperateButton", {0, 0}, onLink);
+    linkButton = button(linkNode, "CooperateButton", {0, 0}, onLink, {300, 64}, std::string("Account_") + name + "CooperateButton");
     eng::PrefabNode unlinkNode = root.Child(std::string(name) + "CancelCooperate");
     unlinkNode.Rect(eng::Anchor::MiddleCenter, {0, y}, {620, 72});
     unlink = &unlinkNode.object();
-    unlinkButton = button(unlinkNode, "CancelCooperateButton", {0, 0}, onUnlink);
+    unlinkButton = button(unlinkNode, "CancelCooperateButton", {0, 0}, onUnlink, {300, 64},
+                          std::string("Account_") + name + "CancelCooperateButton");
   };
   row("Twitter", 280, view.m_TwitterCooperate, view.m_TwitterCooperateButton, &V::OnPressCooperateTwitter,
       view.m_TwitterCancelCooperate, view.m_TwitterCancelCooperateButton, &V::OnPressCancelCooperateTwitter);
@@ -217,7 +235,7 @@ void BuildAccountConfig(eng::PrefabBuilder& b) {
   view.m_WhatIsHarwickIdButton = button(root, "WhatIsHarwickIdButton", {0, 20}, &V::OnPressWhatIsHarwickId);
   view.m_DisplayTakeOverIdText = &AccountLine(root, "DisplayTakeOverId", {0, -70});
   view.m_DisplayTakeOverPwText = &AccountLine(root, "DisplayTakeOverPw", {-60, -130});
-  button(root, "RevealTakeOverPwButton", {250, -130}, &V::OnPressRevealTakeOverPw);
+  button(root, "RevealTakeOverPwButton", {260, -130}, &V::OnPressRevealTakeOverPw, {140, 64});
   view.m_CheckTakeOverIdButton = button(root, "CheckTakeOverIdButton", {0, -200}, &V::OnPressCheckTakeOverId);
   view.m_TakeOverIdMailInputText = &TitleInputField(root, "TakeOverIdMail", {0, -290});
   view.m_TakeOverIdSendEmailButton = button(root, "TakeOverIdSendEmailButton", {0, -370}, &V::OnPressSendTakeOverId);
