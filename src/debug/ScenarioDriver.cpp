@@ -1092,10 +1092,10 @@ const ScenarioDriver::ShotDigest* ScenarioDriver::EarlierShotLike(const std::str
 void ScenarioDriver::ShotNamed(const std::string& base) {
   char prefix[16];
   std::snprintf(prefix, sizeof prefix, "%02d-", static_cast<int>(screenshots_.size() + 1));
-  WriteShot(prefix + base + ".png");
+  WriteShot(prefix + base + ".png", &base);
 }
 
-void ScenarioDriver::WriteShot(const std::string& name) {
+void ScenarioDriver::WriteShot(const std::string& name, const std::string* base) {
   eng::ui::Canvas::ForceUpdateCanvases();
   const eng::render::Framebuffer& fb = eng::render::Install(engine_).RenderScreen();
   std::string error;
@@ -1104,13 +1104,16 @@ void ScenarioDriver::WriteShot(const std::string& name) {
     return;
   }
   screenshots_.push_back(name);
-  const uint64_t digest = PictureDigest(fb);
-  for (const ShotDigest& earlier : shotDigests_)
-    if (earlier.digest == digest && earlier.base != base) {
-      sameShots_.push_back(name + " = " + earlier.file);
-      break;
-    }
-  shotDigests_.push_back({digest, base, name, engine_.realtimeSinceStartup()});
+  // A road's pictures are compared with each other; the gallery's are pictures of their own.
+  if (base) {
+    const uint64_t digest = PictureDigest(fb);
+    for (const ShotDigest& earlier : shotDigests_)
+      if (earlier.digest == digest && earlier.base != *base) {
+        sameShots_.push_back(name + " = " + earlier.file);
+        break;
+      }
+    shotDigests_.push_back({digest, *base, name, engine_.realtimeSinceStartup()});
+  }
   if (IsBlank(fb)) blankShots_.push_back(name);
   if (eng::render::Install(engine_).stats().textGlyphs == 0) textlessShots_.push_back(name);
 }

@@ -352,7 +352,8 @@ class ScenarioDriver {
   // "NN-<base>.png" of the screen as it stands.
   void ShotNamed(const std::string& base);
   // Writes the screen as it stands to `name` in the output folder and notes it among the screenshots.
-  void WriteShot(const std::string& name);
+  // `base`: the screen's name, for a road's picture compared with the road's others; none for the gallery's.
+  void WriteShot(const std::string& name, const std::string* base = nullptr);
   // The directions report (ScenarioDriverDirections.cpp): each direction the battle played, told as it ends,
   // and the field photographed early in each one's Execute state.
   struct DirectionsReport;

@@ -208,9 +208,6 @@ std::set<std::string> LeftEmpty(UIType type) {
 // read and listed as pending with why, and does not fail the run.
 const std::map<UIType, const char*>& Pending() {
   static const std::map<UIType, const char*> rows = {
-      {UIType::Home_Gift, "a gifted card shows its card picture, which the demo's art does not draw yet"},
-      {UIType::Shop_ExpansionPackage, "the pack contents panel is being built out with the pack's cards"},
-      {UIType::Shop_CardList, "the pack's card list is being built out with the pack's cards"},
       {UIType::Ranking, "the ranking kinds' carousel cells show the kinds' icons, which the demo's art lacks"},
       {UIType::SeasonRanking, "the ranking kinds' carousel cells show the kinds' icons, which the demo's art lacks"},
       {UIType::WeekEndChallenge_Rule, "the demo's master data holds no weekend challenge, so it has no rules to show"},

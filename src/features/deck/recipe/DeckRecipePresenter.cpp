@@ -647,7 +647,7 @@ void BuildRecipeBrowser(eng::PrefabBuilder& b) {
   view.m_SearchUserClearArea = &Button(root, "SearchUserClear", eng::Anchor::TopRight, {-60, -40}, {40, 40}, view,
                                        &DeckRecipeView::OnPressSearchUserClear)
                                     .sceneObject();
-  eng::PrefabNode menus = Area(root, "MenuToggles", eng::Anchor::BottomLeft, {300, 60}, {600, 80});
+  eng::PrefabNode menus = Area(root, "MenuToggles", eng::Anchor::BottomLeft, {300, 110}, {600, 80});
   auto& group = menus.Add<eng::ui::ToggleGroup>();
   const char* menuNames[] = {"ListToggle", "FavoriteToggle", "HistoryToggle"};
   for (int i = 0; i < 3; ++i) {
@@ -660,14 +660,14 @@ void BuildRecipeBrowser(eng::PrefabBuilder& b) {
     toggle.SetGroup(&group);
     view.m_MenuToggles.emplace_back(&toggle);
   }
-  layouts::Captioned(Button(root, "DeckShareButton", eng::Anchor::BottomRight, {-380, 60}, {220, 80}, view,
+  layouts::Captioned(Button(root, "DeckShareButton", eng::Anchor::BottomRight, {-380, 110}, {220, 80}, view,
                             &DeckRecipeView::OnPressDeckShare),
                      "DeckRecipe_DeckShareButton");
   layouts::Captioned(Button(root, "SubTutorialButton", eng::Anchor::TopRight, {-60, -140}, {100, 60}, view,
                             &DeckRecipeView::OnPressSubTutorial),
                      "Common_Help");
   layouts::Captioned(
-      Button(root, "CloseButton", eng::Anchor::BottomRight, {-130, 60}, {220, 80}, view, &DeckRecipeView::OnPressClose),
+      Button(root, "CloseButton", eng::Anchor::BottomRight, {-130, 110}, {220, 80}, view, &DeckRecipeView::OnPressClose),
       "Common_Close");
 }
 
