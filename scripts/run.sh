@@ -3,19 +3,26 @@
 # peers on 127.0.0.1 with free ports, runs the client for a returning and a new player and prints the summary.
 # Usage: scripts/run.sh [--window] [launcher arguments...]   (see tools/launcher/main.cpp)
 #        scripts/run.sh --client [client arguments...]        runs the bare client against the built-in settings
+#        scripts/run.sh --build-only                          builds the client and the launcher, runs nothing
+# Environment: JOBS, the build's parallel jobs (all cores).
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 START=$SECONDS
 "$ROOT/scripts/install-deps.sh"
 BUILD="${BUILD_DIR:-$ROOT/build/release}"
+JOBS="${JOBS:-$(nproc)}"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_TESTS=OFF -DVANTOR_BENCH=OFF
 if [ "${1:-}" = "--client" ]; then
   shift
-  cmake --build "$BUILD" --target client -j "$(nproc)"
+  cmake --build "$BUILD" --target client -j "$JOBS"
   exec "$BUILD/app/client" "$@"
 fi
-cmake --build "$BUILD" --target launcher -j "$(nproc)"
+cmake --build "$BUILD" --target launcher -j "$JOBS"
 BUILT=$SECONDS
+if [ "${1:-}" = "--build-only" ]; then
+  echo "run.sh: set-up and build $((BUILT - START)) s"
+  exit 0
+fi
 status=0
 "$BUILD/tools/launcher/launcher" --out "${RUN_DIR:-$BUILD/demo-run}" "$@" || status=$?
 echo "run.sh: set-up and build $((BUILT - START)) s, runs $((SECONDS - BUILT)) s"

@@ -29,7 +29,7 @@ struct Listener : IBattleMessageListener {
     }
 };
 
-const BattleFrameCipher::Key kKey = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+const BattleFrameCipher::Key kSocketKey = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 const std::string kUrl = "wss://battle.example.com/matching?token=SECRET-TOKEN";
 
 plat::web::Bytes Frame(int32_t handlerId, int32_t eventType = 0) {
@@ -37,7 +37,7 @@ plat::web::Bytes Frame(int32_t handlerId, int32_t eventType = 0) {
     m.HandlerID = handlerId;
     m.EventType = eventType;
     m.Body = std::vector<uint8_t>{0xC4, 0x00};
-    return BattleFrameCipher::EncipherFrame(kKey, Serializer::Serialize(m));
+    return BattleFrameCipher::EncipherFrame(kSocketKey, Serializer::Serialize(m));
 }
 
 class WebSocketManagerTest : public ::testing::Test {
@@ -164,8 +164,8 @@ TEST_F(WebSocketManagerTest, BadFramesAreDroppedAndTheNextIsDelivered) {
     std::vector<plat::web::Bytes> bad = {
         plat::web::Bytes(15, 7),
         plat::web::Bytes(16, 7),
-        BattleFrameCipher::EncipherFrame(kKey, junkPlain),
-        BattleFrameCipher::EncipherFrame(kKey, std::vector<uint8_t>(2000, 0x90)),  // over the size cap
+        BattleFrameCipher::EncipherFrame(kSocketKey, junkPlain),
+        BattleFrameCipher::EncipherFrame(kSocketKey, std::vector<uint8_t>(2000, 0x90)),  // over the size cap
     };
     plat::web::Bytes truncated = Frame(4);
     truncated.resize(truncated.size() - 3);
@@ -195,7 +195,7 @@ TEST_F(WebSocketManagerTest, SendEnciphersOneBinaryFrame) {
     ASSERT_TRUE(m->Send(request));
     EXPECT_EQ(socket->pings(), 0);  // heartbeat on: no liveness ping
     ASSERT_EQ(socket->sent().size(), 1u);
-    const auto plain = BattleFrameCipher::DecipherFrame(kKey, socket->sent()[0]);
+    const auto plain = BattleFrameCipher::DecipherFrame(kSocketKey, socket->sent()[0]);
     EXPECT_EQ(plain, Serializer::Serialize(request));
     EXPECT_EQ(plain.size(), 31u);
 }

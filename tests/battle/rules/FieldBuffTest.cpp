@@ -17,41 +17,41 @@
 namespace Vantor::Tests {
 namespace {
 
-using T = FieldBuffType;
-using E = FieldBuffEffectType;
+using BuffT = FieldBuffType;
+using BuffE = FieldBuffEffectType;
 
 TEST(FieldBuffDefinitions, EveryDefinedTypeHasItsNameOneEffectAndSingletonFlag) {
   eng::testing::Host host;
   struct Row {
-    T type;
+    BuffT type;
     const char* name;
-    E effect;
+    BuffE effect;
     int32_t param1;
     bool singleton;
   };
   const Row rows[] = {
-      {T::Attackable, "攻撃可能", E::Attackable, 0, true},
-      {T::Taunt, "挑発", E::Taunt, 0, false},
-      {T::DamageCancel, "ダメージ無効", E::Shield, 1, false},
-      {T::Hide, "潜伏", E::Hide, 0, false},
-      {T::EyeTarget, "目印", E::Mark, 0, false},
-      {T::NonRecoverable, "回復できない", E::Negative, 0, false},
-      {T::UnTarget, "対象にならない", E::Untarget, 0, false},
-      {T::DamageReduction, "ダメージ軽減", E::DamageReduction, 0, false},
-      {T::Substitute, "庇う", E::Mark, 0, false},
-      {T::CountDown1, "カウントダウン1", E::CountDown, 1, false},
-      {T::CountDown2, "カウントダウン2", E::CountDown, 2, false},
-      {T::CountDown3, "カウントダウン3", E::CountDown, 3, false},
-      {T::CountDown4, "カウントダウン4", E::CountDown, 4, false},
-      {T::NoAction, "行動不可", E::NoAction, 0, false},
-      {T::Protection, "プロテクション", E::Protection, 0, false},
-      {T::Range, "プロテクション", E::Range, 0, false},
-      {T::MinionAttackable, "ミニオンにのみ攻撃可能", E::MinionAttackable, 0, true},
-      {T::NoFieldOut, "無敵", E::NoFieldOut, 0, true},
-      {T::NoSelection, "選択無効", E::NoFieldOut, 0, true},
-      {T::InvalidSpell, "スペル無効", E::InvalidSpell, 0, true},
-      {T::DisabledSkill, "スキル無効", E::DisabledSkill, 0, true},
-      {T::FixedSkillTarget, "スキルターゲット固定", E::FixedSkillTarget, 0, true},
+      {BuffT::Attackable, "攻撃可能", BuffE::Attackable, 0, true},
+      {BuffT::Taunt, "挑発", BuffE::Taunt, 0, false},
+      {BuffT::DamageCancel, "ダメージ無効", BuffE::Shield, 1, false},
+      {BuffT::Hide, "潜伏", BuffE::Hide, 0, false},
+      {BuffT::EyeTarget, "目印", BuffE::Mark, 0, false},
+      {BuffT::NonRecoverable, "回復できない", BuffE::Negative, 0, false},
+      {BuffT::UnTarget, "対象にならない", BuffE::Untarget, 0, false},
+      {BuffT::DamageReduction, "ダメージ軽減", BuffE::DamageReduction, 0, false},
+      {BuffT::Substitute, "庇う", BuffE::Mark, 0, false},
+      {BuffT::CountDown1, "カウントダウン1", BuffE::CountDown, 1, false},
+      {BuffT::CountDown2, "カウントダウン2", BuffE::CountDown, 2, false},
+      {BuffT::CountDown3, "カウントダウン3", BuffE::CountDown, 3, false},
+      {BuffT::CountDown4, "カウントダウン4", BuffE::CountDown, 4, false},
+      {BuffT::NoAction, "行動不可", BuffE::NoAction, 0, false},
+      {BuffT::Protection, "プロテクション", BuffE::Protection, 0, false},
+      {BuffT::Range, "プロテクション", BuffE::Range, 0, false},
+      {BuffT::MinionAttackable, "ミニオンにのみ攻撃可能", BuffE::MinionAttackable, 0, true},
+      {BuffT::NoFieldOut, "無敵", BuffE::NoFieldOut, 0, true},
+      {BuffT::NoSelection, "選択無効", BuffE::NoFieldOut, 0, true},
+      {BuffT::InvalidSpell, "スペル無効", BuffE::InvalidSpell, 0, true},
+      {BuffT::DisabledSkill, "スキル無効", BuffE::DisabledSkill, 0, true},
+      {BuffT::FixedSkillTarget, "スキルターゲット固定", BuffE::FixedSkillTarget, 0, true},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -72,14 +72,14 @@ TEST(FieldBuffDefinitions, EveryDefinedTypeHasItsNameOneEffectAndSingletonFlag) 
     EXPECT_TRUE(FieldBuffSimple::AssetOf(r.type));
   }
   // A copy is fresh: changing it leaves the definition as it was.
-  std::optional<FieldBuffData> taunt = FieldBuffDataUtility::GetData(T::Taunt);
+  std::optional<FieldBuffData> taunt = FieldBuffDataUtility::GetData(BuffT::Taunt);
   (*taunt->effects)[0].param1 = 9;
-  EXPECT_EQ((*FieldBuffDataUtility::GetData(T::Taunt)->effects)[0].param1, 0);
+  EXPECT_EQ((*FieldBuffDataUtility::GetData(BuffT::Taunt)->effects)[0].param1, 0);
   FieldBuffData bare;
   EXPECT_FALSE(FieldBuffData(bare).effects);
 
   // A countdown past 4 and Unknown have no definition.
-  for (T undefined : {static_cast<T>(104), T::Unknown}) {
+  for (BuffT undefined : {static_cast<BuffT>(104), BuffT::Unknown}) {
     EXPECT_FALSE(FieldBuffDataUtility::GetData(undefined));
   }
   EXPECT_EQ(host.log().Count("が見つかりません", eng::LogType::Error), 2u);
@@ -87,44 +87,44 @@ TEST(FieldBuffDefinitions, EveryDefinedTypeHasItsNameOneEffectAndSingletonFlag) 
 }
 
 TEST(FieldBuffDefinitions, SkillTypesNamesAndRandomGiveBuffTypes) {
-  const std::map<SkillType, T> mapped = {
-      {SkillType::Hiding, T::Hide},           {SkillType::Prevent, T::DamageReduction},
-      {SkillType::Taunt, T::Taunt},           {SkillType::DamageCancel, T::DamageCancel},
-      {SkillType::NonTarget, T::UnTarget},    {SkillType::NonRecoverable, T::NonRecoverable},
-      {SkillType::Mark, T::EyeTarget},        {SkillType::Guardian, T::Substitute},
-      {SkillType::NoAction, T::NoAction},     {SkillType::Protection, T::Protection},
-      {SkillType::Range, T::Range},           {SkillType::NoFieldOut, T::NoFieldOut},
-      {SkillType::NoSelection, T::NoSelection}, {SkillType::InvalidSpell, T::InvalidSpell},
-      {SkillType::DisableSkill, T::DisabledSkill}, {SkillType::FixedSkillTarget, T::FixedSkillTarget},
+  const std::map<SkillType, BuffT> mapped = {
+      {SkillType::Hiding, BuffT::Hide},           {SkillType::Prevent, BuffT::DamageReduction},
+      {SkillType::Taunt, BuffT::Taunt},           {SkillType::DamageCancel, BuffT::DamageCancel},
+      {SkillType::NonTarget, BuffT::UnTarget},    {SkillType::NonRecoverable, BuffT::NonRecoverable},
+      {SkillType::Mark, BuffT::EyeTarget},        {SkillType::Guardian, BuffT::Substitute},
+      {SkillType::NoAction, BuffT::NoAction},     {SkillType::Protection, BuffT::Protection},
+      {SkillType::Range, BuffT::Range},           {SkillType::NoFieldOut, BuffT::NoFieldOut},
+      {SkillType::NoSelection, BuffT::NoSelection}, {SkillType::InvalidSpell, BuffT::InvalidSpell},
+      {SkillType::DisableSkill, BuffT::DisabledSkill}, {SkillType::FixedSkillTarget, BuffT::FixedSkillTarget},
   };
   for (const auto& entry : NameTable(SkillType::Buff)) {
     auto it = mapped.find(entry.value);
-    EXPECT_EQ(FieldBuffTypeExtension::GetBuffType(entry.value), it == mapped.end() ? T::Unknown : it->second)
+    EXPECT_EQ(FieldBuffTypeExtension::GetBuffType(entry.value), it == mapped.end() ? BuffT::Unknown : it->second)
         << entry.name;
   }
   // Countdowns and the attack marks never come from affected skills.
-  EXPECT_EQ(FieldBuffTypeExtension::GetBuffType(SkillType::CountDown), T::Unknown);
+  EXPECT_EQ(FieldBuffTypeExtension::GetBuffType(SkillType::CountDown), BuffT::Unknown);
 
-  EXPECT_EQ(FieldBuffTypeExtension::GetBuffType("FixedSkillTarget"), T::FixedSkillTarget);
-  EXPECT_EQ(FieldBuffTypeExtension::GetBuffType("CountDown1"), T::CountDown1);
-  EXPECT_EQ(FieldBuffTypeExtension::GetBuffType("taunt"), T::Unknown);
-  EXPECT_EQ(FieldBuffTypeExtension::GetBuffType(""), T::Unknown);
+  EXPECT_EQ(FieldBuffTypeExtension::GetBuffType("FixedSkillTarget"), BuffT::FixedSkillTarget);
+  EXPECT_EQ(FieldBuffTypeExtension::GetBuffType("CountDown1"), BuffT::CountDown1);
+  EXPECT_EQ(FieldBuffTypeExtension::GetBuffType("taunt"), BuffT::Unknown);
+  EXPECT_EQ(FieldBuffTypeExtension::GetBuffType(""), BuffT::Unknown);
 
   eng::Random::InitState(3);
-  std::set<T> seen;
+  std::set<BuffT> seen;
   for (int i = 0; i < 2000; ++i) seen.insert(FieldBuffTypeExtension::Random());
-  EXPECT_EQ(seen.count(T::Unknown), 0u);
-  EXPECT_EQ(seen.size(), NameTable(T::Unknown).size() - 1);  // every other member turns up
+  EXPECT_EQ(seen.count(BuffT::Unknown), 0u);
+  EXPECT_EQ(seen.size(), NameTable(BuffT::Unknown).size() - 1);  // every other member turns up
 }
 
 class FieldBuffOwnerTest : public ::testing::Test {
  protected:
   FieldBuffOwnerTest() : u(world.MakeUnit()) {}
 
-  void Add(int32_t uid, T type) { u.owner->AddBuff(uid, FieldBuffDataUtility::GetData(type)); }
+  void Add(int32_t uid, BuffT type) { u.owner->AddBuff(uid, FieldBuffDataUtility::GetData(type)); }
   // The types whose effects are showing.
-  std::set<T> Shown() const {
-    std::set<T> out;
+  std::set<BuffT> Shown() const {
+    std::set<BuffT> out;
     for (const auto& [uid, buff] : u.owner->buffList)
       if (buff && buff->effectObject() && buff->effectObject()->activeSelf()) out.insert(buff->data.type);
     return out;
@@ -145,83 +145,83 @@ class FieldBuffOwnerTest : public ::testing::Test {
 };
 
 TEST_F(FieldBuffOwnerTest, AttackMarksAlwaysShowAndTheOthersTakeTurnsFromTheLowestTypeAtEveryTick) {
-  Add(1, T::Taunt);
-  Add(2, T::Hide);
-  Add(3, T::Attackable);
+  Add(1, BuffT::Taunt);
+  Add(2, BuffT::Hide);
+  Add(3, BuffT::Attackable);
   ASSERT_TRUE(world.Loaded(*u.owner));
   world.w.host.Frames(2);
   // The last one added is the shown one; Taunt and Hide wait for the tick.
-  EXPECT_EQ(Shown(), (std::set<T>{T::Attackable}));
+  EXPECT_EQ(Shown(), (std::set<BuffT>{BuffT::Attackable}));
   UntilTick();
-  EXPECT_EQ(Shown(), (std::set<T>{T::Attackable, T::Taunt}));
+  EXPECT_EQ(Shown(), (std::set<BuffT>{BuffT::Attackable, BuffT::Taunt}));
   UntilTick();
-  EXPECT_EQ(Shown(), (std::set<T>{T::Attackable, T::Hide}));
+  EXPECT_EQ(Shown(), (std::set<BuffT>{BuffT::Attackable, BuffT::Hide}));
   UntilTick();
-  EXPECT_EQ(Shown(), (std::set<T>{T::Attackable, T::Taunt}));
+  EXPECT_EQ(Shown(), (std::set<BuffT>{BuffT::Attackable, BuffT::Taunt}));
   UntilTick();
-  EXPECT_EQ(Shown(), (std::set<T>{T::Attackable, T::Hide}));
+  EXPECT_EQ(Shown(), (std::set<BuffT>{BuffT::Attackable, BuffT::Hide}));
 
   // A phase begin restarts the cycle from Taunt, every effect anew.
   FieldBuffOwnerUtility::SyncAll();
   EXPECT_EQ(u.owner->currentDispBuffUid, 1);
   EXPECT_TRUE(Shown().empty());
   world.w.host.Frames(2);
-  EXPECT_EQ(Shown(), (std::set<T>{T::Attackable, T::Taunt}));
+  EXPECT_EQ(Shown(), (std::set<BuffT>{BuffT::Attackable, BuffT::Taunt}));
 
   // A hide request hides everything for one update only.
   u.owner->Hide();
   world.w.host.Frame();
   EXPECT_TRUE(Shown().empty());
   world.w.host.Frames(2);
-  EXPECT_EQ(Shown(), (std::set<T>{T::Attackable, T::Taunt}));
+  EXPECT_EQ(Shown(), (std::set<BuffT>{BuffT::Attackable, BuffT::Taunt}));
 }
 
 TEST_F(FieldBuffOwnerTest, DamageCancelNeverShowsAndSyncLeavesMarksOnlyUnitsAlone) {
-  Add(1, T::DamageCancel);
-  Add(2, T::MinionAttackable);
+  Add(1, BuffT::DamageCancel);
+  Add(2, BuffT::MinionAttackable);
   ASSERT_TRUE(world.Loaded(*u.owner));
   world.w.host.Frames(2);
-  EXPECT_EQ(Shown(), (std::set<T>{T::MinionAttackable}));
+  EXPECT_EQ(Shown(), (std::set<BuffT>{BuffT::MinionAttackable}));
   u.owner->Sync();
   EXPECT_EQ(u.owner->currentDispBuffUid, 2);
-  EXPECT_EQ(Shown(), (std::set<T>{T::MinionAttackable}));  // nothing was restarted
+  EXPECT_EQ(Shown(), (std::set<BuffT>{BuffT::MinionAttackable}));  // nothing was restarted
   UntilTick();
-  EXPECT_EQ(Shown(), (std::set<T>{T::MinionAttackable}));
+  EXPECT_EQ(Shown(), (std::set<BuffT>{BuffT::MinionAttackable}));
 }
 
 TEST_F(FieldBuffOwnerTest, SingletonsDuplicatesCountsAndRemovalByTypeAndEffectType) {
-  Add(1, T::Attackable);
-  Add(2, T::Attackable);  // a singleton already held
-  Add(3, T::Taunt);
-  Add(4, T::Taunt);       // taunts may be several
-  Add(3, T::Hide);        // the uid is taken
-  Add(5, T::NoFieldOut);
-  Add(6, T::NoSelection);
+  Add(1, BuffT::Attackable);
+  Add(2, BuffT::Attackable);  // a singleton already held
+  Add(3, BuffT::Taunt);
+  Add(4, BuffT::Taunt);       // taunts may be several
+  Add(3, BuffT::Hide);        // the uid is taken
+  Add(5, BuffT::NoFieldOut);
+  Add(6, BuffT::NoSelection);
   EXPECT_EQ(u.owner->GetBuffIds(), (std::vector<int32_t>{1, 3, 4, 5, 6}));
   EXPECT_EQ(u.owner->ToBuffLog(), "[S:1T:Attackable],[S:3T:Taunt],[S:4T:Taunt],[S:5T:NoFieldOut],[S:6T:NoSelection],");
-  EXPECT_FALSE(u.owner->HasBuff(T::Hide));
+  EXPECT_FALSE(u.owner->HasBuff(BuffT::Hide));
   EXPECT_TRUE(u.owner->HasBuff(4));
-  EXPECT_EQ(u.owner->effectTypeDict[E::NoFieldOut], 2);
+  EXPECT_EQ(u.owner->effectTypeDict[BuffE::NoFieldOut], 2);
 
-  u.owner->RemoveBuff(E::NoFieldOut);  // both NoFieldOut and NoSelection
+  u.owner->RemoveBuff(BuffE::NoFieldOut);  // both NoFieldOut and NoSelection
   EXPECT_EQ(u.owner->GetBuffIds(), (std::vector<int32_t>{1, 3, 4}));
-  EXPECT_FALSE(u.owner->HasBuff(T::NoSelection));
+  EXPECT_FALSE(u.owner->HasBuff(BuffT::NoSelection));
   u.owner->RemoveBuff(3);
-  EXPECT_TRUE(u.owner->HasBuff(T::Taunt));
-  u.owner->RemoveBuff(T::Taunt);
-  EXPECT_FALSE(u.owner->HasBuff(T::Taunt));
-  EXPECT_FALSE(u.owner->HasBuff(E::Taunt));
+  EXPECT_TRUE(u.owner->HasBuff(BuffT::Taunt));
+  u.owner->RemoveBuff(BuffT::Taunt);
+  EXPECT_FALSE(u.owner->HasBuff(BuffT::Taunt));
+  EXPECT_FALSE(u.owner->HasBuff(BuffE::Taunt));
   // Counts stay in the maps at 0.
-  ASSERT_EQ(u.owner->effectDict.count(T::Taunt), 1u);
-  EXPECT_EQ(u.owner->effectDict[T::Taunt], 0);
+  ASSERT_EQ(u.owner->effectDict.count(BuffT::Taunt), 1u);
+  EXPECT_EQ(u.owner->effectDict[BuffT::Taunt], 0);
   // Unknown uids and types not held change nothing.
   u.owner->RemoveBuff(99);
-  u.owner->RemoveBuff(T::Range);
-  u.owner->RemoveBuff(E::Range);
+  u.owner->RemoveBuff(BuffT::Range);
+  u.owner->RemoveBuff(BuffE::Range);
   EXPECT_EQ(u.owner->GetBuffIds(), (std::vector<int32_t>{1}));
   // Once gone, a singleton may come again.
   u.owner->ClearBuff();
-  Add(2, T::Attackable);
+  Add(2, BuffT::Attackable);
   EXPECT_EQ(u.owner->GetBuffIds(), (std::vector<int32_t>{2}));
 
   auto& log = world.w.host.log();
@@ -232,7 +232,7 @@ TEST_F(FieldBuffOwnerTest, SingletonsDuplicatesCountsAndRemovalByTypeAndEffectTy
 
 TEST_F(FieldBuffOwnerTest, AnAvatarsBuffLinesNameTheSideNotThePlayer) {
   BuffWorld::Unit avatar = world.MakeUnit(FieldType::Player, true, 20);
-  avatar.owner->AddBuff(7, FieldBuffDataUtility::GetData(T::Taunt));
+  avatar.owner->AddBuff(7, FieldBuffDataUtility::GetData(BuffT::Taunt));
   avatar.owner->RemoveBuff(7);
   EXPECT_TRUE(world.w.host.log().Contains("AddBuff:[Taunt]→Opponent[id=20]"));
   EXPECT_TRUE(world.w.host.log().Contains("RemoveBuff:[Taunt]→Opponent[id=20]"));
@@ -240,12 +240,12 @@ TEST_F(FieldBuffOwnerTest, AnAvatarsBuffLinesNameTheSideNotThePlayer) {
 }
 
 TEST_F(FieldBuffOwnerTest, WithoutDataOrWithoutAnEffectAssetNothingIsAdded) {
-  u.owner->AddBuff(1, FieldBuffDataUtility::GetData(static_cast<T>(104)));  // a countdown of 5
+  u.owner->AddBuff(1, FieldBuffDataUtility::GetData(static_cast<BuffT>(104)));  // a countdown of 5
   FieldBuffData undefined;
-  undefined.type = T::Unknown;
+  undefined.type = BuffT::Unknown;
   u.owner->AddBuff(2, undefined);
   EXPECT_TRUE(u.owner->GetBuffIds().empty());
-  EXPECT_FALSE(u.owner->HasBuff(T::Unknown));
+  EXPECT_FALSE(u.owner->HasBuff(BuffT::Unknown));
   EXPECT_EQ(u.node->child(), u.owner.get());
   EXPECT_EQ(u.owner->child(), nullptr);  // no buff node was made
   EXPECT_EQ(world.w.host.log().Count("AddBuff", eng::LogType::Error), 2u);
@@ -253,8 +253,8 @@ TEST_F(FieldBuffOwnerTest, WithoutDataOrWithoutAnEffectAssetNothingIsAdded) {
 
 TEST_F(FieldBuffOwnerTest, EffectsSitOnTheUnitFaceTheCameraAndARemovedBuffEndsAboutTwoSecondsLater) {
   eng::Camera& camera = eng::CreateObject("FieldCamera").AddComponent<eng::Camera>();
-  u.owner->AddBuff(1, FieldBuffDataUtility::GetData(T::Taunt), &camera);
-  Add(2, T::Attackable);
+  u.owner->AddBuff(1, FieldBuffDataUtility::GetData(BuffT::Taunt), &camera);
+  Add(2, BuffT::Attackable);
   ASSERT_TRUE(world.Loaded(*u.owner));
   world.w.host.Frame();
   FieldBuffBase* taunt = u.owner->buffList[0].second.get();

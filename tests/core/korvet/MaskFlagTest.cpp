@@ -6,31 +6,31 @@
 
 namespace {
 
-enum class Press : uint32_t { None = 0, A = 1, B = 2, AB = 3, C = 4 };
+enum class MaskPress : uint32_t { None = 0, A = 1, B = 2, AB = 3, C = 4 };
 
 TEST(MaskFlag, MembersAreMasksAndToggleReplacesTheWord) {
-  using Holder = Korvet::MaskFlag<Press>;
+  using Holder = Korvet::MaskFlag<MaskPress>;
   enum class Op { Add, Del, SetOn, SetOff, Has, OneTime, Reset, Toggle };
   struct Case {
     const char* name;
     uint32_t start;
     Op op;
-    Press arg;
+    MaskPress arg;
     uint32_t word;
     bool result;  // for Has and OneTime
   };
   const Case cases[] = {
-      {"add ors in", 4, Op::Add, Press::AB, 7, false},
-      {"del clears every bit of a mask", 7, Op::Del, Press::AB, 4, false},
-      {"set true adds", 0, Op::SetOn, Press::B, 2, false},
-      {"set false clears", 6, Op::SetOff, Press::B, 4, false},
-      {"has with one shared bit", 1, Op::Has, Press::AB, 1, true},
-      {"has without a shared bit", 4, Op::Has, Press::AB, 4, false},
-      {"one time reports and clears only its bits", 7, Op::OneTime, Press::AB, 4, true},
-      {"one time on a clear word", 4, Op::OneTime, Press::A, 4, false},
-      {"reset clears the word", 7, Op::Reset, Press::None, 0, false},
-      {"toggle replaces the whole word", 5, Op::Toggle, Press::B, 2, false},
-      {"toggle with the set bits still replaces", 3, Op::Toggle, Press::A, 1, false},
+      {"add ors in", 4, Op::Add, MaskPress::AB, 7, false},
+      {"del clears every bit of a mask", 7, Op::Del, MaskPress::AB, 4, false},
+      {"set true adds", 0, Op::SetOn, MaskPress::B, 2, false},
+      {"set false clears", 6, Op::SetOff, MaskPress::B, 4, false},
+      {"has with one shared bit", 1, Op::Has, MaskPress::AB, 1, true},
+      {"has without a shared bit", 4, Op::Has, MaskPress::AB, 4, false},
+      {"one time reports and clears only its bits", 7, Op::OneTime, MaskPress::AB, 4, true},
+      {"one time on a clear word", 4, Op::OneTime, MaskPress::A, 4, false},
+      {"reset clears the word", 7, Op::Reset, MaskPress::None, 0, false},
+      {"toggle replaces the whole word", 5, Op::Toggle, MaskPress::B, 2, false},
+      {"toggle with the set bits still replaces", 3, Op::Toggle, MaskPress::A, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

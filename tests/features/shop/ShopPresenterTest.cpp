@@ -25,7 +25,7 @@ using Vantor::ShopPresenter;
 using Vantor::ShopProductType;
 using Vantor::ShopType;
 using Vantor::UIType;
-using State = ShopPresenter::State;
+using ShopState = ShopPresenter::State;
 using CardMenu = Vantor::ShopSelectCardProductTypePresenter;
 
 constexpr int64_t kNow = 1700000000;
@@ -64,19 +64,19 @@ struct ShopWorld : home_test::HomeWorld {
     shop->Setup(tab);
     return *shop;
   }
-  bool Until(State s) {
+  bool Until(ShopState s) {
     return host.RunUntil([&] { return In(s); });
   }
-  bool In(State s) const {
+  bool In(ShopState s) const {
     ShopPresenter* p = shop.get();
     return p && p->selectState() && p->selectState()->IsState(static_cast<int>(s));
   }
   // The shop menu with its card-goods sub-menu in its select phase; null when it did not get there.
   CardMenu* OpenCardMenu() {
     Open();
-    if (!Until(State::Select)) return nullptr;
+    if (!Until(ShopState::Select)) return nullptr;
     shop->OnPressShopSelectButton(ShopType::Center);
-    if (!Until(State::Center)) return nullptr;
+    if (!Until(ShopState::Center)) return nullptr;
     CardMenu* menu = Menu();
     if (!menu || !host.RunUntil([&] { return menu->selectState() != nullptr; })) return nullptr;
     return menu;
@@ -93,7 +93,7 @@ TEST(ShopPresenter, APressBeforeTheSelectPhaseIsDropped) {
   ShopPresenter& p = w.Open();
   p.OnPressShopSelectButton(ShopType::Center);
   EXPECT_EQ(p.m_ShopFlag, 0u);
-  ASSERT_TRUE(w.Until(State::Select));
+  ASSERT_TRUE(w.Until(ShopState::Select));
   ASSERT_NE(p.view(), nullptr);
   EXPECT_EQ(p.view()->m_Title->text(), "ショップ");
   w.host.Frames(3);
@@ -103,10 +103,10 @@ TEST(ShopPresenter, APressBeforeTheSelectPhaseIsDropped) {
 TEST(ShopPresenter, CenterOpensTheSubMenuAndAPressOfTheSameFrameWaitsInSelect) {
   ShopWorld w;
   ShopPresenter& p = w.Open();
-  ASSERT_TRUE(w.Until(State::Select));
+  ASSERT_TRUE(w.Until(ShopState::Select));
   p.OnPressShopSelectButton(ShopType::Center);
   p.OnPressShopSelectButton(ShopType::Right);
-  ASSERT_TRUE(w.Until(State::Center));
+  ASSERT_TRUE(w.Until(ShopState::Center));
   EXPECT_TRUE(p.HasShopFlag(ShopFlag::OnPressRight));
   ASSERT_NE(w.Menu(), nullptr);
   EXPECT_FALSE(w.Menu()->fastAnim);
@@ -117,7 +117,7 @@ TEST(ShopPresenter, CenterOpensTheSubMenuAndAPressOfTheSameFrameWaitsInSelect) {
 
   // Centre again: the back animation, the sub-menu closes, Select serves the waiting Right.
   p.OnPressShopSelectButton(ShopType::Center);
-  ASSERT_TRUE(w.Until(State::Right));
+  ASSERT_TRUE(w.Until(ShopState::Right));
   EXPECT_EQ(w.SelectState(), 0);
   EXPECT_EQ(p.shopSelectCardProductTypePresenter.get(), nullptr);
   EXPECT_TRUE(p.view()->m_LeftButton->Button()->interactable());
@@ -126,7 +126,7 @@ TEST(ShopPresenter, CenterOpensTheSubMenuAndAPressOfTheSameFrameWaitsInSelect) {
 
   // The crystal store closes: its state is killed and the menu is back in Select.
   HomeUIController::Answer(*w.ui->Last(UIType::Shop_CrystalStore));
-  ASSERT_TRUE(w.Until(State::Select));
+  ASSERT_TRUE(w.Until(ShopState::Select));
   w.host.Frames(2);
   EXPECT_FALSE(p.crystalShopState);
 }
@@ -134,19 +134,19 @@ TEST(ShopPresenter, CenterOpensTheSubMenuAndAPressOfTheSameFrameWaitsInSelect) {
 TEST(ShopPresenter, TheSubMenusCancelClosesItLikeASecondCentrePress) {
   ShopWorld w;
   ShopPresenter& p = w.Open();
-  ASSERT_TRUE(w.Until(State::Select));
+  ASSERT_TRUE(w.Until(ShopState::Select));
   p.OnPressShopSelectButton(ShopType::Center);
-  ASSERT_TRUE(w.Until(State::Center));
+  ASSERT_TRUE(w.Until(ShopState::Center));
   CardMenu* menu = w.Menu();
   ASSERT_NE(menu, nullptr);
   ASSERT_TRUE(w.host.RunUntil([&] { return menu->selectState() != nullptr; }));
   menu->OnPressShopProduct(ShopProductType::Cancel);
-  ASSERT_TRUE(w.Until(State::Select));
+  ASSERT_TRUE(w.Until(ShopState::Select));
   EXPECT_EQ(w.SelectState(), 0);
   EXPECT_FALSE(w.Change());
   // Centre again opens a new one.
   p.OnPressShopSelectButton(ShopType::Center);
-  ASSERT_TRUE(w.Until(State::Center));
+  ASSERT_TRUE(w.Until(ShopState::Center));
   EXPECT_EQ(w.ui->Count(UIType::Shop_SelectCardProductType), 0);  // children are not stacked
   EXPECT_NE(w.Menu(), nullptr);
 }
@@ -166,7 +166,7 @@ TEST(ShopPresenter, GatesAreTestedAgainAtThePressOnTheServerClock) {
     SCOPED_TRACE(c.what);
     ShopWorld w;
     ShopPresenter& p = w.Open();
-    ASSERT_TRUE(w.Until(State::Select));
+    ASSERT_TRUE(w.Until(ShopState::Select));
     // The limit arrives after the view was built: the button still looks open.
     w.SetLimits({ShopLimit(ActionLimitType::SHOP_CARD, c.start, c.end)});
     EXPECT_EQ(p.view()->m_CenterButton->GrayScaleGroup()->rate(), 0.0f);
@@ -175,10 +175,10 @@ TEST(ShopPresenter, GatesAreTestedAgainAtThePressOnTheServerClock) {
     EXPECT_EQ(p.shopType, ShopType::Center);
     w.host.Frames(2);
     if (!c.blocks) {
-      EXPECT_TRUE(w.In(State::Center));
+      EXPECT_TRUE(w.In(ShopState::Center));
       continue;
     }
-    EXPECT_TRUE(w.In(State::Select));
+    EXPECT_TRUE(w.In(ShopState::Select));
     ASSERT_NE(w.Toast(), nullptr);
     EXPECT_EQ(w.Toast()->data->titleText, "カード制限");
     EXPECT_EQ(w.Toast()->data->subText, "閉鎖中");
@@ -189,7 +189,7 @@ TEST(ShopPresenter, ALimitInForceAtSetUpGreysItsButton) {
   ShopWorld w;
   w.SetLimits({ShopLimit(ActionLimitType::SHOP_CRYSTAL, kNow - 10, kNow + 10)});
   ShopPresenter& p = w.Open();
-  ASSERT_TRUE(w.Until(State::Select));
+  ASSERT_TRUE(w.Until(ShopState::Select));
   EXPECT_EQ(p.view()->m_RightButton->GrayScaleGroup()->rate(), 1.0f);
   EXPECT_EQ(p.view()->m_RightButton->Text()->text(), "準備中");
   EXPECT_EQ(p.view()->m_LeftButton->GrayScaleGroup()->rate(), 0.0f);
@@ -198,7 +198,7 @@ TEST(ShopPresenter, ALimitInForceAtSetUpGreysItsButton) {
 TEST(ShopPresenter, LeftChangesToTheSupplyStore) {
   ShopWorld w;
   ShopPresenter& p = w.Open();
-  ASSERT_TRUE(w.Until(State::Select));
+  ASSERT_TRUE(w.Until(ShopState::Select));
   p.OnPressShopSelectButton(ShopType::Left);
   ASSERT_TRUE(w.host.RunUntil([&] { return w.Change().has_value(); }));
   EXPECT_EQ(w.Change()->nextSequenceType, SequenceType::SupplyShop);
@@ -209,7 +209,7 @@ TEST(ShopPresenter, LeftChangesToTheSupplyStore) {
 TEST(ShopPresenter, AReturnWithCenterOpensTheSubMenuFast) {
   ShopWorld w;
   ShopPresenter& p = w.Open(ShopType::Center);
-  ASSERT_TRUE(w.Until(State::Center));
+  ASSERT_TRUE(w.Until(ShopState::Center));
   EXPECT_TRUE(p.view()->m_Animator->GetBool("Fast"));
   EXPECT_EQ(w.SelectState(), 2);
   ASSERT_NE(w.Menu(), nullptr);

@@ -157,7 +157,7 @@ TEST_F(SheetTest, OpenPlayAndCloseTweenTheScrollPosition) {
 // ---- ScrollRectOverlay
 
 // Records the drag notices it is handed.
-class RecordingScrollRect : public eng::ComponentT<RecordingScrollRect, eng::ui::ScrollRect> {
+class ControlRecordingScrollRect : public eng::ComponentT<ControlRecordingScrollRect, eng::ui::ScrollRect> {
  public:
   std::vector<std::string> calls;
   void OnInitializePotentialDrag(eng::ui::PointerEventData& e) override {
@@ -180,7 +180,7 @@ class RecordingScrollRect : public eng::ComponentT<RecordingScrollRect, eng::ui:
 
 struct OverlayTest : ScrollRectControlTest {
   eng::SceneObject& list = RectObject("List", nullptr, {100, 100});
-  RecordingScrollRect& parent = AddScroll<RecordingScrollRect>(list, {100, 300}, false, true);
+  ControlRecordingScrollRect& parent = AddScroll<ControlRecordingScrollRect>(list, {100, 300}, false, true);
   eng::SceneObject& row = RectObject("Row", &list.transform().GetChild(0).sceneObject(), {100, 100});
   ScrollRectOverlay& overlay = AddScroll<ScrollRectOverlay>(row, {300, 100}, true, false);
 

@@ -41,7 +41,7 @@ class TestList : public eng::ComponentT<TestList, Vantor::ScrollViewBase<TestIte
   void OnLongPressUIItem(ScrollItemBase<std::string>* item) override { Mark("long hook " + item->data()); }
 };
 
-class TestRoot : public eng::ComponentT<TestRoot, Vantor::UIRootBehaviour> {};
+class ScrollViewTestRoot : public eng::ComponentT<ScrollViewTestRoot, Vantor::UIRootBehaviour> {};
 
 std::vector<std::string> Entries(int from, int count) {
   std::vector<std::string> out;
@@ -77,7 +77,7 @@ class ScrollViewBaseTest : public ::testing::Test {
   }
 
   eng::testing::Host host;
-  TestRoot& root = eng::CreateObject("Root").AddComponent<TestRoot>();
+  ScrollViewTestRoot& root = eng::CreateObject("Root").AddComponent<ScrollViewTestRoot>();
   std::vector<std::string> trace;
 };
 
