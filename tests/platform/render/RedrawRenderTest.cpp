@@ -29,6 +29,7 @@ struct Scene {
   Image* panel = nullptr;
   RectTransform* frame = nullptr;  // clips the image inside it
   std::shared_ptr<Texture2D> cardArt;
+  std::vector<std::shared_ptr<Sprite>> sprites;  // images hold their sprites weakly
 };
 
 Scene Build() {
@@ -36,10 +37,12 @@ Scene Build() {
   MakeClearCamera(Color(0.1f, 0.2f, 0.3f, 1));
   SceneObject& canvas = MakeCanvas("Canvas");
   s.back = &MakeImage("Back", canvas.transform(), 0, 0, 160, 120, Color::white);
-  s.back->SetSprite(Sprite::Create(Gradient("back", 255)));
+  s.sprites.push_back(Sprite::Create(Gradient("back", 255)));
+  s.back->SetSprite(s.sprites.back());
   s.cardArt = Gradient("card", 200);
   s.card = &MakeImage("Card", canvas.transform(), 20, 30, 70, 100, Color::white);
-  s.card->SetSprite(Sprite::Create(s.cardArt));
+  s.sprites.push_back(Sprite::Create(s.cardArt));
+  s.card->SetSprite(s.sprites.back());
   s.panel = &MakeImage("Panel", canvas.transform(), 90, 10, 150, 50, Color(0.8f, 0.3f, 0.2f, 0.6f));  // flat, translucent
   s.badge = &MakeImage("Badge", canvas.transform(), 100, 70, 130, 95, Color(0.2f, 0.9f, 0.4f, 1)).sceneObject();
   s.badge->AddComponent<CanvasGroup>();
@@ -78,7 +81,10 @@ TEST(RedrawPixels, ChangedPartsOnlyEqualTheWholePicture) {
       {"a letter changes (same advances)", [&] { s.label->SetText("HP 8"); }},
       {"a group fades the badge", [&] { s.badge->GetComponent<CanvasGroup>()->alpha = 0.4f; }},
       {"the label is tinted", [&] { s.label->CrossFadeColor(Color(1, 0.5f, 0.5f, 0.8f)); }},
-      {"the card gets other art", [&] { s.card->SetSprite(Sprite::Create(Gradient("other", 255))); }},
+      {"the card gets other art", [&] {
+         s.sprites.push_back(Sprite::Create(Gradient("other", 255)));
+         s.card->SetSprite(s.sprites.back());
+       }},
       {"the artless panel is renamed", [&] { s.panel->sceneObject().SetName("Shelf"); }},
       {"the clipping frame narrows", [&] { s.frame->SetSizeDelta({20, 28}); }},
   };
