@@ -747,10 +747,13 @@ struct RenderSystem::Impl {
     Drawn* keep = nullptr;
     if (Recording(fb) && !(owner && dynamic_cast<const RenderTexture*>(owner.get()))) {
       from.clear();
+      from.push_back(text ? 'T' : 'I');
       Put(from, clip);
       Put(from, rs.fonts_->generation());
+      Put(from, v.size());
       from.append(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(RasterVertex));
       if (text) {
+        Put(from, text->textInfo().characters.size());
         for (const auto& ch : text->textInfo().characters) {
           Put(from, ch.vertexStart);
           Put(from, ch.visible);
