@@ -26,7 +26,10 @@ struct Scene {
   Image* veil = nullptr;
   Text* label = nullptr;
   SceneObject* badge = nullptr;
+  Image* panel = nullptr;
+  RectTransform* frame = nullptr;  // clips the image inside it
   std::shared_ptr<Texture2D> cardArt;
+  std::vector<std::shared_ptr<Sprite>> sprites;  // images hold their sprites weakly
 };
 
 Scene Build() {
@@ -34,12 +37,19 @@ Scene Build() {
   MakeClearCamera(Color(0.1f, 0.2f, 0.3f, 1));
   SceneObject& canvas = MakeCanvas("Canvas");
   s.back = &MakeImage("Back", canvas.transform(), 0, 0, 160, 120, Color::white);
-  s.back->SetSprite(Sprite::Create(Gradient("back", 255)));
+  s.sprites.push_back(Sprite::Create(Gradient("back", 255)));
+  s.back->SetSprite(s.sprites.back());
   s.cardArt = Gradient("card", 200);
   s.card = &MakeImage("Card", canvas.transform(), 20, 30, 70, 100, Color::white);
-  s.card->SetSprite(Sprite::Create(s.cardArt));
-  MakeImage("Panel", canvas.transform(), 90, 10, 150, 50, Color(0.8f, 0.3f, 0.2f, 0.6f));  // flat, translucent
+  s.sprites.push_back(Sprite::Create(s.cardArt));
+  s.card->SetSprite(s.sprites.back());
+  s.panel = &MakeImage("Panel", canvas.transform(), 90, 10, 150, 50, Color(0.8f, 0.3f, 0.2f, 0.6f));  // flat, translucent
   s.badge = &MakeImage("Badge", canvas.transform(), 100, 70, 130, 95, Color(0.2f, 0.9f, 0.4f, 1)).sceneObject();
+  s.badge->AddComponent<CanvasGroup>();
+  SceneObject& frame = MakeBox("Frame", canvas.transform(), 120, 40, 158, 68);
+  frame.AddComponent<RectMask2D>();
+  s.frame = frame.rectTransform();
+  MakeImage("Inner", frame.transform(), 118, 38, 156, 66, Color(0.9f, 0.9f, 0.2f, 1));
   auto& t = MakeBox("Label", canvas.transform(), 5, 100, 155, 118).AddComponent<Text>();
   t.SetText("HP 30");
   t.SetFontSize(14);
@@ -67,13 +77,26 @@ TEST(RedrawPixels, ChangedPartsOnlyEqualTheWholePicture) {
        }},
       {"the card turns", [&] { s.card->rectTransform().SetLocalEulerAngles({0, 0, 17}); }},
       {"the veil goes", [&] { s.veil->SetColor(Color(0, 0, 0, 0)); }},
+      // Changes that leave a graphic's mesh as it was: its kept drawing must be recorded again.
+      {"a letter changes (same advances)", [&] { s.label->SetText("HP 8"); }},
+      {"a group fades the badge", [&] { s.badge->GetComponent<CanvasGroup>()->alpha = 0.4f; }},
+      {"the label is tinted", [&] { s.label->CrossFadeColor(Color(1, 0.5f, 0.5f, 0.8f)); }},
+      {"the card gets other art", [&] {
+         s.sprites.push_back(Sprite::Create(Gradient("other", 255)));
+         s.card->SetSprite(s.sprites.back());
+       }},
+      {"the artless panel is renamed", [&] { s.panel->sceneObject().SetName("Shelf"); }},
+      {"the clipping frame narrows", [&] { s.frame->SetSizeDelta({20, 28}); }},
   };
+  host.Frame();
+  rs.RenderScreen();  // every graphic's drawing kept from here on
   for (const auto& [what, change] : changes) {
     change();
     host.Frame();
     rs.options.redrawChangedOnly = true;
     const std::vector<Color32> partial = rs.RenderScreen().pixels;
     const std::int64_t partialCovered = rs.stats().pixels;
+    if (what == std::string("nothing")) EXPECT_EQ(rs.stats().graphicsKept, 7) << "nothing changed: no graphic recorded again";
     rs.options.redrawChangedOnly = false;
     const std::vector<Color32> whole = rs.RenderScreen().pixels;
     ASSERT_EQ(partial.size(), whole.size()) << what;
@@ -82,6 +105,53 @@ TEST(RedrawPixels, ChangedPartsOnlyEqualTheWholePicture) {
       if (partial[i] != whole[i] && differ++ == 0) first = i;
     EXPECT_EQ(differ, 0u) << what << ": first at x " << first % 160 << " y " << first / 160;
     EXPECT_EQ(partialCovered, rs.stats().pixels) << what;  // the statistics do not depend on what was redrawn
+  }
+}
+
+// A veil fading over an unchanged picture is drawn over the kept picture of what lies under it; a change under
+// the veil takes that picture anew. Each step's picture equals the same step drawn whole in a fresh world.
+TEST(RedrawPixels, AFadeOverAnUnchangedPictureEqualsTheWholePicture) {
+  struct Step {
+    std::string what;
+    std::function<void(Scene&)> change;
+    bool fromUnder;  // drawn over the kept picture of the commands under the veil
+  };
+  const std::vector<Step> steps = {
+      {"the veil comes", [](Scene& s) { s.veil->SetColor(Color(0, 0, 0, 0.2f)); }, false},
+      {"it darkens", [](Scene& s) { s.veil->SetColor(Color(0, 0, 0, 0.45f)); }, true},
+      {"and darkens", [](Scene& s) { s.veil->SetColor(Color(0.1f, 0, 0, 0.6f)); }, true},
+      {"the card moves under it", [](Scene& s) { s.card->rectTransform().SetAnchoredPosition({33, 12}); }, false},
+      {"the label changes with the veil", [](Scene& s) {
+         s.label->SetText("HP 12");
+         s.veil->SetColor(Color(0, 0, 0, 0.7f));
+       }, false},
+      {"the veil lifts", [](Scene& s) { s.veil->SetColor(Color(0, 0, 0, 0.3f)); }, false},
+      {"and lifts", [](Scene& s) { s.veil->SetColor(Color(0, 0, 0, 0.1f)); }, true},
+      {"nothing", [](Scene&) {}, false},
+  };
+  auto run = [&](bool changedOnly) {
+    std::vector<std::vector<Color32>> pictures;
+    Host host(Small(160, 120));
+    Scene s = Build();
+    auto& rs = render::Install(host.engine());
+    rs.options.redrawChangedOnly = changedOnly;
+    host.Frame();
+    rs.RenderScreen();
+    for (const Step& step : steps) {
+      step.change(s);
+      host.Frame();
+      pictures.push_back(rs.RenderScreen().pixels);
+      if (changedOnly) EXPECT_EQ(rs.stats().tilesFromUnder > 0, step.fromUnder) << step.what;
+    }
+    return pictures;
+  };
+  const auto partial = run(true);
+  const auto whole = run(false);
+  ASSERT_EQ(partial.size(), whole.size());
+  for (size_t i = 0; i < whole.size(); ++i) {
+    size_t differ = 0;
+    for (size_t p = 0; p < whole[i].size(); ++p) differ += partial[i][p] != whole[i][p] ? 1 : 0;
+    EXPECT_EQ(differ, 0u) << steps[i].what;
   }
 }
 

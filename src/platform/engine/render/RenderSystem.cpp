@@ -256,9 +256,29 @@ struct RenderSystem::Impl {
   CmdList shown;      // what the screen shows, in order
   CmdList recording;  // the pass being drawn
   bool recordingOn = false;
+  std::uint64_t pass = 0;
   bool shownValid = false;  // false: the screen holds something else (redrawn whole next time)
   size_t recordedFrom = 0;  // the pass's own commands start here
   std::uint64_t uniqueKey = 0;
+
+  // Each graphic's commands of the last picture, with what they were made from (the projected vertices and
+  // everything else they read): a graphic made from the same is not recorded again, its commands are reused.
+  struct Drawn {
+    std::string from;
+    CmdList cmds;
+    int triangles = 0, glyphs = 0, textGlyphs = 0;
+    std::uint64_t pass = 0;  // the pass that last used it
+  };
+  std::unordered_map<const Graphic*, Drawn> drawn;
+  std::string from;  // what the graphic being drawn is made from (kept to spare its allocation)
+
+  // Forgets the graphics the last picture did not draw (their commands hold textures).
+  void ForgetUndrawn() {
+    for (auto it = drawn.begin(); it != drawn.end();) {
+      if (it->second.pass != pass) it = drawn.erase(it);
+      else ++it;
+    }
+  }
 
   bool Recording(const Framebuffer& fb) const { return recordingOn && &fb == &rs.screen_; }
 
@@ -458,19 +478,65 @@ struct RenderSystem::Impl {
 
   // ---- the screen's commands -------------------------------------------------------------------------------
 
+  bool passKeepsUnder = false;
+
   void BeginPass(bool afterShown) {
+    ++pass;
+    passKeepsUnder = !afterShown;
     recording.clear();
     if (afterShown && shownValid) recording = shown;
     recordedFrom = recording.size();
     recordingOn = true;
   }
 
-  static bool Same(const Cmd& a, const Cmd& b) { return a.key == b.key; }
+  static bool Same(const Cmd& a, const Cmd& b) { return &a == &b || a.key == b.key; }
+
+  // The picture of the screen's first commands alone (those before the first one that changed when it was
+  // taken), kept per tile where it was drawn: a tile to draw again starts from it and draws only the
+  // commands after them, as when a full-screen fade over an unchanged picture changes every tile.
+  static constexpr int kTile = 32;
+  Framebuffer under;
+  CmdList underCmds;                    // the commands it holds, in order
+  std::vector<std::uint8_t> underTile;  // 1: the tile holds them
+  int underTilesWide = 0;
+
+  // How many of the pass's first commands the kept picture holds (0: none kept).
+  size_t UnderFor(const Framebuffer& fb, const CmdList& now) {
+    size_t same = 0;  // commands before the first one that is not the shown picture's
+    while (same < now.size() && same < shown.size() && now[same] == shown[same]) ++same;
+    bool holds = under.width == fb.width && under.height == fb.height && underCmds.size() <= same;
+    for (size_t n = 0; holds && n < underCmds.size(); ++n) holds = now[n] == underCmds[n];
+    if (holds && underCmds.size() == same) return same;
+    // Taken anew after the first command that changed this time.
+    underCmds.assign(now.begin(), now.begin() + static_cast<std::ptrdiff_t>(same));
+    if (under.width != fb.width || under.height != fb.height) under.Resize(fb.width, fb.height);
+    underTilesWide = (fb.width + kTile - 1) / kTile;
+    underTile.assign(static_cast<size_t>(underTilesWide) * static_cast<size_t>((fb.height + kTile - 1) / kTile), 0);
+    return same;
+  }
+  // Whether the kept picture holds every tile of a rectangle (of whole tiles, as the redrawn rectangles are).
+  bool UnderHolds(const ClipRect& r) const {
+    for (int ty = r.y0 / kTile; ty <= (r.y1 - 1) / kTile; ++ty)
+      for (int tx = r.x0 / kTile; tx <= (r.x1 - 1) / kTile; ++tx)
+        if (!underTile[static_cast<size_t>(ty) * underTilesWide + tx]) return false;
+    return true;
+  }
+  void MarkUnder(const ClipRect& r) {
+    for (int ty = r.y0 / kTile; ty <= (r.y1 - 1) / kTile; ++ty)
+      for (int tx = r.x0 / kTile; tx <= (r.x1 - 1) / kTile; ++tx) underTile[static_cast<size_t>(ty) * underTilesWide + tx] = 1;
+  }
+  static void CopyRect(const Framebuffer& from, Framebuffer& to, const ClipRect& r) {
+    for (int y = r.y0; y < r.y1; ++y) {
+      const size_t row = static_cast<size_t>(y) * static_cast<size_t>(from.width);
+      std::copy(from.pixels.begin() + static_cast<std::ptrdiff_t>(row + r.x0),
+                from.pixels.begin() + static_cast<std::ptrdiff_t>(row + r.x1),
+                to.pixels.begin() + static_cast<std::ptrdiff_t>(row + r.x0));
+    }
+  }
 
   // Draws the pass into the screen where it differs from what the screen shows.
   void EndPass(Framebuffer& fb) {
     recordingOn = false;
-    constexpr int kTile = 32;
     const int tw = (fb.width + kTile - 1) / kTile, th = (fb.height + kTile - 1) / kTile;
     std::vector<std::uint8_t> dirty(static_cast<size_t>(tw) * static_cast<size_t>(th), 0);
     bool any = false;
@@ -545,13 +611,29 @@ struct RenderSystem::Impl {
       auto& changed = rs.changed_;
       if (changed.size() + rects.size() > 256) changed.assign(1, ClipRect::Of(fb));
       else changed.insert(changed.end(), rects.begin(), rects.end());
-      for (const ClipRect& r : rects) {
-        render::ClearRect(fb, r, Color32(0, 0, 0, 255));
-        for (auto& c : now) {
-          if (c->bounds.Intersect(r).empty()) continue;
-          const std::int64_t covered = c->draw(fb, r);
-          if (c->fresh) c->pixels += covered;
+      // The GUI pass draws over the world's picture: it keeps no picture of its own.
+      const size_t k = passKeepsUnder ? UnderFor(fb, now) : 0;
+      auto drawFrom = [&](size_t from, size_t to, const ClipRect& r) {
+        for (size_t n = from; n < to; ++n) {
+          Cmd& c = *now[n];
+          if (c.bounds.Intersect(r).empty()) continue;
+          const std::int64_t covered = c.draw(fb, r);
+          if (c.fresh) c.pixels += covered;
         }
+      };
+      for (const ClipRect& r : rects) {
+        if (k && UnderHolds(r)) {
+          CopyRect(under, fb, r);
+          rs.stats_.tilesFromUnder += ((r.x1 - r.x0 + kTile - 1) / kTile) * ((r.y1 - r.y0 + kTile - 1) / kTile);
+        } else {
+          render::ClearRect(fb, r, Color32(0, 0, 0, 255));
+          drawFrom(0, k, r);
+          if (k) {
+            CopyRect(fb, under, r);
+            MarkUnder(r);
+          }
+        }
+        drawFrom(k, now.size(), r);
       }
     }
     for (size_t k = recordedFrom; k < now.size(); ++k) rs.stats_.pixels += now[k]->pixels;
@@ -614,6 +696,8 @@ struct RenderSystem::Impl {
     return clip;
   }
 
+  std::vector<RasterVertex> vertices;  // the graphic being drawn, projected (kept to spare its allocation)
+
   void DrawGraphic(Framebuffer& fb, Graphic& g, const View& view, ClipRect clip) {
     if (auto* mask = g.GetComponent<ui::Mask>(); mask && mask->isActiveAndEnabled() && !mask->showMaskGraphic) return;
     float alpha = ui::CanvasGroup::EffectiveAlpha(g.sceneObject());
@@ -625,7 +709,8 @@ struct RenderSystem::Impl {
     Color tint = g.canvasRendererColor();
     tint.a *= alpha;
     const Matrix4x4& m = g.rectTransform().localToWorldMatrix();
-    std::vector<RasterVertex> v;
+    std::vector<RasterVertex>& v = vertices;
+    v.clear();
     v.reserve(mesh.size());
     for (const auto& u : mesh) {
       Vector2 p;
@@ -633,19 +718,17 @@ struct RenderSystem::Impl {
       v.push_back({p.x, p.y, Tinted(u.color, tint), u.uv0.x, u.uv0.y});
     }
 
-    if (auto* text = dynamic_cast<ui::Text*>(&g)) {
-      DrawText(fb, *text, v, clip);
-      return;
-    }
     if (auto* skel = dynamic_cast<kit::skel::SkeletonGraphic*>(&g)) {
       DrawSkeletonBox(fb, v, skel->skeletonDataAsset ? skel->skeletonDataAsset->name() : std::string(),
                       skel->state(), Tinted(Color32(255, 255, 255, 255), tint * g.color()), clip);
       return;
     }
+    auto* text = dynamic_cast<ui::Text*>(&g);
     TextureView tex;
     std::string missing;
     std::shared_ptr<Texture2D> owner;
-    if (auto* img = dynamic_cast<ui::Image*>(&g)) {
+    auto* img = text ? nullptr : dynamic_cast<ui::Image*>(&g);
+    if (img) {
       Texture2D* t = img->sprite() ? img->sprite()->texture() : nullptr;
       if (t) owner = img->sprite()->sharedTexture();
       if (t && t->width() > 0 && t->height() > 0) {
@@ -658,6 +741,60 @@ struct RenderSystem::Impl {
         // Art not there (yet): the panel says which object it stands for.
         missing = img->sceneObject().name();
       }
+    }
+
+    // The commands depend only on what goes into `from`: the same as last time, the last commands stand.
+    Drawn* keep = nullptr;
+    if (Recording(fb) && !(owner && dynamic_cast<const RenderTexture*>(owner.get()))) {
+      from.clear();
+      from.push_back(text ? 'T' : 'I');
+      Put(from, clip);
+      Put(from, rs.fonts_->generation());
+      Put(from, v.size());
+      from.append(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(RasterVertex));
+      if (text) {
+        Put(from, text->textInfo().characters.size());
+        for (const auto& ch : text->textInfo().characters) {
+          Put(from, ch.vertexStart);
+          Put(from, ch.visible);
+          Put(from, ch.character);
+        }
+        if (text->font()) from.append(text->font()->path());
+      } else {
+        PutTexture(from, owner.get(), tex);
+        from.append(missing);
+      }
+      keep = &drawn[&g];
+      if (rs.options.redrawChangedOnly && keep->pass != pass && keep->from == from) {
+        keep->pass = pass;
+        ++rs.stats_.graphicsKept;
+        recording.insert(recording.end(), keep->cmds.begin(), keep->cmds.end());
+        rs.stats_.triangles += keep->triangles;
+        rs.stats_.glyphs += keep->glyphs;
+        rs.stats_.textGlyphs += keep->textGlyphs;
+        return;
+      }
+      if (keep->pass == pass) keep = nullptr;  // drawn twice in one picture: recorded again, not kept
+    }
+    const size_t firstCmd = recording.size();
+    const RenderStats before = rs.stats_;
+    DrawMesh(fb, text, v, tex, owner, missing, clip);
+    if (keep) {
+      keep->from = from;
+      keep->cmds.assign(recording.begin() + static_cast<std::ptrdiff_t>(firstCmd), recording.end());
+      keep->triangles = rs.stats_.triangles - before.triangles;
+      keep->glyphs = rs.stats_.glyphs - before.glyphs;
+      keep->textGlyphs = rs.stats_.textGlyphs - before.textGlyphs;
+      keep->pass = pass;
+    }
+  }
+
+  // A text's glyphs, or an image's (or plain graphic's) triangles with the name of missing art.
+  void DrawMesh(Framebuffer& fb, ui::Text* text, std::vector<RasterVertex>& v, const TextureView& tex,
+                const std::shared_ptr<Texture2D>& owner, const std::string& missing, ClipRect clip) {
+    if (text) {
+      DrawText(fb, *text, v, clip);
+      return;
     }
     Triangles(fb, v, tex, clip, owner);
     // An invisible image (a hit area) stays invisible.
@@ -1111,6 +1248,7 @@ void RenderSystem::DrawWorld(Framebuffer& fb) {
   DrawWebViews(fb);
   if (options.debugOutlines) impl_->DrawDebugOutlines(fb);
   impl_->EndPass(fb);
+  impl_->ForgetUndrawn();
 }
 
 // Web views are native layers above the game's picture: a framed box with the URL, placed by the margins

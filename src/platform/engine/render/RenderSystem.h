@@ -27,8 +27,9 @@ struct RenderOptions {
   bool debugOutlines = false;
   // Collider outlines through each camera, over its world (solid green, triggers yellow).
   bool colliderOutlines = false;
-  // Only the parts of the screen whose drawing changed since the last picture are drawn again (off: every
-  // picture is drawn whole; the pixels are the same either way).
+  // Only the parts of the screen whose drawing changed since the last picture are drawn again, and a graphic
+  // drawn from the same as last time keeps its recorded drawing (off: every picture is recorded and drawn whole;
+  // the pixels are the same either way).
   bool redrawChangedOnly = true;
 };
 
@@ -37,6 +38,8 @@ struct RenderStats {
   int triangles = 0;
   int glyphs = 0;
   int textGlyphs = 0;  // of those, the characters of text components (not the labels the renderer adds)
+  int graphicsKept = 0;  // graphics whose drawing was not recorded again (made from the same as last time)
+  int tilesFromUnder = 0;  // tiles redrawn from the kept picture of the unchanged commands below the changed ones
 };
 
 class RenderSystem {
