@@ -116,7 +116,6 @@ const std::map<UIType, const char*>& NotOpened() {
       {UIType::Deck_Detail, "needs what its opener builds for it: place, model, models, isFinal"},
       {UIType::Deck_Contents, "needs what its opener builds for it: model"},
       {UIType::Deck_Item, "needs what its opener builds for it: deck, cards, isNew, useSwapArea, dragAnchors, hasBanCard"},
-      {UIType::Deck_Copy, "needs what its opener builds for it: model"},
       {UIType::Deck_CardFilter, "needs what its opener builds for it: model"},
       {UIType::Deck_RecipeShare, "needs what its opener builds for it: deck"},
       {UIType::Deck_RecipeFilter, "needs what its opener builds for it: data"},
@@ -160,7 +159,6 @@ const std::map<UIType, const char*>& NotOpened() {
       {UIType::WebView, "needs what its opener builds for it: url, uiPath"},
       {UIType::InvitedRoom, "needs what its opener builds for it: invite"},
       {UIType::Home_NewbieMission, "needs what its opener builds for it: result"},
-      {UIType::PracticeMode_Select, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
       {UIType::Account_Check, "needs what its opener builds for it: id, secret"},
       {UIType::Puzzle_Select, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
       {UIType::Puzzle_Mission, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
@@ -247,6 +245,10 @@ std::vector<GalleryEntry> GalleryEntries() {
       continue;
     }
     const auto opener = GalleryOpeners().find(type);
+    if (const auto own = DeckCopyGalleryOpeners().find(type); own != DeckCopyGalleryOpeners().end()) {
+      entries.push_back({type, name, own->second});
+      continue;
+    }
     entries.push_back({type, name, opener == GalleryOpeners().end() ? GalleryOpener() : opener->second});
   }
   return entries;

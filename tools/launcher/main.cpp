@@ -893,8 +893,8 @@ std::string CheckPackDrawRun(const std::string& summary, const std::vector<api_p
                                " 2001 100 -> 100", "cards: no copies changed\n"});
   } else {
     lines.insert(lines.end(), {" -> Home -> Shop -> CardShop -> Gacha -> GachaResult -> CardShop -> Shop -> Home\n",
-                               "draws (1):\n  gacha 1, option 2011: [201 new, 202 new, 203 new, 204 new, 205 new]\n",
-                               " 2001 100 -> 0", "card 201: copies 0 -> 1\n", "card 205: copies 0 -> 1\n"});
+                               "draws (1):\n  gacha 1, option 2011: [201 new, 202 new, 203 new, 204 new, 210 new]\n",
+                               " 2001 100 -> 0", "card 201: copies 0 -> 1\n", "card 210: copies 0 -> 1\n"});
   }
   for (const std::string& line : lines)
     if (summary.find(line) == std::string::npos) return "the summary does not show \"" + line + "\"";

@@ -10,11 +10,15 @@
 #include "data/player/PlayerLocalDataConfig.h"
 #include "data/player/PlayerLocalDataManager.h"
 #include "data/player/SystemConfig.h"
+#include "features/shop/gacha/GachaLayouts.h"
 #include "features/shop/gacha/GachaPresenter.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Random.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/gesture/Gesture.h"
+#include "platform/kits/loc/LocalizedText.h"
+#include "ui/common/BackgroundArt.h"
 #include "platform/testing/FakeWebTransport.h"
 #include "support/Legibility.h"
 #include "ui/presenter/BackKeyObserver.h"
@@ -276,6 +280,54 @@ TEST(GachaOpening, ANewLegendShowsItsCutInFirstAndTurnsWhenItHasPlayed) {
   w.Touch(1);
   ASSERT_TRUE(w.host.RunUntil([&] { return legends == 2; }, 30));
   EXPECT_EQ(w.ui->Count(UIType::Shop_GachaLegendCard), 1);
+}
+
+// The demo's cut-in bundle names the built-in builder with the card's picture and name: the cut-in a new
+// legendary card opens reads as one (its heading, the card's name, the line that it goes on by itself, its
+// picture's path), stands for its clip's length and only then lets the card turn.
+TEST(GachaOpening, ALegendCutInFromItsBundleTemplateNamesTheCardAndStandsForItsClip) {
+  OpeningWorld w;
+  const std::string path = "gacha/card/prefab/gachalegendcard_42";
+  std::string error;
+  auto made = eng::Engine::Current().Service<eng::PrefabRegistry>().Build(
+      Vantor::kGachaLegendCardBuilder, {{"art", "character/card/texture1024/42"}, {"name", "Elder Wyrm's Shade"}},
+      "gachalegendcard_42", &error);
+  ASSERT_NE(made, nullptr) << error;
+  w.host.AddTestAsset(path, made);
+  w.ui->factoryTypes = {UIType::Shop_GachaLegendCard};
+  w.Open({{{42, true}, {31, false}}});
+  w.SkipToCards();
+  int legends = 0;
+  w.View().m_OnTurnLegendCard.AddListener([&](Vantor::GachaCardView*) { ++legends; });
+  w.Touch(0);
+  ASSERT_TRUE(w.host.RunUntil([&] { return w.ui->Count(UIType::Shop_GachaLegendCard) == 1; }, 60));
+  auto* cutIn = w.ui->Last<Vantor::GachaLegendCardPresenter>(UIType::Shop_GachaLegendCard);
+  ASSERT_NE(cutIn, nullptr);
+  ASSERT_TRUE(w.host.RunUntil([&] { return cutIn->view() != nullptr; }, 30));
+  eng::SceneObject& root = cutIn->view()->sceneObject();
+  const auto find = [&](const char* name) {
+    eng::Transform* t = root.transform().Find(name);
+    return t ? &t->sceneObject() : nullptr;
+  };
+  const auto phrase = [&](const char* name) {
+    eng::SceneObject* node = find(name);
+    auto* localized = node ? node->GetComponent<kit::loc::LocalizedText>() : nullptr;
+    return localized ? localized->phraseName() : std::string();
+  };
+  EXPECT_EQ(phrase("Title"), "Gacha_LegendCard_Title");
+  EXPECT_EQ(phrase("Hint"), "Gacha_LegendCard_Hint");
+  eng::SceneObject* name = find("CardName");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->GetComponent<eng::ui::Text>()->text(), "Elder Wyrm's Shade");
+  eng::SceneObject* art = find("Art");
+  ASSERT_NE(art, nullptr);
+  EXPECT_EQ(art->GetComponent<Vantor::BackgroundArt>()->path, "character/card/texture1024/42");
+
+  w.host.Seconds(Vantor::kGachaLegendCardSeconds - 0.5f);
+  EXPECT_EQ(legends, 0) << "the card turned before its cut-in had played";
+  EXPECT_EQ(w.ui->Count(UIType::Shop_GachaLegendCard), 1);
+  ASSERT_TRUE(w.host.RunUntil([&] { return legends == 1; }, 120));
+  EXPECT_EQ(w.Slot(0).cardState(), Vantor::GachaCardView::State::End);
 }
 
 TEST(GachaOpening, SkipClosesBeforeTheOpeningAndJumpsToTheCardsDuringIt) {

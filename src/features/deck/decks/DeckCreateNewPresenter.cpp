@@ -215,16 +215,22 @@ void BuildDeckCopy(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, DeckCopyPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DeckCopyView>();
+  // A dark panel over the dimmed screen below, so that its texts read whatever lies under it.
+  layouts::Ground(root, "Dim", layouts::kDimColor, true);
   eng::PrefabNode panel = Area(root, "ScreenModal", eng::Anchor::MiddleCenter, {0, 0}, {600, 720});
+  panel.Add<eng::ui::Image>().SetColor(layouts::kWindowColor);
   auto& modal = panel.Add<CommonScreenModalViewItem>();
-  modal.m_titleText = &Label(panel, "TitleText", eng::Anchor::TopCenter, {0, -40}, {560, 40});
-  modal.m_mainText = &Label(panel, "MainText", eng::Anchor::TopCenter, {0, -100}, {560, 40});
-  modal.m_subText = &Label(panel, "SubText", eng::Anchor::BottomCenter, {0, 170}, {560, 32});
+  const auto text = [&panel](const char* name, eng::Anchor anchor, eng::Vector2 at, eng::Vector2 size, int font) {
+    return &layouts::ReadableText(panel, name, anchor, at, size, font, eng::ui::TextAnchor::MiddleCenter);
+  };
+  modal.m_titleText = text("TitleText", eng::Anchor::TopCenter, {0, -40}, {560, 44}, 32);
+  modal.m_mainText = text("MainText", eng::Anchor::TopCenter, {0, -100}, {560, 40}, 26);
+  modal.m_subText = text("SubText", eng::Anchor::BottomCenter, {0, 170}, {560, 32}, 22);
   modal.m_warningText = &Label(panel, "WarningText", eng::Anchor::BottomCenter, {0, 130}, {560, 32});
-  modal.m_cancelButton =
-      &Button(panel, "CancelButton", eng::Anchor::BottomLeft, {160, 60}, {240, 80}, view, &DeckCopyView::OnPressCancel);
-  modal.m_decideButton =
-      &Button(panel, "DecideButton", eng::Anchor::BottomRight, {-160, 60}, {240, 80}, view, &DeckCopyView::OnPressDecide);
+  modal.m_cancelButton = &layouts::StyleLabelledButton(
+      Button(panel, "CancelButton", eng::Anchor::BottomLeft, {160, 60}, {240, 80}, view, &DeckCopyView::OnPressCancel));
+  modal.m_decideButton = &layouts::StyleLabelledButton(
+      Button(panel, "DecideButton", eng::Anchor::BottomRight, {-160, 60}, {240, 80}, view, &DeckCopyView::OnPressDecide));
   view.m_commonScreenModalViewItem = &modal;
   eng::PrefabNode tile = Area(panel, "DeckItemView", eng::Anchor::MiddleCenter, {0, 40}, {200, 280});
   view.m_DeckItemView = &layouts::BuildDeckItemView(tile);

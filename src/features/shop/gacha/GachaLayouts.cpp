@@ -2,8 +2,13 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "features/shop/gacha/GachaPresenter.h"
 #include "features/shop/gacha/UIGachaAnimationTween.h"
+#include "platform/engine/anim/AnimationClip.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/anim/AnimatorController.h"
 #include "platform/engine/anim/ParticleSystem.h"
 #include "platform/engine/anim/Timeline.h"
 #include "platform/engine/anim/TimelinePlayer.h"
@@ -12,7 +17,9 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/gesture/Gesture.h"
+#include "ui/common/BackgroundArt.h"
 #include "ui/layouts/DialogLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/presenter/BackKeyObserver.h"
@@ -211,9 +218,46 @@ void BuildGacha(eng::PrefabBuilder& b) {
   master.m_PlayableDirector = &director;
 }
 
+// A legendary card's cut-in, from its bundle's template: the card's picture ("art") and name ("name") under the
+// heading, a glow that pulses while it plays, and the line saying that it goes on by itself. Its one clip is the
+// cut-in's length: the view closes the screen once it has played.
+void BuildGachaLegendCard(eng::PrefabBuilder& b) {
+  const nlohmann::json& params = b.params();
+  const auto text = [&params](const char* key) {
+    return params.is_object() && params.contains(key) && params[key].is_string() ? params[key].get<std::string>()
+                                                                                 : std::string();
+  };
+  PrefabNode root = layouts::WindowRoot(b, "GachaLegendCard");
+  root.Add<GachaLegendCardView>();
+  layouts::Ground(root, "Dim", {0.04f, 0.02f, 0.08f, 0.92f}, true);
+  auto glow = eng::anim::AnimationClip::Create("LegendGlow", kGachaLegendCardSeconds);
+  glow->SetCurve("Glow", eng::anim::AnimatedProperty::ColorA,
+                 eng::anim::AnimationCurve::Linear(0, 0.9f, kGachaLegendCardSeconds, 0.35f));
+  auto controller = eng::anim::AnimatorController::Create("GachaLegendCard");
+  controller->baseLayer().AddState("Play", glow);
+  controller->baseLayer().defaultState = "Play";
+  root.Add<eng::anim::Animator>().SetController(controller);
+
+  layouts::ReadableText(root, "Title", eng::Anchor::TopCenter, {0, -170}, {680, 64}, 44,
+                        eng::ui::TextAnchor::MiddleCenter, "Gacha_LegendCard_Title");
+  GachaPicture(root, "Glow", {0, 60}, {520, 520}, {1, 0.78f, 0.25f, 0.9f}).raycastTarget = false;
+  PrefabNode art = GachaNode(root, "Art", {0, 60}, {460, 460});
+  auto& picture = art.Add<BackgroundArt>();
+  picture.path = text("art");
+  picture.m_Art.m_Image = &art.Add<eng::ui::Image>();
+  layouts::ReadableText(root, "CardName", eng::Anchor::MiddleCenter, {0, -250}, {680, 56}, 36,
+                        eng::ui::TextAnchor::MiddleCenter)
+      .SetText(text("name"));
+  layouts::ReadableText(root, "Hint", eng::Anchor::BottomCenter, {0, 200}, {660, 90}, 26,
+                        eng::ui::TextAnchor::MiddleCenter, "Gacha_LegendCard_Hint");
+}
+
 }  // namespace
 
-void RegisterGachaLayouts(eng::PrefabRegistry& registry) { RegisterGachaLayoutAt(registry, GachaPresenter::kDefaultViewPath); }
+void RegisterGachaLayouts(eng::PrefabRegistry& registry) {
+  RegisterGachaLayoutAt(registry, GachaPresenter::kDefaultViewPath);
+  if (!registry.Contains(kGachaLegendCardBuilder)) registry.Add(std::string(kGachaLegendCardBuilder), BuildGachaLegendCard);
+}
 
 void RegisterGachaLayoutAt(eng::PrefabRegistry& registry, const std::string& path) {
   if (!registry.Contains(path)) registry.Add(path, BuildGacha);

@@ -3,6 +3,7 @@
 // prompt, the black cover and the opening timeline whose control clip drives the box.
 
 #include <string>
+#include <string_view>
 
 namespace eng {
 class PrefabRegistry;
@@ -10,7 +11,12 @@ class PrefabRegistry;
 
 namespace Vantor {
 
-// "gacha/prefab/uigacha".
+// The builder a legendary card's cut-in bundle names ("gacha/card/prefab/gachalegendcard_<picture id>"), with its
+// params "art" (the card's picture) and "name"; the cut-in lasts kGachaLegendCardSeconds.
+inline constexpr std::string_view kGachaLegendCardBuilder = "Gacha/Prefab/GachaLegendCard";
+inline constexpr float kGachaLegendCardSeconds = 2.5f;
+
+// "gacha/prefab/uigacha" and the legend cut-in's builder.
 void RegisterGachaLayouts(eng::PrefabRegistry& registry);
 // The same template under another path (a screen with the opening's parts).
 void RegisterGachaLayoutAt(eng::PrefabRegistry& registry, const std::string& path);

@@ -16,6 +16,7 @@
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
@@ -128,9 +129,23 @@ void BuildPracticeModeSelect(eng::PrefabBuilder& b) {
   auto& view = root.Add<UI::PracticeModeSelectView>();
   using V = UI::PracticeModeSelectView;
   view.m_Animator = &SelectMenuAnimator(root);
-  view.m_PracticeButton = &ModeButton(root, "PracticeButton", {-170, -40}, view, &V::OnPressPractice, "Practice");
-  view.m_PuzzleButton = &ModeButton(root, "PuzzleButton", {170, -40}, view, &V::OnPressPuzzle, "Puzzle");
-  Button(root, "CancelButton", eng::Anchor::BottomCenter, {0, 80}, {240, 80}, view, &V::OnPressCancel);
+  // Over the dimmed screen below: a panel with its title and line, the two modes each with what it is, and
+  // the labelled cancel.
+  Ground(root, "Dim", kDimColor, true);
+  eng::PrefabNode panel = Area(root, "Panel", eng::Anchor::MiddleCenter, {0, 0}, {680, 860});
+  panel.Add<eng::ui::Image>().SetColor(kWindowColor);
+  ReadableText(panel, "Title", eng::Anchor::TopCenter, {0, -50}, {620, 52}, 34, eng::ui::TextAnchor::MiddleCenter,
+               "PracticeMode_Title");
+  ReadableText(panel, "Hint", eng::Anchor::TopCenter, {0, -110}, {620, 44}, 22, eng::ui::TextAnchor::MiddleCenter,
+               "PracticeMode_Hint");
+  view.m_PracticeButton = &ModeButton(panel, "PracticeButton", {-160, 40}, view, &V::OnPressPractice, "Practice");
+  view.m_PuzzleButton = &ModeButton(panel, "PuzzleButton", {160, 40}, view, &V::OnPressPuzzle, "Puzzle");
+  ReadableText(panel, "PracticeText", eng::Anchor::MiddleCenter, {-160, -225}, {300, 90}, 20,
+               eng::ui::TextAnchor::UpperCenter, "PracticeMode_PracticeText");
+  ReadableText(panel, "PuzzleText", eng::Anchor::MiddleCenter, {160, -225}, {300, 90}, 20,
+               eng::ui::TextAnchor::UpperCenter, "PracticeMode_PuzzleText");
+  StyleLabelledButton(Button(panel, "CancelButton", eng::Anchor::BottomCenter, {0, 60}, {240, 80}, view, &V::OnPressCancel),
+                      "Common_Cancel");
 }
 
 // A puzzle row: its number, title and reward, pressed as a whole; the looks follow "Cleared" and "Locked".

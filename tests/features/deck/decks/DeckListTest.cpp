@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "features/deck/decks/DeckListWorld.h"
+#include "features/deck/decks/DeckCreateNewPresenter.h"
+#include "features/deck/decks/DeckDetailPresenter.h"
 #include "features/deck/editor/DeckEditPresenter.h"
 #include "features/tutorial/SubTutorialPresenter.h"
 #include "core/korvet/CoroutineObject.h"
@@ -245,6 +247,47 @@ TEST(DeckList, TheNewDeckTileLeadsThroughTheMenuToTheEditorWithThePlacesBans) {
   DecksWorld::Tiles(list).back()->view()->OnPressItem();
   ASSERT_TRUE(w.UntilFront(UIType::Deck_CreateNew));
   w.Front<Vantor::DeckCreateNewPresenter>()->view()->OnPressClose();
+  EXPECT_TRUE(w.UntilWaiting(list));
+  EXPECT_FALSE(w.listClosed);
+}
+
+// The copy road a player takes: the new-deck tile, the menu's copy, the copy list, a deck's tile, its detail's
+// copy button, and the editor opened on a copy of that deck under a free numbered name.
+TEST(DeckList, TheCopyRoadFromTheNewDeckTileOpensTheEditorOnACopyOfThePressedDeck) {
+  DecksWorld w;
+  DecksWorld::SetDecks(Decks(2));
+  DeckListPresenter& list = w.OpenList(ListPlace::DECK_EDIT);
+  DecksWorld::Tiles(list).back()->view()->OnPressItem();
+  auto* menu = w.UntilFront<Vantor::DeckCreateNewPresenter>(UIType::Deck_CreateNew);
+  ASSERT_TRUE(menu);
+  menu->view()->OnPressDeckCopy();
+  auto* copies = w.UntilFront<DeckListPresenter>(UIType::Deck_List);
+  ASSERT_TRUE(copies);
+  ASSERT_NE(copies, &list);
+  EXPECT_EQ(copies->place, ListPlace::DECK_COPY);
+  EXPECT_EQ(copies->view()->m_Title->text(), "Copy which?");
+  DecksWorld::Tiles(*copies)[1]->view()->OnPressItem();
+  auto* detail = w.UntilFront<Vantor::DeckDetailPresenter>(UIType::Deck_Detail);
+  ASSERT_TRUE(detail);
+  EXPECT_EQ(detail->place, Vantor::ConstDefines::DeckDetailPlace::DECK_COPY);
+  EXPECT_EQ(detail->model->deckId, 2);
+  ASSERT_TRUE(ShownIn(detail->view()->m_deckCopyToEditButton.get()));
+  EXPECT_FALSE(ShownIn(detail->view()->m_deckEditButton.get()));
+  detail->view()->OnPressDeckEdit();  // the copy button's press
+  auto* editor = w.UntilFront<Vantor::DeckEditPresenter>(UIType::Deck_Edit);
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->mode, Vantor::ConstDefines::DeckEditMode::COPY_TO_CREATE);
+  EXPECT_EQ(editor->deckName(), "Deck2(1)");
+  EXPECT_EQ(editor->selectDeckDetailViewModel->cardNum, Vantor::CardListTests::kDeckMax);
+  const auto open = [&](UIType type) {
+    int n = 0;
+    for (const auto& ref : w.controller->presenters())
+      if (ref.get() && !ref.killed() && ref->uiType() == type && !ref->IsClosing()) ++n;
+    return n;
+  };
+  EXPECT_EQ(open(UIType::Deck_List), 1) << "the copy list has closed";
+  EXPECT_EQ(open(UIType::Deck_CreateNew), 0) << "the menu has closed";
+  editor->Close(nullptr, false);
   EXPECT_TRUE(w.UntilWaiting(list));
   EXPECT_FALSE(w.listClosed);
 }
