@@ -45,10 +45,7 @@ __attribute__((noinline, optimize("no-devirtualize-speculatively"))) int HandWri
     const IFieldBuffOwner* buffs = u->GetBuffOwner();
     return buffs && (buffs->HasBuff(FieldBuffType::NoSelection) || buffs->HasBuff(FieldBuffType::Hide));
   };
-  auto org = [](const IFieldObject* u) {
-    const auto card = u->GetCard();
-    return card ? card->org : 0;
-  };
+  auto org = [](const IFieldObject* u) { return u->GetCardOrg(); };
   for (const IFieldObject* u : units) {
     // Rule 1, single: opponent minions, power >= 3 and toughness < 2, or faction 2.
     if (u->GetFieldType() == FieldType::Minion && u->IsOpponent() != invoker.IsOpponent() && !shielded(u)) {
