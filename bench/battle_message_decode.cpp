@@ -1,7 +1,7 @@
 // Decoding one battle message with a full set of synchronised values (20 field objects, 10 hand cards,
 // attack targets) through the bounded battle reader, against msgpack::unpack of the same bytes into its
-// object tree, in the same run (target at most 1.0 times). A second case shows the codec without the limit
-// check, for what the check costs.
+// object tree, in the same run (target at most 0.5 times). A second case shows the codec without the limit
+// check, for what the check costs (no target of its own).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -122,8 +122,10 @@ void DecodeAgainstUnpack(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
     state.counters["baseline_us"] = benchmark::Counter(baseline * 1e6 / static_cast<double>(state.iterations()));
     state.counters["ratio"] = ours / baseline;
-    state.counters["target"] = 1.0;
-    if (Checked && ours / baseline > 1.0) state.SetLabel("ABOVE TARGET");
+    if (Checked) {
+        state.counters["target"] = 0.5;
+        if (ours / baseline > 0.5) state.SetLabel("ABOVE TARGET");
+    }
 }
 
 void BM_DecodeBattleMessage(benchmark::State& state) { DecodeAgainstUnpack<true>(state); }

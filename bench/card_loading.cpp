@@ -1,7 +1,7 @@
 // The card loading test's two modes over 60 premium signed cards: each card loaded by its own template path
 // (the baseline) and through the card pool, both timed by the test's runner in the same run, frame by frame
-// on the headless host. Counters: "ratio" = pooled time / plain time; no target is set for it, and the
-// stand-in engine's loads say little about a phone's, so the figure is reported as measured.
+// on the headless host. Counters: "ratio" = pooled time / plain time (target at most 1: a pool's reuse
+// must pay).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -109,6 +109,8 @@ void BM_CardLoadingPoolVsPlain(benchmark::State& state) {
     state.counters["plain_ms_per_card"] = plain * 1e3 / runs / kCards;
     state.counters["pool_ms_per_card"] = pooled * 1e3 / runs / kCards;
     state.counters["ratio"] = pooled / plain;
+    state.counters["target"] = 1.0;
+    state.counters["met"] = pooled <= plain ? 1 : 0;
   }
 }
 

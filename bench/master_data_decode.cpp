@@ -1,6 +1,6 @@
 // Decoding and setting up a master data document of realistic size (3,000 cards, 6,000 skills, 10,000
 // effects and 2,000 rows in each of ten more tables) against msgpack::unpack of the same bytes in the same
-// run; target at most 0.9 times the baseline, Setup included.
+// run; target at most 0.45 times the baseline, Setup included.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -96,8 +96,8 @@ void BM_DecodeMasterData(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
   state.counters["baseline_ms"] = benchmark::Counter(baseline * 1e3 / static_cast<double>(state.iterations()));
   state.counters["ratio"] = ours / baseline;
-  state.counters["target"] = 0.9;
-  if (ours / baseline > 0.9) state.SetLabel("ABOVE TARGET");
+  state.counters["target"] = 0.45;
+  if (ours / baseline > 0.45) state.SetLabel("ABOVE TARGET");
 }
 
 BENCHMARK(BM_DecodeMasterData)->UseManualTime()->Unit(benchmark::kMillisecond);

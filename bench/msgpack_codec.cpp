@@ -1,7 +1,7 @@
 // Record codec against msgpack-cxx on the same data in the same run: decoding 10,000 records of 40 integer and
-// string members through the record formatter against msgpack::unpack of the same bytes (target at most 0.9
+// string members through the record formatter against msgpack::unpack of the same bytes (target at most 0.45
 // times: a typed decoder builds no object tree), and encoding them against the msgpack-cxx packer writing the
-// same maps by hand (at most 1.1 times).
+// same maps by hand (at most 0.6 times).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -202,7 +202,7 @@ void BM_DecodeRecords(benchmark::State& state) {
         state.SetIterationTime(Seconds(t2 - t1));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
-    Report(state, ours, baseline, 0.9);
+    Report(state, ours, baseline, 0.45);
 }
 
 void BM_EncodeRecords(benchmark::State& state) {
@@ -233,7 +233,7 @@ void BM_EncodeRecords(benchmark::State& state) {
         ours += Seconds(t2 - t1);
         state.SetIterationTime(Seconds(t2 - t1));
     }
-    Report(state, ours, baseline, 1.1);
+    Report(state, ours, baseline, 0.6);
 }
 
 BENCHMARK(BM_DecodeRecords)->UseManualTime()->Unit(benchmark::kMillisecond);

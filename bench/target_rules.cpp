@@ -1,7 +1,8 @@
 // TargetSelectInfoUtility::IsTarget over 20 units (both sides' minions, relics and avatars, some with buffs)
 // for three rules of three conditions each, against a hand-written test of the same select-type, legion,
 // type and condition checks on the same units, in the same run. "ratio" = IsTarget time / hand-written time
-// (target at most 3).
+// (target at most 1.5), "allocs_per_frame" = heap allocations of IsTarget per pass over the units (target 0),
+// counted by the replaced global allocator (CountedAllocations.h); "met" when both hold.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "CountedAllocations.h"
 #include "battle/rules/BuffedFieldObject.h"
 #include "battle/rules/IFieldBuffOwner.h"
 #include "battle/rules/TargetSelectInfo.h"
@@ -33,17 +35,17 @@ using CT = MCondition::TargetType;
 using CO = MCondition::Operator;
 
 // The same three rules written out by hand, each checking what the evaluator checks, in its order (type,
-// side, buffs, conditions), through the interfaces the field's units are reached by.
-__attribute__((noinline)) int HandWritten(const std::vector<const IFieldObject*>& units, const ISkillInvoker& invoker) {
+// side, buffs, conditions), through the interfaces the field's units are reached by. Both sides make real
+// virtual calls, as game code over the field's units does: without this GCC would test for the benchmark's
+// unit type, which it sees in this file, and inline its bodies into the hand-written side only (the
+// evaluator's conditions are compiled apart from it).
+__attribute__((noinline, optimize("no-devirtualize-speculatively"))) int HandWritten(const std::vector<const IFieldObject*>& units, const ISkillInvoker& invoker) {
   int n = 0;
   auto shielded = [](const IFieldObject* u) {
     const IFieldBuffOwner* buffs = u->GetBuffOwner();
     return buffs && (buffs->HasBuff(FieldBuffType::NoSelection) || buffs->HasBuff(FieldBuffType::Hide));
   };
-  auto org = [](const IFieldObject* u) {
-    const auto card = u->GetCard();
-    return card ? card->org : 0;
-  };
+  auto org = [](const IFieldObject* u) { return u->GetCardOrg(); };
   for (const IFieldObject* u : units) {
     // Rule 1, single: opponent minions, power >= 3 and toughness < 2, or faction 2.
     if (u->GetFieldType() == FieldType::Minion && u->IsOpponent() != invoker.IsOpponent() && !shielded(u)) {
@@ -66,7 +68,7 @@ __attribute__((noinline)) int HandWritten(const std::vector<const IFieldObject*>
   return n;
 }
 
-__attribute__((noinline)) int ByRules(const std::vector<TargetSelectInfo>& rules,
+__attribute__((noinline, optimize("no-devirtualize-speculatively"))) int ByRules(const std::vector<TargetSelectInfo>& rules,
                                       const std::vector<const IFieldObject*>& units, const ISkillInvoker& invoker) {
   int n = 0;
   for (const IFieldObject* u : units)
@@ -108,11 +110,13 @@ void BM_IsTargetVsHandWritten(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   constexpr int kRepeats = 200;
   double rulesNs = 0, handNs = 0;
-  long rulesHits = 0, handHits = 0;
+  long rulesHits = 0, handHits = 0, allocations = 0;
   for (auto _ : state) {
+    const long allocationsBefore = benchalloc::Count();
     const auto t0 = Clock::now();
     for (int r = 0; r < kRepeats; ++r) rulesHits += ByRules(rules, units, invoker);
     const auto t1 = Clock::now();
+    allocations += benchalloc::Count() - allocationsBefore;
     for (int r = 0; r < kRepeats; ++r) handHits += HandWritten(units, invoker);
     const auto t2 = Clock::now();
     rulesNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
@@ -121,8 +125,11 @@ void BM_IsTargetVsHandWritten(benchmark::State& state) {
   const double frames = static_cast<double>(state.iterations()) * kRepeats;
   state.counters["istarget_ns_per_frame"] = rulesNs / frames;
   state.counters["hand_ns_per_frame"] = handNs / frames;
-  state.counters["ratio"] = handNs > 0 ? rulesNs / handNs : 0;
-  state.counters["target"] = 3.0;
+  const double ratio = handNs > 0 ? rulesNs / handNs : 0;
+  state.counters["ratio"] = ratio;
+  state.counters["target"] = 1.5;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+  state.counters["met"] = ratio > 0 && ratio <= 1.5 && allocations == 0 ? 1 : 0;
   if (rulesHits != handHits) state.SkipWithError("IsTarget and the hand-written test disagree");
 }
 BENCHMARK(BM_IsTargetVsHandWritten)->Unit(benchmark::kMicrosecond);

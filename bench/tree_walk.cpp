@@ -1,37 +1,20 @@
 // The behaviour tree's frame walk over 10,000 plain nodes (fan-out 8) against making the same virtual
 // OnUpdateState calls on the same nodes from a flat vector, in the same run (so both read the same memory).
 // Counters: "ratio" = walk time / vector time (target at most 2), and "allocs_per_frame" = heap
-// allocations per walk after the first frame (target 0), counted by the replaced global allocator below.
+// allocations per walk after the first frame (target 0), counted by the replaced global allocator
+// (CountedAllocations.h).
 // The first frame makes each node's state machine; later frames allocate nothing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "CountedAllocations.h"
 #include "core/tree/IBehaviourExtension.h"
 #include "core/tree/NUIBehaviour.h"
 #include "platform/engine/core/Clock.h"
 #include "platform/engine/core/Engine.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Out of line, so that the compiler does not pair an inlined new with free() and warn.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-__attribute__((noinline)) void* operator new[](std::size_t size) { return ::operator new(size); }
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete[](void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 // A named namespace (not an anonymous one): the compiler must not assume Node has no subclasses and turn the
 // baseline's virtual calls into direct ones, which the tree walk over IBehaviour* can never do.
@@ -81,7 +64,7 @@ void BM_TreeWalkVsVector(benchmark::State& state) {
   };
   grow(grow, root, 5);
   TreeFrame(root);  // the first frame makes each node's state machine
-  long allocationsBefore = g_allocations.load();
+  long allocationsBefore = benchalloc::Count();
   using Clock = std::chrono::steady_clock;
   Clock::duration treeTime{}, vectorTime{};
   for (auto _ : state) {
@@ -94,7 +77,7 @@ void BM_TreeWalkVsVector(benchmark::State& state) {
     vectorTime += t2 - t1;
     benchmark::ClobberMemory();
   }
-  long allocations = g_allocations.load() - allocationsBefore;
+  long allocations = benchalloc::Count() - allocationsBefore;
   double t = std::chrono::duration<double, std::micro>(treeTime).count();
   double v = std::chrono::duration<double, std::micro>(vectorTime).count();
   const double frames = static_cast<double>(state.iterations());

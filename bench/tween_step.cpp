@@ -1,5 +1,5 @@
 // One tween pass over 2,000 running float tweens against a plain loop that eases and writes the same floats.
-// Both are timed in the same run; "ratio" is tween time over loop time.
+// Both are timed in the same run; "ratio" is tween time over loop time (target at most 2).
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +50,10 @@ void BM_TweenPass(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   state.counters["tween_pass_ns"] = tweenNs / n;
   state.counters["loop_ns"] = loopNs / n;
-  state.counters["ratio"] = loopNs > 0 ? tweenNs / loopNs : 0;
+  const double ratio = loopNs > 0 ? tweenNs / loopNs : 0;
+  state.counters["ratio"] = ratio;
+  state.counters["target"] = 2.0;
+  state.counters["met"] = ratio > 0 && ratio <= 2.0 ? 1 : 0;
   if (tweened[kTweens - 1] != looped[kTweens - 1]) state.SkipWithError("the tweens and the loop disagree");
 }
 BENCHMARK(BM_TweenPass)->Unit(benchmark::kMicrosecond);

@@ -1,9 +1,12 @@
 // The pooled list content scrolled steadily: 10,000 entries in three columns, a pool of 12 views, 1,000
 // frames per iteration (down, then back up in the next iteration), against a baseline in the same run that
-// writes the same anchored positions and ids to the same views in a plain loop. Counters: "ratio" =
-// content time / baseline time (target at most 3), "moves_per_frame" = lines moved per frame.
+// writes the same anchored positions and ids to the same views in a plain loop. Counters: "ratio" = the
+// median over the iterations of content time / baseline time (target at most 2; each iteration times both,
+// and the median keeps a burst of other work on a shared machine out of the figure), "moves_per_frame" =
+// lines moved per frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -129,6 +132,7 @@ void BM_PoolScrollContentVsPlainLoop(benchmark::State& state) {
   Clock::duration contentTime{}, baselineTime{};
   long moves = 0;
   bool down = true;
+  std::vector<double> ratios;
   for (auto _ : state) {
     float before = measured.pool->distance();
     auto t0 = Clock::now();
@@ -138,6 +142,7 @@ void BM_PoolScrollContentVsPlainLoop(benchmark::State& state) {
     auto t2 = Clock::now();
     contentTime += t1 - t0;
     baselineTime += t2 - t1;
+    if (t2 > t1) ratios.push_back(std::chrono::duration<double>(t1 - t0) / std::chrono::duration<double>(t2 - t1));
     moves += static_cast<long>(std::lround(std::fabs(measured.pool->distance() - before) / kStep));
     down = !down;
     benchmark::ClobberMemory();
@@ -147,10 +152,19 @@ void BM_PoolScrollContentVsPlainLoop(benchmark::State& state) {
   const double frames = static_cast<double>(state.iterations()) * kFrames;
   state.counters["content_us_per_frame"] = c / frames;
   state.counters["baseline_us_per_frame"] = b / frames;
-  state.counters["ratio"] = b > 0 ? c / b : 0;
+  double ratio = 0;
+  if (!ratios.empty()) {
+    std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(ratios.size() / 2), ratios.end());
+    ratio = ratios[ratios.size() / 2];
+  }
+  state.counters["ratio"] = ratio;
+  state.counters["total_ratio"] = b > 0 ? c / b : 0;
+  state.counters["target"] = 2.0;
+  state.counters["met"] = ratio > 0 && ratio <= 2.0 ? 1 : 0;
   state.counters["moves_per_frame"] = static_cast<double>(moves) / frames;
 }
-BENCHMARK(BM_PoolScrollContentVsPlainLoop)->Unit(benchmark::kMillisecond);
+// At least 200 iterations (100 down and 100 up), whatever the timer says.
+BENCHMARK(BM_PoolScrollContentVsPlainLoop)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MinWarmUpTime(0.2);
 
 }  // namespace uibench
 

@@ -6,7 +6,8 @@ ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 "$ROOT/scripts/install-deps.sh"
 BUILD="${BUILD_DIR:-$ROOT/build/bench}"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_TESTS=OFF
-cmake --build "$BUILD" -j "$(nproc)"
+# JOBS caps the parallel compiles (a shared machine); all cores otherwise.
+cmake --build "$BUILD" -j "${JOBS:-$(nproc)}"
 # Each binary's results are also kept as JSON, from which the table at the end is printed.
 OUT="$BUILD/bench-results"
 rm -rf "$OUT" && mkdir -p "$OUT"

@@ -107,6 +107,7 @@ class FieldAvatar : public NUIBehaviour, public IFieldObject, public ISkillInvok
   std::string GetName() const override;
   std::shared_ptr<BattleCardData> GetBattleCardData() const override { return nullptr; }
   std::shared_ptr<MasterData::MCard> GetCard() const override { return nullptr; }
+  int32_t GetCardOrg() const override { return 0; }
   int32_t GetCardID() const override { return 0; }
   int32_t GetNormalAttackRange() const override { return 0; }
   void UpdateFieldObject(std::shared_ptr<const FieldObject> record, bool withEffect) override;

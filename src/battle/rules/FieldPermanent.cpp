@@ -309,6 +309,8 @@ std::shared_ptr<BattleCardData> FieldPermanent::GetBattleCardData() const {
   return m_Param ? m_Param->battleCardData : nullptr;
 }
 std::shared_ptr<MasterData::MCard> FieldPermanent::GetCard() const { return m_Param ? m_Param->card : nullptr; }
+
+int32_t FieldPermanent::GetCardOrg() const { return m_Param && m_Param->card ? m_Param->card->org : 0; }
 int32_t FieldPermanent::GetCardID() const {
   auto card = GetCard();
   return card ? card->id : 0;

@@ -189,6 +189,7 @@ class FieldPermanent : public NUIBehaviour,
   std::string GetName() const override;
   std::shared_ptr<BattleCardData> GetBattleCardData() const override;
   std::shared_ptr<MasterData::MCard> GetCard() const override;
+  int32_t GetCardOrg() const override;
   int32_t GetCardID() const override;
   int32_t GetNormalAttackRange() const override;
   void UpdateFieldObject(std::shared_ptr<const FieldObject> record, bool withEffect) override;

@@ -4,6 +4,11 @@
 
 namespace Vantor {
 
+int32_t IFieldObject::GetCardOrg() const {
+  const std::shared_ptr<MasterData::MCard> card = GetCard();
+  return card ? card->org : 0;
+}
+
 std::string FieldObjectLogName(const IFieldObject* unit) {
   if (!unit) return {};
   const char* side = unit->IsOpponent() ? "Opponent" : "Player";

@@ -107,6 +107,9 @@ class IFieldObject {
   virtual std::string GetName() const = 0;
   virtual std::shared_ptr<BattleCardData> GetBattleCardData() const = 0;
   virtual std::shared_ptr<MasterData::MCard> GetCard() const = 0;
+  // The card's faction (0 without a card) without taking a share of the card: the target rules ask it for
+  // every unit every frame while a choice is open.
+  virtual int32_t GetCardOrg() const;
   virtual int32_t GetCardID() const = 0;
   virtual int32_t GetNormalAttackRange() const = 0;
   virtual void UpdateFieldObject(std::shared_ptr<const FieldObject> record, bool withEffect) = 0;

@@ -45,10 +45,7 @@ bool TribeTruth(const TargetSelectConditionValue& c, const IFieldObject& affecte
   }
 }
 
-int32_t OrgOf(const IFieldObject& affected) {
-  const std::shared_ptr<MasterData::MCard> card = affected.GetCard();
-  return card ? card->org : 0;
-}
+int32_t OrgOf(const IFieldObject& affected) { return affected.GetCardOrg(); }
 
 inline bool ValueTruth(const TargetSelectConditionValue& c, const IFieldObject& affected) {
   const MCondition::TargetType type = c.type;

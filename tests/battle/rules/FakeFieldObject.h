@@ -47,6 +47,7 @@ class FakeFieldObject : public IFieldObject, public ISkillInvoker {
   std::string GetName() const override { return playerName; }
   std::shared_ptr<BattleCardData> GetBattleCardData() const override { return nullptr; }
   std::shared_ptr<MasterData::MCard> GetCard() const override { return card_; }
+  int32_t GetCardOrg() const override { return card_ ? card_->org : 0; }
   int32_t GetCardID() const override { return card_ ? card_->id : 0; }
   int32_t GetNormalAttackRange() const override { return 1; }
   void UpdateFieldObject(std::shared_ptr<const FieldObject>, bool) override {}

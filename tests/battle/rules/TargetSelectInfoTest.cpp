@@ -223,6 +223,22 @@ TEST(TargetRules, TribeFactionAndUnknownConditions) {
                                                  tribal));
 }
 
+// A unit that gives only its card answers the faction through the card (the interface's own reading).
+TEST(TargetRules, AFactionConditionReadsTheCardOfAUnitThatGivesOnlyItsCard) {
+  struct CardOnly : RuleUnit {
+    using RuleUnit::RuleUnit;
+    int32_t GetCardOrg() const override { return IFieldObject::GetCardOrg(); }
+  };
+  const CardOnly carded("carded", FieldType::Minion, false, 1, Card(4, std::nullopt));
+  const CardOnly cardless("cardless", FieldType::Minion, false, 2);
+  const TargetSelectInfo four = Rule({Value(C::Organization, O::Equal, 4)});
+  const TargetSelectInfo none = Rule({Value(C::Organization, O::Equal, 0)});
+  EXPECT_TRUE(TargetSelectInfoUtility::IsTarget(four, SkillSelectType::Area, nullptr, carded));
+  EXPECT_FALSE(TargetSelectInfoUtility::IsTarget(four, SkillSelectType::Area, nullptr, cardless));
+  EXPECT_FALSE(TargetSelectInfoUtility::IsTarget(none, SkillSelectType::Area, nullptr, carded));
+  EXPECT_TRUE(TargetSelectInfoUtility::IsTarget(none, SkillSelectType::Area, nullptr, cardless));
+}
+
 // Both sides' units: the invoking minion, another own minion, an own relic, an opponent minion and both
 // avatars.
 struct Board {
