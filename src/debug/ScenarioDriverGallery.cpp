@@ -86,7 +86,6 @@ const std::map<UIType, const char*>& NotOpened() {
       {UIType::Battle_Match, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
       {UIType::Battle_Result, "needs what its opener builds for it: model"},
       {UIType::Battle_ResultReward, "needs what its opener builds for it: reward"},
-      {UIType::Friend_RequestConfirm, "needs what its opener builds for it: friend"},
       {UIType::Single_Top, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
       {UIType::Practice_Select, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
       {UIType::Practice_Detail, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
@@ -100,39 +99,21 @@ const std::map<UIType, const char*>& NotOpened() {
       {UIType::Lobby_You, "needs what its opener builds for it: player, roomId, hasReward"},
       {UIType::Lobby_Opponent, "needs what its opener builds for it: player, isGuest"},
       {UIType::Lobby_YourDeck, "needs what its opener builds for it: deck, deckCards"},
-      {UIType::Lobby_InviteFriendConfirm, "needs what its opener builds for it: friend"},
       {UIType::Lobby_CheckReward, "needs what its opener builds for it: rewards, acquiredNum"},
       {UIType::Card, "needs what its opener builds for it: place, model"},
-      {UIType::Card_Detail, "needs what its opener builds for it: place, model, models"},
-      {UIType::Card_DetailScaling, "needs what its opener builds for it: model"},
       {UIType::Card_Generate, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
-      {UIType::Card_GenerateConfirm, "needs what its opener builds for it: model"},
       {UIType::Card_Disassembly, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
-      {UIType::Card_DisassemblyConfirm, "needs what its opener builds for it: model"},
-      {UIType::Card_DisassemblyAlert, "needs what its opener builds for it: model"},
       {UIType::Deck_List, "needs what its opener builds for it: place, decks, deckCards, bannedCardIds"},
-      {UIType::Deck_Save_Confirm, "needs what its opener builds for it: model"},
       {UIType::Deck_Select_Influence, "needs what its opener builds for it: mode, deckDetailViewModel, deckOrgData"},
       {UIType::Deck_Detail, "needs what its opener builds for it: place, model, models, isFinal"},
-      {UIType::Deck_Contents, "needs what its opener builds for it: model"},
       {UIType::Deck_Item, "needs what its opener builds for it: deck, cards, isNew, useSwapArea, dragAnchors, hasBanCard"},
       {UIType::Deck_Copy, "needs what its opener builds for it: model"},
-      {UIType::Deck_CardFilter, "needs what its opener builds for it: model"},
-      {UIType::Deck_RecipeShare, "needs what its opener builds for it: deck"},
-      {UIType::Deck_RecipeFilter, "needs what its opener builds for it: data"},
-      {UIType::Deck_RecipeSort, "needs what its opener builds for it: data"},
       {UIType::Deck_RecipeCardGenerate, "needs what its opener builds for it: deckCards"},
       {UIType::Deck_Edit, "needs what its opener builds for it: mode, model"},
       {UIType::Deck_Edit_Card, "needs what its opener builds for it: deckEditPresenter, data, contentsArea"},
       {UIType::Deck_Edit_CardList, "needs what its opener builds for it: deckEditPresenter, model"},
-      {UIType::Deck_ChangeSleeve, "needs what its opener builds for it: d"},
-      {UIType::Deck_ChangeAvatar, "needs what its opener builds for it: d"},
       {UIType::Cooperate_HarwickId_Input, "needs what its opener builds for it: playerInfo, mode"},
       {UIType::AccountLoginConfirm, "needs what its opener builds for it: playerInfo, token, targetPlayerInfo"},
-      {UIType::AccountLogoutAlert, "needs what its opener builds for it: model"},
-      {UIType::Menu_Change_UserIcon, "needs what its opener builds for it: data"},
-      {UIType::Menu_Change_TitleIcon, "needs what its opener builds for it: data"},
-      {UIType::Info_Rank, "needs what its opener builds for it: ranks, rank, ratingPoint"},
       {UIType::Shop_SelectCardProductType, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
       {UIType::Shop_SelectSpecialProductType, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
       {UIType::Shop_PickupCards, "needs what its opener builds for it: pickupCards"},
@@ -146,22 +127,13 @@ const std::map<UIType, const char*>& NotOpened() {
       {UIType::Shop_DeckBuildAcquisition, "needs what its opener builds for it: deckBuildModel"},
       {UIType::Shop_BuyOneTimeConfirm, "needs what its opener builds for it: oneTime, mItem, tItem, price"},
       {UIType::Shop_BuyPassportConfirm, "needs what its opener builds for it: passport, mItem, tItem, price"},
-      {UIType::Gift_BundleConfirm, "needs what its opener builds for it: rewardDatas"},
-      {UIType::Gift_BundleCompletion, "needs what its opener builds for it: giftDatas"},
-      {UIType::Mission_ReceiveAllConfirm, "needs what its opener builds for it: rewardDatas"},
-      {UIType::Mission_ReceiveAllCompletion, "needs what its opener builds for it: rewardDatas, unrecieved_ids"},
-      {UIType::Mission_ChangeConfirm, "needs what its opener builds for it: mission"},
       {UIType::Toast, "needs what its opener builds for it: data"},
       {UIType::NowLoading_Simple, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
-      {UIType::Download_Confirm, "needs what its opener builds for it: model"},
-      {UIType::Maintenance, "needs what its opener builds for it: data"},
       {UIType::Tutorial_Gacha, "needs what its opener builds for it: result, autoStart"},
       {UIType::Tutorial_GachaResult, "needs what its opener builds for it: result"},
       {UIType::WebView, "needs what its opener builds for it: url, uiPath"},
-      {UIType::InvitedRoom, "needs what its opener builds for it: invite"},
       {UIType::Home_NewbieMission, "needs what its opener builds for it: result"},
       {UIType::PracticeMode_Select, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
-      {UIType::Account_Check, "needs what its opener builds for it: id, secret"},
       {UIType::Puzzle_Select, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
       {UIType::Puzzle_Mission, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
       {UIType::WeekEndChallenge_Top, "needs what its opener builds for it: viewModel"},
@@ -171,7 +143,6 @@ const std::map<UIType, const char*>& NotOpened() {
       {UIType::Home_BannerOpenPrefab, "needs what its opener builds for it: bannerItem"},
       {UIType::SupplyGachaResult, "needs what its opener builds for it: expansion, reward, consumptions, hasItem, rewardItem"},
       {UIType::SupplyGachaConfirm, "needs what its opener builds for it: model"},
-      {UIType::ItemToast, "needs what its opener builds for it: model"},
       {UIType::RouletteConfirm, "needs what its opener builds for it: model"},
          })
       out.emplace(t, why);
@@ -207,12 +178,15 @@ std::set<std::string> LeftEmpty(UIType type) {
 // Screens that open and are photographed, whose findings are known and not yet mended in their layouts: each is
 // read and listed as pending with why, and does not fail the run.
 const std::map<UIType, const char*>& Pending() {
-  static const std::map<UIType, const char*> rows = {
-      {UIType::Ranking, "the ranking kinds' carousel cells show the kinds' icons, which the demo's art lacks"},
-      {UIType::SeasonRanking, "the ranking kinds' carousel cells show the kinds' icons, which the demo's art lacks"},
-      {UIType::WeekEndChallenge_Rule, "the demo's master data holds no weekend challenge, so it has no rules to show"},
-      {UIType::SlotSkip, "the slot machine's skip screen is laid out for a wider canvas and shows no texts yet"},
-  };
+  static const std::map<UIType, const char*> rows = [] {
+    std::map<UIType, const char*> out;
+    // Opened from the model their flow builds (the feature openers) since the last run that was read by eye:
+    // their findings are printed; they leave this list once a run shows them clean.
+    for (const auto* feature : {&GalleryHomeOpeners(), &GalleryDeckOpeners(), &GalleryEntryOpeners()})
+      for (const auto& row : *feature)
+        out.emplace(row.first, "opened from the model its flow builds; its first reading is not yet read by eye");
+    return out;
+  }();
   return rows;
 }
 

@@ -4,6 +4,7 @@
 
 #include "assets/PathUtility.h"
 #include "features/entry/RankPresenter.h"
+#include "features/home/RankingMenuScrollView.h"
 #include "features/entry/SeasonRankingPresenter.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
@@ -188,6 +189,7 @@ void BuildRankList(eng::PrefabBuilder& b) {
 void RegisterRankingLayouts(eng::PrefabRegistry& registry) {
   registry.Add(PathUtility::GetUIPrefabPath("UISeasonRanking"), BuildSeasonRanking);
   registry.Add(PathUtility::GetUIPrefabPath("UIMenu_RankList_FullScreen"), BuildRankList);
+  layouts::RegisterRankingMenuBanners(registry);
 }
 
 void RegisterRankingScreens() {
