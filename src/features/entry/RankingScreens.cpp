@@ -14,6 +14,7 @@
 #include "platform/engine/ui/Layout.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/UIPresenterFactory.h"
 
@@ -152,6 +153,8 @@ void BuildRankList(eng::PrefabBuilder& b) {
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<RankView>();
   ImageNode(root, "Back", eng::Anchor::StretchAll, {0, 0}, {0, 0}).SetColor(eng::Color(0.08f, 0.1f, 0.16f, 1));
+  layouts::ReadableText(root, "Title", eng::Anchor::TopCenter, {0, -50}, {440, 60}, 32, eng::ui::TextAnchor::MiddleCenter,
+                        "Info_Rank_Title");
 
   eng::PrefabNode mine = root.Child("PlayerRank");
   mine.Rect(eng::Anchor::TopCenter, {0, -220}, {680, 260});
