@@ -178,15 +178,17 @@ std::set<std::string> LeftEmpty(UIType type) {
 // Screens that open and are photographed, whose findings are known and not yet mended in their layouts: each is
 // read and listed as pending with why, and does not fail the run.
 const std::map<UIType, const char*>& Pending() {
-  static const std::map<UIType, const char*> rows = [] {
-    std::map<UIType, const char*> out;
-    // Opened from the model their flow builds (the feature openers) since the last run that was read by eye:
-    // their findings are printed; they leave this list once a run shows them clean.
-    for (const auto* feature : {&GalleryHomeOpeners(), &GalleryDeckOpeners(), &GalleryEntryOpeners()})
-      for (const auto& row : *feature)
-        out.emplace(row.first, "opened from the model its flow builds; its first reading is not yet read by eye");
-    return out;
-  }();
+  static const std::map<UIType, const char*> rows = {
+      {UIType::Card_DetailScaling, "the large face shows the card's art and sleeve but not its name or numbers"},
+      {UIType::Deck_CardFilter, "the card filter menu shows no words: its toggles' labels are not built out yet"},
+      {UIType::Deck_RecipeFilter, "the recipe filter shows no words and its arch type help button lies off the canvas"},
+      {UIType::Deck_RecipeSort, "the recipe sort menu shows no words: its toggles' labels are not built out yet"},
+      {UIType::Deck_ChangeSleeve, "the sleeve picker shows no words: its cells and buttons are not built out yet"},
+      {UIType::Deck_ChangeAvatar, "the avatar picker shows no words: its cells and buttons are not built out yet"},
+      {UIType::Deck_RecipeShare, "the share screen's deck panel is laid out for a wider canvas and runs off it"},
+      {UIType::Mission_ReceiveAllCompletion, "each reward cell's name and count are drawn over each other"},
+      {UIType::InvitedRoom, "the player plate's rank, rating and name are drawn over each other"},
+  };
   return rows;
 }
 

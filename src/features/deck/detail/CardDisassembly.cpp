@@ -261,6 +261,8 @@ void BuildDisassemblyAlert(eng::PrefabBuilder& b) {
                                  &CardDisassemblyAlertView::OnPressCancelButton);
   modal.m_decideButton = &Button(panel, "DecideButton", eng::Anchor::BottomRight, {-160, 60}, {240, 80}, view,
                                  &CardDisassemblyAlertView::OnPressDecideButton);
+  layouts::StyleLabelledButton(*modal.m_cancelButton);
+  layouts::StyleLabelledButton(*modal.m_decideButton);
   view.m_ScreenModal = &modal;
 }
 
