@@ -3,12 +3,14 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 
+#include "data/player/AccountRecords.h"
+#include "ui/presenter/IUIPresenter.h"
 #include "ui/presenter/UIType.h"
 
 namespace Vantor {
-
-class IUIPresenter;
 
 using GalleryOpener = std::function<void(IUIPresenter&)>;
 
@@ -16,5 +18,28 @@ using GalleryOpener = std::function<void(IUIPresenter&)>;
 const std::map<UIType, GalleryOpener>& GalleryOpeners();
 // The deck copy confirmation's and the practice-mode chooser's (ScenarioDriverGalleryDeckCopy.cpp).
 const std::map<UIType, GalleryOpener>& DeckCopyGalleryOpeners();
+
+// Per feature, the screens whose model a flow or a parent screen builds, built here the same way from the demo's
+// records (ScenarioDriverGallery<Feature>.cpp); GalleryOpeners() holds them all.
+const std::map<UIType, GalleryOpener>& GalleryHomeOpeners();
+const std::map<UIType, GalleryOpener>& GalleryDeckOpeners();
+const std::map<UIType, GalleryOpener>& GalleryEntryOpeners();
+
+// Opens a screen of type P with the model `make` builds when the gallery opens it.
+template <class P, class Make>
+GalleryOpener SetupWithModel(Make make) {
+  return [make](IUIPresenter& p) {
+    if (auto* screen = dynamic_cast<P*>(&p)) screen->Setup(make());
+  };
+}
+
+// The rows of a master or player table, none when the table is missing.
+template <class Table>
+Table RowsOf(const std::optional<Table>& table) {
+  return table.value_or(Table{});
+}
+
+// Another player of the demo, as a friend request or an invitation names them.
+std::shared_ptr<PlayerData::PlayerInfo> GalleryOtherPlayer();
 
 }  // namespace Vantor

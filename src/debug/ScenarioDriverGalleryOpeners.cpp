@@ -4,6 +4,7 @@
 #include "debug/GalleryOpeners.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -197,7 +198,13 @@ const std::map<UIType, GalleryOpener>& GalleryOpeners() {
          if (auto* screen = dynamic_cast<MenuProfilePresenter*>(&p); screen && set) screen->Setup(set->t_player);
        }},
   };
-  return rows;
+  static const std::map<UIType, GalleryOpener> all = [] {
+    std::map<UIType, GalleryOpener> out = rows;
+    for (const auto* feature : {&GalleryHomeOpeners(), &GalleryDeckOpeners(), &GalleryEntryOpeners()})
+      out.insert(feature->begin(), feature->end());
+    return out;
+  }();
+  return all;
 }
 
 }  // namespace Vantor

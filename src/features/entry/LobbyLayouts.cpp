@@ -16,6 +16,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/layouts/ScrollListLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 
 namespace Vantor {
@@ -165,6 +166,8 @@ void BuildInviteFriendConfirm(eng::PrefabBuilder& b) {
   view.m_ConfirmText = &Label(panel, "ConfirmText", eng::Anchor::MiddleCenter, {0, 30}, {580, 120});
   view.m_InviteButton = &Button(panel, "InviteButton", eng::Anchor::BottomCenter, {140, 70}, {240, 72}, view, &V::OnPressInvite);
   view.m_CancelButton = &Button(panel, "CancelButton", eng::Anchor::BottomCenter, {-140, 70}, {240, 72}, view, &V::OnPressCancel);
+  layouts::StyleLabelledButton(*view.m_InviteButton);
+  layouts::StyleLabelledButton(*view.m_CancelButton);
 }
 
 }  // namespace

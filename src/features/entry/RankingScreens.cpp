@@ -4,6 +4,7 @@
 
 #include "assets/PathUtility.h"
 #include "features/entry/RankPresenter.h"
+#include "features/home/RankingMenuScrollView.h"
 #include "features/entry/SeasonRankingPresenter.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/ui/Layout.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/UIPresenterFactory.h"
 
@@ -151,6 +153,8 @@ void BuildRankList(eng::PrefabBuilder& b) {
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<RankView>();
   ImageNode(root, "Back", eng::Anchor::StretchAll, {0, 0}, {0, 0}).SetColor(eng::Color(0.08f, 0.1f, 0.16f, 1));
+  layouts::ReadableText(root, "Title", eng::Anchor::TopCenter, {0, -50}, {440, 60}, 32, eng::ui::TextAnchor::MiddleCenter,
+                        "Info_Rank_Title");
 
   eng::PrefabNode mine = root.Child("PlayerRank");
   mine.Rect(eng::Anchor::TopCenter, {0, -220}, {680, 260});
@@ -188,6 +192,7 @@ void BuildRankList(eng::PrefabBuilder& b) {
 void RegisterRankingLayouts(eng::PrefabRegistry& registry) {
   registry.Add(PathUtility::GetUIPrefabPath("UISeasonRanking"), BuildSeasonRanking);
   registry.Add(PathUtility::GetUIPrefabPath("UIMenu_RankList_FullScreen"), BuildRankList);
+  layouts::RegisterRankingMenuBanners(registry);
 }
 
 void RegisterRankingScreens() {

@@ -18,6 +18,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Layout.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/ItemLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/UIPresenterFactory.h"
@@ -168,17 +169,18 @@ void BuildWecRule(eng::PrefabBuilder& b) {
   eng::PrefabNode root = AnimatedWindow(b, WeekEndChallengeRulePresenter::kViewAsset);
   auto& view = root.Add<WeekEndChallengeRuleView>();
   using V = WeekEndChallengeRuleView;
-  // A tap anywhere on the panel closes it.
-  root.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 0.6f));
+  // A tap anywhere closes it.
+  root.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 0));
   root.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &V::OnPressClose);
-  view.m_Description = &Label(root, "Description", eng::Anchor::MiddleCenter, {0, 40}, {800, 300});
-  view.m_TapOnStartText = &Label(root, "TapOnStartText", eng::Anchor::BottomCenter, {0, 120}, {600, 40});
-  eng::PrefabNode close = Area(root, "CloseButtonInBattle", eng::Anchor::TopRight, {-80, -80}, {100, 100});
-  auto& item = close.Add<CommonButtonViewItem>();
-  item.m_ButtonImage = &close.Add<eng::ui::Image>();
-  item.m_Button = &close.Add<eng::ui::Button>();
-  item.m_Label = &Label(close, "Label", eng::Anchor::StretchAll, {0, 0}, {0, 0});
-  view.m_CloseButtonInBattle = &item;
+  constexpr eng::Vector2 kPanel = {640, 620};
+  eng::PrefabNode panel = layouts::TitledPanel(root, "WeekEndChallenge_Rule_Title", kPanel);
+  // The rule's own text comes from the challenge's record.
+  view.m_Description = &layouts::Explanation(panel, "Description", 120, 300, {}, 28);
+  view.m_TapOnStartText = &layouts::ReadableText(panel, "TapOnStartText", eng::Anchor::StretchBottom, {0, 150},
+                                                 {-60, 40}, 24, eng::ui::TextAnchor::MiddleCenter,
+                                                 "WeekEndChallenge_Rule_TapOnStart");
+  view.m_CloseButtonInBattle = &layouts::Captioned(
+      layouts::LabelledButton(panel, "CloseButtonInBattle", {0, -kPanel.y / 2 + 70}, {280, 84}), "Common_Close");
 }
 
 // States "Wait", "Ready" and "Lock"; the triggers "Wait", "Ready", "lock" and "unlock" (back to "Ready").

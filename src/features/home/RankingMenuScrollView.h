@@ -50,6 +50,9 @@ namespace layouts {
 // anchor, "select" pose and tap, and the two pager areas.
 RankingMenuScrollView& RankingMenuCarousel(eng::PrefabNode parent, eng::Vector2 position, eng::Vector2 size);
 
+// The banners the carousel's cells load, one per ranking kind, each naming its kind.
+void RegisterRankingMenuBanners(eng::PrefabRegistry& registry);
+
 }  // namespace layouts
 
 }  // namespace Vantor

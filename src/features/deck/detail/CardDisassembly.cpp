@@ -16,7 +16,9 @@
 #include "net/HKWWW.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
+#include "platform/engine/ui/Image.h"
 #include "ui/T.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/UIController.h"
 
@@ -246,7 +248,10 @@ void BuildDisassemblyAlert(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, CardDisassemblyAlertPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<CardDisassemblyAlertView>();
+  // Over the count modal: a dimmed ground and a dark panel, so the warning reads whatever lies under it.
+  layouts::Ground(root, "Dim", layouts::kDimColor, true);
   eng::PrefabNode panel = Area(root, "ScreenModal", eng::Anchor::MiddleCenter, {0, 0}, {600, 420});
+  panel.Add<eng::ui::Image>().SetColor(layouts::kWindowColor);
   auto& modal = panel.Add<CommonScreenModalViewItem>();
   modal.m_titleText = &Label(panel, "TitleText", eng::Anchor::TopCenter, {0, -40}, {560, 40});
   modal.m_mainText = &Label(panel, "MainText", eng::Anchor::MiddleCenter, {0, 40}, {560, 120});
@@ -256,6 +261,8 @@ void BuildDisassemblyAlert(eng::PrefabBuilder& b) {
                                  &CardDisassemblyAlertView::OnPressCancelButton);
   modal.m_decideButton = &Button(panel, "DecideButton", eng::Anchor::BottomRight, {-160, 60}, {240, 80}, view,
                                  &CardDisassemblyAlertView::OnPressDecideButton);
+  layouts::StyleLabelledButton(*modal.m_cancelButton);
+  layouts::StyleLabelledButton(*modal.m_decideButton);
   view.m_ScreenModal = &modal;
 }
 

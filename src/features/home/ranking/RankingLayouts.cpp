@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/PathUtility.h"
+#include "features/home/RankingMenuScrollView.h"
 #include "features/home/ranking/RankingPresenter.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/anim/AnimatorController.h"
@@ -259,6 +260,7 @@ void RegisterRankingsScreen() { UIPresenterFactory::Register<RankingPresenter>(U
 void RegisterRankingsLayout(eng::PrefabRegistry& registry) {
   const std::string path = PathUtility::GetUIPrefabPath(RankingPresenter::kViewAsset);
   if (!registry.Contains(path)) registry.Add(path, BuildRanking);
+  layouts::RegisterRankingMenuBanners(registry);
 }
 
 }  // namespace Vantor

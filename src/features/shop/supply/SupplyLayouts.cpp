@@ -11,9 +11,11 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/anim/AnimatorController.h"
 #include "platform/engine/assets/Prefab.h"
+#include "platform/engine/ui/Image.h"
 #include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/DialogLayouts.h"
 #include "ui/layouts/ItemLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
@@ -224,8 +226,13 @@ void BuildSlotSkip(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, "UIShopSlot");
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<SlotSkipView>();
-  view.m_Note = &ShopText(root, "Note", {0, 520});
-  ShopButton(root, "SkipButton", {420, 560}, view, &SlotSkipView::OnPressSkip);
+  // Over the reels: what is spinning on a dark band at the top, the skip button at the foot.
+  eng::PrefabNode band = root.Child("NoteBand");
+  band.Rect(eng::Anchor::MiddleCenter, {0, 470}, {680, 110});
+  band.Add<eng::ui::Image>().SetColor(layouts::kWindowColor);
+  view.m_Note = &layouts::ReadableText(band, "Note", eng::Anchor::StretchAll, {0, 0}, {-30, 0}, 26,
+                                       eng::ui::TextAnchor::MiddleCenter);
+  layouts::Captioned(ShopButton(root, "SkipButton", {200, -540}, view, &SlotSkipView::OnPressSkip), "Common_Skip");
 }
 
 eng::anim::Animator& SlotReelAnimator(eng::PrefabNode node) {

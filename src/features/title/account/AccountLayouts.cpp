@@ -13,6 +13,7 @@
 #include "platform/engine/ui/Text.h"
 #include "ui/layouts/DialogLayouts.h"
 #include "ui/layouts/HelpLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/widgets/CommonButtonViewItem.h"
 #include "ui/widgets/CommonPlayerViewItem.h"
@@ -132,9 +133,20 @@ void BuildAccountCheck(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, AccountCheckPresenter::kViewAsset);
   auto& view = root.Add<AccountCheckView>();
   eng::PrefabNode panel = AccountPanel(root);
-  view.m_TakeOverId = &AccountLine(panel, "TakeOverId", {0, 100});
-  view.m_TakeOverSecret = &AccountLine(panel, "TakeOverSecret", {-40, 30});
-  CommonButtonViewItem& reveal = layouts::LabelledButton(panel, "RevealButton", {240, 30}, {96, 56});
+  // What the screen is, then each line under its label: the id, the password (masked until shown) and what
+  // they are for.
+  const auto line = [&panel](const char* name, float y, int size, const char* phrase) {
+    layouts::ReadableText(panel, name, eng::Anchor::MiddleCenter, {0, y}, {560, size + 14.0f}, size,
+                          eng::ui::TextAnchor::MiddleCenter, phrase);
+  };
+  line("Title", 210, 30, "AccountCheck_Title");
+  line("TakeOverIdLabel", 145, 20, "AccountCheck_IdLabel");
+  view.m_TakeOverId = &AccountLine(panel, "TakeOverId", {0, 105});
+  line("TakeOverSecretLabel", 50, 20, "AccountCheck_SecretLabel");
+  view.m_TakeOverSecret = &AccountLine(panel, "TakeOverSecret", {-40, 10});
+  line("Explanation", -85, 20, "AccountCheck_Text");
+  CommonButtonViewItem& reveal =
+      layouts::Captioned(layouts::LabelledButton(panel, "RevealButton", {230, 10}, {110, 56}), "Account_RevealTakeOverPwButton");
   reveal.m_Button->onClick.AddPersistentListener(view, &AccountCheckView::OnPressReveal);
   CommonButtonViewItem& regenerate =
       layouts::Captioned(layouts::LabelledButton(panel, "RegenerateButton", {130, -180}), "Account_RegenerateButton");

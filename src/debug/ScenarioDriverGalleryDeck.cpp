@@ -1,0 +1,134 @@
+// The gallery's openers of the deck and card screens whose model their parent screen builds: the card's large
+// face, its craft and break-up counts and the break-up warning, the recipe browser's filter, sort and share
+// screens, the deck's contents and the card list's filter menu. Each model is built from the returning player's
+// first deck and card the way the parent screen builds it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/app/ConstDefines.h"
+
+#include "data/player/PlayerDataManager.h"
+#include "data/player/PlayerDataSet.h"
+#include "debug/GalleryOpeners.h"
+#include "features/deck/CardDetailViewModel.h"
+#include "features/deck/card/CardViewModel.h"
+#include "features/deck/card/DeckCardFilterPresenter.h"
+#include "features/deck/card/DeckCardFilterViewModel.h"
+#include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
+#include "features/deck/decks/DeckChangePickers.h"
+#include "features/deck/decks/DeckContentsPresenter.h"
+#include "features/deck/detail/CardDetailPresenter.h"
+#include "features/deck/editor/DeckEditModals.h"
+#include "features/deck/detail/CardDisassembly.h"
+#include "features/deck/detail/CardGenerate.h"
+#include "features/deck/detail/CardScalingPresenter.h"
+#include "features/deck/model/DeckDetailViewModel.h"
+#include "features/deck/recipe/DeckRecipeFilterPresenter.h"
+#include "features/deck/recipe/DeckRecipeSearchData.h"
+#include "features/deck/recipe/DeckRecipeSharePresenter.h"
+#include "ui/T.h"
+#include "ui/presenter/IUIPresenter.h"
+
+namespace Vantor {
+
+namespace {
+
+// The demo's first card (Scout), with the copies and dust the player holds, as the card detail shows it.
+CardDetailViewModel FirstCard() {
+  return CardDetailViewModel::Build(1, ConstDefines::CardDisplayType::Type_01, false);
+}
+
+std::shared_ptr<PlayerData::TDeck> FirstDeck() {
+  auto set = PlayerDataManager::GetPlayerDataSet();
+  return set && !set->GetDeckList().empty() ? set->GetDeckList().front() : nullptr;
+}
+
+}  // namespace
+
+const std::map<UIType, GalleryOpener>& GalleryDeckOpeners() {
+  static const std::map<UIType, GalleryOpener> rows = {
+      {UIType::Card_DetailScaling, SetupWithModel<CardScalingPresenter>([] {
+         // As the card detail hands its card to the large face.
+         const CardDetailViewModel model = FirstCard();
+         CardViewModel face;
+         face.card = model.card;
+         face.num = model.num;
+         face.size = ConstDefines::CardDisplayType::Type_01;
+         return face;
+       })},
+      {UIType::Card_GenerateConfirm, SetupWithModel<CardGenerateConfirmPresenter>([] {
+         // As the craft button counts before and after one more copy.
+         const CardDetailViewModel model = FirstCard();
+         CardGenerateConfirmViewModel counts;
+         counts.cardId = model.card ? model.card->GetId() : 0;
+         counts.buyPoint = model.card ? model.card->GetBuyPoint() : 0;
+         counts.beforeDustNum = model.dust;
+         counts.afterDustNum = model.dust - counts.buyPoint;
+         counts.beforeCardNum = model.num;
+         counts.afterCardNum = model.num + 1;
+         return counts;
+       })},
+      {UIType::Card_DisassemblyConfirm, SetupWithModel<CardDisassemblyConfirmPresenter>([] {
+         // As the break-up button counts before and after one copy fewer.
+         const CardDetailViewModel model = FirstCard();
+         CardDisassemblyConfirmViewModel counts;
+         counts.cardId = model.card ? model.card->GetId() : 0;
+         counts.sellPoint = model.card ? model.card->GetSellPoint() : 0;
+         counts.beforeDustNum = model.dust;
+         counts.afterDustNum = model.dust + counts.sellPoint;
+         counts.beforeCardNum = model.num;
+         counts.afterCardNum = model.num - 1;
+         return counts;
+       })},
+      {UIType::Card_DisassemblyAlert, SetupWithModel<CardDisassemblyAlertPresenter>([] {
+         // The warning the break-up count shows for a card of a deck.
+         CardDisassemblyAlertViewModel text;
+         text.titleText = UI::T::_("Card_DisassemblyConfirm_Title");
+         text.mainText = UI::T::_("Card_DisassemblyConfirm_InDeck");
+         text.decideText = UI::T::_("Card_DisassemblyConfirm_ButtonDecide");
+         return text;
+       })},
+      {UIType::Deck_RecipeFilter,
+       SetupWithModel<DeckRecipeFilterPresenter>([] { return DeckRecipeSearchData::Build(DeckSortType::NEWEST); })},
+      {UIType::Deck_RecipeSort,
+       SetupWithModel<DeckRecipeSortPresenter>([] { return DeckRecipeSearchData::Build(DeckSortType::NEWEST); })},
+      {UIType::Deck_RecipeShare, SetupWithModel<DeckRecipeSharePresenter>(FirstDeck)},
+      {UIType::Deck_Contents, SetupWithModel<DeckContentsPresenter>([] { return DeckDetailViewModel::Build(FirstDeck()); })},
+      {UIType::Card_Detail,
+       [](IUIPresenter& p) {
+         // As the card list opens a pressed card: the card and the list it pages through.
+         auto model = std::make_shared<CardDetailViewModel>(FirstCard());
+         if (auto* screen = dynamic_cast<CardDetailPresenter*>(&p))
+           screen->Setup(ConstDefines::CardDetailPlace::CARD_LIST, model, {model});
+       }},
+      {UIType::Deck_Save_Confirm, SetupWithModel<DeckSaveComfirmPresenter>([] {
+         const auto deck = FirstDeck();
+         return DeckSaveComfirmViewModel{deck && deck->name ? *deck->name : std::string()};
+       })},
+      {UIType::Deck_ChangeAvatar, SetupWithModel<DeckChangeAvatarPresenter>([] {
+         // As the deck detail opens its avatar picker over the first deck.
+         const auto master = MasterDataManager::MasterDataSet();
+         const auto player = PlayerDataManager::GetPlayerDataSet();
+         const auto deck = FirstDeck();
+         if (!master || !player || !deck) return std::shared_ptr<DeckChangeAvatarData>();
+         return DeckChangeAvatarData::Build(deck, RowsOf(master->m_avatar_list), RowsOf(player->t_avatar_list),
+                                            deck->avatar_id);
+       })},
+      {UIType::Deck_ChangeSleeve, SetupWithModel<DeckChangeSleevePresenter>([] {
+         const auto master = MasterDataManager::MasterDataSet();
+         const auto player = PlayerDataManager::GetPlayerDataSet();
+         const auto deck = FirstDeck();
+         if (!master || !player || !deck) return std::shared_ptr<DeckChangeSleeveData>();
+         return DeckChangeSleeveData::Build(deck, RowsOf(master->m_sleeve_list), RowsOf(player->t_sleeve_list),
+                                            deck->sleeve_id);
+       })},
+      {UIType::Deck_CardFilter,
+       SetupWithModel<DeckCardFilterPresenter>([] { return std::make_shared<DeckCardFilterViewModel>(); })},
+  };
+  return rows;
+}
+
+}  // namespace Vantor

@@ -1,0 +1,166 @@
+// The gallery's openers of Home's dialogs whose model a flow builds: the gift box's and the missions' receive-all
+// confirmations and results, a mission change, a friend request, an item toast, the maintenance notice, the
+// download question and the account dialogs. Each is built from the demo's records the way its flow builds it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "api/FriendList.h"
+#include "api/MaintenanceWindowType.h"
+#include "api/MissionListGet.h"
+#include "api/TitleMaintenance.h"
+#include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
+#include "data/player/AccountRecords.h"
+#include "data/player/PlayerDataManager.h"
+#include "data/player/PlayerDataSet.h"
+#include "data/player/ShopRecords.h"
+#include "data/player/TPlayer.h"
+#include "debug/GalleryOpeners.h"
+#include "features/home/ItemToastModel.h"
+#include "features/home/ItemToastPresenter.h"
+#include "features/home/friend/FriendRequestConfirmPresenter.h"
+#include "features/home/gift/GiftBundleDialogs.h"
+#include "features/home/gift/GiftModel.h"
+#include "features/home/mission/IMissionModel.h"
+#include "features/home/mission/MissionDialogs.h"
+#include "features/home/mission/MissionRewardData.h"
+#include "features/home/profile/MenuChangeIconPresenters.h"
+#include "features/title/TitleInfoScreens.h"
+#include "features/title/account/AccountCheckPresenter.h"
+#include "features/title/account/AccountDialogs.h"
+#include "ui/download/DownloadPresenters.h"
+#include "ui/download/DownloadViews.h"
+#include "ui/presenter/IUIPresenter.h"
+#include "ui/widgets/CommonPlayerViewItem.h"
+
+namespace Vantor {
+
+namespace {
+
+// The demo's items (master.json): Old Map, Gold and Craft Dust; its first card.
+constexpr int32_t kOldMap = 1001;
+constexpr int32_t kGold = 2001;
+constexpr int32_t kCraftDust = 3001;
+constexpr int32_t kFirstCard = 1;
+
+// Waiting gifts as the gift box lists them: each shows its own reward.
+std::vector<GiftModelPtr> DemoGifts() {
+  struct Row {
+    int32_t type, id, num;
+  };
+  const Row rows[] = {{1, kGold, 300}, {1, kOldMap, 2}, {2, kFirstCard, 1}};
+  std::vector<GiftModelPtr> gifts;
+  int64_t giftId = 1;
+  for (const Row& row : rows) {
+    auto gift = std::make_shared<PlayerData::TGift>();
+    gift->id = giftId++;
+    gift->gift_type = row.type;
+    gift->gift_id = row.id;
+    gift->gift_num = row.num;
+    gifts.push_back(std::make_shared<GiftModel>(gift));
+  }
+  return gifts;
+}
+
+// The demo's daily missions 201 and 202, cleared and not yet received, as the missions screen lists them.
+std::vector<MissionModelPtr> DemoMissions() {
+  std::vector<MissionModelPtr> missions;
+  for (int32_t id : {201, 202}) {
+    auto data = std::make_shared<MissionListGet::MissionData>();
+    data->id = id;
+    data->can_receive = true;
+    data->num = 1;
+    missions.push_back(std::make_shared<MissionModelMission>(data));
+  }
+  return missions;
+}
+
+std::vector<std::shared_ptr<MissionRewardData>> DemoMissionRewards() {
+  std::vector<std::shared_ptr<MissionRewardData>> rewards;
+  for (const MissionModelPtr& mission : DemoMissions())
+    if (mission->rewardData()) rewards.push_back(mission->rewardData());
+  return rewards;
+}
+
+}  // namespace
+
+// Another player of the demo, as a friend request names them.
+std::shared_ptr<PlayerData::PlayerInfo> GalleryOtherPlayer() {
+  auto info = std::make_shared<PlayerData::PlayerInfo>();
+  info->player_id = 2;
+  info->display_id = 500100200;
+  info->name = "Mira";
+  info->m_rank_id = 2;
+  info->rating_point = 1250;
+  info->player_point = 340;
+  return info;
+}
+
+const std::map<UIType, GalleryOpener>& GalleryHomeOpeners() {
+  static const std::map<UIType, GalleryOpener> rows = {
+      {UIType::Gift_BundleConfirm, SetupWithModel<GiftBundleConfirmScreenModalPresenter>([] {
+         std::vector<GiftRewardDataPtr> rewards;
+         for (const GiftModelPtr& gift : DemoGifts()) rewards.push_back(gift->rewardData);
+         return rewards;
+       })},
+      {UIType::Gift_BundleCompletion, SetupWithModel<GiftBundleCompletionFullScreenPresenter>(DemoGifts)},
+      {UIType::Mission_ChangeConfirm,
+       SetupWithModel<MissionChangeConfirmScreenModalPresenter>([] { return DemoMissions().front(); })},
+      {UIType::Mission_ReceiveAllConfirm, SetupWithModel<MissionReceiveAllConfirmScreenModalPresenter>(DemoMissionRewards)},
+      {UIType::Mission_ReceiveAllCompletion,
+       [](IUIPresenter& p) {
+         if (auto* screen = dynamic_cast<MissionReceiveAllCompletionFullScreenPresenter*>(&p))
+           screen->Setup(DemoMissionRewards(), {});
+       }},
+      {UIType::Friend_RequestConfirm, SetupWithModel<FriendRequestConfirmPresenter>([] {
+         auto request = std::make_shared<FriendList::Friend>();
+         request->id = 7;
+         request->player_info = GalleryOtherPlayer();
+         return request;
+       })},
+      {UIType::ItemToast, SetupWithModel<ItemToastPresenter>([] {
+         const auto master = MasterDataManager::MasterDataSet();
+         return ItemToastModel::BuildForGachaBonus(master ? master->GetItem(kCraftDust) : nullptr, 20);
+       })},
+      {UIType::Maintenance, SetupWithModel<MaintenancePresenter>([] {
+         ConnectionDatas::TitleMaintenance::Result notice;
+         notice.notice_text = "The servers are being updated. Thank you for waiting.";
+         notice.start_text = "Jan 4, 02:00";
+         notice.end_text = "Jan 4, 06:00";
+         notice.period_text = "Jan 4, 02:00 - 06:00";
+         notice.window_type = static_cast<int32_t>(MaintenanceWindowType::NORMAL);
+         return notice;
+       })},
+      {UIType::Download_Confirm, SetupWithModel<DownloadConfirmPresenter>([] { return DownLoadConfirmViewModel::Build(48); })},
+      {UIType::AccountLogoutAlert, SetupWithModel<AccountLogoutAlertPresenter>([] {
+         auto set = PlayerDataManager::GetPlayerDataSet();
+         return set && set->t_player ? CommonPlayerTextViewItemModel(*set->t_player) : CommonPlayerTextViewItemModel();
+       })},
+      {UIType::Menu_Change_UserIcon, SetupWithModel<MenuChangeUserIconPresenter>([] {
+         // As the profile opens its icon picker: every icon, the owned ones and the one worn.
+         const auto master = MasterDataManager::MasterDataSet();
+         const auto player = PlayerDataManager::GetPlayerDataSet();
+         if (!master || !player || !player->t_player) return std::shared_ptr<MenuChangeUserIconData>();
+         return MenuChangeUserIconData::Build(RowsOf(master->m_icon_list), RowsOf(player->t_icon_list),
+                                              player->t_player->m_icon_id);
+       })},
+      {UIType::Menu_Change_TitleIcon, SetupWithModel<MenuChangeTitleIconPresenter>([] {
+         const auto master = MasterDataManager::MasterDataSet();
+         const auto player = PlayerDataManager::GetPlayerDataSet();
+         if (!master || !player || !player->t_player) return std::shared_ptr<MenuChangeTitleIconData>();
+         return MenuChangeTitleIconData::Build(RowsOf(master->m_title_list), RowsOf(player->t_title_list),
+                                               player->t_player->m_title_id);
+       })},
+      {UIType::Account_Check,
+       [](IUIPresenter& p) {
+         // A sample account id and code, not the player's own.
+         if (auto* screen = dynamic_cast<AccountCheckPresenter*>(&p)) screen->Setup("SAMPLE-0001", "sample-code");
+       }},
+  };
+  return rows;
+}
+
+}  // namespace Vantor
