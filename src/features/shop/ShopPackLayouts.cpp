@@ -68,27 +68,27 @@ void BuildBuyPackConfirm(eng::PrefabBuilder& b) {
     eng::PrefabNode(item.sceneObject()).rect().SetSizeDelta(size);
     return item;
   };
-  view.m_Title = &ShopText(panel, "Title", {0, 340}, {860, 56});
-  view.m_Description = &ShopText(panel, "Description", {0, 280}, {860, 44});
-  view.m_PackImage.m_Image = &ShopImage(panel, "PackImage", {-300, 150}, {160, 160});
-  view.m_Description2 = &ShopText(panel, "Description2", {100, 210}, {420, 44});
-  view.m_PackAmount = &ShopText(panel, "PackAmount", {100, 150}, {420, 48});
-  view.m_DecButton = &button("DecButton", {-60, 70}, {140, 72}, &V::OnPressSubPack, "CardShop_BuyConfirmLess");
-  view.m_IncButton = &button("IncButton", {100, 70}, {140, 72}, &V::OnPressAddPack, "CardShop_BuyConfirmMore");
-  view.m_MaxButton = &button("MaxButton", {260, 70}, {140, 72}, &V::OnPressMaxPack, "CardShop_BuyConfirmMost");
-  view.m_ResultTitle = &ShopText(panel, "ResultTitle", {0, -30}, {860, 44});
-  view.m_PaymentIcon.m_Image = &ShopImage(panel, "PaymentIcon", {-280, -100}, {64, 64});
-  view.m_BeforeAmount = &ShopText(panel, "BeforeAmount", {-120, -100}, {200, 48});
-  ShopText(panel, "AmountArrow", {40, -100}, {80, 48}).SetText("\u2192");
-  view.m_AfterAmount = &ShopText(panel, "AfterAmount", {200, -100}, {200, 48});
-  view.m_ExchangeRate = &ShopText(panel, "ExchangeRate", {0, -170}, {860, 44});
-  view.m_PurchaseTenButton = &button("PurchaseTenButton", {-290, -300}, {260, 96}, &V::OnPressBuyPackTen);
+  view.m_Title = &ShopText(panel, "Title", {0, 340}, {640, 56});
+  view.m_Description = &ShopText(panel, "Description", {0, 280}, {640, 44});
+  view.m_PackImage.m_Image = &ShopImage(panel, "PackImage", {-230, 150}, {160, 160});
+  view.m_Description2 = &ShopText(panel, "Description2", {90, 210}, {400, 44});
+  view.m_PackAmount = &ShopText(panel, "PackAmount", {90, 150}, {400, 48});
+  view.m_DecButton = &button("DecButton", {-40, 70}, {120, 72}, &V::OnPressSubPack, "CardShop_BuyConfirmLess");
+  view.m_IncButton = &button("IncButton", {100, 70}, {120, 72}, &V::OnPressAddPack, "CardShop_BuyConfirmMore");
+  view.m_MaxButton = &button("MaxButton", {240, 70}, {120, 72}, &V::OnPressMaxPack, "CardShop_BuyConfirmMost");
+  view.m_ResultTitle = &ShopText(panel, "ResultTitle", {0, -30}, {640, 44});
+  view.m_PaymentIcon.m_Image = &ShopImage(panel, "PaymentIcon", {-270, -100}, {64, 64});
+  view.m_BeforeAmount = &ShopText(panel, "BeforeAmount", {-130, -100}, {180, 48});
+  ShopText(panel, "AmountArrow", {10, -100}, {80, 48}).SetText("\u2192");
+  view.m_AfterAmount = &ShopText(panel, "AfterAmount", {150, -100}, {180, 48});
+  view.m_ExchangeRate = &ShopText(panel, "ExchangeRate", {0, -170}, {640, 44});
+  view.m_PurchaseTenButton = &button("PurchaseTenButton", {-220, -300}, {200, 96}, &V::OnPressBuyPackTen);
   view.m_PurchaseTenIcon.m_Image =
-      &ShopImage(eng::PrefabNode(view.m_PurchaseTenButton->sceneObject()), "Icon", {-100, 0}, {40, 40});
-  view.m_PurchaseButton = &button("PurchaseButton", {0, -300}, {260, 96}, &V::OnPressBuyPack);
+      &ShopImage(eng::PrefabNode(view.m_PurchaseTenButton->sceneObject()), "Icon", {-75, 0}, {40, 40});
+  view.m_PurchaseButton = &button("PurchaseButton", {0, -300}, {200, 96}, &V::OnPressBuyPack);
   view.m_PurchaseIcon.m_Image =
-      &ShopImage(eng::PrefabNode(view.m_PurchaseButton->sceneObject()), "Icon", {-100, 0}, {40, 40});
-  button("CancelButton", {290, -300}, {260, 96}, &V::OnPressCancel, "Common_Cancel");
+      &ShopImage(eng::PrefabNode(view.m_PurchaseButton->sceneObject()), "Icon", {-75, 0}, {40, 40});
+  button("CancelButton", {220, -300}, {200, 96}, &V::OnPressCancel, "Common_Cancel");
 }
 
 // The payment options' buttons side by side from the centre; at one spot the last would cover the others.

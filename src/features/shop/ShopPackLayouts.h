@@ -19,8 +19,8 @@
 
 namespace Vantor {
 
-// The pack count dialog's panel, inside the 1080-wide canvas.
-inline constexpr float kBuyPackConfirmPanelWidth = 940;
+// The pack count dialog's panel, inside the 720-wide canvas.
+inline constexpr float kBuyPackConfirmPanelWidth = 680;
 
 // The pieces the shop's templates are made of: a centred outlined label, a centred image, and a labelled
 // button whose press calls the view's handler.

@@ -315,7 +315,7 @@ TEST(ShopBuyPackConfirm, EveryPartLiesOnItsPanelAndTheWordlessButtonsHaveCaption
   ASSERT_NE(panel, nullptr);
   const auto frame = panel->sceneObject().rectTransform()->GetWorldCorners();
   const float scale = panel->sceneObject().transform().lossyScale().x;
-  EXPECT_LE((frame[2].x - frame[0].x) / scale, 1080.0f);
+  EXPECT_LE((frame[2].x - frame[0].x) / scale, 720.0f);  // the canvas's reference width
   std::vector<std::string> outside;
   std::function<void(const eng::SceneObject&)> walk = [&](const eng::SceneObject& object) {
     for (const auto& child : object.children()) {
