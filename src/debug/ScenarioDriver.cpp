@@ -23,6 +23,7 @@
 #include "data/player/PlayerDataSet.h"
 #include "debug/BattleBodyText.h"
 #include "features/entry/BattleMatchCache.h"
+#include "features/entry/BattleResultPresenter.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "data/player/PlayerDataManager.h"
@@ -471,6 +472,19 @@ void ScenarioDriver::ObserveSequence() {
   instanceStates_.insert(state);
 }
 
+bool ScenarioDriver::AnnouncementOver(UIController& ui, IUIPresenter& screen) const {
+  const auto seen = seenAt_.find(&screen);
+  if (seen == seenAt_.end()) return false;
+  for (const UIPresenterRef& ref : Screens(ui)) {
+    IUIPresenter* other = ref.get();
+    if (!other || ref.killed() || other == &screen) continue;
+    if (other->uiType() != UIType::Shop_OneTimeInformation && other->uiType() != UIType::PromoImage) continue;
+    const auto at = seenAt_.find(other);
+    if (at == seenAt_.end() || at->second >= seen->second) return true;
+  }
+  return false;
+}
+
 void ScenarioDriver::ObserveScreens() {
   UIController* ui = Core::IsEnable() ? Core::uiController() : nullptr;
   if (!ui) return;
@@ -503,8 +517,23 @@ void ScenarioDriver::ObserveScreens() {
     if (auto* choice = dynamic_cast<BattleMulliganPresenter*>(presenter))
       settled = settled && std::all_of(choice->targets.begin(), choice->targets.end(),
                                        [](const BattleCardControllPtr& card) { return !card || card->isSequenceDone; });
+    // A battle's or a stage's result shows its points, rank and reward one after the other: its picture waits for
+    // its buttons, when all of them are shown.
+    if (auto* result = dynamic_cast<BattleResultPresenter*>(presenter); result && !gallery_) {
+      SubState* step = result->selectState();
+      settled = settled && step && step->IsState(static_cast<int>(BattleResultPresenter::State::WaitSelect));
+    }
     // The gallery takes its own pictures of the screens it opens.
     if (settled && !shot && gallery_) shot = true;
+    // A screen that opened an announcement over itself on arrival (Home's offers and promotions) is
+    // photographed once that has closed, so that its picture shows the screen itself.
+    if (settled && !shot && !gallery_ && AnnouncementOver(*ui, *presenter)) settled = false;
+    // The progress opens as the download's question starts to close: its picture waits for the question to go.
+    if (settled && !shot && presenter->uiType() == UIType::Download &&
+        std::any_of(ui->presenters().begin(), ui->presenters().end(), [](const UIPresenterRef& r) {
+          return r.get() && !r.killed() && r.get()->uiType() == UIType::Download_Confirm;
+        }))
+      settled = false;
     // A screen shown at once with the one before it or still under that one's cover would be the same picture
     // under a second name, and one under a sequence change's fade not at rest: it waits a while for a picture of
     // its own. One that still looks as an earlier picture taken while it was up already (a part built inside

@@ -37,6 +37,7 @@ class WebTransport;
 namespace Vantor {
 
 class IUIPresenter;
+class UIController;
 struct BattleMessageData;
 
 enum class ScenarioGoal {
@@ -191,6 +192,8 @@ class ScenarioDriver {
   void Tap();
   // "NN-<UIType><suffix>.png".
   void Screenshot(IUIPresenter& presenter, const std::string& suffix = "");
+  // Whether an offer or a promotion opened after `screen` is up over it.
+  bool AnnouncementOver(UIController& ui, IUIPresenter& screen) const;
   void CheckGoal();
   // A goal whose road plays a battle: the battle's requests, messages and report are recorded.
   bool PlaysBattle() const { return options_.goal == ScenarioGoal::Battle || options_.goal == ScenarioGoal::WholeBattle; }

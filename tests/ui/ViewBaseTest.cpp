@@ -236,6 +236,70 @@ TEST_F(ViewTest, PlainControlsTakeTheCommonFramesOnceTheyAreLoaded) {
   EXPECT_EQ(back.sprite()->name(), Vantor::kButtonFrameSprite);
 }
 
+// Buttons without words take the icon their name says (in the icon's own colours, its shape kept), a badge its
+// disc, the numbered pips their spark; a wordless button whose name names no icon keeps its labelled stand-in.
+TEST_F(ViewTest, WordlessButtonsBadgesAndPipsTakeTheirIconsOnceTheyAreLoaded) {
+  const auto part = [&](const char* name, eng::Color colour, bool button) -> eng::ui::Image& {
+    eng::SceneObject& o = eng::CreateObject(name, &object.transform(), true);
+    auto& image = o.AddComponent<eng::ui::Image>();
+    image.SetColor(colour);
+    if (button) o.AddComponent<eng::ui::Button>();
+    return image;
+  };
+  const eng::Color dark(0.1f, 0.12f, 0.2f, 0.9f);
+  eng::ui::Image& help = part("HelpButton", dark, true);
+  eng::ui::Image& turnEnd = part("TurnEndButton", dark, true);
+  eng::ui::Image& buy = part("BuyCrystalButton", eng::Color::white, true);
+  eng::ui::Image& unknown = part("SwapButton", dark, true);
+  eng::ui::Image& log = part("LogButton", dark, true);
+  eng::ui::Image& login = part("LoginButton", dark, true);  // "Log" only as a part of another word
+  eng::ui::Image& worded = part("HelpTopicButton", dark, true);
+  eng::CreateObject("Label", &worded.transform(), true).AddComponent<eng::ui::Text>().SetText("Topics");
+  eng::ui::Image& badge = part("Badge", eng::Color::white, false);
+  eng::CreateObject("Text", &badge.transform(), true).AddComponent<eng::ui::Text>().SetText("!");
+  eng::ui::Image& pip = part("Label3", eng::Color::white, false);
+  eng::ui::Image& notPip = part("LabelArea", eng::Color::white, false);
+
+  view.Attach(h.vm);
+  auto resources = Vantor::MakeNode<Vantor::ResourceManager>(*h.vm, &h.vm->transform());
+  h.vm->resources = resources;
+  resources->Setup(nullptr);
+  auto texture = std::make_shared<eng::Texture2D>(96, 48);
+  std::vector<std::shared_ptr<eng::Sprite>> sprites;
+  for (std::string_view name : {Vantor::kButtonFrameSprite, Vantor::kPanelFrameSprite, Vantor::kPlainSprite,
+                                std::string_view("ui_common_icon_help"), std::string_view("ui_common_icon_turnend"),
+                                std::string_view("ui_common_icon_log"),
+                                std::string_view("ui_common_icon_crystal_plus"), Vantor::kBadgeSprite, Vantor::kSparkSprite}) {
+    sprites.push_back(eng::Sprite::Create(texture, eng::Rect(0, 0, 48, 48), {0.5f, 0.5f}, 100, {12, 12, 12, 12}));
+    sprites.back()->SetName(std::string(name));
+  }
+  h.host.AddTestAsset(std::string(Vantor::kStandInFrameAtlas),
+                      std::make_shared<eng::SpriteAtlas>("uicommonslice", texture, sprites));
+  resources->LoadAsync(std::string(Vantor::kStandInFrameAtlas), Vantor::AssetType::Of<eng::Object>(),
+                       Vantor::AssetLoadType::WithSubAssets);
+  for (int i = 0; i < 5 && !resources->IsLoadingDone(); ++i) h.Frames(1);
+  ASSERT_TRUE(resources->IsLoadingDone());
+  EXPECT_EQ(Vantor::DressPlainImages(object, resources.get()), 7);
+  const auto spriteOf = [](const eng::ui::Image& image) {
+    return image.sprite() ? image.sprite()->name() : std::string("(none)");
+  };
+  EXPECT_EQ(spriteOf(help), "ui_common_icon_help");
+  EXPECT_EQ(spriteOf(turnEnd), "ui_common_icon_turnend");
+  EXPECT_EQ(spriteOf(buy), "ui_common_icon_crystal_plus");
+  EXPECT_EQ(spriteOf(unknown), "(none)");
+  EXPECT_EQ(spriteOf(log), "ui_common_icon_log");
+  EXPECT_EQ(spriteOf(login), "(none)");
+  EXPECT_EQ(spriteOf(worded), Vantor::kButtonFrameSprite);
+  EXPECT_EQ(spriteOf(badge), Vantor::kBadgeSprite);
+  EXPECT_EQ(spriteOf(pip), Vantor::kSparkSprite);
+  EXPECT_EQ(spriteOf(notPip), "(none)");
+  // The icon shows its own colours and shape; the button's alpha stays.
+  EXPECT_EQ(help.color(), eng::Color(1, 1, 1, 0.9f));
+  EXPECT_TRUE(help.preserveAspect());
+  EXPECT_EQ(help.type(), eng::ui::Image::Type::Simple);
+  EXPECT_EQ(unknown.color(), dark);
+}
+
 TEST(PlayBasicSETypeExtension, GetNameIsTheMemberNameOrEmpty) {
   using Vantor::PlayBasicSEType;
   const std::pair<PlayBasicSEType, const char*> cases[] = {

@@ -8,7 +8,9 @@
 // "draw": panel (the default: a shaded panel in its colour, framed), background (a sky over rolling hills),
 // emblem (a shield with "stars" stars), avatar (a head and shoulders on a round ground), card-back (a lattice
 // round a star), jewels (one gem per colour of "colors", side by side, each as high as the picture), frames (the
-// common button, panel and plain cells, white for the image's colour to tint, each as high as the picture).
+// common button, panel and plain cells, white for the image's colour to tint, each as high as the picture, then
+// the icons named in "icons", in their own colours: help, menu, log, avatar, close, rule, crystal_plus,
+// trophy, ticket, badge, spark, turnend).
 // --cards draws, from the master data's cards, the card faces' frames (one per faction and card type: the
 // faction's colour, the cost disc, and the power and toughness discs of a unit or the mark of a spell or relic)
 // and one illustration per card picture id, and adds their bundles to the copied manifest.json and to a copy
@@ -234,6 +236,113 @@ void DrawFrames(Picture& p) {
       }
 }
 
+// A thick straight stroke from (x0, y0) to (x1, y1).
+void Stroke(Picture& p, double x0, double y0, double x1, double y1, double width, Color32 c) {
+  const double len = std::max(1e-6, std::hypot(x1 - x0, y1 - y0)), nx = -(y1 - y0) / len * width / 2,
+               ny = (x1 - x0) / len * width / 2;
+  p.Polygon({{x0 + nx, y0 + ny}, {x1 + nx, y1 + ny}, {x1 - nx, y1 - ny}, {x0 - nx, y0 - ny}}, c);
+  p.Disc(x0, y0, width / 2, c);
+  p.Disc(x1, y1, width / 2, c);
+}
+
+// The part of a ring between the angles a0 and a1 (radians, clockwise from 3 o'clock, rows downwards).
+void Arc(Picture& p, double cx, double cy, double r, double width, double a0, double a1, Color32 c) {
+  for (int y = static_cast<int>(cy - r) - 1; y <= static_cast<int>(cy + r) + 1; ++y)
+    for (int x = static_cast<int>(cx - r) - 1; x <= static_cast<int>(cx + r) + 1; ++x) {
+      const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, d = std::hypot(dx, dy);
+      double a = std::atan2(dy, dx);
+      while (a < a0) a += 2 * M_PI;
+      if (d <= r && d > r - width && a <= a1) p.Put(x, y, c);
+    }
+}
+
+// A button's round plate in its own colour (an icon button's art carries its colours; no tint).
+void IconPlate(Picture& p, int x0, int w, Color32 c) {
+  const int h = p.h();
+  const double radius = h * 0.22;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double dx = std::max({radius - (x + 0.5), (x + 0.5) - (w - radius), 0.0});
+      const double dy = std::max({radius - (y + 0.5), (y + 0.5) - (h - radius), 0.0});
+      const double depth = radius - std::hypot(dx, dy);
+      if (depth <= 0) continue;
+      p.Put(x0 + x, y, depth <= 2 ? Shade(c, 0.45) : depth <= 3.5 ? Mix(c, kWhite, 0.35) : Shade(c, 1.05 - 0.25 * y / h));
+    }
+}
+
+// The icons of the buttons that carry no words, one cell each after the frames (the turn's end a cell and a
+// half wide, as its button is): a white mark on a plate, drawn so each reads what its button does. The badge
+// (a red disc under its number) and the spark (a gold four-pointed star) have no plate.
+void DrawIcon(Picture& p, const std::string& icon, int x0, int w) {
+  const double s = p.h(), cx = x0 + w / 2.0, cy = s / 2.0, stroke = s * 0.11;
+  const Color32 slate(58, 70, 100, 255);
+  if (icon == "badge") {
+    p.Disc(cx, cy, s * 0.46, kWhite);
+    p.Disc(cx, cy, s * 0.40, Color32(212, 44, 52, 255));
+    return;
+  }
+  if (icon == "spark") {
+    p.Star(cx, cy, s * 0.46, 4, kGold);
+    p.Disc(cx, cy, s * 0.1, Mix(kGold, kWhite, 0.7));
+    return;
+  }
+  const std::map<std::string, Color32> plates = {
+      {"help", Color32(46, 110, 190, 255)}, {"close", Color32(170, 52, 52, 255)}, {"turnend", Color32(210, 120, 30, 255)},
+      {"crystal_plus", Color32(72, 52, 120, 255)}, {"trophy", Color32(120, 84, 30, 255)}, {"ticket", Color32(40, 120, 100, 255)},
+      {"rule", Color32(50, 112, 70, 255)}};
+  const auto plate = plates.find(icon);
+  IconPlate(p, x0, w, plate == plates.end() ? slate : plate->second);
+  if (icon == "help") {
+    // A question mark: a hook, its stem and its dot.
+    Arc(p, cx, s * 0.36, s * 0.18, stroke, -M_PI, M_PI * 0.5, kWhite);
+    Stroke(p, cx, s * 0.54, cx, s * 0.62, stroke, kWhite);
+    p.Disc(cx, s * 0.78, stroke * 0.65, kWhite);
+  } else if (icon == "menu") {
+    for (int i = 0; i < 3; ++i) Stroke(p, cx - s * 0.24, s * (0.3 + 0.2 * i), cx + s * 0.24, s * (0.3 + 0.2 * i), stroke, kWhite);
+  } else if (icon == "log") {
+    // A page of lines.
+    p.Rect(static_cast<int>(cx - s * 0.24), static_cast<int>(s * 0.18), static_cast<int>(cx + s * 0.24),
+           static_cast<int>(s * 0.82), kWhite);
+    for (int i = 0; i < 4; ++i)
+      p.Rect(static_cast<int>(cx - s * 0.16), static_cast<int>(s * (0.28 + 0.13 * i)), static_cast<int>(cx + s * (i == 3 ? 0.04 : 0.16)),
+             static_cast<int>(s * (0.28 + 0.13 * i) + 3), slate);
+  } else if (icon == "avatar") {
+    p.Disc(cx, s * 0.36, s * 0.15, kWhite);
+    p.Polygon({{cx - s * 0.3, s * 0.84}, {cx - s * 0.22, s * 0.58}, {cx + s * 0.22, s * 0.58}, {cx + s * 0.3, s * 0.84}}, kWhite);
+  } else if (icon == "close") {
+    Stroke(p, cx - s * 0.2, s * 0.3, cx + s * 0.2, s * 0.7, stroke * 1.2, kWhite);
+    Stroke(p, cx - s * 0.2, s * 0.7, cx + s * 0.2, s * 0.3, stroke * 1.2, kWhite);
+  } else if (icon == "rule") {
+    // An open book.
+    p.Polygon({{cx - s * 0.32, s * 0.28}, {cx - s * 0.03, s * 0.34}, {cx - s * 0.03, s * 0.78}, {cx - s * 0.32, s * 0.72}}, kWhite);
+    p.Polygon({{cx + s * 0.32, s * 0.28}, {cx + s * 0.03, s * 0.34}, {cx + s * 0.03, s * 0.78}, {cx + s * 0.32, s * 0.72}}, kWhite);
+  } else if (icon == "crystal_plus") {
+    // A crystal with a plus: buy more.
+    const Color32 gem(120, 200, 250, 255);
+    p.Diamond(cx - s * 0.06, cy, s * 0.26, s * 0.34, Shade(gem, 0.6));
+    p.Diamond(cx - s * 0.06, cy, s * 0.19, s * 0.27, gem);
+    p.Polygon({{cx - s * 0.2, cy - s * 0.04}, {cx - s * 0.06, cy - s * 0.24}, {cx - s * 0.02, cy - s * 0.14}}, Mix(gem, kWhite, 0.7));
+    p.Disc(cx + s * 0.24, s * 0.72, s * 0.16, Color32(60, 170, 80, 255));
+    Stroke(p, cx + s * 0.15, s * 0.72, cx + s * 0.33, s * 0.72, s * 0.07, kWhite);
+    Stroke(p, cx + s * 0.24, s * 0.63, cx + s * 0.24, s * 0.81, s * 0.07, kWhite);
+  } else if (icon == "trophy") {
+    p.Polygon({{cx - s * 0.24, s * 0.2}, {cx + s * 0.24, s * 0.2}, {cx + s * 0.16, s * 0.5}, {cx - s * 0.16, s * 0.5}}, kGold);
+    p.Disc(cx, s * 0.46, s * 0.14, kGold);
+    p.Rect(static_cast<int>(cx - s * 0.04), static_cast<int>(s * 0.55), static_cast<int>(cx + s * 0.04), static_cast<int>(s * 0.72), kGold);
+    p.Rect(static_cast<int>(cx - s * 0.18), static_cast<int>(s * 0.72), static_cast<int>(cx + s * 0.18), static_cast<int>(s * 0.8), kGold);
+  } else if (icon == "ticket") {
+    p.Rect(static_cast<int>(cx - s * 0.32), static_cast<int>(s * 0.3), static_cast<int>(cx + s * 0.32), static_cast<int>(s * 0.7), kWhite);
+    p.Disc(cx - s * 0.32, cy, s * 0.08, plate->second);
+    p.Disc(cx + s * 0.32, cy, s * 0.08, plate->second);
+    p.Star(cx, cy, s * 0.15, 5, plate->second);
+  } else if (icon == "turnend") {
+    // An arrow to the right into a bar: the turn passes on.
+    p.Rect(static_cast<int>(cx - s * 0.36), static_cast<int>(s * 0.4), static_cast<int>(cx + s * 0.04), static_cast<int>(s * 0.6), kWhite);
+    p.Polygon({{cx + s * 0.02, s * 0.22}, {cx + s * 0.3, cy}, {cx + s * 0.02, s * 0.78}}, kWhite);
+    p.Rect(static_cast<int>(cx + s * 0.34), static_cast<int>(s * 0.22), static_cast<int>(cx + s * 0.42), static_cast<int>(s * 0.78), kWhite);
+  }
+}
+
 // A numbered disc's ground on the card frame (the number is the face's text, written over it).
 void NumberDisc(Picture& p, double cx, double cy, double r, Color32 c) {
   p.Disc(cx, cy, r, kWhite);
@@ -400,7 +509,18 @@ int main(int argc, char** argv) {
       else if (draw == "emblem") DrawEmblem(picture, colour, p.value("stars", 1));
       else if (draw == "avatar") DrawAvatar(picture, colour);
       else if (draw == "card-back") DrawCardBack(picture, colour);
-      else if (draw == "frames") DrawFrames(picture);
+      else if (draw == "frames") {
+        // The icons follow the three frame cells, a cell each (the turn's end a cell and a half).
+        DrawFrames(picture);
+        int x = 3 * h;
+        for (const auto& icon : p.value("icons", nlohmann::json::array())) {
+          const std::string name = icon.get<std::string>();
+          const int cell = name == "turnend" ? h * 3 / 2 : h;
+          if (x + cell > w) return Fail(path + ": the icons need a picture " + std::to_string(x + cell) + " wide");
+          DrawIcon(picture, name, x, cell);
+          x += cell;
+        }
+      }
       else if (draw == "jewels") {
         std::vector<Color32> colours;
         for (const auto& c : p.at("colors")) colours.push_back(ColourOf(c));

@@ -212,20 +212,24 @@ void RankGaugeState::OpenPopup(bool up) {
   if (list.empty()) return;
   VM* owner = Core::IsEnable() ? Core::vm() : vm();
   IUIPresenter* screen = CreateScreen(owner, UIType::Rank_Change);
-  if (auto* change = dynamic_cast<RankChangePresenter*>(screen)) change->Setup(list.front().rank, list.front().rankName, up);
+  if (auto* change = dynamic_cast<RankChangePresenter*>(screen)) {
+    change->previousRankName = m_Current.rankName;
+    change->Setup(list.front().rank, list.front().rankName, up);
+  }
   popup = screen;
 }
 
 // ---- pop-up
 
-void RankChangeView::Setup(int32_t rank, const std::string& name) {
+void RankChangeView::Setup(int32_t rank, const std::string& name, const std::string& previousName) {
   if (!ManagedImageExtension::IsNullOrEmpty(&m_Rank)) {
     const auto row = rank_view::FindRank(rank);
     const int32_t asset = row ? row->asset_id : 0;
     m_Rank.m_Image->sceneObject().SetActive(asset != 0);
     if (asset != 0) m_Rank.LoadAsync(*this, PathUtility::GetRankImagePath(asset), false);
   }
-  if (m_RankText) m_RankText->SetText(name);
+  if (m_RankText)
+    m_RankText->SetText(previousName.empty() || previousName == name ? name : previousName + " \u2192 " + name);
 }
 
 void RankChangePresenter::Setup(int32_t _rank, const std::string& _rankName, bool up) {
@@ -235,7 +239,7 @@ void RankChangePresenter::Setup(int32_t _rank, const std::string& _rankName, boo
   Open(false);
 }
 
-void RankChangePresenter::OnLoaded(RankChangeView& view) { view.Setup(rank, rankName); }
+void RankChangePresenter::OnLoaded(RankChangeView& view) { view.Setup(rank, rankName, previousRankName); }
 
 void RankChangePresenter::OnUpdateSelect(SubState& state) {
   if (!state.IsState(0) || !state.WaitTime(0.8f)) return;

@@ -105,7 +105,8 @@ class RankGaugeState : public NUIBehaviour {
 
 class RankChangeView : public eng::ComponentT<RankChangeView, ViewBase> {
  public:
-  void Setup(int32_t rank, const std::string& name);
+  // Names the rank left and the one reached ("Silver I → Silver II"), or the one alone when no other is known.
+  void Setup(int32_t rank, const std::string& name, const std::string& previousName = "");
 
   ManagedImage m_Rank;
   eng::Ref<eng::ui::Text> m_RankText;
@@ -124,6 +125,8 @@ class RankChangePresenter : public UIPresenter<RankChangeView> {
 
   int32_t rank = 0;
   std::string rankName;
+  // The rank the gauge played before the change.
+  std::string previousRankName;
 };
 
 // The pop-up's opening and closing; the rank-down one moves its labels vertically.

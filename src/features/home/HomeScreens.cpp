@@ -174,8 +174,10 @@ void BuildHome(eng::PrefabBuilder& b) {
                                                    &HomeView::OnPressWeekEndChallengeButton, "Weekend Challenge");
   view.m_RankingButton =
       &LimitButton(main, "RankingButton", {-170, -45}, {320, 110}, view, &HomeView::OnPressRankingButton, "Ranking");
-  ButtonNode(main, "SeasonRankingButton", {170, -45}, {320, 110}, view, &HomeView::OnPressSeasonRankingButton);
-  ButtonNode(main, "PassportButton", {-170, -160}, {320, 100}, view, &HomeView::OnPressPassportButton);
+  Label(ButtonNode(main, "SeasonRankingButton", {170, -45}, {320, 110}, view, &HomeView::OnPressSeasonRankingButton),
+        "Season Ranking");
+  Label(ButtonNode(main, "PassportButton", {-170, -160}, {320, 100}, view, &HomeView::OnPressPassportButton),
+        "Passport");
   // The replay entry, above the first row, clear of the banner and the side bar.
   Label(ButtonNode(main, "ReplayButton", {-100, 210}, {200, 70}, view, &HomeView::OnPressBattleReply), "Replay");
 

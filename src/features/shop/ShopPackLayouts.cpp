@@ -52,30 +52,43 @@ eng::anim::Animator& ShopCarouselCellAnimator(eng::PrefabNode cell) {
 
 namespace {
 
+// On its own dimmed ground and panel (it opens over the pack screen), everything inside the panel: the title
+// and what is paid, the pack and the count with its buttons, what is left, and the three answers.
 void BuildBuyPackConfirm(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, ShopBuyPackConfirmPresenter::kViewAsset);
   auto& view = root.Add<ShopBuyPackConfirmView>();
   using V = ShopBuyPackConfirmView;
-  view.m_Title = &ShopText(root, "Title", {0, 300});
-  view.m_Description = &ShopText(root, "Description", {0, 240});
-  view.m_PackImage.m_Image = &ShopImage(root, "PackImage", {-220, 120}, {160, 160});
-  view.m_Description2 = &ShopText(root, "Description2", {100, 160});
-  view.m_PackAmount = &ShopText(root, "PackAmount", {100, 100});
-  view.m_DecButton = &ShopButton(root, "DecButton", {-60, 30}, view, &V::OnPressSubPack);
-  view.m_IncButton = &ShopButton(root, "IncButton", {120, 30}, view, &V::OnPressAddPack);
-  view.m_MaxButton = &ShopButton(root, "MaxButton", {300, 30}, view, &V::OnPressMaxPack);
-  view.m_ResultTitle = &ShopText(root, "ResultTitle", {0, -40});
-  view.m_PaymentIcon.m_Image = &ShopImage(root, "PaymentIcon", {-220, -100}, {64, 64});
-  view.m_BeforeAmount = &ShopText(root, "BeforeAmount", {-40, -100}, {240, 48});
-  view.m_AfterAmount = &ShopText(root, "AfterAmount", {200, -100}, {240, 48});
-  view.m_ExchangeRate = &ShopText(root, "ExchangeRate", {0, -160});
-  view.m_PurchaseTenButton = &ShopButton(root, "PurchaseTenButton", {-260, -260}, view, &V::OnPressBuyPackTen);
+  layouts::Ground(root, "Ground", layouts::kDimColor, true);
+  eng::PrefabNode panel = root.Child("Panel");
+  panel.Rect(eng::Anchor::MiddleCenter, {0, 0}, {kBuyPackConfirmPanelWidth, 820});
+  layouts::Ground(panel, "PanelGround", layouts::kWindowColor);
+  const auto button = [&](const std::string& name, eng::Vector2 position, eng::Vector2 size, void (V::*press)(),
+                          const std::string& phrase = {}) -> CommonButtonViewItem& {
+    CommonButtonViewItem& item = layouts::StyleLabelledButton(ShopButton(panel, name, position, view, press), phrase);
+    eng::PrefabNode(item.sceneObject()).rect().SetSizeDelta(size);
+    return item;
+  };
+  view.m_Title = &ShopText(panel, "Title", {0, 340}, {640, 56});
+  view.m_Description = &ShopText(panel, "Description", {0, 280}, {640, 44});
+  view.m_PackImage.m_Image = &ShopImage(panel, "PackImage", {-230, 150}, {160, 160});
+  view.m_Description2 = &ShopText(panel, "Description2", {90, 210}, {400, 44});
+  view.m_PackAmount = &ShopText(panel, "PackAmount", {90, 150}, {400, 48});
+  view.m_DecButton = &button("DecButton", {-40, 70}, {120, 72}, &V::OnPressSubPack, "CardShop_BuyConfirmLess");
+  view.m_IncButton = &button("IncButton", {100, 70}, {120, 72}, &V::OnPressAddPack, "CardShop_BuyConfirmMore");
+  view.m_MaxButton = &button("MaxButton", {240, 70}, {120, 72}, &V::OnPressMaxPack, "CardShop_BuyConfirmMost");
+  view.m_ResultTitle = &ShopText(panel, "ResultTitle", {0, -30}, {640, 44});
+  view.m_PaymentIcon.m_Image = &ShopImage(panel, "PaymentIcon", {-270, -100}, {64, 64});
+  view.m_BeforeAmount = &ShopText(panel, "BeforeAmount", {-130, -100}, {180, 48});
+  ShopText(panel, "AmountArrow", {10, -100}, {80, 48}).SetText("\u2192");
+  view.m_AfterAmount = &ShopText(panel, "AfterAmount", {150, -100}, {180, 48});
+  view.m_ExchangeRate = &ShopText(panel, "ExchangeRate", {0, -170}, {640, 44});
+  view.m_PurchaseTenButton = &button("PurchaseTenButton", {-220, -300}, {200, 96}, &V::OnPressBuyPackTen);
   view.m_PurchaseTenIcon.m_Image =
-      &ShopImage(eng::PrefabNode(view.m_PurchaseTenButton->sceneObject()), "Icon", {-90, 0}, {40, 40});
-  view.m_PurchaseButton = &ShopButton(root, "PurchaseButton", {0, -260}, view, &V::OnPressBuyPack);
+      &ShopImage(eng::PrefabNode(view.m_PurchaseTenButton->sceneObject()), "Icon", {-75, 0}, {40, 40});
+  view.m_PurchaseButton = &button("PurchaseButton", {0, -300}, {200, 96}, &V::OnPressBuyPack);
   view.m_PurchaseIcon.m_Image =
-      &ShopImage(eng::PrefabNode(view.m_PurchaseButton->sceneObject()), "Icon", {-90, 0}, {40, 40});
-  ShopButton(root, "CancelButton", {260, -260}, view, &V::OnPressCancel);
+      &ShopImage(eng::PrefabNode(view.m_PurchaseButton->sceneObject()), "Icon", {-75, 0}, {40, 40});
+  button("CancelButton", {220, -300}, {200, 96}, &V::OnPressCancel, "Common_Cancel");
 }
 
 // The payment options' buttons side by side from the centre; at one spot the last would cover the others.

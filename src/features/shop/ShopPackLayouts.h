@@ -19,6 +19,9 @@
 
 namespace Vantor {
 
+// The pack count dialog's panel, inside the 720-wide canvas.
+inline constexpr float kBuyPackConfirmPanelWidth = 680;
+
 // The pieces the shop's templates are made of: a centred outlined label, a centred image, and a labelled
 // button whose press calls the view's handler.
 eng::ui::Text& ShopText(eng::PrefabNode parent, const std::string& name, eng::Vector2 position,

@@ -4,7 +4,9 @@
 // frame and its windows' and panels' grounds the panel frame, tinted by their own colours, and its covers and
 // dims a plain sprite; without the atlas they stay the renderer's labelled stand-ins for missing art.
 
+#include <array>
 #include <string_view>
+#include <utility>
 
 namespace eng {
 class SceneObject;
@@ -19,11 +21,34 @@ inline constexpr std::string_view kButtonFrameSprite = "ui_common_frame_button";
 inline constexpr std::string_view kPanelFrameSprite = "ui_common_frame_panel";
 inline constexpr std::string_view kPlainSprite = "ui_common_plain";
 
+// The icons of buttons that carry no words, in the same atlas: a button whose name holds the part (first match)
+// shows that icon in its own colours, fitted into its rect.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kIconButtonSprites{{
+    {"TurnEnd", "ui_common_icon_turnend"},
+    {"BuyCrystal", "ui_common_icon_crystal_plus"},
+    {"SeasonRanking", "ui_common_icon_trophy"},
+    {"Passport", "ui_common_icon_ticket"},
+    {"Help", "ui_common_icon_help"},
+    {"Menu", "ui_common_icon_menu"},
+    {"Log", "ui_common_icon_log"},
+    {"Avatar", "ui_common_icon_avatar"},
+    {"Close", "ui_common_icon_close"},
+    {"Rule", "ui_common_icon_rule"},
+}};
+// A badge (the image named "Badge", its number written over it) and a spark ("Label" and a number: the rank
+// change's pips).
+inline constexpr std::string_view kBadgeSprite = "ui_common_icon_badge";
+inline constexpr std::string_view kSparkSprite = "ui_common_icon_spark";
+
 // Gives every image below `root` (inactive ones too) that has no sprite and shows (alpha above 0) the frame its
-// role asks for: an image on a button or toggle with a label the button frame (one without a label waits for
-// its icon), one named "...Window", "...Panel" or
+// role asks for: an image on a button or toggle with a label the button frame, one without a label its icon
+// (kIconButtonSprites; with no icon for its name it keeps the labelled stand-in), a badge or spark its mark, one named "...Window", "...Panel" or
 // "...Frame" the panel frame, one named "...Cover", "...Dim", "...Ground", "...Bg" or "...Background" the
 // plain sprite. Art slots ("...Image", "...Icon") are left for their own art. Returns how many took a frame.
 int DressPlainImages(eng::SceneObject& root, ResourceManager* resources);
+
+// The same for a part made after its screen was dressed (a list's cell), with the running game's resources
+// (none outside a running game: nothing is dressed).
+int DressPlainImagesOfNewPart(eng::SceneObject& part);
 
 }  // namespace Vantor

@@ -1,6 +1,9 @@
 #include "ui/view/ViewBase.h"
 
+#include <functional>
 #include <initializer_list>
+#include <map>
+#include <string_view>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +11,7 @@
 #include "assets/Resource.h"
 #include "assets/ResourceManager.h"
 #include "assets/SoundManager.h"
+#include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/SceneObject.h"
@@ -32,6 +36,23 @@ bool StandInEndsWithAny(const std::string& name, std::initializer_list<std::stri
   return false;
 }
 
+// "Label0", "Label12": the stem and a number.
+bool IsNumbered(const std::string& name, std::string_view stem) {
+  if (name.size() <= stem.size() || name.compare(0, stem.size(), stem) != 0) return false;
+  for (size_t i = stem.size(); i < name.size(); ++i)
+    if (name[i] < '0' || name[i] > '9') return false;
+  return true;
+}
+
+// Whether `word` stands in the name as a word of its own ("HelpButton", "OpenHelp"; not "LoginButton" for "Log").
+bool NamesWord(const std::string& name, std::string_view word) {
+  for (size_t at = name.find(word); at != std::string::npos; at = name.find(word, at + 1)) {
+    const size_t end = at + word.size();
+    if (end == name.size() || !(name[end] >= 'a' && name[end] <= 'z')) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
@@ -39,11 +60,25 @@ int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
   const std::shared_ptr<Resource> atlas = resources->cache().GetCache(std::string(kStandInFrameAtlas));
   if (!atlas || !atlas->IsLoadingDone()) return 0;
   std::shared_ptr<eng::Sprite> button, panel, plain;
+  std::map<std::string, std::shared_ptr<eng::Sprite>, std::less<>> icons;
   const auto take = [&](const std::shared_ptr<eng::Sprite>& s) {
     if (!s) return;
     if (s->name() == kButtonFrameSprite) button = s;
     else if (s->name() == kPanelFrameSprite) panel = s;
     else if (s->name() == kPlainSprite) plain = s;
+    else icons[s->name()] = s;
+  };
+  const auto icon = [&](std::string_view sprite) -> std::shared_ptr<eng::Sprite> {
+    const auto found = icons.find(sprite);
+    return found == icons.end() ? nullptr : found->second;
+  };
+  // An icon keeps its own colours (the image's alpha stays) and its shape.
+  const auto showIcon = [](eng::ui::Image& image, const std::shared_ptr<eng::Sprite>& sprite) {
+    image.SetSprite(sprite);
+    image.SetPreserveAspect(true);
+    eng::Color white = eng::Color::white;
+    white.a = image.color().a;
+    image.SetColor(white);
   };
   // A bundle's atlas comes as its sprites, a built-in one as the atlas object that lists them.
   std::vector<std::shared_ptr<eng::Object>> objects = atlas->GetPlainAssets();
@@ -62,11 +97,29 @@ int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
     // A button with no label of its own shows an icon: without that art its name stays the one hint of it.
     const bool control = image->sceneObject().GetComponent<eng::ui::Selectable>() != nullptr &&
                          !image->sceneObject().GetComponentsInChildren<eng::ui::Text>(true).empty();
-    if (image->sceneObject().GetComponent<eng::ui::Selectable>() && !control) continue;
+    if (image->sceneObject().GetComponent<eng::ui::Selectable>() && !control) {
+      for (const auto& [part, sprite] : kIconButtonSprites)
+        if (NamesWord(name, part)) {
+          if (auto art = icon(sprite)) {
+            showIcon(*image, art);
+            ++dressed;
+          }
+          break;
+        }
+      continue;
+    }
+    const std::shared_ptr<eng::Sprite> mark = name == "Badge"   ? icon(kBadgeSprite)
+                                              : IsNumbered(name, "Label") ? icon(kSparkSprite)
+                                                                          : nullptr;
+    if (mark) {
+      showIcon(*image, mark);
+      ++dressed;
+      continue;
+    }
     const std::shared_ptr<eng::Sprite>& frame =
         control                                              ? button
-        : StandInEndsWithAny(name, {"Window", "Panel", "Frame"})    ? panel
-        : StandInEndsWithAny(name, {"Cover", "Dim", "Ground", "Bg", "Background"}) ? plain
+        : StandInEndsWithAny(name, {"Window", "Panel", "Frame", "ScrollView"}) ? panel
+        : StandInEndsWithAny(name, {"Cover", "Dim", "Ground", "Bg", "BG", "Background"}) ? plain
                                                              : nullptr;
     if (!frame) continue;
     image->SetSprite(frame);
@@ -76,6 +129,10 @@ int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
   return dressed;
 }
 
+int DressPlainImagesOfNewPart(eng::SceneObject& part) {
+  VM* vm = Core::IsEnable() ? Core::vm() : nullptr;
+  return vm ? DressPlainImages(part, vm->resources.get()) : 0;
+}
 
 ViewBase::ViewBase(const ViewBase& other) : eng::ComponentT<ViewBase, UIBaseBehaviour>(other), m_Attrs(other.m_Attrs) {}
 

@@ -18,6 +18,7 @@
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/ui/Event.h"
+#include "ui/common/StandInFrames.h"
 #include "ui/view/ViewBase.h"
 #include "ui/widgets/PoolScrollContent.h"
 #include "ui/widgets/ScrollItemBase.h"
@@ -174,6 +175,8 @@ class ScrollViewBase : public ViewBase {
     PoolScrollContent* content = m_ScrollContent.get();
     if (!prefab || !content) return;
     eng::SceneObject& copy = eng::Instantiate(prefab->sceneObject(), &content->transform(), false);
+    // A cell made after its screen was dressed takes the common frames as the screen's parts did.
+    DressPlainImagesOfNewPart(copy);
     T* view = copy.GetComponent<T>();
     if (!view) return;
     view->Setup(this, (**dataList_)[static_cast<size_t>(i)]);

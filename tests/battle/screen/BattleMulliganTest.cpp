@@ -231,8 +231,11 @@ TEST(BattleMulliganTest, BothChoiceDialogsKeepEverySlotAndAreaInsideTheScreensWi
   for (bool deckPick : {false, true}) {
     SCOPED_TRACE(deckPick);
     MulliganWorld w;
-    Vantor::Tests::dialog_checks::UsePhrases(
-        {{"Common_Decide", "OK"}, {"Battle_ChoiceKeep", "Keep"}, {"Battle_ChoiceChange", "Change"}});
+    Vantor::Tests::dialog_checks::UsePhrases({{"Common_Decide", "OK"},
+                                              {"Battle_ChoiceKeep", "Keep"},
+                                              {"Battle_ChoiceChange", "Change"},
+                                              {"Battle_ChoiceDeckStay", "Stays in the deck"},
+                                              {"Battle_ChoiceDeckTake", "Into your hand"}});
     ASSERT_NE(deckPick ? w.DeckPick(3) : w.Mulligan(3), nullptr);
     w.Settle();
     const auto screen = w.View().sceneObject().rectTransform()->GetWorldCorners();
@@ -257,6 +260,13 @@ TEST(BattleMulliganTest, BothChoiceDialogsKeepEverySlotAndAreaInsideTheScreensWi
     const eng::Transform* ok = w.View().sceneObject().transform().Find("ButtonOK/Label");
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->sceneObject().GetComponent<eng::ui::Text>()->text(), "OK");
+    // The deck pick's areas say where a card goes (the hand or the deck), not the mulligan's keep and change.
+    const auto caption = [&](const char* path) {
+      const eng::Transform* t = w.View().sceneObject().transform().Find(path);
+      return t ? t->sceneObject().GetComponent<eng::ui::Text>()->text() : std::string("(none)");
+    };
+    EXPECT_EQ(caption("KeepDrop/Caption"), deckPick ? "Stays in the deck" : "Keep");
+    EXPECT_EQ(caption("ChangeDrop/Caption"), deckPick ? "Into your hand" : "Change");
   }
 }
 

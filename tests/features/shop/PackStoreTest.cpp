@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "features/shop/ShopPackStore.h"
 #include "features/shop/roulette/ShopPackStoreRouletteDetail.h"
 #include "features/tutorial/SubTutorialPresenter.h"
+#include "platform/engine/core/RectTransform.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/kits/loc/LocalizedText.h"
 #include "ui/screens/UIPresenterFactory.h"
 #include "PackWorld.h"
 
@@ -291,6 +295,49 @@ TEST(ShopBuyPackConfirm, TheDialogShowsTheCountAndAnswersItsThreeWays) {
     ASSERT_NE(buy, nullptr);
     EXPECT_EQ(buy->expansionId, 1);
     EXPECT_EQ(buy->num, c.num);
+  }
+}
+
+// The count dialog opens over the pack screen: on its own panel, every part inside it (so inside the canvas),
+// and the count's buttons and the cancel say what they do.
+TEST(ShopBuyPackConfirm, EveryPartLiesOnItsPanelAndTheWordlessButtonsHaveCaptions) {
+  StoreWorld w;
+  w.gachas = {PackGacha(1)};
+  w.options = {PackOption(10, 1, kTicket, 10)};
+  w.Apply();
+  auto dialog = Vantor::MakeNode<Vantor::ShopBuyPackConfirmPresenter>(*w.ui, nullptr, Vantor::UISetting{});
+  auto held = std::make_shared<PlayerData::TItem>();
+  held->num = 45;
+  dialog->Setup(w.master->GetGacha(1), w.master->GetItem(kTicket), held, 10, 50, 3, 10);
+  ASSERT_TRUE(w.host.RunUntil([&] { return dialog->view() != nullptr; }));
+  eng::SceneObject& root = dialog->view()->sceneObject();
+  const eng::Transform* panel = root.transform().Find("Panel");
+  ASSERT_NE(panel, nullptr);
+  const auto frame = panel->sceneObject().rectTransform()->GetWorldCorners();
+  const float scale = panel->sceneObject().transform().lossyScale().x;
+  EXPECT_LE((frame[2].x - frame[0].x) / scale, 720.0f);  // the canvas's reference width
+  std::vector<std::string> outside;
+  std::function<void(const eng::SceneObject&)> walk = [&](const eng::SceneObject& object) {
+    for (const auto& child : object.children()) {
+      if (!child->activeInHierarchy()) continue;
+      if (const eng::RectTransform* rect = child->rectTransform()) {
+        const auto c = rect->GetWorldCorners();
+        if (c[0].x < frame[0].x - 0.01f || c[2].x > frame[2].x + 0.01f || c[0].y < frame[0].y - 0.01f ||
+            c[2].y > frame[2].y + 0.01f)
+          outside.push_back(child->name());
+      }
+      walk(*child);
+    }
+  };
+  walk(panel->sceneObject());
+  EXPECT_EQ(outside, std::vector<std::string>{});
+  for (const char* name : {"DecButton", "IncButton", "MaxButton", "CancelButton"}) {
+    SCOPED_TRACE(name);
+    const eng::Transform* label = panel->Find(std::string(name) + "/Label");
+    ASSERT_NE(label, nullptr);
+    const auto* phrase = label->sceneObject().GetComponent<kit::loc::LocalizedText>();
+    ASSERT_NE(phrase, nullptr);
+    EXPECT_FALSE(phrase->phraseName().empty());
   }
 }
 

@@ -46,15 +46,16 @@ eng::ui::Text& ChoiceText(const eng::PrefabNode& parent, const char* name, eng::
   return ChoiceChild(parent, name, eng::Anchor::MiddleCenter, position, size).Add<eng::ui::Text>();
 }
 
-// A trigger area named by `id` ("Keep", "Change") that the card objects' colliders report entering.
+// A trigger area named by `id` ("Keep", "Change") that the card objects' colliders report entering; its caption
+// says what a card dropped there does (by default the mulligan's keep and change).
 BattleCardDropArea& ChoiceDropArea(const eng::PrefabNode& parent, const char* id, eng::Vector2 position,
-                                   eng::Vector2 size) {
+                                   eng::Vector2 size, const char* caption = nullptr) {
   eng::PrefabNode node = ChoiceChild(parent, std::string(id) + "Drop", eng::Anchor::MiddleCenter, position, size);
   node.Add<eng::ui::Image>().SetColor(eng::Color(1, 1, 1, 0.1f));
   // What a card dropped here does, along the area's top edge.
-  dialog_parts::Caption(dialog_parts::Label(node, "Caption", eng::Anchor::TopLeft, {110, -20}, {200, 32}, 20,
+  dialog_parts::Caption(dialog_parts::Label(node, "Caption", eng::Anchor::TopLeft, {210, -20}, {400, 32}, 20,
                                             eng::ui::TextAnchor::MiddleLeft),
-                        id[0] == 'K' ? "Battle_ChoiceKeep" : "Battle_ChoiceChange");
+                        caption ? caption : id[0] == 'K' ? "Battle_ChoiceKeep" : "Battle_ChoiceChange");
   auto& box = node.Add<eng::physics::BoxCollider2D>();
   box.isTrigger = true;
   box.size = size;
@@ -78,8 +79,11 @@ void BuildMulliganView(eng::PrefabBuilder& b, const char* name, bool deckPick) {
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<BattleMulliganView>();
   ChoiceScreenArea(root, view, &BattleMulliganView::OnPressScreen);
-  view.m_KeepDrop = &ChoiceDropArea(root, "Keep", {0, 160}, {kChoiceAreaWidth, 300});
-  view.m_ChangeDrop = &ChoiceDropArea(root, "Change", {0, -200}, {kChoiceAreaWidth, 300});
+  // The deck pick takes the cards dragged out of the keep area into the hand; the others stay in the deck.
+  view.m_KeepDrop =
+      &ChoiceDropArea(root, "Keep", {0, 160}, {kChoiceAreaWidth, 300}, deckPick ? "Battle_ChoiceDeckStay" : nullptr);
+  view.m_ChangeDrop =
+      &ChoiceDropArea(root, "Change", {0, -200}, {kChoiceAreaWidth, 300}, deckPick ? "Battle_ChoiceDeckTake" : nullptr);
   const float first = -kChoiceSlotPitch * (kChoiceSlots - 1) * 0.5f;
   for (int i = 0; i < kChoiceSlots; ++i) {
     const float x = first + kChoiceSlotPitch * static_cast<float>(i);

@@ -18,6 +18,8 @@ namespace Vantor {
 namespace {
 
 constexpr int kOneTimeRewardSlots = 3;
+// Three slots across the 1000-wide line, 330 apart: each slot's name and count stay out of the next one.
+constexpr float kOneTimeRewardSlotWidth = 320;
 
 eng::Transform& OneTimeAnchor(eng::PrefabNode parent, const std::string& name, eng::Vector2 position,
                               eng::Vector2 size) {
@@ -26,37 +28,40 @@ eng::Transform& OneTimeAnchor(eng::PrefabNode parent, const std::string& name, e
   return node.transform();
 }
 
-// Banner, price on the buy button, caption, the reward slots, the countdown area and the deck button.
+// The line's parts in its 1000 x 340 rect, none over another: the banner at the top left, the caption, the
+// countdown and the deck button beside it; the three reward slots across the middle, each its icon with the name
+// and count to its right; the buy button with its price under them.
 void BuildOneTimeLine(eng::PrefabNode row, ShopOneTimeProductScrollViewItem& item) {
   using I = ShopOneTimeProductScrollViewItem;
-  item.m_BannerAnchor = &OneTimeAnchor(row, "BannerAnchor", {-300, 80}, {360, 120});
-  item.m_RewardsName = &ShopText(row, "RewardsName", {160, 110}, {560, 44});
+  item.m_BannerAnchor = &OneTimeAnchor(row, "BannerAnchor", {-310, 100}, {360, 120});
+  item.m_RewardsName = &ShopText(row, "RewardsName", {100, 130}, {400, 44});
   for (int i = 0; i < kOneTimeRewardSlots; ++i) {
     eng::PrefabNode slotNode = row.Child("Reward" + std::to_string(i));
-    slotNode.Rect(eng::Anchor::MiddleCenter, {-300.0f + 220.0f * i, -60}, {200, 140});
+    slotNode.Rect(eng::Anchor::MiddleCenter, {-330.0f + 330.0f * i, -25}, {kOneTimeRewardSlotWidth, 110});
     auto& slot = slotNode.Add<ShopOneTimeRewardViewItem>();
     eng::PrefabNode anchor = slotNode.Child("Reward");
     anchor.Rect(eng::Anchor::MiddleLeft, {50, 0}, {100, 100});
     CommonRewardViewItem& reward = layouts::CreateRewardItem(&anchor.transform(), false);
     reward.m_OnPressCard.AddPersistentListener(slot, &ShopOneTimeRewardViewItem::OnPressCard);
     slot.m_RewardItem = &reward;
-    slot.m_RewardName = &ShopText(slotNode, "Name", {40, 20}, {160, 40});
-    slot.m_RewardNum = &ShopText(slotNode, "Num", {40, -24}, {160, 40});
+    slot.m_RewardName = &ShopText(slotNode, "Name", {50, 20}, {200, 40});
+    slot.m_RewardNum = &ShopText(slotNode, "Num", {50, -24}, {200, 40});
     slot.m_OnPressCard.AddPersistentListener(item, &I::OnPressCard);
     item.m_RewardItemList.emplace_back(&slot);
   }
   eng::PrefabNode limit = row.Child("TimeLimitArea");
-  limit.Rect(eng::Anchor::MiddleCenter, {160, 60}, {400, 40});
+  limit.Rect(eng::Anchor::MiddleCenter, {100, 80}, {380, 40});
   item.m_TimeLimitArea = &limit.object();
-  item.m_TimeLimit = &ShopText(limit, "TimeLimit", {0, 0}, {400, 40});
+  item.m_TimeLimit = &ShopText(limit, "TimeLimit", {0, 0}, {380, 40});
   // Coloured, so that the price drawn on it reads.
   CommonButtonViewItem& buy =
-      layouts::StyleLabelledButton(ShopButton(row, "BuyButton", {200, -100}, item, &I::OnPressBuyOneTime));
+      layouts::StyleLabelledButton(ShopButton(row, "BuyButton", {0, -135}, item, &I::OnPressBuyOneTime));
   eng::PrefabNode buyNode(buy.sceneObject());
-  buyNode.Rect(eng::Anchor::MiddleCenter, {200, -100}, {300, 90});
+  buyNode.Rect(eng::Anchor::MiddleCenter, {0, -135}, {300, 70});
   item.m_PaymentImageIcon.m_Image = &ShopImage(buyNode, "PaymentIcon", {-110, 0}, {40, 40});
   item.m_PaymentAmount = &ShopText(buyNode, "PaymentAmount", {20, 0}, {240, 40});
-  CommonButtonViewItem& deck = ShopButton(row, "DeckButton", {380, 0}, item, &I::OnPressDeck);
+  CommonButtonViewItem& deck = ShopButton(row, "DeckButton", {400, 105}, item, &I::OnPressDeck);
+  eng::PrefabNode(deck.sceneObject()).rect().SetSizeDelta({180, 70});
   item.m_DeckButton = &deck.sceneObject();
 }
 

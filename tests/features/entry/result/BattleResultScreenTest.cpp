@@ -669,6 +669,22 @@ TEST(RankGaugeState, SegmentsPlayWithABumpAtABoundAndAPopUpBetweenRanks) {
   }
 }
 
+// The pop-up between ranks names both: the rank the gauge left and the one it reached.
+TEST(RankGaugeState, ThePopUpNamesTheRankLeftAndTheRankReached) {
+  ResultScreenWorld w;
+  auto gauge = MakeNode<RankGaugeState>(*w.vm, &w.holder->transform());
+  gauge->Setup(2, 150, 210);
+  std::string shown;
+  for (int i = 0; i < 2000 && !gauge->IsComplete() && shown.empty(); ++i) {
+    w.host.Frame(1.0 / 60);
+    auto* change = dynamic_cast<RankChangePresenter*>(gauge->popup.get());
+    RankChangeView* view = change ? change->view() : nullptr;
+    if (view && view->m_RankText && !view->m_RankText->text().empty()) shown = view->m_RankText->text();
+  }
+  EXPECT_EQ(shown, "Rank2 \u2192 Rank3");
+  gauge->Kill();
+}
+
 TEST(RankGaugeView, TheLastRanksAssetHidesTheNextRankAndPlatesAreNamedByTwoDigits) {
   ResultScreenWorld w;
   eng::SceneObject* root = nullptr;

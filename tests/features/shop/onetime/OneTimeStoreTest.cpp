@@ -8,6 +8,8 @@
 #include "features/shop/deckbuild/DeckBuildWorld.h"
 #include "features/shop/onetime/OneTimeModel.h"
 #include "features/shop/onetime/ShopOneTimeInformation.h"
+#include "platform/engine/core/RectTransform.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/testing/LogCapture.h"
 #include "features/shop/onetime/ShopOneTimeStore.h"
 #include "ui/presenter/UIAnswer.h"
@@ -260,6 +262,41 @@ TEST(ShopOneTimeInformation, AnOfferWithoutABannerAssetShowsNoBannerAndNoError) 
     EXPECT_EQ(info.view()->m_Item->m_BannerAnchor->childCount(), 0);
     EXPECT_EQ(log.Count("", eng::LogType::Error), 0u);
   }
+}
+
+// The offer's line: its banner, caption, countdown, deck and buy buttons and each reward slot's icon, name and
+// count each have a place of their own (two slots' captions once ran into each other and under the buy button).
+TEST(ShopOneTimeInformation, NoPartOfTheOfferLineLiesOverAnother) {
+  StoreWorld w;
+  w.offers = {Offer(1, 60)};
+  w.offerPrices = {OfferPrice(10, 1, kStarterTicket, 2)};
+  w.ApplyAll();
+  auto& info = w.Make<Vantor::ShopOneTimeInformationPresenter>(UIType::Shop_OneTimeInformation);
+  info.Setup(1);
+  ASSERT_TRUE(w.host.RunUntil([&] { return info.view() != nullptr; }));
+  ASSERT_TRUE(w.IdleIn(info));
+  const eng::Transform& line = info.view()->m_Item->sceneObject().transform();
+  std::vector<std::string> parts = {"BannerAnchor", "RewardsName", "TimeLimitArea", "BuyButton", "DeckButton"};
+  for (int i = 0; i < 3; ++i)
+    for (const char* piece : {"Reward", "Name", "Num"}) parts.push_back("Reward" + std::to_string(i) + "/" + piece);
+  struct Box {
+    std::string name;
+    float x0, y0, x1, y1;
+  };
+  std::vector<Box> boxes;
+  for (const std::string& path : parts) {
+    const eng::Transform* t = line.Find(path);
+    ASSERT_NE(t, nullptr) << path;
+    const auto c = t->sceneObject().rectTransform()->GetWorldCorners();
+    boxes.push_back({path, c[0].x, c[0].y, c[2].x, c[2].y});
+  }
+  std::vector<std::string> overlaps;
+  for (size_t a = 0; a < boxes.size(); ++a)
+    for (size_t b = a + 1; b < boxes.size(); ++b)
+      if (boxes[a].x0 < boxes[b].x1 - 0.01f && boxes[b].x0 < boxes[a].x1 - 0.01f && boxes[a].y0 < boxes[b].y1 - 0.01f &&
+          boxes[b].y0 < boxes[a].y1 - 0.01f)
+        overlaps.push_back(boxes[a].name + " / " + boxes[b].name);
+  EXPECT_EQ(overlaps, std::vector<std::string>{});
 }
 
 TEST(ShopOneTimeInformation, ShortOfTheItemUsesTheCardShopTextsAndAnUnknownOfferCloses) {
