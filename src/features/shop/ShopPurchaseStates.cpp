@@ -4,7 +4,7 @@
 #include "core/korvet/Format.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "net/ConnectionHookSteps.h"
 #include "ui/T.h"
 

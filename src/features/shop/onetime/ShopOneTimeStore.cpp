@@ -8,7 +8,7 @@
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "features/deck/detail/CardDetailPresenter.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "features/shop/ShopConfirmAnswers.h"
 #include "features/shop/ShopPackStoreRouletteItem.h"
 #include "features/shop/deckbuild/DeckBuildModel.h"
