@@ -31,7 +31,7 @@
 #include "features/entry/ReplayBattleServerManager.h"
 #include "features/entry/ReplayController.h"
 #include "features/entry/ReplayRecordFiles.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "features/sdk/SDKManager.h"
 #include "features/story/map/WorldCache.h"
 #include "features/story/scene/StoryCache.h"

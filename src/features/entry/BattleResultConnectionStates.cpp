@@ -2,14 +2,13 @@
 
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "ui/T.h"
 
 namespace Vantor {
 
 FetchBattleResult::FetchBattleResult(IBehaviour* parent, int32_t _roomId)
-    : FetchDataState(parent, std::make_shared<BattleResult>(), true, true, SystemDialogType::SubmitOK),
-      roomId(_roomId) {}
+    : ReplyState(parent, "battle/result", {"Download_GetBattleResultFailed"}), roomId(_roomId) {}
 
 void FetchBattleResult::ModifyParameter(ConnectionBase& record) {
   auto request = std::make_shared<BattleResult::RequestData>();
@@ -18,13 +17,6 @@ void FetchBattleResult::ModifyParameter(ConnectionBase& record) {
   Debug::Log(Korvet::Format("RoomId:{0}", roomId));
   FetchDataState::ModifyParameter(record);
 }
-
-void FetchBattleResult::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  const auto response = ReadReply<BattleResult::ResponseData>(reply, "battle/result");
-  data = response ? response->result : nullptr;
-}
-
-std::string FetchBattleResult::GetErrorText(ResponseStatus) { return UI::T::_("Download_GetBattleResultFailed"); }
 
 PlayerFirstMatchInfoConnectionState::PlayerFirstMatchInfoConnectionState(IBehaviour* parent, int64_t opponentId)
     : ConnectionStateBase(parent, std::make_shared<PlayerFirstMatchInfo>(), false), opponentPlayerId(opponentId) {}

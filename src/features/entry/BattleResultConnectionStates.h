@@ -9,23 +9,19 @@
 
 #include "api/battle/BattleResult.h"
 #include "api/battle/WeekEndChallengeRecords.h"
+#include "api/ReplyState.h"
 #include "net/ConnectionStateBase.h"
-#include "net/FetchDataState.h"
 
 namespace Vantor {
 
-class FetchBattleResult : public FetchDataState {
+// An unreadable reply fails the call: there is nothing to show.
+class FetchBattleResult : public ReplyState<BattleResult> {
  public:
   FetchBattleResult(IBehaviour* parent, int32_t roomId);
 
   void ModifyParameter(ConnectionBase& record) override;
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  // An unreadable reply fails the call: there is nothing to show.
-  bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override { return !data; }
-  std::string GetErrorText(ResponseStatus status) override;
 
   int32_t roomId = 0;
-  std::shared_ptr<BattleResult::Result> data;
 };
 
 class PlayerFirstMatchInfoConnectionState : public ConnectionStateBase {

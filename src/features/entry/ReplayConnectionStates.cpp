@@ -2,7 +2,7 @@
 
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "ui/T.h"
 
 namespace Vantor {
@@ -17,14 +17,7 @@ DownloadAssetsError ReplayFetchError(ResponseStatus status) {
 
 template <class Record>
 FetchReplayListState<Record>::FetchReplayListState(IBehaviour* parent)
-    : FetchDataState(parent, std::make_shared<Record>(), true, true, SystemDialogType::SubmitOK) {}
-
-template <class Record>
-void FetchReplayListState<Record>::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  const Record probe;
-  const auto response = ReadReply<typename Record::ResponseData>(reply, probe.Method().c_str());
-  data = response ? response->result : nullptr;
-}
+    : ReplyState<Record>(parent, Record().Method(), {}) {}
 
 template <class Record>
 DownloadAssetsError FetchReplayListState<Record>::GetError() const {
@@ -65,12 +58,9 @@ std::string FetchBattleRecordById::GetErrorText(ResponseStatus status) {
   return UI::T::_(nothing ? "Home_Replay_NotFound" : "Common_SarchFailed");
 }
 
-FetchBattleRecordData::FetchBattleRecordData(IBehaviour* parent)
-    : FetchDataState(parent, std::make_shared<ConnectionDatas::BattleRecord>(), true, true, SystemDialogType::SubmitOK) {}
+FetchBattleRecordData::FetchBattleRecordData(IBehaviour* parent) : ReplyState(parent, "battle/record", {}) {}
 
-void FetchBattleRecordData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  const auto response = ReadReply<ConnectionDatas::BattleRecord::ResponseData>(reply, "battle/record");
-  data = response ? response->result : nullptr;
+void FetchBattleRecordData::OnReply(ResponseStatus) {
   // The address without its query: it may carry a signature.
   const std::string url = data && data->url ? data->url->substr(0, data->url->find_first_of("?#")) : "unknown";
   Debug::Log(Korvet::Format("[{0}]:URL{1} Version{2}", "FetchBattleRecordData", url, data ? data->version : -1));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "api/ReplyState.h"
 #include "api/battle/ReplayListRecords.h"
 #include "assets/download/DownloadAssetsError.h"
 #include "net/FetchDataState.h"
@@ -15,16 +16,13 @@ namespace Vantor {
 
 // "replay/my_list" or "replay/other_list"; a reply without a result is an error.
 template <class Record>
-class FetchReplayListState : public FetchDataState {
+class FetchReplayListState : public ReplyState<Record> {
  public:
   explicit FetchReplayListState(IBehaviour* parent);
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
   void OnError(WWWKit::HKWWW&, ResponseStatus status) override { lastStatus = status; }
-  bool HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) override { return !data; }
   // Timeout for a time-out, Connection otherwise.
   DownloadAssetsError GetError() const;
 
-  std::shared_ptr<ConnectionDatas::ReplayListResult> data;
   ResponseStatus lastStatus = ResponseStatus::SUCCESS;
 };
 
@@ -49,16 +47,16 @@ class FetchBattleRecordById : public FetchDataState {
 };
 
 // "battle/record": the record file's address and version of the current battle.
-class FetchBattleRecordData : public FetchDataState {
+class FetchBattleRecordData : public ReplyState<ConnectionDatas::BattleRecord> {
  public:
   explicit FetchBattleRecordData(IBehaviour* parent);
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
   void OnError(WWWKit::HKWWW&, ResponseStatus status) override { lastStatus = status; }
-  bool HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) override { return !data; }
   DownloadAssetsError GetError() const;
 
-  std::shared_ptr<ConnectionDatas::BattleRecord::Result> data;
   ResponseStatus lastStatus = ResponseStatus::SUCCESS;
+
+ protected:
+  void OnReply(ResponseStatus status) override;
 };
 
 }  // namespace Vantor

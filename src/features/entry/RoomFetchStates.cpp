@@ -3,7 +3,7 @@
 #include "api/battle/BattleReplyCheck.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "ui/T.h"
 
 namespace Vantor {

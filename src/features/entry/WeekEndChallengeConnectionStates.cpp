@@ -1,6 +1,6 @@
 #include "features/entry/WeekEndChallengeConnectionStates.h"
 
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 
 namespace Vantor {
 

@@ -2,24 +2,21 @@
 
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
-#include "features/home/ReadReply.h"
-#include "ui/T.h"
 
 namespace Vantor {
 
 FetchMissionData::FetchMissionData(IBehaviour* parent)
-    : FetchDataState(parent, std::make_shared<MissionListGet>(), true, true, SystemDialogType::SubmitOK) {}
+    : ReplyState(parent, "mission/list", {"Download_GetMissionListFailed"}) {}
 
 void FetchMissionData::ModifyParameter(ConnectionBase& record) {
   record.Request = std::make_shared<MissionListGet::RequestData>();
   FetchDataState::ModifyParameter(record);
 }
 
-void FetchMissionData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  Debug::Log("ミッションリスト取得");
-  const auto response = ReadReply<MissionListGet::ResponseData>(reply, "mission/list");
-  if (!response) return;
-  data = response->result ? response->result : std::make_shared<MissionListGet::Result>();
+void FetchMissionData::OnArrived() { Debug::Log("ミッションリスト取得"); }
+
+void FetchMissionData::OnReply(ResponseStatus) {
+  if (!data) return;
   for (MissionListGet::MissionList* list :
        {&data->total_missions, &data->daily_missions, &data->event_missions, &data->rank_missions})
     if (!*list) list->emplace();
@@ -29,7 +26,5 @@ void FetchMissionData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
                             static_cast<int64_t>(data->event_missions->size()),
                             static_cast<int64_t>(data->rank_missions->size())));
 }
-
-std::string FetchMissionData::GetErrorText(ResponseStatus) { return UI::T::_("Download_GetMissionListFailed"); }
 
 }  // namespace Vantor

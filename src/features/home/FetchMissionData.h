@@ -3,25 +3,21 @@
 // fails. Its owner polls IsSucceed / IsFailed and kills it. It claims the fetch base's statuses (an
 // unhandled error and the time-out), so those end in its dialog and its failed outcome.
 
-#include <memory>
-#include <string>
-
 #include "api/MissionListGet.h"
-#include "net/FetchDataState.h"
+#include "api/ReplyState.h"
 
 namespace Vantor {
 
-class FetchMissionData : public FetchDataState {
+// `data`, the reply's result: every list present, a missing one empty. A body that cannot be read fails
+// the call.
+class FetchMissionData : public ReplyState<MissionListGet, ReplyPart::ResultOrEmpty> {
  public:
   explicit FetchMissionData(IBehaviour* parent);
   void ModifyParameter(ConnectionBase& record) override;
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  // A body that cannot be read fails the call.
-  bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override { return !data; }
-  std::string GetErrorText(ResponseStatus status) override;
 
-  // The reply's result; every list present, a missing one empty.
-  std::shared_ptr<MissionListGet::Result> data;
+ protected:
+  void OnArrived() override;
+  void OnReply(ResponseStatus status) override;
 };
 
 }  // namespace Vantor

@@ -8,7 +8,7 @@
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "core/korvet/TimeData.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "ui/T.h"
 
 namespace Vantor {
@@ -30,10 +30,7 @@ std::string Join(const std::optional<std::vector<int32_t>>& ids) {
   return out;
 }
 
-std::string HomeDataErrorText(ResponseStatus status) {
-  return UI::T::_(status == ResponseStatus::ERROR_TIMEOUT ? "Download_GetHomeDataFailedTimeout"
-                                                          : "Download_GetHomeDataFailed");
-}
+constexpr ReplyErrorText kHomeDataError{"Download_GetHomeDataFailed", "Download_GetHomeDataFailedTimeout"};
 
 }  // namespace
 
@@ -70,11 +67,11 @@ std::string FetchLoginBonusData::GetErrorText(ResponseStatus) { return UI::T::_(
 // ---- one-time shop news
 
 FetchShopOneTimeNewData::FetchShopOneTimeNewData(IBehaviour* parent)
-    : FetchDataState(parent, std::make_shared<OneTimeShopNew>(), true, true, SystemDialogType::SubmitOK) {}
+    : ReplyState(parent, "one_time_shop/new", {"Download_GetOneTimeNewFailed"}) {}
 
-void FetchShopOneTimeNewData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  Debug::Log("ワンタイムショップ取得");
-  data = ReadReply<OneTimeShopNew::ResponseData>(reply, "one_time_shop/new");
+void FetchShopOneTimeNewData::OnArrived() { Debug::Log("ワンタイムショップ取得"); }
+
+void FetchShopOneTimeNewData::OnReply(ResponseStatus) {
   if (data && !data->result) data->result = std::make_shared<OneTimeShopNew::Result>();
   const size_t opened = data ? CountOf(data->result->new_m_one_time_shop_ids) : 0;
   if (opened == 0)
@@ -83,29 +80,22 @@ void FetchShopOneTimeNewData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
     Debug::Log(Korvet::Format("出現ワンタイムショップ数:{0}", static_cast<int64_t>(opened)));
 }
 
-std::string FetchShopOneTimeNewData::GetErrorText(ResponseStatus) { return UI::T::_("Download_GetOneTimeNewFailed"); }
-
 // ---- badge batch
 
-FetchHomeData::FetchHomeData(IBehaviour* parent)
-    : FetchDataState(parent, std::make_shared<HomeGet>(), true, true, SystemDialogType::SubmitOK) {}
+FetchHomeData::FetchHomeData(IBehaviour* parent) : ReplyState(parent, "home batch", kHomeDataError) {}
 
-void FetchHomeData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  data = ReadReply<HomeGet::ResponseData>(reply, "home batch");
+void FetchHomeData::OnReply(ResponseStatus) {
   if (!data) return;
   Debug::Log(Korvet::Format("お知らせ:{0} ギフト:{1} フレンド:{2} ミッション:{3}", data->info_new, data->gift_new,
                             data->friend_new, data->mission_new));
 }
 
-std::string FetchHomeData::GetErrorText(ResponseStatus status) { return HomeDataErrorText(status); }
-
 // ---- beginner missions
 
 FetchMissionNewBieData::FetchMissionNewBieData(IBehaviour* parent)
-    : FetchDataState(parent, std::make_shared<MissionNewbieList>(), true, true, SystemDialogType::SubmitOK) {}
+    : ReplyState(parent, "mission/newbie_list", kHomeDataError) {}
 
-void FetchMissionNewBieData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  data = ReadReply<MissionNewbieList::ResponseData>(reply, "mission/newbie_list");
+void FetchMissionNewBieData::OnReply(ResponseStatus) {
   if (!data) return;
   if (!data->result) data->result = std::make_shared<MissionNewbieList::Result>();
   const auto& r = *data->result;
@@ -113,8 +103,6 @@ void FetchMissionNewBieData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
                             Join(r.recieved_ids), Join(r.cleared_ids), r.completed_sheet_no,
                             Join(r.complete_sheet_no_list)));
 }
-
-std::string FetchMissionNewBieData::GetErrorText(ResponseStatus status) { return HomeDataErrorText(status); }
 
 // ---- information read
 

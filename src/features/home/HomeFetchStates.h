@@ -11,6 +11,7 @@
 #include "api/LoginBonus.h"
 #include "api/MissionNewbieList.h"
 #include "api/shop/OneTimeShopNew.h"
+#include "api/ReplyState.h"
 #include "net/FetchDataState.h"
 
 namespace Vantor {
@@ -32,38 +33,33 @@ class FetchLoginBonusData : public FetchDataState {
   std::shared_ptr<LoginBonus::Result> data;  // null when the reply had none
 };
 
-// "one_time_shop/new"; a reply without a result gets an empty one.
-class FetchShopOneTimeNewData : public FetchDataState {
+// "one_time_shop/new"; a reply without a result gets an empty one. The record's own empty params are sent as
+// they are.
+class FetchShopOneTimeNewData : public ReplyState<OneTimeShopNew, ReplyPart::Whole> {
  public:
-  // The record's own empty params are sent as they are.
   explicit FetchShopOneTimeNewData(IBehaviour* parent);
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override { return !data; }
-  std::string GetErrorText(ResponseStatus status) override;
 
-  std::shared_ptr<OneTimeShopNew::ResponseData> data;
+ protected:
+  void OnArrived() override;
+  void OnReply(ResponseStatus status) override;
 };
 
 // The badge batch.
-class FetchHomeData : public FetchDataState {
+class FetchHomeData : public ReplyState<HomeGet, ReplyPart::Whole> {
  public:
   explicit FetchHomeData(IBehaviour* parent);
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override { return !data; }
-  std::string GetErrorText(ResponseStatus status) override;
 
-  std::shared_ptr<HomeGet::ResponseData> data;
+ protected:
+  void OnReply(ResponseStatus status) override;
 };
 
 // "mission/newbie_list"; a reply without a result gets an empty one.
-class FetchMissionNewBieData : public FetchDataState {
+class FetchMissionNewBieData : public ReplyState<MissionNewbieList, ReplyPart::Whole> {
  public:
   explicit FetchMissionNewBieData(IBehaviour* parent);
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override { return !data; }
-  std::string GetErrorText(ResponseStatus status) override;
 
-  std::shared_ptr<MissionNewbieList::ResponseData> data;
+ protected:
+  void OnReply(ResponseStatus status) override;
 };
 
 // "info/read"; the caller polls IsSucceed / IsFailed.

@@ -18,7 +18,7 @@
 #include "data/player/PlayerPrefsController.h"
 #include "features/entry/RankPresenter.h"
 #include "features/home/ItemListPresenter.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "features/home/menu/ConfigPresenter.h"
 #include "features/home/profile/MenuChangeIconPresenters.h"
 #include "features/home/profile/MenuChangeUserNamePresenter.h"

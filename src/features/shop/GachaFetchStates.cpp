@@ -2,7 +2,7 @@
 
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "net/WWWClientResponse.h"
 #include "ui/T.h"
 
@@ -50,8 +50,7 @@ std::string FetchGachaSpinData::GetErrorText(ResponseStatus) {
 }
 
 FetchGachaProductData::FetchGachaProductData(IBehaviour* parent, int32_t _gachaId)
-    : FetchDataState(parent, std::make_shared<GachaProduct>(), true, true, SystemDialogType::SubmitOK),
-      gachaId(_gachaId) {}
+    : ReplyState(parent, "gacha/product", {"Download_GetGachaCardListFailed"}), gachaId(_gachaId) {}
 
 void FetchGachaProductData::ModifyParameter(ConnectionBase& record) {
   auto request = std::make_shared<GachaProduct::RequestData>();
@@ -59,10 +58,8 @@ void FetchGachaProductData::ModifyParameter(ConnectionBase& record) {
   record.Request = request;
 }
 
-void FetchGachaProductData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  const auto response = ReadReply<GachaProduct::ResponseData>(reply, "gacha/product");
-  if (!response) return;
-  data = response->result ? response->result : std::make_shared<GachaProduct::Result>();
+void FetchGachaProductData::OnReply(ResponseStatus) {
+  if (!data) return;
   if (!data->card_ids) data->card_ids.emplace();
   Debug::Log("ガチャカードリストを取得");
   if (data->card_ids->empty()) {
@@ -71,7 +68,5 @@ void FetchGachaProductData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
     Debug::Log(Korvet::Format("カード種類:{0}", data->card_ids->size()));
   }
 }
-
-std::string FetchGachaProductData::GetErrorText(ResponseStatus) { return UI::T::_("Download_GetGachaCardListFailed"); }
 
 }  // namespace Vantor

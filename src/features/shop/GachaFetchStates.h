@@ -8,6 +8,7 @@
 
 #include "api/gacha/GachaProduct.h"
 #include "api/gacha/GachaSpin.h"
+#include "api/ReplyState.h"
 #include "net/FetchDataState.h"
 
 namespace Vantor {
@@ -37,20 +38,18 @@ class FetchGachaSpinData : public FetchDataState {
   bool limitOver = false;
 };
 
-// "gacha/product": the cards a gacha can give. It registers no status of its own.
-class FetchGachaProductData : public FetchDataState {
+// "gacha/product": the cards a gacha can give. It registers no status of its own. An unreadable body
+// fails; `data->card_ids` is always present (empty when the reply had none).
+class FetchGachaProductData : public ReplyState<GachaProduct, ReplyPart::ResultOrEmpty> {
  public:
   FetchGachaProductData(IBehaviour* parent, int32_t gachaId);
 
   void ModifyParameter(ConnectionBase& record) override;
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  // An unreadable body fails.
-  bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override { return !data; }
-  std::string GetErrorText(ResponseStatus status) override;
 
   int32_t gachaId = 0;
-  // `card_ids` always present (empty when the reply had none).
-  std::shared_ptr<GachaProduct::Result> data;
+
+ protected:
+  void OnReply(ResponseStatus status) override;
 };
 
 }  // namespace Vantor

@@ -4,7 +4,6 @@
 #include "core/korvet/Format.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "features/home/ReadReply.h"
 #include "net/ConnectionHookSteps.h"
 #include "ui/T.h"
 
@@ -21,10 +20,14 @@ bool FetchShopPurchaseState::CompleteToast(SubState& child, const std::string& t
                                     UI::T::_(textKey, {name}));
 }
 
+std::string FetchShopPurchaseState::PurchaseErrorText(bool endOfSale, const char* failedKey) {
+  return UI::T::_(endOfSale ? "Shop_EndOfSale_Description" : failedKey);
+}
+
 // ---- passport
 
 FetchShopPassportPurchase::FetchShopPassportPurchase(IBehaviour* parent, int32_t _passport_id, int32_t _consumption_id)
-    : FetchShopPurchaseState(parent, std::make_shared<PassportPurchase>()),
+    : ShopPurchaseState(parent),
       passport_id(_passport_id),
       consumption_id(_consumption_id) {}
 
@@ -35,31 +38,16 @@ std::shared_ptr<Parameter::RequestData> FetchShopPassportPurchase::MakeRequest()
   return request;
 }
 
-void FetchShopPassportPurchase::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  const auto response = ReadReply<PassportPurchase::ResponseData>(reply, "passport/purchase");
-  result = response ? response->result : nullptr;
-}
-
-bool FetchShopPassportPurchase::HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) {
-  return !result || result->out_of_term;
-}
-
-bool FetchShopPassportPurchase::CompleteAction(SubState& child) {
+std::string FetchShopPassportPurchase::GoodsName() const {
   auto master = MasterDataManager::MasterDataSet();
   const auto passport = master ? master->GetPassportShop(passport_id) : nullptr;
-  const std::string name = passport && passport->name ? *passport->name : std::string();
-  return CompleteToast(child, "PassportShop_BuyCompleteTitle", "PassportShop_BuyCompleteDescription", name);
-}
-
-std::string FetchShopPassportPurchase::GetErrorText(ResponseStatus) {
-  if (result && result->out_of_term) return UI::T::_("Shop_EndOfSale_Description");
-  return UI::T::_("Download_PassportPurchaseFailed");
+  return passport && passport->name ? *passport->name : std::string();
 }
 
 // ---- roulette
 
 FetchShopRoulettePurchase::FetchShopRoulettePurchase(IBehaviour* parent, int32_t _rouletteId)
-    : FetchShopPurchaseState(parent, std::make_shared<GachaRouletteSpin>()), rouletteId(_rouletteId) {}
+    : ShopPurchaseState(parent), rouletteId(_rouletteId) {}
 
 std::shared_ptr<Parameter::RequestData> FetchShopRoulettePurchase::MakeRequest() {
   auto request = std::make_shared<GachaRouletteSpin::RequestData>();
@@ -68,19 +56,10 @@ std::shared_ptr<Parameter::RequestData> FetchShopRoulettePurchase::MakeRequest()
   return request;
 }
 
-void FetchShopRoulettePurchase::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  const auto response = ReadReply<GachaRouletteSpin::ResponseData>(reply, "gacha/roulette_spin");
-  result = response ? response->result : nullptr;
-}
-
-std::string FetchShopRoulettePurchase::GetErrorText(ResponseStatus) {
-  return UI::T::_("Common_Connection_Error_DefaultMessage");
-}
-
 // ---- supply
 
 FetchShopSupplyPurchase::FetchShopSupplyPurchase(IBehaviour* parent, int32_t _supply_id, int32_t _consumption_id)
-    : FetchShopPurchaseState(parent, std::make_shared<ShopSupplyPurchase>()),
+    : ShopPurchaseState(parent),
       supply_id(_supply_id),
       consumption_id(_consumption_id) {}
 
@@ -91,28 +70,15 @@ std::shared_ptr<Parameter::RequestData> FetchShopSupplyPurchase::MakeRequest() {
   return request;
 }
 
-void FetchShopSupplyPurchase::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  const auto response = ReadReply<ShopSupplyPurchase::ResponseData>(reply, "supply/purchase");
-  result = response ? response->result : nullptr;
-}
-
-bool FetchShopSupplyPurchase::HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) { return !result || result->out_of_term; }
-
-bool FetchShopSupplyPurchase::CompleteAction(SubState& child) {
+std::string FetchShopSupplyPurchase::GoodsName() const {
   auto master = MasterDataManager::MasterDataSet();
   const auto supply = master ? master->GetSupply(supply_id) : nullptr;
-  const std::string name = supply && supply->name ? *supply->name : std::string();
-  return CompleteToast(child, "SupplyShop_BuyCompleteTitle", "SupplyShop_BuyCompleteDescription", name);
-}
-
-std::string FetchShopSupplyPurchase::GetErrorText(ResponseStatus) {
-  if (result && result->out_of_term) return UI::T::_("Shop_EndOfSale_Description");
-  return UI::T::_("Download_SupplyPurchaseFailed");
+  return supply && supply->name ? *supply->name : std::string();
 }
 
 FetchShopSupplyGachaPurchase::FetchShopSupplyGachaPurchase(IBehaviour* parent, int32_t _expansionId,
                                                            int32_t _consumptionId)
-    : FetchShopPurchaseState(parent, std::make_shared<ShopSupplySpin>()),
+    : ShopPurchaseState(parent),
       expansionId(_expansionId),
       consumptionId(_consumptionId) {}
 
@@ -122,15 +88,6 @@ std::shared_ptr<Parameter::RequestData> FetchShopSupplyGachaPurchase::MakeReques
   request->consumption_id = consumptionId;
   Debug::Log(Korvet::Format("SupplyGacha:ExpansionId:{0} ConsumptionId:{1}", expansionId, consumptionId));
   return request;
-}
-
-void FetchShopSupplyGachaPurchase::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  const auto response = ReadReply<ShopSupplySpin::ResponseData>(reply, "supply/spin");
-  result = response ? response->result : nullptr;
-}
-
-std::string FetchShopSupplyGachaPurchase::GetErrorText(ResponseStatus) {
-  return UI::T::_("Download_SupplyPurchaseFailed");
 }
 
 }  // namespace Vantor

@@ -13,7 +13,7 @@
 #include "features/entry/BattleMatchCache.h"
 #include "features/entry/BattleResultPresenter.h"
 #include "features/entry/BattleResultViewModel.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "features/story/map/WorldCache.h"
 #include "features/story/orn/OrnInterpreter.h"
 #include "ui/T.h"

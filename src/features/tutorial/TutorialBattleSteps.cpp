@@ -12,7 +12,7 @@
 #include "core/korvet/Format.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "features/tutorial/TutorialBattleServerConnection.h"
 #include "net/HttpManager.h"
 

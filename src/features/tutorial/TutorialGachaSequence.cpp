@@ -2,7 +2,7 @@
 
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "features/tutorial/TutorialGachaPresenter.h"
 #include "ui/T.h"
 
@@ -11,22 +11,14 @@ namespace Vantor {
 // ---- the draw request
 
 TutorialUpdateGachaState::TutorialUpdateGachaState(IBehaviour* parent)
-    : FetchDataState(parent, std::make_shared<PlayerTutorialGacha>(), true, true, SystemDialogType::SubmitOK) {}
+    : ReplyState(parent, "player/tutorial",
+                 {"Download_GetGachaSpinDataFailed", "Download_GetGachaSpinDataFailedTimeout"}) {}
 
 void TutorialUpdateGachaState::ModifyParameter(ConnectionBase& record) {
   FetchDataState::ModifyParameter(record);
   record.Request = std::make_shared<PlayerTutorialGacha::RequestData>();
 }
 
-void TutorialUpdateGachaState::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  const auto response = ReadReply<PlayerTutorialGacha::ResponseData>(reply, "player/tutorial");
-  data = response ? response->result : nullptr;
-}
-
-std::string TutorialUpdateGachaState::GetErrorText(ResponseStatus status) {
-  return UI::T::_(status == ResponseStatus::ERROR_TIMEOUT ? "Download_GetGachaSpinDataFailedTimeout"
-                                                          : "Download_GetGachaSpinDataFailed");
-}
 
 // ---- the sequence
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "api/PlayerTutorialGacha.h"
+#include "api/ReplyState.h"
 #include "core/sequence/SequenceBase.h"
 #include "features/shop/StoreScreenStep.h"
 #include "net/FetchDataState.h"
@@ -24,17 +25,12 @@ struct TutorialGachaResultCache {
 
 // {"step": 89} with the loading indicator and its own SubmitOK dialog over the connection state's statuses (the
 // time-out among them); every other status is the sequence's.
-class TutorialUpdateGachaState : public FetchDataState {
+// A reply without a readable draw has nothing to open.
+class TutorialUpdateGachaState : public ReplyState<PlayerTutorialGacha> {
  public:
   explicit TutorialUpdateGachaState(IBehaviour* parent);
 
   void ModifyParameter(ConnectionBase& record) override;
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  // A reply without a readable draw has nothing to open.
-  bool HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) override { return !data; }
-  std::string GetErrorText(ResponseStatus status) override;
-
-  std::shared_ptr<PlayerTutorialGacha::Result> data;
 };
 
 class TutorialGachaSequence : public SequenceBase {

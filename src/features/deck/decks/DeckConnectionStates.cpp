@@ -4,7 +4,7 @@
 
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "ui/T.h"
 
 namespace Vantor {

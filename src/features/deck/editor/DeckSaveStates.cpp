@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "net/ConnectionHookSteps.h"
 #include "ui/T.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/korvet/Debug.h"
 #include "features/deck/recipe/DeckRecipeContentViewItemModel.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "net/ConnectionHookSteps.h"
 #include "ui/T.h"
 

@@ -17,7 +17,7 @@
 #include "api/deck/DeckSharedGetByCode.h"
 #include "api/deck/DeckSharedList.h"
 #include "core/tree/NUIBehaviour.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "features/deck/recipe/DeckRecipeSearchData.h"
 #include "net/ConnectionStateBase.h"
 #include "net/FetchDataState.h"

@@ -15,7 +15,7 @@
 #include "features/deck/model/DeckCardViewModel.h"
 #include "features/deck/recipe/DeckRecipeConfirms.h"
 #include "features/deck/recipe/DeckRecipeFilterPresenter.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "net/ConnectionHookSteps.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"

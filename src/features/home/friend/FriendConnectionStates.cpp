@@ -5,7 +5,7 @@
 
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "features/home/friend/FriendRequestConfirmPresenter.h"
 #include "ui/T.h"
 #include "ui/dialog/SystemDialogViewModel.h"
@@ -54,8 +54,7 @@ std::string FriendPlayerName(const FriendRows& rows) {
 // ---- list ----------------------------------------------------------------------------------------------------
 
 FetchFriendData::FetchFriendData(IBehaviour* parent, FriendListType _requestType)
-    : FetchDataState(parent, std::make_shared<FriendList>(), true, true, SystemDialogType::SubmitOK),
-      requestType(_requestType) {}
+    : ReplyState(parent, "friend/list", {"Download_GetFriendListFailed"}), requestType(_requestType) {}
 
 void FetchFriendData::ModifyParameter(ConnectionBase& record) {
   auto request = std::make_shared<FriendList::RequestData>();
@@ -64,11 +63,10 @@ void FetchFriendData::ModifyParameter(ConnectionBase& record) {
   FetchDataState::ModifyParameter(record);
 }
 
-void FetchFriendData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  Debug::Log("フレンドリスト取得");
-  const auto response = ReadReply<FriendList::ResponseData>(reply, "friend/list");
-  if (!response) return;
-  data = response->result ? response->result : std::make_shared<FriendList::Result>();
+void FetchFriendData::OnArrived() { Debug::Log("フレンドリスト取得"); }
+
+void FetchFriendData::OnReply(ResponseStatus) {
+  if (!data) return;
   if (!data->friend_list) {
     Debug::Log("フレンドはいません");
     data->friend_list.emplace();
@@ -82,8 +80,6 @@ void FetchFriendData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
                                      static_cast<int64_t>(sent - rows.size())));
   Debug::Log(Korvet::Format("フレンド数:{0}", static_cast<int64_t>(rows.size())));
 }
-
-std::string FetchFriendData::GetErrorText(ResponseStatus) { return UI::T::_("Download_GetFriendListFailed"); }
 
 // ---- actions -------------------------------------------------------------------------------------------------
 

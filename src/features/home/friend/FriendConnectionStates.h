@@ -13,6 +13,7 @@
 #include "api/FriendReject.h"
 #include "api/FriendRequest.h"
 #include "api/FriendSearch.h"
+#include "api/ReplyState.h"
 #include "net/ConnectionWithConfirmStateBase.h"
 #include "net/ToastedConnectionStateBase.h"
 #include "net/FetchDataState.h"
@@ -32,18 +33,18 @@ enum class FriendRequestErrorReason : int32_t {
 enum class FriendAcceptErrorReason : int32_t { NONE = 0, MAXIMUM_LIMIT = 1, MAXIMUM_LIMIT_TARGET = 2 };
 
 // "friend/list" for one list type; the error dialog says "Download_GetFriendListFailed" whatever went wrong.
-class FetchFriendData : public FetchDataState {
+// A body that cannot be read fails the fetch. After success `data` has friend_list always present; rows
+// without a player are left out.
+class FetchFriendData : public ReplyState<FriendList, ReplyPart::ResultOrEmpty> {
  public:
   FetchFriendData(IBehaviour* parent, FriendListType requestType);
   void ModifyParameter(ConnectionBase& record) override;
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  // A body that cannot be read fails the fetch.
-  bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override { return !data; }
-  std::string GetErrorText(ResponseStatus status) override;
 
   FriendListType requestType;
-  // After success: friend_list always present; rows without a player are left out.
-  std::shared_ptr<FriendList::Result> data;
+
+ protected:
+  void OnArrived() override;
+  void OnReply(ResponseStatus status) override;
 };
 
 // An action: the loading indicator, a question before sending (unless a state skips it), then a toast of

@@ -11,7 +11,7 @@
 #include "data/master/ServerConst.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "features/home/gift/GiftBundleDialogs.h"
 #include "net/ConnectionHookSteps.h"
 #include "ui/T.h"
@@ -22,20 +22,6 @@ namespace Vantor {
 namespace {
 
 constexpr int32_t kDiscardItemId = 3001;
-
-// Reads a list reply into `data` (an empty result when the reply has none) and logs what came.
-template <class Reply, class Result>
-void ReadGiftItems(WWWKit::HKWWW& reply, const char* method, std::shared_ptr<Result>& data, const char* fetched,
-                   const char* none, const char* count) {
-  Debug::Log(fetched);
-  const auto response = ReadReply<Reply>(reply, method);
-  if (!response) return;
-  data = response->result ? response->result : std::make_shared<Result>();
-  if (!data->_items)
-    Debug::Log(none);
-  else
-    Debug::Log(Korvet::Format(count, static_cast<int64_t>(data->_items->size())));
-}
 
 template <class Request>
 std::shared_ptr<Request> GiftIdsOf(std::vector<int64_t> ids) {
@@ -85,38 +71,6 @@ const CommonRewardViewItemModel* CardRewardOf(const GiftModelPtr& gift) {
 }
 
 }  // namespace
-
-// ---- fetches
-
-FetchGiftData::FetchGiftData(IBehaviour* parent)
-    : FetchDataState(parent, std::make_shared<GiftListGet>(), true, true, SystemDialogType::SubmitOK) {}
-
-void FetchGiftData::ModifyParameter(ConnectionBase& record) {
-  record.Request = std::make_shared<GiftListGet::RequestData>();
-  FetchDataState::ModifyParameter(record);
-}
-
-void FetchGiftData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  ReadGiftItems<GiftListGet::ResponseData>(reply, "gift/index", data, "ギフトリスト取得", "ギフトはありません",
-                                           "ギフト数:{0}");
-}
-
-std::string FetchGiftData::GetErrorText(ResponseStatus) { return UI::T::_("Download_GetGiftListFailed"); }
-
-FetchGiftHistoryData::FetchGiftHistoryData(IBehaviour* parent)
-    : FetchDataState(parent, std::make_shared<GiftHistoryGet>(), true, true, SystemDialogType::SubmitOK) {}
-
-void FetchGiftHistoryData::ModifyParameter(ConnectionBase& record) {
-  record.Request = std::make_shared<GiftHistoryGet::RequestData>();
-  FetchDataState::ModifyParameter(record);
-}
-
-void FetchGiftHistoryData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  ReadGiftItems<GiftHistoryGet::ResponseData>(reply, "gift/history", data, "ギフト履歴リスト取得",
-                                              "ギフト履歴はありません", "ギフト履歴数:{0}");
-}
-
-std::string FetchGiftHistoryData::GetErrorText(ResponseStatus) { return UI::T::_("Download_GetGiftHistoryFailed"); }
 
 // ---- one gift
 

@@ -14,6 +14,9 @@
 #include "api/GiftHistoryGet.h"
 #include "api/GiftListGet.h"
 #include "api/GiftReceive.h"
+#include "api/ReplyState.h"
+#include "core/korvet/Debug.h"
+#include "core/korvet/Format.h"
 #include "core/tree/NUIBehaviour.h"
 #include "features/home/gift/GiftModel.h"
 #include "net/ConnectionStateBase.h"
@@ -22,29 +25,53 @@
 
 namespace Vantor {
 
-// "gift/index"; a reply without a result gets an empty one.
-class FetchGiftData : public FetchDataState {
- public:
-  explicit FetchGiftData(IBehaviour* parent);
-  void ModifyParameter(ConnectionBase& record) override;
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  // A body that cannot be read fails the call.
-  bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override { return !data; }
-  std::string GetErrorText(ResponseStatus status) override;
-
-  std::shared_ptr<GiftListGet::Result> data;
+// A gift list fetch: its empty request sent, a reply without a result read as an empty list, the counts
+// logged under the texts of its list. A body that cannot be read fails the call.
+struct GiftListTexts {
+  const char* fetched;
+  const char* none;
+  const char* count;
 };
 
-// "gift/history"; a reply without a result gets an empty one.
-class FetchGiftHistoryData : public FetchDataState {
+template <class Record>
+class GiftListFetch : public ReplyState<Record, ReplyPart::ResultOrEmpty> {
  public:
-  explicit FetchGiftHistoryData(IBehaviour* parent);
-  void ModifyParameter(ConnectionBase& record) override;
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override { return !data; }
-  std::string GetErrorText(ResponseStatus status) override;
+  using Base = ReplyState<Record, ReplyPart::ResultOrEmpty>;
+  GiftListFetch(IBehaviour* parent, const char* method, const char* errorKey, GiftListTexts texts)
+      : Base(parent, method, {errorKey}), texts_(texts) {}
+  void ModifyParameter(ConnectionStateBase::ConnectionBase& record) override {
+    record.Request = std::make_shared<typename Record::RequestData>();
+    FetchDataState::ModifyParameter(record);
+  }
 
-  std::shared_ptr<GiftHistoryGet::Result> data;
+ protected:
+  void OnArrived() override { Debug::Log(texts_.fetched); }
+  void OnReply(ResponseStatus) override {
+    if (!this->data) return;
+    if (!this->data->_items)
+      Debug::Log(texts_.none);
+    else
+      Debug::Log(Korvet::Format(texts_.count, static_cast<int64_t>(this->data->_items->size())));
+  }
+
+ private:
+  GiftListTexts texts_;
+};
+
+// "gift/index".
+class FetchGiftData : public GiftListFetch<GiftListGet> {
+ public:
+  explicit FetchGiftData(IBehaviour* parent)
+      : GiftListFetch(parent, "gift/index", "Download_GetGiftListFailed",
+                      {"ギフトリスト取得", "ギフトはありません", "ギフト数:{0}"}) {}
+};
+
+// "gift/history".
+class FetchGiftHistoryData : public GiftListFetch<GiftHistoryGet> {
+ public:
+  explicit FetchGiftHistoryData(IBehaviour* parent)
+      : GiftListFetch(parent, "gift/history", "Download_GetGiftHistoryFailed",
+                      {"ギフト履歴リスト取得", "ギフト履歴はありません", "ギフト履歴数:{0}"}) {}
 };
 
 // "gift/receive" of one gift; fails (after its toast) when the server names the gift among those it did not

@@ -11,7 +11,7 @@
 #include "data/master/ServerConst.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "features/home/mission/MissionDialogs.h"
 #include "net/ConnectionHookSteps.h"
 #include "ui/T.h"

@@ -10,7 +10,7 @@
 #include "data/player/AccountRecords.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "features/tutorial/UserNameRegisterView.h"
 #include "features/shop/CrystalShopState.h"
 #include "features/title/account/AccountScreenParts.h"

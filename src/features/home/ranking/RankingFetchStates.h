@@ -11,7 +11,7 @@
 #include "api/RankingPlayerPoint.h"
 #include "api/RankingRankPoint.h"
 #include "api/RankingShared.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "features/home/ranking/RankingTypes.h"
 #include "net/FetchDataState.h"
 #include "ui/T.h"

@@ -8,7 +8,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/ext/nsUtility.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "features/home/support/MenuContactPresenter.h"
 #include "features/title/TitleFetchStates.h"
 #include "net/HttpManager.h"

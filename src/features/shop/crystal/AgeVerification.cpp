@@ -8,7 +8,6 @@
 #include "assets/PathUtility.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/TimeData.h"
-#include "features/home/ReadReply.h"
 #include "platform/engine/core/Engine.h"
 #include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
@@ -36,16 +35,11 @@ void FetchAgeVerificationData::ModifyParameter(ConnectionBase& record) {
 std::string FetchAgeVerificationData::GetErrorText(ResponseStatus) { return UI::T::_("Download_AgeVerificationFailed"); }
 
 FetchShopStatusData::FetchShopStatusData(IBehaviour* parent)
-    : FetchDataState(parent, std::make_shared<ShopStatus>(), true, true, SystemDialogType::SubmitOK) {}
+    : ReplyState(parent, "shop/status", {"Download_GetShopStatusFailed"}) {}
 
-void FetchShopStatusData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  auto response = ReadReply<ShopStatus::ResponseData>(reply, "shop/status");
-  if (!response) return;
-  Debug::Log("ショップの状態を取得");
-  data = response->result ? response->result : std::make_shared<ShopStatus::Result>();
+void FetchShopStatusData::OnReply(ResponseStatus) {
+  if (data) Debug::Log("ショップの状態を取得");
 }
-
-std::string FetchShopStatusData::GetErrorText(ResponseStatus) { return UI::T::_("Download_GetShopStatusFailed"); }
 
 int32_t AgeVerificationView::ParseNumber(const std::string& text) {
   int32_t value = 0;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "api/ReplyState.h"
 #include "api/shop/ShopStatus.h"
 #include "core/korvet/nsFlag.h"
 #include "net/FetchDataState.h"
@@ -31,15 +32,13 @@ class FetchAgeVerificationData : public FetchDataState {
   int32_t birthMonth = 0;
 };
 
-class FetchShopStatusData : public FetchDataState {
+// "shop/status"; an unreadable reply fails.
+class FetchShopStatusData : public ReplyState<ShopStatus, ReplyPart::ResultOrEmpty> {
  public:
   explicit FetchShopStatusData(IBehaviour* parent);
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  // An unreadable reply fails.
-  bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override { return !data; }
-  std::string GetErrorText(ResponseStatus status) override;
 
-  std::shared_ptr<ShopStatus::Result> data;
+ protected:
+  void OnReply(ResponseStatus status) override;
 };
 
 class AgeVerificationView : public eng::ComponentT<AgeVerificationView, ViewBase> {

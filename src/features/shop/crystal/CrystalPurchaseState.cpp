@@ -18,7 +18,7 @@
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "features/sdk/SDKManager.h"
 #include "net/HKWWW.h"
 #include "net/HttpManager.h"

@@ -14,7 +14,6 @@
 #include "data/master/MasterDataSet.h"
 #include "features/deck/detail/CardDetailPresenter.h"
 #include "features/home/HomeBannerCache.h"
-#include "features/home/ReadReply.h"
 #include "features/home/RewardUtility.h"
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/core/SceneObject.h"
@@ -100,18 +99,14 @@ int32_t FirstPurchaseViewModel::Tab() const {
 }
 
 FetchFirstPurchaseData::FetchFirstPurchaseData(IBehaviour* parent)
-    : FetchDataState(parent, std::make_shared<FirstPurchaseGet>(), true, true, SystemDialogType::SubmitOK) {}
+    : ReplyState(parent, "player/first_purchase", {"Download_GetFirstPurchaseFailed"}) {}
 
-void FetchFirstPurchaseData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  auto response = ReadReply<FirstPurchaseGet::ResponseData>(reply, "player/first_purchase");
-  if (!response) return;
-  data = response->result ? response->result : std::make_shared<FirstPurchaseGet::Result>();
+void FetchFirstPurchaseData::OnReply(ResponseStatus) {
+  if (!data) return;
   if (!data->first_purchase) data->first_purchase.emplace();
   // A nil entry is no campaign.
   std::erase_if(*data->first_purchase, [](const auto& entry) { return !entry; });
 }
-
-std::string FetchFirstPurchaseData::GetErrorText(ResponseStatus) { return UI::T::_("Download_GetFirstPurchaseFailed"); }
 
 // ---- view -------------------------------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "api/ReplyState.h"
 #include "api/purchase/FirstPurchaseGet.h"
 #include "core/korvet/nsFlag.h"
 #include "data/master/PurchaseRecords.h"
@@ -69,15 +70,13 @@ struct FirstPurchaseViewModel {
   int32_t Tab() const;
 };
 
-class FetchFirstPurchaseData : public FetchDataState {
+// "player/first_purchase"; `data->first_purchase` always present.
+class FetchFirstPurchaseData : public ReplyState<FirstPurchaseGet, ReplyPart::ResultOrEmpty> {
  public:
   explicit FetchFirstPurchaseData(IBehaviour* parent);
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override { return !data; }
-  std::string GetErrorText(ResponseStatus status) override;
 
-  // `first_purchase` always present.
-  std::shared_ptr<FirstPurchaseGet::Result> data;
+ protected:
+  void OnReply(ResponseStatus status) override;
 };
 
 class FirstPurchaseToggleViewItem : public eng::ComponentT<FirstPurchaseToggleViewItem, eng::Behaviour> {

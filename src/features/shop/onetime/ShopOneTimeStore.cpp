@@ -8,7 +8,6 @@
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "features/deck/detail/CardDetailPresenter.h"
-#include "features/home/ReadReply.h"
 #include "features/shop/ShopConfirmAnswers.h"
 #include "features/shop/ShopPackStoreRouletteItem.h"
 #include "features/shop/deckbuild/DeckBuildModel.h"
@@ -30,7 +29,7 @@ std::string OneTimeNameOf(const MasterData::MOneTimeShop* shop) {
 // ---- request
 
 FetchShopOneTimePurchase::FetchShopOneTimePurchase(IBehaviour* parent, int32_t _one_time_id, int32_t _consumption_id)
-    : FetchShopPurchaseState(parent, std::make_shared<OneTimeShopPurchase>()),
+    : ShopPurchaseState(parent),
       one_time_id(_one_time_id),
       consumption_id(_consumption_id) {}
 
@@ -41,25 +40,10 @@ std::shared_ptr<Parameter::RequestData> FetchShopOneTimePurchase::MakeRequest() 
   return request;
 }
 
-void FetchShopOneTimePurchase::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  const auto response = ReadReply<OneTimeShopPurchase::ResponseData>(reply, "one_time_shop/purchase");
-  result = response ? response->result : nullptr;
-}
-
-bool FetchShopOneTimePurchase::HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) {
-  return !result || result->out_of_term;
-}
-
-bool FetchShopOneTimePurchase::CompleteAction(SubState& child) {
+std::string FetchShopOneTimePurchase::GoodsName() const {
   auto master = MasterDataManager::MasterDataSet();
   const auto shop = master ? master->GetOneTimeShop(one_time_id) : nullptr;
-  return CompleteToast(child, "OneTimeShop_BuyCompleteTitle", "OneTimeShop_BuyCompleteDescription",
-                       OneTimeNameOf(shop.get()));
-}
-
-std::string FetchShopOneTimePurchase::GetErrorText(ResponseStatus) {
-  if (result && result->out_of_term) return UI::T::_("Shop_EndOfSale_Description");
-  return UI::T::_("Download_OneTimePurchaseFailed");
+  return OneTimeNameOf(shop.get());
 }
 
 // ---- reward slot

@@ -40,21 +40,20 @@ class CardDetailViewModel;
 
 // "one_time_shop/purchase". A reply whose sale is over (or that cannot be read) fails after its dialog; a
 // bought offer is told by a toast naming it, and the state succeeds once that toast has closed.
-class FetchShopOneTimePurchase : public FetchShopPurchaseState {
+inline constexpr ShopPurchaseTexts kOneTimePurchaseTexts{"one_time_shop/purchase", "Download_OneTimePurchaseFailed",
+                                                         "OneTimeShop_BuyCompleteTitle",
+                                                         "OneTimeShop_BuyCompleteDescription"};
+
+class FetchShopOneTimePurchase : public ShopPurchaseState<OneTimeShopPurchase, kOneTimePurchaseTexts> {
  public:
   FetchShopOneTimePurchase(IBehaviour* parent, int32_t one_time_id, int32_t consumption_id);
 
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  bool CompleteAction(SubState& child) override;
-  std::string GetErrorText(ResponseStatus status) override;
-
   int32_t one_time_id = 0;
   int32_t consumption_id = 0;
-  std::shared_ptr<OneTimeShopPurchase::Result> result;
 
  protected:
   std::shared_ptr<Parameter::RequestData> MakeRequest() override;
+  std::string GoodsName() const override;
 };
 
 // ---- one reward slot

@@ -9,7 +9,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "data/player/PlayerDataManager.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "net/HttpManager.h"
 #include "net/HttpUtility.h"
 #include "net/WWWClientResponse.h"

@@ -11,7 +11,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "data/player/PlayerDataManager.h"
-#include "features/home/ReadReply.h"
+#include "net/ReadReply.h"
 #include "ui/T.h"
 
 namespace Vantor {
