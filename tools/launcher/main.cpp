@@ -1068,13 +1068,6 @@ std::string NoDisplay() {
   return answers ? std::string() : "the display " + name + " does not answer";
 }
 
-// The runs' goal lines as their summaries give them: "<goal>: met (...)" and the like.
-std::string GoalLineOf(const std::string& summary) {
-  const size_t at = summary.rfind("\ngoal: ");
-  if (at == std::string::npos) return {};
-  return summary.substr(at + 7, summary.find('\n', at + 1) - at - 7);
-}
-
 // What became of a run, in a word or three: "met", "failed as expected" (a fault meant to stop it did) or "FAILED".
 std::string Verdict(const RunResult& r, bool failureExpected) {
   if (r.ok()) return "met";

@@ -36,12 +36,6 @@ constexpr int kWecStars = 7;
 // Reward cells of one row.
 constexpr int kWecRewardSlots = 3;
 
-eng::SceneObject& WecMark(eng::PrefabNode parent, const std::string& name, eng::Vector2 position) {
-  eng::PrefabNode node = Area(parent, name, eng::Anchor::MiddleLeft, position, {40, 40});
-  node.Add<eng::ui::Image>().raycastTarget = false;
-  return node.object();
-}
-
 eng::PrefabNode AnimatedWindow(eng::PrefabBuilder& b, const char* asset) {
   eng::PrefabNode root = layouts::WindowRoot(b, asset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
