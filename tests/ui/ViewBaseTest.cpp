@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assets/ResourceManager.h"
@@ -47,6 +50,21 @@ struct ViewTest : ::testing::Test {
     anim.inFrames = anim.outFrames = anim.hideFrames = anim.showFrames = frames;
     anim.trace = &h.trace;
     return anim;
+  }
+
+  // The common stand-in atlas with a sprite of each name, loaded through `resources`.
+  void LoadStandInAtlas(Vantor::ResourceManager& resources, std::initializer_list<std::string_view> names) {
+    auto texture = std::make_shared<eng::Texture2D>(96, 48);
+    std::vector<std::shared_ptr<eng::Sprite>> sprites;
+    for (std::string_view name : names) {
+      sprites.push_back(eng::Sprite::Create(texture, eng::Rect(0, 0, 48, 48), {0.5f, 0.5f}, 100, {12, 12, 12, 12}));
+      sprites.back()->SetName(std::string(name));
+    }
+    h.host.AddTestAsset(std::string(Vantor::kStandInFrameAtlas),
+                        std::make_shared<eng::SpriteAtlas>("uicommonslice", texture, sprites));
+    resources.LoadAsync(std::string(Vantor::kStandInFrameAtlas), Vantor::AssetType::Of<eng::Object>(),
+                        Vantor::AssetLoadType::WithSubAssets);
+    for (int i = 0; i < 5 && !resources.IsLoadingDone(); ++i) h.Frames(1);
   }
 };
 
@@ -207,17 +225,7 @@ TEST_F(ViewTest, PlainControlsTakeTheCommonFramesOnceTheyAreLoaded) {
   EXPECT_EQ(Vantor::DressPlainImages(object, resources.get()), 0);  // no atlas yet: the labelled stand-ins stay
   for (eng::ui::Image* image : {&ok, &window, &cover}) EXPECT_EQ(image->sprite(), nullptr);
 
-  auto texture = std::make_shared<eng::Texture2D>(96, 48);
-  std::vector<std::shared_ptr<eng::Sprite>> sprites;
-  for (std::string_view name : {Vantor::kButtonFrameSprite, Vantor::kPanelFrameSprite, Vantor::kPlainSprite}) {
-    sprites.push_back(eng::Sprite::Create(texture, eng::Rect(0, 0, 48, 48), {0.5f, 0.5f}, 100, {12, 12, 12, 12}));
-    sprites.back()->SetName(std::string(name));
-  }
-  h.host.AddTestAsset(std::string(Vantor::kStandInFrameAtlas),
-                      std::make_shared<eng::SpriteAtlas>("uicommonslice", texture, sprites));
-  resources->LoadAsync(std::string(Vantor::kStandInFrameAtlas), Vantor::AssetType::Of<eng::Object>(),
-                       Vantor::AssetLoadType::WithSubAssets);
-  for (int i = 0; i < 5 && !resources->IsLoadingDone(); ++i) h.Frames(1);
+  LoadStandInAtlas(*resources, {Vantor::kButtonFrameSprite, Vantor::kPanelFrameSprite, Vantor::kPlainSprite});
   ASSERT_TRUE(resources->IsLoadingDone());
   EXPECT_EQ(Vantor::DressPlainImages(object, resources.get()), 4);
   ASSERT_NE(ok.sprite(), nullptr);
@@ -264,20 +272,10 @@ TEST_F(ViewTest, WordlessButtonsBadgesAndPipsTakeTheirIconsOnceTheyAreLoaded) {
   auto resources = Vantor::MakeNode<Vantor::ResourceManager>(*h.vm, &h.vm->transform());
   h.vm->resources = resources;
   resources->Setup(nullptr);
-  auto texture = std::make_shared<eng::Texture2D>(96, 48);
-  std::vector<std::shared_ptr<eng::Sprite>> sprites;
-  for (std::string_view name : {Vantor::kButtonFrameSprite, Vantor::kPanelFrameSprite, Vantor::kPlainSprite,
+  LoadStandInAtlas(*resources, {Vantor::kButtonFrameSprite, Vantor::kPanelFrameSprite, Vantor::kPlainSprite,
                                 std::string_view("ui_common_icon_help"), std::string_view("ui_common_icon_turnend"),
-                                std::string_view("ui_common_icon_log"),
-                                std::string_view("ui_common_icon_crystal_plus"), Vantor::kBadgeSprite, Vantor::kSparkSprite}) {
-    sprites.push_back(eng::Sprite::Create(texture, eng::Rect(0, 0, 48, 48), {0.5f, 0.5f}, 100, {12, 12, 12, 12}));
-    sprites.back()->SetName(std::string(name));
-  }
-  h.host.AddTestAsset(std::string(Vantor::kStandInFrameAtlas),
-                      std::make_shared<eng::SpriteAtlas>("uicommonslice", texture, sprites));
-  resources->LoadAsync(std::string(Vantor::kStandInFrameAtlas), Vantor::AssetType::Of<eng::Object>(),
-                       Vantor::AssetLoadType::WithSubAssets);
-  for (int i = 0; i < 5 && !resources->IsLoadingDone(); ++i) h.Frames(1);
+                                std::string_view("ui_common_icon_log"), std::string_view("ui_common_icon_crystal_plus"),
+                                Vantor::kBadgeSprite, Vantor::kSparkSprite});
   ASSERT_TRUE(resources->IsLoadingDone());
   EXPECT_EQ(Vantor::DressPlainImages(object, resources.get()), 7);
   const auto spriteOf = [](const eng::ui::Image& image) {
