@@ -15,6 +15,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
 #include "ui/T.h"
 #include "ui/presenter/IUIPresenter.h"
 #include "ui/screens/UIController.h"

@@ -36,6 +36,7 @@
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
 #include "features/entry/BattleMatchCache.h"
 #include "features/story/orn/OrnInterpreter.h"
 #include "features/story/single/PuzzleMissionPresenter.h"

@@ -4,6 +4,7 @@
 
 #include "battle/rules/NotImplementedError.h"
 #include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
 
 namespace Vantor {
 

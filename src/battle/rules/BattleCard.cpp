@@ -28,6 +28,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
 #include "features/deck/card/CardView.h"
 #include "features/tutorial/BattleCommandViewManager.h"
 #include "features/tutorial/NavigationTarget.h"

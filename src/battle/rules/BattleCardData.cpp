@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
 
 namespace Vantor {
 

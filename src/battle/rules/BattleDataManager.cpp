@@ -11,6 +11,7 @@
 #include "battle/screen/BattlePlayerPresenter.h"
 #include "core/korvet/Debug.h"
 #include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
 #include "features/deck/ICardExtension.h"
 
 namespace Vantor {

@@ -4,6 +4,7 @@
 
 #include "core/korvet/Debug.h"
 #include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
 
 namespace Vantor {
 

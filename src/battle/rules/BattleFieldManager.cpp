@@ -38,6 +38,7 @@
 #include "core/korvet/Format.h"
 #include "data/master/MCard.h"
 #include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
 #include "data/player/PlayerLocalDataManager.h"
 #include "features/tutorial/BattleCommandViewManager.h"
 #include "features/tutorial/TutorialManager.h"

@@ -31,6 +31,7 @@
 #include "core/korvet/Debug.h"
 #include "core/korvet/ext/nsNumExtension.h"
 #include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
 #include "data/master/ProfileRecords.h"
 #include "features/entry/BattleMatchCache.h"
 #include "platform/engine/physics/Collider.h"

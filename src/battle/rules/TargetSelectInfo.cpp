@@ -7,6 +7,7 @@
 #include "battle/rules/NotImplementedError.h"
 #include "core/korvet/Debug.h"
 #include "data/master/MCard.h"
+#include "data/master/MasterDataSet.h"
 
 namespace Vantor {
 

@@ -18,7 +18,7 @@
 #include "data/master/MCondition.h"
 #include "data/master/MEffect.h"
 #include "data/master/MTarget.h"
-#include "data/master/MasterDataSet.h"
+#include "data/master/MasterDataFwd.h"
 #include "data/master/SkillType.h"
 
 namespace Vantor {

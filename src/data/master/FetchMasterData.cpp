@@ -11,6 +11,7 @@
 #include "core/korvet/InflateLimits.h"
 #include "core/korvet/nsGZipUtility.h"
 #include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
 #include "data/master/MasterDataSetDownloader.h"
 #include "net/Serializer.h"
 #include "ui/T.h"

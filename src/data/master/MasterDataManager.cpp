@@ -7,6 +7,7 @@
 #include "core/app/ConstDefines.h"
 #include "core/app/Core.h"
 #include "core/korvet/Debug.h"
+#include "data/master/MasterDataSet.h"
 #include "net/HttpManager.h"
 #include "platform/engine/core/World.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/korvet/SingletonComponent.h"
-#include "data/master/MasterDataSet.h"
+#include "data/master/MasterDataFwd.h"
 
 namespace Vantor {
 

@@ -32,6 +32,7 @@
 #include "data/master/MRange.h"
 #include "data/master/MSpecial.h"
 #include "data/master/MTarget.h"
+#include "data/master/MasterDataFwd.h"
 #include "data/master/MasterDataSetTables.h"
 #include "data/master/MissionRecords.h"
 #include "data/master/OneTimeShopRecords.h"
@@ -47,24 +48,6 @@
 #include "net/msgpack/FieldTable.h"
 
 namespace MasterData {
-
-// A table as decoded: absent (std::nullopt) when the download lacks it or carries nil; rows may be null.
-template <class R>
-using MasterTable = std::optional<std::vector<std::shared_ptr<R>>>;
-
-// A list or array of stored records.
-template <class R>
-using MasterRows = std::vector<std::shared_ptr<R>>;
-
-// An array that the set keeps (grouped indexes, the effect cache) and hands out as it is.
-template <class R>
-using SharedRows = std::shared_ptr<const MasterRows<R>>;
-
-template <class R>
-using IdIndex = std::unordered_map<int32_t, std::shared_ptr<R>>;
-
-template <class R>
-using GroupIndex = std::unordered_map<int32_t, SharedRows<R>>;
 
 // Setup met one id twice in an id-indexed table; the set is not usable.
 class DuplicateIdError : public std::invalid_argument {

@@ -6,6 +6,7 @@
 #include "core/app/_TimeData.h"
 #include "core/korvet/TimeData.h"
 #include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"
 #include "ui/T.h"
 

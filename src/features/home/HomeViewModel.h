@@ -10,9 +10,11 @@
 #include "api/HomeGet.h"
 #include "api/LoginBonus.h"
 #include "api/MissionNewbieList.h"
+#include "core/korvet/TimeData.h"
 #include "data/master/GachaRecords.h"
 #include "data/master/HomeRecords.h"
-#include "data/master/MasterDataSet.h"
+#include "data/master/MasterDataFwd.h"
+#include "data/master/PassportRecords.h"
 #include "data/player/PlayerDataSet.h"
 #include "ui/widgets/CommonBadgeIcon.h"
 

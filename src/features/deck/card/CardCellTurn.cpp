@@ -4,6 +4,7 @@
 
 #include "assets/PathUtility.h"
 #include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
 #include "data/master/ProfileRecords.h"
 #include "platform/tween/TransformTweens.h"
 

@@ -6,6 +6,7 @@
 #include "data/master/CardCatalogue.h"
 #include "data/master/MCardSkill.h"
 #include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
 #include "data/master/MasterText.h"
 #include "data/player/PlayerDataManager.h"
 #include "features/deck/ICardExtension.h"

@@ -7,6 +7,7 @@
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"
 #include "features/deck/card/DeckCardFilterPresenter.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"

@@ -10,6 +10,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
 #include "data/master/StoryRecords.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "features/deck/detail/CardDetailPresenter.h"

@@ -4,6 +4,7 @@
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
 #include "ui/T.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"

@@ -1,6 +1,7 @@
 #include "features/shop/roulette/ShopRouletteViewModel.h"
 
 #include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
 
 namespace Vantor {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "data/master/GachaRecords.h"
-#include "data/master/MasterDataSet.h"
+#include "data/master/MasterDataFwd.h"
 
 namespace Vantor {
 

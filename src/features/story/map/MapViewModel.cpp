@@ -6,6 +6,7 @@
 
 #include "core/korvet/Debug.h"
 #include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "features/story/map/MapSettings.h"
