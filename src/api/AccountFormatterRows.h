@@ -35,6 +35,7 @@
 #include "api/StoryStart.h"
 #include "api/SubTutorialRead.h"
 #include "api/SwitchAccount.h"
+#include "data/player/PlayerDataSet.h"
 #include "net/msgpack/GeneratedResolver.h"
 
 namespace Vantor::ConnectionDatas {

@@ -16,6 +16,7 @@
 #include "api/gacha/GachaProduct.h"
 #include "api/gacha/GachaRouletteSpin.h"
 #include "api/gacha/GachaSpin.h"
+#include "data/player/PlayerDataSet.h"
 #include "net/msgpack/GeneratedResolver.h"
 
 namespace Vantor::ConnectionDatas {

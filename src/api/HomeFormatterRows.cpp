@@ -19,6 +19,7 @@
 #include "api/MissionNewbieList.h"
 #include "api/MissionReceive.h"
 #include "api/MissionSkip.h"
+#include "data/player/PlayerDataSet.h"
 
 namespace Vantor::ConnectionDatas {
 

@@ -9,6 +9,7 @@
 #include "api/TitleInquire.h"
 #include "api/TitleMaintenance.h"
 #include "api/TitleScreen.h"
+#include "data/player/PlayerDataSet.h"
 
 namespace Vantor::ConnectionDatas {
 

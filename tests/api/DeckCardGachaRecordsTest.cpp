@@ -16,6 +16,7 @@
 #include "api/MsgPackBytes.h"
 #include "api/ReplyDecode.h"
 #include "api/RequestParams.h"
+#include "data/player/PlayerDataSet.h"
 #include "net/HttpManager.h"
 #include "net/msgpack/SerializationError.h"
 #include "api/RecordChecks.h"

@@ -7,6 +7,7 @@
 #include "api/battle/BattleStartRecords.h"
 #include "api/battle/ReplayListRecords.h"
 #include "api/battle/WeekEndChallengeRecords.h"
+#include "data/player/PlayerDataSet.h"
 
 namespace Vantor::ConnectionDatas {
 

@@ -5,6 +5,7 @@
 
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
+#include "data/player/PlayerDataSet.h"
 #include "net/ReadReply.h"
 #include "features/home/friend/FriendRequestConfirmPresenter.h"
 #include "ui/T.h"

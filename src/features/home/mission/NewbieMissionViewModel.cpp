@@ -8,6 +8,7 @@
 #include "core/korvet/ext/nsNumExtension.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
+#include "data/player/PlayerDataSet.h"
 
 namespace Vantor {
 

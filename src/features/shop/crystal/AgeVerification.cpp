@@ -8,6 +8,7 @@
 #include "assets/PathUtility.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/TimeData.h"
+#include "data/player/PlayerDataSet.h"
 #include "platform/engine/core/Engine.h"
 #include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
