@@ -1,14 +1,20 @@
 // The card loading test's two modes over 60 premium signed cards: each card loaded by its own template path
 // (the baseline) and through the card pool, both timed by the test's runner in the same run, frame by frame
-// on the headless host. Counters: "ratio" = pooled time / plain time (target at most 1: a pool's reuse
-// must pay).
+// on the headless host. A card's own template is a whole card face, as the pool's shared one is, so both
+// modes make the same objects and differ in how they get the template. Counters: "ratio" = pooled time /
+// plain time (target at most 1: a pool's reuse must pay).
+// BM_PooledCardSecondLoad: each card loaded through the pool, released, and loaded again (the second load
+// finds it in the pool's ring of recent releases); "ratio" = second loads / first loads, each timed from the
+// load until the face is there (target at most 0.2).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "assets/AssetBundleManager.h"
+#include "assets/ManagedCard.h"
 #include "assets/PathUtility.h"
 #include "assets/ResourceManager.h"
 #include "core/app/ConstDefines.h"
@@ -63,7 +69,7 @@ struct World {
     Vantor::MasterDataManager::SetMasterDataSet(set);
     for (int32_t id = 1; id <= kCards; ++id) {
       const std::string path = Vantor::PathUtility::GetUIPrefabCardPath(id, Vantor::ConstDefines::CardDisplayType::Type_01);
-      registry.Add(path, [](eng::PrefabBuilder& b) { b.Root("Card"); });
+      registry.Add(path, Vantor::BuildCardFace);
     }
     eng::SceneObject& screen = eng::CreateObject("Test_UICardLoading", nullptr, true);
     view = &screen.AddComponent<Vantor::TestCardLoadingView>();
@@ -114,8 +120,48 @@ void BM_CardLoadingPoolVsPlain(benchmark::State& state) {
   }
 }
 
+void BM_PooledCardSecondLoad(benchmark::State& state) {
+  World w;
+  const auto cards = Vantor::TestCardLoadingPresenter::GetTestCards();
+  using Clock = std::chrono::steady_clock;
+  Clock::duration first{}, second{};
+  bool failed = false;
+  // Frames from the load until its face is there; the time of the load alone.
+  auto load = [&](Vantor::ManagedCard& handle, const std::shared_ptr<const Vantor::ICard>& card) {
+    bool loaded = false;
+    const auto t0 = Clock::now();
+    handle.LoadAsync(*w.vm->cardPoolManager, card, [&loaded] { loaded = true; });
+    if (!w.host.RunUntil([&] { return loaded; }, 40)) failed = true;
+    return Clock::now() - t0;
+  };
+  for (auto _ : state) {
+    w.vm->cardPoolManager->Flush();
+    w.host.Frame();
+    for (const auto& card : cards) {
+      Vantor::ManagedCard handle(w.vm->cardPoolManager.get(), false, w.view->m_CardAnchor.get());
+      first += load(handle, card);
+      handle.Release();
+      w.host.Frame();
+      second += load(handle, card);
+      handle.Release();
+      w.host.Frame();
+    }
+  }
+  if (failed) state.SkipWithError("a card did not load");
+  const double loads = static_cast<double>(state.iterations()) * static_cast<double>(cards.size());
+  if (loads > 0 && first.count() > 0) {
+    const double ratio = std::chrono::duration<double>(second) / std::chrono::duration<double>(first);
+    state.counters["first_us_per_card"] = std::chrono::duration<double, std::micro>(first).count() / loads;
+    state.counters["second_us_per_card"] = std::chrono::duration<double, std::micro>(second).count() / loads;
+    state.counters["ratio"] = ratio;
+    state.counters["target"] = 0.2;
+    state.counters["met"] = ratio <= 0.2 ? 1 : 0;
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_CardLoadingPoolVsPlain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PooledCardSecondLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK_MAIN();

@@ -5,7 +5,8 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 "$ROOT/scripts/install-deps.sh"
 BUILD="${BUILD_DIR:-$ROOT/build/bench}"
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_TESTS=OFF
+# Sources are compiled in batches of 32: a few dozen compiles in place of nearly a thousand.
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_TESTS=OFF -DVANTOR_UNITY=ON
 # JOBS caps the parallel compiles (a shared machine); all cores otherwise.
 cmake --build "$BUILD" -j "${JOBS:-$(nproc)}"
 # Each binary's results are also kept as JSON, from which the table at the end is printed.

@@ -175,6 +175,7 @@ void SequenceCore::MoveTimeline(float from, float to, bool callbacks) {
 void SequenceCore::Add(float at, std::shared_ptr<Core> tween) {
   tween->parent = this;
   tween->playing = false;
+  manager->NoteLeft();
   if (tween->loops < 0) tween->loops = 1;
   duration = std::max(duration, at + tween->Span());
   lastAt = at;
@@ -337,6 +338,7 @@ void Manager::Kill(Core& c) {
   if (c.killed) return;
   c.killed = true;
   c.playing = false;
+  compactDue_ = true;
   c.KillChildren();
   c.Fire(&Core::Callbacks::onKill);
 }
@@ -373,6 +375,9 @@ int Manager::count() const {
 }
 
 void Manager::Compact() {
+  // Most passes kill nothing: the list is walked again only when a tween has left it.
+  if (!compactDue_) return;
+  compactDue_ = false;
   std::erase_if(tweens_, [](const std::shared_ptr<Core>& c) { return c->killed || c->parent; });
 }
 

@@ -54,6 +54,8 @@ class Manager {
   int64_t FrameStamp() const;
   void Kill(detail::Core& core);
   void Complete(detail::Core& core);
+  // A tween left the top level (it joined a sequence): the next compaction drops it from the list.
+  void NoteLeft() { compactDue_ = true; }
 
  private:
   void Register(const std::shared_ptr<detail::Core>& core);
@@ -67,6 +69,7 @@ class Manager {
   int64_t passes_ = 0;
   int64_t passFrame_ = 0;
   int inPass_ = 0;
+  bool compactDue_ = false;
 };
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,48 @@ TEST_F(TweenTest, KillingAPlayingSequenceFromItsOwnCallbackStopsIt) {
   EXPECT_EQ(afterwards, 0);
   EXPECT_EQ(killed, 1);
   EXPECT_EQ(v, 0);
+}
+
+// The manager owns every tween: one that has left it (killed however, completed, or nested in a sequence that
+// ends) frees what its functions hold by the end of the next frame, while the tweens beside it keep playing.
+TEST_F(TweenTest, ATweenThatEndsLetsGoOfWhatItHoldsByTheNextFrame) {
+  struct Case {
+    const char* name;
+    // Starts a tween whose setter holds `held` and ends it (now or in the frames to come).
+    std::function<void(std::shared_ptr<int> held)> end;
+  };
+  const Case cases[] = {
+      {"killed between frames",
+       [](std::shared_ptr<int> held) { tw::To<float>([] { return 0.0f; }, [held](float) { ++*held; }, 1, 10).Kill(); }},
+      {"completed and killed by itself",
+       [](std::shared_ptr<int> held) { tw::To<float>([] { return 0.0f; }, [held](float) { ++*held; }, 1, 0.0625f); }},
+      {"killed by another tween during the pass",
+       [](std::shared_ptr<int> held) {
+         tw::Tween victim = tw::To<float>([] { return 0.0f; }, [held](float) { ++*held; }, 1, 10);
+         tw::To<float>([] { return 0.0f; }, [](float) {}, 1, 10).OnUpdate([victim]() mutable { victim.Kill(); });
+       }},
+      {"nested in a sequence that is killed",
+       [](std::shared_ptr<int> held) {
+         tw::NewSequence().Append(tw::To<float>([] { return 0.0f; }, [held](float) { ++*held; }, 1, 10)).Kill();
+       }},
+      {"nested in a sequence that completes",
+       [](std::shared_ptr<int> held) {
+         tw::NewSequence().Append(tw::To<float>([] { return 0.0f; }, [held](float) { ++*held; }, 1, 0.0625f));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    float beside = 0;
+    tw::Tween other = Value(beside, 100, 100);
+    auto held = std::make_shared<int>(1);
+    std::weak_ptr<int> watch = held;
+    c.end(std::move(held));
+    host.Frames(6);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(other.IsPlaying());
+    EXPECT_GT(beside, 0);
+    tw::KillAll();
+  }
 }
 
 // ---- values

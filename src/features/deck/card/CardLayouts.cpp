@@ -80,6 +80,8 @@ void NumberBlock(CardView& view, eng::PrefabNode group, const std::string& name,
   }
 }
 
+}  // namespace
+
 void BuildCardFace(eng::PrefabBuilder& b) {
   eng::PrefabNode root = b.Root("char_card");
   root.Rect(eng::Anchor::MiddleCenter, {0, 0}, kCardFaceSize);
@@ -159,6 +161,8 @@ void BuildCardFace(eng::PrefabBuilder& b) {
   column.childControlHeight = true;
   view.m_SkillArea = &area.transform();
 }
+
+namespace {
 
 eng::ui::Text& SkillRowText(eng::PrefabNode parent, std::string name, eng::Vector2 position, eng::Vector2 size) {
   eng::PrefabNode node = parent.Child(std::move(name));
