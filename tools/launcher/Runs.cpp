@@ -31,6 +31,11 @@ RunRow Battle(RunRow row, std::string script, std::string overlay, Budget budget
   return row;
 }
 
+RunRow Showing(RunRow row, std::vector<std::string> lines) {
+  row.summaryShows = std::move(lines);
+  return row;
+}
+
 RunRow Repeat(RunRow row, std::string before, bool sameSteps) {
   if (sameSteps) row.script = before;
   row.before = std::move(before);
@@ -54,7 +59,7 @@ std::vector<RunRow> MakeRuns() {
   RunRow quillon = Run("title-quillon", "returning", "home", true);
   quillon.sdk = "QuillonSDK";
   quillon.library = "channel/quillon.json";
-  RunRow simple = Run("title-simple", "new", "name", true);
+  RunRow simple = Showing(Run("title-simple", "new", "name", true), {"  reg_user 200\n", "  login 200\n"});
   simple.sdk = "None";
   RunRow killed = Run("killed", "returning", "home", false);
   killed.listed = false;
@@ -65,12 +70,17 @@ std::vector<RunRow> MakeRuns() {
       Run("deck-road", "returning", "deck-road", true),
       // The same script on the data folder of the run before it.
       Repeat(Run("deck-road-again", "returning", "deck-road", true), "deck-road", true),
-      Run("title-name", "new", "tutorial", true),
+      Showing(Run("title-name", "new", "tutorial", true), {"  player/tutorial 200 10000\n", "UpdateRoleInfo 0"}),
       simple,
       // Before the tap the switch screen's look-up logs the device in with the channel's headers of before its
       // own login (no token yet): a new device account without a player, which the take-over then moves.
-      Run("title-takeover", "new", "home", true),
-      Run("title-link", "returning", "home", true),
+      // The take-over ID look-up is the account server's "profile/take_over_id", a JSON-RPC call by its method.
+      Showing(Run("title-takeover", "new", "home", true),
+              {"  player/get_by_target_uid 200 10000\n", "  player/takeover 200 10000\n",
+               "player: display id 500100200\n"}),
+      Showing(Run("title-link", "returning", "home", true),
+              {"  harwick/login 200\n", "  associate_harwick_id 200\n", "  player/get_association 200 10000\n",
+               "  player/regenerate_takeover 200 10000\n"}),
       quillon,
       // A free battle from Home against a battle peer of its own playing the opponent and the battle server;
       // dropped by the peer in the opponent's turn and resumed on the reconnection path; a spell played on the
@@ -81,8 +91,11 @@ std::vector<RunRow> MakeRuns() {
              kBattle),
       // The story map: a story stage played to its reward and back through the map to Home; a battle stage (its
       // world starting with stage 1 cleared) up to the story battle's BattleMatch.
-      Run("story", "returning", "home", true),
-      Run("story-battle", "returning", "battle-entry", true),
+      Showing(Run("story", "returning", "home", true),
+              {"  story/start 200 10000\n", "  story/end 200 10000\n", "story: script chapter1_01"}),
+      Showing(Run("story-battle", "returning", "battle-entry", true),
+              {"  story/start 200 10000\n", "  story/end 200 10000\n",
+               "battle match cache: type 3, deck 601, stage battle 201\n"}),
       // Home's social road: the gift box, the missions, the friends and the profile, back to Home.
       Run("social", "returning", "social", true),
       Repeat(Run("social-again", "returning", "social", true), "social", true),
@@ -90,14 +103,16 @@ std::vector<RunRow> MakeRuns() {
       With(Run("pack-draw", "returning", "pack-draw", true), kPackDraw),
       // A new player's tutorial: the name, the prologue, the first tutorial battle, the second one's skip, the
       // tutorial download, the tutorial pack draw and Home.
-      With(Run("tutorial", "new", "tutorial-done", true), kTutorial),
+      Showing(With(Run("tutorial", "new", "tutorial-done", true), kTutorial),
+              {"tutorial steps reported (8): 3 5 10 12 13 89 89 99\n"}),
       // A new player whose tutorial stands after the second battle: the title hands it to the tutorial download,
       // the tutorial pack draw (drawn again once), and Home once the tutorial's end is saved.
       With(Run("tutorial-late", "tutorial-late", "tutorial-done", true), kPackDraw),
       // The battle road whose opponent's turn reaches every kind of battle direction.
       Battle(Run("directions", "returning", "directions", true), "battle/directions.json", "", kBattle),
       // A rank battle entered by the menus (footer, battle menu, deck list), played to a win and back to Home.
-      Battle(Run("whole-battle", "returning", "whole-battle", true), "battle/rank.json", "", kWholeBattle, true),
+      Showing(Battle(Run("whole-battle", "returning", "whole-battle", true), "battle/rank.json", "", kWholeBattle, true),
+              {"  battle/rank_match 200 10000\n", "  battle/result 200 10000\n"}),
       // The replay alone on the data folder of the recorded battle run before it, the record kept.
       With(Run("whole-battle-again", "returning", "replay", true), kReplayAgain),
       // The free battle, then its replay from Home's replay entry.
@@ -197,6 +212,12 @@ const Row* Find(const std::vector<Row>& rows, const std::string& name) {
 }
 
 }  // namespace
+
+std::string MissingFromSummary(const RunRow& run, const std::string& summary) {
+  for (const std::string& line : run.summaryShows)
+    if (summary.find(line) == std::string::npos) return "the summary does not show \"" + line + "\"";
+  return {};
+}
 
 double RunBudget::Of(double budget, bool budgetGiven) const {
   switch (kind) {

@@ -31,6 +31,8 @@ struct RunRow {
   std::string overlay;   // laid over that script
   bool recordsBattle = false;  // its matching session becomes a record file of the download peer
   RunBudget budget;
+  // Lines its summary must show once its goal is met (the requests it made and how they were answered).
+  std::vector<std::string> summaryShows;
   bool listed = true;    // --runs takes it ("killed" is kill-store's own)
 };
 
@@ -58,6 +60,9 @@ const RunRow* RunOf(const std::string& name);
 // Every fault, in the order the usage lists them.
 const std::vector<FaultRow>& Faults();
 const FaultRow* FaultOf(const std::string& name);
+
+// The first of the run's summary lines its summary does not show, as the run's failure note; empty when all stand.
+std::string MissingFromSummary(const RunRow& run, const std::string& summary);
 
 // The budget the launcher's runs start from under a fault (none: the launcher's own).
 double BaseBudget(const FaultRow* fault, double budget);

@@ -570,27 +570,16 @@ std::string EnglishMaster(const fs::path& file) {
   return master.dump();
 }
 
-// What a title run must show beyond its goal: the requests it made and how they were answered.
-std::string CheckTitleRun(const std::string& run, const std::string& summary,
+// What a run with a step script must show beyond its goal: its table's summary lines, then the requests it made.
+std::string CheckTitleRun(const launcher::RunRow& row, const std::string& summary,
                           const std::vector<api_peer::LoggedRequest>& log, size_t from) {
-  const auto needs = [&](const std::vector<std::string>& lines) -> std::string {
-    for (const std::string& line : lines)
-      if (summary.find(line) == std::string::npos) return "the summary does not show \"" + line + "\"";
-    return {};
-  };
+  if (std::string missing = launcher::MissingFromSummary(row, summary); !missing.empty()) return missing;
+  const std::string& run = row.name;
   const auto header = [](const api_peer::LoggedRequest& r, const char* name) {
     auto it = r.headers.find(name);
     return it == r.headers.end() ? std::string() : it->second;
   };
-  if (run == "title-name") return needs({"  player/tutorial 200 10000\n", "UpdateRoleInfo 0"});
-  if (run == "tutorial") return needs({"tutorial steps reported (8): 3 5 10 12 13 89 89 99\n"});
-  if (run == "title-simple") return needs({"  reg_user 200\n", "  login 200\n"});
   if (run == "title-takeover") {
-    // The take-over ID look-up is the account server's "profile/take_over_id", a JSON-RPC call by its method.
-    if (std::string missing = needs({"  player/get_by_target_uid 200 10000\n", "  player/takeover 200 10000\n",
-                                     "player: display id 500100200\n"});
-        !missing.empty())
-      return missing;
     bool lookedUp = false, tookOver = false;
     for (size_t i = from; i < log.size(); ++i) {
       lookedUp = lookedUp || log[i].path == "/profile/take_over_id";
@@ -600,15 +589,7 @@ std::string CheckTitleRun(const std::string& run, const std::string& summary,
     }
     return lookedUp ? std::string() : "no take-over ID look-up reached the account server";
   }
-  if (run == "title-link")
-    return needs({"  harwick/login 200\n", "  associate_harwick_id 200\n", "  player/get_association 200 10000\n",
-                  "  player/regenerate_takeover 200 10000\n"});
-  if (run == "story") return needs({"  story/start 200 10000\n", "  story/end 200 10000\n", "story: script chapter1_01"});
-  if (run == "story-battle")
-    return needs({"  story/start 200 10000\n", "  story/end 200 10000\n", "battle match cache: type 3, deck 601, stage battle 201\n"});
   if (run == "whole-battle") {
-    if (std::string missing = needs({"  battle/rank_match 200 10000\n", "  battle/result 200 10000\n"}); !missing.empty())
-      return missing;
     // The rank battle is fought with the deck the deck list offered first: the demo's 40-card deck.
     for (size_t i = from; i < log.size(); ++i) {
       if (log[i].method != "battle/rank_match") continue;
@@ -1523,7 +1504,7 @@ int main(int argc, char** argv) {
       }
       if (plan.steps && result.note.empty() && result.exitCode == 0 && !deckRoad && !socialRoad && !packDraw &&
           !tutorialLate)
-        result.note = CheckTitleRun(run, result.summary, api.Requests(), requestsBefore);
+        result.note = CheckTitleRun(plan, result.summary, api.Requests(), requestsBefore);
       // A story stage's scene plays every action it collected; on the fault's script it ends at its one error,
       // named in the report, and the road still goes on.
       if (run == "story" && result.note.empty() && result.exitCode == 0)
