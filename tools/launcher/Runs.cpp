@@ -36,6 +36,12 @@ RunRow Showing(RunRow row, std::vector<std::string> lines) {
   return row;
 }
 
+// Its goal: every director type played, two fall-backs, no watchdog end, no script error.
+RunRow Directions(RunRow row) {
+  row.directionExpect = "2,0,0";
+  return row;
+}
+
 RunRow Repeat(RunRow row, std::string before, bool sameSteps) {
   if (sameSteps) row.script = before;
   row.before = std::move(before);
@@ -109,7 +115,7 @@ std::vector<RunRow> MakeRuns() {
       // the tutorial pack draw (drawn again once), and Home once the tutorial's end is saved.
       With(Run("tutorial-late", "tutorial-late", "tutorial-done", true), kPackDraw),
       // The battle road whose opponent's turn reaches every kind of battle direction.
-      Battle(Run("directions", "returning", "directions", true), "battle/directions.json", "", kBattle),
+      Directions(Battle(Run("directions", "returning", "directions", true), "battle/directions.json", "", kBattle)),
       // A rank battle entered by the menus (footer, battle menu, deck list), played to a win and back to Home.
       Showing(Battle(Run("whole-battle", "returning", "whole-battle", true), "battle/rank.json", "", kWholeBattle, true),
               {"  battle/rank_match 200 10000\n", "  battle/result 200 10000\n"}),
@@ -152,6 +158,14 @@ FaultRow OnBattle(FaultRow row, double seconds, bool own, std::string overlay = 
   return row;
 }
 
+// The directions run on an asset set whose demo skill direction fails, with what its goal then expects.
+FaultRow OnDirections(FaultRow row, std::string expect, double watchdog = 0) {
+  row.assets = "-" + row.name;
+  row.directionExpect = std::move(expect);
+  row.directionWatchdog = watchdog;
+  return row;
+}
+
 FaultRow WithSteps(FaultRow row, std::string script) {
   row.script = std::move(script);
   return row;
@@ -173,7 +187,12 @@ std::vector<FaultRow> MakeFaults() {
       // The deck road against a server that finds an NG word in every deck name.
       Fault("deck-ngword", true, {"deck-road"}),
       Fault("story-start", true, {"story"}),
-      Fault("story-script-error", false, {"story"}),
+      // The chapter lookups raise once the scene plays: the scene ends at once, the road goes on.
+      [] {
+        FaultRow row = Fault("story-script-error", false, {"story"});
+        row.assets = "-script-error";
+        return row;
+      }(),
       // The social road against a server that refuses every gift receipt.
       Fault("gift-receive", true, {"social"}),
       // The refused endpoint fails on the matching screen; the muted peer is given up by the client itself after
@@ -190,11 +209,17 @@ std::vector<FaultRow> MakeFaults() {
       OnBattle(Fault("card-choice-null-cost", false, {"battle"}), 120, false, "battle/card-choice-null-cost.json"),
       // The late tutorial against a server that refuses the first report of the tutorial's end.
       WithSteps(Fault("step99-fails", false, {"tutorial-late"}), "tutorial-late-step99-fails"),
-      Fault("direction-script-error", false, {"directions"}),
-      Fault("direction-stall", false, {"directions"}),
+      OnDirections(Fault("direction-script-error", false, {"directions"}), "2,0,1"),
+      // The client shows a stalled direction's results without it after 3 s.
+      OnDirections(Fault("direction-stall", false, {"directions"}), "2,1,0", 3),
       // The damage is made at the source: a file damaged on disk would be found at the next start's bind and
       // fetched again.
-      Numbered(Fault("skill-bundle-damaged", false, {"returning", "directions"})),
+      // The damaged bundle's skill falls back as well, with its one load error.
+      [] {
+        FaultRow row = Numbered(Fault("skill-bundle-damaged", false, {"returning", "directions"}));
+        row.directionExpect = "3,0,1";
+        return row;
+      }(),
       // The rank battle's start answered "penalty_locked": the menus, the lock dialog and Home.
       OnBattle(Fault("rank-locked", true, {"whole-battle"}), 60, true, "", "whole-battle-rank-locked"),
       // The data folder on a small disk: a first start with space, a start on the disk made full, a start once

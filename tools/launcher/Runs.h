@@ -31,6 +31,7 @@ struct RunRow {
   std::string overlay;   // laid over that script
   bool recordsBattle = false;  // its matching session becomes a record file of the download peer
   RunBudget budget;
+  std::string directionExpect;  // the client's --direction-expect (fall-backs, watchdog ends, script errors)
   // Lines its summary must show once its goal is met (the requests it made and how they were answered).
   std::vector<std::string> summaryShows;
   bool listed = true;    // --runs takes it ("killed" is kill-store's own)
@@ -49,6 +50,9 @@ struct FaultRow {
   bool ownBudget = false;  // its runs take the base as it is, not their own budget rule
   std::string script;      // the step script in place of its run's
   std::string overlay;     // laid over its battle run's peer script in place of the run's own
+  std::string assets;      // served from the asset set beside --assets with this added to its name
+  std::string directionExpect;  // in place of its run's
+  double directionWatchdog = 0;  // the client's --direction-watchdog in seconds; 0: the client's own
 };
 
 // A fault that stops before its road begins: a short budget is enough.

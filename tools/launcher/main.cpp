@@ -203,12 +203,8 @@ size_t RecordRequests(const download_peer::DownloadPeer& download) {
 constexpr const char* kSpellPlayed = "ActiveTurn 3 {\"u\":104,\"o\":0,\"p\":0,\"x\":0,\"y\":0}";
 constexpr const char* kRelicChosen = "SkillTarget 14 {\"ids\":null,\"uids\":null,\"x\":4,\"y\":6,\"c\":false,\"s\":0}";
 
-// The direction faults: the directions run on an asset set whose demo skill direction fails.
-bool IsDirectionFault(const std::string& fault) { return fault == "direction-script-error" || fault == "direction-stall"; }
 // The bundle the skill-bundle-damaged fault serves damaged (under the set's root).
 constexpr const char* kDamagedSkillBundle = "b/direction_skill_41.ab";
-// The seconds after which the client shows a stalled direction's results without it (the stall's fault).
-constexpr double kDirectionStallWatchdog = 3;
 
 // The data folder a replay run again takes: that of the last recorded battle run before it.
 const char* const kReplayedRuns[] = {"whole-battle", "battle-replay"};
@@ -1024,7 +1020,6 @@ int main(int argc, char** argv) {
   const bool step99Fails = o.fault == "step99-fails";
   // The rank battle's start answered "penalty_locked": the lock dialog instead of the battle.
   const bool rankLocked = o.fault == "rank-locked";
-  const bool directionFault = IsDirectionFault(o.fault);
   const bool skillBundleDamaged = o.fault == "skill-bundle-damaged";
   const bool fullDisk = o.fault == "full-disk";
   const bool damagedBundle = o.fault == "damaged-bundle";
@@ -1100,9 +1095,9 @@ int main(int argc, char** argv) {
     // The demo's downloadable bundles (drawn and packed at build time), named by the asset master.
     fs::path assetFolder = o.assets.lexically_normal();
     if (assetFolder.filename().empty()) assetFolder = assetFolder.parent_path();
-    if (storyScriptError) assetFolder = assetFolder.parent_path() / (assetFolder.filename().string() + "-script-error");
-    // A direction fault's set: the same bundles, the demo skill's direction script replaced.
-    if (directionFault) assetFolder = assetFolder.parent_path() / (assetFolder.filename().string() + "-" + o.fault);
+    // A fault's own set: the same bundles, one script replaced (the chapter lookups, the demo skill's direction).
+    if (fault && !fault->assets.empty())
+      assetFolder = assetFolder.parent_path() / (assetFolder.filename().string() + fault->assets);
     // The skill bundle damaged at its source: one byte of its script flipped before the lists were made, so its
     // file downloads and binds whole, and only its open check (the content CRC of the undamaged bundle) fails.
     const auto servedDamaged = [&] {
@@ -1306,15 +1301,13 @@ int main(int argc, char** argv) {
       if (o.window) args.push_back("--window");
       if (o.testClock) args.push_back("--test-clock");
       if (!o.endWhen.empty()) args.insert(args.end(), {"--end-when", o.endWhen});
-      if (run == "directions") {
+      if (!plan.directionExpect.empty()) {
         // Fall-backs, watchdog ends and script errors the directions run's goal expects.
-        // The damaged bundle's skill falls back as well, with its one load error.
-        args.insert(args.end(), {"--direction-expect", o.fault == "direction-stall"          ? "2,1,0"
-                                                       : o.fault == "direction-script-error" ? "2,0,1"
-                                                       : skillBundleDamaged                  ? "3,0,1"
-                                                                                             : "2,0,0"});
-        if (o.fault == "direction-stall")
-          args.insert(args.end(), {"--direction-watchdog", std::to_string(kDirectionStallWatchdog)});
+        args.insert(args.end(), {"--direction-expect", fault && !fault->directionExpect.empty()
+                                                           ? fault->directionExpect
+                                                           : plan.directionExpect});
+        if (fault && fault->directionWatchdog > 0)
+          args.insert(args.end(), {"--direction-watchdog", std::to_string(fault->directionWatchdog)});
       }
       if (!plan.sdk.empty()) args.insert(args.end(), {"--sdk", plan.sdk});
       if (!plan.library.empty()) args.insert(args.end(), {"--channel-library", (o.demo / plan.library).string()});
