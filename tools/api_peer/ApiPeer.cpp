@@ -8,21 +8,16 @@
 #include <stdexcept>
 
 #include <httplib.h>
-#include <openssl/sha.h>
+
+#include "PeerKit.h"
 
 namespace api_peer {
 
 namespace {
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
+using peer_kit::Lower;
+using peer_kit::Sha256Hex;
+using peer_kit::Upper;
 
 // The JSON-RPC method of a form: its "method" field, or that of the first batch entry.
 std::string MethodOf(const httplib::Request& req, std::string& id) {
@@ -64,23 +59,14 @@ bool PlainReply(const std::string& method, const nlohmann::json& result) {
   return result.is_null() && plain.count(method) > 0;
 }
 
-// Promises the whole body, sends a part, then fails the write: the client sees a broken transfer.
+// Promises the whole body and more, sends a part: the client sees a broken transfer.
 void SendDropped(httplib::Response& res, const std::string& body) {
-  const std::string part = body.substr(0, body.size() / 2);
-  res.set_content_provider(body.size() + 16, "application/x-msgpack",
-                           [part, sent = false](size_t, size_t, httplib::DataSink& sink) mutable {
-                             if (sent) return false;
-                             sent = true;
-                             sink.write(part.data(), part.size());
-                             return true;
-                           });
+  peer_kit::SendCutShort(res, body, body.size() + 16, "application/x-msgpack");
 }
 
 }  // namespace
 
-ApiPeer::ApiPeer() : server_(std::make_unique<httplib::Server>()) {
-  // One request per connection: Stop need not wait for idle keep-alive connections to time out.
-  server_->set_keep_alive_max_count(1);
+ApiPeer::ApiPeer() : http_("the API peer") {
   Route();
   RouteAuth();
   RouteAccounts();
@@ -182,40 +168,20 @@ std::string ApiPeer::DescribeRequests(const std::vector<LoggedRequest>& log, siz
 
 ApiPeer::~ApiPeer() { Stop(); }
 
-int ApiPeer::Start(const std::string& host, int port) {
-  if (!IsLoopbackHost(host)) throw std::runtime_error("the API peer serves loopback hosts only: " + host);
-  host_ = host;
-  port_ = port == 0 ? server_->bind_to_any_port(host) : (server_->bind_to_port(host, port) ? port : -1);
-  if (port_ <= 0) throw std::runtime_error("the API peer cannot bind " + host + ":" + std::to_string(port));
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
-  // Bound already, so connections queue up until the loop runs; wait for it anyway so Stop finds it.
-  for (int i = 0; i < 2000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return port_;
-}
+int ApiPeer::Start(const std::string& host, int port) { return http_.Start(host, port); }
 
-void ApiPeer::Listen(const std::string& host, int port) {
-  if (!IsLoopbackHost(host)) throw std::runtime_error("the API peer serves loopback hosts only: " + host);
-  host_ = host;
-  port_ = port;
-  if (!server_->listen(host, port)) throw std::runtime_error("the API peer cannot bind " + host + ":" + std::to_string(port));
-}
+void ApiPeer::Listen(const std::string& host, int port) { http_.Listen(host, port); }
 
-void ApiPeer::Stop() {
-  if (server_) server_->stop();
-  if (thread_.joinable()) thread_.join();
-}
+void ApiPeer::Stop() { http_.Stop(); }
 
-std::string ApiPeer::BaseUrl() const { return "http://" + host_ + ":" + std::to_string(port_) + "/"; }
+std::string ApiPeer::BaseUrl() const { return http_.BaseUrl(); }
 
 void ApiPeer::SetResult(const std::string& method, nlohmann::json result) {
   std::lock_guard lock(mutex_);
   results_[method] = std::move(result);
 }
 
-void ApiPeer::SetResolver(Resolver resolver) {
-  std::lock_guard lock(mutex_);
-  resolver_ = std::move(resolver);
-}
+void ApiPeer::SetResolver(Resolver resolver) { LockedSet(resolver_, std::move(resolver)); }
 
 void ApiPeer::InjectFor(const std::string& method, Injection injection) {
   std::lock_guard lock(mutex_);
@@ -233,10 +199,7 @@ void ApiPeer::InjectNext(int count, Injection injection) {
   if (count > 0) next_.emplace_back(count, std::move(injection));
 }
 
-void ApiPeer::SetTimestamp(std::optional<int64_t> unixSeconds) {
-  std::lock_guard lock(mutex_);
-  timestamp_ = unixSeconds;
-}
+void ApiPeer::SetTimestamp(std::optional<int64_t> unixSeconds) { LockedSet(timestamp_, unixSeconds); }
 
 void ApiPeer::SetDataVersion(std::optional<std::string> version, std::string url, bool oneString,
                              bool authenticatedOnly) {
@@ -257,35 +220,17 @@ bool ApiPeer::HasAccount(const std::string& uuid) const {
   return accounts_.count(uuid) != 0;
 }
 
-void ApiPeer::SetAuthVersion(std::string version) {
-  std::lock_guard lock(mutex_);
-  authVersion_ = std::move(version);
-}
+void ApiPeer::SetAuthVersion(std::string version) { LockedSet(authVersion_, std::move(version)); }
 
-std::string ApiPeer::LastToken() const {
-  std::lock_guard lock(mutex_);
-  return lastToken_;
-}
+std::string ApiPeer::LastToken() const { return Locked(lastToken_); }
 
-void ApiPeer::SetTitleLoginState(TitleLoginState state) {
-  std::lock_guard lock(mutex_);
-  titleLogin_ = std::move(state);
-}
+void ApiPeer::SetTitleLoginState(TitleLoginState state) { LockedSet(titleLogin_, std::move(state)); }
 
-TitleLoginState ApiPeer::titleLoginState() const {
-  std::lock_guard lock(mutex_);
-  return titleLogin_;
-}
+TitleLoginState ApiPeer::titleLoginState() const { return Locked(titleLogin_); }
 
-void ApiPeer::SetBattleApiState(BattleApiState state) {
-  std::lock_guard lock(mutex_);
-  battle_ = std::move(state);
-}
+void ApiPeer::SetBattleApiState(BattleApiState state) { LockedSet(battle_, std::move(state)); }
 
-BattleApiState ApiPeer::battleApiState() const {
-  std::lock_guard lock(mutex_);
-  return battle_;
-}
+BattleApiState ApiPeer::battleApiState() const { return Locked(battle_); }
 
 void ApiPeer::SetPurchaseApiState(PurchaseApiState state) {
   std::lock_guard lock(mutex_);
@@ -293,30 +238,15 @@ void ApiPeer::SetPurchaseApiState(PurchaseApiState state) {
   purchaseSet_ = true;
 }
 
-PurchaseApiState ApiPeer::purchaseApiState() const {
-  std::lock_guard lock(mutex_);
-  return purchase_;
-}
+PurchaseApiState ApiPeer::purchaseApiState() const { return Locked(purchase_); }
 
-void ApiPeer::SetGachaApiState(GachaApiState state) {
-  std::lock_guard lock(mutex_);
-  gacha_ = std::move(state);
-}
+void ApiPeer::SetGachaApiState(GachaApiState state) { LockedSet(gacha_, std::move(state)); }
 
-std::vector<BattleCall> ApiPeer::BattleCalls() const {
-  std::lock_guard lock(mutex_);
-  return battleCalls_;
-}
+std::vector<BattleCall> ApiPeer::BattleCalls() const { return Locked(battleCalls_); }
 
-std::vector<ReceivedReport> ApiPeer::Reports() const {
-  std::lock_guard lock(mutex_);
-  return reports_;
-}
+std::vector<ReceivedReport> ApiPeer::Reports() const { return Locked(reports_); }
 
-std::vector<nlohmann::ordered_json> ApiPeer::Contacts() const {
-  std::lock_guard lock(mutex_);
-  return contacts_;
-}
+std::vector<nlohmann::ordered_json> ApiPeer::Contacts() const { return Locked(contacts_); }
 
 nlohmann::json ApiPeer::StateResult(const std::string& method, const std::string& path, const std::string& params) {
   const TitleLoginState& s = titleLogin_;
@@ -395,15 +325,9 @@ std::optional<nlohmann::json> ApiPeer::TutorialNameResult(const std::string& par
                         {"updated_missions", nlohmann::json::array()}};
 }
 
-void ApiPeer::SetNgWords(std::vector<std::string> words) {
-  std::lock_guard lock(mutex_);
-  ngWords_ = std::move(words);
-}
+void ApiPeer::SetNgWords(std::vector<std::string> words) { LockedSet(ngWords_, std::move(words)); }
 
-std::vector<LoggedRequest> ApiPeer::Requests() const {
-  std::lock_guard lock(mutex_);
-  return log_;
-}
+std::vector<LoggedRequest> ApiPeer::Requests() const { return Locked(log_); }
 
 size_t ApiPeer::RequestCount() const {
   std::lock_guard lock(mutex_);
@@ -423,22 +347,6 @@ std::string ApiPeer::PlainEnvelope(const std::string& id) {
 std::string ApiPeer::Raw(const nlohmann::json& value) {
   const std::vector<uint8_t> bytes = nlohmann::json::to_msgpack(value);
   return std::string(bytes.begin(), bytes.end());
-}
-
-bool ApiPeer::IsLoopbackHost(const std::string& host) {
-  return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
-}
-
-std::string ApiPeer::Sha256Hex(const std::string& bytes) {
-  unsigned char digest[SHA256_DIGEST_LENGTH];
-  SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
-  static const char* hex = "0123456789abcdef";
-  std::string out;
-  for (unsigned char b : digest) {
-    out += hex[b >> 4];
-    out += hex[b & 15];
-  }
-  return out;
 }
 
 Injection ApiPeer::Take(const std::string& method) {
@@ -465,7 +373,7 @@ void ApiPeer::Route() {
     LoggedRequest logged;
     logged.path = req.path;
     logged.method = method;
-    for (const auto& [name, value] : req.headers) logged.headers[Lower(name)] = value;
+    logged.headers = peer_kit::LowerHeaders(req);
     for (const auto& [name, value] : req.params) logged.form.emplace_back(name, value);
     nlohmann::json result;
     int tableCode = 200;
@@ -579,7 +487,7 @@ void ApiPeer::Route() {
   };
   rpcHandler_ = handler;
   for (const char* path : {"/rpc", "/no_auth_rpc", "/purchase/android", "/purchase/order", "/debug_rpc"})
-    server_->Post(path, handler);
+    http_.server().Post(path, handler);
 }
 
 void ApiPeer::AddTakeOverAccount(TakeOverAccount account) {
@@ -599,10 +507,7 @@ bool ApiPeer::BindTakeOverLogin(int64_t playerId, std::string uuid, std::string 
   return false;
 }
 
-std::vector<TakeOverAccount> ApiPeer::TakeOverAccounts() const {
-  std::lock_guard lock(mutex_);
-  return takeOverAccounts_;
-}
+std::vector<TakeOverAccount> ApiPeer::TakeOverAccounts() const { return Locked(takeOverAccounts_); }
 
 TakeOverAccount* ApiPeer::CallerOf(const LoggedRequest& request, bool rpc) {
   const auto value = [&](const char* name) {
@@ -693,7 +598,7 @@ void ApiPeer::RouteAccounts() {
     logged.path = req.path;
     std::string id;
     logged.method = MethodOf(req, id);
-    for (const auto& [name, value] : req.headers) logged.headers[Lower(name)] = value;
+    logged.headers = peer_kit::LowerHeaders(req);
     for (const auto& [name, value] : req.params) logged.form.emplace_back(name, value);
     const auto header = [&](const char* name) {
       auto it = logged.headers.find(Lower(name));
@@ -775,7 +680,7 @@ void ApiPeer::RouteAccounts() {
   };
   for (const char* path : {"/profile/take_over_id", "/profile/id_token", "/profile/harwick_id", "/create_take_over_id",
                            "/associate_harwick_id", "/remove_associate_harwick_id", "/remove_associate_line"})
-    server_->Post(path, handler);
+    http_.server().Post(path, handler);
 }
 
 void ApiPeer::AddHarwickIdUser(std::string email, std::string password, std::string token) {
@@ -783,16 +688,13 @@ void ApiPeer::AddHarwickIdUser(std::string email, std::string password, std::str
   harwickIdUsers_[std::move(email)] = {std::move(password), std::move(token)};
 }
 
-std::vector<std::string> ApiPeer::HarwickIdPayloads() const {
-  std::lock_guard lock(mutex_);
-  return harwickIdPayloads_;
-}
+std::vector<std::string> ApiPeer::HarwickIdPayloads() const { return Locked(harwickIdPayloads_); }
 
 void ApiPeer::RouteHarwickId() {
-  server_->Post("/harwick/login", [this](const httplib::Request& req, httplib::Response& res) {
+  http_.server().Post("/harwick/login", [this](const httplib::Request& req, httplib::Response& res) {
     LoggedRequest logged;
     logged.path = req.path;
-    for (const auto& [name, value] : req.headers) logged.headers[Lower(name)] = value;
+    logged.headers = peer_kit::LowerHeaders(req);
     for (const auto& [name, value] : req.params) logged.form.emplace_back(name, value);
     const std::string payload = req.has_param("payload") ? req.get_param_value("payload") : "";
     Injection injection;
@@ -830,7 +732,7 @@ void ApiPeer::RouteAuth() {
     const std::string endpoint = req.path.substr(1);
     LoggedRequest logged;
     logged.path = req.path;
-    for (const auto& [name, value] : req.headers) logged.headers[Lower(name)] = value;
+    logged.headers = peer_kit::LowerHeaders(req);
     for (const auto& [name, value] : req.params) logged.form.emplace_back(name, value);
     Injection injection;
     {
@@ -902,7 +804,7 @@ void ApiPeer::RouteAuth() {
     res.status = injection.httpCode.value_or(200);
     res.set_content("", "text/plain");
   };
-  for (const char* path : {"/signup", "/login", "/reg_user"}) server_->Post(path, handler);
+  for (const char* path : {"/signup", "/login", "/reg_user"}) http_.server().Post(path, handler);
 }
 
 }  // namespace api_peer

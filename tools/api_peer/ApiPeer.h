@@ -49,6 +49,8 @@
 
 #include "BattleApiState.h"
 #include "GachaApiState.h"
+#include "LoopbackHttp.h"
+#include "PeerKit.h"
 #include "PurchaseApiState.h"
 
 namespace httplib {
@@ -151,7 +153,8 @@ struct LoggedRequest {
   std::vector<std::pair<std::string, std::string>> form;
 };
 
-class ApiPeer {
+// The lock guards the scripted state and what was received: the test thread reads while the server answers.
+class ApiPeer : peer_kit::Guarded {
  public:
   ApiPeer();
   ~ApiPeer();
@@ -288,9 +291,6 @@ class ApiPeer {
   static std::string PlainEnvelope(const std::string& id);
   // The MessagePack bytes of a value as it is (the body of a batch reply).
   static std::string Raw(const nlohmann::json& value);
-  static std::string Sha256Hex(const std::string& bytes);
-  // "localhost", 127.x.x.x and ::1.
-  static bool IsLoopbackHost(const std::string& host);
 
  private:
   void Route();
@@ -310,11 +310,7 @@ class ApiPeer {
   // The name step's answer; none when the params carry no name. Lock held.
   std::optional<nlohmann::json> TutorialNameResult(const std::string& params);
 
-  std::unique_ptr<httplib::Server> server_;
-  std::thread thread_;
-  std::string host_;
-  int port_ = 0;
-  mutable std::mutex mutex_;
+  peer_kit::LoopbackHttp http_;
   std::map<std::string, nlohmann::json> results_;
   std::map<std::string, std::string> fixtureChoice_;
   Resolver resolver_;

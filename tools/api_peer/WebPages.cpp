@@ -47,7 +47,7 @@ void ApiPeer::RoutePages() {
   announcements_ = {{"r1.txt", "未成年の方へ（タイトル）"},
                     {"r2.txt", "未成年の方へ"},
                     {"r3.txt", "未成年の方の登録について"}};
-  server_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+  http_.server().Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
     std::string path = req.path.empty() ? std::string() : req.path.substr(1);
     PageInjection injection;
     std::string body;

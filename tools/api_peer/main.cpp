@@ -7,29 +7,20 @@
 #include <string>
 
 #include "ApiPeer.h"
+#include "PeerKit.h"
 
 int main(int argc, char** argv) {
   std::string host = "127.0.0.1", resultsPath;
   int port = 8080;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (i + 1 >= argc) {
-      std::cerr << "peer_api: " << a << " needs a value\n";
-      return 2;
-    }
-    const std::string value = argv[++i];
-    try {
-      if (a == "--host") host = value;
-      else if (a == "--port") port = std::stoi(value);
-      else if (a == "--results") resultsPath = value;
-      else throw std::runtime_error("unknown option " + a);
-    } catch (const std::exception& e) {
-      std::cerr << "peer_api: " << e.what() << "\n";
-      return 2;
-    }
-  }
+  const bool read = peer_kit::ReadOptions(argc, argv, "peer_api", [&](const std::string& a, const std::string& value) {
+    if (a == "--host") host = value;
+    else if (a == "--port") port = std::stoi(value);
+    else if (a == "--results") resultsPath = value;
+    else throw std::runtime_error("unknown option " + a);
+  });
+  if (!read) return 2;
   try {
-    if (!api_peer::ApiPeer::IsLoopbackHost(host)) throw std::runtime_error("serves loopback hosts only: " + host);
+    if (!peer_kit::IsLoopbackHost(host)) throw std::runtime_error("serves loopback hosts only: " + host);
     api_peer::ApiPeer peer;
     if (!resultsPath.empty()) {
       std::ifstream in(resultsPath);

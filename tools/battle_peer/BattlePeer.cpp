@@ -32,6 +32,7 @@
 #include "battle/flow/Room.h"
 #include "core/korvet/JsonMapper.h"
 #include "net/Serializer.h"
+#include "PeerKit.h"
 
 namespace BattlePeer {
 
@@ -336,7 +337,7 @@ struct SessionBase {
     }
 };
 
-struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
+struct Server::Impl : std::enable_shared_from_this<Server::Impl>, peer_kit::Guarded {
     explicit Impl(Options o) : options(std::move(o)), acceptor(io), tlsContext(ssl::context::tls_server) {}
 
     Options options;
@@ -349,7 +350,6 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
     // listed here, so these go to the next session that opens.
     std::vector<std::vector<Step>> unclaimed;  // io thread only
 
-    mutable std::mutex mutex;
     std::vector<Received> received;
     std::vector<std::string> paths;
     std::vector<SentSession> sent;  // by session index
@@ -388,7 +388,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
     // The room's answer to one of the client's requests; none for a request the room leaves alone.
     std::vector<Step> RoomAnswer(const Vantor::RequestMessage& request) {
         std::vector<Step> steps;
-        std::lock_guard lock(mutex);
+        std::lock_guard lock(mutex_);
         auto* self = Self();
         const auto id = static_cast<Vantor::MessageHandlerID>(request.HandlerID);
         try {
@@ -413,7 +413,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
 
     std::vector<Step> OtherActs(RoomAction action) {
         std::vector<Step> steps;
-        std::lock_guard lock(mutex);
+        std::lock_guard lock(mutex_);
         if (!room) return steps;
         auto* other = OtherMember();
         switch (action) {
@@ -486,7 +486,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         if (ec) co_return;
         auto session = std::make_shared<SessionBase>(io);
         {
-            std::lock_guard lock(mutex);
+            std::lock_guard lock(mutex_);
             paths.push_back(target.substr(0, target.find('?')));
             session->index = sent.size();
             sent.push_back({paths.back(), {}, false});
@@ -498,7 +498,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         if (!first.empty() && first.front().kind == Step::Kind::Mute) session->muted = true;
         if (!first.empty()) session->Add(first);
         if (room && !opening) {
-            std::lock_guard lock(mutex);
+            std::lock_guard lock(mutex_);
             session->Add({RoomStep(static_cast<int32_t>(Vantor::MessageHandlerID::Matching), *room)});
         }
         for (auto& steps : unclaimed) session->Add(std::move(steps));
@@ -511,7 +511,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         live.remove(session);
         std::optional<SentSession> record;
         {
-            std::lock_guard lock(mutex);
+            std::lock_guard lock(mutex_);
             sent[session->index].closed = true;
             if (options.onClosed) record = sent[session->index];
         }
@@ -519,7 +519,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
     }
 
     void Keep(const SessionBase& session, const Vantor::ResponseMessage& m) {
-        std::lock_guard lock(mutex);
+        std::lock_guard lock(mutex_);
         sent[session.index].messages.push_back(m);
     }
 
@@ -546,13 +546,13 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
                 plain = Vantor::BattleFrameCipher::DecipherFrame(options.key, bytes);
                 request = Vantor::BattleBodyReader::Deserialize<Vantor::RequestMessage>(plain);
             } catch (const std::exception&) {
-                std::lock_guard lock(mutex);
+                std::lock_guard lock(mutex_);
                 ++undecodable;
             }
             if (request) {
                 ++frames;
                 {
-                    std::lock_guard lock(mutex);
+                    std::lock_guard lock(mutex_);
                     received.push_back({path, plain, bytes.size(), *request});
                 }
                 if (room)
@@ -696,35 +696,17 @@ void Server::RoomOther(RoomAction action) {
     });
 }
 
-std::optional<Vantor::Room> Server::room() const {
-    std::lock_guard lock(impl_->mutex);
-    return impl_->room;
-}
+std::optional<Vantor::Room> Server::room() const { return impl_->Locked(impl_->room); }
 
-std::vector<Received> Server::received() const {
-    std::lock_guard lock(impl_->mutex);
-    return impl_->received;
-}
+std::vector<Received> Server::received() const { return impl_->Locked(impl_->received); }
 
-std::vector<std::string> Server::paths() const {
-    std::lock_guard lock(impl_->mutex);
-    return impl_->paths;
-}
+std::vector<std::string> Server::paths() const { return impl_->Locked(impl_->paths); }
 
-std::vector<SentSession> Server::sent() const {
-    std::lock_guard lock(impl_->mutex);
-    return impl_->sent;
-}
+std::vector<SentSession> Server::sent() const { return impl_->Locked(impl_->sent); }
 
-int Server::undecodable() const {
-    std::lock_guard lock(impl_->mutex);
-    return impl_->undecodable;
-}
+int Server::undecodable() const { return impl_->Locked(impl_->undecodable); }
 
-int Server::sessions() const {
-    std::lock_guard lock(impl_->mutex);
-    return static_cast<int>(impl_->paths.size());
-}
+int Server::sessions() const { return static_cast<int>(impl_->Locked(impl_->paths).size()); }
 
 int Server::openSessions() const { return impl_->openSessions.load(); }
 

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "BattlePeer.h"
+#include "PeerKit.h"
 #include "battle/flow/BattleConnectionSettings.h"
 #include "battle/flow/MessageHandlerID.h"
 
@@ -35,25 +36,16 @@ int main(int argc, char** argv) {
     settingsPath = std::string(VANTOR_RES_DIR) + "/Settings/BattleConnection.json";
 #endif
     int port = 8090;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto next = [&]() -> std::string {
-            if (i + 1 >= argc) throw std::runtime_error(a + " needs a value");
-            return argv[++i];
-        };
-        try {
-            if (a == "--host") host = next();
-            else if (a == "--port") port = std::stoi(next());
-            else if (a == "--settings") settingsPath = next();
-            else if (a == "--script") scriptPath = next();
-            else if (a == "--cert") certPath = next();
-            else if (a == "--key") keyPath = next();
-            else throw std::runtime_error("unknown option " + a);
-        } catch (const std::exception& e) {
-            std::cerr << "peer_battle: " << e.what() << "\n";
-            return 2;
-        }
-    }
+    const bool read = peer_kit::ReadOptions(argc, argv, "peer_battle", [&](const std::string& a, const std::string& value) {
+        if (a == "--host") host = value;
+        else if (a == "--port") port = std::stoi(value);
+        else if (a == "--settings") settingsPath = value;
+        else if (a == "--script") scriptPath = value;
+        else if (a == "--cert") certPath = value;
+        else if (a == "--key") keyPath = value;
+        else throw std::runtime_error("unknown option " + a);
+    });
+    if (!read) return 2;
     try {
         const auto settings =
             eng::ReadSettings<Vantor::BattleConnectionSettings>(ReadFile(settingsPath), settingsPath);

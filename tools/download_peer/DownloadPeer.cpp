@@ -2,7 +2,6 @@
 
 #include "AssetListWriter.h"
 
-#include <openssl/sha.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -14,25 +13,34 @@
 
 #include <httplib.h>
 
+#include "LoopbackHttp.h"
+#include "PeerKit.h"
+
 namespace download_peer {
 
 namespace {
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
+using peer_kit::Gzip;
+using peer_kit::Sha256Hex;
+using peer_kit::Upper;
 
 std::string Text(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
+LoggedRequest LoggedOf(const httplib::Request& req) {
+  LoggedRequest logged;
+  logged.method = req.method;
+  logged.path = req.path;
+  logged.headers = peer_kit::LowerHeaders(req);
+  logged.body = req.body;
+  return logged;
+}
+
+// The route's one captured part: the version, the asset path or the record id.
+std::string MatchOf(const httplib::Request& req) { return req.matches.size() > 1 ? std::string(req.matches[1]) : std::string(); }
+
 }  // namespace
 
-DownloadPeer::DownloadPeer(const std::string& fixturePath) : server_(std::make_unique<httplib::Server>()) {
+DownloadPeer::DownloadPeer(const std::string& fixturePath) : http_("the download peer") {
   const std::string path = fixturePath.empty() ? std::string(DOWNLOAD_PEER_DEFAULT_FIXTURE) : fixturePath;
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("the download peer cannot read " + path);
@@ -43,7 +51,6 @@ DownloadPeer::DownloadPeer(const std::string& fixturePath) : server_(std::make_u
     throw std::runtime_error(path + ": the fixture is not one map of tables");
   document_ = nlohmann::ordered_json::to_msgpack(fixture_);
   version_ = Sha256Hex(document_);
-  server_->set_keep_alive_max_count(1);
   Route();
   RouteAssets();
   RouteRecords();
@@ -51,30 +58,13 @@ DownloadPeer::DownloadPeer(const std::string& fixturePath) : server_(std::make_u
 
 DownloadPeer::~DownloadPeer() { Stop(); }
 
-int DownloadPeer::Start(const std::string& host, int port) {
-  if (!IsLoopbackHost(host)) throw std::runtime_error("the download peer serves loopback hosts only: " + host);
-  host_ = host;
-  port_ = port == 0 ? server_->bind_to_any_port(host) : (server_->bind_to_port(host, port) ? port : -1);
-  if (port_ <= 0) throw std::runtime_error("the download peer cannot bind " + host + ":" + std::to_string(port));
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
-  for (int i = 0; i < 2000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return port_;
-}
+int DownloadPeer::Start(const std::string& host, int port) { return http_.Start(host, port); }
 
-void DownloadPeer::Listen(const std::string& host, int port) {
-  if (!IsLoopbackHost(host)) throw std::runtime_error("the download peer serves loopback hosts only: " + host);
-  host_ = host;
-  port_ = port;
-  if (!server_->listen(host, port))
-    throw std::runtime_error("the download peer cannot bind " + host + ":" + std::to_string(port));
-}
+void DownloadPeer::Listen(const std::string& host, int port) { http_.Listen(host, port); }
 
-void DownloadPeer::Stop() {
-  if (server_) server_->stop();
-  if (thread_.joinable()) thread_.join();
-}
+void DownloadPeer::Stop() { http_.Stop(); }
 
-std::string DownloadPeer::BaseUrl() const { return "http://" + host_ + ":" + std::to_string(port_) + "/"; }
+std::string DownloadPeer::BaseUrl() const { return http_.BaseUrl(); }
 
 Download DownloadPeer::Prepare(Fault fault, int delayMs) {
   std::vector<uint8_t> document = document_;
@@ -108,10 +98,7 @@ Download DownloadPeer::Prepare(Fault fault, int delayMs) {
   return Download{version, BaseUrl() + "master/" + version};
 }
 
-std::vector<LoggedRequest> DownloadPeer::Requests() const {
-  std::lock_guard lock(mutex_);
-  return log_;
-}
+std::vector<LoggedRequest> DownloadPeer::Requests() const { return Locked(log_); }
 
 size_t DownloadPeer::RequestCount() const {
   std::lock_guard lock(mutex_);
@@ -120,12 +107,8 @@ size_t DownloadPeer::RequestCount() const {
 
 void DownloadPeer::Route() {
   auto handler = [this](const httplib::Request& req, httplib::Response& res) {
-    LoggedRequest logged;
-    logged.method = req.method;
-    logged.path = req.path;
-    for (const auto& [name, value] : req.headers) logged.headers[Lower(name)] = value;
-    logged.body = req.body;
-    const std::string version = req.matches.size() > 1 ? std::string(req.matches[1]) : std::string();
+    LoggedRequest logged = LoggedOf(req);
+    const std::string version = MatchOf(req);
     Served served;
     bool found = false;
     {
@@ -146,41 +129,11 @@ void DownloadPeer::Route() {
     res.status = served.status;
     res.set_content(served.body, "application/octet-stream");
   };
-  server_->Get(R"(/master/([^/]+))", handler);
-}
-
-std::vector<uint8_t> DownloadPeer::Gzip(const std::vector<uint8_t>& data) {
-  z_stream zs{};
-  // 15 window bits + 16: a gzip header and trailer around the deflate stream.
-  if (deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-    throw std::runtime_error("deflateInit2 failed");
-  std::vector<uint8_t> out(deflateBound(&zs, static_cast<uLong>(data.size())) + 32);
-  zs.next_in = const_cast<Bytef*>(data.data());
-  zs.avail_in = static_cast<uInt>(data.size());
-  zs.next_out = out.data();
-  zs.avail_out = static_cast<uInt>(out.size());
-  const int rc = deflate(&zs, Z_FINISH);
-  const size_t written = zs.total_out;
-  deflateEnd(&zs);
-  if (rc != Z_STREAM_END) throw std::runtime_error("deflate did not finish");
-  out.resize(written);
-  return out;
-}
-
-std::string DownloadPeer::Sha256Hex(const std::vector<uint8_t>& data) {
-  unsigned char digest[SHA256_DIGEST_LENGTH];
-  SHA256(data.data(), data.size(), digest);
-  static const char* hex = "0123456789abcdef";
-  std::string out;
-  for (unsigned char b : digest) {
-    out += hex[b >> 4];
-    out += hex[b & 15];
-  }
-  return out;
+  http_.server().Get(R"(/master/([^/]+))", handler);
 }
 
 AssetServed DownloadPeer::AssetsOf(const std::string& tag, const std::string& bundleList, uint32_t buildId) const {
-  return AssetServed{BaseUrl() + "assets/" + tag, asset_lists::Sha256Hex(bundleList), "1.0." + std::to_string(buildId)};
+  return AssetServed{BaseUrl() + "assets/" + tag, Sha256Hex(bundleList), "1.0." + std::to_string(buildId)};
 }
 
 AssetServed DownloadPeer::ServeAssets(const AssetSet& set, const std::string& tag) {
@@ -317,12 +270,9 @@ size_t DownloadPeer::AssetRequestCount(const std::string& tag, const std::string
 }
 
 void DownloadPeer::RouteAssets() {
-  server_->Get(R"(/assets/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
-    LoggedRequest logged;
-    logged.method = req.method;
-    logged.path = req.path;
-    for (const auto& [name, value] : req.headers) logged.headers[Lower(name)] = value;
-    const std::string key = req.matches.size() > 1 ? std::string(req.matches[1]) : std::string();
+  http_.server().Get(R"(/assets/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+    LoggedRequest logged = LoggedOf(req);
+    const std::string key = MatchOf(req);
     std::string body;
     bool found = false;
     AssetFault fault;
@@ -361,16 +311,7 @@ void DownloadPeer::RouteAssets() {
                                  });
         return;
       }
-      case AssetFault::Kind::Drop: {
-        auto shared = std::make_shared<std::string>(std::move(body));
-        res.set_content_provider(shared->size(), "application/octet-stream",
-                                 [shared](size_t offset, size_t, httplib::DataSink& sink) {
-                                   const size_t half = shared->size() / 2;
-                                   if (offset >= half) return false;  // breaks the connection off
-                                   return sink.write(shared->data() + offset, half - offset);
-                                 });
-        return;
-      }
+      case AssetFault::Kind::Drop: peer_kit::SendCutShort(res, body, body.size(), "application/octet-stream"); return;
       default: break;
     }
     res.status = 200;
@@ -385,10 +326,7 @@ std::string DownloadPeer::ServeRecord(int64_t id, std::string bytes, RecordFault
   return BaseUrl() + "records/" + key + ".brd";
 }
 
-void DownloadPeer::SetRecordFolder(std::filesystem::path folder) {
-  std::lock_guard lock(mutex_);
-  recordFolder_ = std::move(folder);
-}
+void DownloadPeer::SetRecordFolder(std::filesystem::path folder) { LockedSet(recordFolder_, std::move(folder)); }
 
 std::filesystem::path DownloadPeer::RecordPath(int64_t id) const {
   std::lock_guard lock(mutex_);
@@ -421,12 +359,9 @@ std::string DownloadPeer::WriteRecord(int64_t id, const std::string& bytes) {
 }
 
 void DownloadPeer::RouteRecords() {
-  server_->Get(R"(/records/(-?[0-9]+)\.brd)", [this](const httplib::Request& req, httplib::Response& res) {
-    LoggedRequest logged;
-    logged.method = req.method;
-    logged.path = req.path;
-    for (const auto& [name, value] : req.headers) logged.headers[Lower(name)] = value;
-    const std::string key = req.matches.size() > 1 ? std::string(req.matches[1]) : std::string();
+  http_.server().Get(R"(/records/(-?[0-9]+)\.brd)", [this](const httplib::Request& req, httplib::Response& res) {
+    LoggedRequest logged = LoggedOf(req);
+    const std::string key = MatchOf(req);
     std::optional<std::pair<std::string, RecordFault>> record;
     {
       std::lock_guard lock(mutex_);
@@ -445,10 +380,6 @@ void DownloadPeer::RouteRecords() {
     res.status = 200;
     res.set_content(body, "application/octet-stream");
   });
-}
-
-bool DownloadPeer::IsLoopbackHost(const std::string& host) {
-  return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
 }
 
 }  // namespace download_peer

@@ -19,9 +19,8 @@
 
 #include <nlohmann/json.hpp>
 
-namespace httplib {
-class Server;
-}
+#include "LoopbackHttp.h"
+#include "PeerKit.h"
 
 namespace download_peer {
 
@@ -94,7 +93,8 @@ struct LoggedRequest {
   std::string body;
 };
 
-class DownloadPeer {
+// The lock guards what is served and what was received: the test thread reads while the server answers.
+class DownloadPeer : peer_kit::Guarded {
  public:
   // Packs the fixture (DOWNLOAD_PEER_DEFAULT_FIXTURE, mini_master.json, when empty); std::runtime_error
   // when it cannot be read or is not one map of tables.
@@ -146,10 +146,6 @@ class DownloadPeer {
   // The path of the record file of `id` in the record folder.
   std::filesystem::path RecordPath(int64_t id) const;
 
-  static std::vector<uint8_t> Gzip(const std::vector<uint8_t>& data);
-  static std::string Sha256Hex(const std::vector<uint8_t>& data);
-  static bool IsLoopbackHost(const std::string& host);
-
  private:
   struct Served {
     std::string body;
@@ -161,14 +157,10 @@ class DownloadPeer {
   void RouteRecords();
   AssetServed AssetsOf(const std::string& tag, const std::string& bundleList, uint32_t buildId) const;
 
-  std::unique_ptr<httplib::Server> server_;
-  std::thread thread_;
-  std::string host_;
-  int port_ = 0;
+  peer_kit::LoopbackHttp http_;
   nlohmann::ordered_json fixture_;
   std::vector<uint8_t> document_;
   std::string version_;
-  mutable std::mutex mutex_;
   std::map<std::string, Served> served_;  // by version
   std::map<std::string, std::string> assets_;     // "{tag}/{path}" -> bytes
   std::map<std::string, AssetFault> assetFaults_;  // "{tag}/{path}"

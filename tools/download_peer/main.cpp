@@ -8,31 +8,22 @@
 #include <string>
 
 #include "DownloadPeer.h"
+#include "PeerKit.h"
 
 int main(int argc, char** argv) {
   std::string host = "127.0.0.1", fixture, assets, tag = "v1";
   int port = 8083;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (i + 1 >= argc) {
-      std::cerr << "peer_download: " << a << " needs a value\n";
-      return 2;
-    }
-    const std::string value = argv[++i];
-    try {
-      if (a == "--host") host = value;
-      else if (a == "--port") port = std::stoi(value);
-      else if (a == "--fixture") fixture = value;
-      else if (a == "--assets") assets = value;
-      else if (a == "--asset-tag") tag = value;
-      else throw std::runtime_error("unknown option " + a);
-    } catch (const std::exception& e) {
-      std::cerr << "peer_download: " << e.what() << "\n";
-      return 2;
-    }
-  }
+  const bool read = peer_kit::ReadOptions(argc, argv, "peer_download", [&](const std::string& a, const std::string& value) {
+    if (a == "--host") host = value;
+    else if (a == "--port") port = std::stoi(value);
+    else if (a == "--fixture") fixture = value;
+    else if (a == "--assets") assets = value;
+    else if (a == "--asset-tag") tag = value;
+    else throw std::runtime_error("unknown option " + a);
+  });
+  if (!read) return 2;
   try {
-    if (!download_peer::DownloadPeer::IsLoopbackHost(host))
+    if (!peer_kit::IsLoopbackHost(host))
       throw std::runtime_error("serves loopback hosts only: " + host);
     download_peer::DownloadPeer peer(fixture);
     const std::string base = "http://" + host + ":" + std::to_string(port) + "/";

@@ -3,7 +3,7 @@
 // script each), stops the peers, prints the summaries and exits 0 only when every run met its goal.
 //   launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]
 //            [--runs RUN,...] [--fault FAULT] [--scenarios DIR] [--test-clock] [--end-when REGEX]
-// `launcher --help` lists every run with its goal and every fault (kRunNames, kFaults below). Each run prints one
+// `launcher --help` lists every run with its goal and every fault (the rows of Runs.cpp). Each run prints one
 // line as it starts and one as it ends (its goal, met or not, its seconds); the summaries follow at the end, one
 // block per run with a line repeated in a row shown once with its count. A fault meant to stop its run reports
 // that run as "failed as expected" (the exit is still 1: no goal was met).
@@ -143,6 +143,7 @@
 #include "DownloadPeer.h"
 #include "DemoWorld.h"
 #include "ReplayRecord.h"
+#include "Runs.h"
 
 namespace fs = std::filesystem;
 
@@ -164,59 +165,6 @@ struct Options {
   std::string endWhen;
 };
 
-// How a run starts the client: whose channel token its bridge script hands over, its goal, the channel adapter
-// and library, and whether it follows a step script.
-struct RunPlan {
-  std::string player = "returning";
-  std::string goal = "home";
-  std::string sdk;      // empty: the build's setting
-  std::string library;  // a channel library script under the demo folder
-  bool steps = false;
-};
-
-std::optional<RunPlan> PlanOf(const std::string& run) {
-  if (run == "returning" || run == "again" || run == "killed") return RunPlan{};
-  if (run == "new") return RunPlan{"new", "name", "", "", false};
-  if (run == "title-name") return RunPlan{"new", "tutorial", "", "", true};
-  if (run == "title-simple") return RunPlan{"new", "name", "None", "", true};
-  // Before the tap the switch screen's look-up logs the device in with the channel's headers of before its own
-  // login (no token yet): a new device account without a player, which the take-over then moves.
-  if (run == "title-takeover") return RunPlan{"new", "home", "", "", true};
-  if (run == "title-link") return RunPlan{"returning", "home", "", "", true};
-  if (run == "title-quillon") return RunPlan{"returning", "home", "QuillonSDK", "channel/quillon.json", true};
-  // A free battle from Home against a battle peer of its own playing the opponent and the battle server.
-  if (run == "battle") return RunPlan{"returning", "battle", "", "", true};
-  // The same battle, dropped by the peer in the opponent's turn and resumed on the reconnection path.
-  if (run == "battle-reconnect") return RunPlan{"returning", "battle", "", "", true};
-  // The same battle, a spell played on the board and a relic chosen on its slot.
-  if (run == "battle-spell-relic") return RunPlan{"returning", "battle", "", "", true};
-  // "deck-road-again" follows the same script on the data folder of the run before it.
-  if (run == "deck-road" || run == "deck-road-again") return RunPlan{"returning", "deck-road", "", "", true};
-  // The story map: a story stage played to its reward and back through the map to Home; a battle stage
-  // (its world starting with stage 1 cleared) up to the story battle's BattleMatch.
-  if (run == "story") return RunPlan{"returning", "home", "", "", true};
-  if (run == "story-battle") return RunPlan{"returning", "battle-entry", "", "", true};
-  // Home's social road: the gift box, the missions, the friends and the profile, back to Home.
-  if (run == "social" || run == "social-again") return RunPlan{"returning", "social", "", "", true};
-  // One pack bought with gold in the pack store, opened, and back to Home.
-  if (run == "pack-draw") return RunPlan{"returning", "pack-draw", "", "", true};
-  // A new player whose tutorial stands after the second battle: the title hands it to the tutorial download, the
-  // tutorial pack draw (drawn again once), and Home once the tutorial's end is saved.
-  if (run == "tutorial-late") return RunPlan{"tutorial-late", "tutorial-done", "", "", true};
-  // The battle road whose opponent's turn reaches every kind of battle direction.
-  if (run == "directions") return RunPlan{"returning", "directions", "", "", true};
-  // A rank battle entered by the menus (footer, battle menu, deck list), played to a win and back to Home.
-  if (run == "whole-battle") return RunPlan{"returning", "whole-battle", "", "", true};
-  // The free battle, then its replay from Home's replay entry; again on that data folder, the record kept.
-  if (run == "battle-replay" || run == "whole-battle-again") return RunPlan{"returning", "replay", "", "", true};
-  // A new player's tutorial: the name, the prologue, the first tutorial battle, the second one's skip,
-  // the tutorial download, the tutorial pack draw and Home.
-  if (run == "tutorial") return RunPlan{"new", "tutorial-done", "", "", true};
-  // Every screen the client's screen factory makes, opened over the returning player's Home in turn.
-  if (run == "gallery") return RunPlan{"returning", "gallery", "", "", false};
-  return std::nullopt;
-}
-
 // The one-time offer (master.json's m_one_time_shop_list 1) the social road finds opened on its first Home.
 constexpr int64_t kDemoOneTimeOffer = 1;
 
@@ -232,17 +180,8 @@ constexpr const char* kTutorialLateName = "Mira";
 constexpr const char* kTutorialName = "Ro\"wan";
 constexpr int64_t kTutorialEndStep = 99;
 
-// The battle run's budget in seconds (the longer of it and --budget).
-constexpr double kBattleBudget = 150;
-// The whole battle's: the menus and the deck list before the battle, its result and its replay after it.
-constexpr double kWholeBattleBudget = 180;
 // The returning player's first deck, its 40 cards the whole battle's.
 constexpr int64_t kDemoRankDeck = 601;
-// The rank battle refused at its start: the menus, the lock dialog and Home.
-constexpr double kRankLockedBudget = 60;
-// The battle and its replay; the replay alone.
-constexpr double kBattleReplayBudget = 210;
-constexpr double kReplayAgainBudget = 90;
 
 // What a recorded battle left: its record file in the download peer's record folder, once its connection closed.
 struct RecordMade {
@@ -258,52 +197,17 @@ size_t RecordRequests(const download_peer::DownloadPeer& download) {
   for (const download_peer::LoggedRequest& r : download.Requests()) n += r.path.rfind("/records/", 0) == 0;
   return n;
 }
-// The tutorial road's budget unless --budget is given.
-constexpr double kTutorialBudget = 240;
-// The gallery's: each of some two hundred screens opens, rests and closes in about a second.
-constexpr double kGalleryBudget = 900;
-
-// A battle run's battle peer script under the demo folder (empty for the other runs), and the overlay its run or
-// fault lays over it (empty for none).
-struct BattleScript {
-  std::string base, overlay;
-};
-BattleScript BattleScriptOf(const std::string& run, const std::string& fault) {
-  if (run == "battle-reconnect") return {"battle/free_battle.json", "battle/battle-reconnect.json"};
-  if (run == "battle-spell-relic") return {"battle/free_battle.json", "battle/battle-spell-relic.json"};
-  if (run == "directions") return {"battle/directions.json", ""};
-  if (run == "whole-battle") return {"battle/rank.json", ""};
-  if (run == "battle-replay") return {"battle/free_battle.json", ""};
-  if (run != "battle") return {};
-  if (fault == "battle-disconnect" || fault == "battle-mute" || fault == "card-choice-null-cost")
-    return {"battle/free_battle.json", "battle/" + fault + ".json"};
-  return {"battle/free_battle.json", ""};
-}
 
 // The spell and relic run's plays as the peer receives them: the spell card (uid 104) released over the board
 // off its tiles, and the relic (on the own first slot, its place (4, 6)) chosen for the spell's effect.
 constexpr const char* kSpellPlayed = "ActiveTurn 3 {\"u\":104,\"o\":0,\"p\":0,\"x\":0,\"y\":0}";
 constexpr const char* kRelicChosen = "SkillTarget 14 {\"ids\":null,\"uids\":null,\"x\":4,\"y\":6,\"c\":false,\"s\":0}";
 
-// The direction faults: the directions run on an asset set whose demo skill direction fails.
-bool IsDirectionFault(const std::string& fault) { return fault == "direction-script-error" || fault == "direction-stall"; }
 // The bundle the skill-bundle-damaged fault serves damaged (under the set's root).
 constexpr const char* kDamagedSkillBundle = "b/direction_skill_41.ab";
-// The seconds after which the client shows a stalled direction's results without it (the stall's fault).
-constexpr double kDirectionStallWatchdog = 3;
-// The runs whose battle is recorded: its matching session's envelopes become a record file of the download peer,
-// listed by "replay/my_list".
-bool RecordsBattle(const std::string& run) { return run == "battle-replay" || run == "whole-battle"; }
 
 // The data folder a replay run again takes: that of the last recorded battle run before it.
 const char* const kReplayedRuns[] = {"whole-battle", "battle-replay"};
-
-bool IsBattleFault(const std::string& fault) {
-  return fault == "battle-endpoint" || fault == "battle-disconnect" || fault == "battle-mute" ||
-         fault == "drop-occupied" || fault == "card-choice-null-cost";
-}
-// The battle faults whose run still plays the whole road to its goal.
-bool IsWholeRoadBattleFault(const std::string& fault) { return fault == "card-choice-null-cost"; }
 
 struct RunResult {
   std::string name;
@@ -662,27 +566,16 @@ std::string EnglishMaster(const fs::path& file) {
   return master.dump();
 }
 
-// What a title run must show beyond its goal: the requests it made and how they were answered.
-std::string CheckTitleRun(const std::string& run, const std::string& summary,
+// What a run with a step script must show beyond its goal: its table's summary lines, then the requests it made.
+std::string CheckTitleRun(const launcher::RunRow& row, const std::string& summary,
                           const std::vector<api_peer::LoggedRequest>& log, size_t from) {
-  const auto needs = [&](const std::vector<std::string>& lines) -> std::string {
-    for (const std::string& line : lines)
-      if (summary.find(line) == std::string::npos) return "the summary does not show \"" + line + "\"";
-    return {};
-  };
+  if (std::string missing = launcher::MissingFromSummary(row, summary); !missing.empty()) return missing;
+  const std::string& run = row.name;
   const auto header = [](const api_peer::LoggedRequest& r, const char* name) {
     auto it = r.headers.find(name);
     return it == r.headers.end() ? std::string() : it->second;
   };
-  if (run == "title-name") return needs({"  player/tutorial 200 10000\n", "UpdateRoleInfo 0"});
-  if (run == "tutorial") return needs({"tutorial steps reported (8): 3 5 10 12 13 89 89 99\n"});
-  if (run == "title-simple") return needs({"  reg_user 200\n", "  login 200\n"});
   if (run == "title-takeover") {
-    // The take-over ID look-up is the account server's "profile/take_over_id", a JSON-RPC call by its method.
-    if (std::string missing = needs({"  player/get_by_target_uid 200 10000\n", "  player/takeover 200 10000\n",
-                                     "player: display id 500100200\n"});
-        !missing.empty())
-      return missing;
     bool lookedUp = false, tookOver = false;
     for (size_t i = from; i < log.size(); ++i) {
       lookedUp = lookedUp || log[i].path == "/profile/take_over_id";
@@ -692,15 +585,7 @@ std::string CheckTitleRun(const std::string& run, const std::string& summary,
     }
     return lookedUp ? std::string() : "no take-over ID look-up reached the account server";
   }
-  if (run == "title-link")
-    return needs({"  harwick/login 200\n", "  associate_harwick_id 200\n", "  player/get_association 200 10000\n",
-                  "  player/regenerate_takeover 200 10000\n"});
-  if (run == "story") return needs({"  story/start 200 10000\n", "  story/end 200 10000\n", "story: script chapter1_01"});
-  if (run == "story-battle")
-    return needs({"  story/start 200 10000\n", "  story/end 200 10000\n", "battle match cache: type 3, deck 601, stage battle 201\n"});
   if (run == "whole-battle") {
-    if (std::string missing = needs({"  battle/rank_match 200 10000\n", "  battle/result 200 10000\n"}); !missing.empty())
-      return missing;
     // The rank battle is fought with the deck the deck list offered first: the demo's 40-card deck.
     for (size_t i = from; i < log.size(); ++i) {
       if (log[i].method != "battle/rank_match") continue;
@@ -943,69 +828,32 @@ std::string CheckTutorialEnd(const std::string& summary, const nlohmann::json& w
   return {};
 }
 
-// Every run --runs takes, in the order the usage lists them ("killed" is kill-store's own).
-const char* const kRunNames[] = {
-    "returning",   "new",          "again",       "deck-road",     "deck-road-again",    "title-name",
-    "title-simple", "title-takeover", "title-link", "title-quillon", "battle",            "battle-reconnect",
-    "battle-spell-relic", "story",  "story-battle", "social",        "social-again",       "pack-draw",
-    "tutorial",    "tutorial-late", "directions", "whole-battle",   "whole-battle-again", "battle-replay",
-    "gallery"};
-
-// Every fault --fault takes; `fails`: its run is meant to end without its goal, naming why.
-struct FaultInfo {
-  const char* name;
-  bool fails;
-};
-constexpr FaultInfo kFaults[] = {
-    {"maintenance", true},        {"master-hash", true},         {"sdk-refused", true},
-    {"nil-server-const", true},   {"login-unreadable", true},    {"readonly-data", false},
-    {"kill-store", false},        {"kill-download", false},      {"deck-ngword", true},
-    {"story-start", true},        {"story-script-error", false}, {"gift-receive", true},
-    {"battle-endpoint", true},    {"battle-disconnect", true},   {"battle-mute", true},
-    {"spin-out-of-term", false},  {"drop-occupied", true},       {"card-choice-null-cost", false},
-    {"step99-fails", false},      {"direction-script-error", false}, {"direction-stall", false},
-    {"skill-bundle-damaged", false}, {"rank-locked", true},     {"full-disk", false},
-    {"damaged-bundle", false}};
-
-const FaultInfo* FaultOf(const std::string& name) {
-  for (const FaultInfo& f : kFaults)
-    if (name == f.name) return &f;
-  return nullptr;
-}
-
-// The run a repeat run takes its data folder (and so its stored login) from.
-const char* RunBefore(const std::string& run) {
-  if (run == "again") return "returning";
-  if (run == "deck-road-again") return "deck-road";
-  if (run == "social-again") return "social";
-  return nullptr;
+// The items on lines of at most 110 characters, each line begun with two spaces.
+void PrintWrapped(std::ostream& out, const std::vector<std::string>& items) {
+  std::string line = " ";
+  for (const std::string& item : items) {
+    if (line.size() + item.size() + 1 > 110) {
+      out << line << "\n";
+      line = " ";
+    }
+    line += " " + item;
+  }
+  out << line << "\n";
 }
 
 void PrintUsage(std::ostream& out) {
   out << "usage: launcher [--out DIR] [--client PATH] [--demo DIR] [--assets DIR] [--budget SECONDS] [--window]\n"
          "                [--runs RUN,...] [--fault FAULT] [--scenarios DIR] [--test-clock] [--end-when REGEX]\n"
          "runs (with their goals):\n";
-  std::string line = " ";
-  for (const char* run : kRunNames) {
-    const std::string item = " " + std::string(run) + " (" + PlanOf(run)->goal + ")";
-    if (line.size() + item.size() > 110) {
-      out << line << "\n";
-      line = " ";
-    }
-    line += item;
-  }
-  out << line << "\n  without --runs: returning, new, deck-road, social, story, battle, battle-spell-relic, pack-draw,"
+  std::vector<std::string> items;
+  for (const launcher::RunRow& run : launcher::Runs())
+    if (run.listed) items.push_back(run.name + " (" + run.goal + ")");
+  PrintWrapped(out, items);
+  out << "  without --runs: returning, new, deck-road, social, story, battle, battle-spell-relic, pack-draw,"
          " whole-battle, tutorial\nfaults (each one short run; \"fails\": it must end without its goal):\n";
-  line = " ";
-  for (const FaultInfo& f : kFaults) {
-    const std::string item = " " + std::string(f.name) + (f.fails ? " (fails)" : "");
-    if (line.size() + item.size() > 110) {
-      out << line << "\n";
-      line = " ";
-    }
-    line += item;
-  }
-  out << line << "\n";
+  items.clear();
+  for (const launcher::FaultRow& f : launcher::Faults()) items.push_back(f.name + (f.fails ? " (fails)" : ""));
+  PrintWrapped(out, items);
 }
 
 // A command line the launcher cannot take: the one thing wrong with it, and where the usage is.
@@ -1140,20 +988,23 @@ int main(int argc, char** argv) {
     else o.endWhen = value;
   }
   for (const auto& r : o.runs)
-    if (!PlanOf(r) || r == "killed") return Refuse("unknown run " + r);
+    if (const launcher::RunRow* row = launcher::RunOf(r); !row || !row->listed) return Refuse("unknown run " + r);
   if (o.runs.empty()) return Refuse("--runs names no run");
   // A repeat plays on the stored login of its first run: alone it would sign a new account up.
   if (runsGiven && o.fault.empty())
     for (size_t i = 0; i < o.runs.size(); ++i)
-      if (const char* before = RunBefore(o.runs[i]);
-          before && std::find(o.runs.begin(), o.runs.begin() + static_cast<std::ptrdiff_t>(i), before) ==
-                        o.runs.begin() + static_cast<std::ptrdiff_t>(i))
+      if (const std::string& before = launcher::RunOf(o.runs[i])->before;
+          !before.empty() && std::find(o.runs.begin(), o.runs.begin() + static_cast<std::ptrdiff_t>(i), before) ==
+                                 o.runs.begin() + static_cast<std::ptrdiff_t>(i))
         return Refuse(o.runs[i] + " plays on the stored login of a " + before + " run before it: --runs " + before +
                       "," + o.runs[i]);
   if (o.scenarios.empty()) o.scenarios = o.demo / "scenarios";
-  if (!o.fault.empty() && !FaultOf(o.fault)) return Refuse("unknown fault " + o.fault);
+  const launcher::FaultRow* fault = o.fault.empty() ? nullptr : launcher::FaultOf(o.fault);
+  if (!o.fault.empty() && !fault) return Refuse("unknown fault " + o.fault);
   // A fault meant to stop its run: its failure is the expected one (the exit stays 1: no goal was met).
-  const bool failureExpected = !o.fault.empty() && FaultOf(o.fault)->fails;
+  const bool failureExpected = fault && fault->fails;
+  // A fault makes its own starts in place of the runs asked for.
+  if (fault) o.runs = fault->runs;
   const bool readOnlyData = o.fault == "readonly-data";
   const bool killStore = o.fault == "kill-store";
   const bool killDownload = o.fault == "kill-download";
@@ -1167,39 +1018,12 @@ int main(int argc, char** argv) {
   const bool spinOutOfTerm = o.fault == "spin-out-of-term";
   // The late tutorial against a server that refuses the first report of the tutorial's end.
   const bool step99Fails = o.fault == "step99-fails";
-  // A peer fault is one short run; a read-only data folder needs a first run to fill it.
-  if (!o.fault.empty()) o.runs = readOnlyData ? std::vector<std::string>{"returning", "again"}
-                                              : std::vector<std::string>{"returning"};
-  if (killStore) o.runs = {"returning", "killed", "again", "killed", "again"};
-  if (killDownload) o.runs = {"returning", "again"};
-  if (deckNgWord) o.runs = {"deck-road"};
-  if (storyStart || storyScriptError) o.runs = {"story"};
-  if (spinOutOfTerm) o.runs = {"pack-draw"};
-  if (giftReceive) o.runs = {"social"};
-  if (step99Fails) o.runs = {"tutorial-late"};
   // The rank battle's start answered "penalty_locked": the lock dialog instead of the battle.
   const bool rankLocked = o.fault == "rank-locked";
-  if (rankLocked) o.runs = {"whole-battle"};
-  const bool battleFault = IsBattleFault(o.fault);
-  if (battleFault) o.runs = {"battle"};
-  const bool directionFault = IsDirectionFault(o.fault);
-  if (directionFault) o.runs = {"directions"};
-  // The damage is made at the source: a file damaged on disk would be found at the next start's bind and fetched again.
   const bool skillBundleDamaged = o.fault == "skill-bundle-damaged";
-  if (skillBundleDamaged) o.runs = {"returning", "directions"};
-  // The data folder on a small disk: a first start with space, a start on the disk made full, a start once the
-  // space is freed again.
   const bool fullDisk = o.fault == "full-disk";
-  if (fullDisk) o.runs = {"returning", "again", "again"};
-  // One stored bundle damaged on disk between two starts.
   const bool damagedBundle = o.fault == "damaged-bundle";
-  if (damagedBundle) o.runs = {"returning", "again"};
-  const auto runName = [&](const std::string& run, size_t index) {
-    if (o.fault.empty() || (readOnlyData && run == "returning")) return run;
-    if (killStore || killDownload || skillBundleDamaged || fullDisk || damagedBundle)
-      return "fault-" + o.fault + "-" + std::to_string(index + 1) + "-" + run;
-    return "fault-" + o.fault;
-  };
+  const auto runName = [&](const std::string& run, size_t index) { return launcher::StartName(run, index, fault); };
   if (o.window) {
     if (const std::string why = NoDisplay(); !why.empty()) {
       std::cout << "launcher: --window: " << why << ", so no window can open: the runs go on headless" << std::endl;
@@ -1271,9 +1095,9 @@ int main(int argc, char** argv) {
     // The demo's downloadable bundles (drawn and packed at build time), named by the asset master.
     fs::path assetFolder = o.assets.lexically_normal();
     if (assetFolder.filename().empty()) assetFolder = assetFolder.parent_path();
-    if (storyScriptError) assetFolder = assetFolder.parent_path() / (assetFolder.filename().string() + "-script-error");
-    // A direction fault's set: the same bundles, the demo skill's direction script replaced.
-    if (directionFault) assetFolder = assetFolder.parent_path() / (assetFolder.filename().string() + "-" + o.fault);
+    // A fault's own set: the same bundles, one script replaced (the chapter lookups, the demo skill's direction).
+    if (fault && !fault->assets.empty())
+      assetFolder = assetFolder.parent_path() / (assetFolder.filename().string() + fault->assets);
     // The skill bundle damaged at its source: one byte of its script flipped before the lists were made, so its
     // file downloads and binds whole, and only its open check (the content CRC of the undamaged bundle) fails.
     const auto servedDamaged = [&] {
@@ -1339,20 +1163,7 @@ int main(int argc, char** argv) {
     world.SetTutorialDraws("demo_tutorial", "demo_tutorial_redraw");
     if (step99Fails) world.FailTutorialStep(kTutorialEndStep, "-1", 1);
 
-    // A battle fault's run walks to Home and into the battle first: a budget of its own, as short as the fault
-    // allows. The refused endpoint fails on the matching screen; the muted peer is given up by the client itself
-    // after the versus cut-in (its heartbeat unanswered, then each reconnection silent: about 30 s on the client's
-    // clock); the close in the own turn comes after the mulligan (the road's slowest part on a busy machine) and
-    // ends the run itself.
-    const double battleFaultBudget = o.fault == "battle-endpoint" ? 25.0 : o.fault == "battle-mute" ? 90.0 : 120.0;
-    const double budget =
-        o.fault.empty() || readOnlyData || killStore || killDownload || deckNgWord || storyStart || storyScriptError ||
-                giftReceive || spinOutOfTerm || step99Fails || directionFault || skillBundleDamaged || fullDisk ||
-                damagedBundle
-            ? o.budget
-        : rankLocked ? kRankLockedBudget
-        : battleFault ? battleFaultBudget
-                      : std::min(o.budget, 12.0);
+    const double budget = launcher::BaseBudget(fault, o.budget);
     // The kill in the middle of the asset download: one bundle file comes slowly the first time it is asked
     // for, and the client is killed while it is on its way (the others have landed by then).
     std::map<std::string, std::string> bundleFiles;  // stored name -> the bytes served
@@ -1384,12 +1195,13 @@ int main(int argc, char** argv) {
       // One line as each run starts and one as it ends, while the runs go on; the summaries come at the end.
       const auto started = std::chrono::steady_clock::now();
       const std::string counted = std::to_string(index + 1) + "/" + std::to_string(o.runs.size()) + " " + result.name;
-      std::cout << "launcher: run " << counted << " starts (goal " << PlanOf(run)->goal << ")" << std::endl;
+      const launcher::RunRow& plan = *launcher::RunOf(run);
+      std::cout << "launcher: run " << counted << " starts (goal " << plan.goal << ")" << std::endl;
       const auto ended = [&](RunResult& r) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         char took[32];
         std::snprintf(took, sizeof took, "%.0f s", seconds);
-        std::cout << "launcher: run " << counted << " ended after " << took << ": goal " << PlanOf(run)->goal << " "
+        std::cout << "launcher: run " << counted << " ended after " << took << ": goal " << plan.goal << " "
                   << Verdict(r, failureExpected) << std::endl;
         r.seconds = seconds;
       };
@@ -1397,7 +1209,6 @@ int main(int argc, char** argv) {
       fs::create_directories(dir);
       const bool killed = run == "killed";
       const bool again = run == "again" || killed;
-      const RunPlan plan = *PlanOf(run);
       const std::string& player = plan.player;
       fs::path data = again && dataOf.count("returning") ? dataOf["returning"] : dir / "data";
       if (fullDisk && index == 0) data = smallDisk->data();
@@ -1476,20 +1287,7 @@ int main(int argc, char** argv) {
                                            {"HolidayUrl", api.BaseUrl()},
                                            {"DownloadHostUrl", download.BaseUrl()}}
                                 .dump(2));
-      // A whole battle, its directions played out, takes longer than a road through the screens.
-      // A battle fault keeps its own short budget, unless it plays the whole road.
-      const double runBudget =
-          (run == "battle" && (!battleFault || IsWholeRoadBattleFault(o.fault))) || run == "battle-reconnect" ||
-                  run == "battle-spell-relic" ||
-                  run == "directions"
-              ? std::max(budget, kBattleBudget)
-          : (packDraw || tutorialLate) && !o.budgetGiven                ? 120.0
-          : run == "whole-battle" && !rankLocked                        ? std::max(budget, kWholeBattleBudget)
-          : run == "battle-replay"                                      ? std::max(budget, kBattleReplayBudget)
-          : run == "whole-battle-again"                                 ? std::max(budget, kReplayAgainBudget)
-          : run == "tutorial" && !o.budgetGiven                         ? kTutorialBudget
-          : run == "gallery" && !o.budgetGiven                          ? kGalleryBudget
-                                                                        : budget;
+      const double runBudget = launcher::RunBudgetOf(plan, fault, budget, o.budgetGiven);
       std::vector<std::string> args = {"--scenario",   dir.string(),
                                        "--label",      result.name,
                                        "--goal",       plan.goal,
@@ -1503,15 +1301,13 @@ int main(int argc, char** argv) {
       if (o.window) args.push_back("--window");
       if (o.testClock) args.push_back("--test-clock");
       if (!o.endWhen.empty()) args.insert(args.end(), {"--end-when", o.endWhen});
-      if (run == "directions") {
+      if (!plan.directionExpect.empty()) {
         // Fall-backs, watchdog ends and script errors the directions run's goal expects.
-        // The damaged bundle's skill falls back as well, with its one load error.
-        args.insert(args.end(), {"--direction-expect", o.fault == "direction-stall"          ? "2,1,0"
-                                                       : o.fault == "direction-script-error" ? "2,0,1"
-                                                       : skillBundleDamaged                  ? "3,0,1"
-                                                                                             : "2,0,0"});
-        if (o.fault == "direction-stall")
-          args.insert(args.end(), {"--direction-watchdog", std::to_string(kDirectionStallWatchdog)});
+        args.insert(args.end(), {"--direction-expect", fault && !fault->directionExpect.empty()
+                                                           ? fault->directionExpect
+                                                           : plan.directionExpect});
+        if (fault && fault->directionWatchdog > 0)
+          args.insert(args.end(), {"--direction-watchdog", std::to_string(fault->directionWatchdog)});
       }
       if (!plan.sdk.empty()) args.insert(args.end(), {"--sdk", plan.sdk});
       if (!plan.library.empty()) args.insert(args.end(), {"--channel-library", (o.demo / plan.library).string()});
@@ -1519,24 +1315,17 @@ int main(int argc, char** argv) {
       std::optional<PrivateFile> fixtures;
       if (plan.steps) {
         fixtures.emplace(Fixtures(o.demo).dump());
-        // The occupied drop has its own steps: the minion dropped on the opponent's avatar.
-        const std::string script = run == "deck-road-again"                      ? "deck-road"
-                                   : run == "social-again"                       ? "social"
-                                   : spinOutOfTerm                               ? "pack-draw-out-of-term"
-                                   : step99Fails                                 ? "tutorial-late-step99-fails"
-                                   : rankLocked                                  ? "whole-battle-rank-locked"
-                                   : o.fault == "drop-occupied" && run == "battle" ? "battle-drop-occupied"
-                                                                                 : run;
+        const std::string script = launcher::StepScriptOf(plan, fault);
         args.insert(args.end(), {"--steps", (o.scenarios / (script + ".json")).string(), "--fixtures", fixtures->path()});
       }
       // A battle run's own battle peer, named by the battle start calls for this run only.
       std::unique_ptr<BattlePeer::Server> battlePeer;
       const api_peer::BattleApiState battleApiBefore = api.battleApiState();
       auto record = std::make_shared<RecordMade>();
-      if (const BattleScript script = BattleScriptOf(run, o.fault); !script.base.empty()) {
+      if (const launcher::BattleScript script = launcher::BattleScriptOf(plan, fault); !script.base.empty()) {
         BattlePeer::Server::Options peerOptions =
             BattlePeerOptions(o.demo / script.base, script.overlay.empty() ? fs::path() : o.demo / script.overlay);
-        if (RecordsBattle(run)) {
+        if (plan.recordsBattle) {
           // The replay list is empty until the battle's connection closes and its record is written.
           api.SetResult("replay/my_list", {{"records", nlohmann::json::array()}});
           download.SetRecordFolder(dir / "records");
@@ -1708,7 +1497,7 @@ int main(int argc, char** argv) {
       }
       if (plan.steps && result.note.empty() && result.exitCode == 0 && !deckRoad && !socialRoad && !packDraw &&
           !tutorialLate)
-        result.note = CheckTitleRun(run, result.summary, api.Requests(), requestsBefore);
+        result.note = CheckTitleRun(plan, result.summary, api.Requests(), requestsBefore);
       // A story stage's scene plays every action it collected; on the fault's script it ends at its one error,
       // named in the report, and the road still goes on.
       if (run == "story" && result.note.empty() && result.exitCode == 0)
@@ -1772,7 +1561,7 @@ int main(int argc, char** argv) {
         // A battle that never connected (refused at its start) leaves no record to miss.
         const bool connected = battlePeer->sessions() > 0;
         battlePeer.reset();
-        if (RecordsBattle(run)) {
+        if (plan.recordsBattle) {
           std::lock_guard lock(record->mutex);
           if (record->written) {
             // The replay played the file the peer's record became, downloaded, to its last message.

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "PeerKit.h"
+
 namespace asset_lists {
 
 inline constexpr const char* kBundleListName = "a00/w_eqowu";
@@ -32,8 +34,8 @@ struct Lists {
 };
 
 uint32_t Crc32(const std::string& bytes);
-std::string Gzip(const std::string& bytes);
-std::string Sha256Hex(const std::string& bytes);
+using peer_kit::Gzip;
+using peer_kit::Sha256Hex;
 // std::invalid_argument for an entry without a name or file, or with a file name that is not a plain
 // relative path (the client refuses those anyway).
 Lists Write(uint32_t buildId, const std::vector<Entry>& entries);

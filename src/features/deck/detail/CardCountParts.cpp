@@ -9,6 +9,7 @@
 #include "core/korvet/Debug.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
+#include "data/master/ServerConst.h"
 #include "features/sdk/SDKManager.h"
 #include "features/deck/card/CardView.h"
 #include "features/deck/card/CardViewModel.h"
@@ -23,6 +24,10 @@
 #include "ui/toast/ToastData.h"
 
 namespace Vantor {
+
+bool CanStepCardCount(int32_t num, CardCountDirection direction) {
+  return direction == CardCountDirection::Craft ? num < ServerConst::MAX_CARD_POSSESSED() : num > 0;
+}
 
 namespace {
 

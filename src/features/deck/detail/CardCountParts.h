@@ -129,6 +129,24 @@ class CardPointPartPresenter : public UIPresenter<CardPointButtonView> {
   bool m_ConfirmClosed = false;
 };
 
+// Which way one call moves a modal's counts: a craft adds a copy for its price in dust, a disassembly takes a
+// copy away and gives its price back.
+enum class CardCountDirection : int32_t { Disassemble = -1, Craft = 1 };
+
+// A craft or disassemble modal's counts: `dust` and `num` now, and after one call at `point` dust a copy.
+template <class Model>
+void SetCardCounts(Model& model, int32_t dust, int32_t num, int32_t point, CardCountDirection direction) {
+  const int32_t step = static_cast<int32_t>(direction);
+  model.beforeDustNum = dust;
+  model.afterDustNum = dust - step * point;
+  model.beforeCardNum = num;
+  model.afterCardNum = num + step;
+}
+
+// Whether a player holding `num` copies can take one more step that way: a craft up to the most a player may
+// hold, a disassembly while a copy is left.
+bool CanStepCardCount(int32_t num, CardCountDirection direction);
+
 // The count modal's common steps: the decide and cancel listeners, the refusal toast, and one call at a time.
 class CardCountConfirmPresenter : public UIPresenter<CardCountConfirmView> {
  public:
@@ -152,6 +170,30 @@ class CardCountConfirmPresenter : public UIPresenter<CardCountConfirmView> {
   CallOutcome PollCall();
   // The analytics event of one successful call.
   virtual void SendEvent(DataEventType type, const std::vector<SDKEventValue>& values);
+  // Polls the running call; true once it has ended. A success first sends `event` with the card and its price,
+  // moves the counts one step in `direction` (the after counts only while another step can follow), sets the
+  // view up again and counts one more made.
+  template <class Model>
+  bool CallEnded(Model& model, int32_t point, CardCountDirection direction, DataEventType event) {
+    switch (PollCall()) {
+      case CallOutcome::Running:
+        return false;
+      case CallOutcome::None:
+      case CallOutcome::Failed:
+        return true;
+      case CallOutcome::Succeeded:
+        break;
+    }
+    SendEvent(event, {int64_t{model.cardId}, int64_t{point}});
+    const int32_t step = static_cast<int32_t>(direction);
+    model.beforeDustNum -= step * point;
+    model.beforeCardNum += step;
+    if (CanStepCardCount(model.beforeCardNum, direction))
+      SetCardCounts(model, model.beforeDustNum, model.beforeCardNum, point, direction);
+    if (CardCountConfirmView* v = view()) SetupView(*v);
+    count += 1;
+    return true;
+  }
 };
 
 // One call on one card, with its success and failure toasts; Succeed and Failed come when they close.

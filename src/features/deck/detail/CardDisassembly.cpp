@@ -66,10 +66,7 @@ IUIPresenter* CardDisassemblyPresenter::OpenConfirm() {
   CardDisassemblyConfirmViewModel counts;
   counts.cardId = model->card->GetId();
   counts.sellPoint = model->card->GetSellPoint();
-  counts.beforeDustNum = model->dust;
-  counts.afterDustNum = model->dust + counts.sellPoint;
-  counts.beforeCardNum = model->num;
-  counts.afterCardNum = model->num - 1;
+  SetCardCounts(counts, model->dust, model->num, counts.sellPoint, CardCountDirection::Disassemble);
   confirm->Setup(counts);
   return confirm;
 }
@@ -182,26 +179,8 @@ void CardDisassemblyConfirmPresenter::OnUpdateSelect(SubState& state) {
         if (SoundManager* sound = owner ? owner->soundManager.get() : nullptr) sound->PlaySe("CardDust");
         StartCall(MakeDisassemblyState());
       }
-      switch (PollCall()) {
-        case CallOutcome::Running:
-          break;
-        case CallOutcome::None:
-        case CallOutcome::Failed:
-          state.SetState(static_cast<int>(State::WaitSelect));
-          break;
-        case CallOutcome::Succeeded:
-          SendEvent(DataEventType::player_decompose_card, {int64_t{model.cardId}, int64_t{model.sellPoint}});
-          model.beforeDustNum += model.sellPoint;
-          model.beforeCardNum -= 1;
-          if (model.beforeCardNum > 0) {
-            model.afterDustNum = model.beforeDustNum + model.sellPoint;
-            model.afterCardNum = model.beforeCardNum - 1;
-          }
-          if (CardCountConfirmView* v = view()) SetupView(*v);
-          count += 1;
-          state.SetState(static_cast<int>(State::WaitSelect));
-          break;
-      }
+      if (CallEnded(model, model.sellPoint, CardCountDirection::Disassemble, DataEventType::player_decompose_card))
+        state.SetState(static_cast<int>(State::WaitSelect));
       break;
   }
 }

@@ -36,10 +36,7 @@ IUIPresenter* CardGeneratePresenter::OpenConfirm() {
   CardGenerateConfirmViewModel counts;
   counts.cardId = model->card->GetId();
   counts.buyPoint = model->card->GetBuyPoint();
-  counts.beforeDustNum = model->dust;
-  counts.afterDustNum = model->dust - counts.buyPoint;
-  counts.beforeCardNum = model->num;
-  counts.afterCardNum = model->num + 1;
+  SetCardCounts(counts, model->dust, model->num, counts.buyPoint, CardCountDirection::Craft);
   confirm->Setup(counts);
   return confirm;
 }
@@ -96,27 +93,8 @@ void CardGenerateConfirmPresenter::OnUpdateSelect(SubState& state) {
       break;
     case State::Generate:
       if (state.IsOnEnter()) StartCall(MakeCreateState());
-      switch (PollCall()) {
-        case CallOutcome::Running:
-          break;
-        case CallOutcome::None:
-        case CallOutcome::Failed:
-          state.SetState(static_cast<int>(State::WaitSelect));
-          break;
-        case CallOutcome::Succeeded: {
-          SendEvent(DataEventType::player_compose_card, {int64_t{model.cardId}, int64_t{model.buyPoint}});
-          model.beforeDustNum -= model.buyPoint;
-          model.beforeCardNum += 1;
-          if (model.beforeCardNum < ServerConst::MAX_CARD_POSSESSED()) {
-            model.afterDustNum = model.beforeDustNum - model.buyPoint;
-            model.afterCardNum = model.beforeCardNum + 1;
-          }
-          if (CardCountConfirmView* v = view()) SetupView(*v);
-          count += 1;
-          state.SetState(static_cast<int>(State::WaitSelect));
-          break;
-        }
-      }
+      if (CallEnded(model, model.buyPoint, CardCountDirection::Craft, DataEventType::player_compose_card))
+        state.SetState(static_cast<int>(State::WaitSelect));
       break;
   }
 }
