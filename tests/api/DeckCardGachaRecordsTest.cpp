@@ -17,7 +17,7 @@
 #include "api/ReplyDecode.h"
 #include "api/RequestParams.h"
 #include "net/HttpManager.h"
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/SerializationError.h"
 #include "api/RecordChecks.h"
 #include "support/HexText.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "data/master/MasterDataSet.h"
-#include "data/master/StageType.h"
+#include "core/sequence/StageType.h"
 #include "data/player/ProgressRecords.h"
 #include "features/story/map/StageSelectViewModel.h"
 
