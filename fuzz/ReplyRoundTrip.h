@@ -13,7 +13,7 @@
 #include "net/HKWWW.h"
 #include "net/Serializer.h"
 #include "net/WWWClientResponse.h"
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/SerializationError.h"
 
 namespace fuzz {
 

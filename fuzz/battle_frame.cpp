@@ -21,7 +21,7 @@
 #include "battle/flow/RequestMessage.h"
 #include "battle/flow/Room.h"
 #include "net/Serializer.h"
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/SerializationError.h"
 
 namespace Vantor {
 namespace {

@@ -18,7 +18,7 @@
 #include "FuzzSupport.h"
 #include "core/korvet/nsGZipUtility.h"
 #include "core/korvet/nsLocalFile.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 namespace {
 

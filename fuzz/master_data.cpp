@@ -15,7 +15,7 @@
 #include "core/korvet/nsGZipUtility.h"
 #include "data/master/MasterDataSet.h"
 #include "net/Serializer.h"
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/SerializationError.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <span>
 
 #include "net/msgpack/Reader.h"
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/SerializationError.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "net/Serializer.h"
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/SerializationError.h"
 #include "platform/testing/Host.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "core/korvet/JsonMapper.h"
 #include "features/entry/ReplayRecordFiles.h"
 #include "net/Serializer.h"
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/SerializationError.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 namespace Vantor::ConnectionDatas {
 

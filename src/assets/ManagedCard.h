@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "assets/IManagedResource.h"
+#include "core/tree/IManagedResource.h"
 #include "core/tree/IBehaviour.h"
 #include "platform/engine/core/Ref.h"
 

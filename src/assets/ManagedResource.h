@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/IManagedResource.h"
+#include "core/tree/IManagedResource.h"
 #include "assets/Resource.h"
 #include "core/tree/IBehaviour.h"
 

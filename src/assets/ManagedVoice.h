@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/IManagedResource.h"
+#include "core/tree/IManagedResource.h"
 #include "assets/sound/SoundPlayBack.h"
 #include "assets/sound/SoundResource.h"
 #include "core/tree/IBehaviour.h"

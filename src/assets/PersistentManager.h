@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/IManagedResource.h"
+#include "core/tree/IManagedResource.h"
 #include "core/tree/NUIBehaviour.h"
 
 namespace Vantor {

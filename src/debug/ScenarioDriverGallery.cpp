@@ -18,7 +18,7 @@
 #include "debug/GalleryOpeners.h"
 #include "debug/ScenarioDriver.h"
 #include "features/tutorial/SubTutorialPresenter.h"
-#include "features/tutorial/SubTutorialType.h"
+#include "core/app/SubTutorialType.h"
 #include "features/tutorial/TutorialManager.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"

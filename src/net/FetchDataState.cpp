@@ -4,9 +4,7 @@
 
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
-#include "ui/T.h"
-#include "ui/dialog/SystemDialogPresenter.h"
-#include "ui/dialog/SystemDialogViewModel.h"
+#include "net/FetchErrorDialog.h"
 
 namespace Vantor {
 
@@ -48,22 +46,16 @@ bool FetchDataState::ErrorAction(SubState& child, ResponseStatus status) {
   if (child.IsState(1)) return true;
   if (!child.IsState(0) || !child.IsOnEnter()) return false;
 
-  VM* owner = vm();
-  UIController* controller = owner ? owner->uiController.get() : nullptr;
-  if (!controller) {
+  NodeRef<FetchDataState> self(this);
+  const bool opened = OpenFetchErrorDialog(
+      vm(), errorDialogType, [this, status] { return GetErrorText(status); },
+      [self] {
+        if (FetchDataState* node = self.get()) node->state().GetChild().SetState(1);
+      });
+  if (!opened) {
     // Nobody could answer a dialog: fail without it rather than wait for ever.
     Debug::LogWarning("FetchDataState: no screen controller for the error dialog");
     return true;
-  }
-  IUIPresenter* screen = controller->Create(UIType::SystemDialog, false);
-  if (auto* dialog = dynamic_cast<SystemDialogPresenter*>(screen))
-    dialog->Setup(SystemDialogViewModel::Build(errorDialogType, "", GetErrorText(status), "", "", "",
-                                               UI::T::_("Common_Close")));
-  if (screen) {
-    NodeRef<FetchDataState> self(this);
-    screen->onClose().AddListener([self](const UIAnswerPtr&) {
-      if (FetchDataState* node = self.get()) node->state().GetChild().SetState(1);
-    });
   }
   return false;
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "net/ConnectionStateBase.h"
-#include "ui/dialog/SystemDialogType.h"
+#include "net/SystemDialogType.h"
 
 namespace Vantor {
 

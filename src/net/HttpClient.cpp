@@ -18,7 +18,7 @@
 #include "net/TakeOverProfileConnectionBase.h"
 #include "net/WWWClientResponse.h"
 #include "net/msgpack/Reader.h"
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/SerializationError.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/web/WebEncoding.h"
 

@@ -17,7 +17,7 @@
 #include "net/HttpClientQueue.h"
 #include "net/ResponseStatus.h"
 #include "net/WWWClient.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 #include "net/msgpack/Formatters.h"
 
 namespace WWWKit {

@@ -18,7 +18,7 @@
 #include "api/RequestParams.h"
 #include "data/player/PlayerDataSet.h"
 #include "net/HttpManager.h"
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/SerializationError.h"
 #include "api/RecordChecks.h"
 #include "support/HexText.h"
 

@@ -18,7 +18,7 @@
 #include "data/master/ServerConst.h"
 #include "net/HttpClient.h"
 #include "net/ReplyFixture.h"
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/SerializationError.h"
 
 namespace Vantor::ApiTests {
 namespace {

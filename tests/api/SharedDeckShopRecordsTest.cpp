@@ -17,7 +17,7 @@
 #include "api/RequestParams.h"
 #include "api/SharedDeckShopFormatterRows.h"
 #include "net/HttpManager.h"
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/SerializationError.h"
 #include "support/HexText.h"
 
 namespace Vantor::ApiTests {

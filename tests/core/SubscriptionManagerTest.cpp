@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/MessageHandlerID.h"
+#include "battle/flow/WebSocketState.h"
 #include "core/app/SubscriptionManager.h"
+#include "features/entry/ReplayControllEventType.h"
 #include "platform/rx/Disposable.h"
 
 namespace {

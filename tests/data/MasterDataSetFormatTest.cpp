@@ -3,7 +3,7 @@
 #include <set>
 
 #include "data/MasterDataSetFixture.h"
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/SerializationError.h"
 #include "net/msgpack/Writer.h"
 
 namespace Vantor::Tests {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/RecordFixture.h"
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/SerializationError.h"
 
 namespace Vantor::Tests {
 

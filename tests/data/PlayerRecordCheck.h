@@ -12,7 +12,7 @@
 
 #include "data/RecordFixture.h"
 #include "data/player/PlayerDataFormatterRows.h"
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/SerializationError.h"
 
 namespace Vantor::Tests {
 

@@ -12,7 +12,7 @@
 #include "data/master/MSpecial.h"
 #include "data/master/MTarget.h"
 #include "data/master/SkillType.h"
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/SerializationError.h"
 #include "platform/testing/LogCapture.h"
 
 namespace Vantor::Tests {

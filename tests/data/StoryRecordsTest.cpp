@@ -6,7 +6,7 @@
 #include "data/MasterTableCheck.h"
 #include "data/RecordFixture.h"
 #include "data/master/StoryRecords.h"
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/SerializationError.h"
 
 namespace Vantor::Tests {
 namespace {

@@ -10,7 +10,7 @@
 #include "core/korvet/HarwickConvert.h"
 #include "net/Encrypt.h"
 #include "net/HttpClient.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 #include "platform/testing/Host.h"
 #include "platform/testing/LogCapture.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "net/msgpack/Reader.h"
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/SerializationError.h"
 
 namespace Vantor::Tests {
 namespace {

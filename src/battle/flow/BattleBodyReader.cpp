@@ -6,7 +6,7 @@
 #include <string>
 
 #include "net/msgpack/Reader.h"
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/SerializationError.h"
 
 namespace Vantor {
 

@@ -11,7 +11,7 @@
 #include "core/korvet/Actor.h"
 #include "core/korvet/ActorAnimation.h"
 #include "core/korvet/ActorAnimeType.h"
-#include "core/korvet/ActorColor.h"
+#include "battle/rules/ActorColor.h"
 #include "core/korvet/MaskFlag.h"
 #include "platform/engine/anim/Renderer.h"
 #include "platform/engine/core/Behaviour.h"

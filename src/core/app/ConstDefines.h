@@ -9,7 +9,7 @@
 #include "core/korvet/Format.h"
 #include "data/master/ActionLimitType.h"
 #include "data/master/CardEnums.h"
-#include "features/tutorial/SubTutorialType.h"
+#include "core/app/SubTutorialType.h"
 
 namespace Vantor {
 

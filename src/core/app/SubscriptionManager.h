@@ -10,18 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "battle/flow/MessageHandlerID.h"
-#include "battle/flow/WebSocketState.h"
 #include "core/app/HubEvent.h"
 #include "core/korvet/Format.h"
 #include "data/player/NotificationSetting.h"
 #include "data/player/PlayerDataSet.h"
 #include "data/player/SoundConfig.h"
 #include "data/player/SystemConfig.h"
-#include "features/deck/CardDetailViewModel.h"
-#include "features/entry/InviteData.h"
-#include "features/entry/ReplayControllEventType.h"
-#include "features/story/MapControllData.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"
 #include "ui/animation/UITitleAnimation.h"
@@ -37,6 +31,15 @@ struct Deck {
 }  // namespace Subscription
 
 namespace Vantor {
+
+// The payloads of the battle's and the features' events, declared only: the hub passes them on and never
+// looks inside, so it needs none of the layers above.
+class CardDetailViewModel;
+struct InviteData;
+struct MapControllData;
+struct WebSocketState;
+enum class MessageHandlerID : int32_t;
+enum class ReplayControllEventType : int32_t;
 
 class SubscriptionManager : public rx::IDisposable {
  public:

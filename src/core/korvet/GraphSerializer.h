@@ -27,8 +27,8 @@
 #include <utility>
 #include <vector>
 
-#include "net/msgpack/FieldTable.h"
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/FieldTable.h"
+#include "core/korvet/SerializationError.h"
 
 namespace Korvet {
 

@@ -27,7 +27,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 namespace Korvet {
 

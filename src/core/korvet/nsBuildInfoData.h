@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 namespace Korvet {
 

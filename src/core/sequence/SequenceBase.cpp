@@ -18,9 +18,6 @@
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "data/player/PlayerPrefsController.h"
-#include "features/entry/CommonRoomInvitedPresenter.h"
-#include "features/entry/InviteManager.h"
-#include "features/sdk/SDKManager.h"
 #include "ui/T.h"
 #include "ui/bars/FooterPresenter.h"
 #include "ui/bars/HeaderItemPresenter.h"
@@ -200,24 +197,6 @@ void SequenceBase::UpdateMain(SubState& s) {
   OnUpdateSequence(s.GetChild());
 }
 
-void SequenceBase::UpdateInviteRoom() {
-  if (HasSequenceFlag(SequenceFlag::AbortRequest)) {
-    if (inviteRoom) {
-      inviteRoom->Kill();
-      inviteRoom.reset();
-    }
-    return;
-  }
-  if (inviteRoom) {
-    if (inviteRoom->IsComplete()) inviteRoom.reset();
-    return;
-  }
-  VM* owner = vm();
-  InviteManager* invites = owner ? owner->inviteManager.get() : nullptr;
-  if (!invites || !invites->HasDirectInvite()) return;
-  inviteRoom = std::make_unique<InviteRoom>(*this, invites->GetDirectInvite());
-}
-
 void SequenceBase::UpdateDialogState(State which, SubState& child) {
   enum : int { Open = 0, Wait = 1, Done = 2 };
   switch (child.GetState()) {
@@ -249,7 +228,7 @@ void SequenceBase::UpdateDialogState(State which, SubState& child) {
       } else if (which == State::ToTitle) {
         RequestChange(SequenceType::Title, true);
       } else {
-        if (SDKManager::IsInited()) SDKManager::VersionUpdate();
+        RequestStoreUpdate();
         RequestChange(SequenceType::Startup, false);
       }
       child.SetState(Done);
@@ -506,27 +485,6 @@ bool SequenceBase::ReFetchMasterData::Update() {
     return true;
   }
   return !fetch || fetch->IsKilled();
-}
-
-// ---- invitation
-
-SequenceBase::InviteRoom::InviteRoom(SequenceBase& parent, std::shared_ptr<InviteData> invite) : vm(parent.vm()) {
-  IUIPresenter* screen = CreateScreen(vm, UIType::InvitedRoom);
-  if (!screen) return;
-  if (auto* prompt = dynamic_cast<CommonRoomInvitedPresenter*>(screen)) prompt->Setup(std::move(invite));
-  presenter = screen;
-  // The record belongs to the sequence: the listener finds it there, and only clears its own prompt.
-  NodeRef<SequenceBase> owner(&parent);
-  screen->onClose().AddListener([owner, screen](UIAnswerPtr) {
-    SequenceBase* sequence = owner.get();
-    if (sequence && sequence->inviteRoom && sequence->inviteRoom->presenter.get() == screen)
-      sequence->inviteRoom->presenter.Reset();
-  });
-}
-
-void SequenceBase::InviteRoom::Kill() {
-  if (IUIPresenter* screen = presenter.get()) screen->Close(true);
-  presenter.Reset();
 }
 
 bool SequenceBaseUtility::CheckAndCacheEventFirstStory(VM* vm) {

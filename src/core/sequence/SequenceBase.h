@@ -12,7 +12,7 @@
 
 #include "core/korvet/Cache.h"
 #include "core/sequence/SequenceType.h"
-#include "data/master/StageType.h"
+#include "core/sequence/StageType.h"
 #include "core/tree/NUIBehaviour.h"
 #include "net/HKWWW.h"
 #include "net/HttpManager.h"
@@ -182,7 +182,10 @@ class SequenceBase : public NUIBehaviour, public IHttpConnectionErrorHandler {
   void UpdateMain(SubState& state);
   void UpdateDialogState(State state, SubState& child);
   void UpdateFailedAssetsLoad(SubState& child);
+  // Defined by the entry feature, which owns the invitations and their prompt.
   void UpdateInviteRoom();
+  // After a version error: the platform SDK's store update when the SDK is up (defined by the SDK feature).
+  static void RequestStoreUpdate();
   void RequestChange(SequenceType type, bool force);
 
   std::vector<UIPresenterRef> m_WaitUIs;

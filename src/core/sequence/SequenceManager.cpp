@@ -1,12 +1,11 @@
 #include "core/sequence/SequenceManager.h"
 
-#include <algorithm>
-#include <array>
 
 #include "assets/SoundManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
+#include "core/sequence/SequenceClasses.h"
 #include "net/HttpManager.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/AsyncOperation.h"
@@ -15,108 +14,10 @@
 #include "ui/bars/FooterPresenter.h"
 #include "ui/common/BackGroundController.h"
 #include "ui/screens/UIController.h"
-#include "battle/flow/BattleSequence.h"
-#include "core/sequence/StartupSequence.h"
-#include "features/deck/CardListSequence.h"
-#include "features/deck/DeckEditSequence.h"
-#include "features/deck/DeckRecipeSequence.h"
-#include "features/deck/DeckSequence.h"
-#include "features/entry/BattleMatchSequence.h"
-#include "features/entry/FreeBattleSequence.h"
-#include "features/entry/LobbySequence.h"
-#include "features/entry/MultiSequence.h"
-#include "features/entry/RankBattleSequence.h"
-#include "features/entry/ReplaySequence.h"
-#include "features/entry/SeasonRankingSequence.h"
-#include "features/entry/WeekEndChallengeSequence.h"
-#include "features/home/HomeSequence.h"
-#include "features/home/MenuSequence.h"
-#include "features/home/RankingSequence.h"
-#include "features/shop/CardShopSequence.h"
-#include "features/shop/DeckBuildShopSequence.h"
-#include "features/shop/GachaResultSequence.h"
-#include "features/shop/GachaSequence.h"
-#include "features/shop/OneTimeShopSequence.h"
-#include "features/shop/PassportShopSequence.h"
-#include "features/shop/RouletteSequence.h"
-#include "features/shop/ShopSequence.h"
-#include "features/shop/SlotSequence.h"
-#include "features/shop/SupplyShopSequence.h"
-#include "features/story/EventWorldSequence.h"
-#include "features/story/single/PracticeSequence.h"
-#include "features/story/single/PuzzleSequence.h"
-#include "features/story/single/SingleSequence.h"
-#include "features/story/StorySequence.h"
-#include "features/story/WorldSequence.h"
-#include "features/title/TitleSequence.h"
-#include "features/tutorial/TutorialBattleSequence.h"
-#include "features/tutorial/TutorialDownloadSequence.h"
-#include "features/tutorial/TutorialGachaResultSequence.h"
-#include "features/tutorial/TutorialGachaSequence.h"
-#include "features/tutorial/TutorialStorySequence.h"
 
 namespace Vantor {
 
 namespace {
-
-template <class T>
-NodeRef<SequenceBase> Make(SequenceManager& manager) {
-  return MakeNode<T>(manager, manager.refTransform());
-}
-
-struct SequenceClassRow {
-  SequenceType type;
-  NodeRef<SequenceBase> (*make)(SequenceManager&);
-  const char* bgm;  // null: the sequence plays none of its own
-};
-
-constexpr std::array<SequenceClassRow, 39> kSequenceClasses = {{
-    {SequenceType::Startup, &Make<StartupSequence>, nullptr},
-    {SequenceType::Title, &Make<TitleSequence>, "Title"},
-    {SequenceType::TutorialDownload, &Make<TutorialDownloadSequence>, "Title"},
-    {SequenceType::Home, &Make<HomeSequence>, "Home"},
-    {SequenceType::Ranking, &Make<RankingSequence>, "Home"},
-    {SequenceType::Replay, &Make<ReplaySequence>, "Deck"},
-    {SequenceType::Single, &Make<SingleSequence>, "Home"},
-    {SequenceType::World, &Make<WorldSequence>, nullptr},
-    {SequenceType::Story, &Make<StorySequence>, nullptr},
-    {SequenceType::Practice, &Make<PracticeSequence>, nullptr},
-    {SequenceType::TutorialStory, &Make<TutorialStorySequence>, nullptr},
-    {SequenceType::Puzzle, &Make<PuzzleSequence>, nullptr},
-    {SequenceType::Multi, &Make<MultiSequence>, "Home"},
-    {SequenceType::Lobby, &Make<LobbySequence>, nullptr},
-    {SequenceType::RankBattle, &Make<RankBattleSequence>, nullptr},
-    {SequenceType::FreeBattle, &Make<FreeBattleSequence>, nullptr},
-    {SequenceType::Deck, &Make<DeckSequence>, "Home"},
-    {SequenceType::DeckRecipe, &Make<DeckRecipeSequence>, "Deck"},
-    {SequenceType::DeckEdit, &Make<DeckEditSequence>, nullptr},
-    {SequenceType::CardList, &Make<CardListSequence>, nullptr},
-    {SequenceType::Shop, &Make<ShopSequence>, "Home"},
-    {SequenceType::CardShop, &Make<CardShopSequence>, "Home"},
-    {SequenceType::Gacha, &Make<GachaSequence>, nullptr},
-    {SequenceType::SupplyShop, &Make<SupplyShopSequence>, nullptr},
-    {SequenceType::DeckBuildShop, &Make<DeckBuildShopSequence>, nullptr},
-    {SequenceType::PassportShop, &Make<PassportShopSequence>, nullptr},
-    {SequenceType::OneTimeShop, &Make<OneTimeShopSequence>, nullptr},
-    {SequenceType::GachaResult, &Make<GachaResultSequence>, nullptr},
-    {SequenceType::TutorialGacha, &Make<TutorialGachaSequence>, "Gacha"},
-    {SequenceType::TutorialGachaResult, &Make<TutorialGachaResultSequence>, nullptr},
-    {SequenceType::Menu, &Make<MenuSequence>, "Home"},
-    {SequenceType::BattleMatch, &Make<BattleMatchSequence>, nullptr},
-    {SequenceType::Battle, &Make<BattleSequence>, nullptr},
-    {SequenceType::TutorialBattle, &Make<TutorialBattleSequence>, nullptr},
-    {SequenceType::EventWorld, &Make<EventWorldSequence>, nullptr},
-    {SequenceType::WeekEndChallenge, &Make<WeekEndChallengeSequence>, "Cup"},
-    {SequenceType::Roulette, &Make<RouletteSequence>, nullptr},
-    {SequenceType::SupplyGacha, &Make<SlotSequence>, nullptr},
-    {SequenceType::SeasonRanking, &Make<SeasonRankingSequence>, "Home"},
-}};
-
-const SequenceClassRow* FindClass(SequenceType type) {
-  auto it = std::find_if(kSequenceClasses.begin(), kSequenceClasses.end(),
-                         [type](const SequenceClassRow& row) { return row.type == type; });
-  return it == kSequenceClasses.end() ? nullptr : &*it;
-}
 
 enum Step { EffectIn = 0, Abort = 1, Background = 2, Create = 3, EffectOut = 4 };
 
@@ -160,11 +61,11 @@ bool SequenceManager::CheckWaitUIClose(SequenceType from, SequenceType to) {
 }
 
 NodeRef<SequenceBase> SequenceManager::MakeSequence(SequenceType type) {
-  const SequenceClassRow* row = FindClass(type);
+  const SequenceClassRow* row = FindSequenceClass(type);
   return row ? row->make(*this) : NodeRef<SequenceBase>{};
 }
 
-bool SequenceManager::HasSequenceClass(SequenceType type) { return FindClass(type) != nullptr; }
+bool SequenceManager::HasSequenceClass(SequenceType type) { return FindSequenceClass(type) != nullptr; }
 
 void SequenceManager::OnUpdateState() {
   switch (static_cast<State>(state().GetState())) {
@@ -339,7 +240,7 @@ bool SequenceManager::StartBackground(const SequenceSetting* setting) {
 NodeRef<SequenceBase> SequenceManager::CreateSequence(SequenceType type) {
   const SequenceSetting* setting = data ? data->Find(type) : nullptr;
   Debug::Assert(setting != nullptr, "忘记添加序列数据SequenceSettingDataAsset");
-  const SequenceClassRow* row = FindClass(type);
+  const SequenceClassRow* row = FindSequenceClass(type);
   if (!row) {
     Debug::Assert(false, "シーケンスの追加を忘れています(忘记添加序列)");
     return {};

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "assets/IManagedResource.h"
+#include "core/tree/IManagedResource.h"
 
 namespace Vantor {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 // The name tables behind a card's numbers: faction, tribes, set, artist and voice performer.
 namespace MasterData {

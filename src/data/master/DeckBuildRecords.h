@@ -6,7 +6,7 @@
 
 #include "data/master/CardEnums.h"
 #include "data/master/RewardType.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 // The pre-built deck store: its tabs, the decks, their prices and contents.
 namespace MasterData {

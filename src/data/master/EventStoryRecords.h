@@ -5,8 +5,8 @@
 #include <string>
 
 #include "data/master/RewardType.h"
-#include "data/master/StageType.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/sequence/StageType.h"
+#include "core/korvet/FieldTable.h"
 
 // The event stories: the events themselves and the twins of the story tables. Each twin carries m_event_id
 // second under "me", lacks the English texts of its story record and keys several fields differently, so a

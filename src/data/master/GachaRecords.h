@@ -8,7 +8,7 @@
 #include "data/master/OpenWindow.h"
 #include "data/master/RewardType.h"
 #include "data/master/ShopEnums.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 // The card packs of the pack store, their payment options, pickup cards and bonus, and the roulette.
 namespace MasterData {

@@ -6,7 +6,7 @@
 
 #include "core/korvet/Format.h"
 #include "data/master/ActionLimitType.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 // What the home screen shows besides missions and login bonuses: feature closures, banners, notices and
 // promotion images.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/master/RewardType.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 // The login bonus campaigns and their daily rewards.
 namespace MasterData {

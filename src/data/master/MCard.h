@@ -8,7 +8,7 @@
 
 #include "data/master/CardEnums.h"
 #include "data/master/ICard.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 namespace MasterData {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/master/SkillType.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 namespace MasterData {
 

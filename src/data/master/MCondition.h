@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/korvet/Format.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 namespace MasterData {
 

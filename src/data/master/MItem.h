@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/korvet/Format.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 namespace Vantor {
 

@@ -45,7 +45,7 @@
 #include "data/master/StoryRecords.h"
 #include "data/master/SupplyRecords.h"
 #include "data/master/WecRecords.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 namespace MasterData {
 

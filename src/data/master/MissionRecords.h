@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/master/RewardType.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 // The achievement, daily, special (event) and beginner missions. sequence_id is the SequenceType of the
 // screen that a mission's button opens.

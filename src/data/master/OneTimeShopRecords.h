@@ -6,7 +6,7 @@
 
 #include "data/master/OpenWindow.h"
 #include "data/master/RewardType.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 // The one-time offers, their prices and contents.
 namespace MasterData {

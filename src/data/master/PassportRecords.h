@@ -6,7 +6,7 @@
 
 #include "data/master/RewardType.h"
 #include "data/master/ShopEnums.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 // The passports, their prices and what they grant.
 namespace MasterData {

@@ -7,7 +7,7 @@
 #include "data/master/CardEnums.h"
 #include "data/master/PracticeDefine.h"
 #include "data/master/RewardType.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 // The practice opponents, the puzzle stages and the two tutorial tables.
 namespace MasterData {

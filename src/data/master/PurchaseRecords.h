@@ -6,7 +6,7 @@
 
 #include "data/master/RewardType.h"
 #include "data/master/ShopEnums.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 // The crystal store: products sold for real money, the campaign bonus on them and the first-purchase bonus.
 namespace MasterData {

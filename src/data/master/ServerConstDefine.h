@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 #include "net/msgpack/Formatters.h"
 #include "net/msgpack/GeneratedResolver.h"
 

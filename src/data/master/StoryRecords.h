@@ -5,8 +5,8 @@
 #include <string>
 
 #include "data/master/RewardType.h"
-#include "data/master/StageType.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/sequence/StageType.h"
+#include "core/korvet/FieldTable.h"
 
 // The story mode's fixed content: worlds, areas and stages, what opens a world, the battles of the battle
 // stages with their rules and banned cards, the scene scripts and the look and sound of a battle. The keys are

@@ -7,7 +7,7 @@
 #include "data/master/CardEnums.h"
 #include "data/master/RewardType.h"
 #include "data/master/ShopEnums.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 // The supply store: its tabs, the fixed supplies with their prices and contents, and the slot-machine tabs
 // with their spin prices and prizes.

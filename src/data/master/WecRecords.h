@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/master/RewardType.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 // The weekend challenge (runs of battles under a rule, with banned cards and rewards by win count) and the
 // first-match campaign of the room battle lobby. Times are 64-bit unix seconds on the server clock. The

@@ -8,7 +8,7 @@
 
 #include "core/korvet/DateTime.h"
 #include "features/tutorial/TutorialStep.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 namespace PlayerData {
 

@@ -5,7 +5,7 @@
 #include "data/player/TDeck.h"
 #include "data/player/TDeckCard.h"
 #include "data/player/TItem.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 namespace PlayerData {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 namespace Vantor::PlayerLocalData {
 

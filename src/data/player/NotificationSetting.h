@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 namespace Vantor::PlayerLocalData {
 

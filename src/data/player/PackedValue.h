@@ -13,9 +13,9 @@
 
 #include "assets/nsAssetFileDataCollection.h"
 #include "data/player/GachaProgressData.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 #include "net/msgpack/Reader.h"
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/SerializationError.h"
 #include "net/msgpack/Writer.h"
 
 

@@ -16,7 +16,7 @@
 #include "data/player/TItem.h"
 #include "data/player/TPlayer.h"
 #include "data/player/TStoryStatus.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 namespace PlayerData {
 

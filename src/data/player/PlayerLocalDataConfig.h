@@ -7,7 +7,7 @@
 #include "data/player/NotificationSetting.h"
 #include "data/player/SoundConfig.h"
 #include "data/player/SystemConfig.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 namespace Vantor {
 class SubscriptionManager;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "features/shop/StockType.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 namespace PlayerData {
 

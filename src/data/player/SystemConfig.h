@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 namespace Vantor::PlayerLocalData {
 

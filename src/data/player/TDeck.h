@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/master/CardEnums.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 namespace Vantor {
 struct DeckOrgData;

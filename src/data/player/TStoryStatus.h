@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 namespace PlayerData {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/master/CardEnums.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 namespace PlayerData {
 struct TDeck;

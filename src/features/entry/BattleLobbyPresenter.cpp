@@ -28,7 +28,7 @@
 #include "features/entry/BattleConnectionSetup.h"
 #include "features/entry/BattleMatchCache.h"
 #include "features/tutorial/SubTutorialPresenter.h"
-#include "features/tutorial/SubTutorialType.h"
+#include "core/app/SubTutorialType.h"
 #include "platform/engine/core/SceneObject.h"
 #include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"

@@ -10,7 +10,7 @@
 #include "core/korvet/Debug.h"
 #include "net/msgpack/Formatters.h"
 #include "net/msgpack/Reader.h"
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/SerializationError.h"
 
 namespace Vantor {
 

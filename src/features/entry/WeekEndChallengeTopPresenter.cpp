@@ -28,7 +28,7 @@
 #include "features/home/mission/MissionPresenter.h"
 #include "features/story/map/StageScreenOpen.h"
 #include "features/tutorial/SubTutorialPresenter.h"
-#include "features/tutorial/SubTutorialType.h"
+#include "core/app/SubTutorialType.h"
 #include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/presenter/UIContext.h"

@@ -13,7 +13,7 @@
 
 #include "battle/rules/ActionCommand.h"
 #include "battle/rules/FieldObject.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 namespace Vantor {
 

@@ -4,7 +4,7 @@
 
 #include "core/korvet/nsFlag.h"
 #include "features/home/support/SupportStates.h"
-#include "features/tutorial/SubTutorialType.h"
+#include "core/app/SubTutorialType.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/ui/Event.h"
 #include "ui/presenter/UIPresenter.h"

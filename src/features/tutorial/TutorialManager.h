@@ -9,7 +9,7 @@
 #include "assets/AssetBundleLoadRequest.h"
 #include "assets/download/DownloadAssetsSettings.h"
 #include "core/tree/NUIBehaviour.h"
-#include "features/tutorial/SubTutorialType.h"
+#include "core/app/SubTutorialType.h"
 #include "features/tutorial/TutorialStep.h"
 
 namespace Vantor {

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 #include "net/msgpack/GeneratedResolver.h"
 #include "net/msgpack/Reader.h"
 #include "net/msgpack/Writer.h"

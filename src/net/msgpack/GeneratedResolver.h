@@ -44,7 +44,8 @@ struct FormatterRow {
 // Each subsystem folder hands its rows over through one function of this shape, named in GameFormatterRowLists.
 using FormatterRowList = std::vector<FormatterRow> (*)();
 
-// The row lists of the game, in one place: a static library would drop self-registering objects.
+// The row lists of the game, in one place: a static library would drop self-registering objects. Defined in
+// registry/FormatterRowLists.cpp, the one layer that may name every subsystem.
 std::vector<FormatterRowList> GameFormatterRowLists();
 
 class GeneratedResolverGetFormatterHelper {

@@ -7,7 +7,7 @@
 #include <span>
 #include <type_traits>
 
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/SerializationError.h"
 
 namespace Vantor::MessagePack {
 

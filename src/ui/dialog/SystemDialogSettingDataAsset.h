@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/engine/assets/Settings.h"
-#include "ui/dialog/SystemDialogType.h"
+#include "net/SystemDialogType.h"
 
 namespace Vantor {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ui/dialog/SystemDialogSettingDataAsset.h"
-#include "ui/dialog/SystemDialogType.h"
+#include "net/SystemDialogType.h"
 #include "ui/presenter/IUIAnswer.h"
 
 namespace Vantor {

@@ -25,7 +25,7 @@
 #include "net/HttpClient.h"
 #include "net/ReplyFixture.h"
 #include "net/Serializer.h"
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/SerializationError.h"
 
 namespace Vantor::ApiTests {
 namespace {

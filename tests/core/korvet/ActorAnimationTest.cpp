@@ -8,7 +8,7 @@
 #include "core/korvet/Actor.h"
 #include "core/korvet/ActorAnimation.h"
 #include "core/korvet/ActorAnimeType.h"
-#include "core/korvet/ActorColor.h"
+#include "battle/rules/ActorColor.h"
 #include "core/korvet/SkelColor.h"
 #include "platform/engine/core/World.h"
 #include "platform/testing/Host.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/korvet/nsBuildInfoData.h"
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/SerializationError.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "core/korvet/ext/nsLayoutUtility.h"
 #include "core/korvet/ext/nsObjectExtensions.h"
 #include "core/korvet/ext/nsSceneObjectExtensions.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 #include "platform/engine/anim/ParticleSystem.h"
 #include "platform/engine/anim/Renderer.h"
 #include "platform/engine/core/World.h"

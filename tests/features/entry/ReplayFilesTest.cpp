@@ -12,7 +12,7 @@
 #include "features/entry/DownloadBattleRecord.h"
 #include "features/entry/ReplayRecordFiles.h"
 #include "net/Serializer.h"
-#include "net/msgpack/SerializationError.h"
+#include "core/korvet/SerializationError.h"
 #include "net/msgpack/Writer.h"
 #include "platform/engine/core/World.h"
 #include "platform/testing/FakeWebTransport.h"

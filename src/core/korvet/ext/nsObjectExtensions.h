@@ -11,7 +11,7 @@
 #include <typeinfo>
 
 #include "core/korvet/Format.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 namespace Korvet {
 

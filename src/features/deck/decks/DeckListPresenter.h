@@ -19,7 +19,7 @@
 #include "data/player/TDeckCard.h"
 #include "features/deck/decks/DeckItemPresenter.h"
 #include "features/deck/model/DeckDetailViewModel.h"
-#include "features/tutorial/SubTutorialType.h"
+#include "core/app/SubTutorialType.h"
 #include "net/ConnectionStateBase.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"

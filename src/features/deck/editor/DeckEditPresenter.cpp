@@ -18,7 +18,7 @@
 #include "features/deck/editor/DeckEditModals.h"
 #include "features/deck/editor/DeckSaveStates.h"
 #include "features/tutorial/SubTutorialPresenter.h"
-#include "features/tutorial/SubTutorialType.h"
+#include "core/app/SubTutorialType.h"
 #include "ui/T.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"

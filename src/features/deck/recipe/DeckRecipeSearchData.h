@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/sequence/SequenceType.h"
-#include "net/msgpack/FieldTable.h"
+#include "core/korvet/FieldTable.h"
 
 namespace Vantor {
 

@@ -13,7 +13,7 @@
 #include "assets/ManagedCard.h"
 #include "core/tree/IBehaviour.h"
 #include "data/master/MCard.h"
-#include "data/master/StageType.h"
+#include "core/sequence/StageType.h"
 #include "features/story/map/MapViewModel.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/core/Ref.h"

@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/sequence/StageType.h"
 #include "data/master/EventStoryRecords.h"
 #include "data/master/MCard.h"
 #include "data/master/MasterDataFwd.h"
 #include "data/master/StoryRecords.h"
-#include "data/master/StageType.h"
 #include "data/player/ProgressRecords.h"
 #include "features/story/map/StageSelectViewModel.h"
 

@@ -12,7 +12,7 @@
 #include "features/story/single/PuzzleSequence.h"
 #include "features/story/single/SingleSequenceCache.h"
 #include "features/story/single/SingleWorld.h"
-#include "features/tutorial/SubTutorialType.h"
+#include "core/app/SubTutorialType.h"
 #include "platform/engine/core/RectTransform.h"
 
 namespace puzzle_test {

@@ -1,3 +1,5 @@
+// The VM's managers, made in their order: the one place that names the manager of every subsystem, so it sits
+// above them all (the class itself is core's).
 #include "core/app/VM.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "ui/dialog/SystemDialogType.h"
+#include "net/SystemDialogType.h"
 
 namespace Vantor {
 

@@ -9,7 +9,8 @@
 
 namespace Vantor {
 
-// Selects the settings row, and so the buttons, of a system dialog.
+// Selects the settings row, and so the buttons, of a system dialog. It sits with the fetch states, the lowest
+// code that names one.
 enum class SystemDialogType : int32_t {
   Message = 0,
   SubmitOK = 1,

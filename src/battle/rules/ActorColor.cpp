@@ -1,4 +1,4 @@
-#include "core/korvet/ActorColor.h"
+#include "battle/rules/ActorColor.h"
 
 #include "core/korvet/ext/nsColorExtensions.h"
 

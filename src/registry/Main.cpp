@@ -1,3 +1,5 @@
+// The start: the singletons, the VM, the display roots and the first sequence of every subsystem, so it sits
+// above them all (the class itself is core's).
 #include "core/app/Main.h"
 
 #include "api/PlayerNotifyActionNoAuth.h"
