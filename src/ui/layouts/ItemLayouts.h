@@ -17,4 +17,8 @@ CommonRewardViewItem& CreateRewardItem(eng::Transform* parent, bool withSleeveAn
 // Avatar and title anchors, the rank image and the three texts.
 CommonPlayerViewItem& CreatePlayerPlate(eng::Transform* parent);
 
+// The plate laid out over its parent's rect as a line of words: the avatar on the left, the name on the upper
+// line beside it, the rank (by its name, no picture over the texts) and the rating on the lower line.
+CommonPlayerViewItem& CreatePlayerLine(eng::Transform* parent);
+
 }  // namespace Vantor::layouts
