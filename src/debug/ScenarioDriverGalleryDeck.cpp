@@ -1,7 +1,7 @@
 // The gallery's openers of the deck and card screens whose model their parent screen builds: the card's large
 // face, its craft and break-up counts and the break-up warning, the recipe browser's filter, sort and share
 // screens, the deck's contents, the card list's filter menu, a shared recipe's offer of its missing cards, and
-// the deck list, a deck's detail and its editor as the deck sequence opens them.
+// the deck list, a deck's detail, its editor and the editor's faction choice as the deck sequence opens them.
 // Each model is built from the returning player's first deck and card the way the parent screen builds it.
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "data/player/PlayerDataSet.h"
 #include "debug/GalleryOpeners.h"
 #include "features/deck/CardDetailViewModel.h"
+#include "features/deck/DeckOrgData.h"
 #include "features/deck/card/CardViewModel.h"
 #include "features/deck/card/DeckCardFilterPresenter.h"
 #include "features/deck/card/DeckCardFilterViewModel.h"
@@ -53,19 +54,21 @@ std::shared_ptr<PlayerData::TDeck> FirstDeck() {
   return set && !set->GetDeckList().empty() ? set->GetDeckList().front() : nullptr;
 }
 
+// The first card's face as the card detail hands it to the large face.
+CardViewModel FirstCardFace() {
+  const CardDetailViewModel model = FirstCard();
+  CardViewModel face;
+  face.card = model.card;
+  face.num = model.num;
+  face.size = ConstDefines::CardDisplayType::Type_01;
+  return face;
+}
+
 }  // namespace
 
 const std::map<UIType, GalleryOpener>& GalleryDeckOpeners() {
   static const std::map<UIType, GalleryOpener> rows = {
-      {UIType::Card_DetailScaling, SetupWithModel<CardScalingPresenter>([] {
-         // As the card detail hands its card to the large face.
-         const CardDetailViewModel model = FirstCard();
-         CardViewModel face;
-         face.card = model.card;
-         face.num = model.num;
-         face.size = ConstDefines::CardDisplayType::Type_01;
-         return face;
-       })},
+      {UIType::Card_DetailScaling, SetupWithModel<CardScalingPresenter>(FirstCardFace)},
       {UIType::Card_GenerateConfirm, SetupWithModel<CardGenerateConfirmPresenter>([] {
          // As the craft button counts before and after one more copy.
          const CardDetailViewModel model = FirstCard();
@@ -174,6 +177,15 @@ const std::map<UIType, GalleryOpener>& GalleryDeckOpeners() {
          const auto deck = FirstDeck();
          if (auto* screen = dynamic_cast<DeckEditPresenter*>(&p); screen && player && deck)
            screen->Setup(ConstDefines::DeckEditMode::EDIT, DeckDetailViewModel::Build(deck, player->GetDeckCardList(deck->id)));
+       }},
+      {UIType::Deck_Select_Influence,
+       [](IUIPresenter& p) {
+         // As the editor opens its faction choice over the first deck: the deck and the factions it holds.
+         const auto player = PlayerDataManager::GetPlayerDataSet();
+         const auto deck = FirstDeck();
+         if (auto* screen = dynamic_cast<DeckInfluenceSelectPresenter*>(&p); screen && player && deck)
+           screen->Setup(ConstDefines::DeckEditMode::EDIT, DeckDetailViewModel::Build(deck, player->GetDeckCardList(deck->id)),
+                         DeckOrgData(*deck));
        }},
       {UIType::Deck_CardFilter,
        SetupWithModel<DeckCardFilterPresenter>([] { return std::make_shared<DeckCardFilterViewModel>(); })},
