@@ -85,7 +85,6 @@ const std::map<UIType, const char*>& NotOpened() {
       {UIType::Home_Banner, "needs what its opener builds for it: banner, onPressBanner"},
       {UIType::Battle_Match, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
       {UIType::Battle_Result, "needs what its opener builds for it: model"},
-      {UIType::Battle_ResultReward, "needs what its opener builds for it: reward"},
       {UIType::Single_Top, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
       {UIType::Practice_Select, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
       {UIType::Practice_Detail, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},

@@ -1,17 +1,19 @@
 // The gallery's openers of the battle entry's screens whose model their opener builds: the rank list of the
 // profile, the room lobby's invitation of a friend and an invitation received, the list of rooms a player is
-// invited to, and the room lobby's panes (the player, the opponent, the chosen deck, the first-match rewards).
-// Each is built from the demo's records the way its opener builds it; the room members as the room server
-// sends them.
+// invited to, the room lobby's panes (the player, the opponent, the chosen deck, the first-match rewards) and a
+// battle's reward. Each is built from the demo's records the way its opener builds it; the room members as the
+// room server sends them.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "core/app/ConstDefines.h"
 #include "core/korvet/TimeData.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
+#include "data/master/RewardType.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "data/player/TPlayer.h"
@@ -19,6 +21,7 @@
 #include "api/BattleInviteList.h"
 #include "battle/flow/Player.h"
 #include "features/entry/BattleLobbyDeckPresenter.h"
+#include "features/entry/BattleRewardView.h"
 #include "features/entry/BattleLobbyInviteFriendPresenter.h"
 #include "features/entry/BattleLobbyPlayerPanes.h"
 #include "features/entry/BattleLobbyRewardPresenter.h"
@@ -27,6 +30,7 @@
 #include "features/entry/InviteData.h"
 #include "features/entry/RankPresenter.h"
 #include "ui/presenter/IUIPresenter.h"
+#include "ui/widgets/CommonRewardViewItemModel.h"
 
 namespace Vantor {
 
@@ -126,6 +130,14 @@ const std::map<UIType, GalleryOpener>& GalleryEntryOpeners() {
          BattleLobbyRewardPresenter::Rewards rewards;
          if (campaign) rewards = master->GetMFirstMatchCampaignRewards(campaign->id);
          screen->Setup(std::move(rewards), 0);
+       }},
+      {UIType::Battle_ResultReward,
+       [](IUIPresenter& p) {
+         // A battle's reward as the result screens show one: the demo's gold, 300 of it.
+         if (auto* screen = dynamic_cast<BattleResultRewardPresenter*>(&p))
+           screen->Setup(CommonRewardViewItemModel::Build(static_cast<int>(RewardType::ITEM), 2001, 300, "",
+                                                          ConstDefines::CardDisplayType::Type_09,
+                                                          ConstDefines::CardDetailPlace::GIFT));
        }},
   };
   return rows;

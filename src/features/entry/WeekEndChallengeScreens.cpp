@@ -23,7 +23,6 @@
 #include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/UIPresenterFactory.h"
-#include "ui/widgets/CommonRewardViewItem.h"
 
 namespace Vantor {
 
@@ -154,20 +153,7 @@ WeekEndChallengeRewardItem& BuildWecRewardRow(eng::PrefabNode parent) {
     eng::PrefabNode slot = Area(node, "Slot" + std::to_string(i), eng::Anchor::BottomLeft, {110.0f + 190 * i, 90},
                                 {170, 170});
     // The reward's picture over the slot, its count in the top right corner, its name and what earns it below.
-    CommonRewardViewItem& item = layouts::CreateRewardItem(&slot.transform(), false);
-    const auto place = [](eng::Component* part, eng::Anchor anchor, eng::Vector2 position, eng::Vector2 size) {
-      if (part) eng::PrefabNode(part->sceneObject()).Rect(anchor, position, size);
-    };
-    place(&item, eng::Anchor::StretchAll, {0, 0}, {0, 0});
-    place(item.m_Count.get(), eng::Anchor::TopRight, {-40, -18}, {80, 30});
-    place(item.m_Num.get(), eng::Anchor::StretchAll, {0, 0}, {0, 0});
-    place(item.m_ItemName.get(), eng::Anchor::BottomCenter, {0, 44}, {170, 28});
-    place(item.m_Description.get(), eng::Anchor::BottomCenter, {0, 14}, {170, 28});
-    for (eng::ui::Text* text : {item.m_Num.get(), item.m_ItemName.get(), item.m_Description.get()})
-      if (text) {
-        text->SetFontSize(18);
-        text->SetAlignment(eng::ui::TextAnchor::MiddleCenter);
-      }
+    CommonRewardViewItem& item = layouts::CreateLabelledRewardItem(&slot.transform());
     row.m_ItemList.emplace_back(&item);
   }
   row.m_ItemText = &Label(node, "ItemText", eng::Anchor::BottomRight, {-220, 90}, {400, 160});

@@ -50,6 +50,25 @@ CommonRewardViewItem& CreateRewardItem(eng::Transform* parent, bool withSleeveAn
   return item;
 }
 
+CommonRewardViewItem& CreateLabelledRewardItem(eng::Transform* parent) {
+  CommonRewardViewItem& item = CreateRewardItem(parent, false);
+  const auto place = [](eng::Component* part, eng::Anchor anchor, eng::Vector2 position, eng::Vector2 size) {
+    if (part) eng::PrefabNode(part->sceneObject()).Rect(anchor, position, size);
+  };
+  place(&item, eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  place(item.m_Count.get(), eng::Anchor::TopRight, {-40, -18}, {80, 30});
+  place(item.m_Num.get(), eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  place(item.m_ItemName.get(), eng::Anchor::StretchBottom, {0, 44}, {0, 28});
+  place(item.m_Description.get(), eng::Anchor::StretchBottom, {0, 14}, {0, 28});
+  for (eng::ui::Text* text : {item.m_Num.get(), item.m_ItemName.get(), item.m_Description.get()})
+    if (text) {
+      text->SetFontSize(18);
+      text->SetAlignment(eng::ui::TextAnchor::MiddleCenter);
+      text->raycastTarget = false;
+    }
+  return item;
+}
+
 CommonPlayerViewItem& CreatePlayerPlate(eng::Transform* parent) {
   eng::SceneObject& root = eng::CreateObject("CommonPlayerViewItem", parent, true);
   eng::Transform& t = root.transform();

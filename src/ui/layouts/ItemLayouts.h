@@ -14,6 +14,10 @@ namespace Vantor::layouts {
 // when asked for (without it a sleeve shows as the flat image).
 CommonRewardViewItem& CreateRewardItem(eng::Transform* parent, bool withSleeveAnchor);
 
+// The reward item laid out over its parent's rect as a labelled tile: its picture over the whole, its count in
+// the top right corner, its name and then its description along the foot.
+CommonRewardViewItem& CreateLabelledRewardItem(eng::Transform* parent);
+
 // Avatar and title anchors, the rank image and the three texts.
 CommonPlayerViewItem& CreatePlayerPlate(eng::Transform* parent);
 
