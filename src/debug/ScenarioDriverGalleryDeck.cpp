@@ -1,11 +1,14 @@
 // The gallery's openers of the deck and card screens whose model their parent screen builds: the card's large
 // face, its craft and break-up counts and the break-up warning, the recipe browser's filter, sort and share
-// screens, the deck's contents and the card list's filter menu. Each model is built from the returning player's
-// first deck and card the way the parent screen builds it.
+// screens, the deck's contents, the card list's filter menu, a shared recipe's offer of its missing cards, and
+// the deck list, a deck's detail, its editor and the editor's faction choice as the deck sequence opens them.
+// Each model is built from the returning player's first deck and card the way the parent screen builds it.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/app/ConstDefines.h"
 
@@ -13,6 +16,7 @@
 #include "data/player/PlayerDataSet.h"
 #include "debug/GalleryOpeners.h"
 #include "features/deck/CardDetailViewModel.h"
+#include "features/deck/DeckOrgData.h"
 #include "features/deck/card/CardViewModel.h"
 #include "features/deck/card/DeckCardFilterPresenter.h"
 #include "features/deck/card/DeckCardFilterViewModel.h"
@@ -20,12 +24,16 @@
 #include "data/master/MasterDataSet.h"
 #include "features/deck/decks/DeckChangePickers.h"
 #include "features/deck/decks/DeckContentsPresenter.h"
+#include "features/deck/decks/DeckDetailPresenter.h"
+#include "features/deck/decks/DeckListPresenter.h"
 #include "features/deck/detail/CardDetailPresenter.h"
 #include "features/deck/editor/DeckEditModals.h"
+#include "features/deck/editor/DeckEditPresenter.h"
 #include "features/deck/detail/CardDisassembly.h"
 #include "features/deck/detail/CardGenerate.h"
 #include "features/deck/detail/CardScalingPresenter.h"
 #include "features/deck/model/DeckDetailViewModel.h"
+#include "features/deck/recipe/DeckRecipeCardGenerate.h"
 #include "features/deck/recipe/DeckRecipeFilterPresenter.h"
 #include "features/deck/recipe/DeckRecipeSearchData.h"
 #include "features/deck/recipe/DeckRecipeSharePresenter.h"
@@ -46,19 +54,21 @@ std::shared_ptr<PlayerData::TDeck> FirstDeck() {
   return set && !set->GetDeckList().empty() ? set->GetDeckList().front() : nullptr;
 }
 
+// The first card's face as the card detail hands it to the large face.
+CardViewModel FirstCardFace() {
+  const CardDetailViewModel model = FirstCard();
+  CardViewModel face;
+  face.card = model.card;
+  face.num = model.num;
+  face.size = ConstDefines::CardDisplayType::Type_01;
+  return face;
+}
+
 }  // namespace
 
 const std::map<UIType, GalleryOpener>& GalleryDeckOpeners() {
   static const std::map<UIType, GalleryOpener> rows = {
-      {UIType::Card_DetailScaling, SetupWithModel<CardScalingPresenter>([] {
-         // As the card detail hands its card to the large face.
-         const CardDetailViewModel model = FirstCard();
-         CardViewModel face;
-         face.card = model.card;
-         face.num = model.num;
-         face.size = ConstDefines::CardDisplayType::Type_01;
-         return face;
-       })},
+      {UIType::Card_DetailScaling, SetupWithModel<CardScalingPresenter>(FirstCardFace)},
       {UIType::Card_GenerateConfirm, SetupWithModel<CardGenerateConfirmPresenter>([] {
          // As the craft button counts before and after one more copy.
          const CardDetailViewModel model = FirstCard();
@@ -125,6 +135,58 @@ const std::map<UIType, GalleryOpener>& GalleryDeckOpeners() {
          return DeckChangeSleeveData::Build(deck, RowsOf(master->m_sleeve_list), RowsOf(player->t_sleeve_list),
                                             deck->sleeve_id);
        })},
+      {UIType::Deck_RecipeCardGenerate, SetupWithModel<DeckRecipeCardGeneratePresenter>([] {
+         // As a shared recipe's copy offers its missing cards: one copy short of each of the first deck's first
+         // three cards.
+         DeckRecipeCardGenerateViewModel::Rows missing;
+         auto set = PlayerDataManager::GetPlayerDataSet();
+         const auto deck = FirstDeck();
+         if (!set || !deck) return missing;
+         for (const auto& card : set->GetDeckCardList(deck->id)) {
+           if (!card || missing.size() == 3) continue;
+           auto row = std::make_shared<PlayerData::TDeckCard>(*card);
+           row->num = 1;
+           missing.push_back(std::move(row));
+         }
+         return missing;
+       })},
+      {UIType::Deck_List,
+       [](IUIPresenter& p) {
+         // As the deck sequence opens it: the player's decks and their cards, in the deck edit place.
+         const auto player = PlayerDataManager::GetPlayerDataSet();
+         if (auto* screen = dynamic_cast<DeckListPresenter*>(&p); screen && player)
+           screen->Setup(ConstDefines::DeckSelectPlace::DECK_EDIT, player->GetDeckList(),
+                         player->t_deck_card_list ? *player->t_deck_card_list : DeckListPresenter::Cards{}, std::nullopt);
+       }},
+      {UIType::Deck_Detail,
+       [](IUIPresenter& p) {
+         // As the deck list opens a pressed deck: the first deck, paging through all of them.
+         const auto player = PlayerDataManager::GetPlayerDataSet();
+         auto* screen = dynamic_cast<DeckDetailPresenter*>(&p);
+         if (!screen || !player || player->GetDeckList().empty()) return;
+         std::vector<std::shared_ptr<DeckDetailViewModel>> models;
+         for (const auto& deck : player->GetDeckList())
+           models.push_back(DeckDetailViewModel::Build(deck, player->GetDeckCardList(deck->id)));
+         const DeckListPlace shown = DeckListPlace::Of(ConstDefines::DeckSelectPlace::DECK_EDIT);
+         screen->Setup(shown.detailPlace, models.front(), models, shown.isFinal);
+       }},
+      {UIType::Deck_Edit,
+       [](IUIPresenter& p) {
+         // As a deck's detail opens its edit: the editor on the first deck and its cards.
+         const auto player = PlayerDataManager::GetPlayerDataSet();
+         const auto deck = FirstDeck();
+         if (auto* screen = dynamic_cast<DeckEditPresenter*>(&p); screen && player && deck)
+           screen->Setup(ConstDefines::DeckEditMode::EDIT, DeckDetailViewModel::Build(deck, player->GetDeckCardList(deck->id)));
+       }},
+      {UIType::Deck_Select_Influence,
+       [](IUIPresenter& p) {
+         // As the editor opens its faction choice over the first deck: the deck and the factions it holds.
+         const auto player = PlayerDataManager::GetPlayerDataSet();
+         const auto deck = FirstDeck();
+         if (auto* screen = dynamic_cast<DeckInfluenceSelectPresenter*>(&p); screen && player && deck)
+           screen->Setup(ConstDefines::DeckEditMode::EDIT, DeckDetailViewModel::Build(deck, player->GetDeckCardList(deck->id)),
+                         DeckOrgData(*deck));
+       }},
       {UIType::Deck_CardFilter,
        SetupWithModel<DeckCardFilterPresenter>([] { return std::make_shared<DeckCardFilterViewModel>(); })},
   };

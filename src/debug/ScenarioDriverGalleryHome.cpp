@@ -1,6 +1,7 @@
 // The gallery's openers of Home's dialogs whose model a flow builds: the gift box's and the missions' receive-all
-// confirmations and results, a mission change, a friend request, an item toast, the maintenance notice, the
-// download question and the account dialogs. Each is built from the demo's records the way its flow builds it.
+// confirmations and results, a mission change, a friend request, an item toast, a copy's toast, the maintenance
+// notice, the download question and the account dialogs. Each is built from the demo's records the way its flow
+// builds it.
 
 #include <cstdint>
 #include <memory>
@@ -33,7 +34,11 @@
 #include "features/title/account/AccountDialogs.h"
 #include "ui/download/DownloadPresenters.h"
 #include "ui/download/DownloadViews.h"
+#include "ui/T.h"
 #include "ui/presenter/IUIPresenter.h"
+#include "ui/toast/ToastData.h"
+#include "ui/toast/ToastPresenter.h"
+#include "ui/toast/ToastType.h"
 #include "ui/widgets/CommonPlayerViewItem.h"
 
 namespace Vantor {
@@ -101,6 +106,9 @@ std::shared_ptr<PlayerData::PlayerInfo> GalleryOtherPlayer() {
 
 const std::map<UIType, GalleryOpener>& GalleryHomeOpeners() {
   static const std::map<UIType, GalleryOpener> rows = {
+      // The toast a copy shows (the room number, a player's id), with the text its openers pass.
+      {UIType::Toast,
+       SetupWithModel<ToastPresenter>([] { return ToastData::Build(ToastType::CommonSuccess, "", UI::T::_("Common_Copyed")); })},
       {UIType::Gift_BundleConfirm, SetupWithModel<GiftBundleConfirmScreenModalPresenter>([] {
          std::vector<GiftRewardDataPtr> rewards;
          for (const GiftModelPtr& gift : DemoGifts()) rewards.push_back(gift->rewardData);

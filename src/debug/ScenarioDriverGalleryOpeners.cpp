@@ -192,6 +192,12 @@ const std::map<UIType, GalleryOpener>& GalleryOpeners() {
       {UIType::AccountMailConfirm, SetupWith<AccountMailConfirmPresenter>(std::string("player@example.com"))},
       {UIType::SlotSkip, SetupWith<SlotSkipPresenter>(std::string("Gold"), 100)},
       {UIType::WeekEndChallenge_Rule, SetupWith<WeekEndChallengeRulePresenter>(1, false)},
+      {UIType::Shop_PickupCards,
+       [](IUIPresenter& p) {
+         // As the pack's contents open them: the featured cards of the demo's pack.
+         auto pickups = ShopExpansionPackagePresenter::BuildViewModel(kDemoGacha).pickupCards;
+         if (auto* screen = dynamic_cast<ShopPickupCardPresenter*>(&p); screen && pickups) screen->Setup(*pickups);
+       }},
       {UIType::Menu_Profile,
        [](IUIPresenter& p) {
          auto set = PlayerDataManager::GetPlayerDataSet();

@@ -5,6 +5,8 @@
 
 #include "debug/GalleryChecks.h"
 #include "platform/ui/UiFixture.h"
+#include "ui/layouts/ItemLayouts.h"
+#include "ui/widgets/CommonPlayerViewItem.h"
 
 namespace {
 
@@ -122,6 +124,23 @@ TEST(GalleryChecksTest, AnIconButtonATapAreaAndAButtonLeftEmptyByItsLayoutPass) 
   options.leftEmpty = {"CardSlot"};
   const ScreenReading reading = CheckScreen(screen, options);
   EXPECT_TRUE(reading.findings.empty()) << Describe(reading);
+}
+
+// The player's line (an invitation's sender, a replay's players) places its name, rank and rating apart, in the
+// small rect of a row as in a dialog's wider one.
+TEST(GalleryChecksTest, APlayerLineShowsItsNameRankAndRatingApart) {
+  for (const eng::Vector2 size : {eng::Vector2{290, 90}, eng::Vector2{400, 100}}) {
+    eng::testing::Host host;
+    eng::SceneObject& screen = uitest::MakeCanvas("Screen");
+    eng::SceneObject& area = uitest::MakeBox("Player", screen.transform(), {360, 640}, size);
+    Vantor::CommonPlayerViewItem& plate = Vantor::layouts::CreatePlayerLine(&area.transform());
+    plate.m_UserName->SetText("Mira");
+    plate.m_RankText->SetText("Silver II");
+    plate.m_RatingText->SetText("1500");
+    const ScreenReading reading = Read(host, screen);
+    EXPECT_EQ(reading.texts, 3) << size.x;
+    EXPECT_TRUE(reading.findings.empty()) << size.x << ": " << Describe(reading);
+  }
 }
 
 TEST(GalleryChecksTest, ATextKeyReadsAsOneWordJoinedByUnderscores) {

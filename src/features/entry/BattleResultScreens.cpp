@@ -23,6 +23,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/kits/loc/LocalizedText.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/ItemLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/UIPresenterFactory.h"
@@ -295,13 +296,14 @@ void BuildResultRewardModal(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, BattleResultRewardPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<BattleResultRewardView>();
-  eng::PrefabNode frame = Area(root, "Frame", eng::Anchor::MiddleCenter, {0, 0}, {800, 520});
-  frame.Add<eng::ui::Image>();
-  eng::PrefabNode item = Area(frame, "RewardViewItem", eng::Anchor::MiddleCenter, {0, 60}, {200, 200});
-  view.m_RewardViewItem = &layouts::CreateRewardItem(&item.transform(), false);
-  view.m_Notes = &Label(frame, "Notes", eng::Anchor::MiddleCenter, {0, -100}, {700, 60});
-  view.m_CloseButton = &Button(frame, "CloseButton", eng::Anchor::BottomCenter, {0, 70}, {260, 90}, view,
-                               &BattleResultRewardView::OnPressClose);
+  // A titled dark panel over the dimmed result: the reward as a labelled tile, the note about where it went, close.
+  eng::PrefabNode frame = layouts::TitledPanel(root, "BattleReward_Title", {660, 560});
+  eng::PrefabNode item = Area(frame, "RewardViewItem", eng::Anchor::MiddleCenter, {0, 50}, {200, 200});
+  view.m_RewardViewItem = &layouts::CreateLabelledRewardItem(&item.transform());
+  view.m_Notes = &layouts::ReadableText(frame, "Notes", eng::Anchor::MiddleCenter, {0, -100}, {600, 60}, 22,
+                                        eng::ui::TextAnchor::MiddleCenter);
+  view.m_CloseButton = &layouts::StyleLabelledButton(Button(frame, "CloseButton", eng::Anchor::BottomCenter, {0, 70},
+                                                            {260, 90}, view, &BattleResultRewardView::OnPressClose));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "assets/PathUtility.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
@@ -15,8 +16,9 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
-#include "ui/layouts/ScrollListLayouts.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/ReadableLayouts.h"
+#include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 
 namespace Vantor {
@@ -43,57 +45,79 @@ std::shared_ptr<eng::anim::AnimatorController> LobbyStatesAnimator(const char* n
   return controller;
 }
 
-eng::PrefabNode PaneRoot(eng::PrefabBuilder& b, const char* asset) {
+// A pane of the room lobby, over the lobby's anchor for it: a dark ground and the pane's heading in its top right
+// corner (whose side it is), so that it reads on its own as well.
+eng::PrefabNode PaneRoot(eng::PrefabBuilder& b, const char* asset, const char* headingPhrase) {
   eng::PrefabNode root = b.Root(asset);
   root.Rect(eng::Anchor::StretchAll);
+  layouts::Ground(root, "PaneGround", layouts::kWindowColor);
+  layouts::ReadableText(root, "Heading", eng::Anchor::TopRight, {-110, -40}, {200, 40}, 24,
+                        eng::ui::TextAnchor::MiddleRight, headingPhrase);
   return root;
+}
+
+// A pane's button with its caption, the phrase `phrase`.
+template <class View>
+CommonButtonViewItem& PaneButton(eng::PrefabNode root, std::string name, eng::Anchor anchor, eng::Vector2 position,
+                                 eng::Vector2 size, View& view, void (View::*press)(), const char* phrase) {
+  return layouts::Captioned(Button(root, std::move(name), anchor, position, size, view, press), phrase);
 }
 
 // The profile parts of a pane: avatar, name, title, rank image, name and label, win count.
 void BuildPlayerBlock(eng::PrefabNode root, BattleLobbyPlayerView& view) {
+  using eng::ui::TextAnchor;
   view.m_AvatarAnchor = &Area(root, "AvatarAnchor", eng::Anchor::TopLeft, {90, -90}, {140, 140}).transform();
-  view.m_UserName = &Label(root, "UserName", eng::Anchor::TopLeft, {330, -50}, {300, 44});
+  view.m_UserName = &layouts::ReadableText(root, "UserName", eng::Anchor::TopLeft, {330, -50}, {300, 44}, 28,
+                                           TextAnchor::MiddleLeft);
   view.m_TitleAnchor = &Area(root, "TitleAnchor", eng::Anchor::TopLeft, {330, -100}, {300, 40}).transform();
   eng::PrefabNode rank = Area(root, "RankImage", eng::Anchor::TopLeft, {90, -200}, {80, 80});
   view.m_RankImage.m_Image = &rank.Add<eng::ui::Image>();
-  view.m_RankText = &Label(root, "RankText", eng::Anchor::TopLeft, {250, -180}, {180, 36});
+  view.m_RankText = &layouts::ReadableText(root, "RankText", eng::Anchor::TopLeft, {250, -180}, {180, 36}, 22,
+                                           TextAnchor::MiddleLeft);
   eng::PrefabNode rankName = Area(root, "RankNameImage", eng::Anchor::TopLeft, {250, -220}, {180, 36});
   view.m_RankNameImage.m_Image = &rankName.Add<eng::ui::Image>();
-  view.m_WinCount = &Label(root, "WinCount", eng::Anchor::TopLeft, {480, -200}, {120, 40});
+  view.m_WinCount = &layouts::ReadableText(root, "WinCount", eng::Anchor::TopLeft, {480, -200}, {120, 40}, 22,
+                                           TextAnchor::MiddleLeft);
 }
 
 void BuildLobbyYour(eng::PrefabBuilder& b) {
-  eng::PrefabNode root = PaneRoot(b, BattleLobbyYourPresenter::kViewAsset);
+  eng::PrefabNode root = PaneRoot(b, BattleLobbyYourPresenter::kViewAsset, "BattleLobby_YouHeading");
   auto& view = root.Add<BattleLobbyYourView>();
   using V = BattleLobbyYourView;
   auto& animator = root.Add<eng::anim::Animator>();
   animator.SetController(LobbyStatesAnimator("LobbyYour", {"Wait", "Ready"}));
   view.m_Animator = &animator;
   BuildPlayerBlock(root, view);
-  view.m_RoomIdText = &Label(root, "RoomIdText", eng::Anchor::BottomLeft, {200, 40}, {360, 40});
-  Button(root, "CopyRoomIdButton", eng::Anchor::BottomRight, {-200, 40}, {140, 56}, view, &V::OnPressCopyRoomId);
-  view.m_RewardCheckButton =
-      &Button(root, "RewardCheckButton", eng::Anchor::BottomRight, {-60, 40}, {100, 56}, view, &V::OnPressCheckReward)
-           .sceneObject();
+  view.m_RoomIdText = &layouts::ReadableText(root, "RoomIdText", eng::Anchor::BottomLeft, {200, 40}, {360, 40}, 24,
+                                             eng::ui::TextAnchor::MiddleLeft);
+  PaneButton(root, "CopyRoomIdButton", eng::Anchor::BottomRight, {-230, 40}, {140, 56}, view, &V::OnPressCopyRoomId,
+             "Common_Copy");
+  view.m_RewardCheckButton = &PaneButton(root, "RewardCheckButton", eng::Anchor::BottomRight, {-80, 40}, {140, 56}, view,
+                                         &V::OnPressCheckReward, "BattleLobby_RewardCheck")
+                                  .sceneObject();
 }
 
 void BuildLobbyOpponent(eng::PrefabBuilder& b) {
-  eng::PrefabNode root = PaneRoot(b, BattleLobbyOpponentPresenter::kViewAsset);
+  eng::PrefabNode root = PaneRoot(b, BattleLobbyOpponentPresenter::kViewAsset, "BattleLobby_OpponentHeading");
   auto& view = root.Add<BattleLobbyOpponentView>();
   using V = BattleLobbyOpponentView;
   auto& animator = root.Add<eng::anim::Animator>();
   animator.SetController(LobbyStatesAnimator("LobbyOpponent", {"NotInvite", "Invite", "Wait", "Ready"}));
   view.m_Animator = &animator;
   BuildPlayerBlock(root, view);
-  view.m_InvitingText = &Label(root, "InvitingText", eng::Anchor::MiddleCenter, {0, 0}, {500, 44});
-  Button(root, "InviteFriendButton", eng::Anchor::BottomLeft, {120, 40}, {200, 56}, view, &V::OnPressInviteFriend);
-  Button(root, "CancelInviteButton", eng::Anchor::BottomLeft, {340, 40}, {200, 56}, view, &V::OnPressCancelInvite);
-  view.m_FriendRequestButton = &Button(root, "FriendRequestButton", eng::Anchor::BottomRight, {-300, 40}, {180, 56},
-                                       view, &V::OnPressRequestFriend)
+  view.m_InvitingText = &layouts::ReadableText(root, "InvitingText", eng::Anchor::MiddleCenter, {0, 0}, {500, 44}, 24,
+                                               eng::ui::TextAnchor::MiddleCenter);
+  // One line of four along the pane's foot; which of them shows depends on who the opponent is.
+  PaneButton(root, "InviteFriendButton", eng::Anchor::BottomLeft, {100, 40}, {160, 56}, view, &V::OnPressInviteFriend,
+             "Common_Invite");
+  PaneButton(root, "CancelInviteButton", eng::Anchor::BottomLeft, {270, 40}, {160, 56}, view, &V::OnPressCancelInvite,
+             "BattleLobby_CancelInvite");
+  view.m_FriendRequestButton = &PaneButton(root, "FriendRequestButton", eng::Anchor::BottomLeft, {440, 40}, {160, 56},
+                                           view, &V::OnPressRequestFriend, "BattleLobby_FriendRequest")
                                     .sceneObject();
-  view.m_KickFriendButton =
-      &Button(root, "KickFriendButton", eng::Anchor::BottomRight, {-100, 40}, {160, 56}, view, &V::OnPressKickFriend)
-           .sceneObject();
+  view.m_KickFriendButton = &PaneButton(root, "KickFriendButton", eng::Anchor::BottomLeft, {610, 40}, {160, 56}, view,
+                                        &V::OnPressKickFriend, "BattleLobby_Kick")
+                                 .sceneObject();
   eng::PrefabNode first = Area(root, "FirstBattle", eng::Anchor::TopRight, {-80, -40}, {120, 48});
   first.Add<eng::ui::Image>().raycastTarget = false;
   first.Active(false);
@@ -183,7 +207,7 @@ void RegisterLobbyLayouts(eng::PrefabRegistry& registry) {
   add(BattleLobbyInviteFriendPresenter::kViewAsset, BuildInviteFriendList);
   add(BattleLobbyInviteFriendConfirmPresenter::kViewAsset, BuildInviteFriendConfirm);
   add(BattleLobbyRewardPresenter::kViewAsset, [](eng::PrefabBuilder& b) {
-    layouts::BuildRewardListView(b, BattleLobbyRewardPresenter::kViewAsset);
+    layouts::BuildRewardListView(b, BattleLobbyRewardPresenter::kViewAsset, "BattleLobby_Reward_Title");
   });
 }
 

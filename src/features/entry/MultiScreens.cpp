@@ -154,9 +154,10 @@ void BuildInvitedNotice(eng::PrefabBuilder& b) {
   eng::PrefabNode panel = MultiPanel(root, {700, 560});
   view.m_Title = &MultiText(panel, "Title", eng::Anchor::TopCenter, {0, -50}, {640, 48});
   view.m_Description = &MultiText(panel, "Description", eng::Anchor::TopCenter, {0, -120}, {640, 60});
+  // Who invites: the plate's words on one line each, clear of each other.
   eng::PrefabNode player = panel.Child("Player");
-  player.Rect(eng::Anchor::MiddleCenter, {0, 0}, {600, 140});
-  view.m_PlayerViewItem = &layouts::CreatePlayerPlate(&player.transform());
+  player.Rect(eng::Anchor::MiddleCenter, {0, 0}, {400, 100});
+  view.m_PlayerViewItem = &layouts::CreatePlayerLine(&player.transform());
   view.m_BattleButton =
       &MultiButton(panel, "BattleButton", {140, -200}, {240, 72}, view, &CommonRoomInvitedView::OnPressDecide);
   eng::PrefabNode close = panel.Child("CloseButton");

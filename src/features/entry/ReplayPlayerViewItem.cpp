@@ -104,24 +104,7 @@ ReplayPlayerViewItem& BuildReplayPlayerItem(eng::PrefabNode node, ReplayPlayerIt
 
   // The player: avatar, name, rank and rating; the rank reads as its name (no picture over the texts).
   eng::PrefabNode player = Area(node, "Player", eng::Anchor::TopLeft, {155, -50}, {290, 90});
-  CommonPlayerViewItem& plate = CreatePlayerPlate(&player.transform());
-  const auto place = [](eng::SceneObject& part, eng::Anchor anchor, eng::Vector2 position, eng::Vector2 size) {
-    eng::PrefabNode(part).Rect(anchor, position, size);
-  };
-  place(plate.sceneObject(), eng::Anchor::StretchAll, {0, 0}, {0, 0});
-  place(plate.m_AvatarAnchor->sceneObject(), eng::Anchor::MiddleLeft, {38, 0}, {72, 72});
-  place(plate.m_TitleAnchor->sceneObject(), eng::Anchor::BottomLeft, {0, 0}, {0, 0});
-  place(plate.m_RankImage.m_Image->sceneObject(), eng::Anchor::BottomLeft, {0, 0}, {0, 0});
-  for (eng::ui::Text* text : {plate.m_UserName.get(), plate.m_RankText.get(), plate.m_RatingText.get()}) {
-    text->SetAlignment(TextAnchor::MiddleLeft);
-    text->raycastTarget = false;
-  }
-  plate.m_UserName->SetFontSize(22);
-  place(plate.m_UserName->sceneObject(), eng::Anchor::TopLeft, {185, -22}, {200, 36});
-  plate.m_RankText->SetFontSize(16);
-  place(plate.m_RankText->sceneObject(), eng::Anchor::BottomLeft, {135, 22}, {100, 30});
-  plate.m_RatingText->SetFontSize(16);
-  place(plate.m_RatingText->sceneObject(), eng::Anchor::BottomLeft, {240, 22}, {100, 30});
+  CommonPlayerViewItem& plate = CreatePlayerLine(&player.transform());
   item.m_PlayerViewItem = &plate;
 
   // The result on its own coloured mark, the turns and the date under it.

@@ -20,6 +20,7 @@
 #include "platform/engine/ui/Text.h"
 #include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/ItemLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/UIPresenterFactory.h"
 
@@ -141,7 +142,7 @@ void BuildWecRestart(eng::PrefabBuilder& b) {
 
 WeekEndChallengeRewardItem& BuildWecRewardRow(eng::PrefabNode parent) {
   eng::PrefabNode node = Area(parent, "RewardItem", eng::Anchor::StretchTop, {0, -120}, {0, 220});
-  node.Add<eng::ui::Image>();
+  node.Add<eng::ui::Image>().SetColor(layouts::kRowColor);
   auto& row = node.Add<WeekEndChallengeRewardItem>();
   row.m_Title = &Label(node, "Title", eng::Anchor::TopLeft, {200, -30}, {360, 40});
   eng::PrefabNode acquired = Area(node, "AcquiredObject", eng::Anchor::TopRight, {-60, -30}, {80, 40});
@@ -151,7 +152,9 @@ WeekEndChallengeRewardItem& BuildWecRewardRow(eng::PrefabNode parent) {
   for (int i = 0; i < kWecRewardSlots; ++i) {
     eng::PrefabNode slot = Area(node, "Slot" + std::to_string(i), eng::Anchor::BottomLeft, {110.0f + 190 * i, 90},
                                 {170, 170});
-    row.m_ItemList.emplace_back(&layouts::CreateRewardItem(&slot.transform(), false));
+    // The reward's picture over the slot, its count in the top right corner, its name and what earns it below.
+    CommonRewardViewItem& item = layouts::CreateLabelledRewardItem(&slot.transform());
+    row.m_ItemList.emplace_back(&item);
   }
   row.m_ItemText = &Label(node, "ItemText", eng::Anchor::BottomRight, {-220, 90}, {400, 160});
   return row;
@@ -204,31 +207,49 @@ void BuildLobbyDeck(eng::PrefabBuilder& b) {
   auto& animator = root.Add<eng::anim::Animator>();
   animator.SetController(LobbyDeckAnimator());
   view.m_Animator = &animator;
-  view.m_Title = &Label(root, "Title", eng::Anchor::TopCenter, {0, -30}, {500, 40});
+  // The room lobby's deck pane: a dark ground under its title, the deck chosen (a press shows its cards) or the
+  // way to choose one.
+  layouts::Ground(root, "PaneGround", layouts::kWindowColor);
+  view.m_Title = &layouts::ReadableText(root, "Title", eng::Anchor::TopCenter, {0, -30}, {500, 40}, 26,
+                                        eng::ui::TextAnchor::MiddleCenter);
   eng::PrefabNode notSelected = Area(root, "NotSelectDeckViewItem", eng::Anchor::MiddleCenter, {0, 0}, {620, 200});
   view.m_NotSelectDeckViewItem = &layouts::BuildLobbyDeckItem(notSelected);
-  Button(notSelected, "SelectButton", eng::Anchor::MiddleCenter, {0, 0}, {300, 90}, view, &V::OnPressDeckSelect);
+  layouts::Captioned(
+      Button(notSelected, "SelectButton", eng::Anchor::MiddleCenter, {0, 0}, {300, 90}, view, &V::OnPressDeckSelect),
+      "BattleLobby_DeckSelect");
   eng::PrefabNode selected = Area(root, "SelectedDeckViewItem", eng::Anchor::MiddleCenter, {0, 0}, {620, 200});
-  selected.Add<eng::ui::Image>();
+  selected.Add<eng::ui::Image>().SetColor(layouts::kRowColor);
   selected.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &V::OnPressDeckCheck);
   view.m_SelectedDeckViewItem = &layouts::BuildLobbyDeckItem(selected);
-  Button(selected, "ChangeButton", eng::Anchor::BottomRight, {-100, 40}, {180, 60}, view, &V::OnPressDeckChange);
+  // Below the deck, clear of its counts.
+  layouts::Captioned(
+      Button(selected, "ChangeButton", eng::Anchor::BottomRight, {-100, -36}, {180, 56}, view, &V::OnPressDeckChange),
+      "BattleLobby_DeckChange");
 }
 
 }  // namespace
 
 namespace layouts {
 
-void BuildRewardListView(eng::PrefabBuilder& b, const char* asset) {
+void BuildRewardListView(eng::PrefabBuilder& b, const char* asset, const char* titlePhrase) {
   eng::PrefabNode root = AnimatedWindow(b, asset);
   auto& view = root.Add<WeekEndChallengeRewardView>();
   using V = WeekEndChallengeRewardView;
+  layouts::Ground(root, "Dim", layouts::kDimColor, true);
+  // A list without a period of its own (the room's first-match rewards) names itself there instead.
+  if (titlePhrase)
+    layouts::ReadableText(root, "Title", eng::Anchor::TopCenter, {0, -70}, {480, 44}, 30, eng::ui::TextAnchor::MiddleCenter,
+                          titlePhrase);
   view.m_OpenDateText = &Label(root, "OpenDateText", eng::Anchor::TopCenter, {0, -60}, {800, 40});
   eng::PrefabNode rows = Area(root, "Rows", eng::Anchor::StretchAll, {0, -60}, {-80, -200});
   auto& column = rows.Add<eng::ui::VerticalLayoutGroup>();
   column.childForceExpandHeight = false;
+  // Each row keeps its own height: the rows stand one under the other.
+  column.childControlHeight = false;
+  column.spacing = 10;
   view.m_TemplateItem = &BuildWecRewardRow(rows);
-  Button(root, "CloseButton", eng::Anchor::TopLeft, {70, -70}, {100, 100}, view, &V::OnPressClose);
+  layouts::Captioned(Button(root, "CloseButton", eng::Anchor::TopLeft, {70, -70}, {110, 70}, view, &V::OnPressClose),
+                     "Common_Close");
 }
 
 BattleLobbyDeckViewItem& BuildLobbyDeckItem(eng::PrefabNode node) {

@@ -23,7 +23,7 @@ void RegisterWeekEndChallengeRuleLayout(eng::PrefabRegistry& registry);
 
 namespace layouts {
 // The reward list window (a row template under a column, the period line, the close button) as `asset`.
-void BuildRewardListView(eng::PrefabBuilder& b, const char* asset);
+void BuildRewardListView(eng::PrefabBuilder& b, const char* asset, const char* titlePhrase = nullptr);
 // The deck summary widget with every part: name, emblems, counts, cost curve, expansions, avatar, card back.
 BattleLobbyDeckViewItem& BuildLobbyDeckItem(eng::PrefabNode node);
 }  // namespace layouts

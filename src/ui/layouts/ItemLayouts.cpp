@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/ui/Image.h"
@@ -49,6 +50,25 @@ CommonRewardViewItem& CreateRewardItem(eng::Transform* parent, bool withSleeveAn
   return item;
 }
 
+CommonRewardViewItem& CreateLabelledRewardItem(eng::Transform* parent) {
+  CommonRewardViewItem& item = CreateRewardItem(parent, false);
+  const auto place = [](eng::Component* part, eng::Anchor anchor, eng::Vector2 position, eng::Vector2 size) {
+    if (part) eng::PrefabNode(part->sceneObject()).Rect(anchor, position, size);
+  };
+  place(&item, eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  place(item.m_Count.get(), eng::Anchor::TopRight, {-40, -18}, {80, 30});
+  place(item.m_Num.get(), eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  place(item.m_ItemName.get(), eng::Anchor::StretchBottom, {0, 44}, {0, 28});
+  place(item.m_Description.get(), eng::Anchor::StretchBottom, {0, 14}, {0, 28});
+  for (eng::ui::Text* text : {item.m_Num.get(), item.m_ItemName.get(), item.m_Description.get()})
+    if (text) {
+      text->SetFontSize(18);
+      text->SetAlignment(eng::ui::TextAnchor::MiddleCenter);
+      text->raycastTarget = false;
+    }
+  return item;
+}
+
 CommonPlayerViewItem& CreatePlayerPlate(eng::Transform* parent) {
   eng::SceneObject& root = eng::CreateObject("CommonPlayerViewItem", parent, true);
   eng::Transform& t = root.transform();
@@ -59,6 +79,29 @@ CommonPlayerViewItem& CreatePlayerPlate(eng::Transform* parent) {
   plate.m_RatingText = TextChild(t, "RatingText");
   plate.m_TitleAnchor = Anchor(t, "TitleAnchor");
   plate.m_UserName = TextChild(t, "UserName");
+  return plate;
+}
+
+CommonPlayerViewItem& CreatePlayerLine(eng::Transform* parent) {
+  using eng::ui::TextAnchor;
+  CommonPlayerViewItem& plate = CreatePlayerPlate(parent);
+  const auto place = [](eng::SceneObject& part, eng::Anchor anchor, eng::Vector2 position, eng::Vector2 size) {
+    eng::PrefabNode(part).Rect(anchor, position, size);
+  };
+  place(plate.sceneObject(), eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  place(plate.m_AvatarAnchor->sceneObject(), eng::Anchor::MiddleLeft, {38, 0}, {72, 72});
+  place(plate.m_TitleAnchor->sceneObject(), eng::Anchor::BottomLeft, {0, 0}, {0, 0});
+  place(plate.m_RankImage.m_Image->sceneObject(), eng::Anchor::BottomLeft, {0, 0}, {0, 0});
+  for (eng::ui::Text* text : {plate.m_UserName.get(), plate.m_RankText.get(), plate.m_RatingText.get()}) {
+    text->SetAlignment(TextAnchor::MiddleLeft);
+    text->raycastTarget = false;
+  }
+  plate.m_UserName->SetFontSize(22);
+  place(plate.m_UserName->sceneObject(), eng::Anchor::TopLeft, {185, -22}, {200, 36});
+  plate.m_RankText->SetFontSize(16);
+  place(plate.m_RankText->sceneObject(), eng::Anchor::BottomLeft, {135, 22}, {100, 30});
+  plate.m_RatingText->SetFontSize(16);
+  place(plate.m_RatingText->sceneObject(), eng::Anchor::BottomLeft, {240, 22}, {100, 30});
   return plate;
 }
 

@@ -14,7 +14,15 @@ namespace Vantor::layouts {
 // when asked for (without it a sleeve shows as the flat image).
 CommonRewardViewItem& CreateRewardItem(eng::Transform* parent, bool withSleeveAnchor);
 
+// The reward item laid out over its parent's rect as a labelled tile: its picture over the whole, its count in
+// the top right corner, its name and then its description along the foot.
+CommonRewardViewItem& CreateLabelledRewardItem(eng::Transform* parent);
+
 // Avatar and title anchors, the rank image and the three texts.
 CommonPlayerViewItem& CreatePlayerPlate(eng::Transform* parent);
+
+// The plate laid out over its parent's rect as a line of words: the avatar on the left, the name on the upper
+// line beside it, the rank (by its name, no picture over the texts) and the rating on the lower line.
+CommonPlayerViewItem& CreatePlayerLine(eng::Transform* parent);
 
 }  // namespace Vantor::layouts

@@ -13,18 +13,15 @@
 #include "assets/ManagedImage.h"
 #include "core/tree/UIBaseBehaviour.h"
 #include "features/deck/card/DeckCardFilterViewModel.h"
+#include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Event.h"
+#include "platform/engine/ui/Text.h"
 #include "ui/presenter/UIPresenter.h"
 #include "ui/view/ViewBase.h"
 #include "ui/widgets/CommonToggleViewItem.h"
-
-namespace eng {
-class PrefabNode;
-class PrefabRegistry;
-}
 
 namespace Vantor {
 
@@ -33,13 +30,15 @@ class DeckCardPackIconToggleViewItem : public eng::ComponentT<DeckCardPackIconTo
  public:
   DeckCardPackIconToggleViewItem() = default;
   DeckCardPackIconToggleViewItem(const DeckCardPackIconToggleViewItem& other)
-      : ComponentT(other), m_Icon(other.m_Icon), m_Toggle(other.m_Toggle) {}
+      : ComponentT(other), m_Icon(other.m_Icon), m_Toggle(other.m_Toggle), m_Name(other.m_Name) {}
 
   void Setup(IBehaviour* parent, int32_t expansionId, bool isOn, std::function<void(bool)> onChangedValue);
 
   int32_t expansionId = 0;
   ManagedImage m_Icon;
   eng::Ref<eng::ui::Toggle> m_Toggle;
+  // Optional: the pack's name beside its icon, so that the toggle reads without the pack's art.
+  eng::Ref<eng::ui::Text> m_Name;
 };
 
 class DeckCardFilterView : public eng::ComponentT<DeckCardFilterView, ViewBase> {
@@ -102,8 +101,25 @@ class DeckCardFilterPresenter : public UIPresenter<DeckCardFilterView> {
 namespace layouts {
 // A filter toggle with its check mark, off.
 eng::ui::Toggle& FilterCheckToggle(eng::PrefabNode parent, std::string name, eng::Vector2 position);
+// A filter toggle `width` wide at `position` (top left) of `parent`: a check box on its left, its caption beside
+// it (the phrase `phrase` in the current language, or else the text `text`), off.
+eng::ui::Toggle& CaptionedFilterToggle(eng::PrefabNode parent, std::string name, eng::Vector2 position, float width,
+                                       const std::string& phrase, const std::string& text = {});
+// A group of a filter panel: a band `top` below the panel's top and `height` tall, its heading (the phrase
+// `headingPhrase`) on the left of its first line and its all toggle, captioned "All", on the right.
+struct FilterGroupParts {
+  eng::PrefabNode area;
+  eng::ui::Toggle* all = nullptr;
+};
+FilterGroupParts FilterGroup(eng::PrefabNode panel, std::string name, float top, float height,
+                             const std::string& headingPhrase);
+// Where the group's toggles start: below its heading line.
+inline constexpr float kFilterToggleTop = -52;
+inline constexpr float kFilterToggleRow = 58;
 // The inactive card pack toggle the filters copy once per pack.
 DeckCardPackIconToggleViewItem& CardPackToggleTemplate(eng::PrefabNode area);
+// The anchor the pack toggles are copied under, in a row below the group's heading.
+eng::Transform& CardPackRow(eng::PrefabNode area);
 }  // namespace layouts
 
 // "UIDeck_DeckFilter_FullScreen" under the UI asset path: 4 faction, 3 type, 4 rarity, 3 signed type and 8 mana

@@ -13,7 +13,11 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 #include "ui/T.h"
+#include "ui/layouts/HelpLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/widgets/CommonPlayerViewItem.h"
@@ -269,21 +273,29 @@ namespace {
 using namespace detail_layouts;
 
 template <class View, class Item>
-void BuildDeckPicker(eng::PrefabBuilder& b, const char* asset) {
+void BuildDeckPicker(eng::PrefabBuilder& b, const char* asset, const char* titlePhrase, const char* hintPhrase) {
   eng::PrefabNode root = layouts::WindowRoot(b, asset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<View>();
-  Label(root, "Title", eng::Anchor::TopCenter, {0, -60}, {400, 48});
-  view.m_Anchor = &Area(root, "PreviewAnchor", eng::Anchor::MiddleLeft, {220, 40}, {320, 480}).transform();
-  view.m_Name = &Label(root, "PreviewName", eng::Anchor::MiddleLeft, {220, -240}, {320, 40});
+  // A full screen of its own: the title and what to do, the chosen one large with its name, the owned ones
+  // below, then close and apply.
+  layouts::Ground(root, "Back", layouts::kWindowColor, true);
+  layouts::ReadableText(root, "Title", eng::Anchor::StretchTop, {0, -75}, {-40, 48}, 32, eng::ui::TextAnchor::MiddleCenter,
+                        titlePhrase);
+  layouts::ReadableText(root, "Hint", eng::Anchor::StretchTop, {0, -120}, {-40, 32}, 20,
+                        eng::ui::TextAnchor::MiddleCenter, hintPhrase);
+  view.m_Anchor = &Area(root, "PreviewAnchor", eng::Anchor::TopCenter, {0, -340}, {300, 380}).transform();
+  view.m_Name = &layouts::ReadableText(root, "PreviewName", eng::Anchor::StretchTop, {0, -560}, {-40, 40}, 26,
+                                       eng::ui::TextAnchor::MiddleCenter);
 
-  eng::PrefabNode listNode = Area(root, "ScrollView", eng::Anchor::MiddleRight, {-300, 20}, {540, 560});
+  eng::PrefabNode listNode = Area(root, "ScrollView", eng::Anchor::StretchAll, {0, -240}, {-40, -720});
   layouts::ScrollListOptions options;
   options.dispNum = 12;
   options.column = 3;
-  options.itemSize = {170, 200};
+  options.itemSize = {210, 220};
   options.margin = {10, 10};
   auto made = layouts::ScrollListWithItem<DeckChangePickScrollView, Item>(listNode, options);
+  listNode.Get<eng::ui::Image>().SetColor(layouts::kRowColor);
   eng::PrefabNode cell = made.parts.itemTemplate;
   using Base = ScrollItemBase<DeckChangePickCell>;
   auto& press = cell.Add<eng::ui::Button>();
@@ -295,17 +307,20 @@ void BuildDeckPicker(eng::PrefabBuilder& b, const char* asset) {
   frameImage.SetColor(eng::Color(1, 0.8f, 0.2f, 0.5f));
   frame.Active(false);
   made.item.m_selectFrameImage = &frameImage;
-  eng::PrefabNode badge = Area(cell, "SelectBadge", eng::Anchor::TopRight, {-30, -20}, {60, 30});
-  badge.Add<eng::ui::Image>().SetColor(eng::Color(0.2f, 0.8f, 0.3f, 1));
+  eng::PrefabNode badge = Area(cell, "SelectBadge", eng::Anchor::TopRight, {-55, -20}, {110, 32});
+  badge.Add<eng::ui::Image>().SetColor(eng::Color(0.15f, 0.5f, 0.25f, 1));
   badge.Active(false);
   made.item.m_selectBadgeIcon = &badge.object();
-  made.item.m_selectBadgeText = &Label(badge, "BadgeText", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  made.item.m_selectBadgeText = &layouts::ReadableText(badge, "BadgeText", eng::Anchor::StretchAll, {0, 0}, {0, 0}, 18,
+                                                       eng::ui::TextAnchor::MiddleCenter);
   view.m_ScrollView = &made.list;
 
   using Pick = DeckChangePickFullScreenView;
   Pick& pick = view;
-  Button(root, "ApplyButton", eng::Anchor::BottomCenter, {160, 60}, {240, 80}, pick, &Pick::OnPressApply);
-  Button(root, "CloseButton", eng::Anchor::BottomCenter, {-160, 60}, {240, 80}, pick, &Pick::OnPressClose);
+  layouts::Captioned(Button(root, "ApplyButton", eng::Anchor::BottomCenter, {160, 60}, {240, 80}, pick, &Pick::OnPressApply),
+                     "DeckPicker_Apply");
+  layouts::Captioned(Button(root, "CloseButton", eng::Anchor::BottomCenter, {-160, 60}, {240, 80}, pick, &Pick::OnPressClose),
+                     "Common_Close");
 }
 
 }  // namespace
@@ -315,13 +330,13 @@ void RegisterDeckChangePickerLayouts(eng::PrefabRegistry& registry) {
   if (!registry.Contains(skin))
     registry.Add(skin, [](eng::PrefabBuilder& b) {
       BuildDeckPicker<DeckChangeAvatarFullScreenView, DeckChangeAvatarScrollViewItem>(
-          b, DeckChangeAvatarPresenter::kViewAsset);
+          b, DeckChangeAvatarPresenter::kViewAsset, "DeckPicker_AvatarTitle", "DeckPicker_AvatarHint");
     });
   const std::string sleeve = PathUtility::GetUIPrefabPath(DeckChangeSleevePresenter::kViewAsset);
   if (!registry.Contains(sleeve))
     registry.Add(sleeve, [](eng::PrefabBuilder& b) {
       BuildDeckPicker<DeckChangeSleeveFullScreenView, DeckChangeSleeveScrollViewItem>(
-          b, DeckChangeSleevePresenter::kViewAsset);
+          b, DeckChangeSleevePresenter::kViewAsset, "DeckPicker_SleeveTitle", "DeckPicker_SleeveHint");
     });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 
 namespace Vantor {
@@ -80,10 +81,21 @@ void BuildCardScaling(eng::PrefabBuilder& b) {
   eng::PrefabNode card = root.Child("CardAnchor");
   card.Rect(eng::Anchor::MiddleCenter, {0, 0}, {250, 350}).LocalScale({2.6f, 2.6f, 1});
   view.m_CardAnchor = &card.transform();
-  view.m_ChangeButton = &ScalingButton(root, "ChangeButton", eng::Anchor::BottomRight, {-140, 80}, view,
-                                       &CardScalingView::OnPressChange);
-  view.m_BackButton = &ScalingButton(root, "BackButton", eng::Anchor::BottomLeft, {140, 80}, view,
-                                     &CardScalingView::OnPressClose);
+  // The face alone fills the screen and its buttons stay hidden until a tap: a band above it says what it is
+  // and how to leave.
+  eng::PrefabNode band = root.Child("HintGround");
+  band.Rect(eng::Anchor::StretchTop, {0, -115}, {0, 130});
+  auto& ground = band.Add<eng::ui::Image>();
+  ground.SetColor(layouts::kWindowColor);
+  ground.raycastTarget = false;
+  layouts::ReadableText(band, "Title", eng::Anchor::StretchTop, {0, -35}, {-40, 44}, 30,
+                        eng::ui::TextAnchor::MiddleCenter, "Card_DetailScaling_Title");
+  layouts::ReadableText(band, "Hint", eng::Anchor::StretchTop, {0, -90}, {-40, 40}, 22,
+                        eng::ui::TextAnchor::MiddleCenter, "Card_DetailScaling_Hint");
+  view.m_ChangeButton = &layouts::StyleLabelledButton(ScalingButton(
+      root, "ChangeButton", eng::Anchor::BottomRight, {-140, 80}, view, &CardScalingView::OnPressChange));
+  view.m_BackButton = &layouts::StyleLabelledButton(
+      ScalingButton(root, "BackButton", eng::Anchor::BottomLeft, {140, 80}, view, &CardScalingView::OnPressClose));
 }
 
 }  // namespace

@@ -290,10 +290,11 @@ DeckEditCardView& DeckEditCell(eng::PrefabNode node, float faceScale) {
   anchor.LocalScale({faceScale, faceScale, 1});
   cell.m_CardAnchor = &anchor.transform();
   cell.m_BannedTypeObject = &EditMark(node, "BannedTypeObject", eng::Anchor::TopLeft, {30, -30}, {50, 50}, nullptr);
+  // Over the art, clear of the name along the face's foot.
   cell.m_AddTypeObject =
-      &EditMark(node, "AddTypeObject", eng::Anchor::BottomCenter, {0, 24}, {120, 36}, &cell.m_AddTypeText);
+      &EditMark(node, "AddTypeObject", eng::Anchor::MiddleCenter, {0, 0}, {120, 36}, &cell.m_AddTypeText);
   cell.m_AddLimitTypeObject =
-      &EditMark(node, "AddLimitTypeObject", eng::Anchor::BottomCenter, {0, 24}, {120, 36}, &cell.m_AddLimitTypeText);
+      &EditMark(node, "AddLimitTypeObject", eng::Anchor::MiddleCenter, {0, 0}, {120, 36}, &cell.m_AddLimitTypeText);
   cell.m_CardCover = &EditMark(node, "CardCover", eng::Anchor::StretchAll, {0, 0}, {0, 0}, nullptr);
   cell.m_HaveObjects.emplace_back(&EditMark(node, "HaveObject", eng::Anchor::TopRight, {-30, -30}, {40, 40}, nullptr));
   cell.m_NotOrgObject = &EditMark(node, "NotOrgObject", eng::Anchor::TopRight, {-30, -70}, {40, 40}, nullptr);

@@ -24,6 +24,7 @@
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/layouts/ScrollListLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/CreateScreen.h"
@@ -268,13 +269,17 @@ DeckRecipeCardListScrollView& BuildDeckRecipeCardList(eng::PrefabNode node) {
   layouts::ScrollListOptions options;
   options.dispNum = 24;
   options.column = 6;
-  options.itemSize = {110, 154};
+  // Six faces (display type 04, 205 x 287) to a row of the 680-wide list, scaled to 100 x 140.
+  options.itemSize = {100, 140};
   options.margin = {8, 8};
   auto made = layouts::ScrollListWithItem<DeckRecipeCardListScrollView, DeckRecipeCardListScrollViewItem>(node, options);
+  node.Get<eng::ui::Image>().SetColor(kRowColor);
   using Base = ScrollItemBase<DeckRecipeCardCell>;
   made.parts.itemTemplate.Add<eng::ui::Button>().onClick.AddPersistentListener<Base>(made.item, &Base::OnPressItem);
   made.item.m_SleeveAnchor = &Area(made.parts.itemTemplate, "SleeveAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
-  made.item.m_CardAnchor = &Area(made.parts.itemTemplate, "CardAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
+  eng::PrefabNode face = Area(made.parts.itemTemplate, "CardAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  face.LocalScale({100.0f / 205.0f, 100.0f / 205.0f, 1});
+  made.item.m_CardAnchor = &face.transform();
   auto& animator = made.parts.itemTemplate.Add<eng::anim::Animator>();
   animator.SetController(TriggerStatesAnimator("DeckRecipeCardCell", "", {{"Normal", 0.1f, 1.0f, 1.0f}, {"Select", 0.1f, 1.0f, 1.0f}},
                                                "Idle"));

@@ -1,9 +1,11 @@
 #include "features/deck/recipe/DeckRecipeFilterPresenter.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "assets/PathUtility.h"
 #include "core/app/VM.h"
@@ -334,10 +336,12 @@ namespace {
 using namespace detail_layouts;
 
 template <class Item>
-Item& RecipeValueToggle(eng::PrefabNode parent, std::string name, eng::Vector2 position) {
-  eng::PrefabNode node = Area(parent, name, eng::Anchor::TopLeft, position, {90, 60});
+Item& RecipeValueToggle(eng::PrefabNode parent, std::string name, eng::Vector2 position, float width,
+                        const std::string& phrase) {
+  // The item over the whole of `parent`, its captioned toggle at `position` in it.
+  eng::PrefabNode node = Area(parent, name, eng::Anchor::StretchAll, {0, 0}, {0, 0});
   auto& common = node.Add<CommonToggleViewItem>();
-  common.m_Toggle = &layouts::FilterCheckToggle(node, "Toggle", {0, 0});
+  common.m_Toggle = &layouts::CaptionedFilterToggle(node, "Toggle", position, width, phrase);
   auto& item = node.Add<Item>();
   item.m_Toggle = &common;
   return item;
@@ -347,50 +351,78 @@ void BuildRecipeFilter(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, DeckRecipeFilterPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DeckRecipeFilterView>();
-  const char* names[] = {"CardPackArea", "InfluenceArea", "ArchTypeArea", "DeckBuilderArea"};
+  // The card filter's panel and groups: card packs, factions, arch types (with their help) and who built the deck.
+  eng::PrefabNode panel = layouts::TitledPanel(root, "DeckRecipe_Filter_Title", {700, 900});
+  const std::pair<const char*, const char*> groups[] = {{"CardPackArea", "DeckFilter_CardPack"},
+                                                        {"InfluenceArea", "DeckFilter_Faction"},
+                                                        {"ArchTypeArea", "DeckRecipe_Filter_ArchType"},
+                                                        {"DeckBuilderArea", "DeckRecipe_Filter_DeckBuilder"}};
+  const float heights[] = {120, 172, 112, 112};
   std::vector<eng::PrefabNode> areas;
+  float top = 100;
   for (size_t g = 0; g < DeckRecipeFilterView::kGroupCount; ++g) {
-    eng::PrefabNode area = Area(root, names[g], eng::Anchor::TopCenter, {0, -120.0f - 150 * g}, {900, 140});
-    areas.push_back(area);
-    view.m_AllToggles[g] = &layouts::FilterCheckToggle(area, "AllToggle", {50, -40});
+    layouts::FilterGroupParts group = layouts::FilterGroup(panel, groups[g].first, top, heights[g], groups[g].second);
+    top += heights[g] + 8;
+    areas.push_back(group.area);
+    view.m_AllToggles[g] = group.all;
     if (g == 0) {
-      view.m_CardPackAnchor = &Area(area, "CardPackAnchor", eng::Anchor::TopLeft, {150, -40}, {700, 60}).transform();
-      view.m_CardPackToggleTemplate = &layouts::CardPackToggleTemplate(area);
+      view.m_CardPackAnchor = &layouts::CardPackRow(group.area);
+      view.m_CardPackToggleTemplate = &layouts::CardPackToggleTemplate(group.area);
     }
   }
-  const auto values = [&](DeckRecipeFilterView::Items& items, eng::PrefabNode area, std::initializer_list<int32_t> list) {
-    int32_t i = 0;
-    for (int32_t value : list) {
-      auto& item = RecipeValueToggle<DeckRecipeFilterToggleItem>(area, "Toggle" + std::to_string(value),
-                                                                 {150.0f + 100 * i++, -40});
+  const auto values = [&](DeckRecipeFilterView::Items& items, eng::PrefabNode area, int perLine, float width,
+                          std::initializer_list<std::pair<int32_t, const char*>> list) {
+    int i = 0;
+    for (const auto& [value, phrase] : list) {
+      const eng::Vector2 at{16.0f + (width + 8) * static_cast<float>(i % perLine),
+                            layouts::kFilterToggleTop - layouts::kFilterToggleRow * static_cast<float>(i / perLine)};
+      ++i;
+      auto& item = RecipeValueToggle<DeckRecipeFilterToggleItem>(area, "Toggle" + std::to_string(value), at, width, phrase);
       item.m_Value = value;
       items.emplace_back(&item);
     }
   };
-  values(view.m_InfluenceItems, areas[1], {1, 2, 3, 9});
-  values(view.m_ArchTypeItems, areas[2], {1, 2, 3});
-  values(view.m_DeckBuilderItems, areas[3], {1, 2, 3});
-  Button(areas[2], "HelpArchTypeButton", eng::Anchor::TopRight, {-60, -40}, {80, 60}, view,
-         &DeckRecipeFilterView::OnPressHelpArchType);
-  Button(root, "ResetButton", eng::Anchor::BottomLeft, {160, 60}, {240, 80}, view, &DeckRecipeFilterView::OnPressReset);
-  Button(root, "DecideButton", eng::Anchor::BottomCenter, {0, 60}, {240, 80}, view, &DeckRecipeFilterView::OnPressDecide);
-  Button(root, "CancelButton", eng::Anchor::BottomRight, {-160, 60}, {240, 80}, view, &DeckRecipeFilterView::OnPressCancel);
+  values(view.m_InfluenceItems, areas[1], 2, 300,
+         {{1, "Influence_ZuzAda"}, {2, "Influence_RezaZuvav"}, {3, "Influence_Razevur"}, {9, "Influence_Neutral"}});
+  values(view.m_ArchTypeItems, areas[2], 3, 200,
+         {{1, "DeckArchType_BeatDown"}, {2, "DeckArchType_Combo"}, {3, "DeckArchType_Control"}});
+  values(view.m_DeckBuilderItems, areas[3], 3, 200,
+         {{1, "DeckRecipe_Builder_Mine"}, {2, "DeckRecipe_Builder_Friend"}, {3, "DeckRecipe_Builder_Other"}});
+  // Beside the arch types' heading: what the arch types are.
+  layouts::Captioned(Button(areas[2], "HelpArchTypeButton", eng::Anchor::TopLeft, {390, -26}, {100, 44}, view,
+                            &DeckRecipeFilterView::OnPressHelpArchType),
+                     "Common_Help");
+  const auto button = [&](const char* name, float x, void (DeckRecipeFilterView::*press)(), const char* phrase) {
+    layouts::CaptionedButton(panel, name, {x, -390}, {200, 80}, view, press, phrase);
+  };
+  button("ResetButton", -225, &DeckRecipeFilterView::OnPressReset, "Common_Reset");
+  button("DecideButton", 0, &DeckRecipeFilterView::OnPressDecide, "Common_Decide");
+  button("CancelButton", 225, &DeckRecipeFilterView::OnPressCancel, "Common_Cancel");
 }
 
 void BuildRecipeSort(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, DeckRecipeSortPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DeckRecipeSortView>();
+  // The orders, one a line; one of them is always on.
+  eng::PrefabNode panel = layouts::TitledPanel(root, "DeckRecipe_Sort_Title", {560, 560});
+  eng::PrefabNode list = Area(panel, "SortToggles", eng::Anchor::StretchAll, {0, 0}, {0, 0});
   eng::ui::ToggleGroup& group = root.Add<eng::ui::ToggleGroup>();
-  int32_t i = 0;
-  for (DeckSortType type : {DeckSortType::NEWEST, DeckSortType::ASSESS, DeckSortType::SHARE, DeckSortType::TREND}) {
-    auto& item = RecipeValueToggle<DeckRecipeSortToggleItem>(root, "SortToggle" + std::to_string(static_cast<int>(type)),
-                                                              {100, -100.0f - 90 * i++});
+  float top = -120;
+  for (const auto& [type, phrase] : std::initializer_list<std::pair<DeckSortType, const char*>>{
+           {DeckSortType::NEWEST, "DeckRecipe_Sort_Newest"},
+           {DeckSortType::ASSESS, "DeckRecipe_Sort_Assess"},
+           {DeckSortType::SHARE, "DeckRecipe_Sort_Share"},
+           {DeckSortType::TREND, "DeckRecipe_Sort_Trend"}}) {
+    auto& item = RecipeValueToggle<DeckRecipeSortToggleItem>(
+        list, "SortToggle" + std::to_string(static_cast<int>(type)), {80, top}, 400, phrase);
+    top -= 66;
     item.m_Value = type;
     if (eng::ui::Toggle* toggle = item.toggle()) toggle->SetGroup(&group);
     view.m_SortToggles.emplace_back(&item);
   }
-  Button(root, "CloseButton", eng::Anchor::BottomCenter, {0, 60}, {240, 80}, view, &DeckRecipeSortView::OnPressClose);
+  layouts::CaptionedButton(panel, "CloseButton", {0, -210}, {240, 80}, view, &DeckRecipeSortView::OnPressClose,
+                           "Common_Close");
 }
 
 void BuildArchTypeHelp(eng::PrefabBuilder& b) {

@@ -1,6 +1,7 @@
 #include "features/deck/recipe/DeckRecipeSharePresenter.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "assets/PathUtility.h"
@@ -11,6 +12,7 @@
 #include "data/master/ServerConst.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
+#include "features/deck/card/DeckCardFilterPresenter.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "features/deck/model/DeckCardViewModel.h"
 #include "features/deck/recipe/DeckRecipeConfirms.h"
@@ -19,8 +21,13 @@
 #include "net/ConnectionHookSteps.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
+#include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/kits/loc/LocalizedText.h"
 #include "ui/T.h"
+#include "ui/layouts/HelpLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/CreateScreen.h"
@@ -280,11 +287,10 @@ namespace {
 
 using namespace detail_layouts;
 
-void ArchToggle(eng::PrefabNode parent, std::string name, eng::Vector2 position, eng::ui::ToggleGroup& group, bool on,
-                DeckRecipeShareView& view, void (DeckRecipeShareView::*changed)(bool)) {
-  eng::PrefabNode node = Area(parent, std::move(name), eng::Anchor::TopLeft, position, {180, 60});
-  node.Add<eng::ui::Image>();
-  auto& toggle = node.Add<eng::ui::Toggle>();
+void ArchToggle(eng::PrefabNode parent, std::string name, eng::Vector2 position, const char* phrase,
+                eng::ui::ToggleGroup& group, bool on, DeckRecipeShareView& view,
+                void (DeckRecipeShareView::*changed)(bool)) {
+  eng::ui::Toggle& toggle = layouts::CaptionedFilterToggle(parent, std::move(name), position, 190, phrase);
   toggle.SetIsOnWithoutNotify(on);
   toggle.SetGroup(&group);
   toggle.onValueChanged.AddPersistentListener(view, changed);
@@ -294,21 +300,44 @@ void BuildRecipeShare(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, DeckRecipeSharePresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DeckRecipeShareView>();
-  view.m_Item = &layouts::BuildDeckRecipeContent(Area(root, "Item", eng::Anchor::TopCenter, {0, -140}, {1000, 240}), 3);
-  view.m_CardListScrollView =
-      &layouts::BuildDeckRecipeCardList(Area(root, "CardListScrollView", eng::Anchor::StretchAll, {0, -120}, {-40, -480}));
-  eng::PrefabNode field = Area(root, "DeckNameInput", eng::Anchor::TopLeft, {300, -300}, {520, 64});
-  TextInput(field);
+  // A full screen of its own, top to bottom: what it is, the deck as the browser shows it, its shared name and
+  // key card count, its arch type, its cards (a press marks a key card), then close and share.
+  layouts::Ground(root, "Back", layouts::kWindowColor, true);
+  layouts::ReadableText(root, "Title", eng::Anchor::StretchTop, {0, -70}, {-40, 44}, 30, eng::ui::TextAnchor::MiddleCenter,
+                        "DeckRecipe_Share_Title");
+  // The browser's cell, laid out 1000 wide, within the canvas.
+  eng::PrefabNode item = Area(root, "Item", eng::Anchor::TopCenter, {0, -200}, {1000, 240});
+  item.LocalScale({0.66f, 0.66f, 1});
+  view.m_Item = &layouts::BuildDeckRecipeContent(item, 3);
+  eng::PrefabNode field = Area(root, "DeckNameInput", eng::Anchor::TopLeft, {250, -320}, {460, 56});
+  eng::ui::InputField& input = TextInput(field);
+  if (input.placeholder)
+    eng::PrefabNode(input.placeholder->sceneObject()).Add<kit::loc::LocalizedText>().SetPhraseName("DeckRecipe_Share_NameHint");
+  field.Get<eng::ui::Image>().SetColor(layouts::kRowColor);
   view.m_DeckNameInput = &field.Add<Korvet::nsInputFieldView>();
-  view.m_KeyCardNum = &Label(root, "KeyCardNum", eng::Anchor::TopRight, {-200, -300}, {120, 40});
-  eng::PrefabNode arch = Area(root, "ArchTypeToggles", eng::Anchor::TopLeft, {0, -370}, {700, 60});
+  layouts::ReadableText(root, "KeyCardHeading", eng::Anchor::TopRight, {-150, -320}, {180, 40}, 20,
+                        eng::ui::TextAnchor::MiddleRight, "DeckRecipe_Share_KeyCards");
+  view.m_KeyCardNum = &layouts::ReadableText(root, "KeyCardNum", eng::Anchor::TopRight, {-30, -320}, {50, 40}, 24,
+                                             eng::ui::TextAnchor::MiddleCenter);
+  eng::PrefabNode arch = Area(root, "ArchTypeToggles", eng::Anchor::StretchTop, {0, -390}, {0, 60});
   auto& group = arch.Add<eng::ui::ToggleGroup>();
-  ArchToggle(arch, "BeatDownToggle", {100, 0}, group, true, view, &DeckRecipeShareView::OnChangedArcTypeBeatDown);
-  ArchToggle(arch, "ComboToggle", {300, 0}, group, false, view, &DeckRecipeShareView::OnChangedArcTypeCombo);
-  ArchToggle(arch, "ControlToggle", {500, 0}, group, false, view, &DeckRecipeShareView::OnChangedArcTypeControl);
-  Button(root, "HelpArchTypeButton", eng::Anchor::TopRight, {-60, -370}, {60, 60}, view, &DeckRecipeShareView::OnPressHelpArchType);
-  Button(root, "DecideButton", eng::Anchor::BottomRight, {-160, 60}, {240, 80}, view, &DeckRecipeShareView::OnPressDecide);
-  Button(root, "CloseButton", eng::Anchor::BottomLeft, {160, 60}, {240, 80}, view, &DeckRecipeShareView::OnPressClose);
+  ArchToggle(arch, "BeatDownToggle", {20, -5}, "DeckArchType_BeatDown", group, true, view,
+             &DeckRecipeShareView::OnChangedArcTypeBeatDown);
+  ArchToggle(arch, "ComboToggle", {220, -5}, "DeckArchType_Combo", group, false, view,
+             &DeckRecipeShareView::OnChangedArcTypeCombo);
+  ArchToggle(arch, "ControlToggle", {420, -5}, "DeckArchType_Control", group, false, view,
+             &DeckRecipeShareView::OnChangedArcTypeControl);
+  layouts::Captioned(Button(root, "HelpArchTypeButton", eng::Anchor::TopRight, {-60, -390}, {90, 44}, view,
+                            &DeckRecipeShareView::OnPressHelpArchType),
+                     "Common_Help");
+  view.m_CardListScrollView = &layouts::BuildDeckRecipeCardList(
+      Area(root, "CardListScrollView", eng::Anchor::StretchAll, {0, -155}, {-40, -570}));
+  layouts::Captioned(Button(root, "DecideButton", eng::Anchor::BottomRight, {-160, 60}, {240, 80}, view,
+                            &DeckRecipeShareView::OnPressDecide),
+                     "DeckRecipe_Share_Decide");
+  layouts::Captioned(Button(root, "CloseButton", eng::Anchor::BottomLeft, {160, 60}, {240, 80}, view,
+                            &DeckRecipeShareView::OnPressClose),
+                     "Common_Close");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ui/layouts/DialogLayouts.h"
 #include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/ItemLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
@@ -76,16 +77,26 @@ void BuildReceiveAllConfirm(eng::PrefabBuilder& b) {
 void BuildReceiveAllCompletion(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, MissionReceiveAllCompletionFullScreenPresenter::kViewAsset);
   auto& view = root.Add<MissionReceiveAllCompletionFullScreenView>();
+  // Over the missions: a dark ground, what the list is, then a row a reward received.
+  layouts::Ground(root, "Back", layouts::kWindowColor, true);
+  layouts::ReadableText(root, "Title", eng::Anchor::StretchTop, {0, -75}, {-40, 48}, 32, eng::ui::TextAnchor::MiddleCenter,
+                        "Mission_ReceiveAllCompletion_Title");
   auto made = RewardRowList<MissionReceiveAllCompletionScrollView, MissionReceiveAllCompletionScrollViewItem>(root);
+  made.parts.root.Get<eng::ui::Image>().SetColor(layouts::kWindowColor);
   view.m_ScrollView = &made.list;
   made.list.m_OnPressReward.AddPersistentListener(view, &MissionReceiveAllCompletionFullScreenView::OnPressReward);
   made.list.m_OnPressCard.AddPersistentListener(view, &MissionReceiveAllCompletionFullScreenView::OnPressCard);
 
   MissionReceiveAllCompletionScrollViewItem& item = made.item;
   eng::PrefabNode row = made.parts.itemTemplate;
-  item.m_RewardItem = &PressableReward(row, {70, 0}, item, &MissionReceiveAllCompletionScrollViewItem::OnPressCard);
-  item.m_RewardName = &Label(row, "RewardName", eng::Anchor::MiddleLeft, {290, 18}, {300, 40});
-  item.m_RewardNum = &Label(row, "RewardNum", eng::Anchor::MiddleLeft, {290, -24}, {300, 36});
+  if (auto* ground = row.object().GetComponent<eng::ui::Image>()) ground->SetColor(layouts::kRowColor);
+  // The row names the reward and its amount beside its picture, so the picture's own texts stay hidden.
+  item.m_RewardItem =
+      &PressableReward(row, {70, 0}, item, &MissionReceiveAllCompletionScrollViewItem::OnPressCard, true);
+  item.m_RewardName = &layouts::ReadableText(row, "RewardName", eng::Anchor::MiddleLeft, {290, 18}, {300, 40}, 24,
+                                             eng::ui::TextAnchor::MiddleLeft);
+  item.m_RewardNum = &layouts::ReadableText(row, "RewardNum", eng::Anchor::MiddleLeft, {290, -24}, {300, 36}, 20,
+                                            eng::ui::TextAnchor::MiddleLeft);
   item.m_ChangeSequence = &RowJumpButton(row, item, &MissionReceiveAllCompletionScrollViewItem::OnPressReward);
 
   PressInto(layouts::Captioned(layouts::LabelledButton(root, "CloseButton", {0, -560}), "Common_Close"), view,

@@ -9,11 +9,17 @@
 #include "features/deck/recipe/DeckRecipeCardGenerate.h"
 #include "features/deck/recipe/DeckRecipeConfirms.h"
 #include "features/deck/recipe/DeckRecipeDetailPresenter.h"
+#include "features/deck/recipe/DeckRecipeFilterPresenter.h"
+#include "features/deck/recipe/DeckRecipeSearchData.h"
 #include "features/deck/recipe/DeckRecipeSharePresenter.h"
 #include "features/deck/recipe/RecipeScreensWorld.h"
+#include "platform/kits/loc/LocalizedText.h"
 #include "platform/testing/FakeDevice.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/widgets/TextColor.h"
+
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/ui/Controls.h"
 
 namespace {
 
@@ -46,6 +52,49 @@ DeckRecipeCardListScrollViewItem* CellOf(const Vantor::DeckRecipeCardListScrollV
   for (const auto& item : list.items())
     if (item && item->sceneObject().activeSelf() && item->shownCardId() == cardId) return item.get();
   return nullptr;
+}
+
+// ---- the recipe filter --------------------------------------------------------------------------------------
+
+// The toggle whose caption shows the phrase `phrase`, below `root`.
+eng::ui::Toggle* ToggleCaptioned(const eng::SceneObject& root, const std::string& phrase) {
+  for (const auto& child : root.children()) {
+    if (auto* text = child->GetComponent<kit::loc::LocalizedText>(); text && text->phraseName() == phrase)
+      if (const eng::SceneObject* owner = child->parentObject())
+        if (auto* toggle = owner->GetComponent<eng::ui::Toggle>()) return toggle;
+    if (eng::ui::Toggle* found = ToggleCaptioned(*child, phrase)) return found;
+  }
+  return nullptr;
+}
+
+// Each toggle stands for the value its caption names: ticked and decided, that value is in its group's list.
+TEST(DeckRecipeFilter, EachCaptionedToggleFiltersByTheValueItNames) {
+  using Vantor::DeckRecipeFilterViewModel;
+  struct Case {
+    const char* phrase;
+    std::vector<int32_t> DeckRecipeFilterViewModel::*list;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {"Influence_ZuzAda", &DeckRecipeFilterViewModel::influenceFilterList, 1},
+      {"Influence_Neutral", &DeckRecipeFilterViewModel::influenceFilterList, 9},
+      {"DeckArchType_Control", &DeckRecipeFilterViewModel::archTypeFilterList, 3},
+      {"DeckRecipe_Builder_Friend", &DeckRecipeFilterViewModel::deckBuilderFilterList, 2},
+  };
+  for (const Case& c : cases) {
+    RecipeScreensWorld w;
+    auto* filter = OpenScreen<Vantor::DeckRecipeFilterPresenter>(w, UIType::Deck_RecipeFilter, [](auto& p) {
+      p.Setup(Vantor::DeckRecipeSearchData::Build(Vantor::DeckSortType::NEWEST));
+    });
+    ASSERT_TRUE(filter && filter->view());
+    eng::ui::Toggle* toggle = ToggleCaptioned(filter->view()->sceneObject(), c.phrase);
+    ASSERT_TRUE(toggle) << c.phrase;
+    toggle->SetIsOn(true);
+    ASSERT_TRUE(filter->model);
+    const auto model = filter->model;
+    filter->view()->OnPressDecide();
+    EXPECT_EQ((*model).*c.list, std::vector<int32_t>{c.value}) << c.phrase;
+  }
 }
 
 // ---- the crafting offer -------------------------------------------------------------------------------------
