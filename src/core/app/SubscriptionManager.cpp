@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "data/player/PlayerDataSet.h"
+
 namespace Vantor {
 
 void SubscriptionManager::Notify(const SystemConfig& config, bool isInstant) {

@@ -13,12 +13,21 @@
 #include "core/app/HubEvent.h"
 #include "core/korvet/Format.h"
 #include "data/player/NotificationSetting.h"
-#include "data/player/PlayerDataSet.h"
 #include "data/player/SoundConfig.h"
 #include "data/player/SystemConfig.h"
+#include "data/player/TDeck.h"
+#include "data/player/TDeckCard.h"
+#include "data/player/TItem.h"
+#include "data/player/TPlayer.h"
+#include "data/player/TStoryStatus.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"
 #include "ui/animation/UITitleAnimation.h"
+
+namespace PlayerData {
+// Only passed along here: its rows are the records above.
+struct PlayerDataSet;
+}  // namespace PlayerData
 
 namespace Subscription {
 

@@ -8,6 +8,7 @@
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "core/korvet/TimeData.h"
+#include "data/player/PlayerDataSet.h"
 #include "net/ReadReply.h"
 #include "ui/T.h"
 
