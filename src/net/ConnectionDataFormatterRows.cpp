@@ -2,7 +2,6 @@
 
 // The union writes and reads its case through the case's own formatter.
 #include "api/BattleFreeMatch.h"
-#include "data/player/PlayerDataSet.h"
 
 namespace Vantor::ConnectionDatas {
 

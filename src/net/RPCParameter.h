@@ -7,13 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "data/player/PlayerDataSet.h"
 #include "data/player/ProgressRecords.h"
 #include "net/Parameter.h"
-
-namespace PlayerData {
-// The diff's halves are decoded where a reply is read (its source includes the set).
-struct PlayerDataSet;
-}  // namespace PlayerData
 
 namespace Vantor::ConnectionDatas {
 
