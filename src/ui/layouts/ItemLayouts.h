@@ -14,6 +14,10 @@ namespace Vantor::layouts {
 // when asked for (without it a sleeve shows as the flat image).
 CommonRewardViewItem& CreateRewardItem(eng::Transform* parent, bool withSleeveAnchor);
 
+// The reward's picture alone, for a place that writes the reward's name and amount itself: the item's own
+// texts and count stay hidden.
+CommonRewardViewItem& CreatePictureOnlyRewardItem(eng::Transform* parent);
+
 // Avatar and title anchors, the rank image and the three texts.
 CommonPlayerViewItem& CreatePlayerPlate(eng::Transform* parent);
 
