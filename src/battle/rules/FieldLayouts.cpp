@@ -277,11 +277,11 @@ const std::vector<BoardRow>& StandardRows() {
   return rows;
 }
 
-eng::ui::Text& StatusText(eng::PrefabNode parent, const char* name, eng::Vector2 at) {
+eng::ui::Text& StatusText(eng::PrefabNode parent, const char* name, eng::Vector2 at, int fontSize = 28) {
   eng::PrefabNode node = parent.Child(name);
-  node.Rect(eng::Anchor::MiddleCenter, at, {60, 40});
+  node.Rect(eng::Anchor::MiddleCenter, at, {fontSize * 60.0f / 28, fontSize * 40.0f / 28});
   auto& text = layouts::OutlinedLabel(node);
-  text.SetFontSize(28);
+  text.SetFontSize(fontSize);
   text.SetText("0");
   return text;
 }
@@ -295,24 +295,28 @@ void StatusCaption(eng::PrefabNode parent, const char* name, eng::Vector2 at, co
   text.SetText(caption);
 }
 
-BattleFieldStatusCount& StatusNumber(eng::PrefabNode parent, const char* name, eng::Vector2 at) {
+BattleFieldStatusCount& StatusNumber(eng::PrefabNode parent, const char* name, eng::Vector2 at, int fontSize) {
   eng::PrefabNode node = parent.Child(name);
-  node.Rect(eng::Anchor::MiddleCenter, at, {60, 40});
+  node.Rect(eng::Anchor::MiddleCenter, at, {fontSize * 60.0f / 28, fontSize * 40.0f / 28});
   auto& count = node.Add<BattleFieldStatusCount>();
-  count.m_Default = &StatusText(node, "Default", {0, 0});
-  count.m_Damage = &StatusText(node, "Damage", {0, 0});
-  count.m_Buff = &StatusText(node, "Buff", {0, 0});
-  count.m_Debuff = &StatusText(node, "Debuff", {0, 0});
+  count.m_Default = &StatusText(node, "Default", {0, 0}, fontSize);
+  count.m_Damage = &StatusText(node, "Damage", {0, 0}, fontSize);
+  count.m_Buff = &StatusText(node, "Buff", {0, 0}, fontSize);
+  count.m_Debuff = &StatusText(node, "Debuff", {0, 0}, fontSize);
   return count;
 }
 
+// A unit's power and toughness over its figure, large enough to read from the field camera (a card face's
+// corner digits at hand size).
+constexpr int kMinionStatusFontSize = 44;
+
 void BuildMinionStatus(eng::PrefabBuilder& b) {
   eng::PrefabNode root = b.Root("minionstatus");
-  root.Rect(eng::Anchor::MiddleCenter, {0, 0}, {160, 50});
+  root.Rect(eng::Anchor::MiddleCenter, {0, 0}, {220, 70});
   auto& view = root.Add<BattleMinionStatusView>();
   view.m_CanvasGroup = &root.Add<eng::ui::CanvasGroup>();
-  view.m_Power = &StatusNumber(root, "Power", {-40, 0});
-  view.m_Toughness = &StatusNumber(root, "Toughness", {40, 0});
+  view.m_Power = &StatusNumber(root, "Power", {-60, 0}, kMinionStatusFontSize);
+  view.m_Toughness = &StatusNumber(root, "Toughness", {60, 0}, kMinionStatusFontSize);
 }
 
 void BuildPlayerStatus(eng::PrefabBuilder& b, const char* name) {
