@@ -25,9 +25,9 @@ std::shared_ptr<eng::Sprite> WhiteSprite() {
   return eng::Sprite::Create(texture, eng::Rect(0, 0, 4, 4), {0.5f, 0.5f}, 100.0f);
 }
 
-eng::ui::Image& WhiteImage(eng::PrefabNode node, eng::Color colour) {
+eng::ui::Image& WhiteImage(eng::PrefabNode node, const std::shared_ptr<eng::Sprite>& white, eng::Color colour) {
   auto& image = node.Add<eng::ui::Image>();
-  image.SetSprite(WhiteSprite());
+  image.SetSprite(white);
   image.SetColor(colour);
   return image;
 }
@@ -38,17 +38,17 @@ eng::ui::Text& TextChild(eng::PrefabNode parent, std::string name, eng::Vector2 
   return layouts::OutlinedLabel(node);
 }
 
-Korvet::nsGuageSlider& Gauge(eng::PrefabNode parent, eng::Vector2 position) {
+Korvet::nsGuageSlider& Gauge(eng::PrefabNode parent, eng::Vector2 position, const std::shared_ptr<eng::Sprite>& white) {
   eng::PrefabNode node = parent.Child("DownloadGuageSlider");
   node.Rect(eng::Anchor::MiddleCenter, position, {560, 24});
-  WhiteImage(node, eng::Color(0.2f, 0.2f, 0.2f, 1));
+  WhiteImage(node, white, eng::Color(0.2f, 0.2f, 0.2f, 1));
   auto& slider = node.Add<eng::ui::Slider>();
   // The fill area spans the bar, so that the fill grows along it.
   eng::PrefabNode area = node.Child("FillArea");
   area.Rect(eng::Anchor::StretchAll);
   eng::PrefabNode fill = area.Child("Fill");
   fill.Rect(eng::Anchor::StretchAll);
-  WhiteImage(fill, eng::Color(0.35f, 0.7f, 1, 1));
+  WhiteImage(fill, white, eng::Color(0.35f, 0.7f, 1, 1));
   slider.fillRect = &fill.rect();
   auto& gauge = node.Add<Korvet::nsGuageSlider>();
   gauge.slider = &slider;
@@ -93,9 +93,10 @@ void BuildDownload(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, "UIDownload");
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DownLoadView>();
+  view.m_PlainSprite = WhiteSprite();
   eng::PrefabNode back = root.Child("Back");
   back.Rect(eng::Anchor::StretchAll);
-  WhiteImage(back, eng::Color(0, 0, 0, 1));
+  WhiteImage(back, view.m_PlainSprite, eng::Color(0, 0, 0, 1));
 
   eng::PrefabNode detail = root.Child("DownLoadDetailArea");
   detail.Rect(eng::Anchor::MiddleCenter, {0, 200}, {640, 400});
@@ -108,7 +109,7 @@ void BuildDownload(eng::PrefabBuilder& b) {
   item.m_orgNameText = &TextChild(detail, "OrgName", {0, -20}, {600, 56});
   item.m_orgDescriptionText = &TextChild(detail, "OrgDescription", {0, -120}, {600, 140});
   view.m_downLoadDetailAreaViewItem = &item;
-  view.m_downloadGuageSlider = &Gauge(root, {0, -120});
+  view.m_downloadGuageSlider = &Gauge(root, {0, -120}, view.m_PlainSprite);
   view.m_downLoadCountAreaViewItem = &CountArea(root, {0, -200});
 }
 
@@ -116,11 +117,12 @@ void BuildSubDownload(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, "UITutorial_DownLoad");
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<SubDownLoadView>();
+  view.m_PlainSprite = WhiteSprite();
   eng::PrefabNode bar = root.Child("Bar");
   bar.Rect(eng::Anchor::TopCenter, {0, -80}, {720, 140});
   bar.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 0.6f));
   view.m_MainText = &TextChild(bar, "MainText", {-80, 30}, {520, 44});
-  view.m_downloadGuageSlider = &Gauge(bar, {-80, -10});
+  view.m_downloadGuageSlider = &Gauge(bar, {-80, -10}, view.m_PlainSprite);
   view.m_downLoadCountAreaViewItem = &CountArea(bar, {-80, -50});
   CommonButtonViewItem& skip = layouts::LabelledButton(bar, "SkipButton", {280, 0}, {140, 72});
   view.m_SkipButton = &skip;
