@@ -1,6 +1,7 @@
 #include "battle/rules/FieldLayouts.h"
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -82,6 +83,29 @@ std::shared_ptr<eng::Sprite> HexSprite(eng::Color32 colour, bool ring = false) {
       texture->SetPixel(px, py, on ? colour : eng::Color32(0, 0, 0, 0));
     }
   return eng::Sprite::Create(texture, eng::Rect(0, 0, kSize, kSize), {0.5f, 0.5f}, kSize / 2.8f);
+}
+
+// A standing figure in `colour` on a clear ground, one world unit square before its scale: a head over a body
+// widening to the feet, each outlined darker, so that a unit reads as a figure rather than a block.
+std::shared_ptr<eng::Sprite> FigureSprite(eng::Color32 colour) {
+  constexpr int kSize = 32;
+  const auto shade = [](eng::Color32 c, float f) {
+    return eng::Color32(static_cast<uint8_t>(c.r * f), static_cast<uint8_t>(c.g * f), static_cast<uint8_t>(c.b * f), 255);
+  };
+  auto texture = eng::Texture2D::Create(kSize, kSize, "figure");
+  for (int py = 0; py < kSize; ++py)
+    for (int px = 0; px < kSize; ++px) {
+      const float x = px + 0.5f - kSize / 2.0f, y = py + 0.5f;  // y from the feet up
+      const float head = std::hypot(x, y - 25.0f);
+      const float half = 13.0f - 5.0f * (y / 19.0f);  // the body's half width at this height
+      eng::Color32 c(0, 0, 0, 0);
+      if (head <= 6.0f) c = head > 4.8f ? shade(colour, 0.55f) : colour;
+      else if (y <= 19.0f && std::fabs(x) <= half) c = (std::fabs(x) > half - 1.5f || y < 1.5f || y > 17.5f)
+                                                         ? shade(colour, 0.55f)
+                                                         : colour;
+      texture->SetPixel(px, py, c);
+    }
+  return eng::Sprite::Create(texture, eng::Rect(0, 0, kSize, kSize), {0.5f, 0.5f}, static_cast<float>(kSize));
 }
 
 std::shared_ptr<eng::Sprite> PlainSprite(eng::Color32 colour, float worldSize) {
@@ -394,7 +418,7 @@ void BuildPermanentFigure(eng::PrefabBuilder& b, const std::string& name, eng::C
   figure.LocalPosition({0, size.y / 2, 0});
   figure.LocalScale({size.x, size.y, 1});
   auto& picture = figure.Add<eng::anim::SpriteRenderer>();
-  picture.sprite = PlainSprite(colour, 1.0f);
+  picture.sprite = FigureSprite(colour);
   picture.sortingOrder = 3;
   figure.Add<Billboard>();
   eng::PrefabNode chara = actor.Child("Chara");
