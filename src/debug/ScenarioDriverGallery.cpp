@@ -184,7 +184,6 @@ const std::map<UIType, const char*>& Pending() {
       {UIType::Deck_ChangeSleeve, "the sleeve picker shows no words: its cells and buttons are not built out yet"},
       {UIType::Deck_ChangeAvatar, "the avatar picker shows no words: its cells and buttons are not built out yet"},
       {UIType::Deck_RecipeShare, "the share screen's deck panel is laid out for a wider canvas and runs off it"},
-      {UIType::Mission_ReceiveAllCompletion, "each reward cell's name and count are drawn over each other"},
       {UIType::InvitedRoom, "the player plate's rank, rating and name are drawn over each other"},
   };
   return rows;
