@@ -58,6 +58,7 @@
 #include "ui/presenter/UIType.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/download/DownloadPresenters.h"
+#include "ui/download/DownloadViews.h"
 #include "ui/effects/Fader.h"
 #include "ui/view/ViewBase.h"
 #include "platform/engine/ui/Text.h"
@@ -219,6 +220,13 @@ bool UnderFade() {
     if (fader->sceneObject().activeInHierarchy() && (!group || group->alpha > 0.01f)) return true;
   }
   return false;
+}
+
+bool DownloadProgressAtRest(IUIPresenter& progress) {
+  for (const DownLoadConfirmScreenModalView* question : eng::FindObjectsOfType<DownLoadConfirmScreenModalView>())
+    if (question->sceneObject().activeInHierarchy()) return false;
+  const ViewBase* view = progress.viewBase();
+  return view && eng::ui::CanvasGroup::EffectiveAlpha(view->sceneObject()) >= 0.99f;
 }
 
 bool IsBlank(const eng::render::Framebuffer& fb) {
@@ -528,11 +536,9 @@ void ScenarioDriver::ObserveScreens() {
     // A screen that opened an announcement over itself on arrival (Home's offers and promotions) is
     // photographed once that has closed, so that its picture shows the screen itself.
     if (settled && !shot && !gallery_ && AnnouncementOver(*ui, *presenter)) settled = false;
-    // The progress opens as the download's question starts to close: its picture waits for the question to go.
-    if (settled && !shot && presenter->uiType() == UIType::Download &&
-        std::any_of(ui->presenters().begin(), ui->presenters().end(), [](const UIPresenterRef& r) {
-          return r.get() && !r.killed() && r.get()->uiType() == UIType::Download_Confirm;
-        }))
+    // The progress opens as the download's question starts to close: its picture waits for the question to be
+    // gone from the scene (its view outlives its screen while it closes) and for its own fade-in to end.
+    if (settled && !shot && presenter->uiType() == UIType::Download && !DownloadProgressAtRest(*presenter))
       settled = false;
     // A screen shown at once with the one before it or still under that one's cover would be the same picture
     // under a second name, and one under a sequence change's fade not at rest: it waits a while for a picture of

@@ -213,6 +213,10 @@ TEST_F(ViewTest, PlainControlsTakeTheCommonFramesOnceTheyAreLoaded) {
   eng::ui::Image& art = part("CardImage", eng::Color::white, true);
   eng::ui::Image& window = part("MainWindow", eng::Color(0.1f, 0.1f, 0.15f, 1), false);
   eng::ui::Image& cover = part("Cover", eng::Color(0, 0, 0, 0.5f), false);
+  // A screen's own ground and a gauge's bar and fill: plain colours, not missing art named on the screen.
+  eng::ui::Image& ground = part("Back", eng::Color(0.06f, 0.07f, 0.11f, 0.94f), false);
+  eng::ui::Image& bar = part("DownloadGuageSlider", eng::Color(0.2f, 0.2f, 0.2f, 1), false);
+  eng::ui::Image& fill = part("Fill", eng::Color::white, false);
   eng::ui::Image& other = part("Badge", eng::Color::red, false);
   eng::ui::Image& back = part("BackButton", eng::Color::white, true);
   eng::CreateObject("Label", &back.transform(), true).AddComponent<eng::ui::Text>().SetText("Back");
@@ -227,7 +231,12 @@ TEST_F(ViewTest, PlainControlsTakeTheCommonFramesOnceTheyAreLoaded) {
 
   LoadStandInAtlas(*resources, {Vantor::kButtonFrameSprite, Vantor::kPanelFrameSprite, Vantor::kPlainSprite});
   ASSERT_TRUE(resources->IsLoadingDone());
-  EXPECT_EQ(Vantor::DressPlainImages(object, resources.get()), 4);
+  EXPECT_EQ(Vantor::DressPlainImages(object, resources.get()), 7);
+  for (eng::ui::Image* plain : {&ground, &bar, &fill}) {
+    ASSERT_NE(plain->sprite(), nullptr) << plain->sceneObject().name();
+    EXPECT_EQ(plain->sprite()->name(), Vantor::kPlainSprite) << plain->sceneObject().name();
+    EXPECT_EQ(plain->type(), eng::ui::Image::Type::Simple);
+  }
   ASSERT_NE(ok.sprite(), nullptr);
   EXPECT_EQ(ok.sprite()->name(), Vantor::kButtonFrameSprite);
   EXPECT_EQ(ok.type(), eng::ui::Image::Type::Sliced);
@@ -257,6 +266,7 @@ TEST_F(ViewTest, WordlessButtonsBadgesAndPipsTakeTheirIconsOnceTheyAreLoaded) {
   const eng::Color dark(0.1f, 0.12f, 0.2f, 0.9f);
   eng::ui::Image& help = part("HelpButton", dark, true);
   eng::ui::Image& turnEnd = part("TurnEndButton", dark, true);
+  eng::ui::Image& special = part("SpecialButton", dark, true);  // the leader's special, its name a sibling
   eng::ui::Image& buy = part("BuyCrystalButton", eng::Color::white, true);
   eng::ui::Image& unknown = part("SwapButton", dark, true);
   eng::ui::Image& log = part("LogButton", dark, true);
@@ -275,14 +285,15 @@ TEST_F(ViewTest, WordlessButtonsBadgesAndPipsTakeTheirIconsOnceTheyAreLoaded) {
   LoadStandInAtlas(*resources, {Vantor::kButtonFrameSprite, Vantor::kPanelFrameSprite, Vantor::kPlainSprite,
                                 std::string_view("ui_common_icon_help"), std::string_view("ui_common_icon_turnend"),
                                 std::string_view("ui_common_icon_log"), std::string_view("ui_common_icon_crystal_plus"),
-                                Vantor::kBadgeSprite, Vantor::kSparkSprite});
+                                std::string_view("ui_common_icon_special"), Vantor::kBadgeSprite, Vantor::kSparkSprite});
   ASSERT_TRUE(resources->IsLoadingDone());
-  EXPECT_EQ(Vantor::DressPlainImages(object, resources.get()), 7);
+  EXPECT_EQ(Vantor::DressPlainImages(object, resources.get()), 8);
   const auto spriteOf = [](const eng::ui::Image& image) {
     return image.sprite() ? image.sprite()->name() : std::string("(none)");
   };
   EXPECT_EQ(spriteOf(help), "ui_common_icon_help");
   EXPECT_EQ(spriteOf(turnEnd), "ui_common_icon_turnend");
+  EXPECT_EQ(spriteOf(special), "ui_common_icon_special");
   EXPECT_EQ(spriteOf(buy), "ui_common_icon_crystal_plus");
   EXPECT_EQ(spriteOf(unknown), "(none)");
   EXPECT_EQ(spriteOf(log), "ui_common_icon_log");

@@ -10,7 +10,8 @@
 // round a star), jewels (one gem per colour of "colors", side by side, each as high as the picture), frames (the
 // common button, panel and plain cells, white for the image's colour to tint, each as high as the picture, then
 // the icons named in "icons", in their own colours: help, menu, log, avatar, close, rule, crystal_plus,
-// trophy, ticket, badge, spark, turnend).
+// trophy, ticket, badge, spark, turnend, special), goods (the icons of the goods named in "goods", a cell each as high as
+// the picture: map, gold, dust).
 // --cards draws, from the master data's cards, the card faces' frames (one per faction and card type: the
 // faction's colour, the cost disc, and the power and toughness discs of a unit or the mark of a spell or relic)
 // and one illustration per card picture id, and adds their bundles to the copied manifest.json and to a copy
@@ -289,7 +290,7 @@ void DrawIcon(Picture& p, const std::string& icon, int x0, int w) {
   const std::map<std::string, Color32> plates = {
       {"help", Color32(46, 110, 190, 255)}, {"close", Color32(170, 52, 52, 255)}, {"turnend", Color32(210, 120, 30, 255)},
       {"crystal_plus", Color32(72, 52, 120, 255)}, {"trophy", Color32(120, 84, 30, 255)}, {"ticket", Color32(40, 120, 100, 255)},
-      {"rule", Color32(50, 112, 70, 255)}};
+      {"rule", Color32(50, 112, 70, 255)}, {"special", Color32(92, 48, 130, 255)}};
   const auto plate = plates.find(icon);
   IconPlate(p, x0, w, plate == plates.end() ? slate : plate->second);
   if (icon == "help") {
@@ -335,12 +336,49 @@ void DrawIcon(Picture& p, const std::string& icon, int x0, int w) {
     p.Disc(cx - s * 0.32, cy, s * 0.08, plate->second);
     p.Disc(cx + s * 0.32, cy, s * 0.08, plate->second);
     p.Star(cx, cy, s * 0.15, 5, plate->second);
+  } else if (icon == "special") {
+    // The leader's special: a bolt of power.
+    p.Polygon({{cx + s * 0.08, s * 0.14}, {cx - s * 0.22, s * 0.54}, {cx - s * 0.02, s * 0.54}, {cx - s * 0.1, s * 0.86},
+               {cx + s * 0.22, s * 0.44}, {cx + s * 0.02, s * 0.44}},
+              kGold);
   } else if (icon == "turnend") {
     // An arrow to the right into a bar: the turn passes on.
     p.Rect(static_cast<int>(cx - s * 0.36), static_cast<int>(s * 0.4), static_cast<int>(cx + s * 0.04), static_cast<int>(s * 0.6), kWhite);
     p.Polygon({{cx + s * 0.02, s * 0.22}, {cx + s * 0.3, cy}, {cx + s * 0.02, s * 0.78}}, kWhite);
     p.Rect(static_cast<int>(cx + s * 0.34), static_cast<int>(s * 0.22), static_cast<int>(cx + s * 0.42), static_cast<int>(s * 0.78), kWhite);
   }
+}
+
+// A good's icon in the cell from x0 (w wide) on a clear ground, in its own colours: an old map (a parchment with a
+// dotted way to a cross), gold (a coin with its rim and a shine) or craft dust (a glittering mound).
+bool DrawGood(Picture& p, const std::string& good, int x0, int w) {
+  const double s = p.h(), cx = x0 + w / 2.0, cy = s / 2.0;
+  if (good == "map") {
+    const Color32 paper(222, 196, 140, 255), ink(120, 70, 40, 255);
+    p.Polygon({{cx - s * 0.38, s * 0.2}, {cx + s * 0.34, s * 0.14}, {cx + s * 0.4, s * 0.8}, {cx - s * 0.32, s * 0.86}},
+              Shade(paper, 0.7));
+    p.Polygon({{cx - s * 0.34, s * 0.22}, {cx + s * 0.31, s * 0.17}, {cx + s * 0.36, s * 0.77}, {cx - s * 0.29, s * 0.82}},
+              paper);
+    for (int i = 0; i < 5; ++i) p.Disc(cx - s * 0.2 + i * s * 0.08, s * (0.68 - 0.07 * i), s * 0.025, ink);
+    Stroke(p, cx + s * 0.12, s * 0.26, cx + s * 0.26, s * 0.4, s * 0.05, Color32(190, 40, 40, 255));
+    Stroke(p, cx + s * 0.12, s * 0.4, cx + s * 0.26, s * 0.26, s * 0.05, Color32(190, 40, 40, 255));
+  } else if (good == "gold") {
+    p.Disc(cx, cy, s * 0.42, Shade(kGold, 0.55));
+    p.Disc(cx, cy, s * 0.38, kGold);
+    p.Disc(cx, cy, s * 0.28, Shade(kGold, 0.8), s * 0.24);
+    p.Star(cx, cy, s * 0.16, 5, Mix(kGold, kWhite, 0.55));
+  } else if (good == "dust") {
+    const Color32 sand(150, 200, 230, 255);
+    p.Polygon({{cx - s * 0.42, s * 0.82}, {cx - s * 0.1, s * 0.36}, {cx + s * 0.12, s * 0.34}, {cx + s * 0.42, s * 0.82}},
+              Shade(sand, 0.6));
+    p.Polygon({{cx - s * 0.34, s * 0.78}, {cx - s * 0.08, s * 0.42}, {cx + s * 0.1, s * 0.4}, {cx + s * 0.34, s * 0.78}}, sand);
+    p.Star(cx - s * 0.14, s * 0.22, s * 0.12, 4, kWhite);
+    p.Star(cx + s * 0.22, s * 0.3, s * 0.08, 4, Mix(sand, kWhite, 0.6));
+    p.Star(cx + s * 0.02, s * 0.6, s * 0.07, 4, kWhite);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 // A numbered disc's ground on the card frame (the number is the face's text, written over it).
@@ -502,7 +540,7 @@ int main(int argc, char** argv) {
         return Fail(path + ": folder and file must be plain relative names");
       const Color32 colour = p.contains("color") ? ColourOf(p["color"]) : Color32(128, 128, 128, 255);
       const std::string draw = p.value("draw", "panel");
-      const bool clear = draw == "emblem" || draw == "avatar" || draw == "jewels" || draw == "frames";
+      const bool clear = draw == "emblem" || draw == "avatar" || draw == "jewels" || draw == "frames" || draw == "goods";
       Picture picture(w, h, clear ? Color32(0, 0, 0, 0) : colour);
       if (draw == "panel") DrawPanel(picture, colour);
       else if (draw == "background") DrawBackground(picture, colour, HashOf(path));
@@ -519,6 +557,15 @@ int main(int argc, char** argv) {
           if (x + cell > w) return Fail(path + ": the icons need a picture " + std::to_string(x + cell) + " wide");
           DrawIcon(picture, name, x, cell);
           x += cell;
+        }
+      }
+      else if (draw == "goods") {
+        // One cell as high as the picture per good named in "goods".
+        int x = 0;
+        for (const auto& good : p.at("goods")) {
+          if (x + h > w) return Fail(path + ": the goods need a picture " + std::to_string(x + h) + " wide");
+          if (!DrawGood(picture, good.get<std::string>(), x, h)) return Fail(path + ": unknown good " + good.dump());
+          x += h;
         }
       }
       else if (draw == "jewels") {

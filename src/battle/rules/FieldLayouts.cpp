@@ -1,6 +1,7 @@
 #include "battle/rules/FieldLayouts.h"
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -82,6 +83,29 @@ std::shared_ptr<eng::Sprite> HexSprite(eng::Color32 colour, bool ring = false) {
       texture->SetPixel(px, py, on ? colour : eng::Color32(0, 0, 0, 0));
     }
   return eng::Sprite::Create(texture, eng::Rect(0, 0, kSize, kSize), {0.5f, 0.5f}, kSize / 2.8f);
+}
+
+// A standing figure in `colour` on a clear ground, one world unit square before its scale: a head over a body
+// widening to the feet, each outlined darker, so that a unit reads as a figure rather than a block.
+std::shared_ptr<eng::Sprite> FigureSprite(eng::Color32 colour) {
+  constexpr int kSize = 32;
+  const auto shade = [](eng::Color32 c, float f) {
+    return eng::Color32(static_cast<uint8_t>(c.r * f), static_cast<uint8_t>(c.g * f), static_cast<uint8_t>(c.b * f), 255);
+  };
+  auto texture = eng::Texture2D::Create(kSize, kSize, "figure");
+  for (int py = 0; py < kSize; ++py)
+    for (int px = 0; px < kSize; ++px) {
+      const float x = px + 0.5f - kSize / 2.0f, y = py + 0.5f;  // y from the feet up
+      const float head = std::hypot(x, y - 25.0f);
+      const float half = 13.0f - 5.0f * (y / 19.0f);  // the body's half width at this height
+      eng::Color32 c(0, 0, 0, 0);
+      if (head <= 6.0f) c = head > 4.8f ? shade(colour, 0.55f) : colour;
+      else if (y <= 19.0f && std::fabs(x) <= half) c = (std::fabs(x) > half - 1.5f || y < 1.5f || y > 17.5f)
+                                                         ? shade(colour, 0.55f)
+                                                         : colour;
+      texture->SetPixel(px, py, c);
+    }
+  return eng::Sprite::Create(texture, eng::Rect(0, 0, kSize, kSize), {0.5f, 0.5f}, static_cast<float>(kSize));
 }
 
 std::shared_ptr<eng::Sprite> PlainSprite(eng::Color32 colour, float worldSize) {
@@ -277,11 +301,11 @@ const std::vector<BoardRow>& StandardRows() {
   return rows;
 }
 
-eng::ui::Text& StatusText(eng::PrefabNode parent, const char* name, eng::Vector2 at) {
+eng::ui::Text& StatusText(eng::PrefabNode parent, const char* name, eng::Vector2 at, int fontSize = 28) {
   eng::PrefabNode node = parent.Child(name);
-  node.Rect(eng::Anchor::MiddleCenter, at, {60, 40});
+  node.Rect(eng::Anchor::MiddleCenter, at, {fontSize * 60.0f / 28, fontSize * 40.0f / 28});
   auto& text = layouts::OutlinedLabel(node);
-  text.SetFontSize(28);
+  text.SetFontSize(fontSize);
   text.SetText("0");
   return text;
 }
@@ -295,24 +319,28 @@ void StatusCaption(eng::PrefabNode parent, const char* name, eng::Vector2 at, co
   text.SetText(caption);
 }
 
-BattleFieldStatusCount& StatusNumber(eng::PrefabNode parent, const char* name, eng::Vector2 at) {
+BattleFieldStatusCount& StatusNumber(eng::PrefabNode parent, const char* name, eng::Vector2 at, int fontSize) {
   eng::PrefabNode node = parent.Child(name);
-  node.Rect(eng::Anchor::MiddleCenter, at, {60, 40});
+  node.Rect(eng::Anchor::MiddleCenter, at, {fontSize * 60.0f / 28, fontSize * 40.0f / 28});
   auto& count = node.Add<BattleFieldStatusCount>();
-  count.m_Default = &StatusText(node, "Default", {0, 0});
-  count.m_Damage = &StatusText(node, "Damage", {0, 0});
-  count.m_Buff = &StatusText(node, "Buff", {0, 0});
-  count.m_Debuff = &StatusText(node, "Debuff", {0, 0});
+  count.m_Default = &StatusText(node, "Default", {0, 0}, fontSize);
+  count.m_Damage = &StatusText(node, "Damage", {0, 0}, fontSize);
+  count.m_Buff = &StatusText(node, "Buff", {0, 0}, fontSize);
+  count.m_Debuff = &StatusText(node, "Debuff", {0, 0}, fontSize);
   return count;
 }
 
+// A unit's power and toughness over its figure, large enough to read from the field camera (a card face's
+// corner digits at hand size).
+constexpr int kMinionStatusFontSize = 44;
+
 void BuildMinionStatus(eng::PrefabBuilder& b) {
   eng::PrefabNode root = b.Root("minionstatus");
-  root.Rect(eng::Anchor::MiddleCenter, {0, 0}, {160, 50});
+  root.Rect(eng::Anchor::MiddleCenter, {0, 0}, {220, 70});
   auto& view = root.Add<BattleMinionStatusView>();
   view.m_CanvasGroup = &root.Add<eng::ui::CanvasGroup>();
-  view.m_Power = &StatusNumber(root, "Power", {-40, 0});
-  view.m_Toughness = &StatusNumber(root, "Toughness", {40, 0});
+  view.m_Power = &StatusNumber(root, "Power", {-60, 0}, kMinionStatusFontSize);
+  view.m_Toughness = &StatusNumber(root, "Toughness", {60, 0}, kMinionStatusFontSize);
 }
 
 void BuildPlayerStatus(eng::PrefabBuilder& b, const char* name) {
@@ -390,7 +418,7 @@ void BuildPermanentFigure(eng::PrefabBuilder& b, const std::string& name, eng::C
   figure.LocalPosition({0, size.y / 2, 0});
   figure.LocalScale({size.x, size.y, 1});
   auto& picture = figure.Add<eng::anim::SpriteRenderer>();
-  picture.sprite = PlainSprite(colour, 1.0f);
+  picture.sprite = FigureSprite(colour);
   picture.sortingOrder = 3;
   figure.Add<Billboard>();
   eng::PrefabNode chara = actor.Child("Chara");

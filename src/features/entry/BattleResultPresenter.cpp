@@ -26,6 +26,7 @@
 #include "features/story/scene/StoryCache.h"
 #include "features/story/scene/StoryRewardView.h"
 #include "ui/T.h"
+#include "ui/common/StandInFrames.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
@@ -322,6 +323,8 @@ void BattleResultPresenter::ShowPanel(ManagedPrefab<>& handle, eng::Transform* a
     return;
   }
   if (anchor) go->transform().SetParent(anchor, false);
+  // A panel loads after its screen was dressed: its frames and grounds take the common art now.
+  DressPlainImagesOfNewPart(*go);
   go->SetActive(true);
   UITweenClip* clip = play ? go->GetComponent<UITweenClip>() : nullptr;
   if (!clip) {
@@ -361,7 +364,10 @@ bool BattleResultPresenter::BattleRewardStep(SubState& step) {
       panel->Setup(rewardViewModel, model->m_BattleCount, model->m_WinStreakCount, model->m_RewardColors,
                    model->canTodayRecieveNum);
     if (go && view() && view()->m_RewardAnchor) go->transform().SetParent(view()->m_RewardAnchor.get(), false);
-    if (go) go->SetActive(true);
+    if (go) {
+      DressPlainImagesOfNewPart(*go);
+      go->SetActive(true);
+    }
     BattleRewardAnimation1* clip = go ? RewardClipFor(*go, std::clamp(model->m_BattleCount - 1, 0, 2)) : nullptr;
     if (clip) {
       // A reply without colours gives this battle the plain green stamp.

@@ -14,6 +14,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/UiTweens.h"
 #include "ui/T.h"
+#include "ui/common/StandInFrames.h"
 #include "ui/screens/CreateScreen.h"
 
 namespace Vantor {
@@ -160,7 +161,11 @@ void RankGaugeState::OnUpdateState() {
         if (!m_Rank) m_Rank = std::make_unique<ManagedPrefab<RankGaugeView>>(this, false, nullptr);
         m_Rank->LoadAsync(*this, PathUtility::GetUIPrefabPath(kGaugeAsset), nullptr);
       }
-      if (m_Rank->IsLoadingDone()) return go(State::Play);
+      if (m_Rank->IsLoadingDone()) {
+        // Loaded after its screen was dressed: its bar takes the common art now.
+        if (eng::SceneObject* panel = m_Rank->instance()) DressPlainImagesOfNewPart(*panel);
+        return go(State::Play);
+      }
       // Without the panel there is nothing to play; the screen goes on.
       if (m_Rank->IsLoadFailed()) return go(State::Complete);
       return;

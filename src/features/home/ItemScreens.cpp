@@ -63,13 +63,7 @@ void BuildItemToast(eng::PrefabBuilder& b) {
 
 }  // namespace
 
-CommonRewardViewItem& RowRewardItem(eng::Transform* anchor) {
-  CommonRewardViewItem& reward = layouts::CreateRewardItem(anchor, false);
-  for (eng::ui::Text* text : {reward.m_ItemName.get(), reward.m_Description.get()})
-    if (text) text->sceneObject().SetActive(false);
-  if (reward.m_Count) reward.m_Count->sceneObject().SetActive(false);
-  return reward;
-}
+CommonRewardViewItem& RowRewardItem(eng::Transform* anchor) { return layouts::CreatePictureOnlyRewardItem(anchor); }
 
 void RegisterUILayoutIfMissing(eng::PrefabRegistry& registry, const std::string& name,
                                eng::PrefabRegistry::Builder builder) {

@@ -23,8 +23,9 @@ inline constexpr std::string_view kPlainSprite = "ui_common_plain";
 
 // The icons of buttons that carry no words, in the same atlas: a button whose name holds the part (first match)
 // shows that icon in its own colours, fitted into its rect.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kIconButtonSprites{{
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kIconButtonSprites{{
     {"TurnEnd", "ui_common_icon_turnend"},
+    {"Special", "ui_common_icon_special"},
     {"BuyCrystal", "ui_common_icon_crystal_plus"},
     {"SeasonRanking", "ui_common_icon_trophy"},
     {"Passport", "ui_common_icon_ticket"},
@@ -43,8 +44,8 @@ inline constexpr std::string_view kSparkSprite = "ui_common_icon_spark";
 // Gives every image below `root` (inactive ones too) that has no sprite and shows (alpha above 0) the frame its
 // role asks for: an image on a button or toggle with a label the button frame, one without a label its icon
 // (kIconButtonSprites; with no icon for its name it keeps the labelled stand-in), a badge or spark its mark, one named "...Window", "...Panel" or
-// "...Frame" the panel frame, one named "...Cover", "...Dim", "...Ground", "...Bg" or "...Background" the
-// plain sprite. Art slots ("...Image", "...Icon") are left for their own art. Returns how many took a frame.
+// "...Frame" the panel frame, one named "...Cover", "...Dim", "...Ground", "...Bg", "...Background" or "...Back"
+// (a screen's own ground), "...Slider" or "...Fill" (a gauge's bar and its filled part) the plain sprite. Art slots ("...Image", "...Icon") are left for their own art. Returns how many took a frame.
 int DressPlainImages(eng::SceneObject& root, ResourceManager* resources);
 
 // The same for a part made after its screen was dressed (a list's cell), with the running game's resources

@@ -2,12 +2,14 @@
 // The views of the download screens. Every part is wired in the view asset and may be absent; a missing
 // part is skipped.
 
+#include <memory>
 #include <string>
 
 #include "core/korvet/nsGuageSlider.h"
 #include "core/tree/UIBaseBehaviour.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/ui/Assets.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/events/UIEvent.h"
@@ -75,6 +77,8 @@ class DownLoadView : public eng::ComponentT<DownLoadView, AnimatorView> {
   eng::Ref<DownLoadDetailAreaViewItem> m_downLoadDetailAreaViewItem;
   eng::Ref<Korvet::nsGuageSlider> m_downloadGuageSlider;
   eng::Ref<DownLoadCountAreaViewItem> m_downLoadCountAreaViewItem;
+  // The plain picture a layout draws the ground and gauge from, kept alive here (images hold theirs weakly).
+  std::shared_ptr<eng::Sprite> m_PlainSprite;
 };
 
 class SubDownLoadView : public eng::ComponentT<SubDownLoadView, DownLoadView> {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/korvet/nsCircleOutline.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
@@ -26,10 +27,25 @@ eng::ui::Text* TextChild(eng::Transform& parent, std::string name) {
   return &eng::CreateObject(std::move(name), &parent, true).AddComponent<eng::ui::Text>();
 }
 
+// A text of the reward under its picture or on its corner: readable at its size, never catching a press.
+eng::ui::Text* PlacedText(eng::Transform& parent, std::string name, eng::Anchor anchor, eng::Vector2 position,
+                          eng::Vector2 size, int fontSize, eng::ui::TextAnchor alignment) {
+  eng::ui::Text* text = TextChild(parent, std::move(name));
+  eng::PrefabNode(text->sceneObject()).Rect(anchor, position, size);
+  text->SetFontSize(fontSize);
+  text->SetAlignment(alignment);
+  text->raycastTarget = false;
+  return text;
+}
+
 }  // namespace
 
+// The item fills the place it is given: every picture over the whole of it, the count on its lower right
+// corner (outlined, as it lies on the picture), the name and then the description in lines under it, wider
+// than the picture so that a long name is not cut.
 CommonRewardViewItem& CreateRewardItem(eng::Transform* parent, bool withSleeveAnchor) {
   eng::SceneObject& root = eng::CreateObject("CommonRewardViewItem", parent, true);
+  eng::PrefabNode(root).Rect(eng::Anchor::StretchAll);
   eng::Transform& t = root.transform();
   auto& item = root.AddComponent<CommonRewardViewItem>();
   item.m_ItemImage.m_Image = ImageChild(t, "ItemImage");
@@ -40,10 +56,22 @@ CommonRewardViewItem& CreateRewardItem(eng::Transform* parent, bool withSleeveAn
   item.m_SpecialAnchor = Anchor(t, "SpecialAnchor");
   item.m_TitleImage.m_Image = ImageChild(t, "TitleImage");
   item.m_AvatarAnchor = Anchor(t, "AvatarAnchor");
-  item.m_ItemName = TextChild(t, "ItemName");
+  for (eng::Transform* slot : {item.m_ItemImage.m_Image ? &item.m_ItemImage.m_Image->transform() : nullptr,
+                                item.m_CardAnchor.get(), item.m_IconAnchor.get(),
+                                item.m_SleeveImage.m_Image ? &item.m_SleeveImage.m_Image->transform() : nullptr,
+                                item.m_SleeveAnchor.get(), item.m_SpecialAnchor.get(),
+                                item.m_TitleImage.m_Image ? &item.m_TitleImage.m_Image->transform() : nullptr,
+                                item.m_AvatarAnchor.get()})
+    if (slot) eng::PrefabNode(slot->sceneObject()).Rect(eng::Anchor::StretchAll);
+  item.m_ItemName = PlacedText(t, "ItemName", eng::Anchor::StretchBottom, {0, -18}, {80, 30}, 18,
+                               eng::ui::TextAnchor::MiddleCenter);
   item.m_Count = Anchor(t, "Count");
-  item.m_Num = TextChild(*item.m_Count, "Num");
-  item.m_Description = TextChild(t, "Description");
+  eng::PrefabNode(item.m_Count->sceneObject()).Rect(eng::Anchor::BottomRight, {-40, 16}, {80, 32});
+  item.m_Num = PlacedText(*item.m_Count, "Num", eng::Anchor::StretchAll, {0, 0}, {0, 0}, 20,
+                          eng::ui::TextAnchor::MiddleRight);
+  item.m_Num->sceneObject().AddComponent<Korvet::nsCircleOutline>().SetParam(1, 8);
+  item.m_Description = PlacedText(t, "Description", eng::Anchor::StretchBottom, {0, -48}, {120, 26}, 16,
+                                  eng::ui::TextAnchor::MiddleCenter);
   eng::SceneObject& got = eng::CreateObject("Got", &t, true);
   got.SetActive(false);
   item.m_GotObject = &got;
@@ -67,6 +95,13 @@ CommonRewardViewItem& CreateLabelledRewardItem(eng::Transform* parent) {
       text->raycastTarget = false;
     }
   return item;
+
+CommonRewardViewItem& CreatePictureOnlyRewardItem(eng::Transform* parent) {
+  CommonRewardViewItem& reward = CreateRewardItem(parent, false);
+  for (eng::ui::Text* text : {reward.m_ItemName.get(), reward.m_Description.get()})
+    if (text) text->sceneObject().SetActive(false);
+  if (reward.m_Count) reward.m_Count->sceneObject().SetActive(false);
+  return reward;
 }
 
 CommonPlayerViewItem& CreatePlayerPlate(eng::Transform* parent) {

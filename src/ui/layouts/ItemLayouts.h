@@ -18,6 +18,10 @@ CommonRewardViewItem& CreateRewardItem(eng::Transform* parent, bool withSleeveAn
 // the top right corner, its name and then its description along the foot.
 CommonRewardViewItem& CreateLabelledRewardItem(eng::Transform* parent);
 
+// The reward's picture alone, for a place that writes the reward's name and amount itself: the item's own
+// texts and count stay hidden.
+CommonRewardViewItem& CreatePictureOnlyRewardItem(eng::Transform* parent);
+
 // Avatar and title anchors, the rank image and the three texts.
 CommonPlayerViewItem& CreatePlayerPlate(eng::Transform* parent);
 

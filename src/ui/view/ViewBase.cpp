@@ -119,7 +119,8 @@ int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
     const std::shared_ptr<eng::Sprite>& frame =
         control                                              ? button
         : StandInEndsWithAny(name, {"Window", "Panel", "Frame", "ScrollView"}) ? panel
-        : StandInEndsWithAny(name, {"Cover", "Dim", "Ground", "Bg", "BG", "Background"}) ? plain
+        : StandInEndsWithAny(name, {"Cover", "Dim", "Ground", "Bg", "BG", "Background", "Back", "Slider", "Fill"})
+            ? plain
                                                              : nullptr;
     if (!frame) continue;
     image->SetSprite(frame);

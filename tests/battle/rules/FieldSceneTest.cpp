@@ -404,6 +404,32 @@ TEST_F(FieldSceneTest, TheScreenCamerasDrawNothingOfTheBoardOrItsFigures) {
         << sprite->sceneObject().name() << " is still the field camera's";
 }
 
+// The stand-in unit reads as a figure, not a block: its picture is clear around a head over a body that widens
+// to the feet (it was one colour throughout).
+TEST_F(FieldSceneTest, TheStandInUnitIsAFigureWithAHeadOverItsBody) {
+  ASSERT_TRUE(world.Load());
+  auto figure = eng::Engine::Current().Service<eng::PrefabRegistry>().Get(PathUtility::GetBattlePermanent(kStandInMinionImage));
+  ASSERT_NE(figure, nullptr);
+  eng::SceneObject& unit = eng::Instantiate(*figure, &world.anchor->transform());
+  const eng::Transform* picture = unit.transform().Find("Actor/Figure");
+  ASSERT_NE(picture, nullptr);
+  const auto* renderer = picture->sceneObject().GetComponent<eng::anim::SpriteRenderer>();
+  ASSERT_TRUE(renderer && renderer->sprite && renderer->sprite->texture());
+  const eng::Texture2D& t = *renderer->sprite->texture();
+  const auto alpha = [&](float u, float v) {
+    return t.GetPixel(static_cast<int>(u * (t.width() - 1)), static_cast<int>(v * (t.height() - 1))).a;
+  };
+  struct Spot {
+    const char* what;
+    float u, v;  // from the left, from the feet up
+    bool opaque;
+  };
+  const Spot spots[] = {{"the feet's middle", 0.5f, 0.05f, true}, {"the body", 0.5f, 0.35f, true},
+                        {"the head", 0.5f, 0.78f, true},          {"beside the head", 0.15f, 0.78f, false},
+                        {"beside the neck", 0.2f, 0.62f, false},  {"a top corner", 0.0f, 0.99f, false}};
+  for (const Spot& s : spots) EXPECT_EQ(alpha(s.u, s.v) > 0, s.opaque) << s.what;
+}
+
 // Every tile's highlight shows its own picture while its animator bool is on, and nothing once it is off.
 TEST_F(FieldSceneTest, EachTileHighlightShowsItsPictureOnlyWhileRequested) {
   ASSERT_TRUE(world.Load());

@@ -12,6 +12,7 @@
 #include "data/master/MCard.h"
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/core/Transform.h"
+#include "support/Legibility.h"
 
 namespace Vantor::Tests {
 namespace {
@@ -106,6 +107,25 @@ TEST_F(FieldStatusViewsTest, EachNumberShowsTheLookItsValuesGiveAndOnlyThatText)
   EXPECT_EQ(ShownOf(*view.power()).look, Look::Debuff);
   EXPECT_EQ(ShownOf(*view.power()).text, "1");
   EXPECT_NE(view.canvasGroup(), nullptr);
+}
+
+// A unit's numbers read from the field camera: two-digit values are laid out whole in type as large as a card's
+// corner digits at hand size, power and toughness apart (they were small print beside the figure).
+TEST_F(FieldStatusViewsTest, AUnitsTwoDigitNumbersAreLargeWholeAndApart) {
+  auto& view = Panel<BattleMinionStatusView>("minionstatus");
+  view.Setup(StatusOf(12, 10, 10, 12, 10));
+  std::vector<const eng::ui::Text*> shown;
+  for (const BattleFieldStatusCount* count : {view.power(), view.toughness()})
+    for (Look l : {Look::Default, Look::Damage, Look::Buff, Look::Debuff})
+      if (eng::ui::Text* t = count->GetText(l); t && t->sceneObject().activeInHierarchy()) shown.push_back(t);
+  ASSERT_EQ(shown.size(), 2u);
+  for (const eng::ui::Text* t : shown) {
+    EXPECT_EQ(t->text().size(), 2u);
+    EXPECT_GE(t->fontSize(), 40) << t->sceneObject().name();
+    EXPECT_EQ(legibility::Problems(*t, eng::Color(0.1f, 0.1f, 0.1f, 1)), "");
+  }
+  EXPECT_FALSE(legibility::Overlap(legibility::WorldRect(*shown[0]->sceneObject().rectTransform()),
+                                   legibility::WorldRect(*shown[1]->sceneObject().rectTransform())));
 }
 
 TEST_F(FieldStatusViewsTest, UpdateDisplayPlaysTheChangeOfHpAtToughnessThenOfPowerAtPower) {

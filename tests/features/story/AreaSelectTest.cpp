@@ -8,7 +8,10 @@
 #include "features/deck/detail/CardDetailPresenter.h"
 #include "features/story/StageWorld.h"
 #include "features/story/map/AreaSelectScrollView.h"
+#include "support/KeyTexts.h"
+#include "support/Legibility.h"
 #include "ui/dialog/SystemDialogPresenter.h"
+#include "ui/layouts/ReadableLayouts.h"
 
 namespace {
 
@@ -410,6 +413,39 @@ TEST(AreaStageCarousel, ACellWokenAgainInTheBandReportsItselfAgain) {
   ASSERT_TRUE(w.commands.size() >= 1u);
   EXPECT_EQ(w.commands.back(), Command(Event::OnSelectStage, 1, 1, 1));
   for (const MapControllData& c : w.commands) EXPECT_NE(c.selectStageIndex, 4) << "no stale centre";
+}
+
+// The area screen in the demo's English: its lines are written, its buttons' words and the centred stage card's
+// name read on their grounds, and the card's kind and state each show one word on a chip (the card was white
+// under white words, its marks labelled stand-ins, the buttons blank).
+TEST(AreaSelect, TheAreaAndItsStageCardReadInTheDemosEnglish) {
+  StageWorld w;
+  const auto english = Vantor::testkit::UseDemoEnglish(*w.texts);
+  ASSERT_FALSE(english.empty());
+  AreaSelectPresenter& p = OpenWithCentredCard(w);
+  AreaSelectView& view = *p.view();
+  EXPECT_EQ(view.m_BattleCount->text(), "Battles cleared: 2/3");
+  for (const eng::ui::Text* line : {view.m_ChapterText.get(), view.m_SubTitle.get(), view.m_BattleCount.get()})
+    EXPECT_GE(line->fontSize(), 20) << line->sceneObject().name();
+  for (Vantor::CommonButtonViewItem* button : {view.m_BackButton.get(), view.m_LatestButton.get()})
+    EXPECT_EQ(legibility::Problems(*button->m_Label, Vantor::layouts::kButtonColor), "");
+  AreaSelectScrollCell* cell = CellOf(p, 4);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(legibility::Problems(*cell->m_MainText, Vantor::layouts::kRowColor), "");
+  std::vector<std::string> words;
+  for (eng::SceneObject* chip : {cell->m_BattleStageObject.get(), cell->m_TalkStageObejct.get(), cell->m_NewIcon.get(),
+                                 cell->m_ClearIcon.get()}) {
+    ASSERT_NE(chip, nullptr);
+    EXPECT_EQ(chip->GetComponent<eng::ui::Image>(), nullptr) << chip->name() << " would stand in for missing art";
+    if (!chip->activeInHierarchy()) continue;
+    const auto* word = chip->transform().Find("Word");
+    const auto* ground = chip->transform().Find("ChipGround");
+    ASSERT_TRUE(word && ground) << chip->name();
+    const auto& text = *word->sceneObject().GetComponent<eng::ui::Text>();
+    EXPECT_EQ(legibility::Problems(text, ground->sceneObject().GetComponent<eng::ui::Image>()->color()), "");
+    words.push_back(text.text());
+  }
+  EXPECT_EQ(words, (std::vector<std::string>{english.at("World_StageKindBattle"), english.at("World_StageNew")}));
 }
 
 }  // namespace

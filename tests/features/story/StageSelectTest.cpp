@@ -12,6 +12,9 @@
 #include "features/deck/model/DeckDetailViewModel.h"
 #include "features/story/StageWorld.h"
 #include "features/story/scene/StoryCache.h"
+#include "support/KeyTexts.h"
+#include "support/Legibility.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/effects/UIGrayScale.h"
 
 namespace {
@@ -351,6 +354,51 @@ TEST(StageScenario, TheCharacterStandsOverItsDarkGreyShadow) {
   EXPECT_EQ(v.m_DecideButton->m_SubLabel->text(), "4>4");
   EXPECT_TRUE(v.m_RewardGetIcon->activeSelf());
   EXPECT_TRUE(v.m_RewardViewItem->m_Num->sceneObject().activeSelf()) << "the count stays for a card reward";
+}
+
+// A story stage's page in the demo's English, on the portrait screen: its lines and the reward's name read on
+// the page's own ground, the buttons' words on theirs, each inside the screen and none over another (the page
+// once stood without a ground over the area's cards, its texts small and its buttons white and blank).
+TEST(StageScenario, ThePageReadsInTheDemosEnglishInsideThePortraitScreen) {
+  StageWorld w;
+  const auto english = Vantor::testkit::UseDemoEnglish(*w.texts);
+  ASSERT_FALSE(english.empty());
+  StageWorld::SetPlayer(4, {});
+  StageSetup s;
+  auto stage = s.Stage(2, 0, std::nullopt);
+  auto* made = dynamic_cast<ScenarioSelectPresenter*>(w.controller->Create(UIType::Stage_Scenario, false));
+  ASSERT_TRUE(made);
+  made->Setup(s.area, stage);
+  ASSERT_TRUE(w.UntilSelect(*made, kStageFrames));
+  w.host.Seconds(0.5);
+  auto& v = *made->view();
+  const eng::Rect screen = legibility::WorldRect(*v.sceneObject().rectTransform());
+  EXPECT_NEAR(screen.width / screen.height, 720.0f / 1280.0f, 0.01f);
+  struct Line {
+    const eng::ui::Text* text;
+    eng::Color ground;
+  };
+  const Line lines[] = {{v.m_Section.get(), Vantor::layouts::kWindowColor},
+                        {v.m_StageName.get(), Vantor::layouts::kWindowColor},
+                        {v.m_CharacterName.get(), Vantor::layouts::kWindowColor},
+                        {v.m_RewardTitle.get(), Vantor::layouts::kWindowColor},
+                        {v.m_Notes.get(), Vantor::layouts::kWindowColor},
+                        {v.m_DecideButton->m_Label.get(), Vantor::layouts::kButtonColor},
+                        {v.m_BackButton->m_Label.get(), Vantor::layouts::kButtonColor}};
+  EXPECT_EQ(v.m_Section->text(), "Stage 1-2");
+  EXPECT_EQ(v.m_DecideButton->m_Label->text(), english.at("Common_Decide"));
+  for (size_t a = 0; a < std::size(lines); ++a) {
+    const eng::ui::Text& text = *lines[a].text;
+    EXPECT_EQ(legibility::Problems(text, lines[a].ground), "");
+    const eng::Rect rect = legibility::WorldRect(*text.sceneObject().rectTransform());
+    EXPECT_TRUE(legibility::Inside(rect, screen)) << text.sceneObject().name() << " leaves the screen";
+    for (size_t b = a + 1; b < std::size(lines); ++b)
+      EXPECT_FALSE(legibility::Overlap(rect, legibility::WorldRect(*lines[b].text->sceneObject().rectTransform())))
+          << text.sceneObject().name() << " / " << lines[b].text->sceneObject().name();
+  }
+  const auto* ground = v.sceneObject().transform().Find("Ground");
+  ASSERT_NE(ground, nullptr) << "the page has no ground of its own";
+  EXPECT_GE(ground->sceneObject().GetComponent<eng::ui::Image>()->color().a, 0.99f);
 }
 
 }  // namespace

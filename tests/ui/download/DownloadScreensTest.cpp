@@ -7,6 +7,9 @@
 #include "assets/download/BatchDownloader.h"
 #include "assets/download/DownloadProgress.h"
 #include "core/app/SubscriptionManager.h"
+#include "platform/engine/core/RectTransform.h"
+#include "platform/engine/ui/Controls.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/testing/FakeWebTransport.h"
 #include "platform/testing/LogCapture.h"
 #include "ui/dialog/DialogWorld.h"
@@ -110,6 +113,31 @@ TEST(SubDownLoadScreen, TextsGaugeAndSkipFollowTheProgress) {
     }
     sub.Dispose();
   }
+}
+
+// The progress opens before the common art has come with the first download: every part it draws has a picture
+// of its own (a part without one is drawn as a stand-in naming its object), and the fill grows along the bar
+// (it stood as a thin upright block).
+TEST(DownLoadScreen, ItsGroundAndGaugeNeedNoDownloadedArtAndTheFillGrowsAlongTheBar) {
+  DownloadWorld w;
+  auto progress = std::make_shared<FixedProgress>();
+  progress->ratio = 0.25f;
+  progress->value = 250;
+  progress->max = 1000;
+  auto* p = w.Make<Vantor::DownLoadPresenter>(UIType::Download);
+  ASSERT_NE(p, nullptr);
+  p->Setup(Vantor::DownloadData::Build("a", "b"), progress);
+  ASSERT_TRUE(w.UntilSelect(*p));
+  w.host.Frame();
+  Vantor::DownLoadView* v = p->view();
+  ASSERT_NE(v, nullptr);
+  for (const eng::ui::Image* image : v->sceneObject().GetComponentsInChildren<eng::ui::Image>())
+    if (image->color().a > 0) EXPECT_NE(image->sprite(), nullptr) << image->sceneObject().name() << " has no picture";
+  const auto bar = v->m_downloadGuageSlider->sceneObject().rectTransform()->GetWorldCorners();
+  const auto fill = v->m_downloadGuageSlider->slider->fillRect->GetWorldCorners();
+  EXPECT_NEAR(fill[2].y - fill[0].y, bar[2].y - bar[0].y, 0.5f);
+  EXPECT_NEAR(fill[2].x - fill[0].x, 0.25f * (bar[2].x - bar[0].x), 1.0f);
+  EXPECT_NEAR(fill[0].x, bar[0].x, 0.5f);
 }
 
 TEST(DownLoadScreen, ShowsDetailAndCountsAndSkipsMissingParts) {

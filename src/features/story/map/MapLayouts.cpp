@@ -137,11 +137,13 @@ void WorldButton(eng::PrefabNode parent, const std::string& name, eng::Vector2 p
   eng::PrefabNode active = node.Child("Active");
   active.Rect(eng::Anchor::StretchAll).Active(false);
   item.m_ActiveObject = &active.object();
+  // The mark is a chip in the top right corner with its word on it, clear of the world's name.
   eng::PrefabNode mark = node.Child("UpdateMark");
-  mark.Rect(eng::Anchor::TopRight, {-40, -30}, {60, 60}).Active(false);
-  mark.Add<eng::ui::Image>().SetColor(eng::Color(0.9f, 0.35f, 0.2f, 1));
+  mark.Rect(eng::Anchor::TopRight, {-70, -34}, {120, 48}).Active(false);
+  layouts::Ground(mark, "MarkGround", eng::Color(0.78f, 0.3f, 0.16f, 1));
   item.m_UpdateObj = &mark.object();
-  eng::ui::Text& update = SelectorLabel(node, "UpdateText");
+  eng::ui::Text& update = SelectorLabel(mark, "UpdateText");
+  update.SetFontSize(22);
   update.sceneObject().SetActive(false);
   item.m_UpdateText = &update;
   button.onClick.AddPersistentListener(eng::Ref<eng::Object>(&attr), [](eng::Object& target) {

@@ -17,6 +17,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/layouts/ItemLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 
 namespace Vantor::layouts {
@@ -29,6 +30,17 @@ using detail_layouts::Label;
 
 constexpr int kStageMissionSlots = 4;
 constexpr int kStageEventSlots = 3;
+
+// A stage cell's kind or state as a word on a coloured chip (the chip's ground a child of its own, so that the
+// object the view shows or hides carries no image to stand in for missing art).
+eng::SceneObject& StageChip(eng::PrefabNode parent, const std::string& name, eng::Anchor anchor, eng::Vector2 position,
+                            eng::Color colour, const std::string& phrase) {
+  eng::PrefabNode node = Area(parent, name, anchor, position, {120, 40});
+  layouts::Ground(node, "ChipGround", colour);
+  layouts::ReadableText(node, "Word", eng::Anchor::StretchAll, {0, 0}, {0, 0}, 20, eng::ui::TextAnchor::MiddleCenter,
+                        phrase);
+  return node.object();
+}
 
 eng::SceneObject& StageMark(eng::PrefabNode parent, const std::string& name, eng::Anchor anchor, eng::Vector2 position) {
   eng::PrefabNode node = Area(parent, name, anchor, position, {48, 48});
@@ -52,15 +64,18 @@ CommonToggleViewItem& StageToggle(eng::PrefabNode parent, const std::string& nam
 void BuildStageCell(eng::PrefabNode cellNode, UI::AreaSelectScrollView& carousel) {
   cellNode.Rect(eng::Anchor::MiddleCenter, {0, 0}, {420, 560}).Active(false);
   auto& cell = cellNode.Add<UI::AreaSelectScrollCell>();
-  cellNode.Add<eng::ui::Image>();
+  // A dark card under the stage's light name and missions.
+  cellNode.Add<eng::ui::Image>().SetColor(layouts::kRowColor);
   cellNode.Add<eng::ui::Button>().onClick.AddPersistentListener(cell, &UI::AreaSelectScrollCell::OnPressCell);
   auto controller = eng::anim::AnimatorController::Create("AreaStageCell");
   controller->baseLayer().AddState(cell.m_ScrollTrigger, eng::anim::AnimationClip::Create(cell.m_ScrollTrigger, 1.0f));
   auto& animator = cellNode.Add<eng::anim::Animator>();
   animator.SetController(controller);
   cell.m_Animator = &animator;
-  cell.m_MainText = &Label(cellNode, "MainText", eng::Anchor::TopCenter, {0, -40}, {380, 48});
-  cell.m_SubText = &Label(cellNode, "SubText", eng::Anchor::TopCenter, {0, -90}, {380, 40});
+  cell.m_MainText = &layouts::ReadableText(cellNode, "MainText", eng::Anchor::TopCenter, {0, -90}, {380, 48}, 28,
+                                           eng::ui::TextAnchor::MiddleCenter);
+  cell.m_SubText = &layouts::ReadableText(cellNode, "SubText", eng::Anchor::TopCenter, {0, -136}, {380, 40}, 20,
+                                          eng::ui::TextAnchor::MiddleCenter);
   eng::PrefabNode turn = Area(cellNode, "CardTransform", eng::Anchor::MiddleCenter, {0, 20}, {220, 300});
   turn.LocalScale({1, 1, 1});
   cell.m_CardTransform = &turn.transform();
@@ -72,10 +87,14 @@ void BuildStageCell(eng::PrefabNode cellNode, UI::AreaSelectScrollView& carousel
   cell.m_MissionObject = &missions.object();
   for (int i = 0; i < kStageMissionSlots; ++i)
     cell.m_Missions.emplace_back(&StageToggle(missions, "Mission" + std::to_string(i), {190, -20.0f - 38 * i}, {360, 34}));
-  cell.m_BattleStageObject = &StageMark(cellNode, "BattleStage", eng::Anchor::TopLeft, {40, -40});
-  cell.m_TalkStageObejct = &StageMark(cellNode, "TalkStage", eng::Anchor::TopLeft, {40, -40});
-  cell.m_NewIcon = &StageMark(cellNode, "NewIcon", eng::Anchor::TopRight, {-40, -40});
-  cell.m_ClearIcon = &StageMark(cellNode, "ClearIcon", eng::Anchor::TopRight, {-40, -40});
+  cell.m_BattleStageObject =
+      &StageChip(cellNode, "BattleStage", eng::Anchor::TopLeft, {76, -32}, eng::Color(0.62f, 0.2f, 0.18f, 1), "World_StageKindBattle");
+  cell.m_TalkStageObejct =
+      &StageChip(cellNode, "TalkStage", eng::Anchor::TopLeft, {76, -32}, eng::Color(0.2f, 0.4f, 0.62f, 1), "World_StageKindStory");
+  cell.m_NewIcon =
+      &StageChip(cellNode, "NewIcon", eng::Anchor::TopRight, {-76, -32}, eng::Color(0.6f, 0.36f, 0.05f, 1), "World_StageNew");
+  cell.m_ClearIcon =
+      &StageChip(cellNode, "ClearIcon", eng::Anchor::TopRight, {-76, -32}, eng::Color(0.2f, 0.5f, 0.28f, 1), "World_StageCleared");
   carousel.m_CellPrefab = &cellNode.object();
 }
 
@@ -83,9 +102,13 @@ void BuildAreaSelectorRoot(eng::PrefabBuilder& b) {
   eng::PrefabNode root = WindowRoot(b, "UIAreaSelector");
   root.Add<eng::anim::Animator>().SetController(StandardWindowAnimator());
   auto& view = root.Add<UI::AreaSelectView>();
-  view.m_ChapterText = &Label(root, "ChapterText", eng::Anchor::TopCenter, {0, -60}, {700, 56});
-  view.m_SubTitle = &Label(root, "SubTitle", eng::Anchor::TopCenter, {0, -116}, {700, 40});
-  view.m_BattleCount = &Label(root, "BattleCount", eng::Anchor::TopRight, {-140, -60}, {240, 40});
+  // The area's name, its line and the battles cleared under the header's bar, above the stage cards.
+  view.m_ChapterText = &layouts::ReadableText(root, "ChapterText", eng::Anchor::TopCenter, {0, -250}, {680, 50}, 32,
+                                              eng::ui::TextAnchor::MiddleCenter);
+  view.m_SubTitle = &layouts::ReadableText(root, "SubTitle", eng::Anchor::TopCenter, {0, -300}, {680, 40}, 22,
+                                           eng::ui::TextAnchor::MiddleCenter);
+  view.m_BattleCount = &layouts::ReadableText(root, "BattleCount", eng::Anchor::TopCenter, {0, -340}, {680, 36}, 20,
+                                              eng::ui::TextAnchor::MiddleCenter);
 
   eng::PrefabNode strip = Area(root, "StageSelectScrollView", eng::Anchor::MiddleCenter, {0, -40}, {1200, 600});
   auto& scroller = strip.Add<kit::scroll::Scroller>();
@@ -112,10 +135,10 @@ void BuildAreaSelectorRoot(eng::PrefabBuilder& b) {
   item.m_CardAnchor = &Area(navi, "CardAnchor", eng::Anchor::TopRight, {-60, -60}, {100, 140}).transform();
   view.m_NaviCharacterViewItem = &item;
 
-  view.m_BackButton = &Button(root, "BackButton", eng::Anchor::TopLeft, {110, -60}, {180, 80}, view,
-                              &UI::AreaSelectView::OnPressBack);
-  view.m_LatestButton = &Button(root, "LatestButton", eng::Anchor::BottomRight, {-140, 60}, {240, 80}, view,
-                                &UI::AreaSelectView::OnPressLatest);
+  view.m_BackButton = &StyleLabelledButton(Button(root, "BackButton", eng::Anchor::TopLeft, {110, -80}, {180, 90}, view,
+                                                  &UI::AreaSelectView::OnPressBack));
+  view.m_LatestButton = &StyleLabelledButton(Button(root, "LatestButton", eng::Anchor::BottomRight, {-140, 60}, {240, 80},
+                                                    view, &UI::AreaSelectView::OnPressLatest));
 }
 
 void BuildStoryDetail(eng::PrefabBuilder& b) {
@@ -166,26 +189,37 @@ void BuildStoryDetail(eng::PrefabBuilder& b) {
   view.m_BackButton = &Button(root, "BackButton", eng::Anchor::TopLeft, {110, -60}, {180, 80}, view, &V::OnPressBack);
 }
 
+// A story stage's page on the portrait screen, over a ground of its own (the area's cards would show through):
+// its section and name at the top, the stage's speaker on the left, the reward and the note on the right, the
+// buttons captioned.
 void BuildStoryScenario(eng::PrefabBuilder& b) {
   eng::PrefabNode root = WindowRoot(b, UI::ScenarioSelectPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(StandardWindowAnimator());
   auto& view = root.Add<UI::ScenarioSelectView>();
   using V = UI::ScenarioSelectView;
-  view.m_Section = &Label(root, "Section", eng::Anchor::TopCenter, {0, -50}, {600, 44});
-  view.m_StageName = &Label(root, "StageName", eng::Anchor::TopCenter, {0, -100}, {700, 48});
+  Ground(root, "Ground", kWindowColor, true);
+  view.m_Section = &ReadableText(root, "Section", eng::Anchor::TopCenter, {0, -240}, {680, 40}, 22,
+                                 eng::ui::TextAnchor::MiddleCenter);
+  view.m_StageName = &ReadableText(root, "StageName", eng::Anchor::TopCenter, {0, -290}, {680, 50}, 32,
+                                   eng::ui::TextAnchor::MiddleCenter);
   // The shadow sits behind the picture, a little off to the side.
   view.m_CharacterShadowAnchor =
-      &Area(root, "CharacterShadowAnchor", eng::Anchor::MiddleLeft, {290, -20}, {480, 720}).transform();
-  view.m_CharacterAnchor = &Area(root, "CharacterAnchor", eng::Anchor::MiddleLeft, {260, 0}, {480, 720}).transform();
-  view.m_CharacterName = &Label(root, "CharacterName", eng::Anchor::BottomLeft, {260, 120}, {400, 44});
-  view.m_RewardTitle = &Label(root, "RewardTitle", eng::Anchor::TopRight, {-220, -160}, {300, 36});
-  eng::PrefabNode reward = Area(root, "RewardAnchor", eng::Anchor::TopRight, {-220, -280}, {180, 180});
+      &Area(root, "CharacterShadowAnchor", eng::Anchor::MiddleCenter, {-150, -70}, {360, 540}).transform();
+  view.m_CharacterAnchor = &Area(root, "CharacterAnchor", eng::Anchor::MiddleCenter, {-170, -50}, {360, 540}).transform();
+  view.m_CharacterName = &ReadableText(root, "CharacterName", eng::Anchor::MiddleCenter, {-170, -350}, {340, 40}, 22,
+                                       eng::ui::TextAnchor::MiddleCenter);
+  view.m_RewardTitle = &ReadableText(root, "RewardTitle", eng::Anchor::MiddleCenter, {190, 130}, {300, 36}, 22,
+                                     eng::ui::TextAnchor::MiddleCenter);
+  eng::PrefabNode reward = Area(root, "RewardAnchor", eng::Anchor::MiddleCenter, {190, 20}, {140, 140});
   view.m_RewardViewItem = &CreateRewardItem(&reward.transform(), false);
-  view.m_RewardGetIcon = &StageMark(root, "RewardGetIcon", eng::Anchor::TopRight, {-120, -220});
-  view.m_Notes = &Label(root, "Notes", eng::Anchor::MiddleRight, {-260, 0}, {440, 40});
-  view.m_DecideButton = &Button(root, "DecideButton", eng::Anchor::BottomRight, {-180, 60}, {300, 90}, view,
-                                &V::OnPressDecide);
-  view.m_BackButton = &Button(root, "BackButton", eng::Anchor::TopLeft, {110, -60}, {180, 80}, view, &V::OnPressBack);
+  view.m_RewardGetIcon = &StageChip(root, "RewardGetIcon", eng::Anchor::MiddleCenter, {270, 76},
+                                    eng::Color(0.2f, 0.5f, 0.28f, 1), "World_StageCleared");
+  view.m_Notes = &ReadableText(root, "Notes", eng::Anchor::MiddleCenter, {190, -150}, {300, 80}, 20,
+                               eng::ui::TextAnchor::MiddleCenter);
+  view.m_DecideButton = &StyleLabelledButton(Button(root, "DecideButton", eng::Anchor::BottomRight, {-180, 70}, {300, 100},
+                                                    view, &V::OnPressDecide));
+  view.m_BackButton =
+      &StyleLabelledButton(Button(root, "BackButton", eng::Anchor::TopLeft, {110, -80}, {180, 90}, view, &V::OnPressBack));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/engine/ui/Text.h"
 #include "ui/layouts/DialogLayouts.h"
 #include "ui/layouts/ItemLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/UIPresenterFactory.h"
 
@@ -229,6 +230,7 @@ void BuildStoryLog(eng::PrefabBuilder& b) {
   view.m_CloseButton = &close;
 }
 
+// A framed block on the result's ground: the title over the reward's picture, its name and where it went under it.
 void BuildStoryReward(eng::PrefabBuilder& b) {
   eng::PrefabNode root = b.Root("UIBattleResult_StoryReward");
   root.Rect(eng::Anchor::MiddleCenter, {0, 0}, {600, 320});
@@ -238,12 +240,14 @@ void BuildStoryReward(eng::PrefabBuilder& b) {
   block.Rect(eng::Anchor::StretchAll);
   block.Add<eng::ui::CanvasGroup>().alpha = 0;
   clip.m_Root = &block.object();
-  view.m_Title = &StoryTextNode(block, "Title", eng::Anchor::TopCenter, {0, -30}, {560, 50});
+  layouts::Ground(block, "Frame", layouts::kRowColor);
+  view.m_Title = &layouts::ReadableText(block, "Title", eng::Anchor::TopCenter, {0, -36}, {560, 50}, 28,
+                                        eng::ui::TextAnchor::MiddleCenter);
   eng::PrefabNode anchor = block.Child("RewardAnchor");
-  anchor.Rect(eng::Anchor::MiddleCenter, {0, -30}, {200, 200});
+  anchor.Rect(eng::Anchor::MiddleCenter, {0, 10}, {140, 140});
   view.m_RewardItem = &layouts::CreateRewardItem(&anchor.transform(), false);
   eng::PrefabNode effect = block.Child("RewardGetEffect");
-  effect.Rect(eng::Anchor::MiddleCenter, {0, -30}, {200, 200});
+  effect.Rect(eng::Anchor::MiddleCenter, {0, 10}, {200, 200});
   auto& particles = effect.Add<eng::anim::ParticleSystem>();
   particles.playOnAwake = false;
   particles.loop = false;

@@ -25,7 +25,10 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
+#include "support/KeyTexts.h"
 #include "support/Legibility.h"
+#include "ui/T.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/presenter/UIAnswer.h"
 
 // A named namespace: the using-directive below stays out of the other tests of this folder's batch.
@@ -319,6 +322,46 @@ TEST(BattleResultScreen, AScenarioShowsOnlyTheStageRewardAndTheBackButton) {
   ASSERT_NE(p.m_Reward->instance(), nullptr);
   EXPECT_EQ(p.m_Reward->instance()->transform().parent(), view->m_RewardAnchor.get());
   EXPECT_EQ(p.m_Reward->instance()->GetComponent<StoryRewardView>()->m_Title->text(), "Common_ClearFee");
+}
+
+// A story stage's reward in the demo's English: the block's title, the reward's name, count and where it went and
+// the button's word are each drawn whole and readable, inside the block's frame and none over another (the
+// name and count once lay over each other at the block's middle in small print, the title and button blank).
+TEST(BattleResultScreen, AStageRewardReadsInTheDemosEnglish) {
+  ResultScreenWorld w;
+  const auto english = testkit::UseDemoEnglish(*w.texts);
+  ASSERT_FALSE(english.empty());
+  auto model = ResultModel(BT::Story, true, kRestartItem);
+  model->m_IsScenario = true;
+  model->m_NextStr = UI::T::_("Common_Next");
+  BattleResultPresenter& p = w.Open(model);
+  w.TraceUntilWaiting();
+  ASSERT_TRUE(w.Waiting());
+  for (int i = 0; i < 60; ++i) w.host.Frame(1.0 / 60);
+  BattleResultView* view = p.view();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(legibility::Problems(*view->m_HomeButton->m_Label, layouts::kButtonColor), "");
+  ASSERT_NE(p.m_Reward->instance(), nullptr);
+  const eng::SceneObject& block = *p.m_Reward->instance();
+  const eng::Transform* frame = block.transform().Find("Root/Frame");
+  ASSERT_NE(frame, nullptr);
+  const eng::Rect frameRect = legibility::WorldRect(*frame->sceneObject().rectTransform());
+  auto* reward = block.GetComponent<StoryRewardView>();
+  const std::vector<const eng::ui::Text*> texts = {reward->m_Title.get(), reward->m_RewardItem->m_ItemName.get(),
+                                                   reward->m_RewardItem->m_Num.get(),
+                                                   reward->m_RewardItem->m_Description.get()};
+  EXPECT_EQ(texts[0]->text(), english.at("Common_ClearFee"));
+  EXPECT_EQ(texts[1]->text(), "Ticket");
+  EXPECT_EQ(texts[3]->text(), english.at("BattleResult_PresentedBox"));
+  for (size_t a = 0; a < texts.size(); ++a) {
+    EXPECT_EQ(legibility::Problems(*texts[a], layouts::kRowColor), "");
+    const eng::Rect rect = legibility::WorldRect(*texts[a]->sceneObject().rectTransform());
+    EXPECT_TRUE(legibility::Inside(rect, frameRect)) << texts[a]->sceneObject().name() << " leaves the block";
+    for (size_t b = a + 1; b < texts.size(); ++b)
+      EXPECT_FALSE(legibility::Overlap(rect, legibility::WorldRect(*texts[b]->sceneObject().rectTransform())))
+          << texts[a]->sceneObject().name() << " / " << texts[b]->sceneObject().name();
+  }
+  EXPECT_GE(eng::ui::CanvasGroup::EffectiveAlpha(texts[0]->sceneObject()), 0.99f) << "the block has not faded in";
 }
 
 TEST(BattleResultScreen, RoomAndWeekendRewardBlocksCarryTheirOwnTitles) {

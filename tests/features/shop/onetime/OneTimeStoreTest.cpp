@@ -10,6 +10,7 @@
 #include "features/shop/onetime/ShopOneTimeInformation.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/testing/LogCapture.h"
 #include "features/shop/onetime/ShopOneTimeStore.h"
 #include "ui/presenter/UIAnswer.h"
@@ -297,6 +298,17 @@ TEST(ShopOneTimeInformation, NoPartOfTheOfferLineLiesOverAnother) {
           boxes[b].y0 < boxes[a].y1 - 0.01f)
         overlaps.push_back(boxes[a].name + " / " + boxes[b].name);
   EXPECT_EQ(overlaps, std::vector<std::string>{});
+  // Every part lies on the portrait screen (the line was 1000 wide: its banner and first icon off the left edge).
+  const auto screen = info.view()->sceneObject().rectTransform()->GetWorldCorners();
+  EXPECT_NEAR((screen[2].x - screen[0].x) / (screen[2].y - screen[0].y), 720.0f / 1280.0f, 0.01f);
+  for (const Box& box : boxes)
+    EXPECT_TRUE(box.x0 >= screen[0].x - 0.5f && box.x1 <= screen[2].x + 0.5f) << box.name << " leaves the screen";
+  // The slot writes the name and count: the reward picture's own texts would lie over those of the slot beside.
+  for (int i = 0; i < 3; ++i)
+    for (const eng::ui::Text* text : line.Find("Reward" + std::to_string(i) + "/Reward")->sceneObject()
+                                         .GetComponentsInChildren<eng::ui::Text>())
+      EXPECT_FALSE(text->sceneObject().activeInHierarchy() && !text->text().empty())
+          << "slot " << i << " draws its picture's " << text->sceneObject().name() << " \"" << text->text() << "\"";
 }
 
 TEST(ShopOneTimeInformation, ShortOfTheItemUsesTheCardShopTextsAndAnUnknownOfferCloses) {
