@@ -95,6 +95,7 @@ CommonRewardViewItem& CreateLabelledRewardItem(eng::Transform* parent) {
       text->raycastTarget = false;
     }
   return item;
+}
 
 CommonRewardViewItem& CreatePictureOnlyRewardItem(eng::Transform* parent) {
   CommonRewardViewItem& reward = CreateRewardItem(parent, false);
