@@ -9,6 +9,7 @@
 #include "battle/flow/MessageHandlerID.h"
 #include "battle/flow/WebSocketState.h"
 #include "core/app/SubscriptionManager.h"
+#include "data/player/PlayerDataSet.h"
 #include "features/entry/ReplayControllEventType.h"
 #include "platform/rx/Disposable.h"
 

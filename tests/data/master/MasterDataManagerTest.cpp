@@ -10,6 +10,7 @@
 #include "core/korvet/nsGZipUtility.h"
 #include "data/master/FetchMasterData.h"
 #include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
 #include "data/master/MasterDataSetDownloader.h"
 #include "net/HttpManager.h"
 #include "platform/engine/core/World.h"
