@@ -52,6 +52,15 @@ struct ViewTest : ::testing::Test {
     return anim;
   }
 
+  // A coloured image under the view, with a button on it when `button`.
+  eng::ui::Image& Part(const char* name, eng::Color colour, bool button) {
+    eng::SceneObject& o = eng::CreateObject(name, &object.transform(), true);
+    auto& image = o.AddComponent<eng::ui::Image>();
+    image.SetColor(colour);
+    if (button) o.AddComponent<eng::ui::Button>();
+    return image;
+  }
+
   // The common stand-in atlas with a sprite of each name, loaded through `resources`.
   void LoadStandInAtlas(Vantor::ResourceManager& resources, std::initializer_list<std::string_view> names) {
     auto texture = std::make_shared<eng::Texture2D>(96, 48);
@@ -199,26 +208,19 @@ TEST_F(ViewTest, SoundShortcutsOfAViewOutsideAnyVMDoNothing) {
 // A view built in code: a coloured button, a hit area, an art slot, a window ground, a cover and an image of no
 // known role; once the common frames are loaded, the buttons, the window and the cover take them, nothing else.
 TEST_F(ViewTest, PlainControlsTakeTheCommonFramesOnceTheyAreLoaded) {
-  const auto part = [&](const char* name, eng::Color colour, bool button) -> eng::ui::Image& {
-    eng::SceneObject& o = eng::CreateObject(name, &object.transform(), true);
-    auto& image = o.AddComponent<eng::ui::Image>();
-    image.SetColor(colour);
-    if (button) o.AddComponent<eng::ui::Button>();
-    return image;
-  };
-  eng::ui::Image& ok = part("OkButton", eng::Color(0.2f, 0.4f, 0.8f, 1), true);
+  eng::ui::Image& ok = Part("OkButton", eng::Color(0.2f, 0.4f, 0.8f, 1), true);
   eng::CreateObject("Label", &ok.transform(), true).AddComponent<eng::ui::Text>();
-  eng::ui::Image& menu = part("MenuButton", eng::Color(0.2f, 0.4f, 0.8f, 1), true);  // an icon button
-  eng::ui::Image& hit = part("HitArea", eng::Color(1, 1, 1, 0), true);
-  eng::ui::Image& art = part("CardImage", eng::Color::white, true);
-  eng::ui::Image& window = part("MainWindow", eng::Color(0.1f, 0.1f, 0.15f, 1), false);
-  eng::ui::Image& cover = part("Cover", eng::Color(0, 0, 0, 0.5f), false);
+  eng::ui::Image& menu = Part("MenuButton", eng::Color(0.2f, 0.4f, 0.8f, 1), true);  // an icon button
+  eng::ui::Image& hit = Part("HitArea", eng::Color(1, 1, 1, 0), true);
+  eng::ui::Image& art = Part("CardImage", eng::Color::white, true);
+  eng::ui::Image& window = Part("MainWindow", eng::Color(0.1f, 0.1f, 0.15f, 1), false);
+  eng::ui::Image& cover = Part("Cover", eng::Color(0, 0, 0, 0.5f), false);
   // A screen's own ground and a gauge's bar and fill: plain colours, not missing art named on the screen.
-  eng::ui::Image& ground = part("Back", eng::Color(0.06f, 0.07f, 0.11f, 0.94f), false);
-  eng::ui::Image& bar = part("DownloadGuageSlider", eng::Color(0.2f, 0.2f, 0.2f, 1), false);
-  eng::ui::Image& fill = part("Fill", eng::Color::white, false);
-  eng::ui::Image& other = part("Badge", eng::Color::red, false);
-  eng::ui::Image& back = part("BackButton", eng::Color::white, true);
+  eng::ui::Image& ground = Part("Back", eng::Color(0.06f, 0.07f, 0.11f, 0.94f), false);
+  eng::ui::Image& bar = Part("DownloadGuageSlider", eng::Color(0.2f, 0.2f, 0.2f, 1), false);
+  eng::ui::Image& fill = Part("Fill", eng::Color::white, false);
+  eng::ui::Image& other = Part("Badge", eng::Color::red, false);
+  eng::ui::Image& back = Part("BackButton", eng::Color::white, true);
   eng::CreateObject("Label", &back.transform(), true).AddComponent<eng::ui::Text>().SetText("Back");
   cover.sceneObject().SetActive(false);  // inactive parts are dressed too
 
@@ -256,27 +258,20 @@ TEST_F(ViewTest, PlainControlsTakeTheCommonFramesOnceTheyAreLoaded) {
 // Buttons without words take the icon their name says (in the icon's own colours, its shape kept), a badge its
 // disc, the numbered pips their spark; a wordless button whose name names no icon keeps its labelled stand-in.
 TEST_F(ViewTest, WordlessButtonsBadgesAndPipsTakeTheirIconsOnceTheyAreLoaded) {
-  const auto part = [&](const char* name, eng::Color colour, bool button) -> eng::ui::Image& {
-    eng::SceneObject& o = eng::CreateObject(name, &object.transform(), true);
-    auto& image = o.AddComponent<eng::ui::Image>();
-    image.SetColor(colour);
-    if (button) o.AddComponent<eng::ui::Button>();
-    return image;
-  };
   const eng::Color dark(0.1f, 0.12f, 0.2f, 0.9f);
-  eng::ui::Image& help = part("HelpButton", dark, true);
-  eng::ui::Image& turnEnd = part("TurnEndButton", dark, true);
-  eng::ui::Image& special = part("SpecialButton", dark, true);  // the leader's special, its name a sibling
-  eng::ui::Image& buy = part("BuyCrystalButton", eng::Color::white, true);
-  eng::ui::Image& unknown = part("SwapButton", dark, true);
-  eng::ui::Image& log = part("LogButton", dark, true);
-  eng::ui::Image& login = part("LoginButton", dark, true);  // "Log" only as a part of another word
-  eng::ui::Image& worded = part("HelpTopicButton", dark, true);
+  eng::ui::Image& help = Part("HelpButton", dark, true);
+  eng::ui::Image& turnEnd = Part("TurnEndButton", dark, true);
+  eng::ui::Image& special = Part("SpecialButton", dark, true);  // the leader's special, its name a sibling
+  eng::ui::Image& buy = Part("BuyCrystalButton", eng::Color::white, true);
+  eng::ui::Image& unknown = Part("SwapButton", dark, true);
+  eng::ui::Image& log = Part("LogButton", dark, true);
+  eng::ui::Image& login = Part("LoginButton", dark, true);  // "Log" only as a part of another word
+  eng::ui::Image& worded = Part("HelpTopicButton", dark, true);
   eng::CreateObject("Label", &worded.transform(), true).AddComponent<eng::ui::Text>().SetText("Topics");
-  eng::ui::Image& badge = part("Badge", eng::Color::white, false);
+  eng::ui::Image& badge = Part("Badge", eng::Color::white, false);
   eng::CreateObject("Text", &badge.transform(), true).AddComponent<eng::ui::Text>().SetText("!");
-  eng::ui::Image& pip = part("Label3", eng::Color::white, false);
-  eng::ui::Image& notPip = part("LabelArea", eng::Color::white, false);
+  eng::ui::Image& pip = Part("Label3", eng::Color::white, false);
+  eng::ui::Image& notPip = Part("LabelArea", eng::Color::white, false);
 
   view.Attach(h.vm);
   auto resources = Vantor::MakeNode<Vantor::ResourceManager>(*h.vm, &h.vm->transform());

@@ -56,6 +56,15 @@ struct FixedProgress : IDownloadProgress {
   uint32_t GetMax() const override { return max; }
 };
 
+// A quarter of a thousand-file download done.
+std::shared_ptr<FixedProgress> QuarterDone() {
+  auto p = std::make_shared<FixedProgress>();
+  p->ratio = 0.25f;
+  p->value = 250;
+  p->max = 1000;
+  return p;
+}
+
 TEST(SubDownLoadScreen, TextsGaugeAndSkipFollowTheProgress) {
   struct Case {
     const char* name;
@@ -120,10 +129,7 @@ TEST(SubDownLoadScreen, TextsGaugeAndSkipFollowTheProgress) {
 // (it stood as a thin upright block).
 TEST(DownLoadScreen, ItsGroundAndGaugeNeedNoDownloadedArtAndTheFillGrowsAlongTheBar) {
   DownloadWorld w;
-  auto progress = std::make_shared<FixedProgress>();
-  progress->ratio = 0.25f;
-  progress->value = 250;
-  progress->max = 1000;
+  auto progress = QuarterDone();
   auto* p = w.Make<Vantor::DownLoadPresenter>(UIType::Download);
   ASSERT_NE(p, nullptr);
   p->Setup(Vantor::DownloadData::Build("a", "b"), progress);
@@ -142,10 +148,7 @@ TEST(DownLoadScreen, ItsGroundAndGaugeNeedNoDownloadedArtAndTheFillGrowsAlongThe
 
 TEST(DownLoadScreen, ShowsDetailAndCountsAndSkipsMissingParts) {
   DownloadWorld w;
-  auto progress = std::make_shared<FixedProgress>();
-  progress->ratio = 0.25f;
-  progress->value = 250;
-  progress->max = 1000;
+  auto progress = QuarterDone();
   auto* p = w.Make<Vantor::DownLoadPresenter>(UIType::Download);
   ASSERT_NE(p, nullptr);
   p->Setup(Vantor::DownloadData::Build("ズザーダ", "説明"), progress);
