@@ -78,7 +78,9 @@ struct CollectionPeerWorld : Base {
       if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(limitSeconds)) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       this->host.Frame(0.05);
-      if (auto* toast = dynamic_cast<ToastPresenter*>(this->controller->GetFront()); toast && toast->data && toast != lastToast) {
+      // Compared by node, not by address: the next toast may take the freed one's address.
+      if (auto* toast = dynamic_cast<ToastPresenter*>(this->controller->GetFront());
+          toast && toast->data && !(NodeRef<ToastPresenter>(toast) == lastToast)) {
         lastToast = toast;
         toasts.push_back(toast->data->subText);
       }
@@ -111,7 +113,7 @@ struct CollectionPeerWorld : Base {
   api_peer::ApiPeer api;
   api_peer::CollectionWorld world;
   NodeRef<HttpManager> http;
-  ToastPresenter* lastToast = nullptr;
+  NodeRef<ToastPresenter> lastToast;
   std::vector<std::string> toasts;
 };
 

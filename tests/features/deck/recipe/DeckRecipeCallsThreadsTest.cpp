@@ -232,8 +232,6 @@ TEST(DeckRecipeShareCalls, BothReplyFlagsShowTheBannedWordAndAShareAnswersSelect
   EXPECT_EQ(share->model->contentModel->keyCardIdList.size(), 3u);
 
   ASSERT_TRUE(w.world.SharedDecks().Remove(700, kMe));
-  // The next toast may take the freed one's address.
-  w.lastToast = nullptr;
   decide("Fine");
   ASSERT_TRUE(w.Run([&] { return w.closed; }));
   auto shared = std::dynamic_pointer_cast<UIAnswer::SystemDialog>(w.answered);
