@@ -4,17 +4,14 @@
 # Usage: scripts/run.sh [--window] [launcher arguments...]   (see tools/launcher/main.cpp)
 #        scripts/run.sh --client [client arguments...]        runs the bare client against the built-in settings
 #        scripts/run.sh --build-only                          builds the client and the launcher, runs nothing
-# Environment: JOBS, the build's parallel jobs (all cores); RELEASE_FLAGS, the compiler's flags (-O2 -g1 -DNDEBUG).
+# Environment: JOBS, the build's parallel jobs (all cores).
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 START=$SECONDS
 "$ROOT/scripts/install-deps.sh"
 BUILD="${BUILD_DIR:-$ROOT/build/release}"
 JOBS="${JOBS:-$(nproc)}"
-# Line tables only (RELEASE_FLAGS gives others): stack traces keep file and line, and gcc skips the variable
-# tracking that full debug information costs at -O2 (a fifth to a third of each compile).
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="${RELEASE_FLAGS:--O2 -g1 -DNDEBUG}" -DVANTOR_TESTS=OFF -DVANTOR_BENCH=OFF
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_TESTS=OFF -DVANTOR_BENCH=OFF
 if [ "${1:-}" = "--client" ]; then
   shift
   cmake --build "$BUILD" --target client -j "$JOBS"
