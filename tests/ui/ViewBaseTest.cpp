@@ -304,6 +304,45 @@ TEST_F(ViewTest, WordlessButtonsBadgesAndPipsTakeTheirIconsOnceTheyAreLoaded) {
   EXPECT_EQ(unknown.color(), dark);
 }
 
+// The parts the battle's windows and the result drew as boxes naming their objects: a slider's own bar (a
+// selectable without words, once taken for an icon button), a filled time gauge (keeps its fill), a header band,
+// a reward slot's frame and its bonus stamp.
+TEST_F(ViewTest, SlidersGaugesHeadersAndStampsTakeThePlainArtOnceItIsLoaded) {
+  eng::ui::Image& bar = Part("Slider", eng::Color(0.2f, 0.2f, 0.2f, 1), false);
+  bar.sceneObject().AddComponent<eng::ui::Slider>();
+  eng::ui::Image& gauge = Part("LimitGuage", eng::Color(0.95f, 0.72f, 0.2f, 1), false);
+  gauge.SetType(eng::ui::Image::Type::Filled);
+  gauge.SetFillMethod(eng::ui::Image::FillMethod::Horizontal);
+  gauge.SetFillAmount(0.4f);
+  eng::ui::Image& header = Part("Header", eng::Color(0.1f, 0.1f, 0.15f, 1), false);
+  eng::ui::Image& slot = Part("Slot0Frame", eng::Color::white, false);
+  eng::ui::Image& stamp = Part("Stamp", eng::Color::white, false);
+  stamp.sceneObject().transform().SetParent(&slot.transform());
+  eng::ui::Image& radial = Part("Timer", eng::Color::white, false);  // a filled image of no gauge name
+  radial.SetType(eng::ui::Image::Type::Filled);
+
+  view.Attach(h.vm);
+  auto resources = Vantor::MakeNode<Vantor::ResourceManager>(*h.vm, &h.vm->transform());
+  h.vm->resources = resources;
+  resources->Setup(nullptr);
+  LoadStandInAtlas(*resources, {Vantor::kButtonFrameSprite, Vantor::kPanelFrameSprite, Vantor::kPlainSprite,
+                                Vantor::kStampSprite});
+  ASSERT_TRUE(resources->IsLoadingDone());
+  EXPECT_EQ(Vantor::DressPlainImages(object, resources.get()), 5);
+  const auto spriteOf = [](const eng::ui::Image& image) {
+    return image.sprite() ? image.sprite()->name() : std::string("(none)");
+  };
+  EXPECT_EQ(spriteOf(bar), Vantor::kPlainSprite);
+  EXPECT_EQ(spriteOf(gauge), Vantor::kPlainSprite);
+  EXPECT_EQ(gauge.type(), eng::ui::Image::Type::Filled);
+  EXPECT_FLOAT_EQ(gauge.fillAmount(), 0.4f);
+  EXPECT_EQ(spriteOf(header), Vantor::kPlainSprite);
+  EXPECT_EQ(spriteOf(slot), Vantor::kPanelFrameSprite);
+  EXPECT_EQ(spriteOf(stamp), Vantor::kStampSprite);
+  EXPECT_TRUE(stamp.preserveAspect());
+  EXPECT_EQ(spriteOf(radial), "(none)");
+}
+
 TEST(PlayBasicSETypeExtension, GetNameIsTheMemberNameOrEmpty) {
   using Vantor::PlayBasicSEType;
   const std::pair<PlayBasicSEType, const char*> cases[] = {

@@ -10,7 +10,7 @@
 // round a star), jewels (one gem per colour of "colors", side by side, each as high as the picture), frames (the
 // common button, panel and plain cells, white for the image's colour to tint, each as high as the picture, then
 // the icons named in "icons", in their own colours: help, menu, log, avatar, close, rule, crystal_plus,
-// trophy, ticket, badge, spark, turnend, special), goods (the icons of the goods named in "goods", a cell each as high as
+// trophy, ticket, badge, spark, turnend, special, stamp), goods (the icons of the goods named in "goods", a cell each as high as
 // the picture: map, gold, dust).
 // --cards draws, from the master data's cards, the card faces' frames (one per faction and card type: the
 // faction's colour, the cost disc, and the power and toughness discs of a unit or the mark of a spell or relic)
@@ -273,13 +273,23 @@ void IconPlate(Picture& p, int x0, int w, Color32 c) {
 
 // The icons of the buttons that carry no words, one cell each after the frames (the turn's end a cell and a
 // half wide, as its button is): a white mark on a plate, drawn so each reads what its button does. The badge
-// (a red disc under its number) and the spark (a gold four-pointed star) have no plate.
+// (a red disc under its number), the spark (a gold four-pointed star) and the stamp (a red seal with a tick) have
+// no plate.
 void DrawIcon(Picture& p, const std::string& icon, int x0, int w) {
   const double s = p.h(), cx = x0 + w / 2.0, cy = s / 2.0, stroke = s * 0.11;
   const Color32 slate(58, 70, 100, 255);
   if (icon == "badge") {
     p.Disc(cx, cy, s * 0.46, kWhite);
     p.Disc(cx, cy, s * 0.40, Color32(212, 44, 52, 255));
+    return;
+  }
+  if (icon == "stamp") {
+    // A battle's bonus stamp: a red seal, its ring and a tick.
+    const Color32 ink(196, 40, 48, 255);
+    p.Disc(cx, cy, s * 0.42, ink);
+    p.Disc(cx, cy, s * 0.34, Mix(ink, kWhite, 0.15), s * 0.29);
+    Stroke(p, cx - s * 0.17, s * 0.5, cx - s * 0.04, s * 0.64, stroke, kWhite);
+    Stroke(p, cx - s * 0.04, s * 0.64, cx + s * 0.2, s * 0.34, stroke, kWhite);
     return;
   }
   if (icon == "spark") {

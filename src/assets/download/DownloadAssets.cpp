@@ -588,7 +588,9 @@ void DownloadAssets::OpenProgressScreen() {
     Debug::LogWarning("DownloadAssets: no screen controller for the progress screen");
     return;
   }
-  const DownloadData data = DownloadData::Build("D_Text", "D_Test");
+  // "D_Text" and "D_Test" are the detail area's phrase keys: the language package gives their words (shown as
+  // they stood, the key itself on the screen, until now).
+  const DownloadData data = DownloadData::Build(UI::T::_("D_Text"), UI::T::_("D_Test"));
   try {
     switch (settings->progressUiType) {
       case ProgressUIType::Tutorial:

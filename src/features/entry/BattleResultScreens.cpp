@@ -152,8 +152,9 @@ void BuildBattleReward(eng::PrefabBuilder& b) {
   eng::PrefabNode stamps = Area(root, "Stamps", eng::Anchor::MiddleLeft, {250, 0}, {420, 120});
   std::vector<eng::Ref<eng::ui::CanvasGroup>> stampGroups;
   for (int i = 0; i < kResultRewardSlots; ++i) {
-    eng::PrefabNode slot = Area(stamps, "Slot" + std::to_string(i), eng::Anchor::MiddleLeft, {80.0f + 130 * i, 0},
-                                {120, 120});
+    // A framed slot in the battle's reward colour, its stamp set on it once that battle is done.
+    eng::PrefabNode slot = Area(stamps, "Slot" + std::to_string(i) + "Frame", eng::Anchor::MiddleLeft,
+                                {80.0f + 130 * i, 0}, {120, 120});
     view.m_RewardImageColors.emplace_back(&slot.Add<eng::ui::Image>());
     eng::PrefabNode stamp = Area(slot, "Stamp", eng::Anchor::StretchAll, {0, 0}, {0, 0});
     stamp.Add<eng::ui::Image>().raycastTarget = false;
@@ -213,7 +214,10 @@ void BuildRankGauge(eng::PrefabBuilder& b) {
   eng::PrefabNode bar = Area(root, "Slider", eng::Anchor::MiddleCenter, {0, -10}, {300, 28});
   bar.Add<eng::ui::Image>().SetColor(eng::Color(0.2f, 0.2f, 0.2f, 1));
   auto& slider = bar.Add<eng::ui::Slider>();
-  eng::PrefabNode fill = bar.Child("FillArea").Child("Fill");
+  // The fill area spans the bar, so that the fill grows along it at the bar's height.
+  eng::PrefabNode area = bar.Child("FillArea");
+  area.Rect(eng::Anchor::StretchAll);
+  eng::PrefabNode fill = area.Child("Fill");
   fill.Rect(eng::Anchor::StretchAll);
   fill.Add<eng::ui::Image>().SetColor(eng::Color(1, 0.8f, 0.2f, 1));
   slider.fillRect = &fill.rect();

@@ -194,11 +194,14 @@ void BuildHome(eng::PrefabBuilder& b) {
 
   eng::PrefabNode firstPurchase =
       ButtonNode(root, "FirstPurchaseButton", {-280, 300}, {120, 120}, view, &HomeView::OnPressFirstPurchase);
+  // Both corner buttons say what they open (they were blank framed boxes).
+  Label(firstPurchase, "First\nPurchase");
   auto& firstItem = firstPurchase.Add<HomeFirstPurchaseViewItem>();
   firstItem.m_BadgeIcon = &Badge(firstPurchase);
   view.m_HomeFirstPurchase = &firstItem;
   eng::PrefabNode loginBonus =
       ButtonNode(root, "LoginBonusButton", {-280, 160}, {120, 120}, view, &HomeView::OnPressLoginBonus);
+  Label(loginBonus, "Login\nBonus");
   auto& loginItem = loginBonus.Add<HomeLoginBonusViewItem>();
   loginItem.m_BadgeIcon = &Badge(loginBonus);
   view.m_HomeLoginBonus = &loginItem;

@@ -40,12 +40,17 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 11> k
 // change's pips).
 inline constexpr std::string_view kBadgeSprite = "ui_common_icon_badge";
 inline constexpr std::string_view kSparkSprite = "ui_common_icon_spark";
+// A bonus stamp (the image named "Stamp": a battle of a reward set done).
+inline constexpr std::string_view kStampSprite = "ui_common_icon_stamp";
 
 // Gives every image below `root` (inactive ones too) that has no sprite and shows (alpha above 0) the frame its
 // role asks for: an image on a button or toggle with a label the button frame, one without a label its icon
-// (kIconButtonSprites; with no icon for its name it keeps the labelled stand-in), a badge or spark its mark, one named "...Window", "...Panel" or
-// "...Frame" the panel frame, one named "...Cover", "...Dim", "...Ground", "...Bg", "...Background" or "...Back"
-// (a screen's own ground), "...Slider" or "...Fill" (a gauge's bar and its filled part) the plain sprite. Art slots ("...Image", "...Icon") are left for their own art. Returns how many took a frame.
+// (kIconButtonSprites; with no icon for its name it keeps the labelled stand-in), a badge, stamp or spark its
+// mark, one named "...Window", "...Panel" or "...Frame" the panel frame, one
+// named "...Cover", "...Dim", "...Ground", "...Bg", "...Background" or "...Back" (a screen's own ground),
+// "...Header" (a band), "...Slider" or "...Fill" (a gauge's bar, a slider's own image included, and its filled
+// part) the plain sprite, and a filled image named "...Guage", "...Gauge" or "...Fill" the plain sprite under its
+// fill. Art slots ("...Image", "...Icon") are left for their own art. Returns how many took a frame.
 int DressPlainImages(eng::SceneObject& root, ResourceManager* resources);
 
 // The same for a part made after its screen was dressed (a list's cell), with the running game's resources

@@ -91,13 +91,22 @@ int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
   }
   int dressed = 0;
   for (eng::ui::Image* image : root.GetComponentsInChildren<eng::ui::Image>(true)) {
-    if (image->sprite() || image->color().a <= 0.0f || image->type() != eng::ui::Image::Type::Simple) continue;
+    if (image->sprite() || image->color().a <= 0.0f) continue;
     const std::string& name = image->sceneObject().name();
+    // A filled gauge (a time or mana bar) keeps its fill, drawn from the plain sprite.
+    if (image->type() == eng::ui::Image::Type::Filled && StandInEndsWithAny(name, {"Guage", "Gauge", "Fill"}) && plain) {
+      image->SetSprite(plain);
+      ++dressed;
+      continue;
+    }
+    if (image->type() != eng::ui::Image::Type::Simple) continue;
     if (StandInEndsWithAny(name, {"Image", "Icon"})) continue;
+    // A slider's own image is its bar, not a button's face.
+    const bool selectable = image->sceneObject().GetComponent<eng::ui::Selectable>() != nullptr &&
+                            image->sceneObject().GetComponent<eng::ui::Slider>() == nullptr;
     // A button with no label of its own shows an icon: without that art its name stays the one hint of it.
-    const bool control = image->sceneObject().GetComponent<eng::ui::Selectable>() != nullptr &&
-                         !image->sceneObject().GetComponentsInChildren<eng::ui::Text>(true).empty();
-    if (image->sceneObject().GetComponent<eng::ui::Selectable>() && !control) {
+    const bool control = selectable && !image->sceneObject().GetComponentsInChildren<eng::ui::Text>(true).empty();
+    if (selectable && !control) {
       for (const auto& [part, sprite] : kIconButtonSprites)
         if (NamesWord(name, part)) {
           if (auto art = icon(sprite)) {
@@ -108,9 +117,10 @@ int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
         }
       continue;
     }
-    const std::shared_ptr<eng::Sprite> mark = name == "Badge"   ? icon(kBadgeSprite)
-                                              : IsNumbered(name, "Label") ? icon(kSparkSprite)
-                                                                          : nullptr;
+    const std::shared_ptr<eng::Sprite> mark = name == "Badge"                ? icon(kBadgeSprite)
+                                              : name == "Stamp"              ? icon(kStampSprite)
+                                              : IsNumbered(name, "Label")    ? icon(kSparkSprite)
+                                                                             : nullptr;
     if (mark) {
       showIcon(*image, mark);
       ++dressed;
@@ -119,7 +129,7 @@ int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
     const std::shared_ptr<eng::Sprite>& frame =
         control                                              ? button
         : StandInEndsWithAny(name, {"Window", "Panel", "Frame", "ScrollView"}) ? panel
-        : StandInEndsWithAny(name, {"Cover", "Dim", "Ground", "Bg", "BG", "Background", "Back", "Slider", "Fill"})
+        : StandInEndsWithAny(name, {"Cover", "Dim", "Ground", "Bg", "BG", "Background", "Back", "Slider", "Fill", "Header"})
             ? plain
                                                              : nullptr;
     if (!frame) continue;

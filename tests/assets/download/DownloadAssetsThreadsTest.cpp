@@ -14,6 +14,7 @@
 #include "assets/download/BindAssets.h"
 #include "platform/engine/assets/AssetBundle.h"
 #include "platform/services/web/Installer.h"
+#include "support/KeyTexts.h"
 
 namespace {
 
@@ -88,6 +89,28 @@ TEST(DownloadAssetsFlow, AFreshDownloadBindsStoresAndSendsTheAssetVersion) {
   EXPECT_EQ(calls.back().headers.at("x-asset-version"), "1.0.7");
   EXPECT_NE(calls.front().headers.count("x-asset-version") ? calls.front().headers.at("x-asset-version") : "", "1.0.7");
   EXPECT_TRUE(w.host.log().Contains("ダウンロード完了"));
+}
+
+// The full progress screen's detail area shows the words the language package gives its two phrases, not the
+// phrases' own names ("D_Text" / "D_Test" stood on the demo's download screen).
+TEST(DownloadAssetsFlow, TheProgressScreensDetailReadsTheLanguagePackagesWords) {
+  FlowWorld w;
+  const auto english = Vantor::testkit::UseDemoEnglish(*w.texts);
+  ASSERT_EQ(english.count("D_Text"), 1u);
+  ASSERT_EQ(english.count("D_Test"), 1u);
+  w.Serve(ThreeWantedOneNot());
+  w.Start(FlowWorld::Settings(Confirm::None, Progress::Default));
+  Vantor::DownLoadView* view = nullptr;
+  ASSERT_TRUE(w.RunReal([&] {
+    auto* screen = dynamic_cast<Vantor::DownLoadPresenter*>(w.Front(UIType::Download));
+    view = screen ? screen->view() : nullptr;
+    return view && !view->m_downLoadDetailAreaViewItem->m_orgNameText->text().empty();
+  })) << w.Trace();
+  const Vantor::DownLoadDetailAreaViewItem& detail = *view->m_downLoadDetailAreaViewItem;
+  EXPECT_EQ(detail.m_orgNameText->text(), english.at("D_Text"));
+  EXPECT_EQ(detail.m_orgDescriptionText->text(), english.at("D_Test"));
+  for (const eng::ui::Text* text : {detail.m_orgNameText.get(), detail.m_orgDescriptionText.get()})
+    EXPECT_EQ(text->text().rfind("D_", 0), std::string::npos) << text->text();
 }
 
 TEST(DownloadAssetsFlow, TheSameHashWithCurrentStoredListsCompletesInTheFrameOfTheReply) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/flow/BattleRequests.h"
@@ -280,6 +281,14 @@ TEST(BattleSelectCounterTest, TheWindowAndTheDetailOfBothCardsReadInsideTheCanva
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->text(), "Counter? Choose the card to answer with");
   EXPECT_EQ(legibility::Problems(*title, dialog_parts::kPanel), "");
+  // The time left is a bar that shortens along a dark track of its own size (it drew as a white box).
+  const eng::ui::Image* gauge = window->view()->limitGuageImage();
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_EQ(gauge->fillMethod(), eng::ui::Image::FillMethod::Horizontal);
+  const eng::Rect bar = dialog_checks::RectOf(gauge->sceneObject());
+  const eng::Rect track = dialog_checks::RectOf(part("Header/LimitGuageBack"));
+  EXPECT_EQ(std::make_pair(track.x, track.width), std::make_pair(bar.x, bar.width));
+  EXPECT_NE(gauge->color(), eng::Color::white);
   const std::pair<const char*, const char*> buttons[] = {{"CancelButton", "Cancel"}, {"CounterButton", "Counter"}};
   std::vector<eng::Rect> taken{dialog_checks::RectOf(part("CounterScrollView"))};
   for (const auto& [name, caption] : buttons) {

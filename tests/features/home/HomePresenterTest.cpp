@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app/RemoteConfigDataAsset.h"
@@ -24,6 +25,7 @@
 #include "platform/engine/assets/Settings.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/Controls.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/services/prefs/KeyValueStore.h"
 #include "platform/testing/FakeDevice.h"
 
@@ -113,6 +115,27 @@ TEST(HomePresenter, TheLayoutsReplayButtonOpensTheReplays) {
   EXPECT_TRUE(replay->sceneObject().activeInHierarchy());
   replay->onClick.Invoke();
   EXPECT_EQ(p.homeFlag.flag, static_cast<uint32_t>(HomeFlag::OnSelectBattleRecord));
+}
+
+// The corner buttons of the first purchase bonus and the login bonus say what they open (the first purchase
+// stood on Home as a blank framed box).
+TEST(HomePresenter, TheCornerBonusButtonsCarryTheirCaptions) {
+  PresenterWorld w;
+  HomePresenter& p = w.Open();
+  ASSERT_TRUE(w.UntilMain());
+  ASSERT_NE(p.view(), nullptr);
+  const std::pair<const char*, const char*> cases[] = {{"FirstPurchaseButton", "First\nPurchase"},
+                                                       {"LoginBonusButton", "Login\nBonus"}};
+  for (const auto& [name, caption] : cases) {
+    SCOPED_TRACE(name);
+    const eng::Transform* button = p.view()->transform().Find(name);
+    ASSERT_NE(button, nullptr);
+    const eng::Transform* label = button->Find("Label");
+    ASSERT_NE(label, nullptr);
+    const auto* text = label->sceneObject().GetComponent<eng::ui::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), caption);
+  }
 }
 
 TEST(HomePresenter, MainServesOneBitPerVisitInItsOrder) {

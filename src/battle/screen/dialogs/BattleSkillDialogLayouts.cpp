@@ -108,7 +108,7 @@ eng::PrefabNode CounterCell(const eng::PrefabNode& row) {
   auto& item = cell.Add<BattleSelectCounterScrollItem>();
   item.m_CardAnchor = &SkillNode(cell, "CardAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
   // The skill's cost on a dark badge over the face's corner.
-  eng::PrefabNode badge = SkillNode(cell, "ManaBadge", eng::Anchor::MiddleCenter, {-72, 112}, {52, 52});
+  eng::PrefabNode badge = SkillNode(cell, "ManaPanel", eng::Anchor::MiddleCenter, {-72, 112}, {52, 52});
   badge.Add<eng::ui::Image>().SetColor(dialog_parts::kPanel);
   item.m_ManaCost = &SkillText(badge, "ManaCost", {0, 0}, {52, 52}, 28);
   item.m_CardTypeImage.m_Image = &SkillNode(cell, "CardType", eng::Anchor::MiddleCenter, {72, 112}, {52, 52}).Add<eng::ui::Image>();
@@ -136,9 +136,14 @@ void BuildSelectCounterView(eng::PrefabBuilder& b) {
   view.m_ManaNum = &SkillText(header, "ManaNum", {-290, -30}, {60, 44}, 26, eng::ui::TextAnchor::MiddleRight);
   SkillText(header, "ManaSlash", {-250, -30}, {20, 44}, 26).SetText("/");
   view.m_ManaMax = &SkillText(header, "ManaMax", {-210, -30}, {60, 44}, 26, eng::ui::TextAnchor::MiddleLeft);
+  // The time left: a gold fill over a dark track, shrinking towards the left.
+  eng::PrefabNode track = SkillNode(header, "LimitGuageBack", eng::Anchor::MiddleCenter, {90, -30}, {420, 20});
+  track.Add<eng::ui::Image>().SetColor(eng::Color(0.05f, 0.05f, 0.08f, 1));
   eng::PrefabNode gauge = SkillNode(header, "LimitGuage", eng::Anchor::MiddleCenter, {90, -30}, {420, 20});
   auto& gaugeImage = gauge.Add<eng::ui::Image>();
   gaugeImage.SetType(eng::ui::Image::Type::Filled);
+  gaugeImage.SetFillMethod(eng::ui::Image::FillMethod::Horizontal);
+  gaugeImage.SetColor(eng::Color(0.95f, 0.72f, 0.2f, 1));
   view.m_LimitGuageImage = &gaugeImage;
   eng::PrefabNode rowNode = SkillNode(root, "CounterScrollView", eng::Anchor::MiddleCenter, {0, -330}, {560, 290});
   rowNode.Add<kit::scroll::Scroller>();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <cmath>
 #include <optional>
 #include <tuple>
@@ -10,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "assets/PathUtility.h"
 #include "features/deck/decks/DeckListPresenter.h"
 #include "features/deck/model/DeckDetailViewModel.h"
 #include "features/entry/BattleMatchCache.h"
@@ -22,6 +27,7 @@
 #include "features/story/scene/StoryCache.h"
 #include "features/story/scene/StoryRewardView.h"
 #include "platform/engine/assets/Instantiate.h"
+#include "platform/engine/core/RectTransform.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
@@ -728,6 +734,14 @@ TEST(RankGaugeState, ThePopUpNamesTheRankLeftAndTheRankReached) {
   gauge->Kill();
 }
 
+// The gauge clip's rank bounds and the rating it goes from and to.
+void SetGaugeRange(RankGaugeAnimation& clip, int32_t prev, int32_t next, int32_t from, int32_t to) {
+  clip.m_PrevRatingPoint = prev;
+  clip.m_NextRatingPoint = next;
+  clip.m_RatingPoint = from;
+  clip.m_TargetRatingPoint = to;
+}
+
 TEST(RankGaugeView, TheLastRanksAssetHidesTheNextRankAndPlatesAreNamedByTwoDigits) {
   ResultScreenWorld w;
   eng::SceneObject* root = nullptr;
@@ -741,16 +755,50 @@ TEST(RankGaugeView, TheLastRanksAssetHidesTheNextRankAndPlatesAreNamedByTwoDigit
   EXPECT_TRUE(view.m_RankImageNext.m_Image->sceneObject().activeSelf());
   EXPECT_TRUE(view.m_RankNameNext.m_Image->sceneObject().activeSelf());
   auto& clip = *root->GetComponent<RankGaugeAnimation>();
-  clip.m_PrevRatingPoint = 100;
-  clip.m_NextRatingPoint = 201;
-  clip.m_RatingPoint = 150;
-  clip.m_TargetRatingPoint = 201;
+  SetGaugeRange(clip, 100, 201, 150, 201);
   clip.Play();
   EXPECT_EQ(clip.m_NextRating->text(), "next 51");
   EXPECT_NEAR((*clip.sequence)->Duration(), 1.55f, 1e-3f);
   w.host.Seconds(1.3);
   EXPECT_EQ(clip.m_NextRating->text(), "next 0");
   EXPECT_TRUE(w.Played("PlaySe:SE:result_light01"));
+}
+
+// The rating bar's fill lies on the bar: its height, from the bar's left edge, as long as the rating's share of
+// the rank's range (it stood as a thin upright line taller than the bar).
+TEST(RankGaugeView, TheBarsFillGrowsAlongTheBar) {
+  ResultScreenWorld w;
+  eng::SceneObject* root = nullptr;
+  Panel<RankGaugeView>(w, RankGaugeState::kGaugeAsset, root);
+  auto& clip = *root->GetComponent<RankGaugeAnimation>();
+  SetGaugeRange(clip, 100, 300, 150, 150);
+  clip.Initialize();
+  w.host.Frame();
+  const auto bar = clip.m_Slider->sceneObject().rectTransform()->GetWorldCorners();
+  const auto fill = clip.m_Slider->fillRect->GetWorldCorners();
+  EXPECT_NEAR(fill[2].y - fill[0].y, bar[2].y - bar[0].y, 0.5f);
+  EXPECT_NEAR(fill[0].x, bar[0].x, 0.5f);
+  EXPECT_NEAR(fill[2].x - fill[0].x, 0.25f * (bar[2].x - bar[0].x), 1.0f);
+}
+
+// The gauge shows the rank's picture and the next rank's (its asset and ten): the demo's asset set has both
+// for every rank of the demo's master data, so neither stands in as a box naming "RankImageNext".
+TEST(RankGaugeView, EveryDemoRankFindsItsPictureAndTheNextRanksInTheDemoAssets) {
+  const std::filesystem::path demo = std::filesystem::path(__FILE__).parent_path() / "../../../../tools/demo";
+  std::ifstream masterFile(demo / "master.json"), manifestFile(demo / "assets/manifest.json");
+  ASSERT_TRUE(masterFile && manifestFile);
+  const nlohmann::json master = nlohmann::json::parse(masterFile);
+  const nlohmann::json manifest = nlohmann::json::parse(manifestFile);
+  std::vector<std::string> bundles;
+  for (const auto& bundle : manifest.at("bundles")) bundles.push_back(bundle.at("name").get<std::string>());
+  const auto has = [&](const std::string& name) { return std::find(bundles.begin(), bundles.end(), name) != bundles.end(); };
+  ASSERT_FALSE(master.at("m_rank_list").empty());
+  for (const auto& rank : master.at("m_rank_list")) {
+    const int32_t asset = rank.at("a").get<int32_t>();
+    SCOPED_TRACE(rank.at("n").get<std::string>());
+    EXPECT_TRUE(has(PathUtility::GetRankImagePath(asset)));
+    EXPECT_TRUE(has(PathUtility::GetRankImagePath(asset + 10)));
+  }
 }
 
 }  // namespace result_screen_test
