@@ -39,6 +39,7 @@
 #include "platform/engine/core/Screen.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/core/WeakListener.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/kits/loc/SourceLoader.h"
@@ -72,9 +73,7 @@ void VM::OnWake() {
   UIRootBehaviour::OnWake();
   sceneObject().world().DontDestroyOnLoad(sceneObject());
   eng::Ref<VM> self(this);
-  lowMemoryListener_ = eng::Application::AddLowMemoryListener([self] {
-    if (VM* vm = self.get()) vm->OnLowMemory();
-  });
+  lowMemoryListener_ = eng::Application::AddLowMemoryListener(eng::WeakListener(self, &VM::OnLowMemory));
 }
 
 void VM::OnBehaviourDestroy() {

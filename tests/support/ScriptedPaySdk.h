@@ -19,21 +19,10 @@ class ScriptedPaySdk : public ISDKHandler {
     PayCallback callback;
   };
 
-  void Init(BoolCallback, VoidCallback) override {}
-  void Login(BoolCallback) override {}
-  void Logout(VoidCallback) override {}
   Headers PortwellLoginRequestHeaders() override { return {}; }
-  void PortwellLoginRequestCallback(bool) override {}
-  void AntiAddiction(BoolCallback) override {}
-  void CreateRole(SDK::PlayerData) override {}
-  void NotifyPlayerInGame(SDK::PlayerData) override {}
   void Pay(SDK::PayData payData, PayCallback callback) override { payments.push_back({std::move(payData), std::move(callback)}); }
   bool IsOrderLocalNotice() override { return localNotice; }
-  void VersionUpdate() override {}
-  void Privacy() override {}
   bool Exit(VoidCallback) override { return false; }
-  void AccountCancel() override {}
-  bool ShowAccountCancelButton() override { return false; }
 
   // Answers the last payment.
   void Answer(bool success, std::string message = "") {

@@ -16,6 +16,7 @@
 #include "core/korvet/Debug.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/T.h"
 #include "ui/presenter/IUIPresenter.h"
 #include "ui/screens/UIController.h"
@@ -93,9 +94,8 @@ NodeRef<IBehaviour> BattleSelectManager::OpenCard(const std::shared_ptr<ISelectC
     const auto card = master ? master->GetCard(request->triggerCardId()) : nullptr;
     const std::string title = card && card->name ? *card->name : std::string();
     NodeRef<BattleSelectManager> self(this);
-    return OpenToast(title, UI::T::_("Battle_SelectCardZero"), [self] {
-      if (BattleSelectManager* manager = self.get()) manager->SendEmptyTarget();
-    });
+    return OpenToast(title, UI::T::_("Battle_SelectCardZero"),
+        eng::WeakListener(self, &BattleSelectManager::SendEmptyTarget));
   }
   BattleCardActionManager* actions = controller ? controller->cardActionManager : nullptr;
   switch (request->from()) {

@@ -15,6 +15,7 @@
 #include "core/korvet/Format.h"
 #include "core/sequence/SequenceManager.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/T.h"
 #include "ui/screens/CreateScreen.h"
 
@@ -52,9 +53,8 @@ BattleController* BattleSequence::battleController() const { return m_BattleAsse
 void BattleSequence::OnCreate() {
   DelSequenceFlag(SequenceFlag::Ready);
   NodeRef<BattleSequence> self(this);
-  battleAsset().LoadAsync(*this, BattleController::kScenePath, [self] {
-    if (BattleSequence* sequence = self.get()) sequence->OnBattleAssetLoaded();
-  });
+  battleAsset().LoadAsync(*this, BattleController::kScenePath,
+      eng::WeakListener(self, &BattleSequence::OnBattleAssetLoaded));
   VM* owner = vm();
   SubscriptionManager* hub = owner ? owner->subscription.get() : nullptr;
   if (!hub) return;

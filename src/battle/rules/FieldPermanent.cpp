@@ -33,6 +33,7 @@
 #include "core/korvet/Format.h"
 #include "data/master/MCard.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/WeakListener.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/LayerMask.h"
@@ -114,9 +115,8 @@ void FieldPermanent::Setup(const FieldPermanentCreateRequest& request, ActorVoic
   m_BuffOwner = MakeNode<FieldBuffOwner>(*this, refTransform(), this);
   const int32_t imageId = m_Param->card ? m_Param->card->image_id : 0;
   NodeRef<FieldPermanent> self(this);
-  permanent().LoadAsync(*this, PathUtility::GetBattlePermanent(imageId), [self] {
-    if (FieldPermanent* unit = self.get()) unit->OnViewLoaded();
-  });
+  permanent().LoadAsync(*this, PathUtility::GetBattlePermanent(imageId),
+      eng::WeakListener(self, &FieldPermanent::OnViewLoaded));
   if (IsFieldType(FieldType::Minion) && parent())
     m_Voice = MakeNode<FieldPermanentVoice>(*parent(), this, m_Param->card, m_Param->summonFrom, summonVoice);
 }

@@ -3,6 +3,7 @@
 #include "core/korvet/Debug.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/core/WeakListener.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace Vantor {
@@ -26,9 +27,7 @@ void FieldShotPlayer::Setup(const std::string& path, const FieldShotPlayParamete
   param = playParam;
   m_Path = path;
   NodeRef<FieldShotPlayer> self(this);
-  effectPrefab().LoadAsync(*this, path, [self] {
-    if (FieldShotPlayer* me = self.get()) me->OnLoaded();
-  });
+  effectPrefab().LoadAsync(*this, path, eng::WeakListener(self, &FieldShotPlayer::OnLoaded));
 }
 
 void FieldShotPlayer::OnLoaded() {

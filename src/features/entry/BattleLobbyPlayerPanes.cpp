@@ -11,6 +11,7 @@
 #include "features/entry/BattleLobbyRewardPresenter.h"
 #include "features/entry/RoomFetchStates.h"
 #include "features/entry/SeasonRankingView.h"
+#include "platform/engine/core/WeakListener.h"
 #include "platform/services/device/Device.h"
 #include "ui/T.h"
 #include "ui/dialog/SystemDialogViewModel.h"
@@ -160,9 +161,7 @@ void BattleLobbyYourPresenter::OnLoaded(BattleLobbyYourView& view) {
     plat::device::Clipboard::SetText(text);
     if (VM* owner = p->vm()) ToastData::Build(ToastType::CommonSuccess, "", UI::T::_("Common_Copyed"))->Presenter(*owner);
   });
-  view.m_OnPressCheckReward.AddListener([self] {
-    if (BattleLobbyYourPresenter* p = self.get()) p->OpenRewards();
-  });
+  view.m_OnPressCheckReward.AddListener(eng::WeakListener(self, &BattleLobbyYourPresenter::OpenRewards));
 }
 
 void BattleLobbyYourPresenter::OpenRewards() {

@@ -7,6 +7,7 @@
 #include "assets/SoundManager.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
+#include "platform/engine/core/WeakListener.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/UiTweens.h"
 #include "ui/T.h"
@@ -102,9 +103,7 @@ void BattleRewardAnimation1::PlayStamp(tw::Sequence& sequence, int stamp, float 
     PlayResultSe("result_light01");
     if (effect) effect->Play();
   });
-  sequence.InsertCallback(1.2f, [self] {
-    if (BattleRewardAnimation1* clip = self.get()) clip->OnChangedReward();
-  });
+  sequence.InsertCallback(1.2f, eng::WeakListener(self, &BattleRewardAnimation1::OnChangedReward));
 }
 
 void BattleRewardAnimation1::OnChangedReward() {

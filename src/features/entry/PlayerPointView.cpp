@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/engine/core/WeakListener.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/UiTweens.h"
 
@@ -31,9 +32,7 @@ void PlayerPointUpAnimation::Play(tw::Sequence& sequence) {
   else
     sequence.InsertCallback(0.7f, [] {});
   eng::Ref<PlayerPointUpAnimation> self(this);
-  sequence.InsertCallback(0.2f, [self] {
-    if (PlayerPointUpAnimation* clip = self.get()) clip->Next();
-  });
+  sequence.InsertCallback(0.2f, eng::WeakListener(self, &PlayerPointUpAnimation::Next));
 }
 
 }  // namespace Vantor

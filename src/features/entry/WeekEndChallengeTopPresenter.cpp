@@ -29,6 +29,7 @@
 #include "features/story/map/StageScreenOpen.h"
 #include "features/tutorial/SubTutorialPresenter.h"
 #include "core/app/SubTutorialType.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/presenter/UIContext.h"
@@ -66,15 +67,11 @@ void WeekEndChallengeTopPresenter::OnLoaded(WeekEndChallengeTopView& view) {
       if (WeekEndChallengeTopPresenter* p = self.get()) p->flag.AddFlag(f);
     };
   };
-  view.m_OnPressClose.AddListener([self] {
-    if (WeekEndChallengeTopPresenter* p = self.get()) p->CloseToHome();
-  });
+  view.m_OnPressClose.AddListener(eng::WeakListener(self, &WeekEndChallengeTopPresenter::CloseToHome));
   view.m_OnPressWecReady.AddListener(raise(TopFlag::Ready));
   view.m_OnPressCheckReward.AddListener(raise(TopFlag::Reward));
   view.m_OnPressReset.AddListener(raise(TopFlag::Restart));
-  view.m_OnPressBannedCards.AddListener([self] {
-    if (WeekEndChallengeTopPresenter* p = self.get()) p->OnPressBannedCards();
-  });
+  view.m_OnPressBannedCards.AddListener(eng::WeakListener(self, &WeekEndChallengeTopPresenter::OnPressBannedCards));
   view.m_OnPressMission.AddListener([self](UIEvent::MissionActionData&) {
     if (WeekEndChallengeTopPresenter* p = self.get()) p->flag.AddFlag(TopFlag::Mission);
   });

@@ -5,6 +5,7 @@
 #include "core/korvet/Format.h"
 #include "core/korvet/UnixTime.h"
 #include "features/entry/WeekEndChallengeViewModel.h"
+#include "platform/engine/core/WeakListener.h"
 #include "platform/engine/ui/Controls.h"
 #include "ui/T.h"
 #include "ui/widgets/CommonRewardViewItemModel.h"
@@ -38,9 +39,7 @@ void WeekEndChallengeTopView::Setup(const WeekEndChallengeViewModel& viewModel) 
   // The presenter closes the screen (with its animation) on the close event.
   if (!*m_CloseWired && m_CloseButton && m_CloseButton->Button()) {
     eng::Ref<WeekEndChallengeTopView> self(this);
-    m_CloseButton->Button()->onClick.AddListener([self] {
-      if (WeekEndChallengeTopView* view = self.get()) view->OnPressClose();
-    });
+    m_CloseButton->Button()->onClick.AddListener(eng::WeakListener(self, &WeekEndChallengeTopView::OnPressClose));
     m_CloseWired = true;
   }
   if (viewModel.isBeforeDetail) SetTopText(m_ResultTitle, UI::T::_("WeekEndChallenge_BeforeResultTitle"));

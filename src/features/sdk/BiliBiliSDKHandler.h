@@ -30,17 +30,12 @@ class BiliBiliSDKHandler : public ISDKHandler, public Singleton<BiliBiliSDKHandl
   void Login(BoolCallback loginCallback) override;
   void Logout(VoidCallback logoutCallback) override;
   Headers PortwellLoginRequestHeaders() override;
-  void PortwellLoginRequestCallback(bool) override {}
   void AntiAddiction(BoolCallback callback) override;
   void CreateRole(SDK::PlayerData data) override;
   void NotifyPlayerInGame(SDK::PlayerData data) override;
   void Pay(SDK::PayData payData, PayCallback callback) override;
   bool IsOrderLocalNotice() override { return true; }
-  void VersionUpdate() override {}
-  void Privacy() override {}
   bool Exit(VoidCallback callback) override;
-  void AccountCancel() override {}
-  bool ShowAccountCancelButton() override { return false; }
   void LoginCheck();
   void IsRealNameAuth();
   void GetUserInfo();

@@ -28,7 +28,6 @@ class BridgeHandler : public ISDKHandler, public Singleton<BridgeHandler> {
   void CreateRole(SDK::PlayerData data) override;
   void NotifyPlayerInGame(SDK::PlayerData data) override;
   void Pay(SDK::PayData payData, PayCallback callback) override;
-  bool IsOrderLocalNotice() override { return false; }
   void VersionUpdate() override;
   void Privacy() override;
   bool Exit(VoidCallback exitCallback) override;

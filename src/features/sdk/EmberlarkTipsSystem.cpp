@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/engine/core/WeakListener.h"
+
 namespace Vantor {
 
 void EmberlarkTipsSystem::Awake() {
@@ -18,9 +20,7 @@ void EmberlarkTipsSystem::BindButton() {
   eng::ui::Button* button = btn_confirm.get();
   if (!button || m_ButtonToken != 0) return;
   eng::Ref<EmberlarkTipsSystem> self(this);
-  m_ButtonToken = button->onClick.AddListener([self] {
-    if (EmberlarkTipsSystem* tips = self.get()) tips->Close();
-  });
+  m_ButtonToken = button->onClick.AddListener(eng::WeakListener(self, &EmberlarkTipsSystem::Close));
 }
 
 void EmberlarkTipsSystem::OnDestroyed() {

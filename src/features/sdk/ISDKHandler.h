@@ -22,21 +22,24 @@ class ISDKHandler {
 
   virtual ~ISDKHandler() = default;
 
-  virtual void Init(BoolCallback InitCallback, VoidCallback logoutCallback) = 0;
-  virtual void Login(BoolCallback loginCallback) = 0;
-  virtual void Logout(VoidCallback logoutCallback) = 0;
+  // Every adapter says its own login headers; the rest answer nothing, post no paid order themselves, have
+  // no exit dialog of their own (true: the game may close) and show no account-cancel button unless the
+  // adapter says otherwise.
   virtual Headers PortwellLoginRequestHeaders() = 0;
-  virtual void PortwellLoginRequestCallback(bool success) = 0;
-  virtual void AntiAddiction(BoolCallback callback) = 0;
-  virtual void CreateRole(SDK::PlayerData data) = 0;
-  virtual void NotifyPlayerInGame(SDK::PlayerData data) = 0;
-  virtual void Pay(SDK::PayData payData, PayCallback callback) = 0;
-  virtual bool IsOrderLocalNotice() = 0;
-  virtual void VersionUpdate() = 0;
-  virtual void Privacy() = 0;
-  virtual bool Exit(VoidCallback callback) = 0;
-  virtual void AccountCancel() = 0;
-  virtual bool ShowAccountCancelButton() = 0;
+  virtual void Init(BoolCallback, VoidCallback) {}
+  virtual void Login(BoolCallback) {}
+  virtual void Logout(VoidCallback) {}
+  virtual void PortwellLoginRequestCallback(bool) {}
+  virtual void AntiAddiction(BoolCallback) {}
+  virtual void CreateRole(SDK::PlayerData) {}
+  virtual void NotifyPlayerInGame(SDK::PlayerData) {}
+  virtual void Pay(SDK::PayData, PayCallback) {}
+  virtual bool IsOrderLocalNotice() { return false; }
+  virtual void VersionUpdate() {}
+  virtual void Privacy() {}
+  virtual bool Exit(VoidCallback) { return true; }
+  virtual void AccountCancel() {}
+  virtual bool ShowAccountCancelButton() { return false; }
 };
 
 namespace SDK {

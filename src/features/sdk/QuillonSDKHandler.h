@@ -25,17 +25,11 @@ class QuillonSDKHandler : public ISDKHandler, public Singleton<QuillonSDKHandler
   void Login(BoolCallback loginCallback) override;
   void Logout(VoidCallback logoutCallback) override;
   Headers PortwellLoginRequestHeaders() override;
-  void PortwellLoginRequestCallback(bool success) override {}
   void AntiAddiction(BoolCallback callback) override;
   void CreateRole(SDK::PlayerData data) override;
   void NotifyPlayerInGame(SDK::PlayerData data) override;
   void Pay(SDK::PayData payData, PayCallback callback) override;
-  bool IsOrderLocalNotice() override { return false; }
-  void VersionUpdate() override {}
-  void Privacy() override {}
   bool Exit(VoidCallback callback) override;
-  void AccountCancel() override {}
-  bool ShowAccountCancelButton() override { return false; }
 
   // The "X-ORDER-ID" header of a payment reply into payData.orderId; false without it.
   static bool GetPayDataFromResponse(const Headers& responseHeaders, SDK::PayData& payData);

@@ -24,15 +24,7 @@ class TallowSDKHandler : public ISDKHandler, public Singleton<TallowSDKHandler> 
   Headers PortwellLoginRequestHeaders() override;
   void PortwellLoginRequestCallback(bool success) override;
   void AntiAddiction(BoolCallback callback) override;
-  void CreateRole(SDK::PlayerData) override {}
-  void NotifyPlayerInGame(SDK::PlayerData) override {}
   void Pay(SDK::PayData payData, PayCallback callback) override;
-  bool IsOrderLocalNotice() override { return false; }
-  void VersionUpdate() override {}
-  void Privacy() override {}
-  bool Exit(VoidCallback) override { return true; }
-  void AccountCancel() override {}
-  bool ShowAccountCancelButton() override { return false; }
 
   // Called when the login panel hands over to the real-name form; the title sets it.
   VoidCallback OnRealNameVerify;

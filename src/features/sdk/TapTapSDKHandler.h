@@ -29,17 +29,12 @@ class TapTapSDKHandler : public ISDKHandler, public ISDKEventTracker, public Sin
   void Login(BoolCallback loginCallback) override;
   void Logout(VoidCallback logoutCallback) override;
   Headers PortwellLoginRequestHeaders() override;
-  void PortwellLoginRequestCallback(bool success) override {}
   void AntiAddiction(BoolCallback callback) override;
   void CreateRole(SDK::PlayerData data) override;
   void NotifyPlayerInGame(SDK::PlayerData data) override;
   void Pay(SDK::PayData payData, PayCallback callback) override;
   bool IsOrderLocalNotice() override { return true; }
-  void VersionUpdate() override {}
-  void Privacy() override {}
   bool Exit(VoidCallback callback) override;
-  void AccountCancel() override {}
-  bool ShowAccountCancelButton() override { return false; }
 
   void TrackEvent(DataEventType dataEventType, const std::vector<SDKEventValue>& properties) override;
   void UserUpdate(DataEventType dataEventType, const std::vector<SDKEventValue>& properties) override;

@@ -21,6 +21,7 @@
 #include "net/HttpManager.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Random.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/T.h"
 
 namespace Vantor {
@@ -289,9 +290,8 @@ void TitlePresenter::OnUpdateSelect(SubState& state) {
           return;
         }
         CoroutineObject::Create();
-        CoroutineObject::Instance()->StartCoroutine(SDKManager::Instance().Logout([self] {
-          if (TitlePresenter* presenter = self.get()) presenter->RaiseLogOut();
-        }));
+        CoroutineObject::Instance()->StartCoroutine(SDKManager::Instance().Logout(
+            eng::WeakListener(self, &TitlePresenter::RaiseLogOut)));
         break;
       }
       if (!m_LogOutRaised && state.WaitTime(kLogOutWaitSeconds)) RaiseLogOut();

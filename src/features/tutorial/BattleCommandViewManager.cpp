@@ -37,6 +37,7 @@
 #include "net/HttpManager.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/core/WeakListener.h"
 #include "platform/engine/ui/Canvas.h"
 #include "ui/screens/UICamera.h"
 
@@ -165,9 +166,8 @@ void BattleCommandViewManager::LoadPointers(eng::Transform* anchor, bool withNav
   });
   enableTargetCursor = false;
   targetCursorView().SetOverwriteTrans(anchor);
-  targetCursorView().LoadAsync(*this, PathUtility::GetLocalUIPrefabTutorialPath(kTargetCursorAsset), [self] {
-    if (BattleCommandViewManager* manager = self.get()) manager->OnTargetCursorLoaded();
-  });
+  targetCursorView().LoadAsync(*this, PathUtility::GetLocalUIPrefabTutorialPath(kTargetCursorAsset),
+      eng::WeakListener(self, &BattleCommandViewManager::OnTargetCursorLoaded));
 }
 
 void BattleCommandViewManager::OnHandLoaded(bool withNavigation) {

@@ -28,6 +28,7 @@
 #include "features/tutorial/TutorialConnectionStates.h"
 #include "features/tutorial/TutorialManager.h"
 #include "net/HttpManager.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/T.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/screens/CreateScreen.h"
@@ -394,9 +395,8 @@ void TutorialBattleSequence::OnBattleStart(const BattleMessageData& message) {
   if (flags.HasFlag(Flag::LoadStart)) return;
   flags.AddFlag(Flag::LoadStart);
   NodeRef<TutorialBattleSequence> self(this);
-  battleAsset().LoadAsync(*this, BattleController::kScenePath, [self] {
-    if (TutorialBattleSequence* sequence = self.get()) sequence->OnBattleAssetLoaded();
-  });
+  battleAsset().LoadAsync(*this, BattleController::kScenePath,
+      eng::WeakListener(self, &TutorialBattleSequence::OnBattleAssetLoaded));
   SubscriptionManager* hub = owner->subscription.get();
   if (!hub) return;
   Using("ConnectionChanged",

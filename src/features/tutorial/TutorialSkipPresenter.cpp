@@ -11,6 +11,7 @@
 #include "net/HttpManager.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/T.h"
 #include "ui/screens/UIPresenterFactory.h"
 
@@ -29,9 +30,7 @@ void TutorialSkipPresenter::Setup() {
 void TutorialSkipPresenter::OnLoaded(TutorialSkipView& view) {
   if (view.m_SkipButton) view.m_SkipButton->Setup(UI::T::_("Common_Skip"));
   NodeRef<TutorialSkipPresenter> self(this);
-  view.m_OnPressSkip.AddListener([self] {
-    if (TutorialSkipPresenter* presenter = self.get()) presenter->OnPressSkip();
-  });
+  view.m_OnPressSkip.AddListener(eng::WeakListener(self, &TutorialSkipPresenter::OnPressSkip));
 }
 
 void TutorialSkipPresenter::OnPressSkip() {

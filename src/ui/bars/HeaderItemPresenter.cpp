@@ -14,6 +14,7 @@
 #include "data/master/MasterDataSet.h"
 #include "features/shop/CrystalShopState.h"
 #include "platform/engine/core/Random.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/T.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
@@ -103,9 +104,7 @@ void HeaderItemPresenter::Update(HeaderFlag value) {
 void HeaderItemPresenter::OnLoaded(HeaderItemView& itemView) {
   itemView.Setup(Model());
   NodeRef<HeaderItemPresenter> self(this);
-  itemView.m_OnPressBuyCrystal.AddListener([self] {
-    if (HeaderItemPresenter* bar = self.get()) bar->OnPressBuyCrystal();
-  });
+  itemView.m_OnPressBuyCrystal.AddListener(eng::WeakListener(self, &HeaderItemPresenter::OnPressBuyCrystal));
   Update(m_HeaderFlag);
 }
 
@@ -159,9 +158,7 @@ void HeaderItemPresenter::OpenCrystalShop() {
   NodeRef<CrystalShopState> shop = MakeNode<CrystalShopState>(*this, refTransform());
   m_CrystalShopState = shop;
   NodeRef<HeaderItemPresenter> self(this);
-  shop->m_OnEnd.AddListener([self] {
-    if (HeaderItemPresenter* bar = self.get()) bar->OnCrystalShopEnd();
-  });
+  shop->m_OnEnd.AddListener(eng::WeakListener(self, &HeaderItemPresenter::OnCrystalShopEnd));
 }
 
 void HeaderItemPresenter::OnCrystalShopEnd() {

@@ -10,6 +10,7 @@
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"
 #include "features/home/MenuProfilePresenter.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIController.h"
 #include "ui/widgets/ViewItemData.h"
@@ -85,9 +86,7 @@ void HeaderPresenter::Update(HeaderFlag value) {
 void HeaderPresenter::OnLoaded(HeaderView& headerView) {
   headerView.Setup(Model());
   NodeRef<HeaderPresenter> self(this);
-  headerView.m_OnPressAvatarIcon.AddListener([self] {
-    if (HeaderPresenter* header = self.get()) header->OnPressAvatarIcon();
-  });
+  headerView.m_OnPressAvatarIcon.AddListener(eng::WeakListener(self, &HeaderPresenter::OnPressAvatarIcon));
   Update(m_HeaderFlag);
 }
 
@@ -137,9 +136,7 @@ void HeaderPresenter::OpenProfile() {
     }
     header->BackToMain();
   });
-  profile->m_OnGuideTutorialBattle.AddListener([self] {
-    if (HeaderPresenter* header = self.get()) header->BackToMain();
-  });
+  profile->m_OnGuideTutorialBattle.AddListener(eng::WeakListener(self, &HeaderPresenter::BackToMain));
 }
 
 void HeaderPresenter::BackToMain() {

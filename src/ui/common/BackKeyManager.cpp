@@ -11,6 +11,7 @@
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/MainThreadQueue.h"
+#include "platform/engine/core/WeakListener.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "ui/T.h"
@@ -69,9 +70,7 @@ void BackKeyManager::ConfirmQuitApplication() {
     NodeRef<BackKeyManager> self(this);
     // The SDK may answer on a thread of its own: the dialog is made on the main thread.
     const bool showDialog = SDKManager::Exit([self] {
-      eng::MainThreadQueue::Post([self] {
-        if (BackKeyManager* manager = self.get()) manager->makeExitDialog();
-      });
+      eng::MainThreadQueue::Post(eng::WeakListener(self, &BackKeyManager::makeExitDialog));
     });
     if (!showDialog) {
       Debug::Log("等待SDK确认关闭游戏");

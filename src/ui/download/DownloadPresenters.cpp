@@ -8,6 +8,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIPresenterFactory.h"
@@ -84,9 +85,7 @@ void SubDownLoadPresenter::OnLoaded(SubDownLoadView& v) {
   v.Setup(nullptr);
   v.Progress(downloadProgress ? downloadProgress->progress() : 0.0f, UI::T::_("Download"), progressText);
   NodeRef<SubDownLoadPresenter> self(this);
-  v.m_OnPressSkip.AddListener([self] {
-    if (SubDownLoadPresenter* p = self.get()) p->OnSkip();
-  });
+  v.m_OnPressSkip.AddListener(eng::WeakListener(self, &SubDownLoadPresenter::OnSkip));
 }
 
 void SubDownLoadPresenter::OnUpdateSelect(SubState&) {

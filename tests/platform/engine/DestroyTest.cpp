@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Tracer.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/WeakListener.h"
 #include "platform/testing/Host.h"
 
 using enginetest::Trace;
@@ -125,6 +128,29 @@ TEST(Destroy, DontDestroyOnLoadMovesTheRoot) {
   EXPECT_EQ(&child.scene(), &world.dontDestroyOnLoadScene());
   EXPECT_EQ(world.startScene().rootCount(), 0);
   EXPECT_EQ(eng::FindObject("Child"), &child);
+}
+
+class Pinged : public eng::ComponentT<Pinged, eng::Behaviour> {
+ public:
+  explicit Pinged(int& pings) : pings_(&pings) {}
+  void Ping() { ++*pings_; }
+
+ private:
+  int* pings_;
+};
+
+// A hook handed out by a component outlives it: once the component is destroyed, the hook does nothing.
+TEST(Destroy, AWeakListenerCallsItsComponentOnlyWhileItLives) {
+  eng::testing::Host host;
+  int pings = 0;
+  auto& pinged = eng::CreateObject("Pinged").AddComponent<Pinged>(pings);
+  std::function<void()> listener = eng::WeakListener(eng::Ref<Pinged>(pinged), &Pinged::Ping);
+  listener();
+  listener();
+  EXPECT_EQ(pings, 2);
+  eng::DestroyImmediate(pinged);
+  listener();
+  EXPECT_EQ(pings, 2);
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/services/prefs/Database.h"
 #include "platform/services/prefs/KeyValueStore.h"
@@ -66,6 +72,77 @@ void FlipByte(const std::filesystem::path& db, const char* key, int index) {
   ASSERT_EQ(sqlite3_step(write), SQLITE_DONE);
   sqlite3_finalize(write);
   sqlite3_close(h);
+}
+
+// The rows of a store file as text: key, kind, the value's SQLite type and its quoted value.
+std::vector<std::string> Rows(const std::filesystem::path& db) {
+  std::vector<std::string> rows;
+  sqlite3* h = nullptr;
+  EXPECT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(h, "SELECT key, kind, typeof(value), quote(value) FROM prefs ORDER BY key", -1, &s, nullptr);
+  while (sqlite3_step(s) == SQLITE_ROW) {
+    std::string row;
+    for (int c = 0; c < 4; ++c)
+      row += std::string(c ? "|" : "") + reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+    rows.push_back(row);
+  }
+  sqlite3_finalize(s);
+  sqlite3_close(h);
+  return rows;
+}
+
+// A protected value as the store seals it: format 1 | nonce | AES-256-GCM of (kind byte | payload), the key
+// text as associated data | tag. Written here by hand so the stored form is checked apart from the store.
+std::vector<unsigned char> SealByHand(const std::vector<unsigned char>& key, const std::string& name,
+                                      const std::vector<unsigned char>& plain) {
+  std::vector<unsigned char> out(1 + 12 + plain.size() + 16);
+  out[0] = 1;
+  for (int i = 0; i < 12; ++i) out[1 + i] = static_cast<unsigned char>(0xA0 + i);
+  EVP_CIPHER_CTX* c = EVP_CIPHER_CTX_new();
+  int len = 0;
+  EVP_EncryptInit_ex(c, EVP_aes_256_gcm(), nullptr, key.data(), out.data() + 1);
+  EVP_EncryptUpdate(c, nullptr, &len, reinterpret_cast<const unsigned char*>(name.data()),
+                    static_cast<int>(name.size()));
+  EVP_EncryptUpdate(c, out.data() + 13, &len, plain.data(), static_cast<int>(plain.size()));
+  EVP_EncryptFinal_ex(c, out.data() + 13 + plain.size(), &len);
+  EVP_CIPHER_CTX_ctrl(c, EVP_CTRL_GCM_GET_TAG, 16, out.data() + 13 + plain.size());
+  EVP_CIPHER_CTX_free(c);
+  return out;
+}
+
+// The plain bytes of a sealed value; empty when it does not open.
+std::vector<unsigned char> OpenByHand(const std::vector<unsigned char>& key, const std::string& name,
+                                      std::vector<unsigned char> sealed) {
+  if (sealed.size() < 29 || sealed[0] != 1) return {};
+  const std::size_t size = sealed.size() - 29;
+  std::vector<unsigned char> plain(size);
+  EVP_CIPHER_CTX* c = EVP_CIPHER_CTX_new();
+  int len = 0;
+  EVP_DecryptInit_ex(c, EVP_aes_256_gcm(), nullptr, key.data(), sealed.data() + 1);
+  EVP_DecryptUpdate(c, nullptr, &len, reinterpret_cast<const unsigned char*>(name.data()),
+                    static_cast<int>(name.size()));
+  EVP_DecryptUpdate(c, plain.data(), &len, sealed.data() + 13, static_cast<int>(size));
+  EVP_CIPHER_CTX_ctrl(c, EVP_CTRL_GCM_SET_TAG, 16, sealed.data() + 13 + size);
+  const bool ok = EVP_DecryptFinal_ex(c, plain.data() + size, &len) == 1;
+  EVP_CIPHER_CTX_free(c);
+  return ok ? plain : std::vector<unsigned char>{};
+}
+
+std::vector<unsigned char> SealedBlob(const std::filesystem::path& db, const std::string& key) {
+  sqlite3* h = nullptr;
+  EXPECT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(h, "SELECT value FROM prefs WHERE key = ?1 AND kind = 3", -1, &s, nullptr);
+  sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_STATIC);
+  std::vector<unsigned char> blob;
+  if (sqlite3_step(s) == SQLITE_ROW) {
+    auto* p = static_cast<const unsigned char*>(sqlite3_column_blob(s, 0));
+    blob.assign(p, p + sqlite3_column_bytes(s, 0));
+  }
+  sqlite3_finalize(s);
+  sqlite3_close(h);
+  return blob;
 }
 
 }  // namespace
@@ -141,6 +218,73 @@ TEST(KeyValueStore, NotAStoreFileIsMovedAside) {
   s.SetInt("a", 1);
   EXPECT_TRUE(s.Save());
   EXPECT_TRUE(std::filesystem::exists(dir.path / "prefs.db.bad"));
+}
+
+// Files written by earlier builds read back, and are saved again in the same rows: kinds 0 (int), 1 (float
+// as REAL), 2 (text) in the plain store, kind 3 (sealed blob) in the protected one.
+TEST(StoreFormat, RowsOfEarlierBuildsReadBackAndAreWrittenAgainTheSame) {
+  eng::testing::Host host;
+  StoreDir dir;
+  auto plainFile = dir.path / "prefs.db";
+  Exec(plainFile,
+       "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+       "INSERT INTO prefs VALUES ('CARD_LIST_TYPE', 0, 2), ('ratio', 1, 0.25), ('name', 2, 'Ash and Stars'),"
+       "('bytes', 2, 'AP8H'), ('negative', 0, -7);");
+  const std::vector<std::string> before = Rows(plainFile);
+  {
+    KeyValueStore s(plainFile);
+    EXPECT_EQ(s.GetInt("CARD_LIST_TYPE"), 2);
+    EXPECT_EQ(s.GetInt("negative"), -7);
+    EXPECT_FLOAT_EQ(s.GetFloat("ratio"), 0.25f);
+    EXPECT_EQ(s.GetString("name"), "Ash and Stars");
+    ASSERT_NE(s.GetBytes("bytes"), nullptr);
+    EXPECT_EQ(*s.GetBytes("bytes"), (std::vector<std::uint8_t>{0, 255, 7}));
+    EXPECT_EQ(s.GetInt("name", 9), 9);  // another kind reads the default
+    ASSERT_TRUE(s.Save());
+  }
+  EXPECT_EQ(Rows(plainFile), before);
+
+  auto sealedFile = dir.path / "protected.db";
+  auto keyFile = dir.path / "protected.key";
+  std::vector<unsigned char> key(32);
+  for (int i = 0; i < 32; ++i) key[i] = static_cast<unsigned char>(i + 1);
+  std::ofstream(keyFile, std::ios::binary).write(reinterpret_cast<const char*>(key.data()), 32);
+  std::filesystem::permissions(keyFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::int32_t level = 1234567;
+  float volume = 0.75f;
+  std::vector<unsigned char> levelPlain{0, 0, 0, 0, 0}, volumePlain{1, 0, 0, 0, 0}, authPlain{2};
+  std::memcpy(levelPlain.data() + 1, &level, 4);
+  std::memcpy(volumePlain.data() + 1, &volume, 4);
+  const std::string auth = "uuid-7f3e";
+  authPlain.insert(authPlain.end(), auth.begin(), auth.end());
+  const std::vector<std::pair<std::string, std::vector<unsigned char>>> plains = {
+      {"AUTH_DATA", authPlain}, {"level", levelPlain}, {"volume", volumePlain}};
+  Exec(sealedFile, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+  {
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(sealedFile.c_str(), &h), SQLITE_OK);
+    for (const auto& [name, plain] : plains) {
+      std::vector<unsigned char> blob = SealByHand(key, name, plain);
+      sqlite3_stmt* s = nullptr;
+      sqlite3_prepare_v2(h, "INSERT INTO prefs VALUES (?1, 3, ?2)", -1, &s, nullptr);
+      sqlite3_bind_text(s, 1, name.c_str(), -1, SQLITE_STATIC);
+      sqlite3_bind_blob(s, 2, blob.data(), static_cast<int>(blob.size()), SQLITE_STATIC);
+      EXPECT_EQ(sqlite3_step(s), SQLITE_DONE);
+      sqlite3_finalize(s);
+    }
+    sqlite3_close(h);
+  }
+  {
+    ProtectedStore s(sealedFile, keyFile);
+    EXPECT_EQ(s.GetString("AUTH_DATA"), auth);
+    EXPECT_EQ(s.GetInt("level"), level);
+    EXPECT_FLOAT_EQ(s.GetFloat("volume"), volume);
+    EXPECT_EQ(s.GetFloat("level", -1.0f), -1.0f);
+    ASSERT_TRUE(s.Save());
+  }
+  EXPECT_FALSE(host.log().Contains("Protected value unreadable"));
+  for (const auto& [name, plain] : plains)
+    EXPECT_EQ(OpenByHand(key, name, SealedBlob(sealedFile, name)), plain) << name;
 }
 
 TEST(ProtectedStore, SealedValuesAreNotInTheFileAndTamperingReadsAbsent) {

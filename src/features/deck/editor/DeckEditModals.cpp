@@ -1,5 +1,6 @@
 #include "features/deck/editor/DeckEditModals.h"
 
+#include "platform/engine/core/WeakListener.h"
 #include "ui/layouts/ReadableLayouts.h"
 
 #include <algorithm>
@@ -232,9 +233,7 @@ void DeckInfluenceSelectPresenter::OnUpdateSelect(SubState& state) {
         }
         m_Confirm = UIPresenterRef(static_cast<IUIPresenter*>(confirm));
         NodeRef<DeckInfluenceSelectPresenter> self(this);
-        confirm->onPressDecide.AddListener([self] {
-          if (DeckInfluenceSelectPresenter* p = self.get()) p->CloseWithChoice();
-        });
+        confirm->onPressDecide.AddListener(eng::WeakListener(self, &DeckInfluenceSelectPresenter::CloseWithChoice));
         confirm->onClose().AddListener([self](const UIAnswerPtr&) {
           if (DeckInfluenceSelectPresenter* p = self.get()) p->m_ConfirmClosed = true;
         });

@@ -19,6 +19,7 @@
 #include "features/deck/editor/DeckSaveStates.h"
 #include "features/tutorial/SubTutorialPresenter.h"
 #include "core/app/SubTutorialType.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/T.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"
@@ -870,9 +871,7 @@ void DeckEditPresenter::OnGenerateCard(int32_t cardId, int32_t count, bool fromP
   edit.selectItem->num += count;
   SetupPanel(edit.selectItem->num);
   NodeRef<DeckEditPresenter> self(this);
-  ReloadView(cardId, fromPanel ? std::function<void()>([self] {
-    if (DeckEditPresenter* p = self.get()) p->RefreshCurrentPage();
-  })
+  ReloadView(cardId, fromPanel ? std::function<void()>(eng::WeakListener(self, &DeckEditPresenter::RefreshCurrentPage))
                                : std::function<void()>());
 }
 

@@ -16,6 +16,7 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/assets/Prefab.h"
+#include "platform/engine/core/WeakListener.h"
 #include "platform/engine/ui/Image.h"
 #include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
@@ -284,9 +285,7 @@ void DeckRecipeSortPresenter::OnLoaded(DeckRecipeSortView& v) {
   v.onChangedValueSort.AddListener([self](int32_t value) {
     if (DeckRecipeSortPresenter* p = self.get()) p->sortType = value;
   });
-  v.onPressClose.AddListener([self] {
-    if (DeckRecipeSortPresenter* p = self.get()) p->CloseWithSort();
-  });
+  v.onPressClose.AddListener(eng::WeakListener(self, &DeckRecipeSortPresenter::CloseWithSort));
 }
 
 void DeckRecipeSortPresenter::CloseWithSort() {

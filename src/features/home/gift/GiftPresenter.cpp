@@ -6,6 +6,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "features/home/mission/MissionDialogs.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/substates/UISubState.h"
@@ -72,9 +73,7 @@ void GiftPresenter::OnLoaded(GiftView& view) {
   view.m_OnPressCard.AddListener([self](CardDetailViewModel& model) {
     if (GiftPresenter* p = self.get()) p->OnPressCard(model);
   });
-  view.m_OnPressClose.AddListener([self] {
-    if (GiftPresenter* p = self.get()) p->OnPressClose();
-  });
+  view.m_OnPressClose.AddListener(eng::WeakListener(self, &GiftPresenter::OnPressClose));
 }
 
 void GiftPresenter::OnChangedGiftMenuType(GiftMenu type) {

@@ -11,6 +11,7 @@
 #include "core/korvet/Format.h"
 #include "data/player/PlayerLocalDataManager.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/T.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
@@ -157,9 +158,7 @@ void ConfigPresenter::OnLoaded(ConfigView& v) {
   v.m_VoiceSample.AddListener([self] {
     if (ConfigPresenter* p = self.get(); p && p->m_SampleVoice) p->m_SampleVoice->Play(kSampleCue);
   });
-  v.m_OnPressClose.AddListener([self] {
-    if (ConfigPresenter* p = self.get()) p->OnPressClose();
-  });
+  v.m_OnPressClose.AddListener(eng::WeakListener(self, &ConfigPresenter::OnPressClose));
 }
 
 template <class F>

@@ -26,6 +26,7 @@
 #include "features/title/account/AccountSwitchScreens.h"
 #include "net/HeartBeat.h"
 #include "net/HttpManager.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/screens/CreateScreen.h"
 #include "ui/widgets/ActionLimitGate.h"
 
@@ -207,9 +208,7 @@ void MenuPresenter::EnterEntry(SubState& state, State entry) {
       if (auto* guide = dynamic_cast<GuidePresenter*>(opened)) {
         guide->Setup();
         NodeRef<MenuPresenter> self(this);
-        guide->onGuideTutorialBattle().AddListener([self] {
-          if (MenuPresenter* menu = self.get()) menu->OnGuideTutorialBattle();
-        });
+        guide->onGuideTutorialBattle().AddListener(eng::WeakListener(self, &MenuPresenter::OnGuideTutorialBattle));
       }
       return;
     }

@@ -11,6 +11,7 @@
 #include "features/home/HomeBannerCache.h"
 #include "features/home/SequenceJump.h"
 #include "features/home/mission/MissionConnectionStates.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/substates/UISubState.h"
@@ -116,9 +117,7 @@ void MissionPresenter::OnLoaded(MissionView& view) {
   view.m_OnPressCard.AddListener([self](CardDetailViewModel& model) {
     if (MissionPresenter* p = self.get()) p->OnPressCard(model);
   });
-  view.m_OnPressClose.AddListener([self] {
-    if (MissionPresenter* p = self.get()) p->OnPressClose();
-  });
+  view.m_OnPressClose.AddListener(eng::WeakListener(self, &MissionPresenter::OnPressClose));
   isFetch = true;
 }
 

@@ -16,6 +16,7 @@
 #include "features/deck/recipe/DeckRecipeSearchData.h"
 #include "features/tutorial/SubTutorialPresenter.h"
 #include "platform/engine/core/RectTransform.h"
+#include "platform/engine/core/WeakListener.h"
 #include "platform/engine/ui/gesture/Gesture.h"
 #include "ui/T.h"
 #include "ui/screens/CreateScreen.h"
@@ -258,9 +259,7 @@ void RankingPresenter::OnLoaded(RankingView& v) {
       p->flag.AddFlag(Flag::OnPressDeckRecipe);
     }
   });
-  v.m_OnPressMyRanking.AddListener([self] {
-    if (RankingPresenter* p = self.get()) p->OnPressMyRanking();
-  });
+  v.m_OnPressMyRanking.AddListener(eng::WeakListener(self, &RankingPresenter::OnPressMyRanking));
   v.m_OnEndAutoScroll.AddListener([self] {
     if (RankingPresenter* p = self.get()) p->onEndAutoScroll->OnNext(rx::Unit{});
   });

@@ -10,6 +10,7 @@
 #include "core/korvet/TimeData.h"
 #include "data/player/PlayerDataSet.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/substates/UISubState.h"
@@ -94,9 +95,7 @@ void AgeVerificationPresenter::OnLoaded(AgeVerificationView& v) {
   v.OnValueChangedLimitToggle(false);
   v.RefreshAgeText();
   NodeRef<AgeVerificationPresenter> self(this);
-  v.m_OnPressDecide.AddListener([self] {
-    if (AgeVerificationPresenter* p = self.get()) p->OnPressDecide();
-  });
+  v.m_OnPressDecide.AddListener(eng::WeakListener(self, &AgeVerificationPresenter::OnPressDecide));
   v.m_OnPressClose.AddListener([self] {
     if (AgeVerificationPresenter* p = self.get()) p->Close(nullptr, false);
   });

@@ -3,6 +3,7 @@
 #include "assets/PathUtility.h"
 #include "features/deck/card/CardView.h"
 #include "features/deck/card/CardViewModel.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -30,9 +31,7 @@ void GachaCardView::SetupCard(const GachaCard& card) {
   if (m_CardFrontAnchor && gachaCard.m_Card) {
     if (!m_CardPrefab) m_CardPrefab = std::make_unique<ManagedCard>(this, false, m_CardFrontAnchor.get());
     eng::Ref<GachaCardView> self(this);
-    m_CardPrefab->LoadAsync(*this, gachaCard.m_Card, [self] {
-      if (GachaCardView* slot = self.get()) slot->OnCardLoaded();
-    });
+    m_CardPrefab->LoadAsync(*this, gachaCard.m_Card, eng::WeakListener(self, &GachaCardView::OnCardLoaded));
   }
   // Without a sleeve (no gacha record) the back stays empty.
   if (m_CardBackAnchor && gachaCard.m_CardBackId > 0) {

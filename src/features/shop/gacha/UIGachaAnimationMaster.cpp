@@ -8,6 +8,7 @@
 #include "features/shop/gacha/GachaCardView.h"
 #include "core/korvet/ext/nsListExtensions.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/core/WeakListener.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/tween/TransformTweens.h"
@@ -191,9 +192,7 @@ void UIGachaAnimationMaster::SetupCardMoveTopAnimation() {
   }
   sequence.Append(tw::MoveY(anchor, -3070, 1.0f, true).SetEase(Ease::OutExpo));
   eng::Ref<UIGachaAnimationMaster> self(this);
-  sequence.OnStart([self] {
-    if (UIGachaAnimationMaster* master = self.get()) master->OnCardMoveEnd();
-  });
+  sequence.OnStart(eng::WeakListener(self, &UIGachaAnimationMaster::OnCardMoveEnd));
   sequence.Play();
 }
 

@@ -7,6 +7,7 @@
 #include "core/korvet/Debug.h"
 #include "core/korvet/ext/nsUtility.h"
 #include "platform/engine/anim/Renderer.h"
+#include "platform/engine/core/WeakListener.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace Vantor {
@@ -63,9 +64,8 @@ void ShopRouletteObjectController::OnUpdateState() {
         m_RoulettePrefab =
             std::make_unique<ManagedPrefab<ShopRouletteObject>>(this, false, owner ? &owner->transform() : nullptr);
         NodeRef<ShopRouletteObjectController> self(this);
-        m_RoulettePrefab->LoadAsync(*this, kPrefabName, [self] {
-          if (ShopRouletteObjectController* wheel = self.get()) wheel->OnLoadedRoulette();
-        });
+        m_RoulettePrefab->LoadAsync(*this, kPrefabName,
+            eng::WeakListener(self, &ShopRouletteObjectController::OnLoadedRoulette));
       }
       if (runner && runner->IsReady()) s.SetState(static_cast<int>(State::Wait), true);
       break;

@@ -10,6 +10,7 @@
 #include "core/korvet/ext/nsUtility.h"
 #include "platform/engine/core/Math.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/T.h"
 #include "ui/screens/UIController.h"
 #include "ui/toast/ToastData.h"
@@ -197,9 +198,8 @@ void SlotController::Setup(SlotModel model) {
   VM* owner = vm();
   m_Prefab = std::make_unique<ManagedPrefab<SlotObject>>(this, false, owner ? &owner->transform() : nullptr);
   NodeRef<SlotController> self(this);
-  m_Prefab->LoadAsync(*this, MasterData::SupplyShopTypeExtension::GetAssetPath(m_SlotModel.type), [self] {
-    if (SlotController* controller = self.get()) controller->OnLoadedMachine();
-  });
+  m_Prefab->LoadAsync(*this, MasterData::SupplyShopTypeExtension::GetAssetPath(m_SlotModel.type),
+      eng::WeakListener(self, &SlotController::OnLoadedMachine));
 }
 
 void SlotController::SetInteractable(const eng::Ref<eng::ui::Button>& button, bool on) {
@@ -238,17 +238,13 @@ void SlotController::OnLoadedMachine() {
   machine->m_OnPressSlotButton.AddListener([self](SlotButton button) {
     if (SlotController* c = self.get()) c->OnPressSlotButton(button);
   });
-  machine->m_OnPressSkip.AddListener([self] {
-    if (SlotController* c = self.get()) c->OnPressSkip();
-  });
+  machine->m_OnPressSkip.AddListener(eng::WeakListener(self, &SlotController::OnPressSkip));
   VM* owner = vm();
   IUIPresenter* skip = owner && owner->uiController ? owner->uiController->Create(UIType::SlotSkip, false) : nullptr;
   m_Skip = skip;
   if (auto* typed = dynamic_cast<SlotSkipPresenter*>(skip)) {
     typed->Setup(std::string(), 0);
-    typed->m_OnPressSkip.AddListener([self] {
-      if (SlotController* c = self.get()) c->OnPressSkip();
-    });
+    typed->m_OnPressSkip.AddListener(eng::WeakListener(self, &SlotController::OnPressSkip));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "features/story/MapImageEffectGaussianController.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/core/WeakListener.h"
 #include "platform/kits/skel/SkeletonAnimation.h"
 #include "platform/tween/TransformTweens.h"
 
@@ -170,9 +171,8 @@ void MapController::ShowEnemy(const std::shared_ptr<UI::StageViewModel>& stage) 
     return;
   }
   NodeRef<MapController> self(this);
-  m_Skel->LoadAsync(*this, PathUtility::GetMinionModelPath(enemy->image_id), [self] {
-    if (MapController* controller = self.get()) controller->PlaceEnemy();
-  });
+  m_Skel->LoadAsync(*this, PathUtility::GetMinionModelPath(enemy->image_id),
+      eng::WeakListener(self, &MapController::PlaceEnemy));
 }
 
 void MapController::PlaceEnemy() {

@@ -5,6 +5,7 @@
 #include "assets/PathUtility.h"
 #include "features/story/map/StageScreenOpen.h"
 #include "features/story/scene/StoryCache.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/T.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
@@ -21,9 +22,7 @@ void ScenarioSelectPresenter::Setup(std::shared_ptr<AreaViewModel> area, std::sh
 void ScenarioSelectPresenter::OnLoaded(ScenarioSelectView& view) {
   if (selectArea && selectStage) view.Setup(ScenarioSelectViewModel::Build(*selectArea, *selectStage));
   NodeRef<ScenarioSelectPresenter> self(this);
-  view.m_OnPressDecide.AddListener([self] {
-    if (ScenarioSelectPresenter* p = self.get()) p->OnPressDecide();
-  });
+  view.m_OnPressDecide.AddListener(eng::WeakListener(self, &ScenarioSelectPresenter::OnPressDecide));
   view.m_OnPressCancel.AddListener([self] {
     if (ScenarioSelectPresenter* p = self.get()) p->Close(nullptr, false);
   });

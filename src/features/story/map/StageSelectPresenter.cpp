@@ -20,6 +20,7 @@
 #include "features/deck/model/DeckDetailViewModel.h"
 #include "features/story/map/StageScreenOpen.h"
 #include "features/story/scene/StoryCache.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/substates/UISubState.h"
@@ -83,18 +84,12 @@ std::shared_ptr<DeckDetailViewModel> StageSelectPresenter::Create() {
 void StageSelectPresenter::OnLoaded(StageSelectView& view) {
   if (selectArea && selectStage) view.Setup(StageSelectViewModel::Build(*selectArea, *selectStage, Create()));
   NodeRef<StageSelectPresenter> self(this);
-  view.m_OnPressBannedCards.AddListener([self] {
-    if (StageSelectPresenter* p = self.get()) p->OnPressBannedCards();
-  });
+  view.m_OnPressBannedCards.AddListener(eng::WeakListener(self, &StageSelectPresenter::OnPressBannedCards));
   view.m_OnPressDeckSelect.AddListener([self] {
     if (StageSelectPresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressEditDeck);
   });
-  view.m_OnPressDeckCheck.AddListener([self] {
-    if (StageSelectPresenter* p = self.get()) p->OnPressDeckCheck();
-  });
-  view.m_OnPressDecide.AddListener([self] {
-    if (StageSelectPresenter* p = self.get()) p->OnPressDecide();
-  });
+  view.m_OnPressDeckCheck.AddListener(eng::WeakListener(self, &StageSelectPresenter::OnPressDeckCheck));
+  view.m_OnPressDecide.AddListener(eng::WeakListener(self, &StageSelectPresenter::OnPressDecide));
   view.m_OnPressCancel.AddListener([self] {
     if (StageSelectPresenter* p = self.get()) p->Close(nullptr, false);
   });

@@ -15,6 +15,7 @@
 #include "features/title/account/HarwickIdScreens.h"
 #include "net/AuthClient.h"
 #include "net/HttpManager.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/toast/ToastType.h"
@@ -422,9 +423,7 @@ void AccountSwitchPresenter::ToMain() {
 
 void AccountSwitchPresenter::Toast(ToastType type, const std::string& titleKey, const std::string& subKey) {
   NodeRef<AccountSwitchPresenter> self(this);
-  ShowAccountToast(*this, type, titleKey, subKey, [self] {
-    if (AccountSwitchPresenter* node = self.get()) node->ToMain();
-  });
+  ShowAccountToast(*this, type, titleKey, subKey, eng::WeakListener(self, &AccountSwitchPresenter::ToMain));
 }
 
 bool AccountSwitchPresenter::SameAccount(const std::shared_ptr<PlayerData::PlayerInfo>& found) const {

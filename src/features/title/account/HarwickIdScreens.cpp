@@ -4,6 +4,7 @@
 
 #include "assets/PathUtility.h"
 #include "features/title/account/AccountSwitchScreens.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/toast/ToastType.h"
@@ -106,9 +107,8 @@ void CooperateHarwickIdInputPresenter::ToMain() {
 
 void CooperateHarwickIdInputPresenter::FailedToast(const char* subKey) {
   NodeRef<CooperateHarwickIdInputPresenter> self(this);
-  ShowAccountToast(*this, ToastType::CommonFailed, "", subKey, [self] {
-    if (CooperateHarwickIdInputPresenter* node = self.get()) node->ToMain();
-  });
+  ShowAccountToast(*this, ToastType::CommonFailed, "", subKey,
+      eng::WeakListener(self, &CooperateHarwickIdInputPresenter::ToMain));
 }
 
 void CooperateHarwickIdInputPresenter::OnUpdateSelect(SubState& state) {

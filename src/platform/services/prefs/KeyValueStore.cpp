@@ -78,48 +78,6 @@ KeyValueStore::~KeyValueStore() = default;
 
 KeyValueStore& KeyValueStore::Default() { return eng::Engine::Current().Service<PrefsService>().store(); }
 
-void KeyValueStore::SetInt(const std::string& key, std::int32_t value) { values_[key] = value; }
-
-std::int32_t KeyValueStore::GetInt(const std::string& key, std::int32_t defaultValue) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  if (auto* v = std::get_if<std::int32_t>(&it->second)) return *v;
-  return defaultValue;
-}
-
-void KeyValueStore::SetFloat(const std::string& key, float value) { values_[key] = value; }
-
-float KeyValueStore::GetFloat(const std::string& key, float defaultValue) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  if (auto* v = std::get_if<float>(&it->second)) return *v;
-  return defaultValue;
-}
-
-void KeyValueStore::SetString(const std::string& key, std::string value) { values_[key] = std::move(value); }
-
-std::string KeyValueStore::GetString(const std::string& key, const std::string& defaultValue) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  if (auto* v = std::get_if<std::string>(&it->second)) return *v;
-  return defaultValue;
-}
-
-void KeyValueStore::SetBytes(const std::string& key, const std::vector<std::uint8_t>& value) {
-  values_[key] = Base64Encode(value);
-}
-
-std::unique_ptr<std::vector<std::uint8_t>> KeyValueStore::GetBytes(const std::string& key) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return nullptr;
-  auto* v = std::get_if<std::string>(&it->second);
-  return v ? Base64Decode(*v) : nullptr;
-}
-
-bool KeyValueStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
-void KeyValueStore::DeleteKey(const std::string& key) { values_.erase(key); }
-void KeyValueStore::DeleteAll() { values_.clear(); }
-
 bool KeyValueStore::Save() {
   std::vector<Row> rows;
   rows.reserve(values_.size());

@@ -180,40 +180,6 @@ ProtectedStore& ProtectedStore::Default() {
   return eng::Engine::Current().Service<PrefsService>().protectedStore();
 }
 
-void ProtectedStore::SetInt(const std::string& key, std::int32_t value) { values_[key] = value; }
-std::int32_t ProtectedStore::GetInt(const std::string& key, std::int32_t defaultValue) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  if (auto* v = std::get_if<std::int32_t>(&it->second)) return *v;
-  return defaultValue;
-}
-void ProtectedStore::SetFloat(const std::string& key, float value) { values_[key] = value; }
-float ProtectedStore::GetFloat(const std::string& key, float defaultValue) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  if (auto* v = std::get_if<float>(&it->second)) return *v;
-  return defaultValue;
-}
-void ProtectedStore::SetString(const std::string& key, std::string value) { values_[key] = std::move(value); }
-std::string ProtectedStore::GetString(const std::string& key, const std::string& defaultValue) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  if (auto* v = std::get_if<std::string>(&it->second)) return *v;
-  return defaultValue;
-}
-void ProtectedStore::SetBytes(const std::string& key, const std::vector<std::uint8_t>& value) {
-  values_[key] = Base64Encode(value);
-}
-std::unique_ptr<std::vector<std::uint8_t>> ProtectedStore::GetBytes(const std::string& key) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return nullptr;
-  auto* v = std::get_if<std::string>(&it->second);
-  return v ? Base64Decode(*v) : nullptr;
-}
-bool ProtectedStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
-void ProtectedStore::DeleteKey(const std::string& key) { values_.erase(key); }
-void ProtectedStore::DeleteAll() { values_.clear(); }
-
 bool ProtectedStore::Save() {
   if (key_.size() != kKeySize) return false;
   std::vector<Row> rows;
