@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "features/deck/DeckDetailCostGaugeModel.h"
-#include "features/deck/DeckOrgData.h"
+#include "cards/DeckDetailCostGaugeModel.h"
+#include "cards/DeckOrgData.h"
 #include "features/entry/ReplayBattleData.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Ref.h"

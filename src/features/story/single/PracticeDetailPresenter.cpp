@@ -5,6 +5,7 @@
 
 #include "assets/PathUtility.h"
 #include "battle/rules/BattleConstDefines.h"
+#include "cards/DeckOrgData.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"
@@ -13,7 +14,6 @@
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
-#include "features/deck/DeckOrgData.h"
 #include "features/deck/decks/DeckContentsPresenter.h"
 #include "features/deck/model/DeckDetailViewModel.h"
 #include "features/entry/BattleMatchCache.h"

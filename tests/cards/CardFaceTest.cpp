@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "features/deck/card/CardWorld.h"
+#include "cards/CardWorld.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/testing/LogCapture.h"
