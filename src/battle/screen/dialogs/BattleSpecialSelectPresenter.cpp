@@ -6,6 +6,7 @@
 
 #include "assets/PathUtility.h"
 #include "battle/flow/BattleController.h"
+#include "battle/flow/BattleMatchCache.h"
 #include "battle/flow/BattleMessageManager.h"
 #include "battle/flow/BattleRequests.h"
 #include "battle/flow/MessageHandlerID.h"
@@ -21,7 +22,6 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/master/ProfileRecords.h"
-#include "features/entry/BattleMatchCache.h"
 #include "ui/RichText.h"
 #include "ui/T.h"
 #include "ui/widgets/CommonButtonViewItem.h"

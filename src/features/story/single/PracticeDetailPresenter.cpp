@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "battle/flow/BattleMatchCache.h"
 #include "battle/rules/BattleConstDefines.h"
 #include "cards/DeckOrgData.h"
 #include "core/app/VM.h"
@@ -16,7 +17,6 @@
 #include "data/player/PlayerDataSet.h"
 #include "features/deck/decks/DeckContentsPresenter.h"
 #include "features/deck/model/DeckDetailViewModel.h"
-#include "features/entry/BattleMatchCache.h"
 #include "ui/screens/CreateScreen.h"
 
 namespace Vantor::UI {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/BattleMatchCache.h"
 #include "features/deck/decks/DeckListPresenter.h"
 #include "features/deck/model/DeckDetailViewModel.h"
-#include "features/entry/BattleMatchCache.h"
 #include "features/entry/BattleResultPresenter.h"
 #include "features/entry/BattleResultScreens.h"
 #include "features/entry/BattleRewardView.h"
