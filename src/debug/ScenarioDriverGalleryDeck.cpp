@@ -12,12 +12,12 @@
 
 #include "core/app/ConstDefines.h"
 
+#include "cards/CardDetailViewModel.h"
+#include "cards/CardViewModel.h"
+#include "cards/DeckOrgData.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "debug/GalleryOpeners.h"
-#include "features/deck/CardDetailViewModel.h"
-#include "features/deck/DeckOrgData.h"
-#include "features/deck/card/CardViewModel.h"
 #include "features/deck/card/DeckCardFilterPresenter.h"
 #include "features/deck/card/DeckCardFilterViewModel.h"
 #include "data/master/MasterDataManager.h"

@@ -6,9 +6,9 @@
 
 #include "assets/HandleWorld.h"
 #include "assets/ManagedCard.h"
+#include "cards/CardPoolManager.h"
+#include "cards/CardView.h"
 #include "data/master/MCard.h"
-#include "features/deck/card/CardPoolManager.h"
-#include "features/deck/card/CardView.h"
 #include "platform/engine/core/Transform.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "battle/flow/MessageHandlerID.h"
 #include "battle/flow/WebSocketState.h"
+#include "battle/screen/ReplayControllEventType.h"
 #include "core/app/SubscriptionManager.h"
 #include "data/player/PlayerDataSet.h"
-#include "features/entry/ReplayControllEventType.h"
 #include "platform/rx/Disposable.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "assets/PathUtility.h"
+#include "cards/CardPoolManager.h"
 #include "core/app/ApplicationManager.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "core/korvet/CoroutineObject.h"
-#include "features/deck/card/CardPoolManager.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/World.h"

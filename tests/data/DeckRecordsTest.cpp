@@ -6,10 +6,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "cards/DeckOrgData.h"
 #include "data/PlayerRecordCheck.h"
 #include "data/player/CollectionRecords.h"
 #include "data/player/IdPlayeData.h"
-#include "features/deck/DeckOrgData.h"
 
 namespace Vantor::Tests {
 namespace {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "battle/flow/BattleController.h"
+#include "battle/flow/BattleMatchCache.h"
 #include "battle/flow/BattleMessageManager.h"
 #include "battle/flow/BattleStateController.h"
 #include "battle/flow/MessageHandlerID.h"
@@ -32,7 +33,6 @@
 #include "core/app/SubscriptionManager.h"
 #include "core/korvet/CacheManager.h"
 #include "data/master/ProfileRecords.h"
-#include "features/entry/BattleMatchCache.h"
 #include "features/tutorial/BattleCommandViewManager.h"
 #include "features/tutorial/TutorialManager.h"
 #include "net/Serializer.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "api/ReplyShapes.h"
-#include "features/entry/ReplayBattleData.h"
+#include "battle/flow/ReplayBattleData.h"
 #include "net/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"

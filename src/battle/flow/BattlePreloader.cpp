@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "assets/PathUtility.h"
+#include "cards/CardSkillViewItem.h"
 #include "core/app/VM.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerLocalDataManager.h"
-#include "features/deck/card/CardSkillViewItem.h"
 #include "platform/engine/assets/Resources.h"
 
 namespace Vantor {

@@ -4,13 +4,13 @@
 
 #include "battle/flow/BattleRecord.h"
 #include "battle/flow/CardTypeNum.h"
-#include "battle/flow/DeckCostData.h"
 #include "battle/flow/HandCardData.h"
 #include "battle/flow/MinionAttackTarget.h"
 #include "battle/flow/PlayerBase.h"
 #include "battle/flow/PlayerStatus.h"
 #include "battle/flow/SelectableSingleTargetParam.h"
 #include "battle/rules/FieldObject.h"
+#include "cards/DeckCostData.h"
 
 namespace Vantor {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "features/entry/BattleTypeSettingUtility.h"
+#include "battle/rules/BattleTypeSettingUtility.h"
 
 namespace Vantor {
 

@@ -9,10 +9,10 @@
 #include "battle/flow/BattleController.h"
 #include "battle/flow/BattleStateController.h"
 #include "battle/screen/BattlePlayerPresenter.h"
+#include "cards/ICardExtension.h"
 #include "core/korvet/Debug.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "features/deck/ICardExtension.h"
 
 namespace Vantor {
 

@@ -15,7 +15,6 @@
 #include "battle/flow/BattleMessageData.h"
 #include "battle/flow/BattleReversionData.h"
 #include "battle/flow/CardTypeNum.h"
-#include "battle/flow/DeckCostData.h"
 #include "battle/flow/HandCardData.h"
 #include "battle/flow/MapData.h"
 #include "battle/flow/MinionAttackTarget.h"
@@ -26,13 +25,14 @@
 #include "battle/rules/BattleCardData.h"
 #include "battle/rules/BattleData.h"
 #include "battle/rules/PlayerParam.h"
+#include "cards/DeckCardTypeNumModel.h"
+#include "cards/DeckCostData.h"
+#include "cards/DeckDetailCostGaugeModel.h"
 #include "core/korvet/MaskFlag.h"
 #include "core/tree/IBehaviour.h"
 #include "data/master/MCard.h"
 #include "data/master/MCardSkill.h"
 #include "data/master/StoryRecords.h"
-#include "features/deck/DeckCardTypeNumModel.h"
-#include "features/deck/DeckDetailCostGaugeModel.h"
 
 namespace Vantor {
 

@@ -5,6 +5,7 @@
 #include "assets/PathUtility.h"
 #include "assets/SoundManager.h"
 #include "battle/flow/BattleController.h"
+#include "battle/flow/BattleMatchCache.h"
 #include "battle/rules/ActorVoiceExtension.h"
 #include "battle/rules/AttackTarget.h"
 #include "battle/rules/BattleConstDefines.h"
@@ -33,7 +34,6 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/master/ProfileRecords.h"
-#include "features/entry/BattleMatchCache.h"
 #include "platform/engine/physics/Collider.h"
 
 namespace Vantor {

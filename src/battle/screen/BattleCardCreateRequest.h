@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "battle/rules/BattleCardData.h"
-#include "features/deck/card/CardViewModel.h"
+#include "cards/CardViewModel.h"
 #include "platform/engine/core/Math.h"
 
 namespace Vantor {

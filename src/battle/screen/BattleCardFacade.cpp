@@ -4,6 +4,7 @@
 
 #include "assets/PathUtility.h"
 #include "battle/screen/BattleCardSettings.h"
+#include "cards/CardView.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
@@ -11,7 +12,6 @@
 #include "core/app/SharedObject.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "features/deck/card/CardView.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Time.h"

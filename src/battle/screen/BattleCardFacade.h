@@ -11,9 +11,9 @@
 
 #include "assets/ManagedCard.h"
 #include "assets/ManagedPrefab.h"
+#include "cards/CardViewModel.h"
 #include "core/korvet/MaskFlag.h"
 #include "core/tree/UIBaseBehaviour.h"
-#include "features/deck/card/CardViewModel.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Settings.h"
 #include "platform/engine/core/Ref.h"

@@ -8,7 +8,7 @@
 #include "battle/direction/animation/BattleCardFlipAnimations.h"
 #include "battle/screen/BattleCardFacade.h"
 #include "battle/screen/BattleCardSettings.h"
-#include "features/deck/card/CardView.h"
+#include "cards/CardView.h"
 #include "platform/engine/anim/AnimatorController.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/SceneObject.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/PathUtility.h"
+#include "battle/flow/BattleMatchCache.h"
 #include "battle/rules/BattleData.h"
 #include "battle/rules/BattleDataManager.h"
 #include "core/app/Core.h"
@@ -13,7 +14,6 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/master/ProfileRecords.h"
-#include "features/entry/BattleMatchCache.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Image.h"
 #include "ui/RichText.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "battle/direction/IDirectionAction.h"
+#include "battle/screen/ReplayControllEventType.h"
 #include "core/korvet/TimeData.h"
-#include "features/entry/ReplayControllEventType.h"
 #include "platform/engine/ui/Event.h"
 #include "platform/engine/core/Math.h"
 #include "platform/engine/core/Ref.h"

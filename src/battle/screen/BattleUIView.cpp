@@ -4,9 +4,9 @@
 #include <string>
 
 #include "assets/PathUtility.h"
+#include "battle/flow/BattleMatchCache.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
-#include "features/entry/BattleMatchCache.h"
 #include "features/tutorial/TutorialManager.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/SceneObject.h"

@@ -1,3 +1,4 @@
+#include "cards/DeckOrgData.h"
 #include "core/korvet/Format.h"
 #include "core/korvet/TimeData.h"
 #include "data/player/AccountRecords.h"
@@ -5,7 +6,6 @@
 #include "data/player/ProgressRecords.h"
 #include "data/player/ShopRecords.h"
 #include "data/player/TPlayer.h"
-#include "features/deck/DeckOrgData.h"
 
 namespace PlayerData {
 

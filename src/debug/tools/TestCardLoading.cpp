@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "cards/CardPoolManager.h"
+#include "cards/ICardExtension.h"
 #include "core/app/ConstDefines.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
@@ -12,8 +14,6 @@
 #include "data/master/MCard.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "features/deck/ICardExtension.h"
-#include "features/deck/card/CardPoolManager.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/ui/Controls.h"

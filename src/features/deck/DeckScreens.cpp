@@ -1,6 +1,7 @@
 #include "features/deck/DeckScreens.h"
 
-#include "features/deck/card/CardLayouts.h"
+#include "cards/CardLayouts.h"
+#include "cards/DeckDetailWidgets.h"
 #include "features/deck/card/CardListScrollView.h"
 #include "features/deck/card/DeckCardFilterPresenter.h"
 #include "features/deck/card/DeckCardListPresenter.h"
@@ -13,7 +14,6 @@
 #include "features/deck/decks/DeckContentsPresenter.h"
 #include "features/deck/decks/DeckDetailPresenter.h"
 #include "features/deck/decks/DeckListPresenter.h"
-#include "features/deck/decks/DeckDetailWidgets.h"
 #include "features/deck/detail/CardDetailPresenter.h"
 #include "features/deck/detail/CardDisassembly.h"
 #include "features/deck/detail/CardGenerate.h"

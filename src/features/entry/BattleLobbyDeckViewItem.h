@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "assets/ManagedPrefab.h"
+#include "cards/DeckDetailWidgets.h"
 #include "core/tree/UIBaseBehaviour.h"
-#include "features/deck/decks/DeckDetailWidgets.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/PathUtility.h"
+#include "battle/flow/BattleMatchCache.h"
 #include "battle/flow/BattleMessageData.h"
 #include "battle/flow/BattleMessageEventHandler.h"
 #include "battle/flow/BattleMessageManager.h"
@@ -26,7 +27,6 @@
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "features/entry/BattleConnectionSetup.h"
-#include "features/entry/BattleMatchCache.h"
 #include "features/tutorial/SubTutorialPresenter.h"
 #include "core/app/SubTutorialType.h"
 #include "platform/engine/core/SceneObject.h"

@@ -11,12 +11,12 @@
 #include <optional>
 #include <string>
 
+#include "battle/flow/BattleMatchCache.h"
 #include "battle/flow/BattleMessageData.h"
 #include "battle/flow/IBattleServerConnection.h"
 #include "battle/flow/Room.h"
 #include "battle/flow/WebSocketState.h"
 #include "core/sequence/SequenceBase.h"
-#include "features/entry/BattleMatchCache.h"
 #include "net/HKWWW.h"
 
 namespace Vantor {

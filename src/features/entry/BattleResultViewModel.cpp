@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "battle/flow/BattleMatchCache.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
@@ -9,7 +10,6 @@
 #include "core/korvet/TimeData.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "features/entry/BattleMatchCache.h"
 
 namespace Vantor {
 

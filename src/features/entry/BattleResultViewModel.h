@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "battle/rules/BattleConstDefines.h"
+#include "battle/rules/BattleTypeSettingUtility.h"
 #include "data/master/ProfileRecords.h"
-#include "features/entry/BattleTypeSettingUtility.h"
 
 namespace Vantor {
 

@@ -1,5 +1,7 @@
 #include "features/entry/ModeBattleSequence.h"
 
+#include "battle/flow/BattleMatchCache.h"
+#include "battle/rules/BattleTypeSettingUtility.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/sequence/SequenceManager.h"
@@ -7,8 +9,6 @@
 #include "data/player/PlayerDataSet.h"
 #include "features/deck/model/DeckDetailViewModel.h"
 #include "features/deck/decks/DeckListPresenter.h"
-#include "features/entry/BattleMatchCache.h"
-#include "features/entry/BattleTypeSettingUtility.h"
 #include "features/entry/LobbyCache.h"
 #include "ui/screens/CreateScreen.h"
 

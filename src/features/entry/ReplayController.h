@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "battle/flow/RequestMessage.h"
+#include "battle/screen/ReplayControllEventType.h"
 #include "core/korvet/nsFlag.h"
 #include "core/tree/NUIBehaviour.h"
 #include "features/entry/IReplayMessageQueue.h"
-#include "features/entry/ReplayControllEventType.h"
 
 namespace Vantor {
 

@@ -4,12 +4,12 @@
 #include <system_error>
 
 #include "assets/PathUtility.h"
+#include "battle/flow/BattleMatchCache.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Format.h"
 #include "core/sequence/SequenceManager.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
-#include "features/entry/BattleMatchCache.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/services/device/Device.h"
 #include "ui/T.h"

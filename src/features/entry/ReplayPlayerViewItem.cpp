@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "cards/DeckDetailWidgets.h"
 #include "core/korvet/TimeData.h"
-#include "features/deck/decks/DeckDetailWidgets.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "features/deck/recipe/DeckRecipeContentViewItem.h"
 #include "platform/engine/ui/Controls.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "features/deck/DeckDetailCostGaugeModel.h"
-#include "features/deck/DeckOrgData.h"
-#include "features/entry/ReplayBattleData.h"
+#include "battle/flow/ReplayBattleData.h"
+#include "cards/DeckDetailCostGaugeModel.h"
+#include "cards/DeckOrgData.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Event.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/ReplayBattleData.h"
 #include "battle/flow/RequestMessage.h"
 #include "core/korvet/JsonMapper.h"
 #include "core/korvet/nsLocalFile.h"
-#include "features/entry/ReplayBattleData.h"
 
 namespace Vantor {
 

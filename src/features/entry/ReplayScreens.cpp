@@ -1,7 +1,7 @@
 // The replay screens' registration and view templates.
 
 #include "assets/PathUtility.h"
-#include "features/deck/decks/DeckDetailWidgets.h"
+#include "cards/DeckDetailWidgets.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "features/entry/ReplayDetailPresenter.h"
 #include "features/entry/ReplayPresenter.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "assets/PathUtility.h"
-#include "features/deck/decks/DeckDetailWidgets.h"
+#include "cards/DeckDetailWidgets.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "features/entry/BattleLobbyDeckPresenter.h"
 #include "features/entry/WeekEndChallengeRestartPresenter.h"

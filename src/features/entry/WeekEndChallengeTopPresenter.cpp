@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "battle/flow/BattleMatchCache.h"
 #include "battle/flow/BattleMessageManager.h"
 #include "battle/flow/BattleRequests.h"
 #include "battle/flow/RequestMessage.h"
@@ -18,7 +19,6 @@
 #include "features/deck/decks/DeckContentsPresenter.h"
 #include "features/deck/decks/DeckListPresenter.h"
 #include "features/deck/model/DeckDetailViewModel.h"
-#include "features/entry/BattleMatchCache.h"
 #include "features/entry/HeldDeckUpdates.h"
 #include "features/entry/WeekEndChallengeRestartPresenter.h"
 #include "features/entry/WeekEndChallengeRewardPresenter.h"

@@ -9,11 +9,11 @@
 
 #include "api/LoginBonus.h"
 #include "assets/ManagedSkeleton.h"
+#include "cards/CardDetailViewModel.h"
 #include "core/app/ConstDefines.h"
 #include "core/korvet/ActorAnimation.h"
 #include "core/korvet/nsFlag.h"
 #include "data/master/LoginBonusRecords.h"
-#include "features/deck/CardDetailViewModel.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Controls.h"

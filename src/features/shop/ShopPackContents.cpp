@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "cards/CardView.h"
+#include "cards/CardViewModel.h"
 #include "core/app/VM.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
-#include "features/deck/card/CardView.h"
-#include "features/deck/card/CardViewModel.h"
 #include "features/deck/detail/CardDetailPresenter.h"
 #include "features/shop/ShopPackLayouts.h"
 #include "features/sdk/web/WebViewPresenter.h"

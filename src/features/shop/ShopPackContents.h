@@ -11,8 +11,8 @@
 
 #include "assets/ManagedCard.h"
 #include "assets/ManagedImage.h"
+#include "cards/CardDetailViewModel.h"
 #include "data/master/MCard.h"
-#include "features/deck/CardDetailViewModel.h"
 #include "features/deck/card/CardListScrollView.h"
 #include "features/shop/GachaFetchStates.h"
 #include "features/shop/PackPurchaseCheck.h"

@@ -4,6 +4,7 @@
 
 #include "assets/PathUtility.h"
 #include "assets/SoundManager.h"
+#include "battle/flow/BattleMatchCache.h"
 #include "battle/rules/BattleConstDefines.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
@@ -11,7 +12,6 @@
 #include "core/korvet/Format.h"
 #include "core/sequence/SequenceManager.h"
 #include "data/player/PlayerDataSet.h"
-#include "features/entry/BattleMatchCache.h"
 #include "features/entry/BattleResultPresenter.h"
 #include "features/entry/BattleResultViewModel.h"
 #include "net/ReadReply.h"

@@ -11,8 +11,8 @@
 
 #include "api/PlayerTutorialGacha.h"
 #include "assets/ManagedResource.h"
+#include "cards/CardDetailViewModel.h"
 #include "core/korvet/nsFlag.h"
-#include "features/deck/CardDetailViewModel.h"
 #include "features/deck/card/CardListScrollView.h"
 #include "features/deck/card/CardListScrollViewItemData.h"
 #include "features/shop/PackPurchaseCheck.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "cards/DeckOrgData.h"
 #include "core/app/ConstDefines.h"
-#include "features/deck/DeckOrgData.h"
 #include "ui/presenter/IUIAnswer.h"
 
 namespace Vantor {

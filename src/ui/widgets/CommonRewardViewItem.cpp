@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "cards/CardDetailViewModel.h"
+#include "cards/CardView.h"
+#include "cards/CardViewModel.h"
 #include "data/master/MCard.h"
 #include "data/master/MItem.h"
 #include "data/master/MSpecial.h"
 #include "data/master/ProfileRecords.h"
-#include "features/deck/CardDetailViewModel.h"
-#include "features/deck/card/CardView.h"
-#include "features/deck/card/CardViewModel.h"
 
 namespace Vantor {
 

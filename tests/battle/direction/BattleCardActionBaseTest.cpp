@@ -8,7 +8,7 @@
 #include "battle/direction/BattleCardActionBase.h"
 #include "battle/direction/CardActionWorld.h"
 #include "battle/flow/BattlePreloader.h"
-#include "features/deck/card/CardView.h"
+#include "cards/CardView.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/testing/Host.h"
 

@@ -12,8 +12,8 @@
 #include "ReplayRecord.h"
 #include "battle/flow/BattleMessageData.h"
 #include "battle/flow/MessageHandlerID.h"
+#include "battle/flow/ReplayBattleData.h"
 #include "battle/flow/Room.h"
-#include "features/entry/ReplayBattleData.h"
 #include "features/entry/ReplayRecordFiles.h"
 #include "net/Serializer.h"
 

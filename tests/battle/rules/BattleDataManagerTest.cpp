@@ -7,7 +7,7 @@
 #include "MirrorWorld.h"
 #include "battle/rules/BattleConstDefines.h"
 #include "battle/rules/BattleServerUtility.h"
-#include "features/entry/BattleTypeSettingUtility.h"
+#include "battle/rules/BattleTypeSettingUtility.h"
 
 namespace {
 

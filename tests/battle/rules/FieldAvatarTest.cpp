@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/flow/BattleController.h"
+#include "battle/flow/BattleMatchCache.h"
 #include "battle/rules/AttackTarget.h"
 #include "battle/rules/BattleData.h"
 #include "battle/rules/BattleDataManager.h"
@@ -25,7 +26,6 @@
 #include "core/korvet/CacheManager.h"
 #include "data/MasterDataSetFixture.h"
 #include "data/master/MasterDataManager.h"
-#include "features/entry/BattleMatchCache.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/engine/anim/Renderer.h"

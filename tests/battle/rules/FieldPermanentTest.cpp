@@ -17,7 +17,7 @@
 #include "battle/rules/UnitWorld.h"
 #include "battle/screen/RericTile.h"
 #include "battle/screen/dialogs/BattleCardDetailModel.h"
-#include "features/deck/ICardExtension.h"
+#include "cards/ICardExtension.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"

@@ -6,7 +6,7 @@
 
 #include "battle/direction/animation/BattleCardFlipAnimations.h"
 #include "battle/screen/CardWorld.h"
-#include "features/deck/card/CardView.h"
+#include "cards/CardView.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/Collider2D.h"

@@ -6,7 +6,7 @@
 #include "battle/screen/DetailWorld.h"
 #include "battle/screen/dialogs/BattleCardDetailPresenter.h"
 #include "battle/screen/dialogs/BattleCemeteryPresenter.h"
-#include "features/deck/card/CardView.h"
+#include "cards/CardView.h"
 #include "ui/widgets/ScrollViewNoItem.h"
 
 namespace Vantor::Tests {

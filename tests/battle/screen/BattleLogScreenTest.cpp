@@ -8,7 +8,7 @@
 #include "battle/screen/LogWorld.h"
 #include "battle/screen/dialogs/BattleCardDetailPresenter.h"
 #include "battle/screen/log/BattleLogPresenter.h"
-#include "features/deck/card/CardView.h"
+#include "cards/CardView.h"
 #include "platform/engine/core/RectTransform.h"
 #include "ui/widgets/ScrollViewNoItem.h"
 

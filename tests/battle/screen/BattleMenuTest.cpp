@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/rules/BattleTypeSettingUtility.h"
 #include "battle/screen/BattleMenuPlayerDetail.h"
 #include "battle/screen/dialogs/BattleDialogParts.h"
 #include "battle/screen/dialogs/BattleMenuPresenter.h"
@@ -12,7 +13,6 @@
 #include "battle/screen/hud/BattleHelpPresenter.h"
 #include "battle/screen/hud/BattleStageRuleView.h"
 #include "core/sequence/SequenceManager.h"
-#include "features/entry/BattleTypeSettingUtility.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/ui/Controls.h"
 #include "support/BattleScreenWorld.h"

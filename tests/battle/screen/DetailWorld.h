@@ -21,9 +21,9 @@
 #include "battle/rules/FieldObjectManager.h"
 #include "battle/rules/FieldPermanent.h"
 #include "battle/screen/dialogs/BattleCardDetailPresenter.h"
+#include "cards/CardView.h"
 #include "data/MasterDataSetFixture.h"
 #include "data/master/MasterDataManager.h"
-#include "features/deck/card/CardView.h"
 #include "support/BattleScreenWorld.h"
 
 namespace Vantor::Tests {

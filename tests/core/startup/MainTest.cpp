@@ -10,6 +10,7 @@
 
 #include "api/PlayerNotifyActionNoAuth.h"
 #include "assets/PathUtility.h"
+#include "cards/CardPoolManager.h"
 #include "core/app/ApplicationManager.h"
 #include "core/app/ClearFrameBuffer.h"
 #include "core/app/Core.h"
@@ -24,7 +25,6 @@
 #include "core/sequence/SequenceManager.h"
 #include "data/master/MasterDataManager.h"
 #include "data/player/PlayerDataManager.h"
-#include "features/deck/card/CardPoolManager.h"
 #include "net/HttpManager.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/assets/SceneManager.h"

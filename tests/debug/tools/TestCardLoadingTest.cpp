@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardWorld.h"
 #include "debug/tools/TestCardLoading.h"
-#include "features/deck/card/CardWorld.h"
 #include "core/tree/UIRootFixedBehaviour.h"
 #include "platform/engine/assets/Instantiate.h"
 #include "support/SingleDisplay.h"

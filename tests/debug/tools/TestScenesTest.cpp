@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ApiPeer.h"
+#include "cards/CardPoolManager.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "data/master/MasterDataManager.h"
@@ -13,7 +14,6 @@
 #include "debug/tools/TestScenes.h"
 #include "features/entry/BattleResultPresenter.h"
 #include "features/entry/BattleResultViewModel.h"
-#include "features/deck/card/CardPoolManager.h"
 #include "net/HttpManager.h"
 #include "net/Serializer.h"
 #include "platform/engine/assets/Prefab.h"

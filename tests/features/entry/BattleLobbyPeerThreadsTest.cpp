@@ -10,7 +10,7 @@
 
 #include "BattlePeer.h"
 #include "battle/flow/BattleConnectionSettings.h"
-#include "features/entry/BattleMatchCache.h"
+#include "battle/flow/BattleMatchCache.h"
 #include "features/entry/LobbyWorld.h"
 #include "support/BattlePeerSockets.h"
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "battle/flow/BattleMatchCache.h"
 #include "data/master/HomeRecords.h"
-#include "features/entry/BattleMatchCache.h"
 #include "features/entry/LobbyWorld.h"
 
 namespace BattleLobbyTest_cases {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/BattleMatchCache.h"
 #include "battle/flow/BattleMessageManager.h"
 #include "battle/flow/BattleRequests.h"
 #include "battle/flow/FakeBattleConnection.h"
@@ -11,7 +12,6 @@
 #include "features/deck/decks/BannedCardPresenter.h"
 #include "features/deck/decks/DeckListPresenter.h"
 #include "features/deck/model/DeckDetailViewModel.h"
-#include "features/entry/BattleMatchCache.h"
 #include "features/entry/WeekEndChallengeRestartPresenter.h"
 #include "features/entry/WeekEndChallengeTopPresenter.h"
 #include "features/entry/WeekEndChallengeWorld.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardView.h"
 #include "features/deck/DeckScreens.h"
-#include "features/deck/card/CardView.h"
 #include "features/deck/detail/CardDetailPresenter.h"
 #include "features/sdk/web/WebViewPresenter.h"
 #include "features/sdk/web/WebViewUtility.h"

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ApiPeer.h"
+#include "battle/flow/BattleMatchCache.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/CoroutineObject.h"
 #include "core/sequence/SequenceBaseWorld.h"
@@ -20,7 +21,6 @@
 #include "data/master/EventStoryRecords.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
-#include "features/entry/BattleMatchCache.h"
 #include "features/entry/BattleResultPresenter.h"
 #include "features/entry/InviteManager.h"
 #include "features/story/StorySequence.h"

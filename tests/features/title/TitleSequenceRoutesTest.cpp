@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "assets/PathUtility.h"
+#include "battle/flow/BattleMatchCache.h"
 #include "core/korvet/CacheManager.h"
-#include "features/entry/BattleMatchCache.h"
 #include "features/title/TitleInfoScreens.h"
 #include "features/title/TitleWorld.h"
 

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardLayouts.h"
+#include "cards/CardPoolManager.h"
+#include "cards/CardView.h"
 #include "core/korvet/CacheManager.h"
 #include "data/player/PlayerLocalDataConfig.h"
 #include "data/player/PlayerLocalDataManager.h"
@@ -14,9 +17,6 @@
 #include "features/tutorial/TutorialGachaPresenter.h"
 #include "features/tutorial/TutorialGachaResultSequence.h"
 #include "features/tutorial/TutorialGachaSequence.h"
-#include "features/deck/card/CardLayouts.h"
-#include "features/deck/card/CardPoolManager.h"
-#include "features/deck/card/CardView.h"
 #include "ui/widgets/CommonCardSizeDataAsset.h"
 #include "support/Legibility.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardDetailViewModel.h"
+#include "cards/CardView.h"
 #include "data/master/MItem.h"
-#include "features/deck/CardDetailViewModel.h"
-#include "features/deck/card/CardView.h"
 #include "platform/engine/core/World.h"
 #include "platform/testing/LogCapture.h"
 #include "ui/items/ItemWorld.h"

@@ -1,10 +1,10 @@
 #include "battle/direction/cutin/BattleCutInActiveView.h"
 
 #include "assets/PathUtility.h"
+#include "cards/CardView.h"
+#include "cards/CardViewModel.h"
 #include "core/app/ConstDefines.h"
 #include "data/master/MCard.h"
-#include "features/deck/card/CardView.h"
-#include "features/deck/card/CardViewModel.h"
 
 namespace Vantor {
 

@@ -4,11 +4,11 @@
 
 #include "assets/PathUtility.h"
 #include "battle/flow/Player.h"
+#include "cards/DeckDetailWidgets.h"
+#include "cards/DeckOrgData.h"
 #include "core/korvet/Format.h"
 #include "data/master/MasterDataSet.h"
 #include "data/master/ProfileRecords.h"
-#include "features/deck/DeckOrgData.h"
-#include "features/deck/decks/DeckDetailWidgets.h"
 #include "platform/engine/core/SceneObject.h"
 #include "ui/RichText.h"
 #include "ui/widgets/ViewItemData.h"

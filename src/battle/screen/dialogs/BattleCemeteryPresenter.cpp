@@ -11,10 +11,10 @@
 #include "battle/screen/BattleCardSettings.h"
 #include "battle/screen/BattleUIPresenter.h"
 #include "battle/screen/dialogs/BattleCardDetailModel.h"
+#include "cards/CardView.h"
+#include "cards/CardViewModel.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "features/deck/card/CardView.h"
-#include "features/deck/card/CardViewModel.h"
 #include "ui/T.h"
 #include "ui/widgets/PoolScrollContent.h"
 

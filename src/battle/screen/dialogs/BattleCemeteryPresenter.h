@@ -9,7 +9,7 @@
 
 #include "assets/ManagedCard.h"
 #include "battle/flow/HandCardData.h"
-#include "features/deck/CardDetailViewModel.h"
+#include "cards/CardDetailViewModel.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"

@@ -6,7 +6,7 @@
 #include "battle/screen/dialogs/BattleDialogParts.h"
 #include "battle/screen/dialogs/BattleSpecialActiveConfirmPresenter.h"
 #include "battle/screen/dialogs/BattleSpecialSelectPresenter.h"
-#include "features/deck/decks/DeckDetailWidgets.h"
+#include "cards/DeckDetailWidgets.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"

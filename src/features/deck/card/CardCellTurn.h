@@ -10,9 +10,9 @@
 
 #include "assets/ManagedCard.h"
 #include "assets/ManagedPrefab.h"
+#include "cards/CardView.h"
+#include "cards/CardViewModel.h"
 #include "core/app/ConstDefines.h"
-#include "features/deck/card/CardView.h"
-#include "features/deck/card/CardViewModel.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Task.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "features/deck/CardDetailViewModel.h"
-#include "features/deck/card/CardView.h"
-#include "features/deck/card/CardViewModel.h"
+#include "cards/CardDetailViewModel.h"
+#include "cards/CardView.h"
+#include "cards/CardViewModel.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/ICardExtension.h"
 #include "core/korvet/ext/nsUtilityFile.h"
 #include "data/master/CardCatalogue.h"
 #include "data/master/MCardSkill.h"
@@ -9,7 +10,6 @@
 #include "data/master/MasterDataSet.h"
 #include "data/master/MasterText.h"
 #include "data/player/PlayerDataManager.h"
-#include "features/deck/ICardExtension.h"
 
 namespace Vantor {
 

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "cards/ICardExtension.h"
 #include "data/master/MCard.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "features/deck/ICardExtension.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Image.h"
 #include "ui/T.h"

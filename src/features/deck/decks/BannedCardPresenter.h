@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardDetailViewModel.h"
 #include "core/korvet/nsFlag.h"
-#include "features/deck/CardDetailViewModel.h"
 #include "features/deck/card/CardListScrollView.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"

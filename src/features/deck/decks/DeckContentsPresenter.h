@@ -9,10 +9,10 @@
 
 #include "assets/ManagedCard.h"
 #include "assets/ManagedPrefab.h"
+#include "cards/CardDetailViewModel.h"
+#include "cards/DeckDetailWidgets.h"
 #include "core/korvet/MaskFlag.h"
-#include "features/deck/CardDetailViewModel.h"
 #include "features/deck/card/CardCellTurn.h"
-#include "features/deck/decks/DeckDetailWidgets.h"
 #include "features/deck/model/DeckDetailViewModel.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"

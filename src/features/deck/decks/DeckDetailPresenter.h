@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "assets/ManagedPrefab.h"
+#include "cards/DeckDetailWidgets.h"
 #include "core/app/ConstDefines.h"
 #include "core/korvet/MaskFlag.h"
 #include "core/korvet/nsInputFieldView.h"
-#include "features/deck/decks/DeckDetailWidgets.h"
 #include "features/deck/model/DeckDetailViewModel.h"
 #include "net/ConnectionStateBase.h"
 #include "platform/engine/core/Component.h"

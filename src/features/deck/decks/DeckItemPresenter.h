@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "assets/ManagedPrefab.h"
+#include "cards/DeckDetailWidgets.h"
 #include "core/korvet/MaskFlag.h"
 #include "data/player/TDeck.h"
 #include "data/player/TDeckCard.h"
-#include "features/deck/decks/DeckDetailWidgets.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "cards/CardView.h"
+#include "cards/CardViewModel.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
@@ -11,8 +13,6 @@
 #include "data/master/MasterDataSet.h"
 #include "data/master/ServerConst.h"
 #include "features/sdk/SDKManager.h"
-#include "features/deck/card/CardView.h"
-#include "features/deck/card/CardViewModel.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "ui/layouts/ReadableLayouts.h"
 #include "net/ConnectionHookSteps.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "assets/ManagedCard.h"
+#include "cards/CardDetailViewModel.h"
 #include "features/sdk/ISDKHandler.h"
 #include "features/sdk/SDKType.h"
-#include "features/deck/CardDetailViewModel.h"
 #include "net/ConnectionStateBase.h"
 #include "net/HKWWW.h"
 #include "platform/engine/core/Component.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "assets/ManagedResource.h"
+#include "cards/CardDetailViewModel.h"
 #include "core/korvet/MaskFlag.h"
-#include "features/deck/CardDetailViewModel.h"
 #include "features/deck/detail/CardDetailView.h"
 #include "ui/events/UIEvent.h"
 #include "ui/presenter/UIPresenter.h"

@@ -5,15 +5,15 @@
 
 #include "assets/PathUtility.h"
 #include "battle/rules/ActorVoiceExtension.h"
+#include "cards/CardView.h"
+#include "cards/CardViewModel.h"
+#include "cards/ICardExtension.h"
 #include "core/app/VM.h"
 #include "core/korvet/ActorAnimeType.h"
 #include "data/master/CardCatalogue.h"
 #include "data/master/MCardSkill.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "features/deck/ICardExtension.h"
-#include "features/deck/card/CardView.h"
-#include "features/deck/card/CardViewModel.h"
 #include "platform/engine/ui/gesture/Gesture.h"
 #include "ui/T.h"
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "cards/CardViewModel.h"
 #include "core/korvet/MaskFlag.h"
-#include "features/deck/card/CardViewModel.h"
 #include "features/deck/detail/CardScalingView.h"
 #include "ui/presenter/UIPresenter.h"
 

@@ -1,8 +1,8 @@
 #include "features/deck/detail/CardScalingView.h"
 
 #include "assets/PathUtility.h"
-#include "features/deck/ICardExtension.h"
-#include "features/deck/card/CardView.h"
+#include "cards/CardView.h"
+#include "cards/ICardExtension.h"
 #include "ui/T.h"
 
 namespace Vantor {

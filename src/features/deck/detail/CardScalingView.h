@@ -7,7 +7,7 @@
 
 #include "assets/ManagedCard.h"
 #include "assets/ManagedPrefab.h"
-#include "features/deck/card/CardViewModel.h"
+#include "cards/CardViewModel.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"

@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "cards/CardView.h"
+#include "cards/ICardExtension.h"
 #include "data/master/CardCatalogue.h"
 #include "data/master/MCardSkill.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "features/deck/ICardExtension.h"
-#include "features/deck/card/CardView.h"
 #include "platform/engine/assets/Prefab.h"
 #include "ui/T.h"
 

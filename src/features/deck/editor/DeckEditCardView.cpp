@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "cards/CardViewModel.h"
 #include "core/app/Core.h"
 #include "core/app/SharedObject.h"
 #include "core/app/VM.h"
@@ -11,7 +12,6 @@
 #include "core/korvet/ext/TransformExtensions.h"
 #include "core/korvet/ext/nsAnimatorExtensions.h"
 #include "data/master/ServerConst.h"
-#include "features/deck/card/CardViewModel.h"
 #include "features/deck/editor/DeckEditView.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Instantiate.h"

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "assets/ManagedCard.h"
+#include "cards/CardDetailViewModel.h"
+#include "cards/CardView.h"
 #include "core/korvet/MaskFlag.h"
-#include "features/deck/CardDetailViewModel.h"
-#include "features/deck/card/CardView.h"
 #include "features/deck/model/DeckEditCardViewItemData.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Component.h"

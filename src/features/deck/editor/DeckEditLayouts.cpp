@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "cards/DeckDetailWidgets.h"
 #include "features/deck/card/DeckEditCardListFilterViewItem.h"
-#include "features/deck/decks/DeckDetailWidgets.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "features/deck/editor/DeckEditCardListPresenter.h"
 #include "features/deck/editor/DeckEditView.h"

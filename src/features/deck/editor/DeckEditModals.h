@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "cards/DeckDetailWidgets.h"
+#include "cards/DeckOrgData.h"
 #include "core/app/ConstDefines.h"
 #include "core/korvet/MaskFlag.h"
 #include "core/korvet/nsInputFieldView.h"
 #include "data/master/CardEnums.h"
-#include "features/deck/DeckOrgData.h"
-#include "features/deck/decks/DeckDetailWidgets.h"
 #include "features/deck/model/DeckDetailViewModel.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardDetailViewModel.h"
+#include "cards/DeckOrgData.h"
 #include "core/app/ConstDefines.h"
 #include "core/korvet/MaskFlag.h"
-#include "features/deck/DeckOrgData.h"
-#include "features/deck/CardDetailViewModel.h"
 #include "features/deck/card/DeckCardFilterViewModel.h"
 #include "features/deck/detail/CardDisassembly.h"
 #include "features/deck/detail/CardGenerate.h"

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "features/deck/DeckOrgData.h"
+#include "cards/DeckDetailWidgets.h"
+#include "cards/DeckOrgData.h"
 #include "features/deck/card/DeckEditCardListFilterViewItem.h"
-#include "features/deck/decks/DeckDetailWidgets.h"
 #include "features/deck/editor/DeckEditCardDetaillViewItem.h"
 #include "features/deck/editor/DeckEditCardView.h"
 #include "features/deck/editor/DeckEditViewModel.h"

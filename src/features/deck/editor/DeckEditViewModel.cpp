@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/ICardExtension.h"
 #include "core/korvet/Debug.h"
 #include "data/master/MCardSkill.h"
 #include "data/master/MasterDataManager.h"
@@ -10,7 +11,6 @@
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "data/player/TItem.h"
-#include "features/deck/ICardExtension.h"
 #include "ui/T.h"
 #include "ui/toast/ToastData.h"
 

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "cards/DeckDetailCostGaugeModel.h"
+#include "cards/DeckOrgData.h"
 #include "core/app/ConstDefines.h"
 #include "core/korvet/Format.h"
-#include "features/deck/DeckDetailCostGaugeModel.h"
-#include "features/deck/DeckOrgData.h"
 #include "features/deck/card/DeckCardFilterViewModel.h"
 #include "features/deck/model/DeckCardViewModel.h"
 #include "features/deck/model/DeckDetailViewModel.h"

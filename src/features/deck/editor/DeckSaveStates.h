@@ -12,7 +12,7 @@
 #include "api/deck/DeckCopyShared.h"
 #include "api/deck/DeckEdit.h"
 #include "api/deck/DeckRecommend.h"
-#include "features/deck/DeckOrgData.h"
+#include "cards/DeckOrgData.h"
 #include "net/ConnectionStateBase.h"
 #include "net/FetchDataState.h"
 

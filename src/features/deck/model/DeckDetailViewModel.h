@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "api/deck/DeckRecommend.h"
+#include "cards/DeckDetailCostGaugeModel.h"
+#include "cards/DeckOrgData.h"
 #include "data/player/TDeck.h"
 #include "data/player/TDeckCard.h"
-#include "features/deck/DeckDetailCostGaugeModel.h"
-#include "features/deck/DeckOrgData.h"
 #include "features/deck/model/DeckCardViewModel.h"
 
 namespace Vantor {

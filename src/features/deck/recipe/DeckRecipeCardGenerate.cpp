@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "cards/CardView.h"
+#include "cards/CardViewModel.h"
 #include "core/app/ConstDefines.h"
 #include "core/app/VM.h"
 #include "data/master/ICard.h"
@@ -11,8 +13,6 @@
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "data/player/TItem.h"
-#include "features/deck/card/CardView.h"
-#include "features/deck/card/CardViewModel.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "features/deck/detail/CardDetailPresenter.h"
 #include "features/deck/model/DeckCardViewModel.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardDetailViewModel.h"
 #include "core/korvet/MaskFlag.h"
 #include "data/player/TDeckCard.h"
-#include "features/deck/CardDetailViewModel.h"
 #include "features/deck/card/CardCellTurn.h"
 #include "net/ConnectionStateBase.h"
 #include "platform/engine/anim/Animator.h"

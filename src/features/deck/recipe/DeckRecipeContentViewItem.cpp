@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "cards/CardView.h"
+#include "cards/CardViewModel.h"
+#include "cards/ICardExtension.h"
 #include "core/korvet/TimeData.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "features/deck/ICardExtension.h"
-#include "features/deck/card/CardView.h"
-#include "features/deck/card/CardViewModel.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "features/deck/model/DeckCardViewModel.h"
 #include "platform/engine/assets/Prefab.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "assets/ManagedCard.h"
+#include "cards/CardDetailViewModel.h"
+#include "cards/DeckDetailWidgets.h"
 #include "core/tree/UIBaseBehaviour.h"
-#include "features/deck/CardDetailViewModel.h"
-#include "features/deck/decks/DeckDetailWidgets.h"
 #include "features/deck/recipe/DeckRecipeContentViewItemModel.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/core/Component.h"

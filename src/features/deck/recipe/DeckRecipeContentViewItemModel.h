@@ -11,10 +11,10 @@
 
 #include "api/deck/DeckMySharedList.h"
 #include "api/deck/DeckSharedList.h"
+#include "cards/DeckDetailCostGaugeModel.h"
+#include "cards/DeckOrgData.h"
 #include "data/player/TDeck.h"
 #include "data/player/TDeckCard.h"
-#include "features/deck/DeckDetailCostGaugeModel.h"
-#include "features/deck/DeckOrgData.h"
 #include "features/deck/recipe/DeckRecipeSearchData.h"
 
 namespace Vantor {

@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
+#include "cards/CardDetailViewModel.h"
 #include "core/korvet/MaskFlag.h"
 #include "data/player/TDeckCard.h"
-#include "features/deck/CardDetailViewModel.h"
 #include "features/deck/recipe/DeckRecipeCardGenerate.h"
 #include "features/deck/recipe/DeckRecipeConnectionStates.h"
 #include "features/deck/recipe/DeckRecipeContentViewItem.h"

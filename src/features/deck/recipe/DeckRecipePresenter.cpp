@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "cards/CardView.h"
+#include "cards/CardViewModel.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/ext/nsUtilityFile.h"
@@ -10,8 +12,6 @@
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
-#include "features/deck/card/CardView.h"
-#include "features/deck/card/CardViewModel.h"
 #include "features/deck/card/DeckCardListPresenter.h"
 #include "features/deck/decks/DeckListPresenter.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"

@@ -12,9 +12,9 @@
 
 #include "assets/ManagedAtlasSprite.h"
 #include "assets/ManagedCard.h"
+#include "cards/CardDetailViewModel.h"
 #include "core/korvet/MaskFlag.h"
 #include "data/player/TDeck.h"
-#include "features/deck/CardDetailViewModel.h"
 #include "features/deck/recipe/DeckRecipeConnectionStates.h"
 #include "features/deck/recipe/DeckRecipeContentViewItem.h"
 #include "features/deck/recipe/DeckRecipeContentViewItemModel.h"

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "cards/CardDetailViewModel.h"
 #include "core/korvet/nsFlag.h"
-#include "features/deck/CardDetailViewModel.h"
 #include "features/home/gift/GiftConnectionStates.h"
 #include "features/home/gift/GiftView.h"
 #include "features/home/mission/MissionDialogs.h"

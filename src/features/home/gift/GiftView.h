@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "features/deck/CardDetailViewModel.h"
+#include "cards/CardDetailViewModel.h"
 #include "features/home/gift/GiftModel.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardDetailViewModel.h"
 #include "core/app/VM.h"
 #include "core/korvet/nsFlag.h"
-#include "features/deck/CardDetailViewModel.h"
 #include "features/home/mission/IMissionModel.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "assets/PathUtility.h"
+#include "cards/CardView.h"
+#include "cards/CardViewModel.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
-#include "features/deck/card/CardView.h"
-#include "features/deck/card/CardViewModel.h"
 #include "platform/engine/core/SceneObject.h"
 #include "ui/T.h"
 #include "ui/widgets/CommonPlayerViewItem.h"

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "cards/CardDetailViewModel.h"
 #include "core/korvet/nsFlag.h"
 #include "data/player/AccountRecords.h"
-#include "features/deck/CardDetailViewModel.h"
 #include "features/home/RankingMenuScrollView.h"
 #include "features/home/ranking/RankingFetchStates.h"
 #include "features/home/ranking/RankingListViews.h"

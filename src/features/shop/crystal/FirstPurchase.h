@@ -10,9 +10,9 @@
 
 #include "api/ReplyState.h"
 #include "api/purchase/FirstPurchaseGet.h"
+#include "cards/CardDetailViewModel.h"
 #include "core/korvet/nsFlag.h"
 #include "data/master/PurchaseRecords.h"
-#include "features/deck/CardDetailViewModel.h"
 #include "features/shop/CrystalShopState.h"
 #include "net/FetchDataState.h"
 #include "platform/engine/core/Ref.h"

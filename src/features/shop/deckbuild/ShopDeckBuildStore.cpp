@@ -3,11 +3,11 @@
 #include <string>
 
 #include "assets/PathUtility.h"
+#include "cards/DeckOrgData.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
-#include "features/deck/DeckOrgData.h"
 #include "features/shop/ShopPackStoreRouletteItem.h"
 #include "features/shop/deckbuild/ShopDeckBuildAcquisition.h"
 #include "features/shop/deckbuild/ShopDeckBuildDetail.h"

@@ -1,8 +1,8 @@
 #include "features/shop/gacha/GachaCardView.h"
 
 #include "assets/PathUtility.h"
-#include "features/deck/card/CardView.h"
-#include "features/deck/card/CardViewModel.h"
+#include "cards/CardView.h"
+#include "cards/CardViewModel.h"
 #include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {

@@ -5,12 +5,12 @@
 #include <string>
 #include <utility>
 
+#include "cards/CardDetailViewModel.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "data/player/PlayerPrefsController.h"
-#include "features/deck/CardDetailViewModel.h"
 #include "features/deck/detail/CardDetailPresenter.h"
 #include "features/story/map/MapSettings.h"
 #include "features/story/map/ScenarioSelectPresenter.h"

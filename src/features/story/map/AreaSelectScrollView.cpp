@@ -5,12 +5,12 @@
 #include <string>
 #include <utility>
 
+#include "cards/CardView.h"
+#include "cards/CardViewModel.h"
 #include "core/app/ConstDefines.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "core/korvet/ext/nsNumExtension.h"
-#include "features/deck/card/CardView.h"
-#include "features/deck/card/CardViewModel.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/UiTweens.h"
 

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "battle/flow/BattleMatchCache.h"
 #include "battle/rules/BattleConstDefines.h"
+#include "cards/DeckOrgData.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"
@@ -13,10 +15,8 @@
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
-#include "features/deck/DeckOrgData.h"
 #include "features/deck/decks/DeckContentsPresenter.h"
 #include "features/deck/model/DeckDetailViewModel.h"
-#include "features/entry/BattleMatchCache.h"
 #include "ui/screens/CreateScreen.h"
 
 namespace Vantor::UI {

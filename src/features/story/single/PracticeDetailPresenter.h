@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "assets/ManagedPrefab.h"
+#include "cards/DeckDetailWidgets.h"
 #include "core/korvet/nsFlag.h"
 #include "data/master/PracticeRecords.h"
 #include "data/player/TDeck.h"
 #include "data/player/TDeckCard.h"
 #include "data/player/TPlayer.h"
-#include "features/deck/decks/DeckDetailWidgets.h"
 #include "features/story/single/PracticeOpponent.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"

@@ -1,6 +1,7 @@
 #include "features/story/single/PuzzleSelectPresenter.h"
 
 #include "assets/PathUtility.h"
+#include "battle/flow/BattleMatchCache.h"
 #include "battle/rules/BattleConstDefines.h"
 #include "core/app/ConstDefines.h"
 #include "core/app/VM.h"
@@ -10,7 +11,6 @@
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
-#include "features/entry/BattleMatchCache.h"
 #include "features/tutorial/SubTutorialPresenter.h"
 #include "ui/T.h"
 #include "ui/screens/CreateScreen.h"

@@ -5,9 +5,9 @@
 
 #include "battle/direction/cutin/BattleCutInActivePresenter.h"
 #include "battle/direction/cutin/BattleCutInLayouts.h"
+#include "cards/CardView.h"
 #include "data/master/MCard.h"
 #include "platform/engine/anim/Animator.h"
-#include "features/deck/card/CardView.h"
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"

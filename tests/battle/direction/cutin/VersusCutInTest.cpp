@@ -8,7 +8,7 @@
 #include "battle/direction/cutin/BattleCutInVSTween.h"
 #include "battle/direction/cutin/BattleVSElectroLine.h"
 #include "battle/flow/Player.h"
-#include "features/deck/decks/DeckDetailWidgets.h"
+#include "cards/DeckDetailWidgets.h"
 #include "platform/engine/anim/Renderer.h"
 #include "platform/engine/anim/Timeline.h"
 #include "platform/engine/anim/TimelinePlayer.h"

@@ -4,9 +4,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "cards/CardView.h"
 #include "features/deck/card/CardListScrollView.h"
 #include "features/deck/card/CardListWorld.h"
-#include "features/deck/card/CardView.h"
 
 namespace {
 

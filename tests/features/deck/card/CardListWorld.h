@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/PathUtility.h"
+#include "cards/CardWorld.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/ServerConstDefine.h"
 #include "features/tutorial/SubTutorialPresenter.h"
@@ -15,7 +16,6 @@
 #include "support/PlayerCards.h"
 #include "ui/screens/UIPresenterFactory.h"
 #include "features/deck/card/CardListMaster.h"
-#include "features/deck/card/CardWorld.h"
 #include "features/deck/detail/CardDetailWorld.h"
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/assets/Prefab.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "features/deck/card/CardWorld.h"
+#include "cards/CardWorld.h"
 #include "features/deck/card/SmallCardWidgets.h"
 
 namespace Vantor::CardTests {

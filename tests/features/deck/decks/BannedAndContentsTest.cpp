@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardView.h"
 #include "data/master/StoryRecords.h"
 #include "data/player/TDeck.h"
 #include "data/player/TDeckCard.h"
 #include "features/deck/card/CardListWorld.h"
-#include "features/deck/card/CardView.h"
 #include "features/deck/decks/BannedCardPresenter.h"
 #include "features/deck/decks/DeckContentsPresenter.h"
 #include "features/entry/WeekEndChallengeViewModel.h"

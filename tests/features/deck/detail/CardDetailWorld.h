@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "assets/PathUtility.h"
+#include "cards/CardDetailViewModel.h"
+#include "cards/CardPoolManager.h"
+#include "cards/CardWorld.h"
 #include "core/app/SubscriptionManager.h"
 #include "data/master/MasterDataManager.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
-#include "features/deck/CardDetailViewModel.h"
 #include "features/deck/DeckScreens.h"
-#include "features/deck/card/CardPoolManager.h"
-#include "features/deck/card/CardWorld.h"
 #include "features/deck/detail/CardDetailPresenter.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "cards/CardPoolManager.h"
+#include "cards/CardView.h"
+#include "cards/CardWorld.h"
 #include "data/master/MasterDataManager.h"
 #include "features/deck/DeckScreens.h"
-#include "features/deck/card/CardPoolManager.h"
-#include "features/deck/card/CardView.h"
-#include "features/deck/card/CardWorld.h"
 #include "features/deck/detail/CardScalingPresenter.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"

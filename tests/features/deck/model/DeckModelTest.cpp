@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "cards/ICardExtension.h"
 #include "core/korvet/ext/nsUtilityFile.h"
-#include "features/deck/ICardExtension.h"
 #include "features/deck/model/DeckDetailViewModel.h"
 #include "features/deck/model/DeckModelWorld.h"
 

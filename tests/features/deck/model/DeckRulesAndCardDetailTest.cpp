@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "cards/CardDetailViewModel.h"
 #include "data/master/CardCatalogue.h"
 #include "data/master/MCardSkill.h"
-#include "features/deck/CardDetailViewModel.h"
 #include "features/deck/model/DeckDetailViewModel.h"
 #include "features/deck/model/DeckEditCardViewItemData.h"
 #include "features/deck/model/DeckModelWorld.h"

@@ -15,9 +15,9 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/PathUtility.h"
+#include "battle/flow/BattleMatchCache.h"
 #include "features/deck/decks/DeckListPresenter.h"
 #include "features/deck/model/DeckDetailViewModel.h"
-#include "features/entry/BattleMatchCache.h"
 #include "features/entry/BattleResultPresenter.h"
 #include "features/entry/BattleResultScreens.h"
 #include "features/entry/BattleRewardView.h"

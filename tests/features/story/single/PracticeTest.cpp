@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/BattleMatchCache.h"
 #include "battle/rules/BattleConstDefines.h"
 #include "features/deck/decks/DeckContentsPresenter.h"
 #include "features/deck/decks/DeckListPresenter.h"
-#include "features/entry/BattleMatchCache.h"
 #include "features/story/single/PracticeDetailPresenter.h"
 #include "features/story/single/PracticeModeSelectPresenter.h"
 #include "features/story/single/PracticeSelectPresenter.h"

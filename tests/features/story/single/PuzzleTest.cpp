@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "features/entry/BattleMatchCache.h"
+#include "battle/flow/BattleMatchCache.h"
 #include "features/story/single/PuzzleMissionPresenter.h"
 #include "features/story/single/PuzzleSelectPresenter.h"
 #include "features/story/single/PuzzleSequence.h"

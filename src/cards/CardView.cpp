@@ -1,10 +1,12 @@
-#include "features/deck/card/CardView.h"
+#include "cards/CardView.h"
 
 #include <array>
 #include <set>
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "cards/CardSkillViewItem.h"
+#include "cards/ICardExtension.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
@@ -12,8 +14,6 @@
 #include "data/master/MCardSkill.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "features/deck/ICardExtension.h"
-#include "features/deck/card/CardSkillViewItem.h"
 
 namespace Vantor {
 

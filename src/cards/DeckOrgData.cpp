@@ -1,4 +1,4 @@
-#include "features/deck/DeckOrgData.h"
+#include "cards/DeckOrgData.h"
 
 #include "data/player/TDeck.h"
 

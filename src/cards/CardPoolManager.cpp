@@ -1,15 +1,15 @@
-#include "features/deck/card/CardPoolManager.h"
+#include "cards/CardPoolManager.h"
 
 #include <algorithm>
 
 #include "assets/PathUtility.h"
+#include "cards/CardView.h"
+#include "cards/ICardExtension.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "core/tree/IBehaviourExtension.h"
 #include "data/master/CardEnums.h"
 #include "data/player/PlayerLocalDataManager.h"
-#include "features/deck/ICardExtension.h"
-#include "features/deck/card/CardView.h"
 
 namespace Vantor {
 

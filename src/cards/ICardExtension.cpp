@@ -1,4 +1,4 @@
-#include "features/deck/ICardExtension.h"
+#include "cards/ICardExtension.h"
 
 #include "data/player/PlayerDataManager.h"
 #include "ui/T.h"

@@ -1,4 +1,4 @@
-#include "features/deck/DeckDetailCostGaugeModel.h"
+#include "cards/DeckDetailCostGaugeModel.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "battle/flow/ReplayBattleData.h"
 #include "battle/rules/BattleConstDefines.h"
-#include "features/entry/ReplayBattleData.h"
 
 namespace Vantor {
 

@@ -1,4 +1,4 @@
-#include "features/deck/decks/DeckDetailWidgets.h"
+#include "cards/DeckDetailWidgets.h"
 
 #include <algorithm>
 #include <string>

@@ -1,14 +1,14 @@
-#include "features/deck/CardDetailViewModel.h"
+#include "cards/CardDetailViewModel.h"
 
 #include <utility>
 
+#include "cards/ICardExtension.h"
 #include "data/master/CardCatalogue.h"
 #include "data/master/MCardSkill.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/master/ServerConst.h"
 #include "data/player/PlayerDataManager.h"
-#include "features/deck/ICardExtension.h"
 
 namespace Vantor {
 

@@ -1,8 +1,8 @@
-#include "features/deck/card/CardSkillViewItem.h"
+#include "cards/CardSkillViewItem.h"
 
 #include "assets/PathUtility.h"
+#include "cards/CardViewModel.h"
 #include "data/master/MCardSkill.h"
-#include "features/deck/card/CardViewModel.h"
 
 namespace Vantor {
 

@@ -8,10 +8,10 @@
 
 #include "assets/ManagedImage.h"
 #include "assets/ManagedPrefab.h"
+#include "cards/DeckDetailCostGaugeModel.h"
+#include "cards/DeckOrgData.h"
 #include "core/korvet/nsGuageSlider.h"
 #include "core/tree/UIBaseBehaviour.h"
-#include "features/deck/DeckDetailCostGaugeModel.h"
-#include "features/deck/DeckOrgData.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "features/entry/BattleTypeSettingUtility.h"
+#include "battle/rules/BattleTypeSettingUtility.h"
 #include "platform/testing/LogCapture.h"
 #include "support/KeyTexts.h"
 

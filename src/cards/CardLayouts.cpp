@@ -1,13 +1,13 @@
-#include "features/deck/card/CardLayouts.h"
+#include "cards/CardLayouts.h"
 
 #include <string>
 #include <vector>
 
 #include "assets/PathUtility.h"
+#include "cards/CardPoolManager.h"
+#include "cards/CardSkillViewItem.h"
+#include "cards/CardView.h"
 #include "core/korvet/nsCircleOutline.h"
-#include "features/deck/card/CardPoolManager.h"
-#include "features/deck/card/CardSkillViewItem.h"
-#include "features/deck/card/CardView.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Assets.h"
 #include "platform/engine/ui/Controls.h"

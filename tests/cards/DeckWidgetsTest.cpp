@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "features/deck/card/CardWorld.h"
-#include "features/deck/decks/DeckDetailWidgets.h"
+#include "cards/CardWorld.h"
+#include "cards/DeckDetailWidgets.h"
 #include "core/korvet/Format.h"
 #include "platform/engine/ui/Controls.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/flow/CardTypeNum.h"
-#include "battle/flow/DeckCostData.h"
+#include "cards/DeckCostData.h"
 #include "net/msgpack/Formatters.h"
 
 namespace Vantor {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "features/deck/card/CardWorld.h"
+#include "cards/CardWorld.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/testing/LogCapture.h"
@@ -385,7 +385,7 @@ TEST_F(FaceTest, APressRaisesTheDetailOfTheCard) {
 
 // The size table the client ships (res/Settings/CardSizeSettings.json).
 std::shared_ptr<eng::Settings<CommonCardSizeDataAsset>> ShippedSizeTable() {
-  const auto file = std::filesystem::path(__FILE__).parent_path() / "../../../../res/Settings/CardSizeSettings.json";
+  const auto file = std::filesystem::path(__FILE__).parent_path() / "../../res/Settings/CardSizeSettings.json";
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();

@@ -6,8 +6,8 @@
 
 #include "assets/ManagedCard.h"
 #include "assets/PathUtility.h"
+#include "cards/CardWorld.h"
 #include "data/player/PlayerLocalDataManager.h"
-#include "features/deck/card/CardWorld.h"
 
 namespace Vantor::CardTests {
 namespace {

@@ -1,4 +1,4 @@
-#include "features/entry/BattleTypeSettingUtility.h"
+#include "battle/rules/BattleTypeSettingUtility.h"
 
 #include "core/korvet/Debug.h"
 #include "ui/T.h"

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <utility>
+#include <vector>
 
-#include "battle/flow/BattleRecord.h"
+#include "core/korvet/FieldTable.h"
 
 namespace Vantor {
 
@@ -23,15 +25,16 @@ struct DeckCostSet {
     }
 };
 
-// One player's cost curve.
+// One player's cost curve. Its set list is held as the battle records hold theirs (BattleRecordArray in
+// battle/flow/BattleRecord.h): the list and each set may be absent.
 struct DeckCostData {
     int32_t m_PlayerId = 0;
-    BattleRecordArray<DeckCostSet> m_SetList;
+    std::optional<std::vector<std::optional<DeckCostSet>>> m_SetList;
 
     int32_t PlayerId() const { return m_PlayerId; }
     void SetPlayerId(int32_t value) { m_PlayerId = value; }
-    const BattleRecordArray<DeckCostSet>& SetList() const { return m_SetList; }
-    void SetSetList(BattleRecordArray<DeckCostSet> value) { m_SetList = std::move(value); }
+    const std::optional<std::vector<std::optional<DeckCostSet>>>& SetList() const { return m_SetList; }
+    void SetSetList(std::optional<std::vector<std::optional<DeckCostSet>>> value) { m_SetList = std::move(value); }
 
     static constexpr auto Fields() {
         using namespace MessagePack;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "battle/flow/DeckCostData.h"
+#include "cards/DeckCostData.h"
 #include "data/master/ICard.h"
 
 namespace Vantor {
