@@ -4,8 +4,9 @@
 // modes make the same objects and differ in how they get the template. Counters: "ratio" = pooled time /
 // plain time (target at most 1: a pool's reuse must pay).
 // BM_PooledCardSecondLoad: each card loaded through the pool, released, and loaded again (the second load
-// finds it in the pool's ring of recent releases); "ratio" = second loads / first loads, each timed from the
-// load until the face is there (target at most 0.2).
+// finds it in the pool's ring of recent releases and takes back the face its release left hidden in the
+// pool); "ratio" = second loads / first loads, each timed from the load until the face is there (target at
+// most 0.2).
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -13,6 +13,7 @@
 #include "core/korvet/Debug.h"
 #include "core/tree/IManagedResourceUser.h"
 #include "data/master/ICard.h"
+#include "platform/engine/assets/Placement.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -107,7 +108,8 @@ void ManagedCard::SetResource(std::shared_ptr<CardResource> value) {
   // The new one is counted before the old one goes, so a card shared by both never drops to 0.
   if (value) value->setReference(value->reference() + 1);
   std::shared_ptr<CardResource> keep = value;
-  if (m_Resource || m_Go) Release();
+  // Another card's face goes at once; it is not kept for a later load.
+  if (m_Resource || m_Go) Drop(false);
   m_Resource = std::move(keep);
 }
 
@@ -117,9 +119,20 @@ void ManagedCard::OnLoad(CardResource* resource) {
   std::shared_ptr<eng::Prefab> prefab = entity ? entity->prefab() : nullptr;
   if (!prefab || !prefab->root()) throw std::invalid_argument("アセットの読み込みが完了していません " + resource->name());
   if (m_Go) return;
-  eng::SceneObject& face = managed_detail::InstantiateUnder(*prefab, Under(), false);
-  m_Go = &face;
-  m_Entity = face.GetComponent<CardView>();
+  eng::SceneObject* face = resource->parked.get();
+  resource->parked = {};
+  if (face) {
+    // The face a last holder let go, placed as a fresh copy of the template would be.
+    const eng::SceneObject& original = *prefab->root();
+    face->transform().SetParent(Under(), false);
+    eng::CopyPlacement(original.transform(), face->transform());
+    face->transform().SetAsLastSibling();
+    face->SetActive(original.activeSelf());
+  } else {
+    face = &managed_detail::InstantiateUnder(*prefab, Under(), false);
+  }
+  m_Go = face;
+  m_Entity = face->GetComponent<CardView>();
   // A premium card's material goes on the face's illustration.
   CardView* view = m_Entity.get();
   ManagedMaterial* material = resource->materialEntity();
@@ -165,8 +178,14 @@ bool ManagedCard::IsLoadingDone() {
 
 CardView* ManagedCard::entity() const { return m_Go ? m_Entity.get() : nullptr; }
 
-void ManagedCard::Release() {
-  if (eng::SceneObject* face = m_Go.get()) eng::Destroy(*face);
+void ManagedCard::Release() { Drop(true); }
+
+void ManagedCard::Drop(bool keepFace) {
+  if (eng::SceneObject* face = m_Go.get()) {
+    CardPoolManager* pool = poolManager.get();
+    const bool last = m_Resource && m_Resource->reference() == 1;
+    if (!(keepFace && pool && last && pool->Park(*m_Resource, *face))) eng::Destroy(*face);
+  }
   m_Go = {};
   m_Entity = {};
   if (user) std::exchange(user, nullptr)->Remove(*this);

@@ -42,6 +42,7 @@ class ManagedCard : public IManagedResource {
   // The pool has the card loaded or loading.
   bool IsLoaded(const ICard& card) const;
   bool IsLoadingDone() override;
+  // Gives all back; the face of the card's last holder waits hidden in the pool for the next load of it.
   void Release() override;
 
   // None while there is no face.
@@ -57,6 +58,8 @@ class ManagedCard : public IManagedResource {
 
  private:
   void SetResource(std::shared_ptr<CardResource> value);
+  // Release; `keepFace` lets the pool keep the face of a last holder.
+  void Drop(bool keepFace);
   // Makes the face from the resource's template; throws the argument errors.
   void OnLoad(CardResource* resource);
   // OnLoad, then the handle's event; a throw is logged and the event not fired.

@@ -10,6 +10,9 @@
 #include "core/tree/IBehaviourExtension.h"
 #include "data/master/CardEnums.h"
 #include "data/player/PlayerLocalDataManager.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/core/World.h"
 
 namespace Vantor {
 
@@ -77,6 +80,8 @@ void CardResource::OnLoad() {
 }
 
 void CardResource::Unload() {
+  if (eng::SceneObject* face = parked.get()) eng::Destroy(*face);
+  parked = {};
   if (!m_Job) return;
   std::shared_ptr<CardLoadAsyncJob> job = std::move(m_Job);
   m_Job.reset();
@@ -130,6 +135,17 @@ void CardPoolManager::Unload(const std::shared_ptr<CardResource>& resource) {
     if (auto held = lazyGC.GetItem(i); held && held->name() == resource->name()) return;
   if (std::shared_ptr<CardResource> oldest = lazyGC.Next(); oldest && oldest->reference() < 1) m_Cache.Remove(oldest);
   lazyGC.Add(resource);
+}
+
+bool CardPoolManager::Park(CardResource& resource, eng::SceneObject& face) {
+  if (resource.parked || !resource.IsLoadingDone() || resource.HasError() || face.destroyPending()) return false;
+  eng::Transform* under = refTransform();
+  if (!under || under->sceneObject().destroyPending()) return false;
+  if (auto* view = face.GetComponent<CardView>()) view->m_OnPressCard.RemoveAllListeners();
+  face.SetActive(false);
+  face.transform().SetParent(under, false);
+  resource.parked = &face;
+  return true;
 }
 
 void CardPoolManager::Flush() {

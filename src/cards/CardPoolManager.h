@@ -18,6 +18,11 @@
 #include "core/korvet/nsRingBuffer.h"
 #include "core/tree/NUIBehaviour.h"
 #include "data/master/ICard.h"
+#include "platform/engine/core/Ref.h"
+
+namespace eng {
+class SceneObject;
+}  // namespace eng
 
 namespace Vantor {
 
@@ -81,6 +86,9 @@ class CardResource : public IResource {
 
   // A pending load whose last holder let go: dropped instead of started.
   bool suspend = false;
+  // The face its last holder let go, hidden under the pool until a holder takes it back (the next load of
+  // the card then makes no copy of the template); destroyed when the resource is unloaded.
+  eng::Ref<eng::SceneObject> parked;
 
  private:
   std::string m_Name;
@@ -104,6 +112,9 @@ class CardPoolManager : public NUIBehaviour {
   bool IsLoaded(const ICard& card) const;
   // The last holder let go: a queued load is suspended, a loaded one kept in the ring of recent releases.
   void Unload(const std::shared_ptr<CardResource>& resource);
+  // Keeps the face of the resource's last holder, hidden under the pool, for the next holder; false (the
+  // caller destroys it) when the resource is not loaded, already keeps one, or the face is being destroyed.
+  bool Park(CardResource& resource, eng::SceneObject& face);
   // Drops every resource and takes the card asset settings anew.
   void Flush();
 

@@ -6,6 +6,7 @@
 
 #include "assets/HandleWorld.h"
 #include "assets/ManagedCard.h"
+#include "cards/CardDetailViewModel.h"
 #include "cards/CardPoolManager.h"
 #include "cards/CardView.h"
 #include "data/master/MCard.h"
@@ -94,6 +95,72 @@ TEST(ManagedCardTest, AnotherCardDropsTheOldFaceBeforeTheNewOne) {
   EXPECT_FALSE(old);
   EXPECT_EQ(w.ChildCount(), 1);
   EXPECT_EQ(h->resource()->name(), "20");
+}
+
+TEST(ManagedCardTest, TheLastHoldersFaceWaitsHiddenInThePoolAndTheNextLoadTakesItBack) {
+  PoolWorld w;
+  eng::SceneObject& anchor = eng::CreateObject("Anchor");
+  auto a = w.Handle();
+  a->LoadAsync(*w.owner, Card(7, 70), nullptr);
+  ASSERT_TRUE(w.host.RunUntil([&] { return a->entity() != nullptr; }, kManagedCardFrames));
+  eng::Ref<eng::SceneObject> face(a->go());
+  face->transform().SetLocalScale({3, 3, 3});
+  a->entity()->m_OnPressCard.AddListener([](Vantor::CardDetailViewModel&) {});
+  std::shared_ptr<CardResource> shared = a->resource();
+  a->Release();
+  w.host.Frame();
+  ASSERT_TRUE(face);
+  EXPECT_FALSE(face->activeSelf());
+  EXPECT_EQ(face->transform().parent(), w.pool->refTransform());
+  EXPECT_EQ(shared->parked.get(), face.get());
+  EXPECT_EQ(w.ChildCount(), 0);
+
+  // Another handle of the card: the same face at once, placed as a fresh copy, without the old listener.
+  auto b = w.Handle(&anchor.transform());
+  int calls = 0;
+  b->LoadAsync(*w.owner, Card(8, 70), [&] { ++calls; });
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(b->go(), face.get());
+  EXPECT_EQ(b->entity(), face->GetComponent<Vantor::CardView>());
+  EXPECT_TRUE(face->activeSelf());
+  EXPECT_EQ(face->transform().parent(), &anchor.transform());
+  EXPECT_EQ(face->transform().localScale(), (eng::Vector3{1, 1, 1}));
+  EXPECT_EQ(shared->parked.get(), nullptr);
+  EXPECT_EQ(b->entity()->m_OnPressCard.listenerCount(), 0);
+  // A second holder makes its own face; with one holder left the other's face is destroyed, not kept.
+  auto c = w.Handle();
+  c->LoadAsync(*w.owner, Card(7, 70), nullptr);
+  ASSERT_NE(c->go(), nullptr);
+  EXPECT_NE(c->go(), face.get());
+  eng::Ref<eng::SceneObject> second(c->go());
+  c->Release();
+  w.host.Frame();
+  EXPECT_FALSE(second);
+  EXPECT_EQ(shared->parked.get(), nullptr);
+}
+
+TEST(ManagedCardTest, AKeptFaceGoesWithItsResourceAndAFaceBeingDestroyedIsNotKept) {
+  struct Case {
+    const char* name;
+    bool destroyAnchorFirst;  // the face's parent is being destroyed when the handle lets go
+    bool flush;               // the pool drops its resources after the release
+  };
+  for (const Case& k : {Case{"flush", false, true}, Case{"dying parent", true, false}}) {
+    PoolWorld w;
+    eng::SceneObject& anchor = eng::CreateObject("Anchor");
+    auto h = w.Handle(&anchor.transform());
+    h->LoadAsync(*w.owner, Card(1, 10), nullptr);
+    ASSERT_TRUE(w.host.RunUntil([&] { return h->entity() != nullptr; }, kManagedCardFrames)) << k.name;
+    eng::Ref<eng::SceneObject> face(h->go());
+    std::shared_ptr<CardResource> resource = h->resource();
+    if (k.destroyAnchorFirst) eng::Destroy(anchor);
+    h->Release();
+    EXPECT_EQ(resource->parked.get() != nullptr, !k.destroyAnchorFirst) << k.name;
+    if (k.flush) w.pool->Flush();
+    w.host.Frame();
+    EXPECT_FALSE(face) << k.name;
+    EXPECT_EQ(resource->parked.get(), nullptr) << k.name;
+  }
 }
 
 TEST(CardPoolManagerTest, PoolNamesSeparatePremiumCards) {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/assets/Placement.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/RectTransform.h"
@@ -20,6 +21,22 @@ int ComponentIndex(const Component& c) {
   return 0;
 }
 }  // namespace detail
+
+void CopyPlacement(const Transform& from, Transform& to) {
+  const auto* rf = dynamic_cast<const RectTransform*>(&from);
+  auto* rt = dynamic_cast<RectTransform*>(&to);
+  if (rf && rt) {
+    rt->SetAnchorMin(rf->anchorMin());
+    rt->SetAnchorMax(rf->anchorMax());
+    rt->SetPivot(rf->pivot());
+    rt->SetSizeDelta(rf->sizeDelta());
+    rt->SetAnchoredPosition3D(rf->anchoredPosition3D());
+  } else {
+    to.SetLocalPosition(from.localPosition());
+  }
+  to.SetLocalRotation(from.localRotation());
+  to.SetLocalScale(from.localScale());
+}
 
 namespace {
 
@@ -55,22 +72,6 @@ class RecorderScope {
  private:
   detail::CloneRecorder* saved_;
 };
-
-void CopyPlacement(const Transform& from, Transform& to) {
-  const auto* rf = dynamic_cast<const RectTransform*>(&from);
-  auto* rt = dynamic_cast<RectTransform*>(&to);
-  if (rf && rt) {
-    rt->SetAnchorMin(rf->anchorMin());
-    rt->SetAnchorMax(rf->anchorMax());
-    rt->SetPivot(rf->pivot());
-    rt->SetSizeDelta(rf->sizeDelta());
-    rt->SetAnchoredPosition3D(rf->anchoredPosition3D());
-  } else {
-    to.SetLocalPosition(from.localPosition());
-  }
-  to.SetLocalRotation(from.localRotation());
-  to.SetLocalScale(from.localScale());
-}
 
 struct Pair {
   const SceneObject* original;
