@@ -53,6 +53,10 @@ bool NamesWord(const std::string& name, std::string_view word) {
   return false;
 }
 
+// A pooled list's row: its template, or a row the list has named by its index (a bare number tells no reader
+// anything, so its ground takes no labelled stand-in).
+bool IsListRow(const std::string& name) { return name == "ItemTemplate" || IsNumbered(name, ""); }
+
 }  // namespace
 
 int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
@@ -117,7 +121,7 @@ int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
         }
       continue;
     }
-    const std::shared_ptr<eng::Sprite> mark = name == "Badge"                ? icon(kBadgeSprite)
+    const std::shared_ptr<eng::Sprite> mark = StandInNameEndsWith(name, "Badge") ? icon(kBadgeSprite)
                                               : name == "Stamp"              ? icon(kStampSprite)
                                               : IsNumbered(name, "Label")    ? icon(kSparkSprite)
                                                                              : nullptr;
@@ -129,7 +133,8 @@ int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
     const std::shared_ptr<eng::Sprite>& frame =
         control                                              ? button
         : StandInEndsWithAny(name, {"Window", "Panel", "Frame", "ScrollView"}) ? panel
-        : StandInEndsWithAny(name, {"Cover", "Dim", "Ground", "Bg", "BG", "Background", "Back", "Slider", "Fill", "Header"})
+        : StandInEndsWithAny(name, {"Cover", "Dim", "Ground", "Bg", "BG", "Background", "Back", "Slider", "Fill", "Header"}) ||
+                IsListRow(name)
             ? plain
                                                              : nullptr;
     if (!frame) continue;
