@@ -339,6 +339,11 @@ TEST_F(FaceTest, TheSkillPanelListsTheVisibleSkillsByKind) {
                             {"Riposte", "5", "about 55", parts + "basecardskilluniqueset"},
                         }));
   EXPECT_EQ(face.m_SkillArea->childCount(), 4);
+  // Each row's category mark is asked for by its kind (it stood as a box naming "SkillCategoryImage").
+  std::vector<std::string> marks;
+  for (const auto& item : face.skillItemList()) marks.push_back(item->entity()->m_skillCategoryImage.spriteName());
+  EXPECT_EQ(marks, (std::vector<std::string>{"ui_common_icon_skill_passive", "ui_common_icon_skill_passive",
+                                             "ui_common_icon_skill_active", "ui_common_icon_skill_passive"}));
   // The merged row takes the first short passive's range (passive picture of range 7).
   CardSkillViewItem* merged = face.skillItemList()[0]->entity();
   EXPECT_TRUE(Shown(&merged->m_SkillRangeIconAnchor->sceneObject()));
