@@ -350,9 +350,9 @@ TEST_F(ViewTest, SlidersGaugesHeadersAndStampsTakeThePlainArtOnceItIsLoaded) {
   EXPECT_EQ(spriteOf(radial), "(none)");
 }
 
-// A pooled list's rows (its template, and the rows it names by their index) and a tab's count badge drew as boxes
-// naming "0", "1", "2" or "MissionBadge": a row's ground takes the plain sprite in its own colour, a badge of any
-// name its disc; a numbered row that is a worded button stays a button, a name that only holds digits among others
+// A pooled list's rows (its template, and the rows it names by their index), a tab's count badge and a dialog's dim
+// drew as boxes naming "0", "1", "2", "MissionBadge" or "ClickArea": a row's ground and the dim (a wordless button)
+// take the plain sprite in their own colours, a badge of any name its disc; a numbered row that is a worded button stays a button, a name that only holds digits among others
 // keeps its stand-in.
 TEST_F(ViewTest, ListRowsAndCountBadgesTakeTheirArtOnceItIsLoaded) {
   const eng::Color row(0.12f, 0.13f, 0.2f, 1);
@@ -363,15 +363,16 @@ TEST_F(ViewTest, ListRowsAndCountBadgesTakeTheirArtOnceItIsLoaded) {
   eng::CreateObject("Label", &pressable.transform(), true).AddComponent<eng::ui::Text>().SetText("Stage 3");
   eng::ui::Image& countBadge = Part("MissionBadge", eng::Color::white, false);
   eng::ui::Image& notRow = Part("Row2B", row, false);
+  eng::ui::Image& dim = Part("ClickArea", eng::Color(0, 0, 0, 0.5f), true);  // a dim that swallows taps
 
   EXPECT_EQ(DressWithAtlas({Vantor::kButtonFrameSprite, Vantor::kPanelFrameSprite, Vantor::kPlainSprite,
                             Vantor::kBadgeSprite}),
-            5);
+            6);
   const auto spriteOf = SpriteOf;
-  for (eng::ui::Image* ground : {&rowTemplate, &first, &twelfth}) {
+  for (eng::ui::Image* ground : {&rowTemplate, &first, &twelfth, &dim}) {
     EXPECT_EQ(spriteOf(*ground), Vantor::kPlainSprite) << ground->sceneObject().name();
-    EXPECT_EQ(ground->color(), row) << ground->sceneObject().name();
   }
+  for (eng::ui::Image* ground : {&rowTemplate, &first, &twelfth}) EXPECT_EQ(ground->color(), row);
   EXPECT_EQ(spriteOf(pressable), Vantor::kButtonFrameSprite);
   EXPECT_EQ(spriteOf(countBadge), Vantor::kBadgeSprite);
   EXPECT_EQ(spriteOf(notRow), "(none)");
