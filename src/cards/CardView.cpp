@@ -449,13 +449,22 @@ void CardView::AddSkillItem(std::string_view setName, std::string name, std::str
   ManagedPrefab<CardSkillViewItem>* handle = item.get();
   skillItemList_.push_back(std::move(item));
   eng::Ref<CardView> self(this);
+  // The category mark by the row's kind, as a row set up from its record shows it (counters, in the unique rows,
+  // take the passive one).
+  const bool passive = setName == CardSkillSet::PassiveShort || setName == CardSkillSet::Passive ||
+                       setName == CardSkillSet::Unique;
   handle->LoadAsync(*this, PathUtility::GetUIPrefabPartsPath(std::string(setName)),
                     [self, handle, name = std::move(name), cost = std::move(cost),
-                     description = std::move(description), rangeAssetId] {
+                     description = std::move(description), rangeAssetId, passive] {
                       CardView* view = self.get();
                       if (!view) return;
-                      if (CardSkillViewItem* row = handle->entity())
+                      if (CardSkillViewItem* row = handle->entity()) {
                         row->Setup(view, name, cost, description, rangeAssetId);
+                        if (row->m_skillCategoryImage.image())
+                          row->m_skillCategoryImage.LoadAsync(
+                              *row, PathUtility::uiCommonAtlas,
+                              passive ? "ui_common_icon_skill_passive" : "ui_common_icon_skill_active", true);
+                      }
                     });
 }
 

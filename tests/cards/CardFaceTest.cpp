@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "cards/CardWorld.h"
+#include "platform/engine/assets/Resources.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/testing/LogCapture.h"
@@ -336,6 +339,11 @@ TEST_F(FaceTest, TheSkillPanelListsTheVisibleSkillsByKind) {
                             {"Riposte", "5", "about 55", parts + "basecardskilluniqueset"},
                         }));
   EXPECT_EQ(face.m_SkillArea->childCount(), 4);
+  // Each row's category mark is asked for by its kind (it stood as a box naming "SkillCategoryImage").
+  std::vector<std::string> marks;
+  for (const auto& item : face.skillItemList()) marks.push_back(item->entity()->m_skillCategoryImage.spriteName());
+  EXPECT_EQ(marks, (std::vector<std::string>{"ui_common_icon_skill_passive", "ui_common_icon_skill_passive",
+                                             "ui_common_icon_skill_active", "ui_common_icon_skill_passive"}));
   // The merged row takes the first short passive's range (passive picture of range 7).
   CardSkillViewItem* merged = face.skillItemList()[0]->entity();
   EXPECT_TRUE(Shown(&merged->m_SkillRangeIconAnchor->sceneObject()));
@@ -474,6 +482,31 @@ TEST_F(SkillRowTest, TheRecordFormSetsTextsIconsAndRange) {
     if (!c.range.empty()) EXPECT_EQ(item.skillRange().path(), c.range);
     EXPECT_EQ(item.skillIcon().path(), "interface/prefab/itemiconskill0" + std::to_string(c.skill));
   }
+}
+
+// The category icon stood as a box naming "SkillCategoryImage" (cut to "Ski"): the demo's asset set serves the atlas
+// the rows ask for, with both icons, drawn by the art list into the picture the atlas names.
+TEST(SkillRowDemoArt, TheDemoAssetsServeBothCategoryIconsFromTheAtlasTheRowsAsk) {
+  const std::filesystem::path assets = std::filesystem::path(__FILE__).parent_path() / "../../tools/demo/assets";
+  std::ifstream manifestFile(assets / "manifest.json"), artFile(assets / "art.json");
+  ASSERT_TRUE(manifestFile && artFile);
+  const nlohmann::json manifest = nlohmann::json::parse(manifestFile), art = nlohmann::json::parse(artFile);
+  const std::string atlas = eng::ToLowerAscii(PathUtility::uiCommonAtlas);
+  std::string folder;
+  for (const auto& bundle : manifest.at("bundles"))
+    if (bundle.at("name") == atlas) folder = bundle.at("folder").get<std::string>();
+  ASSERT_FALSE(folder.empty()) << atlas << " is not in the demo's manifest";
+  std::ifstream atlasFile(assets / folder / (folder + ".atlas.json"));
+  ASSERT_TRUE(atlasFile);
+  const nlohmann::json sheet = nlohmann::json::parse(atlasFile);
+  std::set<std::string> sprites;
+  for (const auto& sprite : sheet.at("sprites")) sprites.insert(sprite.at("name").get<std::string>());
+  for (const char* icon : {"ui_common_icon_skill_passive", "ui_common_icon_skill_active"}) EXPECT_EQ(sprites.count(icon), 1u) << icon;
+  bool drawn = false;
+  for (const auto& picture : art.at("pictures"))
+    drawn = drawn || (picture.at("folder") == folder && picture.at("file") == sheet.at("texture") &&
+                      picture.at("icons") == nlohmann::json::array({"skill_passive", "skill_active"}));
+  EXPECT_TRUE(drawn) << "no picture of the art list draws " << sheet.at("texture");
 }
 
 TEST_F(SkillRowTest, RangePicturesByType) {

@@ -75,6 +75,20 @@ struct ViewTest : ::testing::Test {
                         Vantor::AssetLoadType::WithSubAssets);
     for (int i = 0; i < 5 && !resources.IsLoadingDone(); ++i) h.Frames(1);
   }
+
+  // Dresses the view's parts once the common atlas with sprites of those names has loaded; how many took art.
+  int DressWithAtlas(std::initializer_list<std::string_view> names) {
+    view.Attach(h.vm);
+    auto resources = Vantor::MakeNode<Vantor::ResourceManager>(*h.vm, &h.vm->transform());
+    h.vm->resources = resources;
+    resources->Setup(nullptr);
+    LoadStandInAtlas(*resources, names);
+    EXPECT_TRUE(resources->IsLoadingDone());
+    return Vantor::DressPlainImages(object, resources.get());
+  }
+  static std::string SpriteOf(const eng::ui::Image& image) {
+    return image.sprite() ? image.sprite()->name() : std::string("(none)");
+  }
 };
 
 TEST_F(ViewTest, InitializeTakesOwnAnimationsInOrderAndResetsThem) {
@@ -321,17 +335,10 @@ TEST_F(ViewTest, SlidersGaugesHeadersAndStampsTakeThePlainArtOnceItIsLoaded) {
   eng::ui::Image& radial = Part("Timer", eng::Color::white, false);  // a filled image of no gauge name
   radial.SetType(eng::ui::Image::Type::Filled);
 
-  view.Attach(h.vm);
-  auto resources = Vantor::MakeNode<Vantor::ResourceManager>(*h.vm, &h.vm->transform());
-  h.vm->resources = resources;
-  resources->Setup(nullptr);
-  LoadStandInAtlas(*resources, {Vantor::kButtonFrameSprite, Vantor::kPanelFrameSprite, Vantor::kPlainSprite,
-                                Vantor::kStampSprite});
-  ASSERT_TRUE(resources->IsLoadingDone());
-  EXPECT_EQ(Vantor::DressPlainImages(object, resources.get()), 5);
-  const auto spriteOf = [](const eng::ui::Image& image) {
-    return image.sprite() ? image.sprite()->name() : std::string("(none)");
-  };
+  EXPECT_EQ(DressWithAtlas({Vantor::kButtonFrameSprite, Vantor::kPanelFrameSprite, Vantor::kPlainSprite,
+                            Vantor::kStampSprite}),
+            5);
+  const auto spriteOf = SpriteOf;
   EXPECT_EQ(spriteOf(bar), Vantor::kPlainSprite);
   EXPECT_EQ(spriteOf(gauge), Vantor::kPlainSprite);
   EXPECT_EQ(gauge.type(), eng::ui::Image::Type::Filled);
@@ -341,6 +348,34 @@ TEST_F(ViewTest, SlidersGaugesHeadersAndStampsTakeThePlainArtOnceItIsLoaded) {
   EXPECT_EQ(spriteOf(stamp), Vantor::kStampSprite);
   EXPECT_TRUE(stamp.preserveAspect());
   EXPECT_EQ(spriteOf(radial), "(none)");
+}
+
+// A pooled list's rows (its template, and the rows it names by their index), a tab's count badge and a dialog's dim
+// drew as boxes naming "0", "1", "2", "MissionBadge" or "ClickArea": a row's ground and the dim (a wordless button)
+// take the plain sprite in their own colours, a badge of any name its disc; a numbered row that is a worded button stays a button, a name that only holds digits among others
+// keeps its stand-in.
+TEST_F(ViewTest, ListRowsAndCountBadgesTakeTheirArtOnceItIsLoaded) {
+  const eng::Color row(0.12f, 0.13f, 0.2f, 1);
+  eng::ui::Image& rowTemplate = Part("ItemTemplate", row, false);
+  eng::ui::Image& first = Part("0", row, false);
+  eng::ui::Image& twelfth = Part("12", row, false);
+  eng::ui::Image& pressable = Part("3", row, true);
+  eng::CreateObject("Label", &pressable.transform(), true).AddComponent<eng::ui::Text>().SetText("Stage 3");
+  eng::ui::Image& countBadge = Part("MissionBadge", eng::Color::white, false);
+  eng::ui::Image& notRow = Part("Row2B", row, false);
+  eng::ui::Image& dim = Part("ClickArea", eng::Color(0, 0, 0, 0.5f), true);  // a dim that swallows taps
+
+  EXPECT_EQ(DressWithAtlas({Vantor::kButtonFrameSprite, Vantor::kPanelFrameSprite, Vantor::kPlainSprite,
+                            Vantor::kBadgeSprite}),
+            6);
+  const auto spriteOf = SpriteOf;
+  for (eng::ui::Image* ground : {&rowTemplate, &first, &twelfth, &dim}) {
+    EXPECT_EQ(spriteOf(*ground), Vantor::kPlainSprite) << ground->sceneObject().name();
+  }
+  for (eng::ui::Image* ground : {&rowTemplate, &first, &twelfth}) EXPECT_EQ(ground->color(), row);
+  EXPECT_EQ(spriteOf(pressable), Vantor::kButtonFrameSprite);
+  EXPECT_EQ(spriteOf(countBadge), Vantor::kBadgeSprite);
+  EXPECT_EQ(spriteOf(notRow), "(none)");
 }
 
 TEST(PlayBasicSETypeExtension, GetNameIsTheMemberNameOrEmpty) {

@@ -10,8 +10,9 @@
 // round a star), jewels (one gem per colour of "colors", side by side, each as high as the picture), frames (the
 // common button, panel and plain cells, white for the image's colour to tint, each as high as the picture, then
 // the icons named in "icons", in their own colours: help, menu, log, avatar, close, rule, crystal_plus,
-// trophy, ticket, badge, spark, turnend, special, stamp), goods (the icons of the goods named in "goods", a cell each as high as
-// the picture: map, gold, dust).
+// trophy, ticket, badge, spark, turnend, special, stamp, skill_passive, skill_active), icons (those icons alone),
+// goods (the icons of the goods named in "goods", a cell each as high as the picture: map, gold, dust), landscape (a
+// story world's or area's picture: sky, ridges and hills in its colour, and its "scene": castle, forest or peaks).
 // --cards draws, from the master data's cards, the card faces' frames (one per faction and card type: the
 // faction's colour, the cost disc, and the power and toughness discs of a unit or the mark of a spell or relic)
 // and one illustration per card picture id, and adds their bundles to the copied manifest.json and to a copy
@@ -300,7 +301,8 @@ void DrawIcon(Picture& p, const std::string& icon, int x0, int w) {
   const std::map<std::string, Color32> plates = {
       {"help", Color32(46, 110, 190, 255)}, {"close", Color32(170, 52, 52, 255)}, {"turnend", Color32(210, 120, 30, 255)},
       {"crystal_plus", Color32(72, 52, 120, 255)}, {"trophy", Color32(120, 84, 30, 255)}, {"ticket", Color32(40, 120, 100, 255)},
-      {"rule", Color32(50, 112, 70, 255)}, {"special", Color32(92, 48, 130, 255)}};
+      {"rule", Color32(50, 112, 70, 255)}, {"special", Color32(92, 48, 130, 255)},
+      {"skill_passive", Color32(44, 120, 150, 255)}, {"skill_active", Color32(196, 96, 34, 255)}};
   const auto plate = plates.find(icon);
   IconPlate(p, x0, w, plate == plates.end() ? slate : plate->second);
   if (icon == "help") {
@@ -351,6 +353,16 @@ void DrawIcon(Picture& p, const std::string& icon, int x0, int w) {
     p.Polygon({{cx + s * 0.08, s * 0.14}, {cx - s * 0.22, s * 0.54}, {cx - s * 0.02, s * 0.54}, {cx - s * 0.1, s * 0.86},
                {cx + s * 0.22, s * 0.44}, {cx + s * 0.02, s * 0.44}},
               kGold);
+  } else if (icon == "skill_passive") {
+    // A skill that works by itself: a shield.
+    p.Polygon({{cx - s * 0.26, s * 0.22}, {cx + s * 0.26, s * 0.22}, {cx + s * 0.26, s * 0.52}, {cx, s * 0.82}, {cx - s * 0.26, s * 0.52}},
+              kWhite);
+    p.Polygon({{cx - s * 0.16, s * 0.3}, {cx + s * 0.16, s * 0.3}, {cx + s * 0.16, s * 0.5}, {cx, s * 0.7}, {cx - s * 0.16, s * 0.5}},
+              plate->second);
+  } else if (icon == "skill_active") {
+    // A skill the player sets off: a burst.
+    p.Star(cx, cy, s * 0.34, 8, kWhite);
+    p.Disc(cx, cy, s * 0.1, plate->second);
   } else if (icon == "turnend") {
     // An arrow to the right into a bar: the turn passes on.
     p.Rect(static_cast<int>(cx - s * 0.36), static_cast<int>(s * 0.4), static_cast<int>(cx + s * 0.04), static_cast<int>(s * 0.6), kWhite);
@@ -389,6 +401,73 @@ bool DrawGood(Picture& p, const std::string& good, int x0, int w) {
     return false;
   }
   return true;
+}
+
+// A story world's or area's picture: a sky over far ridges and near hills in the picture's colour, with what the
+// place is known for in front ("scene": castle, forest or peaks), so that each world and area reads apart.
+void DrawLandscape(Picture& p, Color32 c, uint64_t seed, const std::string& scene) {
+  Seeded r(seed);
+  const double w = p.w(), h = p.h();
+  p.Gradient(Mix(Color32(150, 190, 230, 255), Shade(c, 1.6), 0.25), Mix(Color32(240, 220, 190, 255), c, 0.3));
+  p.Disc(w * (0.15 + 0.7 * r.Next()), h * 0.24, h * 0.12, Color32(252, 240, 196, 230));
+  // Far ridges, then two layers of hills, darker as they come nearer.
+  const double phase = r.Next() * 6.28;
+  for (int x = 0; x < p.w(); ++x) {
+    const double ridge = h * (0.42 + 0.08 * std::sin(phase + x * 9.0 / w) + 0.04 * std::sin(phase * 2 + x * 23.0 / w));
+    p.Rect(x, static_cast<int>(ridge), x + 1, p.h(), Mix(Shade(c, 0.9), Color32(170, 180, 210, 255), 0.45));
+  }
+  for (int layer = 0; layer < 2; ++layer) {
+    const double base = h * (0.66 + 0.14 * layer), waves = 1.2 + r.Next(), shift = r.Next() * 6.28;
+    for (int x = 0; x < p.w(); ++x) {
+      const double top = base + h * 0.05 * std::sin(shift + waves * 6.28 * x / w);
+      p.Rect(x, static_cast<int>(top), x + 1, p.h(), Shade(c, 0.75 - 0.25 * layer));
+    }
+  }
+  const Color32 ink = Shade(c, 0.3);
+  if (scene == "castle") {
+    // A keep between two towers on the near hill, a flag on the keep.
+    const double cx = w * (0.55 + 0.2 * r.Next()), ground = h * 0.72, unit = h * 0.09;
+    const Color32 stone = Mix(Color32(200, 196, 186, 255), c, 0.15), shade = Shade(stone, 0.75);
+    p.Rect(static_cast<int>(cx - unit * 2.2), static_cast<int>(ground - unit * 3), static_cast<int>(cx + unit * 2.2),
+           static_cast<int>(ground + unit), stone);
+    for (int side = -1; side <= 1; side += 2) {
+      const double tx = cx + side * unit * 2.6;
+      p.Rect(static_cast<int>(tx - unit * 0.8), static_cast<int>(ground - unit * 4.2), static_cast<int>(tx + unit * 0.8),
+             static_cast<int>(ground + unit), shade);
+      p.Polygon({{tx - unit * 1.05, ground - unit * 4.2}, {tx, ground - unit * 5.6}, {tx + unit * 1.05, ground - unit * 4.2}},
+                Color32(150, 52, 44, 255));
+    }
+    for (int i = 0; i < 5; ++i)
+      p.Rect(static_cast<int>(cx - unit * 2.2 + i * unit * 0.95), static_cast<int>(ground - unit * 3.5),
+             static_cast<int>(cx - unit * 2.2 + i * unit * 0.95 + unit * 0.5), static_cast<int>(ground - unit * 3), stone);
+    p.Rect(static_cast<int>(cx - unit * 0.55), static_cast<int>(ground - unit * 1.2), static_cast<int>(cx + unit * 0.55),
+           static_cast<int>(ground + unit), ink);
+    p.Rect(static_cast<int>(cx - 1), static_cast<int>(ground - unit * 5), static_cast<int>(cx + 2),
+           static_cast<int>(ground - unit * 3), ink);
+    p.Polygon({{cx + 2, ground - unit * 5}, {cx + unit * 1.4, ground - unit * 4.6}, {cx + 2, ground - unit * 4.2}}, kGold);
+  } else if (scene == "forest") {
+    // Rows of pines, smaller and paler further back.
+    for (int row = 0; row < 3; ++row) {
+      const double size = h * (0.16 + 0.07 * row), base = h * (0.62 + 0.14 * row);
+      const Color32 leaf = Mix(Color32(40, 96, 56, 255), c, 0.3 - 0.1 * row);
+      for (double x = -size * r.Next(); x < w + size; x += size * (0.7 + 0.5 * r.Next())) {
+        const double top = base - size * (1.6 + 0.6 * r.Next());
+        p.Rect(static_cast<int>(x - size * 0.06), static_cast<int>(base - size * 0.4), static_cast<int>(x + size * 0.06),
+               static_cast<int>(base + size * 0.1), Color32(80, 52, 36, 255));
+        p.Polygon({{x - size * 0.45, base - size * 0.3}, {x, top}, {x + size * 0.45, base - size * 0.3}}, Shade(leaf, 0.8 + 0.1 * row));
+      }
+    }
+  } else if (scene == "peaks") {
+    // Sharp peaks with snow on their tops.
+    for (int i = 0; i < 4; ++i) {
+      const double cx = w * (0.12 + 0.26 * i + 0.06 * r.Next()), peak = h * (0.12 + 0.18 * r.Next()), half = w * (0.13 + 0.05 * r.Next());
+      const double base = h * 0.8;
+      p.Polygon({{cx - half, base}, {cx, peak}, {cx + half, base}}, Shade(c, 0.55 + 0.1 * (i % 2)));
+      const double snow = peak + (base - peak) * 0.25;
+      p.Polygon({{cx - half * 0.25, snow}, {cx, peak}, {cx + half * 0.25, snow}}, Color32(244, 240, 236, 255));
+    }
+  }
+  p.Frame(0, 0, p.w(), p.h(), std::max(2, p.h() / 60), Shade(c, 0.35));
 }
 
 // A numbered disc's ground on the card frame (the number is the face's text, written over it).
@@ -550,17 +629,20 @@ int main(int argc, char** argv) {
         return Fail(path + ": folder and file must be plain relative names");
       const Color32 colour = p.contains("color") ? ColourOf(p["color"]) : Color32(128, 128, 128, 255);
       const std::string draw = p.value("draw", "panel");
-      const bool clear = draw == "emblem" || draw == "avatar" || draw == "jewels" || draw == "frames" || draw == "goods";
+      const bool clear = draw == "emblem" || draw == "avatar" || draw == "jewels" || draw == "frames" || draw == "icons" ||
+                         draw == "goods";
       Picture picture(w, h, clear ? Color32(0, 0, 0, 0) : colour);
       if (draw == "panel") DrawPanel(picture, colour);
       else if (draw == "background") DrawBackground(picture, colour, HashOf(path));
       else if (draw == "emblem") DrawEmblem(picture, colour, p.value("stars", 1));
       else if (draw == "avatar") DrawAvatar(picture, colour);
       else if (draw == "card-back") DrawCardBack(picture, colour);
-      else if (draw == "frames") {
-        // The icons follow the three frame cells, a cell each (the turn's end a cell and a half).
-        DrawFrames(picture);
-        int x = 3 * h;
+      else if (draw == "landscape") DrawLandscape(picture, colour, HashOf(path), p.value("scene", ""));
+      else if (draw == "frames" || draw == "icons") {
+        // The icons follow the three frame cells (or start the picture), a cell each (the turn's end a cell and a
+        // half).
+        if (draw == "frames") DrawFrames(picture);
+        int x = draw == "frames" ? 3 * h : 0;
         for (const auto& icon : p.value("icons", nlohmann::json::array())) {
           const std::string name = icon.get<std::string>();
           const int cell = name == "turnend" ? h * 3 / 2 : h;

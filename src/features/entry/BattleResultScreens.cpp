@@ -143,8 +143,11 @@ void BuildBattleReward(eng::PrefabBuilder& b) {
   auto& third = root.Add<BattleRewardAnimation3>();
   auto& fade = ResultFadeGroup(root);
   view.m_Title = &ResultText(root, "Title", eng::Anchor::TopCenter, {0, -30}, {620, 44}, 24, eng::ui::TextAnchor::MiddleCenter);
-  view.m_WinStreak = &Label(root, "WinStreak", eng::Anchor::TopLeft, {120, -80}, {200, 36});
-  view.m_WinStreakNum = &Label(root, "WinStreakNum", eng::Anchor::TopLeft, {260, -80}, {80, 36});
+  // "Win streak" and its count side by side, at the size of the panel's other lines.
+  view.m_WinStreak = &ResultText(root, "WinStreak", eng::Anchor::TopLeft, {150, -80}, {260, 36}, 22,
+                                 eng::ui::TextAnchor::MiddleRight);
+  view.m_WinStreakNum = &ResultText(root, "WinStreakNum", eng::Anchor::TopLeft, {330, -80}, {80, 36}, 24,
+                                    eng::ui::TextAnchor::MiddleLeft);
   view.m_LootBoxDescription = &ResultText(root, "LootBoxDescription", eng::Anchor::BottomCenter, {0, 70}, {620, 36}, 18,
                                           eng::ui::TextAnchor::MiddleCenter);
   view.m_RewardTodayNum = &ResultText(root, "RewardTodayNum", eng::Anchor::BottomCenter, {0, 30}, {620, 36}, 18,

@@ -36,7 +36,7 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 11> k
     {"Close", "ui_common_icon_close"},
     {"Rule", "ui_common_icon_rule"},
 }};
-// A badge (the image named "Badge", its number written over it) and a spark ("Label" and a number: the rank
+// A badge (an image named "...Badge", its number written over it) and a spark ("Label" and a number: the rank
 // change's pips).
 inline constexpr std::string_view kBadgeSprite = "ui_common_icon_badge";
 inline constexpr std::string_view kSparkSprite = "ui_common_icon_spark";
@@ -45,9 +45,10 @@ inline constexpr std::string_view kStampSprite = "ui_common_icon_stamp";
 
 // Gives every image below `root` (inactive ones too) that has no sprite and shows (alpha above 0) the frame its
 // role asks for: an image on a button or toggle with a label the button frame, one without a label its icon
-// (kIconButtonSprites; with no icon for its name it keeps the labelled stand-in), a badge, stamp or spark its
-// mark, one named "...Window", "...Panel" or "...Frame" the panel frame, one
-// named "...Cover", "...Dim", "...Ground", "...Bg", "...Background" or "...Back" (a screen's own ground),
+// (kIconButtonSprites; with no icon for its name it keeps the labelled stand-in), a badge ("...Badge"), stamp or
+// spark its mark, one named "...Window", "...Panel" or "...Frame" the panel frame, one
+// named "...Cover", "...Dim", "...Ground", "...Bg", "...Background" or "...Back" (a screen's own ground), a pooled
+// list's row ("ItemTemplate", or named by its index),
 // "...Header" (a band), "...Slider" or "...Fill" (a gauge's bar, a slider's own image included, and its filled
 // part) the plain sprite, and a filled image named "...Guage", "...Gauge" or "...Fill" the plain sprite under its
 // fill. Art slots ("...Image", "...Icon") are left for their own art. Returns how many took a frame.

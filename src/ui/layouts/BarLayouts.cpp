@@ -13,6 +13,7 @@
 #include "ui/bars/FooterPresenter.h"
 #include "ui/bars/HeaderItemPresenter.h"
 #include "ui/bars/HeaderPresenter.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
 
 namespace Vantor::layouts {
@@ -136,9 +137,11 @@ void BuildFooter(eng::PrefabBuilder& b) {
     auto& toggle = node.Add<eng::ui::Toggle>();
     toggle.SetIsOnWithoutNotify(false);
     toggle.SetGroup(&group);
+    // The chosen tab's mark: a light gold wash over the tab under its label (a ground of its own, so the object
+    // the toggle shows carries no image to stand in as a box naming "Active").
     eng::PrefabNode active = node.Child("Active");
     active.Rect(eng::Anchor::StretchAll).Active(false);
-    active.Add<eng::ui::Image>();
+    Ground(active, "ActiveGround", eng::Color(1, 0.82f, 0.3f, 0.4f));
     auto& item = node.Add<CommonToggleViewItem>();
     item.m_Toggle = &toggle;
     eng::PrefabNode label = node.Child("Label");

@@ -53,6 +53,10 @@ bool NamesWord(const std::string& name, std::string_view word) {
   return false;
 }
 
+// A pooled list's row: its template, or a row the list has named by its index (a bare number tells no reader
+// anything, so its ground takes no labelled stand-in).
+bool IsListRow(const std::string& name) { return name == "ItemTemplate" || IsNumbered(name, ""); }
+
 }  // namespace
 
 int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
@@ -107,6 +111,12 @@ int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
     // A button with no label of its own shows an icon: without that art its name stays the one hint of it.
     const bool control = selectable && !image->sceneObject().GetComponentsInChildren<eng::ui::Text>(true).empty();
     if (selectable && !control) {
+      // A dim that swallows taps is a wordless button too, but a ground, not an icon.
+      if (StandInEndsWithAny(name, {"ClickArea", "Dim"}) && plain) {
+        image->SetSprite(plain);
+        ++dressed;
+        continue;
+      }
       for (const auto& [part, sprite] : kIconButtonSprites)
         if (NamesWord(name, part)) {
           if (auto art = icon(sprite)) {
@@ -117,7 +127,7 @@ int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
         }
       continue;
     }
-    const std::shared_ptr<eng::Sprite> mark = name == "Badge"                ? icon(kBadgeSprite)
+    const std::shared_ptr<eng::Sprite> mark = StandInNameEndsWith(name, "Badge") ? icon(kBadgeSprite)
                                               : name == "Stamp"              ? icon(kStampSprite)
                                               : IsNumbered(name, "Label")    ? icon(kSparkSprite)
                                                                              : nullptr;
@@ -129,7 +139,8 @@ int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
     const std::shared_ptr<eng::Sprite>& frame =
         control                                              ? button
         : StandInEndsWithAny(name, {"Window", "Panel", "Frame", "ScrollView"}) ? panel
-        : StandInEndsWithAny(name, {"Cover", "Dim", "Ground", "Bg", "BG", "Background", "Back", "Slider", "Fill", "Header"})
+        : StandInEndsWithAny(name, {"Cover", "Dim", "Ground", "Bg", "BG", "Background", "Back", "Slider", "Fill", "Header"}) ||
+                IsListRow(name)
             ? plain
                                                              : nullptr;
     if (!frame) continue;

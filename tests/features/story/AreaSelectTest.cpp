@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "features/story/map/MapSettings.h"
 #include "features/deck/detail/CardDetailPresenter.h"
 #include "features/story/StageWorld.h"
 #include "features/story/map/AreaSelectScrollView.h"
 #include "support/KeyTexts.h"
+#include "platform/engine/ui/Assets.h"
 #include "support/Legibility.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/layouts/ReadableLayouts.h"
@@ -446,6 +452,63 @@ TEST(AreaSelect, TheAreaAndItsStageCardReadInTheDemosEnglish) {
     words.push_back(text.text());
   }
   EXPECT_EQ(words, (std::vector<std::string>{english.at("World_StageKindBattle"), english.at("World_StageNew")}));
+}
+
+// A stage card shows its area's picture (its path from the area's id) between the stage's lines and its missions,
+// under the reward card; a recycled cell given an event's area (no picture of its own) hides the picture, so
+// neither it nor a box naming "AreaImage" shows.
+TEST(AreaStageCarousel, ACardShowsItsAreasPictureAndAnEventAreasCardShowsNone) {
+  StageWorld w;
+  auto picture = eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 2));
+  w.host.AddTestAsset(Vantor::MapSettings::GetAreaImagePath(101), picture);
+  AreaSelectPresenter& p = OpenWithCentredCard(w);
+  w.host.Frames(3);
+  AreaSelectScrollCell* cell = CellOf(p, 4);
+  ASSERT_NE(cell, nullptr);
+  eng::ui::Image* art = cell->m_AreaImage.image();
+  ASSERT_NE(art, nullptr);
+  EXPECT_EQ(art->sprite(), picture.get());
+  EXPECT_TRUE(art->isActiveAndEnabled());
+  const eng::Rect area = legibility::WorldRect(*art->sceneObject().rectTransform());
+  EXPECT_TRUE(legibility::Inside(area, legibility::WorldRect(*cell->sceneObject().rectTransform())));
+  for (const eng::ui::Text* line : {cell->m_MainText.get(), cell->m_SubText.get()})
+    EXPECT_FALSE(legibility::Overlap(area, legibility::WorldRect(*line->sceneObject().rectTransform())))
+        << line->sceneObject().name();
+  // The reward card turns in front of the picture.
+  EXPECT_GT(cell->m_CardTransform->GetSiblingIndex(), art->transform().GetSiblingIndex());
+
+  AreaSelectScrollCellData eventStage;
+  eventStage.stageIndex = 4;
+  eventStage.mainText = "Festival";
+  cell->UpdateContent(eventStage);
+  w.host.Frames(2);
+  EXPECT_FALSE(art->sceneObject().activeSelf());
+}
+
+// Every world and area of the demo's master data finds its picture in the demo's asset set through the same path
+// functions the world buttons and stage cards use.
+TEST(AreaStageCarousel, EveryDemoWorldAndAreaFindsItsPictureInTheDemoAssets) {
+  const std::filesystem::path demo = std::filesystem::path(__FILE__).parent_path() / "../../../tools/demo";
+  std::ifstream masterFile(demo / "master.json"), manifestFile(demo / "assets/manifest.json"),
+      artFile(demo / "assets/art.json");
+  ASSERT_TRUE(masterFile && manifestFile && artFile);
+  const nlohmann::json master = nlohmann::json::parse(masterFile);
+  const nlohmann::json manifest = nlohmann::json::parse(manifestFile);
+  const nlohmann::json art = nlohmann::json::parse(artFile);
+  // A bundle the manifest names whose folder the art list draws a picture into.
+  const auto drawn = [&](const std::string& path) {
+    for (const auto& bundle : manifest.at("bundles"))
+      if (bundle.at("name") == path)
+        for (const auto& picture : art.at("pictures"))
+          if (picture.at("folder") == bundle.at("folder") && picture.at("path") == path) return true;
+    return false;
+  };
+  ASSERT_FALSE(master.at("m_world_list").empty());
+  ASSERT_FALSE(master.at("m_area_list").empty());
+  for (const auto& world : master.at("m_world_list"))
+    EXPECT_TRUE(drawn(Vantor::MapSettings::GetWorldImagePath(world.at("i").get<int32_t>()))) << world.at("ne");
+  for (const auto& area : master.at("m_area_list"))
+    EXPECT_TRUE(drawn(Vantor::MapSettings::GetAreaImagePath(area.at("i").get<int32_t>()))) << area.at("ne");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "features/story/map/MapSettings.h"
 #include "core/korvet/CacheManager.h"
 #include "core/sequence/SequenceManager.h"
 #include "data/master/MasterDataManager.h"
@@ -20,6 +21,10 @@
 #include "features/story/map/WorldCache.h"
 #include "features/story/map/WorldSelectPresenter.h"
 #include "features/story/MapWorld.h"
+#include "platform/engine/core/RectTransform.h"
+#include "platform/engine/ui/Assets.h"
+#include "platform/engine/ui/Image.h"
+#include "support/Legibility.h"
 #include "ui/screens/PendingPresenter.h"
 #include "ui/toast/ToastPresenter.h"
 
@@ -247,6 +252,41 @@ TEST(WorldSelect, ButtonsShowTheirWorldsGreyWhenClosedWithTheUpdateMarkOfAComple
   EXPECT_FLOAT_EQ(closed->GrayScaleGroup()->rate(), 1.0f);
   EXPECT_FALSE(closed->updateObj()->activeSelf());
   EXPECT_FALSE(closed->updateText()->sceneObject().activeSelf());
+}
+
+// A world's button shows the world's picture (its path from the world's id) inside its rim, its name on a dark
+// band along the picture's foot, readable whether the picture is there or not (a world whose art is missing keeps
+// the renderer's stand-in under the band).
+TEST(WorldSelect, AWorldsButtonShowsItsPictureUnderItsNameOnADarkBand) {
+  SequenceWorld w;
+  auto picture = eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 2));
+  w.host.AddTestAsset(Vantor::MapSettings::GetWorldImagePath(1), picture);
+  w.Start<Vantor::WorldSequence>(SequenceType::World);
+  ASSERT_TRUE(w.UntilScreen(UIType::World_Select));
+  w.host.Frames(3);
+  auto& view = w.SelectorView();
+  Vantor::WorldSelectButtonViewItem* shown = view.zuzadaButton();
+  Vantor::WorldSelectButtonViewItem* bare = view.rezaZuvavButton();
+  for (Vantor::WorldSelectButtonViewItem* button : {shown, bare}) {
+    SCOPED_TRACE(button->sceneObject().name());
+    eng::ui::Image* art = button->m_WorldImage.image();
+    ASSERT_NE(art, nullptr);
+    EXPECT_EQ(art->sceneObject().transform().parent(), &button->transform());
+    // The name lies on its band, readable, inside the button.
+    const eng::Transform* band = button->Label()->transform().parent();
+    ASSERT_NE(band, nullptr);
+    const eng::Transform* ground = band->Find("NameGround");
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(legibility::Problems(*button->Label(), ground->sceneObject().GetComponent<eng::ui::Image>()->color()), "");
+    EXPECT_TRUE(legibility::Inside(legibility::WorldRect(*band->sceneObject().rectTransform()),
+                                   legibility::WorldRect(*button->sceneObject().rectTransform())));
+    // The band comes after the picture: drawn over it.
+    EXPECT_GT(band->GetSiblingIndex(), art->transform().GetSiblingIndex());
+  }
+  EXPECT_EQ(shown->m_WorldImage.image()->sprite(), picture.get());
+  EXPECT_TRUE(shown->m_WorldImage.image()->isActiveAndEnabled());
+  EXPECT_EQ(shown->m_WorldImage.image()->color().a, 1.0f);
+  EXPECT_EQ(bare->m_WorldImage.image()->sprite(), nullptr);
 }
 
 TEST(WorldSelect, AClosedWorldOnlyShowsItsLockedToast) {

@@ -11,6 +11,7 @@
 #include "ui/layouts/DialogLayouts.h"
 #include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/ItemLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
@@ -57,7 +58,7 @@ GiftReceiveScrollView& GiftList(eng::PrefabNode root, const char* name) {
       &GiftButtonInto(row, "ReceiveButton", {220, 0}, item, &GiftReceiveScrollViewItem::OnPressGift, {200, 64});
   eng::PrefabNode alert = Area(row, "AlertArea", eng::Anchor::BottomCenter, {0, 18}, {620, 28});
   alert.Active(false);
-  alert.Add<eng::ui::Image>().SetColor(kListAlertColor);
+  layouts::Ground(alert, "AlertGround", kListAlertColor);
   item.m_AlertArea = &alert.object();
   eng::ui::Text& alertText =
       layouts::ReadableText(alert, "AlertText", eng::Anchor::StretchAll, {0, 0}, {-16, 0}, 16, TextAnchor::MiddleCenter);
@@ -81,6 +82,8 @@ eng::ui::Toggle& GiftTabToggle(eng::PrefabNode parent, const char* name, eng::Ve
 void BuildGiftBox(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, GiftPresenter::kViewAsset);
   auto& view = root.Add<GiftView>();
+  // Its own ground covers Home, whose header and buttons would show round the tabs and the list.
+  layouts::Ground(root, "Back", kListScreenColor, true);
   eng::PrefabNode tabs = Area(root, "Tabs", eng::Anchor::TopCenter, {0, -250}, {680, 90});
   view.m_GiftBoxToggle = &GiftTabToggle(tabs, "GiftBoxToggle", {-160, 0}, "Gift", view, &GiftView::OnChangedToggleGiftBox);
   view.m_ReceiveHistoryToggle = &GiftTabToggle(tabs, "ReceiveHistoryToggle", {160, 0}, "History", view,

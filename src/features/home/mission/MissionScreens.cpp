@@ -166,6 +166,8 @@ eng::SceneObject& MissionFooter(eng::PrefabNode root, const char* name, MissionV
 void BuildMissionScreen(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, "UIMission_FullScreen");
   auto& view = root.Add<MissionView>();
+  // Its own ground covers Home, whose header and buttons would show round the tabs and the list.
+  layouts::Ground(root, "Back", kListScreenColor, true);
   eng::PrefabNode tabs = Area(root, "Tabs", eng::Anchor::TopCenter, {0, -250}, {680, 90});
   view.m_MissionToggle = &MissionTabToggle(tabs, "MissionToggle", {-225, 0}, "Daily", view, &MissionView::OnChangedToggleMission);
   view.m_AchieveToggle = &MissionTabToggle(tabs, "AchieveToggle", {0, 0}, "Achieve", view, &MissionView::OnChangedToggleAchieve);
@@ -251,9 +253,7 @@ void BuildNewbieMission(eng::PrefabBuilder& b) {
 // along the top, the mission's text, its progress bar, the reward at the left under them with its name and
 // amount, the buttons at the right, and the alert along the bottom.
 MissionScrollViewItemDispData& BuildMissionRowPresentation(eng::PrefabNode node) {
-  auto& ground = node.Add<eng::ui::Image>();
-  ground.SetColor(layouts::kRowColor);
-  ground.raycastTarget = false;
+  layouts::Ground(node, "RowGround", layouts::kRowColor);
   auto& row = node.Add<MissionScrollViewItemDispData>();
   using eng::ui::TextAnchor;
   row.m_MissionNo = &layouts::ReadableText(node, "MissionNo", eng::Anchor::TopLeft, {100, -24}, {120, 28}, 16, TextAnchor::MiddleLeft);
@@ -272,7 +272,7 @@ MissionScrollViewItemDispData& BuildMissionRowPresentation(eng::PrefabNode node)
   row.m_RewardNum = &layouts::ReadableText(node, "RewardNum", eng::Anchor::TopLeft, {220, -198}, {180, 28}, 18, TextAnchor::MiddleLeft);
   row.m_NewObject = &Area(node, "New", eng::Anchor::TopLeft, {30, -24}, {36, 24}).object();
   eng::PrefabNode alert = Area(node, "Alert", eng::Anchor::BottomCenter, {0, 17}, {600, 26});
-  alert.Add<eng::ui::Image>().SetColor(kListAlertColor);
+  layouts::Ground(alert, "AlertGround", kListAlertColor);
   row.m_AlertObject = &alert.object();
   row.m_AlertText = &layouts::ReadableText(alert, "AlertText", eng::Anchor::StretchAll, {0, 0}, {-16, 0}, 16, TextAnchor::MiddleCenter);
   row.m_AlertText->SetColor(kListAlertTextColor);

@@ -11,6 +11,7 @@
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "core/korvet/ext/nsNumExtension.h"
+#include "features/story/map/MapSettings.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/UiTweens.h"
 
@@ -41,6 +42,10 @@ void AreaSelectScrollCell::UpdateContent(const AreaSelectScrollCellData& data) {
   m_Index = data.stageIndex;
   if (m_MainText) m_MainText->SetText(data.mainText);
   if (m_SubText) m_SubText->SetText(data.description);
+  if (eng::ui::Image* picture = m_AreaImage.image()) {
+    picture->sceneObject().SetActive(data.areaId != 0);
+    if (data.areaId != 0) m_AreaImage.LoadAsync(*this, MapSettings::GetAreaImagePath(data.areaId), false);
+  }
   ShowIf(m_NewIcon, data.stageState == StageState::New);
   ShowIf(m_ClearIcon, data.stageState == StageState::Clear);
   const bool hasMissions = data.missions && !data.missions->empty();

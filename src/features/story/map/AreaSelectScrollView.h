@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assets/ManagedCard.h"
+#include "assets/ManagedImage.h"
 #include "core/tree/IBehaviour.h"
 #include "data/master/MCard.h"
 #include "core/sequence/StageType.h"
@@ -40,6 +41,8 @@ struct AreaSelectScrollCellData {
   StageType stageType = StageType::Battle;
   std::shared_ptr<MasterData::MCard> card;
   StageState stageState = StageState::None;
+  // The story area whose picture the card shows; 0 (an event's area) shows none.
+  int32_t areaId = 0;
 };
 
 struct AreaSelectScrollViewContext {
@@ -81,6 +84,8 @@ class AreaSelectScrollCell
   std::string m_ScrollTrigger = "scroll";
   eng::Ref<eng::ui::Text> m_MainText;
   eng::Ref<eng::ui::Text> m_SubText;
+  // The area's picture under the stage's name, behind the reward card.
+  ManagedImage m_AreaImage;
   eng::Ref<eng::Transform> m_CardTransform;
   eng::Ref<eng::Transform> m_CardAnchor;
   eng::Ref<eng::ui::CanvasGroup> m_CardFade;

@@ -31,7 +31,7 @@ void AreaSelectView::Setup(const AreaViewModel& area, int32_t selectStageIndex, 
     for (const auto& [index, stage] : area.stageViewModels) {
       if (!stage || !stage->opened) continue;
       cells.push_back({stage->stageIndex, stage->stageName, stage->description, stage->missions, stage->stageType,
-                       stage->rewardCard, stage->stageState});
+                       stage->rewardCard, stage->stageState, area.eventId == 0 ? area.id : 0});
     }
     std::reverse(cells.begin(), cells.end());
     int32_t selected = -1;

@@ -114,8 +114,9 @@ eng::ui::Text& SelectorLabel(eng::PrefabNode parent, const std::string& name, co
   return label;
 }
 
-// The world buttons' ground: a deep teal under their light names.
+// The world buttons' ground: a deep teal, and the band their light names lie on over the world's picture.
 const eng::Color kWorldButtonColor(0.14f, 0.36f, 0.38f, 1);
+const eng::Color kWorldNameBandColor(0.06f, 0.12f, 0.14f, 0.82f);
 
 // A world button: its world, label, grey group, active-state object and update mark with its text; a tap
 // reaches the view through the button's attribute.
@@ -133,7 +134,16 @@ void WorldButton(eng::PrefabNode parent, const std::string& name, eng::Vector2 p
   item.m_ButtonImage = &image;
   item.m_Attr = &attr;
   item.m_GrayScaleGroup = &node.Add<UIGrayScaleCanvasGroup>();
-  item.m_Label = &SelectorLabel(node, "Label");
+  // The world's picture inside the button's rim, its name on a dark band along the picture's foot.
+  eng::PrefabNode picture = node.Child("WorldImage");
+  picture.Rect(eng::Anchor::StretchAll, {0, 0}, {-12, -12});
+  auto& art = picture.Add<eng::ui::Image>();
+  art.raycastTarget = false;
+  item.m_WorldImage.m_Image = &art;
+  eng::PrefabNode band = node.Child("NameBand");
+  band.Rect(eng::Anchor::StretchBottom, {0, 40}, {-12, 68});
+  layouts::Ground(band, "NameGround", kWorldNameBandColor);
+  item.m_Label = &SelectorLabel(band, "Label");
   eng::PrefabNode active = node.Child("Active");
   active.Rect(eng::Anchor::StretchAll).Active(false);
   item.m_ActiveObject = &active.object();

@@ -76,6 +76,11 @@ void BuildStageCell(eng::PrefabNode cellNode, UI::AreaSelectScrollView& carousel
                                            eng::ui::TextAnchor::MiddleCenter);
   cell.m_SubText = &layouts::ReadableText(cellNode, "SubText", eng::Anchor::TopCenter, {0, -136}, {380, 40}, 20,
                                           eng::ui::TextAnchor::MiddleCenter);
+  // The area's picture fills the card between the stage's lines and its missions; a reward card turns over it.
+  eng::PrefabNode picture = Area(cellNode, "AreaImage", eng::Anchor::TopCenter, {0, -270}, {380, 200});
+  auto& art = picture.Add<eng::ui::Image>();
+  art.raycastTarget = false;
+  cell.m_AreaImage.m_Image = &art;
   eng::PrefabNode turn = Area(cellNode, "CardTransform", eng::Anchor::MiddleCenter, {0, 20}, {220, 300});
   turn.LocalScale({1, 1, 1});
   cell.m_CardTransform = &turn.transform();

@@ -2,6 +2,7 @@
 
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
+#include "features/story/map/MapSettings.h"
 #include "features/story/map/MapViewModel.h"
 #include "platform/engine/core/SceneObject.h"
 #include "ui/T.h"
@@ -40,6 +41,11 @@ void WorldSelectView::Setup(const MapViewModel& model) {
       continue;
     }
     button->Setup(world->worldName);
+    // Event worlds have ids of their own table: only the story's worlds have pictures.
+    if (eng::ui::Image* picture = button->m_WorldImage.image()) {
+      picture->sceneObject().SetActive(!world->IsEventWorld());
+      if (!world->IsEventWorld()) button->m_WorldImage.LoadAsync(*this, MapSettings::GetWorldImagePath(world->worldId), false);
+    }
     button->SetGrayScale(!world->isOpened);
     std::optional<StoryProgressModel> progress;
     if (player)

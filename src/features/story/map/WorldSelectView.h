@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "assets/ManagedImage.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
@@ -48,6 +49,8 @@ class WorldSelectButtonViewItem : public eng::ComponentT<WorldSelectButtonViewIt
   void SetActive(bool active);
 
   eng::Ref<WorldSelectButtonAttr> m_Attr;
+  // The world's picture under its name; hidden until it has loaded, and for a world without one.
+  ManagedImage m_WorldImage;
   eng::Ref<eng::SceneObject> m_UpdateObj;
   eng::Ref<eng::ui::Text> m_UpdateText;
 };
@@ -58,8 +61,8 @@ namespace Vantor::UI {
 
 class WorldSelectView : public eng::ComponentT<WorldSelectView, AnimatorView> {
  public:
-  // Each button set on the asset: labelled with its world, grey when closed, its update mark from the
-  // world's progress; hidden when the model lacks its world.
+  // Each button set on the asset: labelled with its world, its picture (a story world's, by its id), grey when
+  // closed, its update mark from the world's progress; hidden when the model lacks its world.
   void Setup(const MapViewModel& model);
   // Bound to the buttons on the asset.
   void OnSelectWorld(WorldSelectButtonAttr* attr);

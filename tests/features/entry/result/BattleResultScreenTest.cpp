@@ -560,6 +560,35 @@ TEST(BattleResultPanels, TheRewardPanelColoursItsSlotsAndHidesAMissingReward) {
   EXPECT_EQ(view.m_RewardTodayNum->text(), "today 2");
 }
 
+// The win streak's count stood alone (its label had no English words): the demo's English names it, the words
+// stand just before the count on one line, both at a readable size inside the panel and clear of the stamps.
+TEST(BattleResultPanels, TheWinStreakCountStandsAfterItsWordsInTheDemosEnglish) {
+  ResultScreenWorld w;
+  const auto english = testkit::UseDemoEnglish(*w.texts);
+  ASSERT_FALSE(english.empty());
+  eng::SceneObject* root = nullptr;
+  auto& view = Panel<BattleRewardView>(w, BattleResultPresenter::kBattleReward, root);
+  view.Setup(nullptr, 3, 4, std::vector<Color>{Color::Red, Color::Green, Color::Gold}, 2);
+  ASSERT_FALSE(english.at("BattleReward_WinningStreak").empty());
+  EXPECT_EQ(view.m_WinStreak->text(), english.at("BattleReward_WinningStreak"));
+  EXPECT_EQ(view.m_WinStreakNum->text(), "4");
+  const auto rectOf = [](const eng::SceneObject& o) { return legibility::WorldRect(*o.rectTransform()); };
+  const eng::Rect words = rectOf(view.m_WinStreak->sceneObject()), count = rectOf(view.m_WinStreakNum->sceneObject());
+  EXPECT_FALSE(legibility::Overlap(words, count));
+  EXPECT_NEAR(words.center().y, count.center().y, 0.5f);
+  EXPECT_NEAR(words.xMax(), count.xMin(), 20.0f);
+  EXPECT_EQ(view.m_WinStreak->alignment(), eng::ui::TextAnchor::MiddleRight);
+  EXPECT_EQ(view.m_WinStreakNum->alignment(), eng::ui::TextAnchor::MiddleLeft);
+  const eng::Rect panel = rectOf(*root);
+  const eng::Transform* stamps = root->transform().Find("Stamps");
+  ASSERT_NE(stamps, nullptr);
+  for (const eng::ui::Text* text : {view.m_WinStreak.get(), view.m_WinStreakNum.get()}) {
+    EXPECT_GE(text->fontSize(), 20) << text->sceneObject().name();
+    EXPECT_TRUE(legibility::Inside(rectOf(text->sceneObject()), panel)) << text->sceneObject().name();
+    EXPECT_FALSE(legibility::Overlap(rectOf(text->sceneObject()), rectOf(stamps->sceneObject()))) << text->sceneObject().name();
+  }
+}
+
 TEST(BattleResultPanels, StampClipsFollowTheirTimelines) {
   struct Case {
     const char* what;

@@ -245,6 +245,17 @@ TEST(GiftReceiveScrollViewItem, EveryTextOfARowReadsWholeAndApartInBothLists) {
         ASSERT_NE(view, nullptr);
         list = view->m_ReceiveScrollView.get();
         Vantor::FillGiftList(list, w.ui, gifts, false, true);
+        // A full screen over Home: its own ground, first under everything and over the whole screen, hides Home's
+        // header and buttons round the tabs and the list, and the list's head reads on it.
+        const eng::Transform* back = view->transform().Find("Back");
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->GetSiblingIndex(), 0);
+        const eng::Color backColor = back->sceneObject().GetComponent<eng::ui::Image>()->color();
+        EXPECT_GE(backColor.a, 0.95f);
+        const eng::Rect screen = legibility::WorldRect(*view->sceneObject().rectTransform());
+        EXPECT_TRUE(legibility::Inside(screen, legibility::WorldRect(*back->sceneObject().rectTransform())));
+        view->m_ReceiveNumTitle->SetText("Gifts past their deadline are removed");
+        EXPECT_EQ(legibility::Problems(*view->m_ReceiveNumTitle, backColor), "");
       } else {
         auto* screen = w.OpenResult(gifts);
         ASSERT_NE(screen, nullptr);
@@ -273,7 +284,13 @@ TEST(GiftReceiveScrollViewItem, EveryTextOfARowReadsWholeAndApartInBothLists) {
       const eng::SceneObject& picture = row.m_RewardItem->transform().parent()->sceneObject();
       const eng::SceneObject& alert = *row.m_AlertArea;
       const eng::Color ground = row.sceneObject().GetComponent<eng::ui::Image>()->color();
-      const eng::Color alertGround = legibility::Over(alert.GetComponent<eng::ui::Image>()->color(), ground);
+      // The alert's band is a ground of its own: the object the row shows or hides carries no image, which would
+      // stand in as a box naming "AlertArea".
+      EXPECT_EQ(alert.GetComponent<eng::ui::Image>(), nullptr);
+      const eng::Transform* alertBand = alert.transform().Find("AlertGround");
+      ASSERT_NE(alertBand, nullptr);
+      const eng::Color alertGround =
+          legibility::Over(alertBand->sceneObject().GetComponent<eng::ui::Image>()->color(), ground);
       // Every text drawn on the row (the button's outlined label aside) reads whole on what lies under it, and
       // no two of them are drawn over each other.
       std::vector<const eng::ui::Text*> texts;

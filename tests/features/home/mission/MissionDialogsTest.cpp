@@ -271,7 +271,13 @@ TEST(MissionScrollViewItemDispData, EveryPartOfARowReadsWholeAndApart) {
       return false;
     };
     auto rectOf = [](const eng::SceneObject& o) { return legibility::WorldRect(*o.rectTransform()); };
-    const eng::Color ground = row->sceneObject().GetComponent<eng::ui::Image>()->color();
+    // The row's ground is a child of its own: the presentation the row shows or hides carries no image, which
+    // would stand in as a box naming "ClearData".
+    EXPECT_EQ(row->sceneObject().GetComponent<eng::ui::Image>(), nullptr);
+    const eng::Transform* rowGround = row->transform().Find("RowGround");
+    ASSERT_NE(rowGround, nullptr);
+    EXPECT_EQ(rowGround->GetSiblingIndex(), 0);
+    const eng::Color ground = rowGround->sceneObject().GetComponent<eng::ui::Image>()->color();
     std::vector<const eng::SceneObject*> buttons;
     for (const char* name : {"SequenceButton", "ChangeButton", "ReceiveButton"}) {
       const eng::Transform* button = row->transform().Find(name);
