@@ -44,7 +44,7 @@ eng::PrefabNode AnimatedWindow(eng::PrefabBuilder& b, const char* asset) {
 }
 
 WeekEndChallengeTopResult& BuildWecResult(eng::PrefabNode parent) {
-  eng::PrefabNode node = Area(parent, "Result", eng::Anchor::TopCenter, {0, -330}, {640, 260});
+  eng::PrefabNode node = Area(parent, "Result", eng::Anchor::TopCenter, {0, -370}, {640, 200});
   auto& result = node.Add<WeekEndChallengeTopResult>();
   result.m_NowBattleNumText = &Label(node, "NowBattleNumText", eng::Anchor::TopLeft, {160, -30}, {300, 40});
   result.m_WinNumText = &Label(node, "WinNumText", eng::Anchor::TopLeft, {480, -30}, {120, 40});
@@ -84,17 +84,25 @@ void BuildWecTop(eng::PrefabBuilder& b) {
   closeItem.m_Label = &Label(close, "Label", eng::Anchor::StretchAll, {0, 0}, {0, 0});
   layouts::StyleLabelledButton(closeItem, "Common_Close");
   view.m_CloseButton = &closeItem;
-  view.m_OpenDate = &Label(root, "OpenDate", eng::Anchor::TopCenter, {0, -150}, {640, 40});
-  view.m_ResultTitle = &Label(root, "ResultTitle", eng::Anchor::TopCenter, {0, -200}, {640, 40});
+  // The headings read as laid out while the challenge is open; the view words them otherwise.
+  const auto heading = [&](const char* name, eng::Anchor anchor, eng::Vector2 position, eng::Vector2 size, int fontSize,
+                           const char* phrase) -> eng::ui::Text& {
+    return layouts::ReadableText(root, name, anchor, position, size, fontSize, eng::ui::TextAnchor::MiddleCenter, phrase);
+  };
+  heading("Title", eng::Anchor::TopCenter, {0, -150}, {640, 50}, 32, "WeekEndChallengeTop_Title");
+  view.m_OpenDate = &Label(root, "OpenDate", eng::Anchor::TopCenter, {0, -195}, {640, 36});
+  view.m_ResultTitle = &heading("ResultTitle", eng::Anchor::TopCenter, {0, -240}, {640, 40}, 26,
+                                "WeekEndChallengeTop_ResultTitle");
   view.m_Result = &BuildWecResult(root);
-  view.m_RuleTitle = &Label(root, "RuleTitle", eng::Anchor::TopLeft, {240, -490}, {420, 40});
-  view.m_Description = &Label(root, "Description", eng::Anchor::TopCenter, {0, -600}, {640, 150});
-  view.m_RewardTitle = &Label(root, "RewardTitle", eng::Anchor::TopCenter, {0, -710}, {640, 40});
-  eng::PrefabNode rewardAnchor = Area(root, "RewardAnchor", eng::Anchor::TopLeft, {160, -830}, {160, 160});
+  view.m_RuleTitle = &heading("RuleTitle", eng::Anchor::TopLeft, {240, -490}, {420, 40}, 26, "WeekEndChallengeTop_RuleTitle");
+  view.m_Description = &Label(root, "Description", eng::Anchor::TopCenter, {0, -570}, {640, 130});
+  view.m_RewardTitle = &heading("RewardTitle", eng::Anchor::TopCenter, {0, -665}, {640, 40}, 26,
+                                "WeekEndChallengeTop_RewardTitle");
+  eng::PrefabNode rewardAnchor = Area(root, "RewardAnchor", eng::Anchor::TopLeft, {160, -765}, {150, 150});
   view.m_RewardAnchor = &rewardAnchor.object();
   view.m_NowRewardItem = &layouts::CreateRewardItem(&rewardAnchor.transform(), false);
   view.m_ShowRewardButton = &layouts::StyleLabelledButton(
-      Button(root, "ShowRewardButton", eng::Anchor::TopRight, {-170, -830}, {240, 70}, view,
+      Button(root, "ShowRewardButton", eng::Anchor::TopRight, {-170, -765}, {240, 70}, view,
                                     &V::OnPressCheckReward),
       "WeekEndChallengeTop_AllRewards");
   view.m_BannedCardButton = &layouts::StyleLabelledButton(
