@@ -10,6 +10,7 @@
 #include "features/shop/crystal/ShopCrystalStore.h"
 #include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/ItemLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/widgets/UIGrayScaleCanvasGroup.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
@@ -26,7 +27,8 @@ using CrystalItem = ShopCrystalProductScrollViewItem;
 
 // In a 640-wide row: the picture on the left, name, amount and description beside it, the time limit and purchases
 // left on the right over the buy button, which shows the price.
-ShopCrystalProductScrollViewItemDispData& CrystalDisplay(eng::PrefabNode row, CrystalItem& item, const std::string& name) {
+ShopCrystalProductScrollViewItemDispData& CrystalDisplay(eng::PrefabNode row, CrystalItem& item, const std::string& name,
+                                                         bool buyButton) {
   eng::PrefabNode node = row.Child(name);
   node.Rect(eng::Anchor::StretchAll);
   auto& disp = node.Add<ShopCrystalProductScrollViewItemDispData>();
@@ -40,17 +42,19 @@ ShopCrystalProductScrollViewItemDispData& CrystalDisplay(eng::PrefabNode row, Cr
   disp.m_TimeLimitObject = &limit.object();
   disp.m_TimeLimitText = &ShopText(limit, "Text", {0, 0}, {200, 36});
   disp.m_LimitNumText = &ShopText(node, "LimitNum", {220, 20}, {200, 36});
-  CommonButtonViewItem& buy = ShopButton(node, "BuyButton", {220, -45}, item, &CrystalItem::OnPressBuy);
+  if (!buyButton) return disp;
+  CommonButtonViewItem& buy =
+      layouts::StyleLabelledButton(ShopButton(node, "BuyButton", {220, -45}, item, &CrystalItem::OnPressBuy));
   eng::PrefabNode(buy.sceneObject()).rect().SetSizeDelta({190, 64});
   disp.m_Price = buy.m_Label.get();
   return disp;
 }
 
-// The row of a product, with its ordinary and its sale look.
-void CrystalRow(eng::PrefabNode row, CrystalItem& item) {
-  row.Add<eng::ui::Image>();
-  item.m_BaseData = &CrystalDisplay(row, item, "BaseData");
-  item.m_SaleData = &CrystalDisplay(row, item, "SaleData");
+// The row of a product, with its ordinary and its sale look; the confirmation's row has no buy button of its own.
+void CrystalRow(eng::PrefabNode row, CrystalItem& item, bool buyButton = true) {
+  layouts::Ground(row, "RowGround", layouts::kRowColor);
+  item.m_BaseData = &CrystalDisplay(row, item, "BaseData", buyButton);
+  item.m_SaleData = &CrystalDisplay(row, item, "SaleData", buyButton);
 }
 
 void BuildCrystalStore(eng::PrefabBuilder& b) {
@@ -83,7 +87,7 @@ void BuildCrystalConfirm(eng::PrefabBuilder& b) {
   eng::PrefabNode product = parts.panel.Child("ProductItem");
   product.Rect(eng::Anchor::MiddleCenter, {0, 230}, {640, 200});
   auto& item = product.Add<CrystalItem>();
-  CrystalRow(product, item);
+  CrystalRow(product, item, false);
   view.m_ProductItem = &item;
   view.m_Description = parts.question;
   parts.price.Active(false);
