@@ -154,14 +154,22 @@ void BuildWecRestart(eng::PrefabBuilder& b) {
   eng::PrefabNode frame = Area(root, "ModalItem", eng::Anchor::MiddleCenter, {0, 0}, {660, 560});
   layouts::Ground(frame, "PanelGround", layouts::kWindowColor);
   auto& modal = frame.Add<CommonScreenModalViewItem>();
-  modal.m_titleText = &Label(frame, "Title", eng::Anchor::TopCenter, {0, -40}, {600, 48});
-  modal.m_mainText = &Label(frame, "MainText", eng::Anchor::TopCenter, {0, -110}, {600, 40});
+  modal.m_titleText = &layouts::ReadableText(frame, "Title", eng::Anchor::TopCenter, {0, -45}, {600, 50}, 30,
+                                             eng::ui::TextAnchor::MiddleCenter, "WeekEndChallengeRestart_Title");
+  modal.m_mainText = &layouts::ReadableText(frame, "MainText", eng::Anchor::TopCenter, {0, -115}, {600, 60}, 22,
+                                            eng::ui::TextAnchor::MiddleCenter, "WeekEndChallengeRestart_Main");
   modal.m_subText = &Label(frame, "SubText", eng::Anchor::TopCenter, {0, -160}, {600, 36});
   modal.m_warningText = &Label(frame, "WarningText", eng::Anchor::TopCenter, {0, -200}, {600, 36});
-  modal.m_decideButton = &Button(frame, "DecideButton", eng::Anchor::BottomCenter, {150, 70}, {260, 90}, view,
-                                 &V::OnPressReset);
-  modal.m_cancelButton = &Button(frame, "CancelButton", eng::Anchor::BottomCenter, {-150, 70}, {260, 90}, view,
-                                 &V::OnPressClose);
+  modal.m_decideButton = &layouts::StyleLabelledButton(
+      Button(frame, "DecideButton", eng::Anchor::BottomCenter, {150, 70}, {260, 90}, view, &V::OnPressReset),
+      "WeekEndChallengeTop_NewRun");
+  modal.m_cancelButton = &layouts::StyleLabelledButton(
+      Button(frame, "CancelButton", eng::Anchor::BottomCenter, {-150, 70}, {260, 90}, view, &V::OnPressClose),
+      "Common_Cancel");
+  layouts::ReadableText(frame, "CostHeading", eng::Anchor::MiddleCenter, {0, 70}, {600, 36}, 22,
+                        eng::ui::TextAnchor::MiddleCenter, "WeekEndChallengeRestart_Cost");
+  layouts::ReadableText(frame, "CostArrow", eng::Anchor::MiddleCenter, {0, 20}, {60, 48}, 26,
+                        eng::ui::TextAnchor::MiddleCenter, "WeekEndChallengeRestart_Arrow");
   view.m_ModalItem = &modal;
   view.m_HasItem = &Label(frame, "HasItem", eng::Anchor::MiddleCenter, {-140, 20}, {200, 48});
   view.m_AfterItem = &Label(frame, "AfterItem", eng::Anchor::MiddleCenter, {140, 20}, {200, 48});
