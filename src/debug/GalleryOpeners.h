@@ -24,6 +24,7 @@ const std::map<UIType, GalleryOpener>& DeckCopyGalleryOpeners();
 const std::map<UIType, GalleryOpener>& GalleryHomeOpeners();
 const std::map<UIType, GalleryOpener>& GalleryDeckOpeners();
 const std::map<UIType, GalleryOpener>& GalleryEntryOpeners();
+const std::map<UIType, GalleryOpener>& GalleryShopOpeners();
 
 // Opens a screen of type P with the model `make` builds when the gallery opens it.
 template <class P, class Make>

@@ -41,6 +41,8 @@ namespace {
 constexpr double kGallerySettleSeconds = 0.35;
 // A screen that has not come to rest by then is reported as not opened.
 constexpr double kGalleryOpenSeconds = 2;
+// How long a screen at rest may still be fading in (its window's opacity below full) before it is taken anyway.
+constexpr double kGalleryFadeSeconds = 1.5;
 // How long a closed screen may take to leave before the next one opens anyway.
 constexpr double kGalleryCloseSeconds = 2;
 
@@ -80,9 +82,8 @@ const std::map<UIType, const char*>& NotOpened() {
     // Screens whose opener hands them a model built from a server's answer, a parent screen or a flow's state
     // (the gallery has no such opener yet, or the screen waits on its flow).
     for (const auto& [t, why] : std::initializer_list<std::pair<UIType, const char*>>{
-      {UIType::Home_LoginBonus, "needs what its opener builds for it: loginBonus"},
       {UIType::Home_UrgentInformation, "needs what its opener builds for it: data"},
-      {UIType::Home_Banner, "needs what its opener builds for it: banner, onPressBanner"},
+      {UIType::Home_Banner, "needs a banner record and its downloaded picture: the demo has neither"},
       {UIType::Battle_Match, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
       {UIType::Battle_Result, "needs what its opener builds for it: model"},
       {UIType::Single_Top, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
@@ -97,35 +98,24 @@ const std::map<UIType, const char*>& NotOpened() {
       {UIType::Card, "no flow opens it; opened alone its bare card face does not come to rest"},
       {UIType::Card_Generate, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
       {UIType::Card_Disassembly, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
-      {UIType::Deck_Item, "needs what its opener builds for it: deck, cards, isNew, useSwapArea, dragAnchors, hasBanCard"},
-      {UIType::Deck_Edit_Card, "needs what its opener builds for it: deckEditPresenter, data, contentsArea"},
-      {UIType::Deck_Edit_CardList, "needs what its opener builds for it: deckEditPresenter, model"},
+      {UIType::Deck_Item, "a part the deck list or editor makes for itself; their pictures show it (Deck_List, Deck_Edit)"},
+      {UIType::Deck_Edit_Card, "a part the deck list or editor makes for itself; their pictures show it (Deck_List, Deck_Edit)"},
+      {UIType::Deck_Edit_CardList, "a part the deck list or editor makes for itself; their pictures show it (Deck_List, Deck_Edit)"},
       {UIType::Cooperate_HarwickId_Input, "needs what its opener builds for it: playerInfo, mode"},
       {UIType::AccountLoginConfirm, "needs what its opener builds for it: playerInfo, token, targetPlayerInfo"},
       {UIType::Shop_SelectCardProductType, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
       {UIType::Shop_SelectSpecialProductType, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
-      {UIType::Shop_BuyPackConfirmAmount, "needs what its opener builds for it: gacha, mItem, tItem, price, limitAmount, packSpinNum, consumptionId"},
       {UIType::Shop_Gacha, "needs what its opener builds for it: gachaId, result"},
       {UIType::Shop_GachaResult, "needs what its opener builds for it: expansionId, results, bonusItem"},
-      {UIType::Shop_BuySupplyConfirm, "needs what its opener builds for it: supply, mItem, tItem, price"},
-      {UIType::Shop_BuyCrystalConfirm, "needs what its opener builds for it: purchase, crystalNum"},
-      {UIType::Shop_DeckBuildDetail, "needs what its opener builds for it: deckBuildModel, mItem, tItem, price, consumptionId"},
-      {UIType::Shop_BuyDeckBuildConfirm, "needs what its opener builds for it: deckBuildModel, mItem, itemNum, price"},
-      {UIType::Shop_DeckBuildAcquisition, "needs what its opener builds for it: deckBuildModel"},
-      {UIType::Shop_BuyOneTimeConfirm, "needs what its opener builds for it: oneTime, mItem, tItem, price"},
-      {UIType::Shop_BuyPassportConfirm, "needs what its opener builds for it: passport, mItem, tItem, price"},
       {UIType::NowLoading_Simple, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
       {UIType::Tutorial_Gacha, "needs what its opener builds for it: result, autoStart"},
       {UIType::Tutorial_GachaResult, "needs what its opener builds for it: result"},
       {UIType::WebView, "needs what its opener builds for it: url, uiPath"},
-      {UIType::Home_NewbieMission, "needs what its opener builds for it: result"},
+      {UIType::Home_NewbieMission, "needs the newbie missions' sheets: the demo's master data has none"},
       {UIType::Puzzle_Select, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
       {UIType::Puzzle_Mission, "comes to rest only inside its flow: it waits on the sequence or screen that opens it"},
-      {UIType::WeekEndChallenge_Top, "needs what its opener builds for it: viewModel"},
-      {UIType::WeekEndChallenge_Reward, "needs what its opener builds for it: viewModel"},
-      {UIType::WeekEndChallenge_Restart, "needs what its opener builds for it: viewModel"},
       {UIType::RouletteOperation, "needs what its opener builds for it: type"},
-      {UIType::Home_BannerOpenPrefab, "needs what its opener builds for it: bannerItem"},
+      {UIType::Home_BannerOpenPrefab, "needs a banner record and its downloaded picture: the demo has neither"},
       {UIType::SupplyGachaResult, "needs what its opener builds for it: expansion, reward, consumptions, hasItem, rewardItem"},
       {UIType::SupplyGachaConfirm, "needs what its opener builds for it: model"},
       {UIType::RouletteConfirm, "needs what its opener builds for it: model"},
@@ -299,6 +289,11 @@ void ScenarioDriver::DriveGallery() {
       }
       const bool selecting = p->node().state().GetState() == static_cast<int>(UIPresenterState::SELECT);
       if (selecting && g.selectedAt < 0) g.selectedAt = now;
+      // Some windows take their input before their fade-in ends (the login bonus): the picture waits for it.
+      const ViewBase* shown = p->viewBase();
+      const bool fading = shown && eng::ui::CanvasGroup::EffectiveAlpha(shown->sceneObject()) < 0.99f &&
+                          now - g.selectedAt < kGalleryFadeSeconds;
+      if (selecting && fading) return;
       if (!selecting || now - g.selectedAt < kGallerySettleSeconds) {
         if (now - g.since > kGalleryOpenSeconds) {
           note("did not come to rest within 2 s", false);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "core/app/ConstDefines.h"
@@ -14,6 +15,7 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/master/RewardType.h"
+#include "data/master/WecRecords.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "data/player/TPlayer.h"
@@ -29,6 +31,10 @@
 #include "features/entry/CommonRoomInvitedPresenter.h"
 #include "features/entry/InviteData.h"
 #include "features/entry/RankPresenter.h"
+#include "features/entry/WeekEndChallengeRestartPresenter.h"
+#include "features/entry/WeekEndChallengeRewardPresenter.h"
+#include "features/entry/WeekEndChallengeTopPresenter.h"
+#include "features/entry/WeekEndChallengeViewModel.h"
 #include "ui/presenter/IUIPresenter.h"
 #include "ui/widgets/CommonRewardViewItemModel.h"
 
@@ -63,6 +69,29 @@ std::shared_ptr<Player> RoomGuest() {
   const auto other = GalleryOtherPlayer();
   return RoomMember(other->name.value_or(""), static_cast<int32_t>(other->player_id), other->m_rank_id,
                     other->rating_point, false);
+}
+
+// The demo's weekend challenge as its screens read it while it is open (the demo's record names no dates), with
+// three rewards by wins, as the challenge's tests set them: gold, craft dust and an old map.
+std::shared_ptr<WeekEndChallengeViewModel> OpenChallenge() {
+  auto model = WeekEndChallengeViewModel::Create();
+  if (!model->mWec) return model;
+  model->isPreOpen = model->isBeforeDetail = false;
+  if (model->rewards.empty()) {
+    const std::tuple<int32_t, int32_t, int32_t> rows[] = {{3, 2001, 100}, {5, 3001, 50}, {7, 1001, 1}};
+    int32_t id = 1;
+    for (const auto& [wins, item, num] : rows) {
+      auto reward = std::make_shared<MasterData::MWecReward>();
+      reward->id = id++;
+      reward->m_wec_id = model->mWec->id;
+      reward->win_count = wins;
+      reward->m_reward_type = static_cast<int32_t>(RewardType::ITEM);
+      reward->m_reward_id = item;
+      reward->m_reward_num = num;
+      model->rewards.push_back(reward);
+    }
+  }
+  return model;
 }
 
 }  // namespace
@@ -131,6 +160,9 @@ const std::map<UIType, GalleryOpener>& GalleryEntryOpeners() {
          if (campaign) rewards = master->GetMFirstMatchCampaignRewards(campaign->id);
          screen->Setup(std::move(rewards), 0);
        }},
+      {UIType::WeekEndChallenge_Top, SetupWithModel<WeekEndChallengeTopPresenter>(OpenChallenge)},
+      {UIType::WeekEndChallenge_Reward, SetupWithModel<WeekEndChallengeRewardPresenter>(OpenChallenge)},
+      {UIType::WeekEndChallenge_Restart, SetupWithModel<WeekEndChallengeRestartPresenter>(OpenChallenge)},
       {UIType::Battle_ResultReward,
        [](IUIPresenter& p) {
          // A battle's reward as the result screens show one: the demo's gold, 300 of it.

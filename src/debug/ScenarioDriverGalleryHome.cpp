@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "api/FriendList.h"
+#include "api/LoginBonus.h"
 #include "api/MaintenanceWindowType.h"
 #include "api/MissionListGet.h"
 #include "api/TitleMaintenance.h"
@@ -22,6 +23,7 @@
 #include "debug/GalleryOpeners.h"
 #include "features/home/ItemToastModel.h"
 #include "features/home/ItemToastPresenter.h"
+#include "features/home/LoginBonusPresenter.h"
 #include "features/home/friend/FriendRequestConfirmPresenter.h"
 #include "features/home/gift/GiftBundleDialogs.h"
 #include "features/home/gift/GiftModel.h"
@@ -132,6 +134,13 @@ const std::map<UIType, GalleryOpener>& GalleryHomeOpeners() {
       {UIType::ItemToast, SetupWithModel<ItemToastPresenter>([] {
          const auto master = MasterDataManager::MasterDataSet();
          return ItemToastModel::BuildForGachaBonus(master ? master->GetItem(kCraftDust) : nullptr, 20);
+       })},
+      // As the login's answer hands it: day 3 of the demo's login bonus received.
+      {UIType::Home_LoginBonus, SetupWithModel<LoginBonusPresenter>([] {
+         auto received = std::make_shared<ConnectionDatas::LoginBonus::ReceivedLoginBonus>();
+         received->m_login_bonus_id = 1;
+         received->day = 3;
+         return received;
        })},
       {UIType::Maintenance, SetupWithModel<MaintenancePresenter>([] {
          ConnectionDatas::TitleMaintenance::Result notice;

@@ -320,7 +320,7 @@ TEST_F(ViewTest, WordlessButtonsBadgesAndPipsTakeTheirIconsOnceTheyAreLoaded) {
 
 // The parts the battle's windows and the result drew as boxes naming their objects: a slider's own bar (a
 // selectable without words, once taken for an icon button), a filled time gauge (keeps its fill), a header band,
-// a reward slot's frame and its bonus stamp.
+// a reward slot's frame and its bonus stamp, and a titled panel's title band.
 TEST_F(ViewTest, SlidersGaugesHeadersAndStampsTakeThePlainArtOnceItIsLoaded) {
   eng::ui::Image& bar = Part("Slider", eng::Color(0.2f, 0.2f, 0.2f, 1), false);
   bar.sceneObject().AddComponent<eng::ui::Slider>();
@@ -329,6 +329,7 @@ TEST_F(ViewTest, SlidersGaugesHeadersAndStampsTakeThePlainArtOnceItIsLoaded) {
   gauge.SetFillMethod(eng::ui::Image::FillMethod::Horizontal);
   gauge.SetFillAmount(0.4f);
   eng::ui::Image& header = Part("Header", eng::Color(0.1f, 0.1f, 0.15f, 1), false);
+  eng::ui::Image& band = Part("TitleBand", eng::Color(0.15f, 0.17f, 0.24f, 1), false);
   eng::ui::Image& slot = Part("Slot0Frame", eng::Color::white, false);
   eng::ui::Image& stamp = Part("Stamp", eng::Color::white, false);
   stamp.sceneObject().transform().SetParent(&slot.transform());
@@ -337,13 +338,14 @@ TEST_F(ViewTest, SlidersGaugesHeadersAndStampsTakeThePlainArtOnceItIsLoaded) {
 
   EXPECT_EQ(DressWithAtlas({Vantor::kButtonFrameSprite, Vantor::kPanelFrameSprite, Vantor::kPlainSprite,
                             Vantor::kStampSprite}),
-            5);
+            6);
   const auto spriteOf = SpriteOf;
   EXPECT_EQ(spriteOf(bar), Vantor::kPlainSprite);
   EXPECT_EQ(spriteOf(gauge), Vantor::kPlainSprite);
   EXPECT_EQ(gauge.type(), eng::ui::Image::Type::Filled);
   EXPECT_FLOAT_EQ(gauge.fillAmount(), 0.4f);
   EXPECT_EQ(spriteOf(header), Vantor::kPlainSprite);
+  EXPECT_EQ(spriteOf(band), Vantor::kPlainSprite);
   EXPECT_EQ(spriteOf(slot), Vantor::kPanelFrameSprite);
   EXPECT_EQ(spriteOf(stamp), Vantor::kStampSprite);
   EXPECT_TRUE(stamp.preserveAspect());

@@ -44,7 +44,7 @@ eng::PrefabNode AnimatedWindow(eng::PrefabBuilder& b, const char* asset) {
 }
 
 WeekEndChallengeTopResult& BuildWecResult(eng::PrefabNode parent) {
-  eng::PrefabNode node = Area(parent, "Result", eng::Anchor::TopLeft, {360, -330}, {640, 260});
+  eng::PrefabNode node = Area(parent, "Result", eng::Anchor::TopCenter, {0, -370}, {640, 200});
   auto& result = node.Add<WeekEndChallengeTopResult>();
   result.m_NowBattleNumText = &Label(node, "NowBattleNumText", eng::Anchor::TopLeft, {160, -30}, {300, 40});
   result.m_WinNumText = &Label(node, "WinNumText", eng::Anchor::TopLeft, {480, -30}, {120, 40});
@@ -73,48 +73,75 @@ void BuildWecTop(eng::PrefabBuilder& b) {
   eng::PrefabNode root = AnimatedWindow(b, WeekEndChallengeTopPresenter::kViewAsset);
   auto& view = root.Add<WeekEndChallengeTopView>();
   using V = WeekEndChallengeTopView;
+  // A full screen of the portrait canvas, top to bottom: the bar (close, help, missions), the period, the run's
+  // record, the rule, the reward now in reach, the deck and its buttons, the start.
+  layouts::Ground(root, "Ground", layouts::kWindowColor, true);
   // The view wires the close button itself, as it sets up.
   eng::PrefabNode close = Area(root, "CloseButton", eng::Anchor::TopLeft, {70, -70}, {100, 100});
   auto& closeItem = close.Add<CommonButtonViewItem>();
   closeItem.m_ButtonImage = &close.Add<eng::ui::Image>();
   closeItem.m_Button = &close.Add<eng::ui::Button>();
   closeItem.m_Label = &Label(close, "Label", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  layouts::StyleLabelledButton(closeItem, "Common_Close");
   view.m_CloseButton = &closeItem;
-  view.m_OpenDate = &Label(root, "OpenDate", eng::Anchor::TopCenter, {0, -60}, {700, 40});
-  view.m_ResultTitle = &Label(root, "ResultTitle", eng::Anchor::TopLeft, {360, -180}, {500, 40});
+  // The headings read as laid out while the challenge is open; the view words them otherwise.
+  const auto heading = [&](const char* name, eng::Anchor anchor, eng::Vector2 position, eng::Vector2 size, int fontSize,
+                           const char* phrase) -> eng::ui::Text& {
+    return layouts::ReadableText(root, name, anchor, position, size, fontSize, eng::ui::TextAnchor::MiddleCenter, phrase);
+  };
+  heading("Title", eng::Anchor::TopCenter, {0, -150}, {640, 50}, 32, "WeekEndChallengeTop_Title");
+  view.m_OpenDate = &Label(root, "OpenDate", eng::Anchor::TopCenter, {0, -195}, {640, 36});
+  view.m_ResultTitle = &heading("ResultTitle", eng::Anchor::TopCenter, {0, -240}, {640, 40}, 26,
+                                "WeekEndChallengeTop_ResultTitle");
   view.m_Result = &BuildWecResult(root);
-  view.m_RuleTitle = &Label(root, "RuleTitle", eng::Anchor::TopRight, {-360, -180}, {500, 40});
-  view.m_Description = &Label(root, "Description", eng::Anchor::TopRight, {-360, -300}, {560, 200});
-  view.m_RewardTitle = &Label(root, "RewardTitle", eng::Anchor::MiddleRight, {-360, -20}, {500, 40});
-  eng::PrefabNode rewardAnchor = Area(root, "RewardAnchor", eng::Anchor::MiddleRight, {-440, -130}, {180, 180});
+  view.m_RuleTitle = &heading("RuleTitle", eng::Anchor::TopLeft, {240, -490}, {420, 40}, 26, "WeekEndChallengeTop_RuleTitle");
+  view.m_Description = &Label(root, "Description", eng::Anchor::TopCenter, {0, -570}, {640, 130});
+  view.m_RewardTitle = &heading("RewardTitle", eng::Anchor::TopCenter, {0, -665}, {640, 40}, 26,
+                                "WeekEndChallengeTop_RewardTitle");
+  eng::PrefabNode rewardAnchor = Area(root, "RewardAnchor", eng::Anchor::TopLeft, {160, -765}, {150, 150});
   view.m_RewardAnchor = &rewardAnchor.object();
   view.m_NowRewardItem = &layouts::CreateRewardItem(&rewardAnchor.transform(), false);
-  view.m_ShowRewardButton = &Button(root, "ShowRewardButton", eng::Anchor::MiddleRight, {-200, -130}, {200, 70}, view,
-                                    &V::OnPressCheckReward);
-  view.m_BannedCardButton = &Button(root, "BannedCardButton", eng::Anchor::TopRight, {-130, -180}, {200, 60}, view,
-                                    &V::OnPressBannedCards);
-  eng::PrefabNode notice = Area(root, "HasBannedCardNotice", eng::Anchor::BottomCenter, {0, 330}, {520, 36});
+  view.m_ShowRewardButton = &layouts::StyleLabelledButton(
+      Button(root, "ShowRewardButton", eng::Anchor::TopRight, {-170, -765}, {240, 70}, view,
+                                    &V::OnPressCheckReward),
+      "WeekEndChallengeTop_AllRewards");
+  view.m_BannedCardButton = &layouts::StyleLabelledButton(
+      Button(root, "BannedCardButton", eng::Anchor::TopRight, {-120, -490}, {200, 60}, view,
+                                    &V::OnPressBannedCards),
+      "WeekEndChallengeTop_BannedCards");
+  eng::PrefabNode notice = Area(root, "HasBannedCardNotice", eng::Anchor::BottomCenter, {0, 450}, {640, 36});
   Label(notice, "Text", eng::Anchor::StretchAll, {0, 0}, {0, 0});
   notice.Active(false);
   view.m_HasBannedCardNotice = &notice.object();
-  eng::PrefabNode deck = Area(root, "DeckViewItem", eng::Anchor::BottomLeft, {400, 220}, {620, 200});
-  deck.Add<eng::ui::Image>();
+  eng::PrefabNode deck = Area(root, "DeckViewItem", eng::Anchor::BottomCenter, {0, 330}, {640, 200});
+  deck.Add<eng::ui::Image>().SetColor(layouts::kRowColor);
   deck.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &V::OnPressDeckCheck);
   view.m_DeckViewItem = &layouts::BuildLobbyDeckItem(deck);
-  view.m_EditDeckButton = &Button(root, "EditDeckButton", eng::Anchor::BottomLeft, {820, 260}, {180, 70}, view,
-                                  &V::OnPressDeckSelect);
-  view.m_CheckDeckButton = &Button(root, "CheckDeckButton", eng::Anchor::BottomLeft, {820, 180}, {180, 70}, view,
-                                   &V::OnPressDeckCheck);
-  view.m_RemineText = &Label(root, "RemineText", eng::Anchor::BottomRight, {-220, 190}, {360, 36});
-  view.m_ReadyButton = &Button(root, "ReadyButton", eng::Anchor::BottomRight, {-200, 100}, {320, 100}, view,
-                               &V::OnPressWecReady);
-  view.m_RetryButton = &Button(root, "RetryButton", eng::Anchor::BottomRight, {-480, 100}, {200, 80}, view,
-                               &V::OnPressReset);
-  view.m_MissionButton = &Button(root, "MissionButton", eng::Anchor::TopRight, {-130, -60}, {200, 70}, view,
-                                 &V::OnPressMission);
-  eng::PrefabNode help = Area(root, "SubTutoButton", eng::Anchor::TopRight, {-280, -60}, {80, 80});
+  view.m_EditDeckButton = &layouts::StyleLabelledButton(
+      Button(root, "EditDeckButton", eng::Anchor::BottomLeft, {130, 190}, {210, 64}, view,
+                                  &V::OnPressDeckSelect),
+      "WeekEndChallengeTop_ChooseDeck");
+  view.m_CheckDeckButton = &layouts::StyleLabelledButton(
+      Button(root, "CheckDeckButton", eng::Anchor::BottomLeft, {355, 190}, {210, 64}, view,
+                                   &V::OnPressDeckCheck),
+      "WeekEndChallengeTop_ViewDeck");
+  view.m_RemineText = &Label(root, "RemineText", eng::Anchor::BottomRight, {-95, 190}, {170, 36});
+  view.m_ReadyButton = &layouts::StyleLabelledButton(
+      Button(root, "ReadyButton", eng::Anchor::BottomRight, {-200, 90}, {320, 100}, view,
+                               &V::OnPressWecReady),
+      "WeekEndChallengeTop_Start");
+  view.m_RetryButton = &layouts::StyleLabelledButton(
+      Button(root, "RetryButton", eng::Anchor::BottomLeft, {140, 90}, {240, 80}, view,
+                               &V::OnPressReset),
+      "WeekEndChallengeTop_NewRun");
+  view.m_MissionButton = &layouts::StyleLabelledButton(
+      Button(root, "MissionButton", eng::Anchor::TopRight, {-200, -70}, {170, 70}, view,
+                                 &V::OnPressMission),
+      "WeekEndChallengeTop_Missions");
+  eng::PrefabNode help = Area(root, "SubTutoButton", eng::Anchor::TopRight, {-60, -70}, {90, 70});
   help.Add<eng::ui::Image>();
   auto& helpButton = help.Add<eng::ui::Button>();
+  layouts::CaptionOn(help, "WeekEndChallengeTop_Help");
   helpButton.onClick.AddPersistentListener(view, &V::OnPressSubTutorial);
   view.m_SubTUtoButton = &helpButton;
 }
@@ -123,21 +150,30 @@ void BuildWecRestart(eng::PrefabBuilder& b) {
   eng::PrefabNode root = AnimatedWindow(b, WeekEndChallengeRestartPresenter::kViewAsset);
   auto& view = root.Add<WeekEndChallengeRestartView>();
   using V = WeekEndChallengeRestartView;
-  eng::PrefabNode frame = Area(root, "ModalItem", eng::Anchor::MiddleCenter, {0, 0}, {900, 560});
-  frame.Add<eng::ui::Image>();
+  layouts::Ground(root, "Dim", layouts::kDimColor, true);
+  eng::PrefabNode frame = Area(root, "ModalItem", eng::Anchor::MiddleCenter, {0, 0}, {660, 560});
+  layouts::Ground(frame, "PanelGround", layouts::kWindowColor);
   auto& modal = frame.Add<CommonScreenModalViewItem>();
-  modal.m_titleText = &Label(frame, "Title", eng::Anchor::TopCenter, {0, -40}, {800, 48});
-  modal.m_mainText = &Label(frame, "MainText", eng::Anchor::TopCenter, {0, -110}, {800, 40});
-  modal.m_subText = &Label(frame, "SubText", eng::Anchor::TopCenter, {0, -160}, {800, 36});
-  modal.m_warningText = &Label(frame, "WarningText", eng::Anchor::TopCenter, {0, -200}, {800, 36});
-  modal.m_decideButton = &Button(frame, "DecideButton", eng::Anchor::BottomCenter, {160, 70}, {260, 90}, view,
-                                 &V::OnPressReset);
-  modal.m_cancelButton = &Button(frame, "CancelButton", eng::Anchor::BottomCenter, {-160, 70}, {260, 90}, view,
-                                 &V::OnPressClose);
+  modal.m_titleText = &layouts::ReadableText(frame, "Title", eng::Anchor::TopCenter, {0, -45}, {600, 50}, 30,
+                                             eng::ui::TextAnchor::MiddleCenter, "WeekEndChallengeRestart_Title");
+  modal.m_mainText = &layouts::ReadableText(frame, "MainText", eng::Anchor::TopCenter, {0, -115}, {600, 60}, 22,
+                                            eng::ui::TextAnchor::MiddleCenter, "WeekEndChallengeRestart_Main");
+  modal.m_subText = &Label(frame, "SubText", eng::Anchor::TopCenter, {0, -160}, {600, 36});
+  modal.m_warningText = &Label(frame, "WarningText", eng::Anchor::TopCenter, {0, -200}, {600, 36});
+  modal.m_decideButton = &layouts::StyleLabelledButton(
+      Button(frame, "DecideButton", eng::Anchor::BottomCenter, {150, 70}, {260, 90}, view, &V::OnPressReset),
+      "WeekEndChallengeTop_NewRun");
+  modal.m_cancelButton = &layouts::StyleLabelledButton(
+      Button(frame, "CancelButton", eng::Anchor::BottomCenter, {-150, 70}, {260, 90}, view, &V::OnPressClose),
+      "Common_Cancel");
+  layouts::ReadableText(frame, "CostHeading", eng::Anchor::MiddleCenter, {0, 70}, {600, 36}, 22,
+                        eng::ui::TextAnchor::MiddleCenter, "WeekEndChallengeRestart_Cost");
+  layouts::ReadableText(frame, "CostArrow", eng::Anchor::MiddleCenter, {0, 20}, {60, 48}, 26,
+                        eng::ui::TextAnchor::MiddleCenter, "WeekEndChallengeRestart_Arrow");
   view.m_ModalItem = &modal;
   view.m_HasItem = &Label(frame, "HasItem", eng::Anchor::MiddleCenter, {-140, 20}, {200, 48});
   view.m_AfterItem = &Label(frame, "AfterItem", eng::Anchor::MiddleCenter, {140, 20}, {200, 48});
-  view.m_CanNotBuyText = &Label(frame, "CanNotBuyText", eng::Anchor::MiddleCenter, {0, -60}, {800, 40});
+  view.m_CanNotBuyText = &Label(frame, "CanNotBuyText", eng::Anchor::MiddleCenter, {0, -60}, {600, 40});
 }
 
 WeekEndChallengeRewardItem& BuildWecRewardRow(eng::PrefabNode parent) {
@@ -240,7 +276,7 @@ void BuildRewardListView(eng::PrefabBuilder& b, const char* asset, const char* t
   if (titlePhrase)
     layouts::ReadableText(root, "Title", eng::Anchor::TopCenter, {0, -70}, {480, 44}, 30, eng::ui::TextAnchor::MiddleCenter,
                           titlePhrase);
-  view.m_OpenDateText = &Label(root, "OpenDateText", eng::Anchor::TopCenter, {0, -60}, {800, 40});
+  view.m_OpenDateText = &Label(root, "OpenDateText", eng::Anchor::TopCenter, {0, -130}, {600, 40});
   eng::PrefabNode rows = Area(root, "Rows", eng::Anchor::StretchAll, {0, -60}, {-80, -200});
   auto& column = rows.Add<eng::ui::VerticalLayoutGroup>();
   column.childForceExpandHeight = false;
@@ -265,7 +301,11 @@ BattleLobbyDeckViewItem& BuildLobbyDeckItem(eng::PrefabNode node) {
   item.m_MinionNum = &Label(node, "MinionNum", eng::Anchor::BottomRight, {-260, 30}, {100, 32});
   item.m_SpellNum = &Label(node, "SpellNum", eng::Anchor::BottomRight, {-160, 30}, {100, 32});
   item.m_RelicNum = &Label(node, "RelicNum", eng::Anchor::BottomRight, {-60, 30}, {100, 32});
-  item.m_CostGraf = &BuildCostGauge(Area(node, "CostGraf", eng::Anchor::MiddleCenter, {0, 0}, {280, 90}));
+  // The gauge is drawn 420 x 160: scaled to stand between the name and the counts along the bottom edge, which
+  // its card counts and cost labels would otherwise cross.
+  eng::PrefabNode costs = Area(node, "CostGraf", eng::Anchor::MiddleCenter, {0, 0}, {420, 160});
+  costs.LocalScale({0.6f, 0.6f, 1});
+  item.m_CostGraf = &BuildCostGauge(costs);
   item.m_UseExpansionImages =
       &BuildExpansionStrip(Area(node, "UseExpansionImages", eng::Anchor::TopRight, {-160, -40}, {240, 40}), 4);
   return item;

@@ -17,6 +17,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/layouts/ItemLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/UIPresenterFactory.h"
 
@@ -51,9 +52,13 @@ void BuildLoginBonus(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, LoginBonusPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(LoginBonusWindowAnimator());
   auto& view = root.Add<LoginBonusView>();
+  // Over Home on arrival: its own dimmed ground, a dark panel and a title, so that it reads as the bonus it is.
+  layouts::Ground(root, "Dim", layouts::kDimColor, true);
   eng::PrefabNode panel = Area(root, "Panel", eng::Anchor::MiddleCenter, {0, 0}, {700, 1100});
-  panel.Add<eng::ui::Image>();
-  view.m_GetReward = &Label(panel, "GetReward", eng::Anchor::TopCenter, {0, -60}, {620, 60});
+  layouts::Ground(panel, "PanelGround", layouts::kWindowColor);
+  layouts::ReadableText(panel, "Title", eng::Anchor::TopCenter, {0, -40}, {620, 50}, 32, eng::ui::TextAnchor::MiddleCenter,
+                        "LoginBonus_Title");
+  view.m_GetReward = &Label(panel, "GetReward", eng::Anchor::TopCenter, {0, -95}, {620, 50});
 
   // Seven days a page, in two rows.
   constexpr int kDays = 7;
@@ -61,7 +66,7 @@ void BuildLoginBonus(eng::PrefabBuilder& b) {
     const float x = -240.0f + 160.0f * static_cast<float>(i % 4);
     const float y = -180.0f - 220.0f * static_cast<float>(i / 4);
     eng::PrefabNode day = Area(panel, "Day" + std::to_string(i + 1), eng::Anchor::TopCenter, {x, y}, {150, 200});
-    day.Add<eng::ui::Image>();
+    layouts::Ground(day, "CellGround", layouts::kRowColor);
     auto& item = day.Add<LoginBonusItem>();
     item.m_Day = &Label(day, "DayText", eng::Anchor::TopCenter, {0, -18}, {140, 32});
     eng::PrefabNode reward = Area(day, "RewardAnchor", eng::Anchor::MiddleCenter, {0, 0}, {100, 100});
@@ -88,7 +93,7 @@ void BuildLoginBonus(eng::PrefabBuilder& b) {
   }
 
   eng::PrefabNode featured = Area(panel, "FeaturedItem", eng::Anchor::BottomCenter, {0, 260}, {620, 200});
-  featured.Add<eng::ui::Image>();
+  layouts::Ground(featured, "FeaturedGround", layouts::kRowColor);
   auto& feature = featured.Add<LoginBonusFeaturedItem>();
   feature.m_RewardLimit = &Label(featured, "RewardLimit", eng::Anchor::TopLeft, {200, -30}, {360, 40});
   feature.m_RewardName = &Label(featured, "RewardName", eng::Anchor::TopLeft, {200, -80}, {360, 40});
@@ -110,7 +115,9 @@ void BuildLoginBonus(eng::PrefabBuilder& b) {
     toggle.SetGroup(&group);
     view.m_WeekToggleList.emplace_back(&toggle);
   }
-  Button(root, "CloseButton", eng::Anchor::BottomCenter, {0, 60}, {240, 80}, view, &LoginBonusView::OnPressClose);
+  layouts::StyleLabelledButton(
+      Button(panel, "CloseButton", eng::Anchor::BottomCenter, {0, 50}, {240, 76}, view, &LoginBonusView::OnPressClose),
+      "Common_Close");
 }
 
 void BuildPromoImage(eng::PrefabBuilder& b) {

@@ -50,6 +50,50 @@ eng::anim::Animator& ShopCarouselCellAnimator(eng::PrefabNode cell) {
   return animator;
 }
 
+PurchaseConfirmParts PurchaseConfirmPanel(eng::PrefabNode root) {
+  PurchaseConfirmParts parts(layouts::TitledPanel(root, "Shop_BuyConfirmTitle", {kPurchaseConfirmWidth, kPurchaseConfirmHeight}));
+  eng::PrefabNode panel = parts.panel;
+  parts.question = &layouts::ReadableText(panel, "Question", eng::Anchor::MiddleCenter, {0, kPurchaseOfferBottom - 50},
+                                          {kPurchaseConfirmWidth - 60, 84}, 26, eng::ui::TextAnchor::MiddleCenter);
+  parts.payment = panel.Child("Payment");
+  parts.payment.Rect(eng::Anchor::MiddleCenter, {0, -190}, {kPurchaseConfirmWidth - 40, 200});
+  eng::PrefabNode payment = parts.payment;
+  parts.price = payment.Child("Price");
+  parts.price.Rect(eng::Anchor::MiddleCenter, {0, 60}, {kPurchaseConfirmWidth - 40, 56});
+  layouts::ReadableText(parts.price, "PriceHeading", eng::Anchor::MiddleCenter, {-170, 0}, {260, 48}, 24,
+                        eng::ui::TextAnchor::MiddleLeft, "Shop_BuyConfirmPrice");
+  parts.paymentIcon = &ShopImage(parts.price, "PaymentIcon", {0, 0}, {52, 52});
+  parts.paymentAmount = &ShopText(parts.price, "PaymentAmount", {170, 0}, {240, 48});
+  parts.resultTitle = &ShopText(payment, "ResultTitle", {0, -10}, {kPurchaseConfirmWidth - 80, 44});
+  parts.holdingIcon = &ShopImage(payment, "HoldingIcon", {-260, -75}, {52, 52});
+  parts.preAmount = &ShopText(payment, "PreAmount", {-110, -75}, {200, 48});
+  ShopText(payment, "AmountArrow", {20, -75}, {60, 48}).SetText("\u2192");
+  parts.afterAmount = &ShopText(payment, "AfterAmount", {160, -75}, {200, 48});
+  parts.free = panel.Child("Free");
+  parts.free.Rect(eng::Anchor::MiddleCenter, {0, -190}, {400, 60}).Active(false);
+  layouts::ReadableText(parts.free, "Label", eng::Anchor::StretchAll, {0, 0}, {0, 0}, 30,
+                        eng::ui::TextAnchor::MiddleCenter, "Shop_BuyConfirmFree");
+  return parts;
+}
+
+void BindPurchaseConfirm(const PurchaseConfirmParts& parts, eng::Ref<eng::ui::Text>& question,
+                         eng::Ref<eng::ui::Text>& resultTitle, std::vector<ManagedAtlasSprite>& icons,
+                         eng::Ref<eng::ui::Text>& paymentAmount, eng::Ref<eng::ui::Text>& preAmount,
+                         eng::Ref<eng::ui::Text>& afterAmount, eng::Ref<eng::SceneObject>* payment,
+                         eng::Ref<eng::SceneObject>* free) {
+  question = parts.question;
+  resultTitle = parts.resultTitle;
+  for (eng::ui::Image* icon : {parts.paymentIcon, parts.holdingIcon}) {
+    icons.emplace_back();
+    icons.back().m_Image = icon;
+  }
+  paymentAmount = parts.paymentAmount;
+  preAmount = parts.preAmount;
+  afterAmount = parts.afterAmount;
+  if (payment) *payment = &parts.payment.object();
+  if (free) *free = &parts.free.object();
+}
+
 namespace {
 
 // On its own dimmed ground and panel (it opens over the pack screen), everything inside the panel: the title

@@ -4,12 +4,16 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "assets/ManagedAtlasSprite.h"
 #include "assets/ManagedImage.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/kits/scroll/Scroller.h"
 #include "platform/engine/core/Math.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
@@ -42,6 +46,47 @@ CommonButtonViewItem& CaptionedShopButton(eng::PrefabNode parent, const std::str
   CommonButtonViewItem& item = ShopButton(parent, name, position, view, handler);
   eng::PrefabNode(item.sceneObject()).rect().SetSizeDelta(size);
   return layouts::Captioned(item, phrase);
+}
+
+// A purchase confirmation's shared parts, on its own dimmed ground and a titled panel inside the 720-wide canvas:
+// room at the panel's top for what is bought (the offer's own parts, placed from the panel's centre between
+// y = kPurchaseOfferBottom and the title band), the question under it, the price with its item's icon, what the
+// player holds before and after, a "Free" mark in the price's place, and captioned Buy and Cancel at the bottom.
+struct PurchaseConfirmParts {
+  explicit PurchaseConfirmParts(eng::PrefabNode p) : panel(p), payment(p), price(p), free(p) {}
+  eng::PrefabNode panel;
+  eng::PrefabNode payment;  // the price and the holdings, shown when there is a price
+  eng::PrefabNode price;    // the price's row in it
+  eng::PrefabNode free;
+  eng::ui::Text* question = nullptr;
+  eng::ui::Text* resultTitle = nullptr;
+  eng::ui::Text* paymentAmount = nullptr;
+  eng::ui::Image* paymentIcon = nullptr;
+  eng::ui::Image* holdingIcon = nullptr;
+  eng::ui::Text* preAmount = nullptr;
+  eng::ui::Text* afterAmount = nullptr;
+  CommonButtonViewItem* decide = nullptr;
+};
+inline constexpr float kPurchaseConfirmWidth = 680;
+inline constexpr float kPurchaseConfirmHeight = 1060;
+inline constexpr float kPurchaseOfferBottom = 20;
+PurchaseConfirmParts PurchaseConfirmPanel(eng::PrefabNode root);
+// Binds the parts to the fields each confirmation's view names in its own way; the price and "Free" objects when
+// the view shows one or the other.
+void BindPurchaseConfirm(const PurchaseConfirmParts& parts, eng::Ref<eng::ui::Text>& question,
+                         eng::Ref<eng::ui::Text>& resultTitle, std::vector<ManagedAtlasSprite>& icons,
+                         eng::Ref<eng::ui::Text>& paymentAmount, eng::Ref<eng::ui::Text>& preAmount,
+                         eng::Ref<eng::ui::Text>& afterAmount, eng::Ref<eng::SceneObject>* payment = nullptr,
+                         eng::Ref<eng::SceneObject>* free = nullptr);
+// The parts with Buy and Cancel pressing `decide` and `cancel` of `view`.
+template <class V>
+PurchaseConfirmParts PurchaseConfirm(eng::PrefabNode root, V& view, void (V::*decide)(), void (V::*cancel)()) {
+  PurchaseConfirmParts parts = PurchaseConfirmPanel(root);
+  const float y = -kPurchaseConfirmHeight / 2 + 70;
+  parts.decide =
+      &CaptionedShopButton(parts.panel, "DecideButton", {-160, y}, {280, 88}, view, decide, "Shop_BuyConfirmDecide");
+  CaptionedShopButton(parts.panel, "CancelButton", {160, y}, {280, 88}, view, cancel, "Common_Cancel");
+  return parts;
 }
 
 // The "select" pose animator of a carousel cell.

@@ -139,7 +139,7 @@ int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
     const std::shared_ptr<eng::Sprite>& frame =
         control                                              ? button
         : StandInEndsWithAny(name, {"Window", "Panel", "Frame", "ScrollView"}) ? panel
-        : StandInEndsWithAny(name, {"Cover", "Dim", "Ground", "Bg", "BG", "Background", "Back", "Slider", "Fill", "Header"}) ||
+        : StandInEndsWithAny(name, {"Cover", "Dim", "Ground", "Bg", "BG", "Background", "Back", "Slider", "Fill", "Header", "Band"}) ||
                 IsListRow(name)
             ? plain
                                                              : nullptr;

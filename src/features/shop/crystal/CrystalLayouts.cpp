@@ -10,6 +10,7 @@
 #include "features/shop/crystal/ShopCrystalStore.h"
 #include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/ItemLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/widgets/UIGrayScaleCanvasGroup.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
@@ -24,29 +25,36 @@ namespace {
 
 using CrystalItem = ShopCrystalProductScrollViewItem;
 
-ShopCrystalProductScrollViewItemDispData& CrystalDisplay(eng::PrefabNode row, CrystalItem& item, const std::string& name) {
+// In a 640-wide row: the picture on the left, name, amount and description beside it, the time limit and purchases
+// left on the right over the buy button, which shows the price.
+ShopCrystalProductScrollViewItemDispData& CrystalDisplay(eng::PrefabNode row, CrystalItem& item, const std::string& name,
+                                                         bool buyButton) {
   eng::PrefabNode node = row.Child(name);
   node.Rect(eng::Anchor::StretchAll);
   auto& disp = node.Add<ShopCrystalProductScrollViewItemDispData>();
-  disp.m_CrystalName = &ShopText(node, "CrystalName", {-100, 50}, {400, 44});
-  disp.m_CrystalAmount = &ShopText(node, "CrystalAmount", {-100, 0}, {400, 44});
-  disp.m_Description = &ShopText(node, "Description", {-100, -50}, {400, 44});
-  disp.m_Image.m_Image = &ShopImage(node, "Image", {-360, 0}, {120, 120});
+  disp.m_CrystalName = &ShopText(node, "CrystalName", {-60, 50}, {280, 44});
+  disp.m_CrystalAmount = &ShopText(node, "CrystalAmount", {-60, 0}, {280, 44});
+  disp.m_Description = &ShopText(node, "Description", {-60, -50}, {280, 44});
+  disp.m_Description->SetFontSize(20);
+  disp.m_Image.m_Image = &ShopImage(node, "Image", {-250, 0}, {120, 120});
   eng::PrefabNode limit = node.Child("TimeLimit");
-  limit.Rect(eng::Anchor::MiddleCenter, {200, 50}, {300, 40});
+  limit.Rect(eng::Anchor::MiddleCenter, {220, 60}, {200, 36});
   disp.m_TimeLimitObject = &limit.object();
-  disp.m_TimeLimitText = &ShopText(limit, "Text", {0, 0}, {300, 40});
-  disp.m_LimitNumText = &ShopText(node, "LimitNum", {200, 0}, {300, 40});
-  CommonButtonViewItem& buy = ShopButton(node, "BuyButton", {300, -40}, item, &CrystalItem::OnPressBuy);
+  disp.m_TimeLimitText = &ShopText(limit, "Text", {0, 0}, {200, 36});
+  disp.m_LimitNumText = &ShopText(node, "LimitNum", {220, 20}, {200, 36});
+  if (!buyButton) return disp;
+  CommonButtonViewItem& buy =
+      layouts::StyleLabelledButton(ShopButton(node, "BuyButton", {220, -45}, item, &CrystalItem::OnPressBuy));
+  eng::PrefabNode(buy.sceneObject()).rect().SetSizeDelta({190, 64});
   disp.m_Price = buy.m_Label.get();
   return disp;
 }
 
-// The row of a product, with its ordinary and its sale look.
-void CrystalRow(eng::PrefabNode row, CrystalItem& item) {
-  row.Add<eng::ui::Image>();
-  item.m_BaseData = &CrystalDisplay(row, item, "BaseData");
-  item.m_SaleData = &CrystalDisplay(row, item, "SaleData");
+// The row of a product, with its ordinary and its sale look; the confirmation's row has no buy button of its own.
+void CrystalRow(eng::PrefabNode row, CrystalItem& item, bool buyButton = true) {
+  layouts::Ground(row, "RowGround", layouts::kRowColor);
+  item.m_BaseData = &CrystalDisplay(row, item, "BaseData", buyButton);
+  item.m_SaleData = &CrystalDisplay(row, item, "SaleData", buyButton);
 }
 
 void BuildCrystalStore(eng::PrefabBuilder& b) {
@@ -74,16 +82,23 @@ void BuildCrystalConfirm(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, ShopBuyCrystalConfirmPresenter::kViewAsset);
   auto& view = root.Add<ShopBuyCrystalConfirmView>();
   using V = ShopBuyCrystalConfirmView;
-  view.m_Description = &ShopText(root, "Description", {0, 300});
-  eng::PrefabNode product = root.Child("ProductItem");
-  product.Rect(eng::Anchor::MiddleCenter, {0, 120}, {880, 200});
+  // The price is the product's, on its row; the holdings are crystals.
+  PurchaseConfirmParts parts = PurchaseConfirm(root, view, &V::OnPressDecide, &V::OnPressCancel);
+  eng::PrefabNode product = parts.panel.Child("ProductItem");
+  product.Rect(eng::Anchor::MiddleCenter, {0, 230}, {640, 200});
   auto& item = product.Add<CrystalItem>();
-  CrystalRow(product, item);
+  CrystalRow(product, item, false);
   view.m_ProductItem = &item;
-  view.m_PreAmount = &ShopText(root, "PreAmount", {-200, -60}, {360, 48});
-  view.m_AfterAmount = &ShopText(root, "AfterAmount", {200, -60}, {360, 48});
-  view.m_DecideButton = &ShopButton(root, "DecideButton", {-160, -240}, view, &V::OnPressDecide);
-  ShopButton(root, "CancelButton", {160, -240}, view, &V::OnPressCancel);
+  view.m_Description = parts.question;
+  parts.price.Active(false);
+  eng::PrefabNode(parts.resultTitle->sceneObject()).Active(false);
+  eng::PrefabNode(parts.holdingIcon->sceneObject()).Active(false);
+  layouts::ReadableText(parts.payment, "HoldingTitle", eng::Anchor::MiddleCenter, {0, -10},
+                        {kPurchaseConfirmWidth - 80, 44}, 24, eng::ui::TextAnchor::MiddleCenter,
+                        "CrystalShop_BuyConfirmHolding");
+  view.m_PreAmount = parts.preAmount;
+  view.m_AfterAmount = parts.afterAmount;
+  view.m_DecideButton = parts.decide;
 }
 
 void BuildCrystalButtons(eng::PrefabBuilder& b, const char* name, bool decide) {

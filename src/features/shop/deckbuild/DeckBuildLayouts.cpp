@@ -8,6 +8,8 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/anim/AnimatorController.h"
 #include "platform/kits/scroll/Scroller.h"
+#include "platform/engine/ui/Layout.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/ItemLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
@@ -18,23 +20,32 @@ namespace Vantor {
 
 namespace {
 
-// Name, description, factions, the three counts, the box anchor and the deck code.
+// In 640 x 260: the box picture on the left; beside it the name, the description (two lines), the factions, the
+// three counts and the deck code.
 ShopDeckBuildPartsDetailViewItem& BuildDeckBuildSummary(eng::PrefabNode parent, eng::Vector2 position) {
   eng::PrefabNode node = parent.Child("PartsDetail");
-  node.Rect(eng::Anchor::MiddleCenter, position, {900, 260});
+  node.Rect(eng::Anchor::MiddleCenter, position, {640, 260});
   auto& item = node.Add<ShopDeckBuildPartsDetailViewItem>();
-  item.m_ItemName = &ShopText(node, "Name", {100, 100}, {600, 44});
-  item.m_ItemDescription = &ShopText(node, "Description", {100, 50}, {600, 44});
+  item.m_ItemName = &ShopText(node, "Name", {80, 100}, {460, 44});
+  item.m_ItemDescription = &ShopText(node, "Description", {80, 45}, {460, 60});
+  item.m_ItemDescription->SetFontSize(20);
   eng::PrefabNode orgs = node.Child("Orgs");
-  orgs.Rect(eng::Anchor::MiddleCenter, {100, 0}, {300, 60});
+  orgs.Rect(eng::Anchor::MiddleCenter, {80, -5}, {300, 40});
   item.m_OrgViewItem = &layouts::BuildOrgEmblems(orgs);
-  item.m_MinionNum = &ShopText(node, "MinionNum", {-20, -50}, {120, 40});
-  item.m_SpellNum = &ShopText(node, "SpellNum", {100, -50}, {120, 40});
-  item.m_RelicNum = &ShopText(node, "RelicNum", {220, -50}, {120, 40});
+  // Each count under the word for what it counts.
+  const auto count = [&](const char* name, const char* phrase, float x) {
+    layouts::ReadableText(node, std::string(name) + "Heading", eng::Anchor::MiddleCenter, {x, -50}, {140, 28}, 18,
+                          eng::ui::TextAnchor::MiddleCenter, phrase);
+    return &ShopText(node, name, {x, -80}, {140, 32});
+  };
+  item.m_MinionNum = count("MinionNum", "DeckBuildShop_Units", -60);
+  item.m_SpellNum = count("SpellNum", "DeckBuildShop_Spells", 80);
+  item.m_RelicNum = count("RelicNum", "DeckBuildShop_Relics", 220);
   eng::PrefabNode box = node.Child("BoxIconAnchor");
-  box.Rect(eng::Anchor::MiddleLeft, {120, 0}, {200, 240});
+  box.Rect(eng::Anchor::MiddleLeft, {80, 0}, {150, 220});
   item.m_BoxIconAnchor = &box.transform();
-  item.m_DeckId = &ShopText(node, "DeckId", {100, -100}, {600, 40});
+  item.m_DeckId = &ShopText(node, "DeckId", {80, -115}, {460, 30});
+  item.m_DeckId->SetFontSize(20);
   return item;
 }
 
@@ -50,7 +61,7 @@ void BuildDeckBuildPayment(eng::PrefabNode parent, eng::Vector2 position, Owner&
                            ManagedAtlasSprite& icon, eng::Ref<eng::ui::Text>& cost,
                            std::vector<eng::Ref<eng::SceneObject>>& payment,
                            std::vector<eng::Ref<eng::SceneObject>>& purchased) {
-  CommonButtonViewItem& buy = ShopButton(parent, "BuyButton", position, owner, press);
+  CommonButtonViewItem& buy = layouts::StyleLabelledButton(ShopButton(parent, "BuyButton", position, owner, press));
   eng::PrefabNode buyNode(buy.sceneObject());
   icon.m_Image = &ShopImage(buyNode, "PaymentIcon", {-80, 0}, {40, 40});
   cost = &ShopText(buyNode, "PaymentCost", {30, 0}, {160, 40});
@@ -87,16 +98,56 @@ void BuildDeckBuildStore(eng::PrefabBuilder& b) {
   layouts::Captioned(ShopButton(root, "CloseButton", {220, -560}, view, &V::OnPressClose), "Common_Close");
 }
 
-// Summary, set rewards, a row per rarity with its card-name template, and the title; the buttons raise the
-// select event.
-ShopDeckBuildDetailViewItem& BuildDeckBuildContents(eng::PrefabNode parent) {
+// The titled panel of the deck's contents: the summary, the card count with the card list and deck code buttons,
+// a row per rarity with its count and the card names in two columns, and the set rewards; the panel's bottom is
+// left for the screen's own buttons (kDeckBuildButtonsY).
+constexpr float kDeckBuildPanelHeight = 1220;
+constexpr float kDeckBuildButtonsY = -kDeckBuildPanelHeight / 2 + 60;
+
+ShopDeckBuildDetailViewItem& BuildDeckBuildContents(eng::PrefabNode root, const std::string& titlePhrase) {
   using I = ShopDeckBuildDetailViewItem;
-  eng::PrefabNode node = parent.Child("Contents");
-  node.Rect(eng::Anchor::MiddleCenter, {0, 80}, {1000, 1000});
+  eng::PrefabNode panel = layouts::TitledPanel(root, titlePhrase, {680, kDeckBuildPanelHeight});
+  eng::PrefabNode node = panel.Child("Contents");
+  node.Rect(eng::Anchor::StretchAll);
   auto& item = node.Add<I>();
-  item.m_DetailItem = &BuildDeckBuildSummary(node, {0, 360});
+  item.m_DetailItem = &BuildDeckBuildSummary(node, {0, 385});
+  CaptionedShopButton(node, "CardListButton", {-235, 215}, {180, 64}, item, &I::OnPressCardList, "DeckBuildShop_CardList");
+  item.m_CardListTitle = &ShopText(node, "CardListTitle", {0, 215}, {270, 44});
+  CaptionedShopButton(node, "CopyDeckIdButton", {235, 215}, {180, 64}, item, &I::OnPressCopyDeckId,
+                      "DeckBuildShop_CopyDeckId");
+  eng::PrefabNode enclose = node.Child("Enclose");
+  enclose.Rect(eng::Anchor::MiddleCenter, {0, -75}, {640, 500});
+  auto& encloseItem = enclose.Add<ShopDeckBuildPartsEncloseViewItem>();
+  const RareType rarities[] = {RareType::LEGENDARY, RareType::RARE, RareType::UNCOMMON, RareType::COMMON};
+  for (int i = 0; i < 4; ++i) {
+    eng::PrefabNode rareNode = enclose.Child("Rare" + std::to_string(static_cast<int>(rarities[i])));
+    rareNode.Rect(eng::Anchor::TopCenter, {0, -62.0f - 125.0f * i}, {640, 120});
+    layouts::Ground(rareNode, "RowGround", layouts::kRowColor);
+    auto& rare = rareNode.Add<ShopDeckBuildPartsEncloseRareViewItem>();
+    rare.m_RareType = rarities[i];
+    static const char* const kRarityPhrases[] = {"DeckBuildShop_Legendary", "DeckBuildShop_Rare", "DeckBuildShop_Uncommon",
+                                                 "DeckBuildShop_Common"};
+    layouts::ReadableText(rareNode, "Rarity", eng::Anchor::MiddleCenter, {-250, 18}, {130, 30}, 20,
+                          eng::ui::TextAnchor::MiddleCenter, kRarityPhrases[i]);
+    rare.m_CardNum = &ShopText(rareNode, "CardNum", {-250, -16}, {130, 36});
+    rare.m_CardNum->SetFontSize(20);
+    eng::PrefabNode nameRow = rareNode.Child("CardNameRow");
+    nameRow.Rect(eng::Anchor::MiddleCenter, {70, 0}, {240, 34}).Active(false);
+    rare.m_CardItem = &layouts::BuildCardNameRow(nameRow);
+    eng::PrefabNode anchor = rareNode.Child("CardAnchor");
+    anchor.Rect(eng::Anchor::MiddleCenter, {70, 0}, {490, 112});
+    auto& grid = anchor.Add<eng::ui::GridLayoutGroup>();
+    grid.cellSize = {240, 34};
+    grid.spacing = {10, 4};
+    grid.constraint = eng::ui::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid.constraintCount = 2;
+    grid.childAlignment = eng::ui::TextAnchor::MiddleLeft;
+    rare.m_CardAnchor = &anchor.transform();
+    encloseItem.m_RareItemList.emplace_back(&rare);
+  }
+  item.m_EncloseItem = &encloseItem;
   eng::PrefabNode rewards = node.Child("SetReward");
-  rewards.Rect(eng::Anchor::MiddleCenter, {0, 180}, {900, 120});
+  rewards.Rect(eng::Anchor::MiddleCenter, {0, -410}, {640, 120});
   auto& setReward = rewards.Add<ShopDeckBuildPartsSetRewardViewItem>();
   eng::PrefabNode rewardRow = rewards.Child("RewardRow");
   rewardRow.Rect(eng::Anchor::MiddleLeft, {60, 0}, {120, 120}).Active(false);
@@ -110,30 +161,13 @@ ShopDeckBuildDetailViewItem& BuildDeckBuildContents(eng::PrefabNode parent) {
   setReward.m_RewardItem = &row;
   eng::PrefabNode rewardAnchor = rewards.Child("RewardAnchor");
   rewardAnchor.Rect(eng::Anchor::StretchAll);
+  auto& rewardLine = rewardAnchor.Add<eng::ui::HorizontalLayoutGroup>();
+  rewardLine.spacing = 20;
+  rewardLine.childAlignment = eng::ui::TextAnchor::MiddleCenter;
+  rewardLine.childControlWidth = rewardLine.childControlHeight = false;
+  rewardLine.childForceExpandWidth = rewardLine.childForceExpandHeight = false;
   setReward.m_RewardAnchor = &rewardAnchor.transform();
   item.m_SetRewardItem = &setReward;
-  item.m_CardListTitle = &ShopText(node, "CardListTitle", {0, 90}, {600, 44});
-  eng::PrefabNode enclose = node.Child("Enclose");
-  enclose.Rect(eng::Anchor::MiddleCenter, {0, -200}, {1000, 520});
-  auto& encloseItem = enclose.Add<ShopDeckBuildPartsEncloseViewItem>();
-  const RareType rarities[] = {RareType::LEGENDARY, RareType::RARE, RareType::UNCOMMON, RareType::COMMON};
-  for (int i = 0; i < 4; ++i) {
-    eng::PrefabNode rareNode = enclose.Child("Rare" + std::to_string(static_cast<int>(rarities[i])));
-    rareNode.Rect(eng::Anchor::TopCenter, {0, -60.0f - 130.0f * i}, {1000, 120});
-    auto& rare = rareNode.Add<ShopDeckBuildPartsEncloseRareViewItem>();
-    rare.m_RareType = rarities[i];
-    rare.m_CardNum = &ShopText(rareNode, "CardNum", {-400, 0}, {160, 40});
-    eng::PrefabNode nameRow = rareNode.Child("CardNameRow");
-    nameRow.Rect(eng::Anchor::MiddleCenter, {100, 0}, {400, 40}).Active(false);
-    rare.m_CardItem = &layouts::BuildCardNameRow(nameRow);
-    eng::PrefabNode anchor = rareNode.Child("CardAnchor");
-    anchor.Rect(eng::Anchor::StretchAll);
-    rare.m_CardAnchor = &anchor.transform();
-    encloseItem.m_RareItemList.emplace_back(&rare);
-  }
-  item.m_EncloseItem = &encloseItem;
-  ShopButton(node, "CardListButton", {-300, 90}, item, &I::OnPressCardList);
-  ShopButton(node, "CopyDeckIdButton", {300, 90}, item, &I::OnPressCopyDeckId);
   return item;
 }
 
@@ -141,40 +175,40 @@ void BuildDeckBuildDetail(eng::PrefabBuilder& b) {
   using V = ShopDeckBuildDetailView;
   eng::PrefabNode root = layouts::WindowRoot(b, ShopDeckBuildDetailPresenter::kViewAsset);
   auto& view = root.Add<V>();
-  view.m_ViewItem = &BuildDeckBuildContents(root);
-  BuildDeckBuildPayment(root, {0, -500}, view, &V::OnPressDecide, view.m_PaymentImage, view.m_PaymentCost,
-                        view.m_PaymentObjects, view.m_PurchasedObjects);
-  ShopButton(root, "CopyButton", {-300, -500}, view, &V::OnPressCopyDeckId);
-  ShopButton(root, "CancelButton", {460, 580}, view, &V::OnPressCancel);
+  view.m_ViewItem = &BuildDeckBuildContents(root, "DeckBuildShop_DetailTitle");
+  eng::PrefabNode panel(view.m_ViewItem->sceneObject());
+  BuildDeckBuildPayment(panel, {-220, kDeckBuildButtonsY}, view, &V::OnPressDecide, view.m_PaymentImage,
+                        view.m_PaymentCost, view.m_PaymentObjects, view.m_PurchasedObjects);
+  CaptionedShopButton(panel, "CopyButton", {0, kDeckBuildButtonsY}, {200, 72}, view, &V::OnPressCopyDeckId,
+                      "DeckBuildShop_CopyDeckId");
+  CaptionedShopButton(panel, "CancelButton", {220, kDeckBuildButtonsY}, {200, 72}, view, &V::OnPressCancel,
+                      "Common_Close");
 }
 
 void BuildDeckBuildConfirm(eng::PrefabBuilder& b) {
   using V = ShopBuyDeckBuildConfirmView;
   eng::PrefabNode root = layouts::WindowRoot(b, ShopBuyDeckBuildConfirmPresenter::kViewAsset);
   auto& view = root.Add<V>();
-  view.m_DetailItem = &BuildDeckBuildSummary(root, {0, 260});
-  view.m_Description = &ShopText(root, "Description", {0, 100});
-  view.m_ResultAmountTitle = &ShopText(root, "ResultAmountTitle", {0, 40});
-  view.m_PaymentImageIcons.emplace_back();
-  view.m_PaymentImageIcons.back().m_Image = &ShopImage(root, "PaymentIcon", {-300, -20}, {48, 48});
-  view.m_PaymentAmount = &ShopText(root, "PaymentAmount", {0, -20}, {400, 44});
-  view.m_PaymentImageIcons.emplace_back();
-  view.m_PaymentImageIcons.back().m_Image = &ShopImage(root, "PreIcon", {-300, -80}, {48, 48});
-  view.m_PreAmount = &ShopText(root, "PreAmount", {-120, -80}, {240, 44});
-  view.m_AfterAmount = &ShopText(root, "AfterAmount", {160, -80}, {240, 44});
-  ShopButton(root, "DecideButton", {-140, -260}, view, &V::OnPressDecide);
-  ShopButton(root, "CancelButton", {140, -260}, view, &V::OnPressCancel);
+  PurchaseConfirmParts parts = PurchaseConfirm(root, view, &V::OnPressDecide, &V::OnPressCancel);
+  view.m_DetailItem = &BuildDeckBuildSummary(parts.panel, {0, 230});
+  BindPurchaseConfirm(parts, view.m_Description, view.m_ResultAmountTitle, view.m_PaymentImageIcons, view.m_PaymentAmount,
+                      view.m_PreAmount, view.m_AfterAmount);
 }
 
 void BuildDeckBuildAcquisition(eng::PrefabBuilder& b) {
   using V = ShopDeckBuildAcquisitionView;
   eng::PrefabNode root = layouts::WindowRoot(b, ShopDeckBuildAcquisitionPresenter::kViewAsset);
   auto& view = root.Add<V>();
-  view.m_ViewItem = &BuildDeckBuildContents(root);
-  ShopButton(root, "CardListButton", {-300, -500}, view, &V::OnPressCardList);
-  ShopButton(root, "DeckListButton", {0, -500}, view, &V::OnPressDeckList);
-  ShopButton(root, "ProfileButton", {300, -500}, view, &V::OnPressProfile);
-  layouts::Captioned(ShopButton(root, "CloseButton", {220, -560}, view, &V::OnPressClose), "Common_Close");
+  view.m_ViewItem = &BuildDeckBuildContents(root, "DeckBuildShop_AcquisitionTitle");
+  eng::PrefabNode panel(view.m_ViewItem->sceneObject());
+  const eng::Vector2 size{152, 72};
+  CaptionedShopButton(panel, "CardListButton", {-246, kDeckBuildButtonsY}, size, view, &V::OnPressCardList,
+                      "DeckBuildShop_CardList");
+  CaptionedShopButton(panel, "DeckListButton", {-82, kDeckBuildButtonsY}, size, view, &V::OnPressDeckList,
+                      "DeckBuildShop_DeckList");
+  CaptionedShopButton(panel, "ProfileButton", {82, kDeckBuildButtonsY}, size, view, &V::OnPressProfile,
+                      "DeckBuildShop_Profile");
+  CaptionedShopButton(panel, "CloseButton", {246, kDeckBuildButtonsY}, size, view, &V::OnPressClose, "Common_Close");
 }
 
 }  // namespace

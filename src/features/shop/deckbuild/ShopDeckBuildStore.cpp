@@ -47,7 +47,8 @@ void ShopDeckBuildPartsDetailViewItem::Setup(IBehaviour* parent, const ShopDeckB
   if (m_MinionNum) m_MinionNum->SetText(std::to_string(minions));
   if (m_SpellNum) m_SpellNum->SetText(std::to_string(spells));
   if (m_RelicNum) m_RelicNum->SetText(std::to_string(relics));
-  if (m_BoxIconAnchor) {
+  // An offer without a box picture loads none.
+  if (m_BoxIconAnchor && !DeckBuildTextOf(record->asset_path).empty()) {
     if (!*m_BoxIcon) *m_BoxIcon = std::make_unique<ManagedPrefab<eng::SceneObject>>(parent, false, m_BoxIconAnchor.get());
     (*m_BoxIcon)->LoadAsync(*this, DeckBuildTextOf(record->asset_path), nullptr);
   }

@@ -91,23 +91,10 @@ void BuildOneTimeConfirm(eng::PrefabBuilder& b) {
   using V = ShopBuyOneTimeConfirmView;
   eng::PrefabNode root = layouts::WindowRoot(b, ShopBuyOneTimeConfirmPresenter::kViewAsset);
   auto& view = root.Add<V>();
-  view.m_BannerAnchor = &OneTimeAnchor(root, "BannerAnchor", {0, 260}, {360, 120});
-  view.m_Description = &ShopText(root, "Description", {0, 120});
-  view.m_ResultAmountTitle = &ShopText(root, "ResultAmountTitle", {0, 40});
-  eng::PrefabNode payment = root.Child("Payment");
-  payment.Rect(eng::Anchor::MiddleCenter, {0, -60}, {800, 140});
-  view.m_PaymentObject = &payment.object();
-  view.m_PaymentImageIcons.emplace_back();
-  view.m_PaymentImageIcons.back().m_Image = &ShopImage(payment, "PaymentIcon", {-300, 40}, {48, 48});
-  view.m_PaymentAmount = &ShopText(payment, "PaymentAmount", {0, 40}, {400, 44});
-  view.m_PreAmount = &ShopText(payment, "PreAmount", {-120, -20}, {240, 44});
-  view.m_AfterAmount = &ShopText(payment, "AfterAmount", {160, -20}, {240, 44});
-  eng::PrefabNode free = root.Child("Free");
-  free.Rect(eng::Anchor::MiddleCenter, {0, -60}, {400, 60}).Active(false);
-  layouts::OutlinedLabel(free).SetText("FREE");
-  view.m_FreeObject = &free.object();
-  ShopButton(root, "DecideButton", {-140, -260}, view, &V::OnPressDecide);
-  ShopButton(root, "CancelButton", {140, -260}, view, &V::OnPressCancel);
+  PurchaseConfirmParts parts = PurchaseConfirm(root, view, &V::OnPressDecide, &V::OnPressCancel);
+  view.m_BannerAnchor = &OneTimeAnchor(parts.panel, "BannerAnchor", {0, 230}, {360, 120});
+  BindPurchaseConfirm(parts, view.m_Description, view.m_ResultAmountTitle, view.m_PaymentImageIcons, view.m_PaymentAmount,
+                      view.m_PreAmount, view.m_AfterAmount, &view.m_PaymentObject, &view.m_FreeObject);
 }
 
 void BuildOneTimeInformation(eng::PrefabBuilder& b) {

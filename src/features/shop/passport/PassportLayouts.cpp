@@ -75,25 +75,10 @@ void BuildPassportConfirm(eng::PrefabBuilder& b) {
   using V = ShopBuyPassportConfirmView;
   eng::PrefabNode root = layouts::WindowRoot(b, ShopBuyPassportConfirmPresenter::kViewAsset);
   auto& view = root.Add<V>();
-  view.m_BannerImage.m_Image = &ShopImage(root, "Banner", {0, 260}, {200, 200});
-  view.m_Description = &ShopText(root, "Description", {0, 120});
-  view.m_ResultTitle = &ShopText(root, "ResultTitle", {0, 40});
-  eng::PrefabNode payment = root.Child("Payment");
-  payment.Rect(eng::Anchor::MiddleCenter, {0, -60}, {800, 140});
-  view.m_PaymentObject = &payment.object();
-  view.m_PaymentIcons.emplace_back();
-  view.m_PaymentIcons.back().m_Image = &ShopImage(payment, "PaymentIcon", {-300, 40}, {48, 48});
-  view.m_PaymentAmount = &ShopText(payment, "PaymentAmount", {0, 40}, {400, 44});
-  view.m_PaymentIcons.emplace_back();
-  view.m_PaymentIcons.back().m_Image = &ShopImage(payment, "BeforeIcon", {-300, -20}, {48, 48});
-  view.m_BeforeAmount = &ShopText(payment, "BeforeAmount", {-120, -20}, {240, 44});
-  view.m_AfterAmount = &ShopText(payment, "AfterAmount", {160, -20}, {240, 44});
-  eng::PrefabNode free = root.Child("Free");
-  free.Rect(eng::Anchor::MiddleCenter, {0, -60}, {400, 60}).Active(false);
-  layouts::OutlinedLabel(free).SetText("FREE");
-  view.m_FreeObject = &free.object();
-  ShopButton(root, "DecideButton", {-140, -260}, view, &V::OnPressDecide);
-  ShopButton(root, "CancelButton", {140, -260}, view, &V::OnPressCancel);
+  PurchaseConfirmParts parts = PurchaseConfirm(root, view, &V::OnPressDecide, &V::OnPressCancel);
+  view.m_BannerImage.m_Image = &ShopImage(parts.panel, "Banner", {0, 230}, {360, 160});
+  BindPurchaseConfirm(parts, view.m_Description, view.m_ResultTitle, view.m_PaymentIcons, view.m_PaymentAmount,
+                      view.m_BeforeAmount, view.m_AfterAmount, &view.m_PaymentObject, &view.m_FreeObject);
 }
 
 }  // namespace

@@ -26,7 +26,12 @@ void PassportShowEach(const std::vector<eng::Ref<eng::SceneObject>>& objects, bo
     if (object) object->SetActive(shown);
 }
 
-void LoadPassportBanner(IManagedResourceUser& user, ManagedImage& image, const std::string& path) {
+// A passport without an asset id has no picture to load.
+void LoadPassportBanner(IManagedResourceUser& user, ManagedImage& image, const MasterData::MPassportShop& shop,
+                        std::string (*pathOf)(const std::string&)) {
+  const std::string asset = PassportTextOf(shop.asset_path);
+  if (asset.empty()) return;
+  const std::string path = pathOf(asset);
   if (image.image() && !image.IsLoaded(path)) image.LoadAsync(user, path, false);
 }
 
@@ -53,7 +58,7 @@ void ShopPassportProductScrollViewItem::OnSetup(const ShopPassportProductScrollC
   const PassportModel* passport = data.passportModel.get();
   const MasterData::MPassportShop* shop = passport ? passport->mpassportShop.get() : nullptr;
   const PassportModel::Consumption* option = passport ? passport->FirstConsumption() : nullptr;
-  if (shop) LoadPassportBanner(*this, m_BannerImage, PathUtility::GetPassportBanner(PassportTextOf(shop->asset_path)));
+  if (shop) LoadPassportBanner(*this, m_BannerImage, *shop, &PathUtility::GetPassportBanner);
   if (m_Name) m_Name->SetText(shop ? PassportTextOf(shop->name) : std::string());
   if (m_Description) m_Description->SetText(shop ? PassportTextOf(shop->description) : std::string());
   if (option) {
@@ -202,7 +207,7 @@ void ShopPassportStorePresenter::UpdatePurchase(SubState& state) {
 void ShopBuyPassportConfirmView::Setup(const ShopBuyPassportConfirmViewModel& model) {
   const MasterData::MPassportShop* shop = model.passport ? model.passport->mpassportShop.get() : nullptr;
   const std::string itemName = model.mItem ? PassportTextOf(model.mItem->name) : std::string();
-  if (shop) LoadPassportBanner(*this, m_BannerImage, PathUtility::GetPassportIcon(PassportTextOf(shop->asset_path)));
+  if (shop) LoadPassportBanner(*this, m_BannerImage, *shop, &PathUtility::GetPassportIcon);
   if (m_Description)
     m_Description->SetText(UI::T::_("PassportShop_BuyConfirmPassportBuyTitle", {shop ? PassportTextOf(shop->name) : std::string()}));
   if (m_PaymentObject) m_PaymentObject->SetActive(model.price != 0);

@@ -12,6 +12,7 @@
 #include "platform/engine/anim/AnimatorController.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Layout.h"
 #include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/DialogLayouts.h"
 #include "ui/layouts/ItemLayouts.h"
@@ -166,25 +167,21 @@ void BuildSupplyConfirm(eng::PrefabBuilder& b) {
   using V = ShopBuySupplyConfirmView;
   eng::PrefabNode root = layouts::WindowRoot(b, ShopBuySupplyConfirmPresenter::kViewAsset);
   auto& view = root.Add<V>();
-  view.m_Description = &ShopText(root, "Description", {0, 260});
-  eng::PrefabNode strip = root.Child("Rewards");
-  strip.Rect(eng::Anchor::MiddleCenter, {0, 120}, {800, 120});
+  PurchaseConfirmParts parts = PurchaseConfirm(root, view, &V::OnPressDecide, &V::OnPressCancel);
+  layouts::ReadableText(parts.panel, "RewardsHeading", eng::Anchor::MiddleCenter, {0, 390}, {600, 44}, 24,
+                        eng::ui::TextAnchor::MiddleCenter, "SupplyShop_BuyConfirmContents");
+  // The contents side by side, each its picture with its name and count under it.
+  eng::PrefabNode strip = parts.panel.Child("Rewards");
+  strip.Rect(eng::Anchor::MiddleCenter, {0, 240}, {kPurchaseConfirmWidth - 40, 200});
+  auto& row = strip.Add<eng::ui::HorizontalLayoutGroup>();
+  row.spacing = 90;
+  row.childAlignment = eng::ui::TextAnchor::MiddleCenter;
+  row.childControlWidth = row.childControlHeight = false;
+  row.childForceExpandWidth = row.childForceExpandHeight = false;
   view.m_RewardAnchor = &strip.transform();
   view.m_RewardItem = &BuildSupplyRewardCell(strip);
-  eng::PrefabNode payment = root.Child("Payment");
-  payment.Rect(eng::Anchor::MiddleCenter, {0, -60}, {800, 180});
-  view.m_PaymentObject = &payment.object();
-  view.m_ResultAmountTitle = &ShopText(payment, "ResultAmountTitle", {0, 70}, {600, 44});
-  for (const char* icon : {"PaymentIcon", "PreIcon"}) {
-    view.m_PaymentImageIcons.emplace_back();
-    view.m_PaymentImageIcons.back().m_Image = &ShopImage(payment, icon, {-300, std::string(icon) == "PreIcon" ? -40.0f : 20.0f}, {48, 48});
-  }
-  view.m_PaymentAmount = &ShopText(payment, "PaymentAmount", {0, 20}, {400, 44});
-  view.m_PreAmount = &ShopText(payment, "PreAmount", {-120, -40}, {240, 44});
-  view.m_AfterAmount = &ShopText(payment, "AfterAmount", {160, -40}, {240, 44});
-  view.m_FreeObject = &SupplyMark(root, "Free", {0, -60}, false);
-  ShopButton(root, "DecideButton", {-140, -260}, view, &V::OnPressDecide);
-  ShopButton(root, "CancelButton", {140, -260}, view, &V::OnPressCancel);
+  BindPurchaseConfirm(parts, view.m_Description, view.m_ResultAmountTitle, view.m_PaymentImageIcons, view.m_PaymentAmount,
+                      view.m_PreAmount, view.m_AfterAmount, &view.m_PaymentObject, &view.m_FreeObject);
 }
 
 void BuildSupplyGachaConfirm(eng::PrefabBuilder& b) {
