@@ -7,6 +7,9 @@
 # Environment: JOBS, the build's parallel jobs (all cores).
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+# Depend mode: the compiler cache keys a compile by the compiler's own dependency list, so a miss (every
+# compile of a cold build) costs no extra run of the preprocessor.
+export CCACHE_DEPEND="${CCACHE_DEPEND:-1}"
 START=$SECONDS
 "$ROOT/scripts/install-deps.sh"
 BUILD="${BUILD_DIR:-$ROOT/build/release}"

@@ -4,6 +4,9 @@
 set -euo pipefail
 START=$SECONDS
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+# Depend mode: the compiler cache keys a compile by the compiler's own dependency list, so a miss (every
+# compile of a cold build) costs no extra run of the preprocessor.
+export CCACHE_DEPEND="${CCACHE_DEPEND:-1}"
 "$ROOT/scripts/install-deps.sh"
 BUILD="${BUILD_DIR:-$ROOT/build/asan}"
 SAN="${VANTOR_SANITIZE:-address,undefined}"
