@@ -408,11 +408,14 @@ int Equal(lua_State* L) {
 int ReadOnlyTable(lua_State* L) { return luaL_error(L, "%s is read-only", lua_tostring(L, lua_upvalueindex(1))); }
 
 int EnumPairs(lua_State* L) {
+  // The iterator is a value scripts hold: called with anything but the members' table, it must raise the
+  // script's error (lua_next itself checks nothing and reads through whatever it is given).
   lua_pushcfunction(L, [](lua_State* S) -> int {
+    luaL_checktype(S, 1, LUA_TTABLE);
     lua_settop(S, 2);
     return lua_next(S, 1) ? 2 : 0;
   });
-  lua_getmetatable(L, 1);
+  if (!lua_getmetatable(L, 1)) return luaL_error(L, "not an enumeration");
   lua_getfield(L, -1, "__index");
   lua_remove(L, -2);
   lua_pushnil(L);

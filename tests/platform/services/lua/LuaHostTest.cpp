@@ -227,6 +227,13 @@ TEST_F(LuaHostTest, ConversionsOfListsAbsentObjectsAndTables) {
   EXPECT_NE(Run("SkillType.Damage = 5").find("read-only"), std::string::npos);
   EXPECT_EQ(Run("local n = 0 for k, v in pairs(SkillType) do n = n + v end return n"), "7");
   EXPECT_EQ(Run("return SkillType.Damage"), "4");
+  // The enumeration's iterator called on anything but its members is the script's error, not a crash.
+  for (const char* misuse : {"local next = pairs(SkillType) return next('WaitTime,0.5')",
+                             "local next = pairs(SkillType) return next(nil)",
+                             "for k, n in pairs(SkillType) 'x' do end"}) {
+    SCOPED_TRACE(misuse);
+    EXPECT_NE(Run(misuse).find("table expected"), std::string::npos);
+  }
 }
 
 TEST_F(LuaHostTest, DeadObjectsAndThrowingMethodsAreScriptErrors) {
