@@ -15,8 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include "features/tutorial/TutorialBattleCommand.h"
+#include "battle/tutorial/TutorialDataReader.h"
 #include "features/tutorial/TutorialBattleServer.h"
-#include "features/tutorial/TutorialDataReader.h"
 
 namespace {
 

@@ -51,7 +51,7 @@ std::string TargetName(const NavigationTarget& target) {
 
 std::optional<ScenarioDriver::NavigationPoints> ScenarioDriver::OpenNavigation(std::string& why) const {
   BattleController* battle = RunningTutorialBattle();
-  BattleCommandViewManager* views = battle ? battle->commandViewManager : nullptr;
+  auto* views = battle ? dynamic_cast<BattleCommandViewManager*>(battle->commandViewManager) : nullptr;
   if (!views) {
     why = "no tutorial battle is running";
     return std::nullopt;

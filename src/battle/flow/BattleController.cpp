@@ -2,6 +2,7 @@
 
 #include "battle/direction/BattleCardActionManager.h"
 #include "battle/direction/BattleDirector.h"
+#include "battle/flow/BattleHost.h"
 #include "battle/flow/BattleMessageManager.h"
 #include "battle/flow/BattlePreloader.h"
 #include "battle/flow/BattleSelectManager.h"
@@ -15,11 +16,11 @@
 #include "battle/screen/BattleLogManager.h"
 #include "battle/screen/BattlePlayerPresenter.h"
 #include "battle/screen/BattleUIPresenter.h"
+#include "battle/tutorial/BattleGuide.h"
 #include "core/app/Core.h"
 #include "core/app/SharedObject.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
-#include "features/tutorial/BattleCommandViewManager.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Time.h"
 #include "ui/presenter/UIType.h"
@@ -61,9 +62,8 @@ void BattleController::Create() {
   battleDataManager->InitializeBattleData(NodeRef<BattleController>(this));
   m_Subscription = std::make_unique<BattleEventSubscription>();
   subscription = m_Subscription.get();
-  m_CommandViewManager = MakeNode<BattleCommandViewManager>(*this, &transform());
-  commandViewManager = m_CommandViewManager.get();
-  commandViewManager->Setup(this);
+  commandViewManager = BattleHost().MakeGuide(*this);
+  if (commandViewManager) commandViewManager->Setup(this);
   SetBattleSetupProgress(1);
 }
 
@@ -153,7 +153,7 @@ void BattleController::EnterSetupManagers() {
   uiFrontAnchor = uiPresenter->uiFrontAnchor;
   playerPresenter = uiPresenter->playerPresenter;
   opponentPresenter = uiPresenter->opponentPresenter;
-  commandViewManager->PreLoad(uiAnchor);
+  if (commandViewManager) commandViewManager->PreLoad(uiAnchor);
   NodeRef<BattleCardManager> cards = MakeNode<BattleCardManager>(*this, &transform());
   cardManager = cards.get();
   cardManager->Setup(this);

@@ -22,12 +22,12 @@ namespace Vantor {
 class BattleActionShareController;
 class BattleCardActionManager;
 class BattleCardManager;
-class BattleCommandViewManager;
 class BattleDataManager;
 class BattleDirector;
 class BattleEventSubscription;
 class BattleFieldManager;
 class BattleLogManager;
+class IBattleGuide;
 class BattleMapManager;
 class BattlePlayerPresenter;
 class BattleSelectManager;
@@ -88,7 +88,7 @@ class BattleController : public eng::ComponentT<BattleController, UIRootBehaviou
   BattleMapManager* mapManager = nullptr;
   BattleDirector* battleDirector = nullptr;
   BattleSelectManager* battleSelectManager = nullptr;
-  BattleCommandViewManager* commandViewManager = nullptr;
+  IBattleGuide* commandViewManager = nullptr;
   // Shows the opponent's shared pointer; created after the select manager.
   BattleActionShareController* actionShareController = nullptr;
   BattleEventSubscription* subscription = nullptr;
@@ -128,7 +128,6 @@ class BattleController : public eng::ComponentT<BattleController, UIRootBehaviou
   bool m_Failed = false;
   std::shared_ptr<BattleDataManager> m_DataManager;
   std::unique_ptr<BattleEventSubscription> m_Subscription;
-  NodeRef<BattleCommandViewManager> m_CommandViewManager;
   std::unique_ptr<BattleLogManager> m_LogManager;
   NodeRef<BattleStateController> m_StateController;
 };

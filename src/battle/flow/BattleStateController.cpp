@@ -8,6 +8,7 @@
 #include "battle/direction/BattleCardActionManager.h"
 #include "battle/direction/BattleCardMulliganAction.h"
 #include "battle/flow/BattleController.h"
+#include "battle/flow/BattleHost.h"
 #include "battle/flow/BattleMatchCache.h"
 #include "battle/flow/BattleMessageManager.h"
 #include "battle/flow/BattleReversion.h"
@@ -23,6 +24,8 @@
 #include "battle/screen/BattleTimerPresenter.h"
 #include "battle/screen/BattleUIPresenter.h"
 #include "battle/screen/BattleVsPresenter.h"
+#include "battle/tutorial/BattleGuide.h"
+#include "battle/tutorial/TutorialBattleCache.h"
 #include "core/app/Core.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
@@ -32,11 +35,6 @@
 #include "core/sequence/SequenceManager.h"
 #include "data/master/ServerConst.h"
 #include "data/player/PlayerLocalDataManager.h"
-#include "features/entry/BattleResultController.h"
-#include "features/tutorial/BattleCommandViewManager.h"
-#include "features/tutorial/TutorialBattleCache.h"
-#include "features/tutorial/TutorialBattleCommandFactory.h"
-#include "features/tutorial/TutorialManager.h"
 #include "platform/engine/core/Time.h"
 #include "ui/T.h"
 #include "ui/presenter/UIType.h"
@@ -140,10 +138,7 @@ void BattleStateController::UpdatePlayer(const BattleMessageData& message) {
 
 // ---- helpers
 
-bool BattleStateController::IsTutorialRunning() const {
-  VM* v = vm();
-  return v && v->tutorialManager && v->tutorialManager->IsRunning();
-}
+bool BattleStateController::IsTutorialRunning() const { return BattleHost().IsTutorialRunning(vm()); }
 
 int32_t BattleStateController::TutorialBattleIndex() const {
   VM* v = vm();
@@ -153,21 +148,16 @@ int32_t BattleStateController::TutorialBattleIndex() const {
 }
 
 void BattleStateController::OpenDescription(int32_t descriptionType, int32_t navigationNumber, bool item) {
-  BattleCommandViewManager* views = controller ? controller->commandViewManager : nullptr;
+  IBattleGuide* views = controller ? controller->commandViewManager : nullptr;
   if (!views) return;
   const int32_t n = TutorialBattleIndex();
   const std::string title = UI::T::_(Korvet::Format("BattleTutlrialText_{0}_1", n));
   const std::string contents = UI::T::_(Korvet::Format("BattleTutlrialText_{0}_Navi{1}", n, navigationNumber));
-  const nlohmann::json data = TutorialBattleCommandFactory::CreateDescriptionCommand(
-      static_cast<DescriptionType>(descriptionType), title, n, "", contents, item, "");
-  TutorialBattleUICommand command;
-  command.list.emplace().push_back(TutorialBattleCommand::Create(TutorialBattleCommandType::Description, data));
-  views->CreateCommand(nlohmann::json::parse(command.ToJson()));
-  views->OpenCommandView();
+  views->OpenDescription(static_cast<BattleGuideDescription>(descriptionType), title, n, contents, item);
 }
 
 bool BattleStateController::CommandViewEnded() const {
-  BattleCommandViewManager* views = controller ? controller->commandViewManager : nullptr;
+  IBattleGuide* views = controller ? controller->commandViewManager : nullptr;
   return !views || views->IsCommandViewEnd();
 }
 
@@ -368,7 +358,7 @@ void BattleStateController::TakeSetupMessage() {
     case SvCallID::ViewUI:
       if (IsReplay()) break;
       if (message.SvCall->ExistEtcArgs()) {
-        BattleCommandViewManager* views = controller ? controller->commandViewManager : nullptr;
+        IBattleGuide* views = controller ? controller->commandViewManager : nullptr;
         const std::optional<std::string> text = message.SvCall->EtcArg(0);
         nlohmann::json commands = nlohmann::json::parse(text ? *text : std::string(), nullptr, false);
         if (commands.is_discarded() || !commands.is_object()) {
@@ -525,7 +515,7 @@ void BattleStateController::UpdateGameEnd() {
           step.Next(true);
           return;
         }
-        OpenDescription(static_cast<int32_t>(DescriptionType::End), 2, true);
+        OpenDescription(static_cast<int32_t>(BattleGuideDescription::End), 2, true);
       }
       if (CommandViewEnded()) step.Next(true);
       return;
@@ -535,7 +525,7 @@ void BattleStateController::UpdateGameEnd() {
           step.Next(true);
           return;
         }
-        OpenDescription(static_cast<int32_t>(DescriptionType::End), 3, false);
+        OpenDescription(static_cast<int32_t>(BattleGuideDescription::End), 3, false);
       }
       if (CommandViewEnded()) step.Next(true);
       return;
@@ -561,7 +551,7 @@ void BattleStateController::UpdateResult() {
   VM* owner = Core::IsEnable() ? Core::vm() : vm();
   if (!owner) return;
   std::shared_ptr<MasterData::MAvatar> avatar = battleDataManager ? battleDataManager->playerBattleData.avatar() : nullptr;
-  MakeNode<BattleResultController>(*owner, avatar, battleDataManager ? battleDataManager->roomId() : 0);
+  BattleHost().OpenResult(*owner, avatar, battleDataManager ? battleDataManager->roomId() : 0);
 }
 
 void BattleStateController::UpdateTutorialStart() {
@@ -574,7 +564,7 @@ void BattleStateController::UpdateTutorialStart() {
       SetState(State::Setup, true);
       return;
     }
-    OpenDescription(static_cast<int32_t>(DescriptionType::Opening), 1, false);
+    OpenDescription(static_cast<int32_t>(BattleGuideDescription::Opening), 1, false);
     return;
   }
   if (!CommandViewEnded()) return;
@@ -592,7 +582,7 @@ void BattleStateController::UpdateTutorialEnd() {
 }
 
 void BattleStateController::UpdateViewUI() {
-  BattleCommandViewManager* views = controller ? controller->commandViewManager : nullptr;
+  IBattleGuide* views = controller ? controller->commandViewManager : nullptr;
   if (state().IsOnEnter()) {
     Debug::Log("## State ViewUI");
     if (views) views->OpenCommandView();

@@ -11,6 +11,7 @@
 #include "battle/direction/BattleDirector.h"
 #include "battle/flow/BattleBodyReader.h"
 #include "battle/flow/BattleController.h"
+#include "battle/flow/BattleHost.h"
 #include "battle/flow/BattleMatchCache.h"
 #include "battle/flow/BattleMessageManager.h"
 #include "battle/flow/BattleSelectManager.h"
@@ -31,6 +32,7 @@
 #include "battle/screen/BattlePlayerPresenter.h"
 #include "battle/screen/BattleTimerPresenter.h"
 #include "battle/screen/BattleUIPresenter.h"
+#include "battle/tutorial/BattleGuide.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
@@ -38,9 +40,6 @@
 #include "core/korvet/Format.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "features/story/orn/OrnInterpreter.h"
-#include "features/story/single/PuzzleMissionPresenter.h"
-#include "features/tutorial/BattleCommandViewManager.h"
 #include "ui/presenter/UIType.h"
 #include "ui/screens/UIController.h"
 
@@ -185,6 +184,8 @@ const SvCall* BattleStatePlay::Call() const {
              ? &*battleMessage->messageData->SvCall
              : nullptr;
 }
+
+bool BattleStatePlay::StoryAlive() const { return storyInterpreter && storyInterpreter->Alive(); }
 
 bool BattleStatePlay::IsBattleType(int32_t type) const {
   return m_BattleMatchCache && static_cast<int32_t>(m_BattleMatchCache->battleType) == type;
@@ -467,22 +468,17 @@ void BattleStatePlay::UpdateStageEvent() {
           step.SetState(2, true);
           return;
         }
-        storyInterpreter = MakeNode<Orn::OrnInterpreter>(*this, refTransform(), false);
-        Orn::OrnInterpreterSetting setting;
-        setting.type = Orn::OrnInterpreterSetting::Type::Battle;
-        setting.scriptPath = *scenario->asset_path;
         BattleUIPresenter* ui = controller ? controller->uiPresenter : nullptr;
-        setting.uiParent = ui;
-        setting.uiParentTransform = ui ? ui->storyViewAnchor : nullptr;
-        storyInterpreter->Setup(std::move(setting));
+        storyInterpreter = BattleHost().MakeStageStory(*this, refTransform(), *scenario->asset_path, ui,
+                                                       ui ? ui->storyViewAnchor : nullptr);
       }
-      if (!storyInterpreter || storyInterpreter->IsSetupDone()) step.Next(true);
+      if (!StoryAlive() || storyInterpreter->IsSetupDone()) step.Next(true);
       break;
     case 1:
-      if (step.IsOnEnter() && storyInterpreter) storyInterpreter->Run();
-      if (storyInterpreter && !storyInterpreter->IsComplete()) return;
-      if (storyInterpreter) storyInterpreter->Kill();
-      storyInterpreter.Reset();
+      if (step.IsOnEnter() && StoryAlive()) storyInterpreter->Run();
+      if (StoryAlive() && !storyInterpreter->IsComplete()) return;
+      if (StoryAlive()) storyInterpreter->Kill();
+      storyInterpreter.reset();
       step.Next(true);
       break;
     case 2:
@@ -590,7 +586,7 @@ IUIPresenter* BattleStatePlay::OpenPuzzleMission() {
   const auto puzzle = master ? master->GetPuzzle(m_BattleMatchCache->puzzleId) : nullptr;
   if (!puzzle) Debug::LogError(Korvet::Format("## Puzzle {0} not found", m_BattleMatchCache->puzzleId));
   IUIPresenter* overlay = screens->CreateChild(*this, UIType::Puzzle_Mission, controller ? controller->uiAnchor : nullptr);
-  if (auto* mission = dynamic_cast<UI::PuzzleMissionPresenter*>(overlay)) mission->Setup(puzzle ? *puzzle : MasterData::MPuzzle{});
+  BattleHost().SetupPuzzleMission(overlay, puzzle ? *puzzle : MasterData::MPuzzle{});
   return overlay;
 }
 

@@ -27,15 +27,12 @@
 
 namespace Vantor {
 
-namespace Orn {
-class OrnInterpreter;
-}
-
 class BattleCardActionManager;
-class BattleCommandViewManager;
 class BattleController;
 class BattleDataManager;
 class BattleFieldManager;
+class IBattleGuide;
+class IBattleStory;
 class IUIPresenter;
 struct BattleMatchCache;
 
@@ -131,8 +128,8 @@ class BattleStatePlay : public NUIBehaviour {
   BattleCardActionManager* cardActionManager = nullptr;
   BattleFieldManager* fieldManager = nullptr;
   std::unique_ptr<BattleMessage> battleMessage;
-  BattleCommandViewManager* commandViewManager = nullptr;
-  NodeRef<Orn::OrnInterpreter> storyInterpreter;
+  IBattleGuide* commandViewManager = nullptr;
+  std::unique_ptr<IBattleStory> storyInterpreter;
   std::string bgmName;
   int32_t spellUsePosX = 0;
   int32_t spellUsePosY = 0;
@@ -158,6 +155,8 @@ class BattleStatePlay : public NUIBehaviour {
   void UpdateStageEventBoundary(const char* line);
   void UpdatePuzzle();
   void UpdateWeekEndChallenge();
+  // The stage event's story is held and its node lives.
+  bool StoryAlive() const;
   void UpdateMessageError();
   // Runs the reader on the message's child state; the message must be held.
   int32_t ReadActions();

@@ -24,14 +24,14 @@
 #include "battle/screen/BattleCardSelectTarget.h"
 #include "battle/screen/BattleCardSettings.h"
 #include "battle/screen/BattleHandPresenter.h"
+#include "battle/tutorial/BattleGuide.h"
+#include "battle/tutorial/NavigationTarget.h"
 #include "cards/CardView.h"
 #include "core/app/SharedObject.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "features/tutorial/BattleCommandViewManager.h"
-#include "features/tutorial/NavigationTarget.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -315,7 +315,7 @@ T* BattleCard::FromRoot(T* BattleController::*member) const {
 }
 
 BattleStateController* BattleCard::battleState() const { return FromRoot(&BattleController::stateController); }
-BattleCommandViewManager* BattleCard::commandViewManager() const { return FromRoot(&BattleController::commandViewManager); }
+IBattleGuide* BattleCard::commandViewManager() const { return FromRoot(&BattleController::commandViewManager); }
 BattleFieldManager* BattleCard::fieldManager() const { return FromRoot(&BattleController::battleFieldManager); }
 BattleMapManager* BattleCard::mapManager() const { return FromRoot(&BattleController::mapManager); }
 BattleDataManager* BattleCard::dataManager() const { return FromRoot(&BattleController::battleDataManager); }
@@ -555,7 +555,7 @@ void BattleCard::UpdateRemoteByUser() {
 }
 
 bool BattleCard::NavigationAllows(int32_t x, int32_t y) const {
-  BattleCommandViewManager* tutorial = commandViewManager();
+  IBattleGuide* tutorial = commandViewManager();
   if (!tutorial) return true;
   const NavigationTarget from = NavigationTarget::Build(NavigationTargetType::Card, GetUID(), 0, 0);
   const NavigationTarget to = NavigationTarget::Build(NavigationTargetType::Tile, 0, x, y);

@@ -32,7 +32,7 @@ namespace Vantor {
 class BattleCardActionManager;
 class BattleCardFacade;
 class BattleCardManager;
-class BattleCommandViewManager;
+class IBattleGuide;
 class BattleController;
 class BattleDataManager;
 class BattleEventSubscription;
@@ -139,7 +139,7 @@ class BattleCard : public NUIBehaviour {
   // Through the card manager's battle root; none without a manager.
   BattleController* battleController() const;
   BattleStateController* battleState() const;
-  BattleCommandViewManager* commandViewManager() const;
+  IBattleGuide* commandViewManager() const;
   BattleFieldManager* fieldManager() const;
   BattleMapManager* mapManager() const;
   BattleDataManager* dataManager() const;

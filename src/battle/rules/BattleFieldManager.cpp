@@ -6,6 +6,7 @@
 #include "assets/PathUtility.h"
 #include "assets/ResourceManager.h"
 #include "battle/flow/BattleController.h"
+#include "battle/flow/BattleHost.h"
 #include "battle/flow/BattleMessageManager.h"
 #include "battle/flow/BattleRequests.h"
 #include "battle/flow/MessageHandlerID.h"
@@ -26,12 +27,13 @@
 #include "battle/rules/IFieldBuffOwner.h"
 #include "battle/rules/NotImplementedError.h"
 #include "battle/screen/BattleFieldView.h"
-#include "battle/screen/hud/BattleFieldPresenter.h"
 #include "battle/screen/BattleHandPresenter.h"
 #include "battle/screen/BattlePlayerModel.h"
 #include "battle/screen/BattlePlayerPresenter.h"
 #include "battle/screen/BattleUIPresenter.h"
 #include "battle/screen/RericTile.h"
+#include "battle/screen/hud/BattleFieldPresenter.h"
+#include "battle/tutorial/BattleGuide.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
@@ -40,8 +42,6 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerLocalDataManager.h"
-#include "features/tutorial/BattleCommandViewManager.h"
-#include "features/tutorial/TutorialManager.h"
 #include "ui/T.h"
 
 namespace Vantor {
@@ -55,7 +55,7 @@ bool HasBuffOf(const IFieldObject& unit, FieldBuffEffectType type) {
 
 bool TutorialRunning() {
   VM* vm = Core::IsEnable() ? Core::vm() : nullptr;
-  return vm && vm->tutorialManager && vm->tutorialManager->IsRunning();
+  return BattleHost().IsTutorialRunning(vm);
 }
 
 bool DispGuideSetting() {
@@ -417,7 +417,7 @@ bool BattleFieldManager::CanCardPlay(const std::shared_ptr<BattleCardData>& card
     Debug::Log("  No Active Player!!");
     return false;
   }
-  BattleCommandViewManager* tutorial = m_Controller ? m_Controller->commandViewManager : nullptr;
+  IBattleGuide* tutorial = m_Controller ? m_Controller->commandViewManager : nullptr;
   if (TutorialRunning() && tutorial && !tutorial->CanDragNavigationCard(card)) {
     Debug::Log("チュートリアル中:操作対象のカードではない");
     return false;
@@ -625,7 +625,7 @@ void BattleFieldManager::OnMinionPlayExec(IFieldObject& src, IFieldObject& targe
     Debug::Log("  No Active Player!!");
     return;
   }
-  BattleCommandViewManager* tutorial = m_Controller ? m_Controller->commandViewManager : nullptr;
+  IBattleGuide* tutorial = m_Controller ? m_Controller->commandViewManager : nullptr;
   const NavigationTarget to = NavigationTarget::Build(target);
   if (tutorial && !tutorial->CanNavigationCommand(NavigationTarget::Build(src), &to)) {
     Debug::NsLogFormat("ナビゲーションの対象が違います uid={0}", src.GetUID());

@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "battle/rules/StoryBgImageEffect.h"
 #include "core/korvet/Actor.h"
-#include "features/story/scene/StoryBgImageEffect.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"

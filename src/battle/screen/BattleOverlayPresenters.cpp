@@ -11,8 +11,6 @@
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
-#include "features/tutorial/BattleCommandViewManager.h"
-#include "features/tutorial/TutorialBattleCommand.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -77,29 +75,6 @@ void BattleWaitOpponentPresenter::Setup(const std::string& message) {
 
 void BattleWaitOpponentPresenter::OnLoaded(BattleWaitOpponentView& view) {
   if (view.m_DisplayText) view.m_DisplayText->SetText(text);
-}
-
-void BattleTutorialReactionPresenter::Setup(BattleCommandViewManager* commandViews,
-                                            const TutorialBattleReactionCommand& reaction, eng::Vector3 at) {
-  manager = commandViews;
-  command = std::make_shared<const TutorialBattleReactionCommand>(reaction);
-  position = at;
-  LoadViewAsync(PathUtility::GetLocalUIPrefabTutorialPath(BattleTutorialReactionView::kViewAsset));
-  OpenSelfClosing(*this);
-}
-
-void BattleTutorialReactionPresenter::OnLoaded(BattleTutorialReactionView& view) {
-  // A UI element keeps its place through its anchored position; a plain transform takes it as is.
-  if (eng::RectTransform* rect = view.sceneObject().rectTransform())
-    rect->SetAnchoredPosition3D(position);
-  else
-    view.transform().SetLocalPosition(position);
-  if (!command) return;
-  const std::string& voice = command->voice;
-  bool blank = true;
-  for (unsigned char c : voice)
-    if (!std::isspace(c)) blank = false;
-  if (!blank && manager) manager->PlayNavigationVoice(voice);
 }
 
 void ReplayControllPresenter::Setup(bool oldVersion) {

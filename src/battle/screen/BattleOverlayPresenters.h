@@ -25,9 +25,6 @@ class PrefabRegistry;
 
 namespace Vantor {
 
-class BattleCommandViewManager;
-struct TutorialBattleReactionCommand;
-
 // Opens without the view's initialise and enter steps and closes on reaching its interactive phase.
 void OpenSelfClosing(UIPresenterBase& presenter);
 
@@ -108,23 +105,10 @@ class BattleWaitOpponentPresenter : public UIPresenter<BattleWaitOpponentView> {
   std::string text;
 };
 
+// The tutorial battle's reaction popup (its presenter is the tutorial's).
 class BattleTutorialReactionView : public eng::ComponentT<BattleTutorialReactionView, AnimatorView> {
  public:
   static constexpr const char* kViewAsset = "uitutorial_battlereaction";
-};
-
-class BattleTutorialReactionPresenter : public UIPresenter<BattleTutorialReactionView> {
- public:
-  using UIPresenter::UIPresenter;
-  // The reaction command (its voice, empty or blank: none, is spoken once the popup stands) and where the
-  // popup stands.
-  void Setup(BattleCommandViewManager* commandViews, const TutorialBattleReactionCommand& reaction, eng::Vector3 at);
-  void OnLoaded(BattleTutorialReactionView& view) override;
-
-  BattleCommandViewManager* manager = nullptr;
-  // The record as given, with the command it was read from.
-  std::shared_ptr<const TutorialBattleReactionCommand> command;
-  eng::Vector3 position{0, 0, 0};
 };
 
 // The tutorial battle's loading label.

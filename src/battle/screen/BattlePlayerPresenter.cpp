@@ -6,6 +6,7 @@
 #include "assets/PathUtility.h"
 #include "battle/direction/effects/FieldEffectPlayer.h"
 #include "battle/flow/BattleController.h"
+#include "battle/flow/BattleHost.h"
 #include "battle/flow/BattleMessageManager.h"
 #include "battle/flow/BattlePlayerAutoAttack.h"
 #include "battle/flow/BattleStateController.h"
@@ -13,14 +14,13 @@
 #include "battle/rules/BattleEventSubscription.h"
 #include "battle/rules/BattleFieldManager.h"
 #include "battle/screen/BattleHandPresenter.h"
+#include "battle/tutorial/BattleGuide.h"
+#include "battle/tutorial/NavigationTarget.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerLocalDataManager.h"
-#include "features/tutorial/BattleCommandViewManager.h"
-#include "features/tutorial/NavigationTarget.h"
-#include "features/tutorial/TutorialManager.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Time.h"
 #include "ui/screens/UIController.h"
@@ -60,7 +60,7 @@ void BattlePlayerPresenter::OnLoaded(BattlePlayerView& view) {
   } else {
     view.Setup(playerModel, BattleData{});
   }
-  BattleCommandViewManager* navigation = controller ? controller->commandViewManager : nullptr;
+  IBattleGuide* navigation = controller ? controller->commandViewManager : nullptr;
   if (data && navigation && data->IsPlayer(playerId)) {
     auto at = [](const auto& part) { return part ? part->transform().position() : eng::Vector3{}; };
     navigation->AddUIPosition(NavigationTargetUIId::TurnEndButton, at(view.m_TurnEndButton));
@@ -122,7 +122,7 @@ void BattlePlayerPresenter::OnPressTurnEnd() {
   }
   if (BattlePlayerView* v = view()) v->PlayTurnEndEffect();
   if (BattleFieldManager* field = controller->battleFieldManager) field->OnPressField();
-  if (BattleCommandViewManager* navigation = controller->commandViewManager) {
+  if (IBattleGuide* navigation = controller->commandViewManager) {
     const NavigationTarget source = NavigationTarget::Build(
         NavigationTargetType::UI, static_cast<int32_t>(NavigationTargetUIId::TurnEndButton), 0, 0);
     if (!navigation->CanNavigationCommand(source, nullptr)) return;
@@ -215,7 +215,7 @@ void BattlePlayerPresenter::SetSpecialGaugeInternal(int32_t turnCount, int32_t l
   Korvet::nsGuageSlider* gauge = v ? v->m_SpecialSlider.get() : nullptr;
   if (!gauge) return;
   VM* owner = vm();
-  if (const TutorialManager* tutorial = owner ? owner->tutorialManager.get() : nullptr; tutorial && !tutorial->CanSpecial())
+  if (!BattleHost().CanSpecial(owner))
     return;
   if (turnCount < limitCount) {
     gauge->SetValue(static_cast<float>(turnCount) / static_cast<float>(limitCount), v->sliderDuration, nullptr);

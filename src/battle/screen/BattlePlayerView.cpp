@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/PathUtility.h"
+#include "battle/flow/BattleHost.h"
 #include "battle/rules/BattleData.h"
 #include "battle/screen/BattlePlayerModel.h"
 #include "core/app/Core.h"
@@ -11,12 +12,11 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerLocalDataManager.h"
-#include "features/tutorial/TutorialManager.h"
-#include "platform/engine/core/SceneObject.h"
-#include "platform/engine/core/Time.h"
 #include "platform/engine/anim/AnimationClip.h"
 #include "platform/engine/anim/AnimatorController.h"
 #include "platform/engine/assets/Prefab.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "ui/layouts/WidgetLayouts.h"
@@ -59,8 +59,7 @@ void BattlePlayerView::Setup(const std::shared_ptr<BattlePlayerModel>& model, co
   if (eng::ui::Text* name = m_SpecialName.get()) name->SetText("-");
 
   VM* vm = Core::IsEnable() ? Core::vm() : nullptr;
-  const TutorialManager* tutorial = vm ? vm->tutorialManager.get() : nullptr;
-  if (tutorial && tutorial->IsRunning() && !tutorial->IsFreeBattle()) SetPanelPartActive(cemetoryButton, false);
+  if (BattleHost().IsTutorialRunning(vm) && !BattleHost().IsFreeTutorialBattle(vm)) SetPanelPartActive(cemetoryButton, false);
 
   if (Korvet::nsGuageSlider* gauge = m_SpecialSlider.get()) {
     gauge->Setup();

@@ -24,7 +24,6 @@ void RegisterBattleOverlayScreens() {
   UIPresenterFactory::Register<BattleUltimatePresenter>(UIType::Battle_Special);
   UIPresenterFactory::Register<BattleWinLosePresenter>(UIType::Battle_WinLose);
   UIPresenterFactory::Register<BattleReversionPresenter>(UIType::Battle_Reversion);
-  UIPresenterFactory::Register<BattleTutorialReactionPresenter>(UIType::Battle_TutorialReaction);
   UIPresenterFactory::Register<BattleWaitOpponentPresenter>(UIType::Battle_WaitOpponent);
 }
 

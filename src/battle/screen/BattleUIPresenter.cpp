@@ -7,6 +7,7 @@
 #include "assets/PathUtility.h"
 #include "battle/direction/cutin/BattleCutInLayouts.h"
 #include "battle/flow/BattleController.h"
+#include "battle/flow/BattleHost.h"
 #include "battle/flow/BattleMatchCache.h"
 #include "battle/flow/BattleStateController.h"
 #include "battle/flow/WebSocketState.h"
@@ -25,35 +26,31 @@
 #include "battle/screen/BattleReversionPresenter.h"
 #include "battle/screen/BattleTimerPresenter.h"
 #include "battle/screen/ReplayControllPresenter.h"
-#include "core/korvet/TimeData.h"
 #include "battle/screen/RericTile.h"
 #include "battle/screen/dialogs/BattleActiveSkillPresenter.h"
-#include "battle/screen/dialogs/BattleSelectCounterPresenter.h"
-#include "battle/screen/dialogs/BattleSelectTargetPresenter.h"
 #include "battle/screen/dialogs/BattleCardDetailPresenter.h"
 #include "battle/screen/dialogs/BattleCemeteryPresenter.h"
+#include "battle/screen/dialogs/BattleMenuPresenter.h"
 #include "battle/screen/dialogs/BattleMulliganPresenter.h"
 #include "battle/screen/dialogs/BattlePickFromDeckPresenter.h"
 #include "battle/screen/dialogs/BattlePickFromHandPresenter.h"
 #include "battle/screen/dialogs/BattleSelectCardPresenter.h"
-#include "battle/screen/dialogs/BattleMenuPresenter.h"
+#include "battle/screen/dialogs/BattleSelectCounterPresenter.h"
+#include "battle/screen/dialogs/BattleSelectTargetPresenter.h"
 #include "battle/screen/dialogs/BattleSpecialActiveConfirmPresenter.h"
 #include "battle/screen/dialogs/BattleSpecialSelectPresenter.h"
 #include "battle/screen/hud/BattleDamagePresenter.h"
 #include "battle/screen/hud/BattleFieldPresenter.h"
 #include "battle/screen/hud/BattleHelpPresenter.h"
 #include "battle/screen/log/BattleLogPresenter.h"
+#include "battle/tutorial/BattleGuide.h"
+#include "battle/tutorial/NavigationTarget.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
-#include "features/entry/WeekEndChallengeRulePresenter.h"
-#include "features/entry/WeekEndChallengeScreens.h"
-#include "features/story/single/SingleScreens.h"
-#include "features/tutorial/BattleCommandViewManager.h"
-#include "features/tutorial/NavigationTarget.h"
-#include "features/tutorial/TutorialManager.h"
+#include "core/korvet/TimeData.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/Canvas.h"
 #include "ui/T.h"
@@ -259,7 +256,7 @@ void BattleUIPresenter::SubscribeBattleEvents() {
 void BattleUIPresenter::OnPressBattleUI(BattleUIAction action) {
   Debug::Log(Korvet::Format("Action:{0}", action));
   VM* v = vm();
-  const bool tutorial = v && v->tutorialManager && v->tutorialManager->IsRunning();
+  const bool tutorial = BattleHost().IsTutorialRunning(v);
   BattleDataManager* data = controller ? controller->battleDataManager : nullptr;
   if (!InMainState() || tutorial || !controller->CanUsePause() || !data || data->turnCount() == 0) return;
   switch (action) {
@@ -385,7 +382,7 @@ void BattleUIPresenter::EnterWindow(State window) {
       // The closed rule window stays in its field until the next open or a counter.
       if (auto* rule = OpenWindow(&BattleUIPresenter::rulePresenter, UIType::WeekEndChallenge_Rule,
                                   v ? v->m_RuleViewAnchor.get() : nullptr, {State::Rule, State::Rule_First}, false)) {
-        rule->Setup(WeekEndChallengeId(), window == State::Rule);
+        BattleHost().SetupWeekEndRule(rule, WeekEndChallengeId(), window == State::Rule);
         notify(BattleEventType::OnActiveMenuUI);
       }
       return;
@@ -512,7 +509,7 @@ void BattleUIPresenter::OnActiveCounter() {
 // ---- taps on the field
 
 bool BattleUIPresenter::CanNavigation(const NavigationTarget& source) const {
-  BattleCommandViewManager* navigation = controller ? controller->commandViewManager : nullptr;
+  IBattleGuide* navigation = controller ? controller->commandViewManager : nullptr;
   return !navigation || navigation->CanNavigationCommand(source, nullptr);
 }
 
@@ -801,14 +798,12 @@ void RegisterBattleScreens() {
   UIPresenterFactory::Register<BattlePickFromDeckPresenter>(UIType::Battle_PickFromDeck);
   UIPresenterFactory::Register<BattlePickFromHandPresenter>(UIType::Battle_PickFromHand);
   UIPresenterFactory::Register<BattleSelectCardPresenter>(UIType::Battle_SelectCard);
-  if (!UIPresenterFactory::Has(UIType::WeekEndChallenge_Rule))
-    UIPresenterFactory::Register<WeekEndChallengeRulePresenter>(UIType::WeekEndChallenge_Rule);
   if (!UIPresenterFactory::Has(UIType::ReplayController))
     UIPresenterFactory::Register<ReplayControllPresenter>(UIType::ReplayController);
   if (!UIPresenterFactory::Has(UIType::ReplayControllToast))
     UIPresenterFactory::Register<ReplayControllToastPresenter>(UIType::ReplayControllToast);
   RegisterBattleOverlayScreens();
-  RegisterPuzzleMissionScreen();
+  BattleHost().RegisterScreens();
   if (!eng::Engine::HasCurrent()) return;
   auto& registry = eng::Engine::Current().Service<eng::PrefabRegistry>();
   RegisterBattleUILayout(registry);
@@ -832,7 +827,6 @@ void RegisterBattleScreens() {
   RegisterBattleDamageLayouts(registry);
   layouts::RegisterBattleCutInVSLayout(registry);
   RegisterPendingLayouts(registry);
-  RegisterWeekEndChallengeRuleLayout(registry);
 }
 
 }  // namespace Vantor

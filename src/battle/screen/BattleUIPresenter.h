@@ -45,7 +45,6 @@ class BattleWinLosePresenter;
 class IFieldObject;
 class ReplayControllPresenter;
 class ReplayControllToastPresenter;
-class WeekEndChallengeRulePresenter;
 class NavigationTarget;
 
 // The HUD's pending window requests (bit values).
@@ -154,7 +153,8 @@ class BattleUIPresenter : public UIPresenter<BattleUIView> {
   NodeRef<BattleSpecialSelectPresenter> specialSelectPresenter;
   NodeRef<BattleLogPresenter> logPresenter;
   NodeRef<BattleMenuPresenter> menuPresenter;
-  NodeRef<WeekEndChallengeRulePresenter> rulePresenter;
+  // The weekend challenge's rule window.
+  NodeRef<UIPresenterBase> rulePresenter;
   NodeRef<BattleWaitOpponentPresenter> waitOpponentPresenter;
   NodeRef<BattleCemeteryPresenter> cemeteryPresenter;
   const BattleData* cemeteryBattleData = nullptr;

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "assets/PathUtility.h"
+#include "battle/flow/BattleHost.h"
 #include "battle/flow/BattleMatchCache.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
-#include "features/tutorial/TutorialManager.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Controls.h"
@@ -19,7 +19,7 @@ namespace Vantor {
 void BattleUIView::Setup(BattleController* battleController) {
   controller = battleController;
   VM* v = vm();
-  const bool tutorial = v && v->tutorialManager && v->tutorialManager->IsRunning();
+  const bool tutorial = BattleHost().IsTutorialRunning(v);
   std::shared_ptr<BattleMatchCache> match = v && v->cache ? v->cache->Get<BattleMatchCache>(CacheKey::BattleMatch) : nullptr;
   const bool weekEnd = match && match->battleType == BattleConstDefines::BattleType::WeekEndChallenge;
   if (tutorial && m_MenuButton) m_MenuButton->SetActive(false);

@@ -11,9 +11,9 @@
 #include "battle/flow/BattleMessageData.h"
 #include "battle/flow/IBattleServerConnection.h"
 #include "battle/flow/Room.h"
+#include "battle/tutorial/TutorialBattleCache.h"
 #include "core/korvet/MaskFlag.h"
 #include "core/sequence/SequenceBase.h"
-#include "features/tutorial/TutorialBattleCache.h"
 #include "features/tutorial/TutorialStep.h"
 
 namespace Vantor {

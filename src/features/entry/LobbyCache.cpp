@@ -12,11 +12,6 @@ std::string LobbyCache::ToString() const {
                         connectionType == ConnectionType::Host ? "Host" : "Guest", endpoint, roomId, reMatch);
 }
 
-void ChangeSequenceWithItsEffect(VM* vm, SequenceType type, bool force) {
-  SequenceManager* manager = vm ? vm->sequence.get() : nullptr;
-  if (manager) manager->ChangeSequence(type, manager->GetSequenceChangeScreenEffectType(type), force);
-}
-
 void EnterLobby(VM* vm, const LobbyCache& cache, bool force) {
   if (vm && vm->cache) vm->cache->Set(CacheKey::LobbyEnter, std::make_shared<LobbyCache>(cache));
   ChangeSequenceWithItsEffect(vm, SequenceType::Lobby, force);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle/flow/Player.h"
+#include "core/sequence/SequenceChange.h"
 #include "core/sequence/SequenceType.h"
 
 namespace Vantor {
@@ -50,8 +51,6 @@ struct LobbyData {
   std::shared_ptr<Player> opponent;  // the other player, or none
 };
 
-// Changes to `type` with the effect configured for it; nothing without a sequence manager.
-void ChangeSequenceWithItsEffect(VM* vm, SequenceType type, bool force);
 // Stores `cache` under LobbyEnter and changes to the Lobby sequence.
 void EnterLobby(VM* vm, const LobbyCache& cache, bool force);
 

@@ -19,12 +19,13 @@
 #include "battle/rules/FieldObjectManager.h"
 #include "battle/rules/FieldPermanent.h"
 #include "battle/rules/TargetCursor.h"
-#include "battle/screen/BattleCardManager.h"
 #include "battle/screen/BattleCardFacade.h"
+#include "battle/screen/BattleCardManager.h"
 #include "battle/screen/BattleHandPresenter.h"
 #include "battle/screen/BattleOverlayPresenters.h"
 #include "battle/screen/BattlePlayerPresenter.h"
 #include "battle/screen/BattleUIPresenter.h"
+#include "battle/tutorial/TutorialBattleCache.h"
 #include "core/app/Core.h"
 #include "core/app/SharedObject.h"
 #include "core/app/VM.h"
@@ -32,7 +33,7 @@
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "features/tutorial/BattleTutorialOverlays.h"
-#include "features/tutorial/TutorialBattleCache.h"
+#include "features/tutorial/TutorialBattleCommandFactory.h"
 #include "features/tutorial/TutorialManager.h"
 #include "net/HttpManager.h"
 #include "platform/engine/core/RectTransform.h"
@@ -199,6 +200,16 @@ void BattleCommandViewManager::CreateCommand(const nlohmann::json& commandList) 
 
 bool BattleCommandViewManager::IsView() const {
   return nowCommand.has_value() && nowCommand->type != CT::Navigation;
+}
+
+void BattleCommandViewManager::OpenDescription(BattleGuideDescription type, const std::string& progressTitle,
+                                               int32_t progress, const std::string& contents, bool item) {
+  const nlohmann::json data = TutorialBattleCommandFactory::CreateDescriptionCommand(
+      static_cast<DescriptionType>(type), progressTitle, progress, "", contents, item, "");
+  TutorialBattleUICommand command;
+  command.list.emplace().push_back(TutorialBattleCommand::Create(CT::Description, data));
+  CreateCommand(nlohmann::json::parse(command.ToJson()));
+  OpenCommandView();
 }
 
 IUIPresenter* BattleCommandViewManager::CreateOverlay(UIType type) {

@@ -15,8 +15,9 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/ManagedPrefab.h"
+#include "battle/tutorial/BattleGuide.h"
+#include "battle/tutorial/NavigationTarget.h"
 #include "core/tree/NUIBehaviour.h"
-#include "features/tutorial/NavigationTarget.h"
 #include "features/tutorial/TutorialBattleCommand.h"
 #include "platform/engine/core/Math.h"
 #include "ui/presenter/UIType.h"
@@ -36,7 +37,7 @@ class ManagedVoice;
 class TargetCursorView;
 class VM;
 
-class BattleCommandViewManager : public NUIBehaviour {
+class BattleCommandViewManager : public NUIBehaviour, public IBattleGuide {
  public:
   enum class State : int32_t { Wait = 0, WaitLoadUI = 1, PlayNavigation = 2 };
 
@@ -52,28 +53,31 @@ class BattleCommandViewManager : public NUIBehaviour {
   ~BattleCommandViewManager() override;
 
   // Keeps the controller, loads the guide's voice bank and watches the mulligan's set-up.
-  virtual void Setup(BattleController* battleController);
+  void Setup(BattleController* battleController) override;
   // Only while the tutorial runs: loads the hand cursor and the target cursor under `anchor`.
-  virtual void PreLoad(eng::Transform* anchor);
+  void PreLoad(eng::Transform* anchor) override;
 
   // Empties the queue and fills it from the object's "list" (nothing when missing, null or no array).
-  virtual void CreateCommand(const nlohmann::json& commandList);
+  void CreateCommand(const nlohmann::json& commandList) override;
   // Shows the next queued command.
-  virtual void OpenCommandView();
-  virtual bool IsCommandViewEnd();
-  virtual bool IsExistCommand() const { return !commandQueue.empty(); }
+  void OpenCommandView() override;
+  bool IsCommandViewEnd() override;
+  bool IsExistCommand() const override { return !commandQueue.empty(); }
   // A command other than a navigation is shown.
-  virtual bool IsView() const;
+  bool IsView() const override;
+  // One description command, queued alone and shown.
+  void OpenDescription(BattleGuideDescription type, const std::string& progressTitle, int32_t progress,
+                       const std::string& contents, bool item) override;
   void ClearNowCommand() { nowCommand.reset(); }
 
-  virtual bool CanDragNavigationCard(const std::shared_ptr<BattleCardData>& card);
+  bool CanDragNavigationCard(const std::shared_ptr<BattleCardData>& card) override;
   // Whether the action follows the tutorial: outside a navigation only the free tutorial battle (or no
   // tutorial) allows it; a navigation allows its own action, which fulfils it, and a few harmless presses.
   // target none: a tap or a button press.
-  virtual bool CanNavigationCommand(const NavigationTarget& source, const NavigationTarget* target);
+  bool CanNavigationCommand(const NavigationTarget& source, const NavigationTarget* target) override;
 
   // Where a button of the battle screen stands (world position), replacing an earlier one.
-  virtual void AddUIPosition(NavigationTargetUIId id, eng::Vector3 position) { uiPositions[id] = position; }
+  void AddUIPosition(NavigationTargetUIId id, eng::Vector3 position) override { uiPositions[id] = position; }
   // Local points of the battle screen's rectangle.
   virtual eng::Vector3 GetNavigationPosition(const NavigationTarget& target);
   virtual eng::Vector3 GetMaskPosition(TutorialMask mask);

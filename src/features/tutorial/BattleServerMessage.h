@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "features/tutorial/TutorialDataReader.h"
+#include "battle/tutorial/TutorialDataReader.h"
 
 #include "battle/rules/ActionCommand.h"
 #include "battle/rules/FieldObject.h"

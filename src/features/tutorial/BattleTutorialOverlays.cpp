@@ -6,6 +6,7 @@
 #include "assets/PathUtility.h"
 #include "battle/rules/TargetCursor.h"
 #include "battle/screen/BattleOverlayPresenters.h"
+#include "battle/tutorial/TutorialBattleCache.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
@@ -13,10 +14,10 @@
 #include "core/sequence/SequenceManager.h"
 #include "features/home/menu/MenuCache.h"
 #include "features/tutorial/BattleCommandViewManager.h"
-#include "features/tutorial/TutorialBattleCache.h"
 #include "features/tutorial/TutorialManager.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/RectTransform.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
@@ -536,6 +537,29 @@ void RegisterBattleTutorialLayouts(eng::PrefabRegistry& registry) {
     layouts::CaptionedButton(panel, "CloseButton", {0, -480}, {280, 84}, view, &GuideTutorialBattleView::OnPressClose,
                              "Common_Close");
   });
+}
+
+void BattleTutorialReactionPresenter::Setup(BattleCommandViewManager* commandViews,
+                                            const TutorialBattleReactionCommand& reaction, eng::Vector3 at) {
+  manager = commandViews;
+  command = std::make_shared<const TutorialBattleReactionCommand>(reaction);
+  position = at;
+  LoadViewAsync(PathUtility::GetLocalUIPrefabTutorialPath(BattleTutorialReactionView::kViewAsset));
+  OpenSelfClosing(*this);
+}
+
+void BattleTutorialReactionPresenter::OnLoaded(BattleTutorialReactionView& view) {
+  // A UI element keeps its place through its anchored position; a plain transform takes it as is.
+  if (eng::RectTransform* rect = view.sceneObject().rectTransform())
+    rect->SetAnchoredPosition3D(position);
+  else
+    view.transform().SetLocalPosition(position);
+  if (!command) return;
+  const std::string& voice = command->voice;
+  bool blank = true;
+  for (unsigned char c : voice)
+    if (!std::isspace(c)) blank = false;
+  if (!blank && manager) manager->PlayNavigationVoice(voice);
 }
 
 void RegisterBattleTutorialScreens() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/screen/BattleOverlayPresenters.h"
 #include "core/korvet/MaskFlag.h"
 #include "features/tutorial/TutorialBattleCommand.h"
 #include "platform/engine/anim/Animator.h"
@@ -201,6 +202,21 @@ class BattleTutorialNavigationView : public eng::ComponentT<BattleTutorialNaviga
   BattleCommandViewManager* manager = nullptr;
   std::shared_ptr<const TutorialBattleNavigationCommand> command;
   eng::Vector3 m_ActionPosition{0, 0, 0};
+};
+
+// The short reaction popup of the tutorial battle.
+class BattleTutorialReactionPresenter : public UIPresenter<BattleTutorialReactionView> {
+ public:
+  using UIPresenter::UIPresenter;
+  // The reaction command (its voice, empty or blank: none, is spoken once the popup stands) and where the
+  // popup stands.
+  void Setup(BattleCommandViewManager* commandViews, const TutorialBattleReactionCommand& reaction, eng::Vector3 at);
+  void OnLoaded(BattleTutorialReactionView& view) override;
+
+  BattleCommandViewManager* manager = nullptr;
+  // The record as given, with the command it was read from.
+  std::shared_ptr<const TutorialBattleReactionCommand> command;
+  eng::Vector3 position{0, 0, 0};
 };
 
 // The guide menu's tutorial battle replays (Menu_Guide_TutorialBattle): a button per battle.

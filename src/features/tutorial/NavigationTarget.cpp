@@ -1,9 +1,9 @@
-#include "features/tutorial/NavigationTarget.h"
+#include "battle/tutorial/NavigationTarget.h"
 
 #include <stdexcept>
 
 #include "battle/rules/IFieldObject.h"
-#include "features/tutorial/TutorialDataReader.h"
+#include "battle/tutorial/TutorialDataReader.h"
 
 namespace Vantor {
 

@@ -1,8 +1,8 @@
 #include "features/tutorial/TutorialBattleCommand.h"
 
+#include "battle/tutorial/TutorialDataReader.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "features/tutorial/TutorialDataReader.h"
 
 namespace Vantor {
 

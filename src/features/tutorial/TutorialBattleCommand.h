@@ -12,10 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "features/tutorial/TutorialDataReader.h"
 
+#include "battle/tutorial/NavigationTarget.h"
+#include "battle/tutorial/TutorialDataReader.h"
 #include "core/korvet/Format.h"
-#include "features/tutorial/NavigationTarget.h"
 
 namespace Vantor {
 

@@ -13,9 +13,9 @@
 #include "battle/flow/IBattleServerConnection.h"
 #include "battle/flow/Room.h"
 #include "battle/flow/WebSocketState.h"
+#include "battle/tutorial/TutorialBattleCache.h"
 #include "core/korvet/MaskFlag.h"
 #include "core/sequence/SequenceBase.h"
-#include "features/tutorial/TutorialBattleCache.h"
 #include "features/tutorial/TutorialStep.h"
 #include "ui/screens/UIController.h"
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "battle/tutorial/TutorialDataReader.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"
@@ -12,7 +13,6 @@
 #include "features/sdk/SDKManager.h"
 #include "features/tutorial/JsonMessagePack.h"
 #include "features/tutorial/TutorialBattleCommandFactory.h"
-#include "features/tutorial/TutorialDataReader.h"
 #include "net/Serializer.h"
 #include "platform/engine/assets/AssetTypes.h"
 #include "platform/engine/assets/Resources.h"

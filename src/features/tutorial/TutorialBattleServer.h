@@ -15,9 +15,9 @@
 
 #include "battle/flow/BattleMessageData.h"
 #include "battle/flow/RequestMessage.h"
+#include "battle/tutorial/TutorialBattleCache.h"
 #include "core/tree/NUIBehaviour.h"
 #include "features/tutorial/BattleDataContext.h"
-#include "features/tutorial/TutorialBattleCache.h"
 #include "features/tutorial/TutorialBattleCommand.h"
 #include "features/tutorial/TutorialBattleManager.h"
 #include "features/tutorial/TutorialBattleScenario.h"

@@ -1,4 +1,4 @@
-#include "features/tutorial/TutorialDataReader.h"
+#include "battle/tutorial/TutorialDataReader.h"
 
 #include <charconv>
 #include <limits>

@@ -5,6 +5,7 @@
 
 #include "assets/download/DownloadAssets.h"
 #include "assets/download/RemoteDownloadRepository.h"
+#include "battle/tutorial/TutorialBattleCache.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
@@ -13,7 +14,6 @@
 #include "core/sequence/SequenceBase.h"
 #include "core/sequence/SequenceManager.h"
 #include "features/sdk/SDKManager.h"
-#include "features/tutorial/TutorialBattleCache.h"
 #include "features/tutorial/TutorialSkipPresenter.h"
 #include "ui/screens/UIController.h"
 #include "ui/screens/UIPresenterFactory.h"

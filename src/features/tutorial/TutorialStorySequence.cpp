@@ -1,11 +1,11 @@
 #include "features/tutorial/TutorialStorySequence.h"
 
 #include "assets/PathUtility.h"
+#include "battle/tutorial/TutorialBattleCache.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "features/shop/StoreScreenStep.h"
 #include "features/story/orn/OrnInterpreter.h"
-#include "features/tutorial/TutorialBattleCache.h"
 
 namespace Vantor {
 

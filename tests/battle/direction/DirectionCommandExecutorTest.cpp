@@ -17,6 +17,7 @@
 #include "battle/rules/Field.h"
 #include "battle/rules/FieldAvatar.h"
 #include "battle/rules/FieldBuffOwner.h"
+#include "battle/rules/StoryBgImageEffect.h"
 #include "battle/screen/BattleLogManager.h"
 #include "battle/screen/BattleOverlayPresenters.h"
 #include "battle/screen/BattlePlayerPresenter.h"
@@ -25,7 +26,6 @@
 #include "battle/screen/DetailWorld.h"
 #include "battle/screen/hud/BattleDamagePresenter.h"
 #include "core/app/RenderingManager.h"
-#include "features/story/scene/StoryBgImageEffect.h"
 #include "platform/engine/core/World.h"
 
 namespace Vantor::Tests {

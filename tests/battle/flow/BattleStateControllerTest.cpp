@@ -19,12 +19,12 @@
 #include "battle/rules/FieldManagerWorld.h"
 #include "battle/screen/BattleCardManager.h"
 #include "battle/screen/BattleTimerPresenter.h"
+#include "battle/tutorial/TutorialBattleCache.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/korvet/CacheManager.h"
 #include "core/sequence/SequenceManager.h"
 #include "features/entry/BattleResultController.h"
 #include "features/tutorial/BattleCommandViewManager.h"
-#include "features/tutorial/TutorialBattleCache.h"
 #include "features/tutorial/TutorialManager.h"
 #include "platform/engine/core/Time.h"
 

@@ -10,6 +10,7 @@
 #include "battle/screen/BattleReversionPresenter.h"
 #include "battle/screen/BattleVsPresenter.h"
 #include "core/korvet/Debug.h"
+#include "features/tutorial/BattleTutorialOverlays.h"
 #include "features/tutorial/TutorialBattleCommand.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/RectTransform.h"

@@ -400,8 +400,10 @@ TEST(BattleUIPresenterTest, TheWeekendRuleWindowOpensWithTheChallengeAndItsStart
     ASSERT_NE(w.OpenHud(), nullptr);
     w.hud().flags.AddFlag(first ? Flag::OnRuleFirst : Flag::OnRule);
     ASSERT_TRUE(w.host.RunUntil([&] { return static_cast<bool>(w.hud().rulePresenter); }, 10));
-    EXPECT_EQ(w.hud().rulePresenter->m_WecId, 42);
-    EXPECT_EQ(w.hud().rulePresenter->fromBattleUI, !first);
+    auto* rule = dynamic_cast<WeekEndChallengeRulePresenter*>(w.hud().rulePresenter.get());
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->m_WecId, 42);
+    EXPECT_EQ(rule->fromBattleUI, !first);
   }
 }
 

@@ -10,13 +10,13 @@
 #include <nlohmann/json.hpp>
 
 #include "core/korvet/CoroutineObject.h"
+#include "battle/rules/StoryBgImageEffect.h"
 #include "data/player/PlayerDataManager.h"
 #include "assets/ResourceManager.h"
 #include "features/story/orn/OrnInterpreter.h"
 #include "features/story/scene/IStoryPresenter.h"
 #include "features/story/scene/StoryPresenter.h"
 #include "features/story/scene/StorySceneLayouts.h"
-#include "features/story/scene/StoryBgImageEffect.h"
 #include "features/story/scene/StorySceneObjects.h"
 #include "features/story/scene/StoryViewItems.h"
 #include "platform/engine/core/RectTransform.h"

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "features/story/scene/StoryBgImageEffect.h"
+#include "battle/rules/StoryBgImageEffect.h"
 #include "features/story/scene/StorySceneLayouts.h"
 #include "features/story/scene/StorySceneObjects.h"
 #include "platform/engine/anim/TimelinePlayer.h"

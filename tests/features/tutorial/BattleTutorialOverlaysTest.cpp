@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "core/korvet/CacheManager.h"
+#include "battle/tutorial/TutorialBattleCache.h"
 #include "core/sequence/SequenceBaseWorld.h"
 #include "features/home/menu/MenuCache.h"
 #include "features/tutorial/BattleCommandViewManager.h"
 #include "features/tutorial/BattleTutorialOverlays.h"
-#include "features/tutorial/TutorialBattleCache.h"
 #include "features/tutorial/TutorialManager.h"
 #include "platform/engine/ui/Graphic.h"
 #include "ui/dialog/DialogWorld.h"

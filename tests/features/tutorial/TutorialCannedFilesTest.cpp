@@ -12,10 +12,10 @@
 #include "battle/flow/BattleMessageData.h"
 #include "battle/flow/MessageHandlerID.h"
 #include "battle/flow/Room.h"
+#include "battle/tutorial/TutorialDataReader.h"
 #include "features/tutorial/TutorialBattleCommand.h"
 #include "features/tutorial/TutorialBattleScenario.h"
 #include "features/tutorial/TutorialBattleServer.h"
-#include "features/tutorial/TutorialDataReader.h"
 #include "net/Serializer.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "assets/PathUtility.h"
+#include "battle/tutorial/TutorialBattleCache.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/korvet/CoroutineObject.h"
 #include "core/korvet/CacheManager.h"
 #include "core/sequence/SequenceBase.h"
 #include "core/sequence/SequenceManager.h"
 #include "data/player/PlayerDataManager.h"
-#include "features/tutorial/TutorialBattleCache.h"
 #include "features/tutorial/TutorialManager.h"
 #include "features/tutorial/TutorialSkipPresenter.h"
 #include "features/tutorial/TutorialConnectionStates.h"

@@ -22,12 +22,12 @@
 #include "battle/screen/RericTile.h"
 #include "battle/screen/dialogs/BattleSkillChoice.h"
 #include "battle/screen/dialogs/BattleSkillViewParts.h"
+#include "battle/tutorial/BattleGuide.h"
+#include "battle/tutorial/NavigationTarget.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "features/tutorial/BattleCommandViewManager.h"
-#include "features/tutorial/NavigationTarget.h"
 
 namespace Vantor {
 
@@ -126,7 +126,7 @@ void BattleActiveSkillPresenter::OnLoaded(BattleActiveSkillView& view) {
   m_PlaySkill = m_CardSkill && m_CardSkill->skill && !unit->IsOpponent() && IFieldObjectExtention::CanUseSkill(*unit) &&
                 !HasNoAction(*unit) && m_CardSkill->CanPlayCost(OwnMana());
   view.Setup(*unit, m_CardSkill.get(), m_PlaySkill);
-  if (BattleCommandViewManager* navigation = controller ? controller->commandViewManager : nullptr)
+  if (IBattleGuide* navigation = controller ? controller->commandViewManager : nullptr)
     if (eng::ui::Button* exec = view.skillExecButton())
       navigation->AddUIPosition(NavigationTargetUIId::ActiveSkillButton, exec->transform().position());
   NodeRef<BattleActiveSkillPresenter> self(this);

@@ -6,6 +6,7 @@
 
 #include "assets/PathUtility.h"
 #include "battle/flow/BattleController.h"
+#include "battle/flow/BattleHost.h"
 #include "battle/flow/BattleMatchCache.h"
 #include "battle/flow/BattleMessageManager.h"
 #include "battle/flow/MessageHandlerID.h"
@@ -19,10 +20,8 @@
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"
+#include "core/sequence/SequenceChange.h"
 #include "core/sequence/SequenceManager.h"
-#include "features/entry/LobbyCache.h"
-#include "features/home/menu/ConfigPresenter.h"
-#include "features/sdk/SDKManager.h"
 #include "platform/engine/core/Time.h"
 #include "ui/T.h"
 #include "ui/dialog/SystemDialogPresenter.h"
@@ -236,8 +235,8 @@ void BattleMenuPresenter::EnterState(State entered, SubState& select) {
                         story ? "Battle_MenuRetire_MainStory" : "Battle_MenuRetire_Main", "Battle_MenuRetire_Yes");
     }
     case State::Setting:
-      if (auto* config = dynamic_cast<ConfigPresenter*>(OpenFrontScreen(State::Setting, UIType::Battle_Config)))
-        config->Setup(v ? v->playerLocalData : nullptr, ConfigPresenter::ActivateFrom::Battle);
+      BattleHost().SetupBattleConfig(OpenFrontScreen(State::Setting, UIType::Battle_Config),
+                                     v ? v->playerLocalData : nullptr);
       return;
     case State::ReturnBattle:
       // The default answer tells the HUD that the menu closed.
@@ -287,7 +286,7 @@ void BattleMenuPresenter::ConfirmRetire() {
   battleTimer = eng::Time::realtimeSinceStartup() - battleTimer;
   const int64_t own = playerData ? playerData->GetPlayerID() : 0;
   const int64_t opponent = opponentData ? opponentData->GetPlayerID() : 0;
-  SDKManager::UserAdd(DataEventType::player_surrender, {own, opponent, static_cast<double>(battleTimer)});
+  BattleHost().ReportSurrender(own, opponent, static_cast<double>(battleTimer));
   if (BattleMessageManager* connection = MenuBattleConnection(vm()))
     connection->Send(RequestMessage::Create(MessageHandlerID::BattleRetire), kBattleMenuEmptyBody);
   if (SubState* select = selectState()) select->SetState(static_cast<int32_t>(State::ReturnBattle), false);

@@ -17,14 +17,14 @@
 #include "battle/screen/BattleUIPresenter.h"
 #include "battle/screen/dialogs/BattleCardDetailModel.h"
 #include "battle/screen/dialogs/BattleSkillChoice.h"
+#include "battle/tutorial/BattleGuide.h"
+#include "battle/tutorial/NavigationTarget.h"
 #include "cards/CardView.h"
 #include "cards/CardViewModel.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "features/tutorial/BattleCommandViewManager.h"
-#include "features/tutorial/NavigationTarget.h"
 #include "platform/engine/core/Time.h"
 
 namespace Vantor {
@@ -161,7 +161,7 @@ void BattleSelectCounterPresenter::OnLoaded(BattleSelectCounterView& view) {
   if (!model.counterCards.empty()) selectedSkill = model.counterCards.front()->selectSkill;
   view.Setup(model);
   view.Progress(Gauge());
-  if (BattleCommandViewManager* navigation = controller ? controller->commandViewManager : nullptr)
+  if (IBattleGuide* navigation = controller ? controller->commandViewManager : nullptr)
     if (eng::Transform* anchor = view.counterButtonAnchor())
       navigation->AddUIPosition(NavigationTargetUIId::CounterButton, anchor->position());
   NodeRef<BattleSelectCounterPresenter> self(this);

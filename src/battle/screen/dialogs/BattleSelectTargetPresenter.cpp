@@ -18,11 +18,11 @@
 #include "battle/screen/RericTile.h"
 #include "battle/screen/dialogs/BattleSkillChoice.h"
 #include "battle/screen/dialogs/BattleSkillViewParts.h"
+#include "battle/tutorial/NavigationTarget.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "features/tutorial/NavigationTarget.h"
 
 namespace Vantor {
 

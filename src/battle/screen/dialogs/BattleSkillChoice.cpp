@@ -5,10 +5,10 @@
 #include "battle/rules/BattleMapManager.h"
 #include "battle/rules/FieldObject.h"
 #include "battle/rules/IFieldObject.h"
+#include "battle/tutorial/BattleGuide.h"
+#include "battle/tutorial/NavigationTarget.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "features/tutorial/BattleCommandViewManager.h"
-#include "features/tutorial/NavigationTarget.h"
 
 namespace Vantor {
 
@@ -49,7 +49,7 @@ ReceptionSkill BattleSkillChoice::CreateSkillRequest(const IFieldObject& invoker
 }
 
 bool BattleSkillChoice::CanNavigation(const BattleController* controller, const NavigationTarget& source) {
-  BattleCommandViewManager* navigation = controller ? controller->commandViewManager : nullptr;
+  IBattleGuide* navigation = controller ? controller->commandViewManager : nullptr;
   return !navigation || navigation->CanNavigationCommand(source, nullptr);
 }
 

@@ -22,13 +22,13 @@
 #include "battle/rules/TargetSelectInfo.h"
 #include "battle/screen/BattleUIPresenter.h"
 #include "battle/screen/RericTile.h"
+#include "battle/tutorial/BattleGuide.h"
+#include "battle/tutorial/NavigationTarget.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "features/tutorial/BattleCommandViewManager.h"
-#include "features/tutorial/NavigationTarget.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/ui/Image.h"
 #include "ui/T.h"
@@ -120,7 +120,7 @@ void BattleSpecialActiveConfirmPresenter::OnLoaded(BattleSpecialActiveConfirmVie
   const BattleDataManager* data = controller ? controller->battleDataManager : nullptr;
   mSpecial = data ? ConfirmSpecial(data->GetPlayerBase(isOpponent).Special) : nullptr;
   SetupView(true);
-  if (BattleCommandViewManager* navigation = controller ? controller->commandViewManager : nullptr)
+  if (IBattleGuide* navigation = controller ? controller->commandViewManager : nullptr)
     if (eng::Transform* anchor = view.specialIconAnchor())
       navigation->AddUIPosition(NavigationTargetUIId::SpecialExecButton, anchor->position());
 
@@ -180,7 +180,7 @@ RequestSpecialUse BattleSpecialActiveConfirmPresenter::CreateSkillRequest(const 
 }
 
 bool BattleSpecialActiveConfirmPresenter::CanNavigation(const NavigationTarget& target) const {
-  BattleCommandViewManager* navigation = controller ? controller->commandViewManager : nullptr;
+  IBattleGuide* navigation = controller ? controller->commandViewManager : nullptr;
   return !navigation || navigation->CanNavigationCommand(target, nullptr);
 }
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "assets/SoundManager.h"
+#include "battle/rules/StoryBgImageEffect.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "features/story/orn/OrnInterpreter.h"
-#include "features/story/scene/StoryBgImageEffect.h"
 #include "features/story/scene/StoryLog.h"
 #include "features/story/scene/StoryPresenter.h"
 #include "features/story/scene/StorySceneObjects.h"

@@ -1,4 +1,4 @@
-#include "features/story/scene/StoryBgImageEffect.h"
+#include "battle/rules/StoryBgImageEffect.h"
 
 #include "core/korvet/ext/nsNumExtension.h"
 #include "platform/engine/core/SceneObject.h"

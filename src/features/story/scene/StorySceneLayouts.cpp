@@ -6,8 +6,8 @@
 #include <string>
 
 #include "assets/PathUtility.h"
+#include "battle/rules/StoryBgImageEffect.h"
 #include "core/korvet/ext/nsImageExtensions.h"
-#include "features/story/scene/StoryBgImageEffect.h"
 #include "features/story/scene/StorySceneObjects.h"
 #include "platform/engine/anim/ParticleSystem.h"
 #include "platform/engine/anim/Timeline.h"

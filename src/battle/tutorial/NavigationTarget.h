@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "features/tutorial/TutorialDataReader.h"
+#include "battle/tutorial/TutorialDataReader.h"
 
 namespace Vantor {
 
