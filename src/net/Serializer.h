@@ -30,6 +30,13 @@ public:
         return MessagePack::CompositeResolver::Deserialize<T>(reader);
     }
 
+    // The same under caps on what the value may hold, checked as it is read (input from outside).
+    template <class T>
+    static T Deserialize(std::span<const uint8_t> bytes, const MessagePack::Reader::Limits& limits) {
+        MessagePack::Reader reader(bytes, limits);
+        return MessagePack::CompositeResolver::Deserialize<T>(reader);
+    }
+
 private:
     // Set once on the main thread at start-up, before any other thread exists, so it takes no lock.
     static inline bool isInitialized = false;

@@ -29,9 +29,7 @@ BattleReaderLimits& CurrentLimits() {
 }
 
 [[noreturn]] void OverLimit(const char* what, uint64_t length, uint64_t limit) {
-    throw SerializationError(SerializationError::Kind::InvalidOperation,
-                             std::string("MessagePack ") + what + " of length " + std::to_string(length) +
-                                 " is over the reader limit of " + std::to_string(limit));
+    MessagePack::Reader::ThrowOverLimit(what, length, limit);
 }
 
 // A bounded cursor over the bytes; every read is checked against the end.
@@ -86,11 +84,7 @@ void BattleBodyReader::CheckLimits(std::span<const uint8_t> bytes, const BattleR
     Cursor in(bytes);
 
     auto open = [&](uint64_t values) {
-        if (depth + 1 > maxDepth) {
-            throw SerializationError(SerializationError::Kind::Depth,
-                                     "MessagePack nesting is deeper than the reader limit of " +
-                                         std::to_string(maxDepth));
-        }
+        if (depth + 1 > maxDepth) MessagePack::Reader::ThrowDepth(maxDepth);
         if (values > in.Remaining()) EndOfInput();  // every value takes at least one byte
         if (values > 0) pending[++depth] = values;
     };

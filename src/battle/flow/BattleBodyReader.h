@@ -17,16 +17,22 @@ struct BattleReaderLimits {
     uint32_t maxBinLength = 4 << 20;     // bytes of one bin or ext value (an envelope's body)
 };
 
-// Decodes what the battle server (or a replay file or the tutorial's server) hands over: the bytes are first
-// checked against the limits, then read by the battle codec. Anything over a limit fails like any other
-// decoding error, with a SerializationError, before a record is built.
+// Decodes what the battle server (or a replay file or the tutorial's server) hands over under the limits: the
+// battle codec checks each header against them as it reads, so anything over a limit fails like any other
+// decoding error, with a SerializationError, and no record is returned.
 class BattleBodyReader {
 public:
     static void SetLimits(const BattleReaderLimits& limits);
     static BattleReaderLimits Limits();
+    // The same caps in the codec's own terms.
+    static MessagePack::Reader::Limits ReaderLimits(const BattleReaderLimits& limits) {
+        return {limits.maxDepth, limits.maxArrayLength, limits.maxMapLength, limits.maxStringLength,
+                limits.maxBinLength};
+    }
 
     // Walks the first MessagePack value of the bytes without building anything; throws SerializationError
     // (EndOfInput, Depth, WrongType for the never-used code C1, InvalidOperation for a length over a limit).
+    // For bytes that are kept or handed on undecoded (a replay file's records).
     static void CheckLimits(std::span<const uint8_t> bytes, const BattleReaderLimits& limits);
 
     template <class T>
@@ -36,8 +42,7 @@ public:
 
     template <class T>
     static T Deserialize(std::span<const uint8_t> bytes, const BattleReaderLimits& limits) {
-        CheckLimits(bytes, limits);
-        return Serializer::Deserialize<T>(bytes);
+        return Serializer::Deserialize<T>(bytes, ReaderLimits(limits));
     }
 };
 

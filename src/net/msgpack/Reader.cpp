@@ -54,9 +54,15 @@ void Reader::ThrowOverflow() {
     throw SerializationError(SerializationError::Kind::Overflow, "MessagePack integer does not fit its member");
 }
 
-void Reader::ThrowDepth() {
+void Reader::ThrowDepth(int limit) {
     throw SerializationError(SerializationError::Kind::Depth,
-                             "MessagePack nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+                             "MessagePack nesting deeper than " + std::to_string(limit) + " levels");
+}
+
+void Reader::ThrowOverLimit(const char* what, uint64_t length, uint64_t limit) {
+    throw SerializationError(SerializationError::Kind::InvalidOperation,
+                             std::string("MessagePack ") + what + " of length " + std::to_string(length) +
+                                 " is over the reader limit of " + std::to_string(limit));
 }
 
 void Reader::SkipContainer(uint64_t values) {
@@ -89,9 +95,9 @@ void Reader::Skip() {
         case 0xc4:
         case 0xc5:
         case 0xc6: ReadBinBytes(); return;
-        case 0xc7: Take(ReadBig<uint8_t>(1) + size_t{1}); return;
-        case 0xc8: Take(ReadBig<uint16_t>(1) + size_t{1}); return;
-        case 0xc9: Take(ReadBig<uint32_t>(1) + size_t{1}); return;
+        case 0xc7: TakeExt(ReadBig<uint8_t>(1)); return;
+        case 0xc8: TakeExt(ReadBig<uint16_t>(1)); return;
+        case 0xc9: TakeExt(ReadBig<uint32_t>(1)); return;
         case 0xca: Take(5); return;
         case 0xcb: Take(9); return;
         case 0xcc:

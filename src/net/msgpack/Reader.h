@@ -18,8 +18,24 @@ public:
     // Far above the deepest record of the game, low enough that recursion cannot exhaust the stack.
     static constexpr int kMaxDepth = 128;
 
-    explicit Reader(std::span<const uint8_t> bytes) noexcept
-        : pos_(bytes.data()), end_(bytes.data() + bytes.size()), begin_(bytes.data()) {}
+    // Caps on one value read from outside, checked as each header is read, so the bytes are walked once. A
+    // length over its cap fails with InvalidOperation, nesting past maxDepth (clamped to kMaxDepth, the
+    // outermost container counting 1) with Depth. The defaults cap nothing but the fixed depth.
+    struct Limits {
+        int maxDepth;
+        uint32_t maxArrayLength;    // elements of one array
+        uint32_t maxMapLength;      // entries of one map
+        uint32_t maxStringLength;   // bytes of one string, keys included
+        uint32_t maxBinLength;      // bytes of one bin or ext value
+    };
+    static constexpr uint32_t kAnyLength = std::numeric_limits<uint32_t>::max();
+    static constexpr Limits kNoLimits{kMaxDepth, kAnyLength, kAnyLength, kAnyLength, kAnyLength};
+
+    explicit Reader(std::span<const uint8_t> bytes) noexcept : Reader(bytes, kNoLimits) {}
+    Reader(std::span<const uint8_t> bytes, const Limits& limits) noexcept
+        : pos_(bytes.data()), end_(bytes.data() + bytes.size()), begin_(bytes.data()), limits_(limits) {
+        limits_.maxDepth = limits.maxDepth < 0 ? 0 : (limits.maxDepth > kMaxDepth ? kMaxDepth : limits.maxDepth);
+    }
 
     size_t Remaining() const noexcept { return static_cast<size_t>(end_ - pos_); }
     size_t Position() const noexcept { return static_cast<size_t>(pos_ - begin_); }
@@ -67,6 +83,7 @@ public:
         } else {
             ThrowWrongType("map");
         }
+        if (n > limits_.maxMapLength) ThrowOverLimit("map", n, limits_.maxMapLength);
         // Every entry takes at least two bytes.
         if (n > Remaining() / 2) ThrowEndOfInput();
         return n;
@@ -85,6 +102,7 @@ public:
         } else {
             ThrowWrongType("array");
         }
+        if (n > limits_.maxArrayLength) ThrowOverLimit("array", n, limits_.maxArrayLength);
         // Every element takes at least one byte.
         if (n > Remaining()) ThrowEndOfInput();
         return n;
@@ -106,6 +124,7 @@ public:
         } else {
             ThrowWrongType("str");
         }
+        if (n > limits_.maxStringLength) ThrowOverLimit("string", n, limits_.maxStringLength);
         return Take(n);
     }
 
@@ -122,6 +141,7 @@ public:
         } else {
             ThrowWrongType("bin");
         }
+        if (n > limits_.maxBinLength) ThrowOverLimit("bin", n, limits_.maxBinLength);
         return Take(n);
     }
 
@@ -198,7 +218,7 @@ public:
     public:
         // Counted only once the check passed: a throwing constructor runs no destructor to give it back.
         explicit Level(Reader& reader) : reader_(reader) {
-            if (reader_.depth_ >= kMaxDepth) ThrowDepth();
+            if (reader_.depth_ >= reader_.limits_.maxDepth) ThrowDepth(reader_.limits_.maxDepth);
             ++reader_.depth_;
         }
         ~Level() { --reader_.depth_; }
@@ -212,9 +232,17 @@ public:
     [[noreturn]] void ThrowWrongType(const char* expected) const;
     [[noreturn]] static void ThrowEndOfInput();
     [[noreturn]] static void ThrowOverflow();
-    [[noreturn]] static void ThrowDepth();
+    [[noreturn]] static void ThrowDepth(int limit = kMaxDepth);
+    // A length over its cap in Limits.
+    [[noreturn]] static void ThrowOverLimit(const char* what, uint64_t length, uint64_t limit);
 
 private:
+    // An ext value's type byte and its n bytes of data; the data counts against the bin cap.
+    void TakeExt(uint32_t n) {
+        if (n > limits_.maxBinLength) ThrowOverLimit("bin", n, limits_.maxBinLength);
+        Take(size_t{n} + 1);
+    }
+
     std::span<const uint8_t> Take(size_t n) {
         if (n > Remaining()) ThrowEndOfInput();
         const uint8_t* start = pos_;
@@ -250,6 +278,7 @@ private:
     const uint8_t* end_;
     const uint8_t* begin_;
     int depth_ = 0;
+    Limits limits_;
 };
 
 }  // namespace Vantor::MessagePack

@@ -61,6 +61,51 @@ TEST(BattleBodyReader, OverLimitFailsTheDecodeBeforeARecordIsBuilt) {
     EXPECT_EQ(call.Arg(0), std::optional<int64_t>(2));
 }
 
+// The decode checks each header as it reads it (one pass over the bytes); it must refuse exactly what the walk
+// refuses, in the record's own fields, in keys it does not know and in the values it skips.
+TEST(BattleBodyReader, TheDecodeRefusesWhatTheWalkRefuses) {
+    struct Case {
+        const char* name;
+        const char* atLimit;
+        const char* overLimit;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"a field's array", R"({"a":[1,2,3,4]})", R"({"a":[1,2,3,4,5]})", Kind::InvalidOperation},
+        {"the record's map", R"({"c":1,"a":[2],"e":["x"]})", R"({"c":1,"a":[2],"e":["x"],"z":0})",
+         Kind::InvalidOperation},
+        {"a field's string", R"({"e":["12345678"]})", R"({"e":["123456789"]})", Kind::InvalidOperation},
+        {"an unknown key", R"({"12345678":1})", R"({"123456789":1})", Kind::InvalidOperation},
+        {"a skipped array", R"({"z":[1,2,3,4]})", R"({"z":[1,2,3,4,5]})", Kind::InvalidOperation},
+        {"a skipped string", R"({"z":"12345678"})", R"({"z":"123456789"})", Kind::InvalidOperation},
+        {"skipped depth", R"({"z":[[1]]})", R"({"z":[[[1]]]})", Kind::Depth},
+        {"skipped empty containers", R"({"z":[{}]})", R"({"z":[[{}]]})", Kind::Depth},
+    };
+    for (const Case& c : cases) {
+        const auto ok = PackRow(Json::parse(c.atLimit));
+        const auto over = PackRow(Json::parse(c.overLimit));
+        EXPECT_NO_THROW(BattleBodyReader::Deserialize<SvCall>(ok, Small())) << c.name;
+        EXPECT_EQ(FailureOf([&] { BattleBodyReader::Deserialize<SvCall>(over, Small()); }), c.kind) << c.name;
+        EXPECT_EQ(FailureOf([&] { BattleBodyReader::CheckLimits(over, Small()); }), c.kind) << c.name;
+    }
+
+    Json bin = Json::object();
+    bin["z"] = Json::binary({1, 2, 3, 4, 5, 6});
+    EXPECT_NO_THROW(BattleBodyReader::Deserialize<SvCall>(PackRow(bin), Small()));
+    bin["z"] = Json::binary({1, 2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(FailureOf([&] { BattleBodyReader::Deserialize<SvCall>(PackRow(bin), Small()); }),
+              Kind::InvalidOperation);
+    // {"z": ext 8 of seven bytes}
+    EXPECT_EQ(FailureOf([&] {
+                  BattleBodyReader::Deserialize<SvCall>(
+                      BytesOf({0x81, 0xa1, 0x7a, 0xc7, 0x07, 0x01, 1, 2, 3, 4, 5, 6, 7}), Small());
+              }),
+              Kind::InvalidOperation);
+    // Without limits the codec takes all of them.
+    EXPECT_EQ(Serializer::Deserialize<SvCall>(PackRow(Json::parse(R"({"a":[1,2,3,4,5],"z":[[[1]]]})"))).Args->size(),
+              5u);
+}
+
 TEST(BattleBodyReader, MalformedAndHostileHeaders) {
     struct Case {
         const char* name;
