@@ -24,14 +24,16 @@ BattleReaderLimits Small() {
     return limits;
 }
 
+// A body that a limit just lets through and one just over it.
+struct LimitCase {
+    const char* name;
+    const char* atLimit;
+    const char* overLimit;
+    Kind kind;
+};
+
 TEST(BattleBodyReader, EachLimitHoldsAtItsValueAndFailsAboveIt) {
-    struct Case {
-        const char* name;
-        const char* atLimit;
-        const char* overLimit;
-        Kind kind;
-    };
-    const Case cases[] = {
+    const LimitCase cases[] = {
         {"array", R"({"a":[1,2,3,4]})", R"({"a":[1,2,3,4,5]})", Kind::InvalidOperation},
         {"map", R"({"a":1,"b":2,"c":3})", R"({"a":1,"b":2,"c":3,"d":4})", Kind::InvalidOperation},
         {"string", R"({"e":["12345678"]})", R"({"e":["123456789"]})", Kind::InvalidOperation},
@@ -39,7 +41,7 @@ TEST(BattleBodyReader, EachLimitHoldsAtItsValueAndFailsAboveIt) {
         {"depth", R"({"a":[[1]]})", R"({"a":[[[1]]]})", Kind::Depth},
         {"depth of empty containers", R"({"a":[{}]})", R"({"a":[[{}]]})", Kind::Depth},
     };
-    for (const Case& c : cases) {
+    for (const LimitCase& c : cases) {
         const auto ok = PackRow(Json::parse(c.atLimit));
         const auto over = PackRow(Json::parse(c.overLimit));
         EXPECT_NO_THROW(BattleBodyReader::CheckLimits(ok, Small())) << c.name;
@@ -64,13 +66,7 @@ TEST(BattleBodyReader, OverLimitFailsTheDecodeBeforeARecordIsBuilt) {
 // The decode checks each header as it reads it (one pass over the bytes); it must refuse exactly what the walk
 // refuses, in the record's own fields, in keys it does not know and in the values it skips.
 TEST(BattleBodyReader, TheDecodeRefusesWhatTheWalkRefuses) {
-    struct Case {
-        const char* name;
-        const char* atLimit;
-        const char* overLimit;
-        Kind kind;
-    };
-    const Case cases[] = {
+    const LimitCase cases[] = {
         {"a field's array", R"({"a":[1,2,3,4]})", R"({"a":[1,2,3,4,5]})", Kind::InvalidOperation},
         {"the record's map", R"({"c":1,"a":[2],"e":["x"]})", R"({"c":1,"a":[2],"e":["x"],"z":0})",
          Kind::InvalidOperation},
@@ -81,7 +77,7 @@ TEST(BattleBodyReader, TheDecodeRefusesWhatTheWalkRefuses) {
         {"skipped depth", R"({"z":[[1]]})", R"({"z":[[[1]]]})", Kind::Depth},
         {"skipped empty containers", R"({"z":[{}]})", R"({"z":[[{}]]})", Kind::Depth},
     };
-    for (const Case& c : cases) {
+    for (const LimitCase& c : cases) {
         const auto ok = PackRow(Json::parse(c.atLimit));
         const auto over = PackRow(Json::parse(c.overLimit));
         EXPECT_NO_THROW(BattleBodyReader::Deserialize<SvCall>(ok, Small())) << c.name;
