@@ -3,7 +3,9 @@
 # left as they are. Prints the changes clang-format would make.
 # Usage: scripts/check-format.sh [BASE [PATH...]]
 #   BASE: a commit; by default where HEAD left origin/main (or main, without a remote). Committed changes since
-#   it and those not yet committed are checked alike.
+#   it and those not yet committed are checked alike (a new file once git knows it: git add, or git add -N). On
+#   main itself, where that is HEAD, name the commit the change starts from (e.g. HEAD~1, or the last one checked).
+#   PATH...: only these files.
 # CLANG_FORMAT names the clang-format binary (default: clang-format).
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
