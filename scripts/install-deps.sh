@@ -9,7 +9,7 @@ PACKAGES=(
   libmsgpack-cxx-dev nlohmann-json3-dev liblua5.4-dev libstb-dev
   libcpp-httplib-dev libboost-dev fonts-dejavu-core fonts-noto-cjk
   libsdl2-dev xvfb xauth
-  clang-16 libclang-rt-16-dev llvm lld
+  clang-16 libclang-rt-16-dev llvm lld clang-format
 )
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 missing=()

@@ -734,156 +734,169 @@ std::string ScenarioDriver::StepLabel(size_t index) const {
   return "step " + std::to_string(index + 1) + " (" + options_.steps[index].Describe() + ")";
 }
 
+void ScenarioDriver::StepDone() {
+  stepsDone_.push_back(frame_);
+  ++step_;
+  stepPhase_ = 0;
+  stepPresenter_ = nullptr;
+  stepNote_.clear();
+}
+
 void ScenarioDriver::DriveSteps() {
   if (step_ >= options_.steps.size() || tapReleaseFrame_ >= 0) return;
   if (!stepsDone_.empty() && frame_ < stepsDone_.back() + kStepGapFrames) return;
   const ScenarioStep& step = options_.steps[step_];
-  const auto done = [this] {
-    stepsDone_.push_back(frame_);
-    ++step_;
-    stepPhase_ = 0;
-    stepPresenter_ = nullptr;
-    stepNote_.clear();
-  };
-  if (step.act == ScenarioStep::Act::Story) {
-    DriveReading(step, done);
-    return;
-  }
-  if (step.act == ScenarioStep::Act::Turn) {
-    std::string why;
-    if (BattleTurnAtRest(step.opponentTurn, why)) done();
-    else stepNote_ = StepLabel(step_) + ": " + why;
-    return;
-  }
+  const auto done = [this] { StepDone(); };
+  // The steps that follow something else than a pointer of their own: a reading, a turn at rest, the pack draw's,
+  // a request answered.
+  if (step.act == ScenarioStep::Act::Story) return DriveReading(step, done);
+  if (step.act == ScenarioStep::Act::Turn) return DriveTurnStep(step);
   if (DrivePackDrawStep(step, done)) return;
-  if (step.act == ScenarioStep::Act::Expect) {
-    const std::vector<ScenarioRequest> seen = requests();
-    for (size_t i = expectFrom_; i < seen.size(); ++i) {
-      if (seen[i].method != step.request) continue;
-      const std::string status =
-          std::to_string(seen[i].httpCode) + (seen[i].appStatus.empty() ? "" : " " + seen[i].appStatus);
-      if (status != step.text) {
-        stepNote_ = StepLabel(step_) + ": it was answered " + status;
-        continue;
-      }
-      expectFrom_ = i + 1;
-      done();
-      return;
+  if (step.act == ScenarioStep::Act::Expect) return DriveExpectStep(step);
+  // A pointer's step: started on its target (phase 0), a drag's moves (phase 3), then the release (phase 1).
+  if (stepPhase_ == 0) return StartStep(step);
+  if (stepPhase_ == 3) return DriveDragMoves(step);
+  EndPointerStep(step);
+}
+
+void ScenarioDriver::DriveTurnStep(const ScenarioStep& step) {
+  std::string why;
+  if (BattleTurnAtRest(step.opponentTurn, why))
+    StepDone();
+  else
+    stepNote_ = StepLabel(step_) + ": " + why;
+}
+
+void ScenarioDriver::DriveExpectStep(const ScenarioStep& step) {
+  const std::vector<ScenarioRequest> seen = requests();
+  for (size_t i = expectFrom_; i < seen.size(); ++i) {
+    if (seen[i].method != step.request) continue;
+    const std::string status =
+        std::to_string(seen[i].httpCode) + (seen[i].appStatus.empty() ? "" : " " + seen[i].appStatus);
+    if (status != step.text) {
+      stepNote_ = StepLabel(step_) + ": it was answered " + status;
+      continue;
     }
-    if (stepNote_.empty()) stepNote_ = StepLabel(step_) + ": no such request yet";
+    expectFrom_ = i + 1;
+    StepDone();
     return;
   }
-  if (stepPhase_ == 0 && step.act == ScenarioStep::Act::Navigate) {
+  if (stepNote_.empty()) stepNote_ = StepLabel(step_) + ": no such request yet";
+}
+
+void ScenarioDriver::StartStep(const ScenarioStep& step) {
+  if (step.act == ScenarioStep::Act::Navigate) {
     StartNavigateStep(step);
     return;
   }
-  if (stepPhase_ == 0 && (step.act == ScenarioStep::Act::Press || step.act == ScenarioStep::Act::Drag) &&
+  if ((step.act == ScenarioStep::Act::Press || step.act == ScenarioStep::Act::Drag) &&
       (BattleTarget::Names(step.object) || BattleTarget::Names(step.to))) {
     StartBattleStep(step);
     return;
   }
-  if (stepPhase_ == 0) {
-    IUIPresenter* target = StepTarget(step);
-    if (!target) {
-      stepNote_ = StepLabel(step_) + " has no target: " + WhyNoTarget(step);
-      return;
-    }
-    if (step.act == ScenarioStep::Act::Wait) {
-      done();
-      return;
-    }
-    if (step.act == ScenarioStep::Act::Read) {
-      const std::string read = ReadShown(*target, step.object);
-      if (read != step.text) {
-        stepNote_ = StepLabel(step_) + ": it reads \"" + Scrub(read) + "\"";
-        return;
-      }
-      done();
-      return;
-    }
-    const eng::SceneObject* pressed = nullptr;
-    if (step.act == ScenarioStep::Act::Tap) {
-      // The tap-to-start stands once the title waits for it and its opening has come to rest.
-      auto* view = dynamic_cast<TitleView*>(target->viewBase());
-      if (lastTitleState_ != kTitleWaitTap || !view || view->IsTransitionAnim()) return;
-      tapAt_ = ScreenPointOf(view->sceneObject(), "ScreenButton");
-    } else {
-      ViewBase* view = target->viewBase();
-      eng::SceneObject* object = view ? FindActive(view->sceneObject(), step.object) : nullptr;
-      if (!object) {
-        stepNote_ = StepLabel(step_) + ": " + WhyNoTarget(step);
-        return;
-      }
-      tapAt_ = ScreenPointOf(*object);
-      pressed = object;
-    }
-    if (step.act == ScenarioStep::Act::Drag) {
-      // A slot that is only a place (no graphic of its own) is dragged once its object has settled into it:
-      // the dealt cards are still flying in before that.
-      if (pressed && !pressed->GetComponent<eng::ui::Graphic>() &&
-          std::none_of(pressed->children().begin(), pressed->children().end(),
-                       [](const std::unique_ptr<eng::SceneObject>& child) { return child->activeInHierarchy(); })) {
-        stepNote_ = StepLabel(step_) + ": nothing has settled on " + step.object + " yet";
-        return;
-      }
-      eng::SceneObject* onto = DropTarget(step, *target);
-      if (!onto) {
-        stepNote_ = StepLabel(step_) + " has nothing to drop on: no screen holds an active " + step.to;
-        return;
-      }
-      dragFrom_ = tapAt_;
-      dragTo_ = ScreenPointOf(*onto);
-      dragMoves_ = 0;
-      stepPresenter_ = target;
-      stepPhase_ = 3;
-      stepFrame_ = frame_;
-      Pointer(static_cast<int>(eng::InputEvent::Type::PointerDown), dragFrom_);
-      return;
-    }
-    // A screen still leaving above the target (a toast fading out) takes the press and drops it.
-    std::vector<const eng::SceneObject*> windows;
-    if (UIController* ui = Core::uiController())
-      for (const UIPresenterRef& ref : ChildPresentersOf(*ui))
-        if (IUIPresenter* p = ref.get(); p && !ref.killed() && p->viewBase()) windows.push_back(&p->viewBase()->sceneObject());
-    if (std::string cover = CoverAt(target->viewBase()->sceneObject(), tapAt_, pressed, windows); !cover.empty()) {
-      stepNote_ = StepLabel(step_) + ": its point is covered by " + cover;
-      return;
-    }
-    if (step.act == ScenarioStep::Act::Tap) ++taps_;
-    stepPresenter_ = target;
-    stepPhase_ = 1;
-    stepFrame_ = frame_;
-    Tap();
+  IUIPresenter* target = StepTarget(step);
+  if (!target) {
+    stepNote_ = StepLabel(step_) + " has no target: " + WhyNoTarget(step);
     return;
   }
-  if (stepPhase_ == 3) {
-    // A vertical first move tells a drag out of a list that scrolls sideways from a scroll; then the way to the
-    // target in even moves, a frame at rest on it, and the release there.
-    const int moves = std::max(step.frames, 2);
-    ++dragMoves_;
-    eng::Vector2 at = dragTo_;
-    const float up = dragTo_.y >= dragFrom_.y ? kDragFirstStep : -kDragFirstStep;
-    const eng::Vector2 start(dragFrom_.x, dragFrom_.y + up);
-    if (dragMoves_ == 1) at = start;
-    else if (dragMoves_ <= moves) {
-      const float t = static_cast<float>(dragMoves_ - 1) / static_cast<float>(moves - 1);
-      at = eng::Vector2(start.x + (dragTo_.x - start.x) * t, start.y + (dragTo_.y - start.y) * t);
-    }
-    if (dragMoves_ <= moves + 1) {
-      Pointer(static_cast<int>(eng::InputEvent::Type::PointerMove), at);
-      return;
-    }
-    Pointer(static_cast<int>(eng::InputEvent::Type::PointerUp), dragTo_);
-    stepPhase_ = 1;
-    stepFrame_ = frame_;
+  if (step.act == ScenarioStep::Act::Wait) return StepDone();
+  if (step.act == ScenarioStep::Act::Read) {
+    const std::string read = ReadShown(*target, step.object);
+    if (read != step.text)
+      stepNote_ = StepLabel(step_) + ": it reads \"" + Scrub(read) + "\"";
+    else
+      StepDone();
     return;
   }
+  const eng::SceneObject* pressed = nullptr;
+  if (!AimStep(step, *target, pressed)) return;
+  if (step.act == ScenarioStep::Act::Drag) return StartDrag(step, *target, pressed);
+  // A screen still leaving above the target (a toast fading out) takes the press and drops it.
+  std::vector<const eng::SceneObject*> windows;
+  if (UIController* ui = Core::uiController())
+    for (const UIPresenterRef& ref : ChildPresentersOf(*ui))
+      if (IUIPresenter* p = ref.get(); p && !ref.killed() && p->viewBase())
+        windows.push_back(&p->viewBase()->sceneObject());
+  if (std::string cover = CoverAt(target->viewBase()->sceneObject(), tapAt_, pressed, windows); !cover.empty()) {
+    stepNote_ = StepLabel(step_) + ": its point is covered by " + cover;
+    return;
+  }
+  if (step.act == ScenarioStep::Act::Tap) ++taps_;
+  stepPresenter_ = target;
+  stepPhase_ = 1;
+  stepFrame_ = frame_;
+  Tap();
+}
+
+bool ScenarioDriver::AimStep(const ScenarioStep& step, IUIPresenter& target, const eng::SceneObject*& pressed) {
+  if (step.act == ScenarioStep::Act::Tap) {
+    // The tap-to-start stands once the title waits for it and its opening has come to rest.
+    auto* view = dynamic_cast<TitleView*>(target.viewBase());
+    if (lastTitleState_ != kTitleWaitTap || !view || view->IsTransitionAnim()) return false;
+    tapAt_ = ScreenPointOf(view->sceneObject(), "ScreenButton");
+    return true;
+  }
+  ViewBase* view = target.viewBase();
+  eng::SceneObject* object = view ? FindActive(view->sceneObject(), step.object) : nullptr;
+  if (!object) {
+    stepNote_ = StepLabel(step_) + ": " + WhyNoTarget(step);
+    return false;
+  }
+  tapAt_ = ScreenPointOf(*object);
+  pressed = object;
+  return true;
+}
+
+void ScenarioDriver::StartDrag(const ScenarioStep& step, IUIPresenter& target, const eng::SceneObject* pressed) {
+  // A slot that is only a place (no graphic of its own) is dragged once its object has settled into it: the dealt
+  // cards are still flying in before that.
+  if (pressed && !pressed->GetComponent<eng::ui::Graphic>() &&
+      std::none_of(pressed->children().begin(), pressed->children().end(),
+                   [](const std::unique_ptr<eng::SceneObject>& child) { return child->activeInHierarchy(); })) {
+    stepNote_ = StepLabel(step_) + ": nothing has settled on " + step.object + " yet";
+    return;
+  }
+  eng::SceneObject* onto = DropTarget(step, target);
+  if (!onto) {
+    stepNote_ = StepLabel(step_) + " has nothing to drop on: no screen holds an active " + step.to;
+    return;
+  }
+  dragFrom_ = tapAt_;
+  dragTo_ = ScreenPointOf(*onto);
+  dragMoves_ = 0;
+  stepPresenter_ = &target;
+  stepPhase_ = 3;
+  stepFrame_ = frame_;
+  Pointer(static_cast<int>(eng::InputEvent::Type::PointerDown), dragFrom_);
+}
+
+void ScenarioDriver::DriveDragMoves(const ScenarioStep& step) {
+  // A vertical first move tells a drag out of a list that scrolls sideways from a scroll; then the way to the
+  // target in even moves, a frame at rest on it, and the release there.
+  const int moves = std::max(step.frames, 2);
+  ++dragMoves_;
+  eng::Vector2 at = dragTo_;
+  const float up = dragTo_.y >= dragFrom_.y ? kDragFirstStep : -kDragFirstStep;
+  const eng::Vector2 start(dragFrom_.x, dragFrom_.y + up);
+  if (dragMoves_ == 1)
+    at = start;
+  else if (dragMoves_ <= moves) {
+    const float t = static_cast<float>(dragMoves_ - 1) / static_cast<float>(moves - 1);
+    at = eng::Vector2(start.x + (dragTo_.x - start.x) * t, start.y + (dragTo_.y - start.y) * t);
+  }
+  if (dragMoves_ <= moves + 1) {
+    Pointer(static_cast<int>(eng::InputEvent::Type::PointerMove), at);
+    return;
+  }
+  Pointer(static_cast<int>(eng::InputEvent::Type::PointerUp), dragTo_);
+  stepPhase_ = 1;
+  stepFrame_ = frame_;
+}
+
+void ScenarioDriver::EndPointerStep(const ScenarioStep& step) {
   // The pointer has gone up again; a field takes its focus in the frame that handles the release.
   if (frame_ < stepFrame_ + 3) return;
-  if (step.act != ScenarioStep::Act::Type) {
-    done();
-    return;
-  }
+  if (step.act != ScenarioStep::Act::Type) return StepDone();
   // Typing: the tap focused the field; the text goes in as typed characters and the editing ends.
   IUIPresenter* target = StepTarget(step);
   eng::SceneObject* object = target && target == stepPresenter_ && target->viewBase()
@@ -907,7 +920,7 @@ void ScenarioDriver::DriveSteps() {
                       std::to_string(step.text.size()) + " bytes typed");
     return;
   }
-  done();
+  StepDone();
 }
 
 namespace {
@@ -1159,152 +1172,124 @@ void ScenarioDriver::CheckGoal() {
   SequenceBase* sequence = manager ? manager->currentSequence().get() : nullptr;
   if (!sequence) return;
   const bool stepsDone = step_ >= options_.steps.size();
-  if (options_.goal == ScenarioGoal::TutorialDone) {
-    CheckTutorialDone(stepsDone);
-    return;
+  switch (options_.goal) {
+    case ScenarioGoal::TutorialDone: return CheckTutorialDone(stepsDone);
+    case ScenarioGoal::Battle:
+      if (battleOpened_) return CheckBattleOver(*sequence, stepsDone);
+      return CheckHomeGoal(*sequence, stepsDone);
+    case ScenarioGoal::Home:
+    case ScenarioGoal::DeckRoad:
+    case ScenarioGoal::Social:
+    case ScenarioGoal::PackDraw:
+    case ScenarioGoal::WholeBattle:
+    case ScenarioGoal::Replay:
+    case ScenarioGoal::Gallery: return CheckHomeGoal(*sequence, stepsDone);
+    case ScenarioGoal::BattleEntry: return CheckBattleEntryGoal(*sequence, stepsDone);
+    case ScenarioGoal::TutorialRoad: return CheckTutorialRoadGoal(*sequence, stepsDone);
+    case ScenarioGoal::Tutorial: return CheckTutorialGoal(*sequence, stepsDone);
+    case ScenarioGoal::NameEntry: return CheckNameEntryGoal(*sequence, stepsDone);
   }
-  if (options_.goal == ScenarioGoal::Battle && battleOpened_) {
-    if (sequence->sequenceType != SequenceType::Home || !sequence->HasSequenceFlag(SequenceFlag::SetupDone)) return;
-    if (std::find(sequences_.begin() + static_cast<std::ptrdiff_t>(battleOpenedAtSequence_), sequences_.end(),
-                  "Battle") == sequences_.end())
-      return;
-    if (HomePicturePending()) return;
-    if (!stepsDone) {
-      Finish(false, "Home was set up again after the battle before " + StepLabel(step_));
-      return;
-    }
-    if (std::string short_ = DirectionsShortOfGoal(); !short_.empty()) {
-      Finish(false, "Home was set up again after the battle's result, but " + short_);
-      return;
-    }
-    Finish(true, "Home is set up again after the battle's result");
+}
+
+void ScenarioDriver::CheckBattleOver(SequenceBase& sequence, bool stepsDone) {
+  if (sequence.sequenceType != SequenceType::Home || !sequence.HasSequenceFlag(SequenceFlag::SetupDone)) return;
+  if (std::find(sequences_.begin() + static_cast<std::ptrdiff_t>(battleOpenedAtSequence_), sequences_.end(),
+                "Battle") == sequences_.end())
     return;
+  if (HomePicturePending()) return;
+  if (!stepsDone) return Finish(false, "Home was set up again after the battle before " + StepLabel(step_));
+  if (std::string short_ = DirectionsShortOfGoal(); !short_.empty())
+    return Finish(false, "Home was set up again after the battle's result, but " + short_);
+  Finish(true, "Home is set up again after the battle's result");
+}
+
+std::string ScenarioDriver::HomeRouteFault() const {
+  for (int login : {static_cast<int>(UIType::SimpleLogin), static_cast<int>(UIType::SimpleRegister)}) {
+    // The gallery opens the login screens itself, over Home.
+    if (screenTypesSeen_.count(login) && !gallery_)
+      return "Home was reached through the login screen " + UITypeExtension::GetName(static_cast<UIType>(login));
   }
-  if (options_.goal == ScenarioGoal::Home || options_.goal == ScenarioGoal::Battle ||
-      options_.goal == ScenarioGoal::DeckRoad || options_.goal == ScenarioGoal::Social ||
-      options_.goal == ScenarioGoal::PackDraw || options_.goal == ScenarioGoal::WholeBattle ||
-      options_.goal == ScenarioGoal::Replay || options_.goal == ScenarioGoal::Gallery) {
-    if (sequence->sequenceType != SequenceType::Home || !sequence->HasSequenceFlag(SequenceFlag::SetupDone)) return;
-    if (!collectionBefore_) collectionBefore_ = CollectionNow();
-    for (int login : {static_cast<int>(UIType::SimpleLogin), static_cast<int>(UIType::SimpleRegister)}) {
-      // The gallery opens the login screens itself, over Home.
-      if (screenTypesSeen_.count(login) && !gallery_) {
-        Finish(false, "Home was reached through the login screen " +
-                          UITypeExtension::GetName(static_cast<UIType>(login)));
-        return;
-      }
-    }
-    std::vector<std::string> missing, stray;
-    for (int s : kHomeRouteRequired)
-      if (!routeStates_.count(s)) missing.push_back(std::to_string(s));
-    for (int s : routeStates_)
-      if (!kHomeRouteAllowed.count(s)) stray.push_back(std::to_string(s));
-    if (!missing.empty() || !stray.empty()) {
-      Finish(false, "Home was set up, but the title's route missed states [" + Join(missing, ",") +
-                        "] or went through [" + Join(stray, ",") + "]");
-      return;
-    }
-    // Home's picture first (it is taken once the bars have faded in).
-    if (HomePicturePending()) return;
-    if (options_.goal == ScenarioGoal::Battle) {
-      OpenFreeBattle();
-      return;
-    }
-    if (options_.goal == ScenarioGoal::Replay && !battleOpened_ && ReplayPlaysBattle()) {
-      OpenFreeBattle();
-      return;
-    }
-    if (options_.goal == ScenarioGoal::Replay) {
+  std::vector<std::string> missing, stray;
+  for (int s : kHomeRouteRequired)
+    if (!routeStates_.count(s)) missing.push_back(std::to_string(s));
+  for (int s : routeStates_)
+    if (!kHomeRouteAllowed.count(s)) stray.push_back(std::to_string(s));
+  if (!missing.empty() || !stray.empty())
+    return "Home was set up, but the title's route missed states [" + Join(missing, ",") + "] or went through [" +
+           Join(stray, ",") + "]";
+  return {};
+}
+
+void ScenarioDriver::CheckHomeGoal(SequenceBase& sequence, bool stepsDone) {
+  if (sequence.sequenceType != SequenceType::Home || !sequence.HasSequenceFlag(SequenceFlag::SetupDone)) return;
+  if (!collectionBefore_) collectionBefore_ = CollectionNow();
+  if (std::string fault = HomeRouteFault(); !fault.empty()) return Finish(false, fault);
+  // Home's picture first (it is taken once the bars have faded in).
+  if (HomePicturePending()) return;
+  // The goals that go on from Home: a battle, a replay (its battle first when the script plays one), the whole
+  // battle, the gallery.
+  switch (options_.goal) {
+    case ScenarioGoal::Battle: return OpenFreeBattle();
+    case ScenarioGoal::Replay:
+      if (!battleOpened_ && ReplayPlaysBattle()) return OpenFreeBattle();
       if (const auto verdict = ReplayVerdict()) {
         if (!stepsDone) Finish(false, "Home was set up again after the replay before " + StepLabel(step_));
         else Finish(verdict->first, verdict->second);
       }
       return;
-    }
-    if (options_.goal == ScenarioGoal::WholeBattle) {
-      CheckWholeBattleGoal();
-      return;
-    }
-    if (options_.goal == ScenarioGoal::Gallery) {
-      DriveGallery();
-      return;
-    }
-    if (!stepsDone) return;
-    if (options_.goal == ScenarioGoal::DeckRoad) {
-      Finish(true, "Home is set up again after the deck road");
-      return;
-    }
-    if (options_.goal == ScenarioGoal::Social) {
-      Finish(true, "Home is set up again after the social road");
-      return;
-    }
-    if (options_.goal == ScenarioGoal::PackDraw) {
-      Finish(true, "Home is set up again after the pack draw");
-      return;
-    }
-    Finish(true, "Home's setup is done" + std::string(options_.steps.empty() ? "" : " after every step"));
-    return;
+    case ScenarioGoal::WholeBattle: return CheckWholeBattleGoal();
+    case ScenarioGoal::Gallery: return DriveGallery();
+    default: break;
   }
-  if (options_.goal == ScenarioGoal::BattleEntry) {
-    if (sequence->sequenceType != SequenceType::BattleMatch) return;
-    if (!stepsDone) {
-      Finish(false, "BattleMatch was entered before " + StepLabel(step_));
-      return;
-    }
-    if (!battleCacheSet_) {
-      Finish(false, "BattleMatch was entered without its battle cache");
-      return;
-    }
-    Finish(true, "BattleMatch was entered with " + battleCache_);
-    return;
-  }
-  if (options_.goal == ScenarioGoal::TutorialRoad) {
-    if (sequence->sequenceType == SequenceType::Home) {
-      Finish(false, "a new player was sent to Home");
-      return;
-    }
-    if (sequence->sequenceType != SequenceType::TutorialDownload || !stepsDone) return;
-    Finish(true, "the new player's tutorial reached TutorialDownload after every step");
-    return;
-  }
-  if (options_.goal == ScenarioGoal::Tutorial) {
-    if (sequence->sequenceType == SequenceType::Home) {
-      Finish(false, "a new player was sent to Home");
-      return;
-    }
-    if (sequence->sequenceType != SequenceType::TutorialStory) return;
-    std::vector<std::string> missing;
-    for (int s : {19, 20, 21, 22, 23})
-      if (std::find(titleStates_.begin(), titleStates_.end(), s) == titleStates_.end()) missing.push_back(std::to_string(s));
-    if (!missing.empty()) {
-      Finish(false, "the title handed over to TutorialStory without states [" + Join(missing, ",") + "]");
-      return;
-    }
-    if (!stepsDone) {
-      Finish(false, "the title handed over to TutorialStory before " + StepLabel(step_));
-      return;
-    }
-    Finish(true, "the title handed the named player to TutorialStory");
-    return;
-  }
+  if (!stepsDone) return;
+  // A road from Home and back names itself; Home alone is met once set up (after every step of its script).
+  static const std::map<ScenarioGoal, const char*> kRoads = {{ScenarioGoal::DeckRoad, "the deck road"},
+                                                             {ScenarioGoal::Social, "the social road"},
+                                                             {ScenarioGoal::PackDraw, "the pack draw"}};
+  if (const auto road = kRoads.find(options_.goal); road != kRoads.end())
+    return Finish(true, std::string("Home is set up again after ") + road->second);
+  Finish(true, "Home's setup is done" + std::string(options_.steps.empty() ? "" : " after every step"));
+}
+
+void ScenarioDriver::CheckBattleEntryGoal(SequenceBase& sequence, bool stepsDone) {
+  if (sequence.sequenceType != SequenceType::BattleMatch) return;
+  if (!stepsDone) return Finish(false, "BattleMatch was entered before " + StepLabel(step_));
+  if (!battleCacheSet_) return Finish(false, "BattleMatch was entered without its battle cache");
+  Finish(true, "BattleMatch was entered with " + battleCache_);
+}
+
+void ScenarioDriver::CheckTutorialRoadGoal(SequenceBase& sequence, bool stepsDone) {
+  if (sequence.sequenceType == SequenceType::Home) return Finish(false, "a new player was sent to Home");
+  if (sequence.sequenceType != SequenceType::TutorialDownload || !stepsDone) return;
+  Finish(true, "the new player's tutorial reached TutorialDownload after every step");
+}
+
+void ScenarioDriver::CheckTutorialGoal(SequenceBase& sequence, bool stepsDone) {
+  if (sequence.sequenceType == SequenceType::Home) return Finish(false, "a new player was sent to Home");
+  if (sequence.sequenceType != SequenceType::TutorialStory) return;
+  std::vector<std::string> missing;
+  for (int s : {19, 20, 21, 22, 23})
+    if (std::find(titleStates_.begin(), titleStates_.end(), s) == titleStates_.end())
+      missing.push_back(std::to_string(s));
+  if (!missing.empty())
+    return Finish(false, "the title handed over to TutorialStory without states [" + Join(missing, ",") + "]");
+  if (!stepsDone) return Finish(false, "the title handed over to TutorialStory before " + StepLabel(step_));
+  Finish(true, "the title handed the named player to TutorialStory");
+}
+
+void ScenarioDriver::CheckNameEntryGoal(SequenceBase& sequence, bool stepsDone) {
   // A new player: the hand-off to a tutorial sequence, or the name screen up after the PlayerName report.
-  switch (sequence->sequenceType) {
+  switch (sequence.sequenceType) {
     case SequenceType::TutorialStory:
     case SequenceType::TutorialGacha:
     case SequenceType::TutorialBattle:
-    case SequenceType::TutorialDownload:
-      if (!stepsDone) {
-        Finish(false, "the title handed over to " + SequenceName(static_cast<int>(sequence->sequenceType)) +
-                          " before " + StepLabel(step_));
-        return;
-      }
-      Finish(true, "the title handed the new player to " + SequenceName(static_cast<int>(sequence->sequenceType)));
-      return;
-    case SequenceType::Home:
-      Finish(false, "a new player was sent to Home");
-      return;
-    default:
-      break;
+    case SequenceType::TutorialDownload: {
+      const std::string name = SequenceName(static_cast<int>(sequence.sequenceType));
+      if (!stepsDone) return Finish(false, "the title handed over to " + name + " before " + StepLabel(step_));
+      return Finish(true, "the title handed the new player to " + name);
+    }
+    case SequenceType::Home: return Finish(false, "a new player was sent to Home");
+    default: break;
   }
   bool reported = false;
   {
@@ -1316,10 +1301,8 @@ void ScenarioDriver::CheckGoal() {
   if (!reported || !stepsDone) return;
   for (const auto& [key, shot] : live_) {
     const auto* presenter = static_cast<const IUIPresenter*>(key);
-    if (shot && presenter->uiType() == UIType::UserNameRegister) {
-      Finish(true, "the user name screen is up after the PlayerName report");
-      return;
-    }
+    if (shot && presenter->uiType() == UIType::UserNameRegister)
+      return Finish(true, "the user name screen is up after the PlayerName report");
   }
 }
 

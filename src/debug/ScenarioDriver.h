@@ -37,6 +37,7 @@ class WebTransport;
 namespace Vantor {
 
 class IUIPresenter;
+class SequenceBase;
 class UIController;
 struct BattleMessageData;
 
@@ -156,6 +157,20 @@ class ScenarioDriver {
   void DriveTitle(IUIPresenter& title);
   // Acts on the current step once its target stands; notes when it is done.
   void DriveSteps();
+  void StepDone();
+  // A "turn" step: done once that side's turn is at rest.
+  void DriveTurnStep(const ScenarioStep& step);
+  // An "expect" step: done once the next request of its method was answered as it says.
+  void DriveExpectStep(const ScenarioStep& step);
+  // A step's first frame on its target: a wait or read is done there; a press, tap or type puts the pointer down,
+  // a drag starts.
+  void StartStep(const ScenarioStep& step);
+  // Where a step's pointer goes down (`tapAt_`) and the object pressed; false while there is none.
+  bool AimStep(const ScenarioStep& step, IUIPresenter& target, const eng::SceneObject*& pressed);
+  void StartDrag(const ScenarioStep& step, IUIPresenter& target, const eng::SceneObject* pressed);
+  void DriveDragMoves(const ScenarioStep& step);
+  // Once the pointer is up: the step is done, or its text is typed into the field the tap focused.
+  void EndPointerStep(const ScenarioStep& step);
   // A "story" step: taps the story screen on top until its screen stands or the story sequence is left.
   void DriveReading(const ScenarioStep& step, const std::function<void()>& done);
   // The presenter a step acts on: the top one of its screen (or, without one, the top one holding its
@@ -194,7 +209,19 @@ class ScenarioDriver {
   void Screenshot(IUIPresenter& presenter, const std::string& suffix = "");
   // Whether an offer or a promotion opened after `screen` is up over it.
   bool AnnouncementOver(UIController& ui, IUIPresenter& screen) const;
+  // The goal, checked once a frame: each goal's check below; they end the run through `Finish`.
   void CheckGoal();
+  // A free battle's: Home set up again after the battle, every step done and the directions as expected.
+  void CheckBattleOver(SequenceBase& sequence, bool stepsDone);
+  // What is wrong with the way the title took to Home (a login screen, a title state missed or not allowed).
+  std::string HomeRouteFault() const;
+  // The goals through Home: Home set up by the title's route, then the battle, replay, whole battle or gallery
+  // begun from it, or the road's steps done.
+  void CheckHomeGoal(SequenceBase& sequence, bool stepsDone);
+  void CheckBattleEntryGoal(SequenceBase& sequence, bool stepsDone);
+  void CheckTutorialRoadGoal(SequenceBase& sequence, bool stepsDone);
+  void CheckTutorialGoal(SequenceBase& sequence, bool stepsDone);
+  void CheckNameEntryGoal(SequenceBase& sequence, bool stepsDone);
   // A goal whose road plays a battle: the battle's requests, messages and report are recorded.
   bool PlaysBattle() const { return options_.goal == ScenarioGoal::Battle || options_.goal == ScenarioGoal::WholeBattle; }
   // The whole battle's goal check and its summary lines (ScenarioDriverWholeBattle.cpp).

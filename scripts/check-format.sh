@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Fails when a line changed since a base commit is not laid out as .clang-format says; lines nobody touched are
+# left as they are. Prints the changes clang-format would make.
+# Usage: scripts/check-format.sh [BASE [PATH...]]
+#   BASE: a commit; by default where HEAD left origin/main (or main, without a remote). Committed changes since
+#   it and those not yet committed are checked alike (a new file once git knows it: git add, or git add -N). On
+#   main itself, where that is HEAD, name the commit the change starts from (e.g. HEAD~1, or the last one checked).
+#   PATH...: only these files.
+# CLANG_FORMAT names the clang-format binary (default: clang-format).
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$ROOT"
+CLANG_FORMAT="${CLANG_FORMAT:-clang-format}"
+command -v "$CLANG_FORMAT" >/dev/null || { echo "check-format: $CLANG_FORMAT is not installed (package clang-format)" >&2; exit 2; }
+git clang-format -h >/dev/null 2>&1 || { echo "check-format: git clang-format is not installed (package clang-format)" >&2; exit 2; }
+if [ $# -ge 1 ]; then
+  BASE="$1"
+  shift
+else
+  UPSTREAM=origin/main
+  git rev-parse -q --verify "$UPSTREAM^{commit}" >/dev/null || UPSTREAM=main
+  BASE="$(git merge-base HEAD "$UPSTREAM")"
+fi
+git rev-parse -q --verify "$BASE^{commit}" >/dev/null || { echo "check-format: $BASE is not a commit" >&2; exit 2; }
+DIFF="$(git clang-format --binary "$CLANG_FORMAT" --style file --extensions h,hpp,cpp,cc,inc --diff "$BASE" -- "$@" 2>&1 |
+  grep -v -e '^no modified files to format$' -e '^clang-format did not modify any files$' || true)"
+if [ -n "$DIFF" ]; then
+  printf '%s\n' "$DIFF"
+  echo "check-format: the lines above, changed since $(git rev-parse --short "$BASE"), are not laid out as .clang-format says" >&2
+  echo "check-format: git clang-format $(git rev-parse --short "$BASE") lays them out" >&2
+  exit 1
+fi
+echo "check-format: the lines changed since $(git rev-parse --short "$BASE") are laid out as .clang-format says"
