@@ -22,31 +22,48 @@ public:
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
-    void WriteNil() { packer_.pack_nil(); }
-    void WriteBool(bool value) {
-        if (value) {
-            packer_.pack_true();
-        } else {
-            packer_.pack_false();
-        }
-    }
+    // The forms the records write most are stored here directly, one bounds check each; the rest go through
+    // the packer. Both write the same shortest forms.
+    void WriteNil() { Put(0xc0); }
+    void WriteBool(bool value) { Put(value ? 0xc3 : 0xc2); }
     // Shortest integer form; positive values take the unsigned forms.
-    void WriteInt32(int32_t value) { packer_.pack_int32(value); }
-    void WriteInt64(int64_t value) { packer_.pack_int64(value); }
+    void WriteInt32(int32_t value) { WriteUpTo32Bits(value); }
+    void WriteInt64(int64_t value) {
+        if (value >= 0 ? value <= int64_t{0xffffffff} : value >= int64_t{INT32_MIN}) {
+            WriteUpTo32Bits(value);
+            return;
+        }
+        uint8_t* p = Reserve(9);
+        p[0] = value > 0 ? 0xcf : 0xd3;
+        StoreBig(p + 1, static_cast<uint64_t>(value), 8);
+        size_ += 9;
+    }
     // Always d2 and four bytes, big-endian.
     void WriteInt32Fixed(int32_t value) { packer_.pack_fix_int32(value); }
     void WriteDouble(double value) { packer_.pack_double(value); }
     // Shortest str header (fixstr, str 8, str 16, str 32), then the bytes.
     void WriteString(std::string_view text) {
-        packer_.pack_str(static_cast<uint32_t>(text.size()));
-        packer_.pack_str_body(text.data(), static_cast<uint32_t>(text.size()));
+        const auto n = static_cast<uint32_t>(text.size());
+        uint8_t* p = Reserve(size_t{n} + 5);
+        size_t header;
+        if (n < 32) {
+            p[0] = static_cast<uint8_t>(0xa0u | n);
+            header = 1;
+        } else {
+            header = WriteLengthHeader(p, n, 0xd9, 0xda, 0xdb);
+        }
+        if (n != 0) std::memcpy(p + header, text.data(), n);
+        size_ += header + n;
     }
     void WriteBin(std::span<const uint8_t> bytes) {
-        packer_.pack_bin(static_cast<uint32_t>(bytes.size()));
-        packer_.pack_bin_body(reinterpret_cast<const char*>(bytes.data()), static_cast<uint32_t>(bytes.size()));
+        const auto n = static_cast<uint32_t>(bytes.size());
+        uint8_t* p = Reserve(size_t{n} + 5);
+        const size_t header = WriteLengthHeader(p, n, 0xc4, 0xc5, 0xc6);
+        if (n != 0) std::memcpy(p + header, bytes.data(), n);
+        size_ += header + n;
     }
-    void WriteMapHeader(uint32_t count) { packer_.pack_map(count); }
-    void WriteArrayHeader(uint32_t count) { packer_.pack_array(count); }
+    void WriteMapHeader(uint32_t count) { WriteContainerHeader(count, 0x80, 0xde, 0xdf); }
+    void WriteArrayHeader(uint32_t count) { WriteContainerHeader(count, 0x90, 0xdc, 0xdd); }
     // Bytes that are already MessagePack (pre-encoded keys, captured values).
     void WriteRaw(std::span<const uint8_t> bytes) { Append(bytes.data(), bytes.size()); }
 
@@ -69,13 +86,101 @@ private:
 
     void Append(const void* data, size_t size) {
         if (size == 0) return;  // an empty body may come with a null pointer
-        if (buffer_.size() - size_ < size) Grow(size);
-        std::memcpy(buffer_.data() + size_, data, size);
+        std::memcpy(Reserve(size), data, size);
         size_ += size;
     }
 
-    // Doubles (at least), using any reserved capacity first; the new tail is zeroed once.
-    void Grow(size_t size) {
+    // Room for n more bytes at the end of what is written.
+    uint8_t* Reserve(size_t n) {
+        if (buffer_.size() - size_ < n) Grow(n);
+        return buffer_.data() + size_;
+    }
+
+    void Put(uint8_t code) {
+        *Reserve(1) = code;
+        ++size_;
+    }
+
+    static void StoreBig(uint8_t* p, uint64_t v, size_t bytes) {
+        for (size_t i = 0; i < bytes; ++i) p[i] = static_cast<uint8_t>(v >> (8 * (bytes - 1 - i)));
+    }
+
+    // The 8-, 16- or 32-bit length form of a str or bin header at p; its size.
+    static size_t WriteLengthHeader(uint8_t* p, uint32_t n, uint8_t code8, uint8_t code16, uint8_t code32) {
+        if (n < 256) {
+            p[0] = code8;
+            p[1] = static_cast<uint8_t>(n);
+            return 2;
+        }
+        if (n < 65536) {
+            p[0] = code16;
+            StoreBig(p + 1, n, 2);
+            return 3;
+        }
+        p[0] = code32;
+        StoreBig(p + 1, n, 4);
+        return 5;
+    }
+
+    void WriteContainerHeader(uint32_t count, uint8_t fixCode, uint8_t code16, uint8_t code32) {
+        uint8_t* p = Reserve(5);
+        if (count < 16) {
+            p[0] = static_cast<uint8_t>(fixCode | count);
+            size_ += 1;
+        } else if (count < 65536) {
+            p[0] = code16;
+            StoreBig(p + 1, count, 2);
+            size_ += 3;
+        } else {
+            p[0] = code32;
+            StoreBig(p + 1, count, 4);
+            size_ += 5;
+        }
+    }
+
+    // Values from -2^31 to 2^32 - 1: fixint, then the signed forms below zero and the unsigned ones above.
+    void WriteUpTo32Bits(int64_t v) {
+        uint8_t* p = Reserve(5);
+        size_t n;
+        if (v >= 0) {
+            if (v < 128) {
+                p[0] = static_cast<uint8_t>(v);
+                n = 1;
+            } else if (v < 256) {
+                p[0] = 0xcc;
+                p[1] = static_cast<uint8_t>(v);
+                n = 2;
+            } else if (v < 65536) {
+                p[0] = 0xcd;
+                StoreBig(p + 1, static_cast<uint64_t>(v), 2);
+                n = 3;
+            } else {
+                p[0] = 0xce;
+                StoreBig(p + 1, static_cast<uint64_t>(v), 4);
+                n = 5;
+            }
+        } else if (v >= -32) {
+            p[0] = static_cast<uint8_t>(v);
+            n = 1;
+        } else if (v >= -128) {
+            p[0] = 0xd0;
+            p[1] = static_cast<uint8_t>(v);
+            n = 2;
+        } else if (v >= -32768) {
+            p[0] = 0xd1;
+            StoreBig(p + 1, static_cast<uint64_t>(v), 2);
+            n = 3;
+        } else {
+            p[0] = 0xd2;
+            StoreBig(p + 1, static_cast<uint64_t>(v), 4);
+            n = 5;
+        }
+        size_ += n;
+    }
+
+    // Doubles (at least), using any reserved capacity first; the new tail is zeroed once. Kept out of line:
+    // the writes above stay small enough to inline.
+    [[gnu::noinline]] void Grow(size_t size) {
         buffer_.resize(std::max({size_ + size, buffer_.capacity(), buffer_.size() * 2, size_t{256}}));
     }
 
