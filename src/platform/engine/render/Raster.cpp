@@ -53,6 +53,25 @@ inline int TexelIndex(double f, int size) {
   return static_cast<int>(f);
 }
 
+// TexelIndex((u + (k + i) * du) * size, size) for i in [0, n), two at a time where the processor has vector
+// registers (the same double operations in the same order, so the same indices).
+void TexelColumns(double u, double du, std::int64_t k, std::int64_t n, double size, int count, int* out) {
+  std::int64_t i = 0;
+#if defined(__SSE2__)
+  const __m128d uv = _mm_set1_pd(u), duv = _mm_set1_pd(du), sizev = _mm_set1_pd(size);
+  const __m128d last = _mm_set1_pd(static_cast<double>(count - 1)), zero = _mm_setzero_pd(), two = _mm_set1_pd(2.0);
+  __m128d kd = _mm_setr_pd(static_cast<double>(k), static_cast<double>(k + 1));
+  for (; i + 2 <= n; i += 2, kd = _mm_add_pd(kd, two)) {
+    const __m128d f = _mm_mul_pd(_mm_add_pd(uv, _mm_mul_pd(kd, duv)), sizev);
+    // Not above 0 (NaN included): 0; from the last index up: the last (the minimum takes `last` for NaN too).
+    const __m128i inside = _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpgt_pd(f, zero)), _MM_SHUFFLE(2, 0, 2, 0));
+    const __m128i index = _mm_and_si128(_mm_cvttpd_epi32(_mm_min_pd(f, last)), inside);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), index);
+  }
+#endif
+  for (; i < n; ++i) out[i] = TexelIndex((u + static_cast<double>(k + i) * du) * size, count);
+}
+
 // Pixels [px0, px1) x [py0, py1) are the triangle's box in its clip: they fix where the interpolation starts, so a
 // pixel gets the same value whatever part of the box is written. Only the scissor's columns [sx0, sx1) and rows
 // [sy0, sy1) are written (and counted).
@@ -119,10 +138,12 @@ std::int64_t Fill(Framebuffer& fb, const Setup& s, const TextureView& tex, int p
         const Color32* texRow = tex.rgba + static_cast<size_t>(ty) * static_cast<size_t>(tex.width);
         // The texels (tinted) gathered a chunk at a time, then blended together.
         Color32 src[kChunk];
+        int column[kChunk];
         for (std::int64_t k = k0; k < k1; k += kChunk) {
           const std::int64_t n = std::min<std::int64_t>(kChunk, k1 - k);
+          TexelColumns(uRow, dudx, k, n, tw, tex.width, column);
           for (std::int64_t i = 0; i < n; ++i) {
-            const Color32 t = texRow[TexelIndex((uRow + static_cast<double>(k + i) * dudx) * tw, tex.width)];
+            const Color32 t = texRow[column[i]];
             src[i] = white ? t : Color32(Mul8(t.r, flat.r), Mul8(t.g, flat.g), Mul8(t.b, flat.b), Mul8(t.a, flat.a));
           }
           BlendRow(row + k, src, n);
@@ -136,11 +157,13 @@ std::int64_t Fill(Framebuffer& fb, const Setup& s, const TextureView& tex, int p
         const int ty = TexelIndex((vRow + 0.0) * th, tex.height);
         const std::uint8_t* texRow = tex.alpha + static_cast<size_t>(ty) * static_cast<size_t>(tex.width);
         Color32 src[kChunk];
+        int column[kChunk];
         for (std::int64_t k = k0; k < k1; k += kChunk) {
           const std::int64_t n = std::min<std::int64_t>(kChunk, k1 - k);
+          TexelColumns(uRow, dudx, k, n, tw, tex.width, column);
           for (std::int64_t i = 0; i < n; ++i) {
             src[i] = flat;
-            src[i].a = Mul8(flat.a, texRow[TexelIndex((uRow + static_cast<double>(k + i) * dudx) * tw, tex.width)]);
+            src[i].a = Mul8(flat.a, texRow[column[i]]);
           }
           BlendRow(row + k, src, n);
         }
