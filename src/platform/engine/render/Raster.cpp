@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <type_traits>
 
 #if defined(__SSE2__)
@@ -284,11 +283,10 @@ void BlendSpan(Color32* d, std::int64_t n, Color32 s) {
     return _mm_add_epi16(t, alpha);
   };
   for (; k + 4 <= n; k += 4) {
-    __m128i px;
-    std::memcpy(&px, d + k, sizeof px);
+    __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
     const __m128i lo = half(_mm_unpacklo_epi8(px, zero)), hi = half(_mm_unpackhi_epi8(px, zero));
     px = _mm_packus_epi16(lo, hi);
-    std::memcpy(d + k, &px, sizeof px);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), px);
   }
 #endif
   for (; k < n; ++k) BlendOver(d[k], s);
@@ -311,13 +309,12 @@ void BlendRow(Color32* d, const Color32* s, std::int64_t n) {
     return _mm_add_epi16(t, _mm_and_si128(a, alphas));
   };
   for (; k + 4 <= n; k += 4) {
-    __m128i src, dst;
-    std::memcpy(&src, s + k, sizeof src);
-    std::memcpy(&dst, d + k, sizeof dst);
+    const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k));
+    __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
     const __m128i lo = half(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
     const __m128i hi = half(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
     dst = _mm_packus_epi16(lo, hi);
-    std::memcpy(d + k, &dst, sizeof dst);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), dst);
   }
 #endif
   for (; k < n; ++k) BlendOver(d[k], s[k]);
