@@ -86,6 +86,7 @@ void BM_Ratio(benchmark::State& state) {
     baseline += std::chrono::duration<double>(t2 - t1).count();
   }
   state.counters["ratio"] = baseline > 0 ? ours / baseline : 0;
+  state.counters["target"] = 1.3;
 }
 BENCHMARK(BM_Ratio)->Unit(benchmark::kMillisecond);
 

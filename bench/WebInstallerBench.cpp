@@ -1,6 +1,8 @@
 // 50 files of 1 MiB from a loopback server through the web file installer at 5 transfers at once
 // (frames run unpaced, one module pump per frame) against plain curl multi fetching the same files into
-// files with at most 5 at once, in the same run; "ratio" is installer time over curl multi time.
+// files with at most 5 at once, in the same run; "ratio" is installer time over curl multi time. The baseline's
+// handles are set up as the project's transport's (plat::web::SetTransportOptions: the 512 KiB receive buffer
+// among them) and keep each body as the transport does (reserved from Content-Length), written when it is in.
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
@@ -15,7 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include "TransportBaseline.h"
 #include "platform/services/web/CurlTransport.h"
+#include "platform/services/web/CurlOptions.h"
 #include "platform/services/web/Installer.h"
 #include "platform/services/web/WebService.h"
 #include "platform/testing/Host.h"
@@ -101,27 +105,22 @@ double ThroughInstallers(eng::testing::Host& host, const Server& server, const f
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-size_t ToFile(char* data, size_t size, size_t count, void* user) {
-  return std::fwrite(data, size, count, static_cast<FILE*>(user)) * size;
-}
-
 double CurlMulti(const Server& server, const fs::path& dir) {
   auto start = std::chrono::steady_clock::now();
   CURLM* multi = curl_multi_init();
   curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, static_cast<long>(kConcurrency));
-  std::vector<FILE*> files(kFiles, nullptr);
+  std::vector<benchtransport::ReservedBody> bodies(kFiles);
   std::vector<std::string> urls;
   for (int i = 0; i < kFiles; ++i) urls.push_back(server.url(i));
   int next = 0, running = 0, active = 0;
   auto add = [&] {
     while (active < kConcurrency && next < kFiles) {
-      files[next] = std::fopen((dir / std::to_string(next)).c_str(), "wb");
       CURL* easy = curl_easy_init();
+      bodies[next].easy = easy;
       curl_easy_setopt(easy, CURLOPT_URL, urls[next].c_str());
-      // The project's transport's receive buffer.
-      curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024L);
-      curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &ToFile);
-      curl_easy_setopt(easy, CURLOPT_WRITEDATA, files[next]);
+      plat::web::SetTransportOptions(easy, {});
+      curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &benchtransport::AppendReserved);
+      curl_easy_setopt(easy, CURLOPT_WRITEDATA, &bodies[next]);
       curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<intptr_t>(next)));
       curl_multi_add_handle(multi, easy);
       ++next;
@@ -138,7 +137,15 @@ double CurlMulti(const Server& server, const fs::path& dir) {
       if (msg->data.result != CURLE_OK) failed = true;
       void* index = nullptr;
       curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &index);
-      std::fclose(files[static_cast<int>(reinterpret_cast<intptr_t>(index))]);
+      const int file = static_cast<int>(reinterpret_cast<intptr_t>(index));
+      if (FILE* out = std::fopen((dir / std::to_string(file)).c_str(), "wb")) {
+        const auto& bytes = bodies[file].bytes;
+        if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) failed = true;
+        std::fclose(out);
+      } else {
+        failed = true;
+      }
+      bodies[file].bytes = {};
       curl_multi_remove_handle(multi, msg->easy_handle);
       curl_easy_cleanup(msg->easy_handle);
       --active;

@@ -98,6 +98,7 @@ void BM_RaycastAllVsLoop(benchmark::State& state) {
   state.counters["loop_ns"] = loopNs / n / kRays;
   state.counters["hits_per_ray"] = static_cast<double>(loopHits) / n / kRays;
   state.counters["ratio"] = loopNs > 0 ? engineNs / loopNs : 0;
+  state.counters["target"] = 2.0;
   if (engineHits != loopHits) state.SkipWithError("RaycastAll and the loop disagree");
 }
 BENCHMARK(BM_RaycastAllVsLoop)->Unit(benchmark::kMicrosecond);

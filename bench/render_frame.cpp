@@ -96,6 +96,7 @@ void BM_RenderFrameVsBlendLoop(benchmark::State& state) {
   state.counters["render_ms_per_frame"] = r / static_cast<double>(state.iterations());
   state.counters["loop_ms_per_frame"] = l / static_cast<double>(state.iterations());
   state.counters["ratio"] = l > 0 ? r / l : 0;
+  state.counters["target"] = 3.0;
   state.counters["covered_pixels"] = static_cast<double>(covered);
   state.counters["glyphs"] = rs.stats().glyphs;
 }

@@ -1,6 +1,7 @@
 // A 64 MiB loopback GET through WebRequest (frames run unpaced) against a bare curl easy transfer of
-// the same body in the same run, set up as the project's transport is (its receive buffer, the body
-// reserved from Content-Length); the "ratio" counter is WebRequest time over bare curl time.
+// the same body in the same run, set up as the project's transport is (its options, the 512 KiB receive buffer
+// among them, through plat::web::SetTransportOptions; the body reserved from Content-Length); the "ratio"
+// counter is WebRequest time over bare curl time.
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
@@ -12,7 +13,9 @@
 #include <thread>
 #include <vector>
 
+#include "TransportBaseline.h"
 #include "platform/services/web/CurlTransport.h"
+#include "platform/services/web/CurlOptions.h"
 #include "platform/services/web/WebRequest.h"
 #include "platform/services/web/WebService.h"
 #include "platform/testing/Host.h"
@@ -41,32 +44,14 @@ struct Server {
   std::string url() const { return "http://127.0.0.1:" + std::to_string(port) + "/blob"; }
 };
 
-struct BareBody {
-  CURL* easy = nullptr;
-  std::vector<unsigned char> bytes;
-};
-
-// As the project's transport does: the body reserved once from Content-Length.
-size_t Append(char* data, size_t size, size_t count, void* user) {
-  auto* out = static_cast<BareBody*>(user);
-  if (out->bytes.capacity() == 0) {
-    curl_off_t expected = -1;
-    if (curl_easy_getinfo(out->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected) == CURLE_OK && expected > 0)
-      out->bytes.reserve(static_cast<size_t>(expected));
-  }
-  out->bytes.insert(out->bytes.end(), data, data + size * count);
-  return size * count;
-}
-
 double BareCurl(const std::string& url) {
   auto start = std::chrono::steady_clock::now();
-  BareBody body;
+  benchtransport::ReservedBody body;
   CURL* easy = curl_easy_init();
   body.easy = easy;
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-  // The project's transport's receive buffer.
-  curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024L);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Append);
+  plat::web::SetTransportOptions(easy, {});
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &benchtransport::AppendReserved);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
   curl_easy_perform(easy);
   curl_easy_cleanup(easy);

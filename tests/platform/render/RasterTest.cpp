@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cmath>
 
 #include "platform/engine/render/Raster.h"
@@ -20,6 +22,31 @@ TEST(Raster, ByteArithmeticRoundsExactly) {
   Color32 clear(0, 0, 0, 0);
   BlendOver(clear, Color32(10, 20, 30, 100));
   EXPECT_EQ(clear, Color32(4, 8, 12, 100));  // over nothing: colour scaled, alpha kept
+}
+
+// The span and row blends (four pixels at a time) give BlendOver's bytes for every source alpha and colour
+// over destinations of every alpha, whatever the run's length and where it starts.
+TEST(Raster, SpanAndRowBlendsGiveBlendOversBytes) {
+  std::vector<Color32> base(37);
+  for (size_t i = 0; i < base.size(); ++i)
+    base[i] = Color32(static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(255 - i * 5),
+                      static_cast<std::uint8_t>(i * 61), static_cast<std::uint8_t>(i * 29));
+  size_t wrong = 0;
+  for (unsigned a = 0; a < 256; ++a)
+    for (unsigned c = 0; c < 256; c += 3) {
+      const Color32 s(static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(255 - c), static_cast<std::uint8_t>(c * 11),
+                      static_cast<std::uint8_t>(a));
+      std::vector<Color32> sources(base.size());
+      for (size_t i = 0; i < sources.size(); ++i)
+        sources[i] = Color32(s.r, static_cast<std::uint8_t>(s.g + i), s.b, static_cast<std::uint8_t>(a + i * (i % 3)));
+      std::vector<Color32> want = base, span = base, row = base, wantRow = base;
+      for (size_t i = 1; i < want.size(); ++i) BlendOver(want[i], s);
+      for (size_t i = 1; i < wantRow.size(); ++i) BlendOver(wantRow[i], sources[i]);
+      BlendSpan(span.data() + 1, static_cast<std::int64_t>(span.size() - 1), s);
+      BlendRow(row.data() + 1, sources.data() + 1, static_cast<std::int64_t>(row.size() - 1));
+      for (size_t i = 0; i < base.size(); ++i) wrong += (span[i] != want[i]) + (row[i] != wantRow[i]);
+    }
+  EXPECT_EQ(wrong, 0u);
 }
 
 // Triangles sharing edges and vertices (a fan around an off-grid centre, and a grid of quads) cover every

@@ -155,6 +155,87 @@ TEST(RedrawPixels, AFadeOverAnUnchangedPictureEqualsTheWholePicture) {
   }
 }
 
+// Opaque parts over others (a second camera's clear, an opaque panel, an opaque picture): where one covers a
+// redrawn part, nothing under it is drawn again, and the picture and its statistics stay those of a whole drawing,
+// through changes under, on and over the covers.
+TEST(RedrawPixels, WhatAnOpaquePartCoversIsNotDrawnAndThePictureStaysWhole) {
+  struct World {
+    Image* under = nullptr;
+    Image* panel = nullptr;
+    Image* picture = nullptr;
+    Image* over = nullptr;
+    Text* label = nullptr;
+    Camera* top = nullptr;
+    std::vector<std::shared_ptr<Sprite>> sprites;
+  };
+  struct Step {
+    std::string what;
+    std::function<void(World&)> change;
+    bool covered;  // some redrawn part starts from a cover (not from the kept picture of the commands under a change)
+  };
+  auto opaque = [](const std::string& name) {
+    auto tex = Texture2D::Create(16, 16, name);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) tex->SetPixel(x, y, Color32(static_cast<std::uint8_t>(x * 16), 40, static_cast<std::uint8_t>(y * 16), 255));
+    return tex;
+  };
+  const std::vector<Step> steps = {
+      {"something under the panel moves", [](World& w) { w.under->rectTransform().SetAnchoredPosition({12, 9}); }, true},
+      // The picture over it still covers the tiles inside it.
+      {"the panel fades (no longer a cover)", [](World& w) { w.panel->SetColor(Color(0.3f, 0.5f, 0.7f, 0.8f)); }, true},
+      {"it is opaque again", [](World& w) { w.panel->SetColor(Color(0.3f, 0.5f, 0.7f, 1)); }, true},
+      {"the picture moves over the panel", [](World& w) { w.picture->rectTransform().SetAnchoredPosition({-9.5f, 6.25f}); }, true},
+      {"the picture is tinted translucent", [](World& w) { w.picture->SetColor(Color(1, 0.8f, 0.8f, 0.6f)); }, true},
+      {"the veil over all darkens", [](World& w) { w.over->SetColor(Color(0, 0, 0, 0.4f)); }, true},
+      {"the label changes", [](World& w) { w.label->SetText("Turn 2"); }, true},
+      {"the panel goes", [](World& w) { w.panel->sceneObject().SetActive(false); }, false},
+      {"it comes back", [](World& w) { w.panel->sceneObject().SetActive(true); }, true},
+  };
+  auto run = [&](bool changedOnly) {
+    std::vector<std::pair<std::vector<Color32>, std::int64_t>> pictures;
+    std::vector<bool> covered;
+    Host host(Small(160, 120));
+    World w;
+    MakeClearCamera(Color(0.1f, 0.2f, 0.3f, 1));
+    SceneObject& back = MakeCanvas("Back");
+    w.under = &MakeImage("Under", back.transform(), 10, 10, 70, 60, Color(0.9f, 0.2f, 0.2f, 1));
+    MakeImage("UnderToo", back.transform(), 60, 40, 150, 110, Color(0.2f, 0.9f, 0.2f, 0.5f));
+    w.panel = &MakeImage("Panel", back.transform(), 0, 0, 160, 120, Color(0.3f, 0.5f, 0.7f, 1));
+    // Its right edge short of a tile's last pixel centre: that column is not covered.
+    w.picture = &MakeImage("Picture", back.transform(), 30, 20, 127.4f, 100, Color::white);
+    w.sprites.push_back(Sprite::Create(opaque("picture")));
+    w.picture->SetSprite(w.sprites.back());
+    auto& t = MakeBox("Label", back.transform(), 5, 100, 155, 118).AddComponent<Text>();
+    t.SetText("Turn 1");
+    t.SetFontSize(14);
+    t.SetColor(Color::white);
+    w.label = &t;
+    w.over = &MakeImage("Over", back.transform(), 0, 0, 160, 120, Color(0, 0, 0, 0.2f));
+    auto& rs = render::Install(host.engine());
+    rs.options.redrawChangedOnly = changedOnly;
+    host.Frame();
+    rs.RenderScreen();
+    for (const Step& step : steps) {
+      step.change(w);
+      host.Frame();
+      pictures.emplace_back(rs.RenderScreen().pixels, rs.stats().pixels);
+      covered.push_back(rs.stats().tilesCovered > 0);
+    }
+    return std::make_pair(pictures, covered);
+  };
+  const auto [partial, covered] = run(true);
+  const auto [whole, wholeCovered] = run(false);
+  ASSERT_EQ(partial.size(), whole.size());
+  for (size_t i = 0; i < whole.size(); ++i) {
+    size_t differ = 0;
+    for (size_t p = 0; p < whole[i].first.size(); ++p) differ += partial[i].first[p] != whole[i].first[p] ? 1 : 0;
+    EXPECT_EQ(differ, 0u) << steps[i].what;
+    EXPECT_EQ(partial[i].second, whole[i].second) << steps[i].what << ": covered pixels counted";
+    EXPECT_EQ(covered[i], steps[i].covered) << steps[i].what;
+    EXPECT_FALSE(wholeCovered[i]) << steps[i].what << ": a whole drawing draws everything";
+  }
+}
+
 // Drawing on the screen outside the renderer's own pictures (a camera rendered by hand) makes the next picture
 // whole again.
 TEST(RedrawPixels, AHandRenderedCameraMakesTheNextPictureWhole) {

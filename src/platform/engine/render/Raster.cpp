@@ -4,6 +4,10 @@
 #include <cmath>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace eng::render {
 
 ClipRect ClipRect::Intersect(const ClipRect& o) const {
@@ -34,6 +38,7 @@ std::int64_t Snap(float v) {
 bool Finite(const RasterVertex& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 enum TexMode { kNone, kRgba, kAlpha };
+constexpr std::int64_t kChunk = 64;  // pixels whose sources are gathered before they are blended together
 
 struct Setup {
   std::int64_t X[3], Y[3];
@@ -45,6 +50,25 @@ inline int TexelIndex(double f, int size) {
   if (!(f > 0)) return 0;
   if (f >= size) return size - 1;
   return static_cast<int>(f);
+}
+
+// TexelIndex((u + (k + i) * du) * size, size) for i in [0, n), two at a time where the processor has vector
+// registers (the same double operations in the same order, so the same indices).
+void TexelColumns(double u, double du, std::int64_t k, std::int64_t n, double size, int count, int* out) {
+  std::int64_t i = 0;
+#if defined(__SSE2__)
+  const __m128d uv = _mm_set1_pd(u), duv = _mm_set1_pd(du), sizev = _mm_set1_pd(size);
+  const __m128d last = _mm_set1_pd(static_cast<double>(count - 1)), zero = _mm_setzero_pd(), two = _mm_set1_pd(2.0);
+  __m128d kd = _mm_setr_pd(static_cast<double>(k), static_cast<double>(k + 1));
+  for (; i + 2 <= n; i += 2, kd = _mm_add_pd(kd, two)) {
+    const __m128d f = _mm_mul_pd(_mm_add_pd(uv, _mm_mul_pd(kd, duv)), sizev);
+    // Not above 0 (NaN included): 0; from the last index up: the last (the minimum takes `last` for NaN too).
+    const __m128i inside = _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpgt_pd(f, zero)), _MM_SHUFFLE(2, 0, 2, 0));
+    const __m128i index = _mm_and_si128(_mm_cvttpd_epi32(_mm_min_pd(f, last)), inside);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), index);
+  }
+#endif
+  for (; i < n; ++i) out[i] = TexelIndex((u + static_cast<double>(k + i) * du) * size, count);
 }
 
 // Pixels [px0, px1) x [py0, py1) are the triangle's box in its clip: they fix where the interpolation starts, so a
@@ -103,20 +127,44 @@ std::int64_t Fill(Framebuffer& fb, const Setup& s, const TextureView& tex, int p
     }
     if constexpr (Mode == kNone && !Gouraud) {
       // One colour: an opaque span is a fill, a clear one leaves the row as it is.
-      if (flat.a == 255) std::fill(row + k0, row + k1, flat);
-      else if (flat.a != 0)
-        for (std::int64_t k = k0; k < k1; ++k) BlendOver(row[k], flat);
+      BlendSpan(row + k0, k1 - k0, flat);
       continue;
     }
     if constexpr (Mode == kRgba && !Gouraud) {
-      if (white && dvdx == 0.0) {
+      if (dvdx == 0.0) {
         // A row of an upright texture reads one texel row; opaque texels are copied, clear ones skipped.
         const int ty = TexelIndex((vRow + 0.0) * th, tex.height);
         const Color32* texRow = tex.rgba + static_cast<size_t>(ty) * static_cast<size_t>(tex.width);
-        for (std::int64_t k = k0; k < k1; ++k) {
-          const Color32 t = texRow[TexelIndex((uRow + static_cast<double>(k) * dudx) * tw, tex.width)];
-          if (t.a == 255) row[k] = t;
-          else if (t.a != 0) BlendOver(row[k], t);
+        // The texels (tinted) gathered a chunk at a time, then blended together.
+        Color32 src[kChunk];
+        int column[kChunk];
+        for (std::int64_t k = k0; k < k1; k += kChunk) {
+          const std::int64_t n = std::min<std::int64_t>(kChunk, k1 - k);
+          TexelColumns(uRow, dudx, k, n, tw, tex.width, column);
+          for (std::int64_t i = 0; i < n; ++i) {
+            const Color32 t = texRow[column[i]];
+            src[i] = white ? t : Color32(Mul8(t.r, flat.r), Mul8(t.g, flat.g), Mul8(t.b, flat.b), Mul8(t.a, flat.a));
+          }
+          BlendRow(row + k, src, n);
+        }
+        continue;
+      }
+    }
+    if constexpr (Mode == kAlpha && !Gouraud) {
+      if (dvdx == 0.0) {
+        // Glyphs: one coverage row, the colour's own term blended by each texel's coverage.
+        const int ty = TexelIndex((vRow + 0.0) * th, tex.height);
+        const std::uint8_t* texRow = tex.alpha + static_cast<size_t>(ty) * static_cast<size_t>(tex.width);
+        Color32 src[kChunk];
+        int column[kChunk];
+        for (std::int64_t k = k0; k < k1; k += kChunk) {
+          const std::int64_t n = std::min<std::int64_t>(kChunk, k1 - k);
+          TexelColumns(uRow, dudx, k, n, tw, tex.width, column);
+          for (std::int64_t i = 0; i < n; ++i) {
+            src[i] = flat;
+            src[i].a = Mul8(flat.a, texRow[column[i]]);
+          }
+          BlendRow(row + k, src, n);
         }
         continue;
       }
@@ -210,6 +258,66 @@ std::int64_t DrawTriangle(Framebuffer& fb, const RasterVertex& a, const RasterVe
   if (texture.rgba)
     return gouraud ? fill(std::integral_constant<int, kRgba>{}, Yes{}) : fill(std::integral_constant<int, kRgba>{}, No{});
   return gouraud ? fill(std::integral_constant<int, kAlpha>{}, Yes{}) : fill(std::integral_constant<int, kAlpha>{}, No{});
+}
+
+void BlendSpan(Color32* d, std::int64_t n, Color32 s) {
+  const unsigned a = s.a;
+  if (a == 0 || n <= 0) return;
+  if (a == 255) {
+    std::fill(d, d + n, s);
+    return;
+  }
+  std::int64_t k = 0;
+#if defined(__SSE2__)
+  // Each byte in a 16-bit lane: t = term + d * (255 - a) with term = s * a + 128 for colours and 128 for alpha (whose
+  // a is added after the rounding), then (t + (t >> 8)) >> 8: BlendOver's arithmetic, lane by lane.
+  const auto c = [](unsigned v) { return static_cast<short>(v); };
+  const __m128i term = _mm_setr_epi16(c(s.r * a + 128), c(s.g * a + 128), c(s.b * a + 128), c(128), c(s.r * a + 128),
+                                      c(s.g * a + 128), c(s.b * a + 128), c(128));
+  const __m128i ia = _mm_set1_epi16(c(255 - a));
+  const __m128i alpha = _mm_setr_epi16(0, 0, 0, c(a), 0, 0, 0, c(a));
+  const __m128i zero = _mm_setzero_si128();
+  const auto half = [&](__m128i bytes) {
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(bytes, ia), term);
+    t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    return _mm_add_epi16(t, alpha);
+  };
+  for (; k + 4 <= n; k += 4) {
+    __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
+    const __m128i lo = half(_mm_unpacklo_epi8(px, zero)), hi = half(_mm_unpackhi_epi8(px, zero));
+    px = _mm_packus_epi16(lo, hi);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), px);
+  }
+#endif
+  for (; k < n; ++k) BlendOver(d[k], s);
+}
+
+void BlendRow(Color32* d, const Color32* s, std::int64_t n) {
+  std::int64_t k = 0;
+#if defined(__SSE2__)
+  // BlendOver's arithmetic without its two shortcuts, which it gives the same bytes as: alpha 0 leaves
+  // round(d * 255 / 255) = d, alpha 255 gives s.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i colours = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+  const __m128i alphas = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+  const __m128i c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
+  const auto half = [&](__m128i src, __m128i dst) {
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
+    __m128i t = _mm_add_epi16(_mm_and_si128(_mm_mullo_epi16(src, a), colours), c128);
+    t = _mm_add_epi16(t, _mm_mullo_epi16(dst, _mm_sub_epi16(c255, a)));
+    t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    return _mm_add_epi16(t, _mm_and_si128(a, alphas));
+  };
+  for (; k + 4 <= n; k += 4) {
+    const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k));
+    __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
+    const __m128i lo = half(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
+    const __m128i hi = half(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
+    dst = _mm_packus_epi16(lo, hi);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), dst);
+  }
+#endif
+  for (; k < n; ++k) BlendOver(d[k], s[k]);
 }
 
 std::int64_t DrawTriangles(Framebuffer& fb, const RasterVertex* vertices, size_t count, const TextureView& texture,

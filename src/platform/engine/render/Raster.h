@@ -79,7 +79,11 @@ inline void BlendOver(Color32& d, Color32 s) {
   d.b = mix(s.b, d.b);
   d.a = static_cast<std::uint8_t>(a + Mul8(d.a, ia));
 }
-
+// One source over a run of n pixels: the same bytes as BlendOver of each, four pixels at a time where the
+// processor has vector registers.
+void BlendSpan(Color32* d, std::int64_t n, Color32 s);
+// Each of n sources over its pixel: the same bytes as BlendOver(d[k], s[k]) for every k.
+void BlendRow(Color32* d, const Color32* s, std::int64_t n);
 // Draws one triangle (either winding). Returns the number of pixels covered (for statistics).
 std::int64_t DrawTriangle(Framebuffer& fb, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                           const TextureView& texture, ClipRect clip);

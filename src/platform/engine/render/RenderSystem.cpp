@@ -249,6 +249,7 @@ struct RenderSystem::Impl {
     ClipRect bounds;
     std::int64_t pixels = 0;  // covered by its triangles
     bool fresh = true;        // not matched with a shown command: its pixels are counted as it is drawn
+    ClipRect cover;           // pixels it makes opaque whatever lies under them (empty: none)
     std::function<std::int64_t(Framebuffer&, ClipRect)> draw;
     std::shared_ptr<const void> hold;  // the texture or glyph it reads, kept while the command may be compared
   };
@@ -322,6 +323,67 @@ struct RenderSystem::Impl {
     }
   }
 
+  // Whether every texel of a texture is opaque, kept per pixel buffer with the texels the change detection
+  // samples (a texture whose texels change in place after it was drawn is not seen, as there).
+  struct Opacity {
+    int width = 0, height = 0;
+    std::array<Color32, 61> sample{};
+    bool opaque = false;
+  };
+  std::unordered_map<const Color32*, Opacity> opacity;
+  bool TextureOpaque(const TextureView& tex) {
+    const size_t n = static_cast<size_t>(tex.width) * static_cast<size_t>(tex.height);
+    std::array<Color32, 61> sample;
+    for (size_t i = 0; i < sample.size(); ++i) sample[i] = tex.rgba[i * (n - 1) / 60];
+    auto it = opacity.find(tex.rgba);
+    if (it != opacity.end() && it->second.width == tex.width && it->second.height == tex.height && it->second.sample == sample)
+      return it->second.opaque;
+    if (opacity.size() > 4096) opacity.clear();
+    Opacity& o = opacity[tex.rgba];
+    o.width = tex.width;
+    o.height = tex.height;
+    o.sample = sample;
+    o.opaque = std::all_of(tex.rgba, tex.rgba + n, [](Color32 t) { return t.a == 255; });
+    return o.opaque;
+  }
+  // The pixels a list of two triangles makes opaque whatever lies under them: those whose centres lie strictly
+  // inside an upright rectangle the two triangles make (halves on either side of a diagonal), drawn in colours of
+  // alpha 255, untextured or with an opaque texture. Empty for anything else.
+  ClipRect OpaqueCover(const std::vector<RasterVertex>& v, const TextureView& tex, const Texture2D* owner) {
+    if (v.size() != 6) return {};
+    for (const RasterVertex& p : v)
+      if (p.color.a != 255 || !std::isfinite(p.x) || !std::isfinite(p.y)) return {};
+    if (tex.valid() && (!tex.rgba || (owner && dynamic_cast<const RenderTexture*>(owner)))) return {};
+    auto snap = [](float f) { return static_cast<std::int64_t>(std::llrint(std::clamp(static_cast<double>(f), -1048576.0, 1048576.0) * 256.0)); };
+    std::int64_t X[6], Y[6];
+    for (int i = 0; i < 6; ++i) {
+      X[i] = snap(v[static_cast<size_t>(i)].x);
+      Y[i] = snap(v[static_cast<size_t>(i)].y);
+    }
+    const std::int64_t L = *std::min_element(X, X + 6), R = *std::max_element(X, X + 6);
+    const std::int64_t B = *std::min_element(Y, Y + 6), T = *std::max_element(Y, Y + 6);
+    if (L >= R || B >= T) return {};
+    // Corners as bits (x at R: 1, y at T: 2); each triangle three different corners, the two left out opposite.
+    int missing[2] = {0, 0};
+    for (int t = 0; t < 2; ++t) {
+      int seen = 0;
+      for (int i = 3 * t; i < 3 * t + 3; ++i) {
+        if ((X[i] != L && X[i] != R) || (Y[i] != B && Y[i] != T)) return {};
+        seen |= 1 << ((X[i] == R ? 1 : 0) | (Y[i] == T ? 2 : 0));
+      }
+      if (__builtin_popcount(static_cast<unsigned>(seen)) != 3) return {};
+      missing[t] = __builtin_ctz(static_cast<unsigned>(~seen & 15));
+    }
+    if ((missing[0] ^ missing[1]) != 3) return {};
+    if (tex.valid() && !TextureOpaque(tex)) return {};
+    auto floorDiv = [](std::int64_t a) { return a >= 0 ? a / 256 : -((-a + 255) / 256); };
+    auto ceilDiv = [&](std::int64_t a) { return -floorDiv(-a); };
+    auto clampInt = [](std::int64_t a) { return static_cast<int>(std::clamp<std::int64_t>(a, -(1 << 21), 1 << 21)); };
+    // Pixel i's centre is 256 i + 128 in snapped units.
+    return ClipRect{clampInt(floorDiv(L - 128) + 1), clampInt(floorDiv(B - 128) + 1), clampInt(ceilDiv(R - 128)),
+                    clampInt(ceilDiv(T - 128))};
+  }
+
   void Triangles(Framebuffer& fb, const std::vector<RasterVertex>& v, const TextureView& tex, ClipRect clip,
                  const std::shared_ptr<Texture2D>& owner = nullptr) {
     rs.stats_.triangles += static_cast<int>(v.size() / 3);
@@ -330,6 +392,7 @@ struct RenderSystem::Impl {
       return;
     }
     Cmd& c = NewCmd(fb, 'T', BoundsOf(v.data(), v.size(), clip));
+    c.cover = OpaqueCover(v, tex, owner.get()).Intersect(clip).Intersect(c.bounds);
     Put(c.key, clip);
     PutTexture(c.key, owner.get(), tex);
     c.key.append(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(RasterVertex));
@@ -369,6 +432,7 @@ struct RenderSystem::Impl {
   void RectOp(Framebuffer& fb, char kind, ClipRect r, Color32 color, void (*op)(Framebuffer&, ClipRect, Color32)) {
     if (!Recording(fb)) return op(fb, r, color);
     Cmd& c = NewCmd(fb, kind, r);
+    if (kind == 'C') c.cover = c.bounds;  // an overwrite
     Put(c.key, r);
     Put(c.key, color);
     c.draw = [r, color, op](Framebuffer& f, ClipRect scissor) {
@@ -577,36 +641,45 @@ struct RenderSystem::Impl {
       for (; j < now.size(); ++j) mark(now[j]->bounds);
     }
     if (any) {
-      // Runs of dirty tiles in each tile row, joined downwards while they span the same columns.
-      std::vector<ClipRect> rects, open;
-      for (int ty = 0; ty < th; ++ty) {
-        std::vector<ClipRect> row;
-        for (int tx = 0; tx < tw;) {
-          if (!dirty[static_cast<size_t>(ty) * tw + tx]) {
-            ++tx;
-            continue;
+      // Runs of dirty tiles of one kind in each tile row, joined downwards while they span the same columns.
+      auto join = [&](const std::vector<size_t>& kind) {  // 0: not dirty
+        std::vector<std::pair<ClipRect, size_t>> rects, open;
+        for (int ty = 0; ty < th; ++ty) {
+          std::vector<std::pair<ClipRect, size_t>> row;
+          for (int tx = 0; tx < tw;) {
+            const size_t here = kind[static_cast<size_t>(ty) * tw + tx];
+            if (!here) {
+              ++tx;
+              continue;
+            }
+            int end = tx;
+            while (end < tw && kind[static_cast<size_t>(ty) * tw + end] == here) ++end;
+            row.push_back({ClipRect{tx * kTile, ty * kTile, std::min(end * kTile, fb.width), std::min((ty + 1) * kTile, fb.height)}, here});
+            tx = end;
           }
-          int end = tx;
-          while (end < tw && dirty[static_cast<size_t>(ty) * tw + end]) ++end;
-          row.push_back(ClipRect{tx * kTile, ty * kTile, std::min(end * kTile, fb.width), std::min((ty + 1) * kTile, fb.height)});
-          tx = end;
-        }
-        std::vector<ClipRect> next;
-        for (ClipRect& r : row) {
-          auto it = std::find_if(open.begin(), open.end(), [&](const ClipRect& o) { return o.x0 == r.x0 && o.x1 == r.x1; });
-          if (it != open.end()) {
-            it->y1 = r.y1;
-            next.push_back(*it);
-            it->x1 = it->x0;  // taken
-          } else {
-            next.push_back(r);
+          std::vector<std::pair<ClipRect, size_t>> next;
+          for (auto& r : row) {
+            auto it = std::find_if(open.begin(), open.end(), [&](const auto& o) {
+              return o.first.x0 == r.first.x0 && o.first.x1 == r.first.x1 && o.second == r.second;
+            });
+            if (it != open.end()) {
+              it->first.y1 = r.first.y1;
+              next.push_back(*it);
+              it->first.x1 = it->first.x0;  // taken
+            } else {
+              next.push_back(r);
+            }
           }
+          for (const auto& o : open)
+            if (!o.first.empty()) rects.push_back(o);
+          open = std::move(next);
         }
-        for (const ClipRect& o : open)
-          if (!o.empty()) rects.push_back(o);
-        open = std::move(next);
-      }
-      for (const ClipRect& o : open) rects.push_back(o);
+        for (const auto& o : open) rects.push_back(o);
+        return rects;
+      };
+      std::vector<size_t> kinds(dirty.begin(), dirty.end());
+      std::vector<ClipRect> rects;
+      for (const auto& [r, kind] : join(kinds)) rects.push_back(r);
       // Too many pieces for a listener to show one by one: the screen's box instead.
       auto& changed = rs.changed_;
       if (changed.size() + rects.size() > 256) changed.assign(1, ClipRect::Of(fb));
@@ -621,19 +694,45 @@ struct RenderSystem::Impl {
           if (c.fresh) c.pixels += covered;
         }
       };
-      for (const ClipRect& r : rects) {
-        if (k && UnderHolds(r)) {
+      // Commands that make their pixels opaque whatever lies under them: in a tile one of them covers, nothing
+      // before the last such command shows. Dirty tiles are drawn in rectangles of one such last cover (1 + its
+      // index; 1 for none).
+      if (rs.options.redrawChangedOnly)
+        for (size_t n = 0; n < now.size(); ++n) {
+          const ClipRect& c = now[n]->cover;
+          if (c.empty()) continue;
+          for (int ty = std::max(0, c.y0 / kTile); ty < th && ty * kTile < c.y1; ++ty)
+            for (int tx = std::max(0, c.x0 / kTile); tx < tw && tx * kTile < c.x1; ++tx) {
+              size_t& kind = kinds[static_cast<size_t>(ty) * tw + tx];
+              const ClipRect tile{tx * kTile, ty * kTile, std::min((tx + 1) * kTile, fb.width), std::min((ty + 1) * kTile, fb.height)};
+              if (kind && c.x0 <= tile.x0 && c.y0 <= tile.y0 && c.x1 >= tile.x1 && c.y1 >= tile.y1) kind = n + 2;
+            }
+        }
+      for (const auto& [r, kind] : join(kinds)) {
+        const size_t top = kind >= 2 ? kind - 2 : 0;
+        const auto tiles = [&] { return ((r.x1 - r.x0 + kTile - 1) / kTile) * ((r.y1 - r.y0 + kTile - 1) / kTile); };
+        if (k > top && UnderHolds(r)) {
           CopyRect(under, fb, r);
-          rs.stats_.tilesFromUnder += ((r.x1 - r.x0 + kTile - 1) / kTile) * ((r.y1 - r.y0 + kTile - 1) / kTile);
+          rs.stats_.tilesFromUnder += tiles();
         } else {
-          render::ClearRect(fb, r, Color32(0, 0, 0, 255));
-          drawFrom(0, k, r);
-          if (k) {
+          if (top > 0) {
+            // Commands drawn for the first time are still drawn (their pixels are counted as a whole picture counts
+            // them); the cover then overwrites them.
+            for (size_t n = 0; n < top; ++n) {
+              Cmd& c = *now[n];
+              if (c.fresh && !c.bounds.Intersect(r).empty()) c.pixels += c.draw(fb, r);
+            }
+            rs.stats_.tilesCovered += tiles();
+          } else {
+            render::ClearRect(fb, r, Color32(0, 0, 0, 255));
+          }
+          if (k > top) {
+            drawFrom(top, k, r);
             CopyRect(fb, under, r);
             MarkUnder(r);
           }
         }
-        drawFrom(k, now.size(), r);
+        drawFrom(std::max(k, top), now.size(), r);
       }
     }
     for (size_t k = recordedFrom; k < now.size(); ++k) rs.stats_.pixels += now[k]->pixels;

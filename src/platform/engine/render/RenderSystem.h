@@ -40,6 +40,7 @@ struct RenderStats {
   int textGlyphs = 0;  // of those, the characters of text components (not the labels the renderer adds)
   int graphicsKept = 0;  // graphics whose drawing was not recorded again (made from the same as last time)
   int tilesFromUnder = 0;  // tiles redrawn from the kept picture of the unchanged commands below the changed ones
+  int tilesCovered = 0;    // tiles redrawn from the last command that covers them opaquely (nothing under it drawn)
 };
 
 class RenderSystem {

@@ -1,4 +1,5 @@
 #include "platform/services/web/CurlTransport.h"
+#include "platform/services/web/CurlOptions.h"
 
 #include <curl/curl.h>
 
@@ -203,12 +204,8 @@ int OnConnected(void* user, char* primaryIp, char*, int, int) {
 
 }  // namespace
 
-bool CurlTransport::Core::Setup(Job& job) {
-  job.easy = curl_easy_init();
-  if (!job.easy) return false;
-  CURL* e = job.easy;
-  const TransportRequest& r = job.request;
-  curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
+void SetTransportOptions(void* easy, const CurlSettings& settings) {
+  CURL* e = easy;
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
@@ -222,6 +219,15 @@ bool CurlTransport::Core::Setup(Job& job) {
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, settings.connectTimeoutSeconds);
   curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(e, CURLOPT_BUFFERSIZE, 512L * 1024L);
+}
+
+bool CurlTransport::Core::Setup(Job& job) {
+  job.easy = curl_easy_init();
+  if (!job.easy) return false;
+  CURL* e = job.easy;
+  const TransportRequest& r = job.request;
+  curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
+  SetTransportOptions(e, settings);
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, job.errorBuffer);
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, &job);
