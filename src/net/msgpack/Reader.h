@@ -23,10 +23,10 @@ public:
     // outermost container counting 1) with Depth. The defaults cap nothing but the fixed depth.
     struct Limits {
         int maxDepth;
-        uint32_t maxArrayLength;    // elements of one array
-        uint32_t maxMapLength;      // entries of one map
-        uint32_t maxStringLength;   // bytes of one string, keys included
-        uint32_t maxBinLength;      // bytes of one bin or ext value
+        uint32_t maxArrayLength;   // elements of one array
+        uint32_t maxMapLength;     // entries of one map
+        uint32_t maxStringLength;  // bytes of one string, keys included
+        uint32_t maxBinLength;     // bytes of one bin or ext value
     };
     static constexpr uint32_t kAnyLength = std::numeric_limits<uint32_t>::max();
     static constexpr Limits kNoLimits{kMaxDepth, kAnyLength, kAnyLength, kAnyLength, kAnyLength};

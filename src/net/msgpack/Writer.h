@@ -33,10 +33,7 @@ public:
             WriteUpTo32Bits(value);
             return;
         }
-        uint8_t* p = Reserve(9);
-        p[0] = value > 0 ? 0xcf : 0xd3;
-        StoreBig(p + 1, static_cast<uint64_t>(value), 8);
-        size_ += 9;
+        size_ += Tagged(Reserve(9), value > 0 ? 0xcf : 0xd3, static_cast<uint64_t>(value), 8);
     }
     // Always d2 and four bytes, big-endian.
     void WriteInt32Fixed(int32_t value) { packer_.pack_fix_int32(value); }
@@ -105,21 +102,16 @@ private:
         for (size_t i = 0; i < bytes; ++i) p[i] = static_cast<uint8_t>(v >> (8 * (bytes - 1 - i)));
     }
 
+    // A type code and v in `bytes` big-endian bytes at p; the size written.
+    static size_t Tagged(uint8_t* p, uint8_t code, uint64_t v, size_t bytes) {
+        p[0] = code;
+        StoreBig(p + 1, v, bytes);
+        return bytes + 1;
+    }
+
     // The 8-, 16- or 32-bit length form of a str or bin header at p; its size.
     static size_t WriteLengthHeader(uint8_t* p, uint32_t n, uint8_t code8, uint8_t code16, uint8_t code32) {
-        if (n < 256) {
-            p[0] = code8;
-            p[1] = static_cast<uint8_t>(n);
-            return 2;
-        }
-        if (n < 65536) {
-            p[0] = code16;
-            StoreBig(p + 1, n, 2);
-            return 3;
-        }
-        p[0] = code32;
-        StoreBig(p + 1, n, 4);
-        return 5;
+        return n < 256 ? Tagged(p, code8, n, 1) : n < 65536 ? Tagged(p, code16, n, 2) : Tagged(p, code32, n, 4);
     }
 
     void WriteContainerHeader(uint32_t count, uint8_t fixCode, uint8_t code16, uint8_t code32) {
@@ -127,55 +119,23 @@ private:
         if (count < 16) {
             p[0] = static_cast<uint8_t>(fixCode | count);
             size_ += 1;
-        } else if (count < 65536) {
-            p[0] = code16;
-            StoreBig(p + 1, count, 2);
-            size_ += 3;
         } else {
-            p[0] = code32;
-            StoreBig(p + 1, count, 4);
-            size_ += 5;
+            size_ += count < 65536 ? Tagged(p, code16, count, 2) : Tagged(p, code32, count, 4);
         }
     }
 
     // Values from -2^31 to 2^32 - 1: fixint, then the signed forms below zero and the unsigned ones above.
     void WriteUpTo32Bits(int64_t v) {
         uint8_t* p = Reserve(5);
-        size_t n;
-        if (v >= 0) {
-            if (v < 128) {
-                p[0] = static_cast<uint8_t>(v);
-                n = 1;
-            } else if (v < 256) {
-                p[0] = 0xcc;
-                p[1] = static_cast<uint8_t>(v);
-                n = 2;
-            } else if (v < 65536) {
-                p[0] = 0xcd;
-                StoreBig(p + 1, static_cast<uint64_t>(v), 2);
-                n = 3;
-            } else {
-                p[0] = 0xce;
-                StoreBig(p + 1, static_cast<uint64_t>(v), 4);
-                n = 5;
-            }
-        } else if (v >= -32) {
+        const auto u = static_cast<uint64_t>(v);
+        if (v >= -32 && v < 128) {
             p[0] = static_cast<uint8_t>(v);
-            n = 1;
-        } else if (v >= -128) {
-            p[0] = 0xd0;
-            p[1] = static_cast<uint8_t>(v);
-            n = 2;
-        } else if (v >= -32768) {
-            p[0] = 0xd1;
-            StoreBig(p + 1, static_cast<uint64_t>(v), 2);
-            n = 3;
+            size_ += 1;
+        } else if (v >= 0) {
+            size_ += v < 256 ? Tagged(p, 0xcc, u, 1) : v < 65536 ? Tagged(p, 0xcd, u, 2) : Tagged(p, 0xce, u, 4);
         } else {
-            p[0] = 0xd2;
-            StoreBig(p + 1, static_cast<uint64_t>(v), 4);
-            n = 5;
+            size_ += v >= -128 ? Tagged(p, 0xd0, u, 1) : v >= -32768 ? Tagged(p, 0xd1, u, 2) : Tagged(p, 0xd2, u, 4);
         }
-        size_ += n;
     }
 
     // Doubles (at least), using any reserved capacity first; the new tail is zeroed once. Kept out of line:

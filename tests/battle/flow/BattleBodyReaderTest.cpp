@@ -89,8 +89,7 @@ TEST(BattleBodyReader, TheDecodeRefusesWhatTheWalkRefuses) {
     bin["z"] = Json::binary({1, 2, 3, 4, 5, 6});
     EXPECT_NO_THROW(BattleBodyReader::Deserialize<SvCall>(PackRow(bin), Small()));
     bin["z"] = Json::binary({1, 2, 3, 4, 5, 6, 7});
-    EXPECT_EQ(FailureOf([&] { BattleBodyReader::Deserialize<SvCall>(PackRow(bin), Small()); }),
-              Kind::InvalidOperation);
+    EXPECT_EQ(FailureOf([&] { BattleBodyReader::Deserialize<SvCall>(PackRow(bin), Small()); }), Kind::InvalidOperation);
     // {"z": ext 8 of seven bytes}
     EXPECT_EQ(FailureOf([&] {
                   BattleBodyReader::Deserialize<SvCall>(
