@@ -22,12 +22,30 @@ else
   BASE="$(git merge-base HEAD "$UPSTREAM")"
 fi
 git rev-parse -q --verify "$BASE^{commit}" >/dev/null || { echo "check-format: $BASE is not a commit" >&2; exit 2; }
-DIFF="$(git clang-format --binary "$CLANG_FORMAT" --style file --extensions h,hpp,cpp,cc,inc --diff "$BASE" -- "$@" 2>&1 |
-  grep -v -e '^no modified files to format$' -e '^clang-format did not modify any files$' || true)"
+# Most files are indented by two spaces; some (much of battle/ and net/, their tests) by four, with access labels
+# at the class's own column. Each file is checked in the style it is written in: the second is
+# .clang-format-indent4 beside .clang-format.
+indent4() {
+  awk '/^  [^ ]/ { two++ } /^    [^ ]/ { four++ } END { exit !(four > 0 && two * 10 < four) }' "$1"
+}
+TWO=()
+FOUR=()
+while IFS= read -r f; do
+  [ -f "$f" ] || continue
+  if indent4 "$f"; then FOUR+=("$f"); else TWO+=("$f"); fi
+done < <(git diff --name-only --diff-filter=ACMR "$BASE" -- "$@" | grep -E '\.(h|hpp|cpp|cc|inc)$' || true)
+format_diff() {
+  local style="$1"
+  shift
+  [ $# -gt 0 ] || return 0
+  git clang-format --binary "$CLANG_FORMAT" --style "$style" --extensions h,hpp,cpp,cc,inc --diff "$BASE" -- "$@" 2>&1 |
+    grep -v -e '^no modified files to format$' -e '^clang-format did not modify any files$' || true
+}
+DIFF="$(format_diff file ${TWO[@]+"${TWO[@]}"})$(format_diff "file:$ROOT/.clang-format-indent4" ${FOUR[@]+"${FOUR[@]}"})"
 if [ -n "$DIFF" ]; then
   printf '%s\n' "$DIFF"
   echo "check-format: the lines above, changed since $(git rev-parse --short "$BASE"), are not laid out as .clang-format says" >&2
-  echo "check-format: git clang-format $(git rev-parse --short "$BASE") lays them out" >&2
+  echo "check-format: git clang-format $(git rev-parse --short "$BASE") lays them out (add --style file:.clang-format-indent4 for a file indented by four)" >&2
   exit 1
 fi
 echo "check-format: the lines changed since $(git rev-parse --short "$BASE") are laid out as .clang-format says"
