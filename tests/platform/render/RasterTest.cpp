@@ -34,8 +34,8 @@ TEST(Raster, SpanAndRowBlendsGiveBlendOversBytes) {
   size_t wrong = 0;
   for (unsigned a = 0; a < 256; ++a)
     for (unsigned c = 0; c < 256; c += 3) {
-      const Color32 s(static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(255 - c), static_cast<std::uint8_t>(c * 11),
-                      static_cast<std::uint8_t>(a));
+      const Color32 s(static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(255 - c),
+                      static_cast<std::uint8_t>(c * 11), static_cast<std::uint8_t>(a));
       std::vector<Color32> sources(base.size());
       for (size_t i = 0; i < sources.size(); ++i)
         sources[i] = Color32(s.r, static_cast<std::uint8_t>(s.g + i), s.b, static_cast<std::uint8_t>(a + i * (i % 3)));

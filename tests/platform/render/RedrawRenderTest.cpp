@@ -176,15 +176,24 @@ TEST(RedrawPixels, WhatAnOpaquePartCoversIsNotDrawnAndThePictureStaysWhole) {
   auto opaque = [](const std::string& name) {
     auto tex = Texture2D::Create(16, 16, name);
     for (int y = 0; y < 16; ++y)
-      for (int x = 0; x < 16; ++x) tex->SetPixel(x, y, Color32(static_cast<std::uint8_t>(x * 16), 40, static_cast<std::uint8_t>(y * 16), 255));
+      for (int x = 0; x < 16; ++x)
+        tex->SetPixel(x, y, Color32(static_cast<std::uint8_t>(x * 16), 40, static_cast<std::uint8_t>(y * 16), 255));
     return tex;
   };
   const std::vector<Step> steps = {
-      {"something under the panel moves", [](World& w) { w.under->rectTransform().SetAnchoredPosition({12, 9}); }, true},
+      {"something under the panel moves",
+       [](World& w) {
+         w.under->rectTransform().SetAnchoredPosition({12, 9});
+       },
+       true},
       // The picture over it still covers the tiles inside it.
       {"the panel fades (no longer a cover)", [](World& w) { w.panel->SetColor(Color(0.3f, 0.5f, 0.7f, 0.8f)); }, true},
       {"it is opaque again", [](World& w) { w.panel->SetColor(Color(0.3f, 0.5f, 0.7f, 1)); }, true},
-      {"the picture moves over the panel", [](World& w) { w.picture->rectTransform().SetAnchoredPosition({-9.5f, 6.25f}); }, true},
+      {"the picture moves over the panel",
+       [](World& w) {
+         w.picture->rectTransform().SetAnchoredPosition({-9.5f, 6.25f});
+       },
+       true},
       {"the picture is tinted translucent", [](World& w) { w.picture->SetColor(Color(1, 0.8f, 0.8f, 0.6f)); }, true},
       {"the veil over all darkens", [](World& w) { w.over->SetColor(Color(0, 0, 0, 0.4f)); }, true},
       {"the label changes", [](World& w) { w.label->SetText("Turn 2"); }, true},

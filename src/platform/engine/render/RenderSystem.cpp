@@ -336,7 +336,8 @@ struct RenderSystem::Impl {
     std::array<Color32, 61> sample;
     for (size_t i = 0; i < sample.size(); ++i) sample[i] = tex.rgba[i * (n - 1) / 60];
     auto it = opacity.find(tex.rgba);
-    if (it != opacity.end() && it->second.width == tex.width && it->second.height == tex.height && it->second.sample == sample)
+    if (it != opacity.end() && it->second.width == tex.width && it->second.height == tex.height &&
+        it->second.sample == sample)
       return it->second.opaque;
     if (opacity.size() > 4096) opacity.clear();
     Opacity& o = opacity[tex.rgba];
@@ -354,7 +355,9 @@ struct RenderSystem::Impl {
     for (const RasterVertex& p : v)
       if (p.color.a != 255 || !std::isfinite(p.x) || !std::isfinite(p.y)) return {};
     if (tex.valid() && (!tex.rgba || (owner && dynamic_cast<const RenderTexture*>(owner)))) return {};
-    auto snap = [](float f) { return static_cast<std::int64_t>(std::llrint(std::clamp(static_cast<double>(f), -1048576.0, 1048576.0) * 256.0)); };
+    auto snap = [](float f) {
+      return static_cast<std::int64_t>(std::llrint(std::clamp(static_cast<double>(f), -1048576.0, 1048576.0) * 256.0));
+    };
     std::int64_t X[6], Y[6];
     for (int i = 0; i < 6; ++i) {
       X[i] = snap(v[static_cast<size_t>(i)].x);
@@ -654,7 +657,9 @@ struct RenderSystem::Impl {
             }
             int end = tx;
             while (end < tw && kind[static_cast<size_t>(ty) * tw + end] == here) ++end;
-            row.push_back({ClipRect{tx * kTile, ty * kTile, std::min(end * kTile, fb.width), std::min((ty + 1) * kTile, fb.height)}, here});
+            row.push_back({ClipRect{tx * kTile, ty * kTile, std::min(end * kTile, fb.width),
+                                    std::min((ty + 1) * kTile, fb.height)},
+                           here});
             tx = end;
           }
           std::vector<std::pair<ClipRect, size_t>> next;
@@ -704,7 +709,8 @@ struct RenderSystem::Impl {
           for (int ty = std::max(0, c.y0 / kTile); ty < th && ty * kTile < c.y1; ++ty)
             for (int tx = std::max(0, c.x0 / kTile); tx < tw && tx * kTile < c.x1; ++tx) {
               size_t& kind = kinds[static_cast<size_t>(ty) * tw + tx];
-              const ClipRect tile{tx * kTile, ty * kTile, std::min((tx + 1) * kTile, fb.width), std::min((ty + 1) * kTile, fb.height)};
+              const ClipRect tile{tx * kTile, ty * kTile, std::min((tx + 1) * kTile, fb.width),
+                                  std::min((ty + 1) * kTile, fb.height)};
               if (kind && c.x0 <= tile.x0 && c.y0 <= tile.y0 && c.x1 >= tile.x1 && c.y1 >= tile.y1) kind = n + 2;
             }
         }
