@@ -12,7 +12,7 @@
 #include "battle/flow/BattleStatePlay.h"
 #include "battle/rules/ActionRecords.h"
 #include "battle/rules/BattleJson.h"
-#include "battle/rules/NotImplementedError.h"
+#include "core/korvet/NotImplementedError.h"
 
 namespace {
 

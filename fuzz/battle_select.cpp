@@ -12,9 +12,9 @@
 
 #include "battle/rules/BattleJson.h"
 #include "battle/rules/BattleMessageDataManager.h"
-#include "battle/rules/NotImplementedError.h"
 #include "battle/rules/SelectCardData.h"
 #include "battle/rules/SelectTargetUtility.h"
+#include "core/korvet/NotImplementedError.h"
 
 namespace {
 

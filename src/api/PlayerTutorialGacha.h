@@ -6,7 +6,7 @@
 #include <string>
 
 #include "api/gacha/GachaSpin.h"
-#include "features/tutorial/TutorialStep.h"
+#include "data/player/TutorialStep.h"
 #include "net/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"

@@ -8,10 +8,10 @@
 #include <type_traits>
 #include <utility>
 
+#include "assets/T.h"
 #include "net/FetchDataState.h"
 #include "net/HKWWW.h"
 #include "net/ReadReply.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "api/MaintenanceWindowType.h"
+#include "core/app/MaintenanceWindowType.h"
 #include "core/korvet/Format.h"
 #include "net/ConnectionBase.h"
 #include "net/HKWWW.h"

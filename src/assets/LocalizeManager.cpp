@@ -3,18 +3,17 @@
 #include <span>
 #include <utility>
 
+#include "assets/AssetsHost.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/CoroutineObject.h"
 #include "core/korvet/Debug.h"
-#include "data/player/PlayerPrefsController.h"
-#include "net/HttpManager.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/World.h"
 #include "platform/kits/loc/Package.h"
 #include "platform/services/device/Device.h"
-#include "ui/T.h"
 
 namespace Vantor {
 
@@ -76,7 +75,7 @@ eng::Task LocalizeManager::InitializeTask(NodeRef<LocalizeManager> self, std::fu
   if (!self) co_return;
   self->data = request->Get<eng::Settings<TextSettingDataAsset>>();
 
-  const auto stored = static_cast<nsLanguageType>(PlayerPrefsController::GetCurrentLanguage());
+  const auto stored = static_cast<nsLanguageType>(AssetsHost().StoredLanguage());
   eng::Task change = self->IChangeLanguage(stored, true, std::move(loadingProcess));
   if (CoroutineObject* runner = CoroutineObject::Instance()) {
     eng::CoroutineHandle running = runner->StartCoroutine(std::move(change));
@@ -120,9 +119,8 @@ bool LocalizeManager::BeginChange(nsLanguageType language, bool force) {
   currentLanguage = language;
   sourcesRead_.clear();
   if (kit::loc::SourceLoader* l = loader.get()) l->languageName = nsLanguageTypeExtension::GetLocalizeName(language);
-  if (VM* owner = vm())
-    if (HttpManager* http = owner->httpManager.get()) http->SetLanguageType(language);
-  PlayerPrefsController::SaveCurrentLanguage(static_cast<int32_t>(language));
+  if (VM* owner = vm()) AssetsHost().SetHttpLanguage(owner, language);
+  AssetsHost().StoreLanguage(static_cast<int32_t>(language));
   return true;
 }
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <string_view>
 
-#include "api/MaintenanceWindowType.h"
 #include "core/app/ConstDefines.h"
+#include "core/app/MaintenanceWindowType.h"
+#include "core/app/RankingTypes.h"
 #include "core/korvet/Format.h"
 #include "core/korvet/nsLanguageType.h"
 #include "data/master/CardEnums.h"
 #include "data/master/SkillType.h"
-#include "features/home/ranking/RankingTypes.h"
 
 namespace Vantor {
 

@@ -1,5 +1,6 @@
 #include "assets/PersistentManager.h"
 
+#include "assets/AssetsHost.h"
 #include "assets/ManagedAtlasSprite.h"
 #include "assets/ManagedImage.h"
 #include "assets/ManagedMaterial.h"
@@ -9,12 +10,9 @@
 #include "core/app/RemoteConfigDataAsset.h"
 #include "core/app/VM.h"
 #include "core/korvet/Format.h"
-#include "data/player/PlayerDataManager.h"
-#include "data/player/PlayerDataSet.h"
-#include "features/tutorial/TutorialManager.h"
+#include "core/sequence/ScreenEffectType.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/assets/Resources.h"
-#include "ui/effects/ScreenEffectType.h"
 
 namespace Vantor {
 
@@ -118,14 +116,8 @@ void PersistentManager::OnUpdateState() {
   if (!step.IsState(1)) return;
   if (step.IsOnEnter()) {
     SecondWave();
-    VM* owner = vm();
-    TutorialManager* tutorial = owner ? owner->tutorialManager.get() : nullptr;
-    if (tutorial && tutorial->IsRunning()) return;
-    std::shared_ptr<PlayerData::PlayerDataSet> player = PlayerDataManager::GetPlayerDataSet();
-    for (int32_t t = kSubTutorialTypeFirst; t <= kSubTutorialTypeLast; ++t) {
-      if (player && player->IsReadSubTutorial(t)) continue;
-      LoadPrefab(PathUtility::GetUIPrefabPath(SubTutorialTypeExtension::GetPrefabName(static_cast<SubTutorialType>(t))));
-    }
+    if (AssetsHost().TutorialRunning(vm())) return;
+    for (const std::string& path : AssetsHost().UnreadSubTutorialPrefabPaths()) LoadPrefab(path);
   }
   if (IsLoadingDoneAll()) s.SetState(static_cast<int>(State::Done));
 }

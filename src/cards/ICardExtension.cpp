@@ -1,7 +1,7 @@
 #include "cards/ICardExtension.h"
 
+#include "assets/T.h"
 #include "data/player/PlayerDataManager.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

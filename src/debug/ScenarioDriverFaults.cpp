@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/T.h"
 #include "battle/flow/BattleController.h"
 #include "battle/flow/BattleReversion.h"
 #include "battle/flow/BattleReversionData.h"
@@ -20,7 +21,6 @@
 #include "core/sequence/SequenceManager.h"
 #include "core/sequence/SequenceType.h"
 #include "debug/ScenarioDriver.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/screens/UIController.h"

@@ -12,6 +12,7 @@
 
 #include "core/app/ConstDefines.h"
 
+#include "assets/T.h"
 #include "cards/CardDetailViewModel.h"
 #include "cards/CardViewModel.h"
 #include "cards/DeckOrgData.h"
@@ -37,7 +38,6 @@
 #include "features/deck/recipe/DeckRecipeFilterPresenter.h"
 #include "features/deck/recipe/DeckRecipeSearchData.h"
 #include "features/deck/recipe/DeckRecipeSharePresenter.h"
-#include "ui/T.h"
 #include "ui/presenter/IUIPresenter.h"
 
 namespace Vantor {

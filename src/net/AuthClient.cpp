@@ -16,11 +16,10 @@
 #include "core/korvet/Debug.h"
 #include "core/sequence/SequenceBase.h"
 #include "core/sequence/SequenceManager.h"
-#include "data/player/PlayerPrefsController.h"
-#include "features/sdk/SDKManager.h"
 #include "net/HttpManager.h"
 #include "net/HttpStatusCode.h"
 #include "net/HttpUtility.h"
+#include "net/NetHost.h"
 #include "net/TakeOverProfileConnectionBase.h"
 #include "net/WWWClient.h"
 #include "net/WWWClientResponse.h"
@@ -182,9 +181,9 @@ void AuthClient::SetUserResetHandler(std::function<void()> handler) { UserResetO
 
 AuthClient::Channel AuthClient::CurrentChannel() {
   if (ChannelOverride()) return *ChannelOverride();
-  return Channel{[] { return Vantor::SDKManager::IsInited(); },
-                 [] { return Vantor::SDKManager::PortwellLoginRequestHeaders(); },
-                 [](bool success) { Vantor::SDKManager::PortwellLoginRequestCallback(success); }};
+  return Channel{[] { return Vantor::NetHost().PlatformSdkReady(); },
+                 [] { return Vantor::NetHost().PlatformLoginHeaders(); },
+                 [](bool success) { Vantor::NetHost().PlatformLoginDone(success); }};
 }
 
 void AuthClient::UserReset() {
@@ -481,7 +480,7 @@ void AuthClient::SetAuthVersionFromReply(const std::string& version) {
   if (Vantor::Core::IsEnable() && Vantor::Core::vm()) {
     if (auto manager = Vantor::Core::httpManager()) manager->SetAuthVersion(version);
   } else {
-    Vantor::PlayerPrefsController::SaveAuthVersion(version);
+    Vantor::NetHost().SaveAuthVersion(version);
   }
   authVersion_ = version;
 }
@@ -635,10 +634,10 @@ void AuthClient::OnDone(Request kind, WWWClientResponse& response) {
 void AuthClient::StoreLogin() {
   // An account the store already holds loses nothing when the save fails; a data folder that cannot be
   // written at all was reported at the start, login included.
-  const bool held = !loginNotStored_ && Vantor::PlayerPrefsController::LoadAuthData() == m_AuthData;
+  const bool held = !loginNotStored_ && Vantor::NetHost().LoadAuthData() == m_AuthData;
   const std::string data = eng::Application::persistentDataPath();
   const bool readOnly = !data.empty() && ::access(data.c_str(), W_OK) != 0;
-  if (Vantor::PlayerPrefsController::SaveAuthData(*m_AuthData)) {
+  if (Vantor::NetHost().SaveAuthData(*m_AuthData)) {
     loginNotStored_ = false;
   } else if (!held && !readOnly) {
     loginNotStored_ = true;

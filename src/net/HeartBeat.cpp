@@ -1,5 +1,6 @@
 #include "net/HeartBeat.h"
 
+#include "assets/T.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
@@ -11,7 +12,6 @@
 #include "net/WWWClientResponse.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Time.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/screens/UIController.h"
 

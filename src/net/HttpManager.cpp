@@ -7,10 +7,9 @@
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
-#include "data/player/PlayerDataManager.h"
-#include "data/player/PlayerPrefsController.h"
 #include "net/HarwickIdLoginResponse.h"
 #include "net/HttpDefine.h"
+#include "net/NetHost.h"
 #include "net/WWWClientResponse.h"
 
 #include <nlohmann/json.hpp>
@@ -71,26 +70,23 @@ void HttpManager::Init(Korvet::nsLanguageType language) {
   if (HttpClientScript_) HttpClientScript_->Retire();
   auto client = std::make_shared<WWWKit::HttpClient>(Factory());
   if (hostUrl_) client->SetHostUrl(*hostUrl_);
-  client->SetAuthVersion(PlayerPrefsController::LoadAuthVersion());
-  client->SetAuthData(PlayerPrefsController::LoadAuthData());
+  client->SetAuthVersion(NetHost().LoadAuthVersion());
+  client->SetAuthData(NetHost().LoadAuthData());
   client->SetLanguage(language);
   language_ = language;
   HttpClientScript_ = std::move(client);
 }
 
 void HttpManager::SetAuthVersion(const std::string& version) {
-  PlayerPrefsController::SaveAuthVersion(version);
+  NetHost().SaveAuthVersion(version);
   HttpClientScript_->SetAuthVersion(version);
 }
 
 void HttpManager::ClearUserData() {
-  PlayerPrefsController::DeleteAuthData();
-  PlayerPrefsController::DeleteAuthVersion();
+  NetHost().DeleteLogin();
   HttpClientScript_->SetAuthData(std::nullopt);
-  PlayerDataManager::SetPlayerDataSet(nullptr);
-  PlayerPrefsController::DeletePlayerDisplayId();
   // A log-out must survive the process being killed, or the next start logs the old account in again.
-  PlayerPrefsController::Save();
+  NetHost().ForgetPlayer();
 }
 
 void HttpManager::LogOutAuthData() { ClearUserData(); }

@@ -12,7 +12,7 @@
 #include "api/ReplyDecode.h"
 #include "api/RequestParams.h"
 #include "api/PlayerAdd.h"
-#include "api/PlayerDataSetLoad.h"
+#include "data/player/PlayerDataSetLoad.h"
 #include "api/PlayerGet.h"
 #include "api/PlayerLogin.h"
 #include "data/master/ServerConst.h"

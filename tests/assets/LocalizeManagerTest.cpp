@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "assets/LocalizeManager.h"
+#include "assets/T.h"
 #include "core/VMFixture.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "core/korvet/CoroutineObject.h"
 #include "data/player/PlayerPrefsController.h"
 #include "net/HttpManager.h"
-#include "ui/T.h"
 #include "platform/engine/assets/AssetTypes.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Engine.h"

@@ -38,7 +38,7 @@
 #include "api/MissionReceive.h"
 #include "api/MissionSkip.h"
 #include "api/PlayerAdd.h"
-#include "api/PlayerDataSetLoad.h"
+#include "data/player/PlayerDataSetLoad.h"
 #include "api/PlayerGet.h"
 #include "api/PlayerGetAssociation.h"
 #include "api/PlayerGetByTargetUid.h"

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "assets/AssetsHost.h"
 #include "assets/download/AssetRelativeName.h"
 #include "assets/download/DownloadFileData.h"
 #include "core/korvet/CoroutineObject.h"
 #include "core/korvet/Debug.h"
-#include "data/player/PlayerPrefsController.h"
 #include "platform/engine/assets/Resources.h"
 
 namespace Vantor {
@@ -99,7 +99,7 @@ void BindRemoteAssets::OnUpdateState() {
           state().SetState(S(State::Failed), true);
           break;
         }
-        std::optional<nsAssetFileDataCollection> progress = PlayerPrefsController::LoadAssetBundleDownloadProgress();
+        std::optional<nsAssetFileDataCollection> progress = AssetsHost().StoredDownloadProgress();
         if (!progress || progress->bundles.empty()) {
           // Nothing downloaded yet: nothing to bind, and nothing failed.
           Debug::Log("Nothing to bind: no bundles downloaded yet");

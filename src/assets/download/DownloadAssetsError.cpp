@@ -1,6 +1,6 @@
 #include "assets/download/DownloadAssetsError.h"
 
-#include "ui/T.h"
+#include "assets/T.h"
 
 namespace Vantor {
 

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "assets/download/IDownloadRepository.h"
-// Vantor::NotImplementedError, the game's not-implemented error, lives there for now.
-#include "battle/rules/ActorColorType.h"
+#include "core/korvet/NotImplementedError.h"
 
 namespace Vantor {
 

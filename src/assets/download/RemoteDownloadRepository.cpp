@@ -1,15 +1,13 @@
 #include "assets/download/RemoteDownloadRepository.h"
 
 #include "assets/AssetBundleManager.h"
-#include "data/player/PlayerPrefsController.h"
+#include "assets/AssetsHost.h"
 
 namespace Vantor {
 
 namespace {
 
-bool StoredAbnormal() {
-  return PlayerPrefsController::LoadAssetBundleDownloadAbnormalTermFlag() == PlayerPrefsController::AbnormalTerm::Abnormal;
-}
+bool StoredAbnormal() { return AssetsHost().DownloadEndedAbnormally(); }
 
 eng::Task NothingToLoad() { co_return; }
 
@@ -19,25 +17,25 @@ RemoteDownloadRepository::RemoteDownloadRepository()
     : abnormalFinish(StoredAbnormal()), m_DataPath(AssetBundleManager::remoteAssetBundleDir().string()) {}
 
 void RemoteDownloadRepository::SetAbnormalFinishFlag(bool flag) {
-  PlayerPrefsController::SaveAssetBundleDownloadAbnormalTermFlag(flag);
+  AssetsHost().StoreDownloadAbnormalEnd(flag);
 }
 
 bool RemoteDownloadRepository::GetAbnormalFinishFlag() const { return StoredAbnormal(); }
 
 void RemoteDownloadRepository::SaveAssetBundleDownloadHash(const std::string& hash) {
-  PlayerPrefsController::SaveAssetBundleHash(hash);
+  AssetsHost().StoreBundleHash(hash);
 }
 
 std::string RemoteDownloadRepository::LoadAssetBundleDownloadHash() const {
-  return PlayerPrefsController::LoadAssetBundleHash();
+  return AssetsHost().StoredBundleHash();
 }
 
 void RemoteDownloadRepository::SaveAssetBundleDownloadVersion(const VersionNumber& version) {
-  PlayerPrefsController::SaveAssetBundleVersion(version.ToString());
+  AssetsHost().StoreBundleVersion(version.ToString());
 }
 
 void RemoteDownloadRepository::SaveAssetFileDataCollection(const std::optional<nsAssetFileDataCollection>& list) {
-  if (list) PlayerPrefsController::SaveAssetBundleDownloadProgress(*list);
+  if (list) AssetsHost().StoreDownloadProgress(*list);
 }
 
 eng::Task RemoteDownloadRepository::DownloadPreAssetFileDependencyDataCollection(DependencyCallback) {

@@ -13,9 +13,9 @@
 #include "battle/direction/BattleCardSecretAction.h"
 #include "battle/direction/BattleCardSpellAction.h"
 #include "battle/direction/BattleCardSummonAction.h"
-#include "battle/rules/NotImplementedError.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
+#include "core/korvet/NotImplementedError.h"
 
 namespace Vantor {
 

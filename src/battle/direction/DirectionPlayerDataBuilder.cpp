@@ -1,6 +1,7 @@
 // The interpreter's builders of the direction data, one per battle command kind.
 #include <algorithm>
 
+#include "assets/T.h"
 #include "battle/direction/DirectionPlayerData.h"
 #include "battle/direction/Interpreter.h"
 #include "battle/rules/ActionRecords.h"
@@ -11,7 +12,6 @@
 #include "core/korvet/Debug.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

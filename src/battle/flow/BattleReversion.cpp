@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/T.h"
 #include "battle/direction/BattleCardActionData.h"
 #include "battle/direction/BattleCardActionManager.h"
 #include "battle/flow/BattleController.h"
@@ -20,7 +21,6 @@
 #include "battle/screen/BattleReversionPresenter.h"
 #include "core/app/VM.h"
 #include "core/korvet/ActorAnimeType.h"
-#include "ui/T.h"
 #include "ui/presenter/UIType.h"
 
 namespace Vantor {

@@ -1,5 +1,6 @@
 #include "battle/flow/BattleSelectManager.h"
 
+#include "assets/T.h"
 #include "battle/direction/BattleCardActionData.h"
 #include "battle/direction/BattleCardActionManager.h"
 #include "battle/flow/BattleController.h"
@@ -17,7 +18,6 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "platform/engine/core/WeakListener.h"
-#include "ui/T.h"
 #include "ui/presenter/IUIPresenter.h"
 #include "ui/screens/UIController.h"
 #include "ui/toast/ToastData.h"

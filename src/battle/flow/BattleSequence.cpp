@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "assets/T.h"
 #include "battle/flow/BattleController.h"
 #include "battle/flow/BattleMessageManager.h"
 #include "battle/rules/BattleDataManager.h"
@@ -16,7 +17,6 @@
 #include "core/sequence/SequenceManager.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/WeakListener.h"
-#include "ui/T.h"
 #include "ui/screens/CreateScreen.h"
 
 namespace Vantor {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "assets/SoundManager.h"
+#include "assets/T.h"
 #include "battle/direction/BattleCardActionManager.h"
 #include "battle/direction/BattleCardMulliganAction.h"
 #include "battle/flow/BattleController.h"
@@ -36,7 +37,6 @@
 #include "data/master/ServerConst.h"
 #include "data/player/PlayerLocalDataManager.h"
 #include "platform/engine/core/Time.h"
-#include "ui/T.h"
 #include "ui/presenter/UIType.h"
 #include "ui/screens/UIController.h"
 

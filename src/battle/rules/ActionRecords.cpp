@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/rules/NotImplementedError.h"
+#include "core/korvet/NotImplementedError.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 

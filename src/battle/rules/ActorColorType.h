@@ -1,8 +1,8 @@
 #pragma once
 // The tint kinds of a unit on the battle field and their colours.
 
-#include "battle/rules/NotImplementedError.h"
 #include "core/korvet/Format.h"
+#include "core/korvet/NotImplementedError.h"
 #include "platform/engine/core/Math.h"
 
 namespace Vantor {

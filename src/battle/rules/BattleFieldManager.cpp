@@ -5,6 +5,7 @@
 
 #include "assets/PathUtility.h"
 #include "assets/ResourceManager.h"
+#include "assets/T.h"
 #include "battle/flow/BattleController.h"
 #include "battle/flow/BattleHost.h"
 #include "battle/flow/BattleMessageManager.h"
@@ -25,7 +26,6 @@
 #include "battle/rules/FieldPermanent.h"
 #include "battle/rules/FieldTileGrid.h"
 #include "battle/rules/IFieldBuffOwner.h"
-#include "battle/rules/NotImplementedError.h"
 #include "battle/screen/BattleFieldView.h"
 #include "battle/screen/BattleHandPresenter.h"
 #include "battle/screen/BattlePlayerModel.h"
@@ -38,11 +38,11 @@
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
+#include "core/korvet/NotImplementedError.h"
 #include "data/master/MCard.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerLocalDataManager.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -1,7 +1,7 @@
 #include "battle/rules/BattleTypeSettingUtility.h"
 
+#include "assets/T.h"
 #include "core/korvet/Debug.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -7,10 +7,10 @@
 #include "battle/rules/Field.h"
 #include "battle/rules/FieldAvatar.h"
 #include "battle/rules/FieldReric.h"
-#include "battle/rules/NotImplementedError.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "battle/screen/RericTile.h"
+#include "core/korvet/NotImplementedError.h"
 
 namespace Vantor {
 

@@ -1,6 +1,6 @@
 #include "battle/rules/FieldShakeType.h"
 
-#include "battle/rules/NotImplementedError.h"
+#include "core/korvet/NotImplementedError.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace Vantor {

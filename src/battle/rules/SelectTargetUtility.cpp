@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "battle/rules/NotImplementedError.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
+#include "core/korvet/NotImplementedError.h"
 
 namespace Vantor {
 

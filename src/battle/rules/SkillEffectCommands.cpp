@@ -2,8 +2,8 @@
 
 #include "battle/rules/ActionRecords.h"
 #include "battle/rules/BattleData.h"
-#include "battle/rules/NotImplementedError.h"
 #include "core/korvet/Debug.h"
+#include "core/korvet/NotImplementedError.h"
 
 namespace Vantor {
 

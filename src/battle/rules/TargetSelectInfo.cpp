@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "battle/rules/IFieldObject.h"
-#include "battle/rules/NotImplementedError.h"
 #include "core/korvet/Debug.h"
+#include "core/korvet/NotImplementedError.h"
 #include "data/master/MCard.h"
 #include "data/master/MasterDataSet.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "battle/flow/BattleMatchCache.h"
 #include "battle/rules/BattleData.h"
 #include "battle/rules/BattleDataManager.h"
@@ -17,7 +18,6 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Image.h"
 #include "ui/RichText.h"
-#include "ui/T.h"
 #include "ui/widgets/CommonPlayerViewItem.h"
 
 namespace Vantor {

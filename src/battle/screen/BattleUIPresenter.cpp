@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "battle/direction/cutin/BattleCutInLayouts.h"
 #include "battle/flow/BattleController.h"
 #include "battle/flow/BattleHost.h"
@@ -53,7 +54,6 @@
 #include "core/korvet/TimeData.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/Canvas.h"
-#include "ui/T.h"
 #include "ui/screens/PendingPresenter.h"
 #include "ui/screens/UIController.h"
 #include "ui/screens/UIPresenterFactory.h"

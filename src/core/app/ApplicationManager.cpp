@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "core/app/CoreHost.h"
 #include "core/korvet/BackButtonController.h"
 #include "core/korvet/Debug.h"
-#include "net/Serializer.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Screen.h"
@@ -26,7 +26,7 @@ void ApplicationManager::Awake() {
   tw::Init(tweens);
   SetFPS(FPS::HIGH);
   Korvet::nsBackButtonControllerUtility::AddAction(Korvet::BackButtonAction(this, &ApplicationManager::OnExitGame), true);
-  Serializer::RegistResolver();
+  CoreHost().RegisterSerializers();
 }
 
 void ApplicationManager::SetFPS(FPS fps) {

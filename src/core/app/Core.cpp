@@ -7,7 +7,6 @@
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"
 #include "platform/engine/input/Input.h"
-#include "ui/screens/UIController.h"
 
 namespace Vantor {
 

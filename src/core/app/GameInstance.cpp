@@ -1,10 +1,10 @@
 #include "core/app/GameInstance.h"
 
 #include "core/app/ApplicationManager.h"
+#include "core/app/CoreHost.h"
 #include "core/korvet/Debug.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
-#include "ui/common/CameraManager.h"
 
 namespace Vantor {
 
@@ -12,7 +12,7 @@ void GameInstance::Setup(eng::Transform* parent) {
   Debug::Log("Instantiate Games.");
   eng::Transform& games = eng::CreateObject("Games", parent).transform();
   eng::CreateObject("ApplicationManager", &games).AddComponent<ApplicationManager>();
-  eng::CreateObject("CameraManager", &games).AddComponent<CameraManager>();
+  CoreHost().CreateCameraManager(&games);
 }
 
 }  // namespace Vantor

@@ -1,12 +1,11 @@
 #include "core/app/SharedObject.h"
 
 #include "core/app/ClearFrameBuffer.h"
+#include "core/app/CoreHost.h"
 #include "core/app/GameInstance.h"
 #include "core/app/SystemCamera.h"
 #include "core/app/SystemInstance.h"
 #include "platform/engine/core/World.h"
-#include "ui/common/BackGroundCamera.h"
-#include "ui/screens/UICamera.h"
 
 namespace Vantor {
 
@@ -18,8 +17,7 @@ void SharedObject::Init() {
   eng::Transform* transform = &root.transform();
   SystemInstance::Setup(transform);
   clearFrameBuffer = ClearFrameBuffer::Create(transform);
-  uiCamera = UICamera::Create(transform);
-  backGroundCamera = BackGroundCamera::Create(transform);
+  CoreHost().CreateCameras(transform);
   GameInstance::Setup(transform);
   root.world().DontDestroyOnLoad(root);
 }

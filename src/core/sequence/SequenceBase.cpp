@@ -6,6 +6,7 @@
 
 #include "assets/AssetBundleManager.h"
 #include "assets/LocalizeManager.h"
+#include "assets/T.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
@@ -18,7 +19,6 @@
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "data/player/PlayerPrefsController.h"
-#include "ui/T.h"
 #include "ui/bars/FooterPresenter.h"
 #include "ui/bars/HeaderItemPresenter.h"
 #include "ui/bars/HeaderPresenter.h"

@@ -133,7 +133,7 @@ inline const std::vector<std::pair<FooterSelectType, const char*>>& EngEnumNames
 // The text that names a type as the screen that comes next.
 struct SequenceTypeExtension {
   // The localised "Common_NextSequence<member>" text for the 29 types that have one, else the member's name
-  // (a value outside the enumeration gives its digits).
+  // (a value outside the enumeration gives its digits). Linked in with the texts, above the localisation.
   static std::string GetNextSequenceText(SequenceType type);
   // The member name, or the number for a value without one.
   static std::string GetName(SequenceType type);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "assets/T.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/InflateLimits.h"
 #include "core/korvet/nsGZipUtility.h"
@@ -14,7 +15,6 @@
 #include "data/master/MasterDataSet.h"
 #include "data/master/MasterDataSetDownloader.h"
 #include "net/Serializer.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -2,8 +2,8 @@
 
 #include <exception>
 
+#include "assets/T.h"
 #include "core/korvet/Debug.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

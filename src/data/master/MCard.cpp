@@ -1,8 +1,8 @@
 #include "data/master/MCard.h"
 
+#include "assets/T.h"
 #include "core/korvet/Format.h"
 #include "data/master/MasterText.h"
-#include "ui/T.h"
 
 namespace MasterData {
 

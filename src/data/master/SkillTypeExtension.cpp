@@ -1,6 +1,6 @@
 #include "core/korvet/Debug.h"
+#include "assets/T.h"
 #include "data/master/SkillType.h"
-#include "ui/T.h"
 
 namespace MasterData {
 

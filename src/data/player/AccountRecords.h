@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/korvet/DateTime.h"
-#include "features/tutorial/TutorialStep.h"
 #include "core/korvet/FieldTable.h"
+#include "data/player/TutorialStep.h"
 
 namespace PlayerData {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "api/PlayerDataSetLoad.h"
 #include "data/player/PlayerDataSet.h"
+#include "data/player/PlayerDataSetLoad.h"
 
 namespace PlayerData {
 

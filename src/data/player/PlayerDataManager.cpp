@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "api/PlayerDataSetLoad.h"
 #include "core/app/Core.h"
 #include "core/korvet/Debug.h"
+#include "data/player/PlayerDataSetLoad.h"
 #include "net/HttpManager.h"
 #include "platform/engine/core/World.h"
 

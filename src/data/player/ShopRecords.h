@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "features/shop/StockType.h"
 #include "core/korvet/FieldTable.h"
+#include "data/player/StockType.h"
 
 namespace PlayerData {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "api/PlayerTutorial.h"
-#include "ui/T.h"
+#include "assets/T.h"
 
 namespace Vantor {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "features/tutorial/TutorialStep.h"
+#include "data/player/TutorialStep.h"
 #include "net/FetchDataState.h"
 
 namespace Vantor {

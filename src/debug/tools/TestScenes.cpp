@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "battle/rules/NotImplementedError.h"
 #include "core/app/BuiltIn.h"
 #include "core/app/Core.h"
 #include "core/app/SharedObject.h"
@@ -12,6 +11,7 @@
 #include "core/korvet/CoroutineObject.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
+#include "core/korvet/NotImplementedError.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/master/ProfileRecords.h"

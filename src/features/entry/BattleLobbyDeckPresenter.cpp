@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "core/korvet/ext/nsAnimatorExtensions.h"
@@ -13,7 +14,6 @@
 #include "features/deck/model/DeckDetailViewModel.h"
 #include "features/entry/HeldDeckUpdates.h"
 #include "features/story/map/StageScreenOpen.h"
-#include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"

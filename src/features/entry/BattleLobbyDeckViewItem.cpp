@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/master/ServerConst.h"
 #include "features/deck/model/DeckDetailViewModel.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

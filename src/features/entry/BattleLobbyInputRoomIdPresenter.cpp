@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "features/entry/LobbyCache.h"
-#include "ui/T.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
 

@@ -4,12 +4,12 @@
 
 #include "api/battle/BattleRoomRecords.h"
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/Format.h"
 #include "features/entry/RoomFetchStates.h"
 #include "net/ConnectionHookSteps.h"
 #include "platform/engine/core/SceneObject.h"
-#include "ui/T.h"
 #include "ui/screens/CreateScreen.h"
 #include "ui/widgets/CommonPlayerViewItem.h"
 #include "ui/widgets/TextUtil.h"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/Format.h"
 #include "core/korvet/TimeData.h"
@@ -13,7 +14,6 @@
 #include "features/entry/SeasonRankingView.h"
 #include "platform/engine/core/WeakListener.h"
 #include "platform/services/device/Device.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/screens/CreateScreen.h"
 #include "ui/toast/ToastData.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "battle/flow/BattleMatchCache.h"
 #include "battle/flow/BattleMessageData.h"
 #include "battle/flow/BattleMessageEventHandler.h"
@@ -30,7 +31,6 @@
 #include "features/tutorial/SubTutorialPresenter.h"
 #include "core/app/SubTutorialType.h"
 #include "platform/engine/core/SceneObject.h"
-#include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/CreateScreen.h"
 #include "ui/screens/UIController.h"

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/korvet/Format.h"
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Canvas.h"
-#include "ui/T.h"
 #include "ui/widgets/CommonRewardViewItemModel.h"
 
 namespace Vantor {

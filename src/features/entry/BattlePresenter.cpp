@@ -1,6 +1,7 @@
 #include "features/entry/BattlePresenter.h"
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "data/master/ActionLimitType.h"
 #include "data/player/PlayerDataManager.h"
@@ -8,7 +9,6 @@
 #include "features/entry/BattleRoomSelectPresenter.h"
 #include "features/entry/InviteManager.h"
 #include "features/entry/LobbyCache.h"
-#include "ui/T.h"
 #include "ui/animation/HomeSelectAnimation.h"
 #include "ui/screens/ChildMenu.h"
 #include "ui/substates/UISubState.h"

@@ -1,9 +1,9 @@
 #include "features/entry/BattleResultConnectionStates.h"
 
+#include "assets/T.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "net/ReadReply.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "api/battle/BattleReplyCheck.h"
+#include "battle/flow/BattleReplyCheck.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"

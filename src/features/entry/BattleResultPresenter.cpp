@@ -6,6 +6,7 @@
 
 #include "assets/PathUtility.h"
 #include "assets/SoundManager.h"
+#include "assets/T.h"
 #include "battle/rules/ActorVoiceExtension.h"
 #include "battle/rules/ActorVoiceType.h"
 #include "core/app/VM.h"
@@ -25,7 +26,6 @@
 #include "features/story/map/WorldCache.h"
 #include "features/story/scene/StoryCache.h"
 #include "features/story/scene/StoryRewardView.h"
-#include "ui/T.h"
 #include "ui/common/StandInFrames.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/substates/UISubState.h"

@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "features/entry/BattleResultViewModel.h"
 #include "features/entry/WeekEndChallengeTopView.h"
-#include "ui/T.h"
 #include "ui/widgets/CommonRewardViewItemModel.h"
 
 namespace Vantor {

@@ -5,12 +5,12 @@
 
 #include "assets/PathUtility.h"
 #include "assets/SoundManager.h"
+#include "assets/T.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "platform/engine/core/WeakListener.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/UiTweens.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

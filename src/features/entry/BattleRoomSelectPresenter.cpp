@@ -1,13 +1,13 @@
 #include "features/entry/BattleRoomSelectPresenter.h"
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "features/entry/BattleLobbyInputRoomIdPresenter.h"
 #include "features/entry/BattleLobbySelectRoomPresenter.h"
 #include "features/entry/InviteManager.h"
 #include "features/entry/LobbyCache.h"
-#include "ui/T.h"
 #include "ui/animation/HomeSelectSecondAnimation.h"
 #include "ui/screens/CreateScreen.h"
 

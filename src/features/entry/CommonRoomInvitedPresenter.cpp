@@ -1,10 +1,10 @@
 #include "features/entry/CommonRoomInvitedPresenter.h"
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "features/entry/InviteManager.h"
 #include "features/entry/LobbyCache.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

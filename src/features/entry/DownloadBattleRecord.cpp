@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "assets/download/DownloadAssets.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "core/korvet/ext/nsUtilityFile.h"
+#include "features/download/DownloadAssets.h"
 #include "features/entry/ReplayRecordFiles.h"
 #include "platform/services/web/WebEncoding.h"
 

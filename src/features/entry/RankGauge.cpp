@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "data/master/MasterDataManager.h"
@@ -13,7 +14,6 @@
 #include "features/entry/SeasonRankingView.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/UiTweens.h"
-#include "ui/T.h"
 #include "ui/common/StandInFrames.h"
 #include "ui/screens/CreateScreen.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "features/entry/SeasonRankingView.h"
 #include "platform/engine/assets/Instantiate.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "battle/flow/BattleMatchCache.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
@@ -12,7 +13,6 @@
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/services/device/Device.h"
-#include "ui/T.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/toast/ToastData.h"
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "assets/T.h"
 #include "core/app/RemoteConfigDataAsset.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/ext/nsUtilityFile.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/presenter/UIPresenter.h"
 #include "ui/substates/UISubState.h"

@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "assets/T.h"
 #include "cards/DeckDetailWidgets.h"
 #include "core/korvet/TimeData.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "features/deck/recipe/DeckRecipeContentViewItem.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/kits/loc/LocalizedText.h"
-#include "ui/T.h"
 #include "ui/layouts/ItemLayouts.h"
 
 namespace Vantor {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/ConstDefines.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
@@ -18,7 +19,6 @@
 #include "features/entry/ReplaySearchPresenters.h"
 #include "features/tutorial/SubTutorialPresenter.h"
 #include "platform/services/device/Device.h"
-#include "ui/T.h"
 #include "ui/screens/CreateScreen.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"

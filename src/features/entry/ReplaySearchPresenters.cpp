@@ -1,10 +1,10 @@
 #include "features/entry/ReplaySearchPresenters.h"
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/korvet/TimeData.h"
 #include "data/master/ServerConst.h"
 #include "features/home/friend/FriendSearchByIdPresenter.h"
-#include "ui/T.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
 

@@ -1,10 +1,10 @@
 #include "features/entry/RoomFetchStates.h"
 
-#include "api/battle/BattleReplyCheck.h"
+#include "assets/T.h"
+#include "battle/flow/BattleReplyCheck.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "net/ReadReply.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

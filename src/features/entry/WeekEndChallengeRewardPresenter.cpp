@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/korvet/Format.h"
 #include "core/korvet/UnixTime.h"
 #include "features/entry/WeekEndChallengeViewModel.h"
 #include "features/home/RewardUtility.h"
 #include "platform/engine/assets/Instantiate.h"
-#include "ui/T.h"
 #include "ui/widgets/CommonRewardViewItemModel.h"
 
 namespace Vantor {

@@ -1,6 +1,7 @@
 #include "features/entry/WeekEndChallengeSequence.h"
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/TimeData.h"
 #include "core/sequence/SequenceManager.h"
@@ -11,7 +12,6 @@
 #include "features/entry/WeekEndChallengeConnectionStates.h"
 #include "features/entry/WeekEndChallengeTopPresenter.h"
 #include "features/entry/WeekEndChallengeViewModel.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/CreateScreen.h"

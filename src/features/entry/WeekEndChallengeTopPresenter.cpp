@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "battle/flow/BattleMatchCache.h"
 #include "battle/flow/BattleMessageManager.h"
 #include "battle/flow/BattleRequests.h"
@@ -30,7 +31,6 @@
 #include "features/tutorial/SubTutorialPresenter.h"
 #include "core/app/SubTutorialType.h"
 #include "platform/engine/core/WeakListener.h"
-#include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/presenter/UIContext.h"
 #include "ui/substates/UISubState.h"

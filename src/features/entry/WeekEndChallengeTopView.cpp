@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "assets/T.h"
 #include "core/korvet/Format.h"
 #include "core/korvet/UnixTime.h"
 #include "features/entry/WeekEndChallengeViewModel.h"
 #include "platform/engine/core/WeakListener.h"
 #include "platform/engine/ui/Controls.h"
-#include "ui/T.h"
 #include "ui/widgets/CommonRewardViewItemModel.h"
 #include "ui/widgets/TextColor.h"
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/DateTime.h"
 #include "core/korvet/Debug.h"
@@ -20,7 +21,6 @@
 #include "net/HKWWW.h"
 #include "net/HttpManager.h"
 #include "net/WWWClientResponse.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

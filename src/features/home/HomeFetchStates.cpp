@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"
@@ -10,7 +11,6 @@
 #include "core/korvet/TimeData.h"
 #include "data/player/PlayerDataSet.h"
 #include "net/ReadReply.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/ConstDefines.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
@@ -29,7 +30,6 @@
 #include "features/shop/crystal/FirstPurchase.h"
 #include "features/shop/onetime/ShopOneTimeInformation.h"
 #include "features/shop/roulette/ShopPackStoreRouletteDetail.h"
-#include "ui/T.h"
 #include "ui/widgets/ActionLimitGate.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"

@@ -1,11 +1,11 @@
 #include "features/home/HomeView.h"
 
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerPrefsController.h"
-#include "ui/T.h"
 #include "ui/widgets/UIGrayScaleCanvasGroup.h"
 
 namespace Vantor {

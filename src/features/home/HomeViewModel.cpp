@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/app/_TimeData.h"
 #include "core/korvet/TimeData.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

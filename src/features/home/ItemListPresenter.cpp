@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"
@@ -14,7 +15,6 @@
 #include "data/player/PlayerDataSet.h"
 #include "features/home/EnumName.h"
 #include "features/home/SequenceJump.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ui/T.h"
+#include "assets/T.h"
 
 namespace Vantor {
 

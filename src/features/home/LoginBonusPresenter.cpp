@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/korvet/Debug.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "features/deck/detail/CardDetailPresenter.h"
 #include "features/home/HomeBanner.h"
 #include "platform/kits/skel/SkeletonAnimation.h"
-#include "ui/T.h"
 #include "ui/widgets/CommonRewardViewItemModel.h"
 
 namespace Vantor {

@@ -4,6 +4,7 @@
 
 #include "api/SDKInvite.h"
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/CoroutineObject.h"
@@ -28,7 +29,6 @@
 #include "features/tutorial/GuidePresenter.h"
 #include "net/HttpManager.h"
 #include "platform/services/device/Device.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/loading/SimpleNowloadingPresenter.h"
 #include "ui/screens/CreateScreen.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "features/home/ranking/RankingTypes.h"
+#include "core/app/RankingTypes.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Event.h"
 #include "ui/events/UIEvent.h"

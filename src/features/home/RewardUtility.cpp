@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "assets/T.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "data/master/MItem.h"
@@ -12,7 +13,6 @@
 #include "data/master/ServerConst.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
-#include "ui/T.h"
 #include "ui/widgets/CommonRewardViewItemModel.h"
 
 namespace Vantor {

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/master/MItem.h"
 #include "features/shop/ShopUtility.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

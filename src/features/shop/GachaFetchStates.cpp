@@ -1,10 +1,10 @@
 #include "features/shop/GachaFetchStates.h"
 
+#include "assets/T.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "net/ReadReply.h"
 #include "net/WWWClientResponse.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

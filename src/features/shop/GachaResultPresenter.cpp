@@ -6,6 +6,7 @@
 
 #include "assets/PathUtility.h"
 #include "assets/SoundManager.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/TimeData.h"
@@ -18,7 +19,6 @@
 #include "features/shop/GachaCaches.h"
 #include "features/shop/PackPurchaseCheck.h"
 #include "platform/engine/assets/Prefab.h"
-#include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIController.h"
 

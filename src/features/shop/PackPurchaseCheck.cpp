@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "data/master/MasterDataManager.h"
 #include "features/shop/CrystalShopState.h"
@@ -11,7 +12,6 @@
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "features/shop/ShopBuyPackConfirm.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/screens/UIController.h"

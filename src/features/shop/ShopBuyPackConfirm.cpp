@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 
 namespace Vantor {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "cards/CardView.h"
 #include "cards/CardViewModel.h"
 #include "core/app/VM.h"
@@ -17,7 +18,6 @@
 #include "features/sdk/web/WebViewUtility.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
-#include "ui/T.h"
 #include "ui/screens/UIController.h"
 
 namespace Vantor {

@@ -4,6 +4,7 @@
 
 #include "assets/PathUtility.h"
 #include "assets/SoundManager.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/TimeData.h"
@@ -18,7 +19,6 @@
 #include "features/shop/ShopUtility.h"
 #include "features/shop/roulette/ShopPackStoreRouletteDetail.h"
 #include "features/tutorial/SubTutorialPresenter.h"
-#include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIController.h"
 

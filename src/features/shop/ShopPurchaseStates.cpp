@@ -1,11 +1,11 @@
 #include "features/shop/ShopPurchaseStates.h"
 
+#include "assets/T.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "net/ConnectionHookSteps.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -7,7 +7,7 @@
 #include "core/korvet/TimeData.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
-#include "features/shop/StockType.h"
+#include "data/player/StockType.h"
 
 namespace Vantor {
 

@@ -1,7 +1,7 @@
 #include "features/shop/ShopView.h"
 
+#include "assets/T.h"
 #include "data/master/ActionLimitType.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

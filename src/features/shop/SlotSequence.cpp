@@ -1,5 +1,6 @@
 #include "features/shop/SlotSequence.h"
 
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"
@@ -8,7 +9,6 @@
 #include "data/master/MasterDataSet.h"
 #include "features/shop/StoreScreenStep.h"
 #include "features/shop/supply/ShopSupplyGachaResult.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/screens/UIController.h"

@@ -4,6 +4,7 @@
 
 #include "assets/PathUtility.h"
 #include "assets/SoundManager.h"
+#include "assets/T.h"
 #include "battle/flow/BattleMatchCache.h"
 #include "battle/rules/BattleConstDefines.h"
 #include "core/app/VM.h"
@@ -17,7 +18,6 @@
 #include "net/ReadReply.h"
 #include "features/story/map/WorldCache.h"
 #include "features/story/orn/OrnInterpreter.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/screens/CreateScreen.h"
 

@@ -11,10 +11,10 @@
 #include "api/StoryEnd.h"
 #include "api/StoryStart.h"
 #include "assets/ManagedPrefab.h"
+#include "assets/T.h"
 #include "core/sequence/SequenceBase.h"
 #include "features/story/scene/StoryCache.h"
 #include "net/FetchDataState.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

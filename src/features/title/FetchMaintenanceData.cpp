@@ -2,10 +2,10 @@
 
 #include <exception>
 
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "features/title/TitleInfoScreens.h"
-#include "ui/T.h"
 #include "ui/screens/UIController.h"
 
 namespace Vantor {

@@ -2,10 +2,10 @@
 
 #include <exception>
 
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "net/HttpManager.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

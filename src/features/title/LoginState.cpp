@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "assets/LocalizeManager.h"
+#include "assets/T.h"
 #include "assets/download/DownloadAssetsError.h"
 #include "core/app/VM.h"
 #include "net/HttpManager.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/loading/SimpleNowloadingPresenter.h"
 #include "ui/presenter/UIAnswer.h"

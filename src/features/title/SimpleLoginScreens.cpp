@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "features/sdk/FilterSensitiveWords.h"
 #include "features/sdk/IdentityCard.h"
@@ -13,7 +14,6 @@
 #include "net/RegisterData.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/loading/SimpleNowloadingPresenter.h"
 #include "ui/presenter/UIAnswer.h"

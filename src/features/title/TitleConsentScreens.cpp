@@ -6,6 +6,7 @@
 
 #include "assets/LocalizeManager.h"
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "data/player/PlayerPrefsController.h"
@@ -16,7 +17,6 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Time.h"
-#include "ui/T.h"
 #include "ui/screens/CreateScreen.h"
 #include "ui/screens/UIPresenterFactory.h"
 #include "ui/substates/UISubState.h"

@@ -1,14 +1,14 @@
 #include "features/title/TitleDataStates.h"
 
 #include "api/PlayerAdd.h"
-#include "api/PlayerDataSetLoad.h"
+#include "assets/T.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "data/player/PlayerDataManager.h"
+#include "data/player/PlayerDataSetLoad.h"
 #include "net/ReadReply.h"
 #include "net/HttpManager.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -4,6 +4,7 @@
 
 #include "assets/AssetBundleManager.h"
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/ConstDefines.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
@@ -17,7 +18,6 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/services/web/WebRequest.h"
-#include "ui/T.h"
 #include "ui/loading/SimpleNowloadingPresenter.h"
 #include "ui/screens/CreateScreen.h"
 #include "ui/screens/UIPresenterFactory.h"

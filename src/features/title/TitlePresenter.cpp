@@ -8,6 +8,7 @@
 #include "api/PlayerNotifyActionNoAuth.h"
 #include "assets/PathUtility.h"
 #include "assets/Resource.h"
+#include "assets/T.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/CoroutineObject.h"
@@ -22,7 +23,6 @@
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/WeakListener.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

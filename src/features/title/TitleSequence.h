@@ -13,7 +13,7 @@
 #include "api/ReversionParameter.h"
 #include "api/TitleScreen.h"
 #include "core/sequence/SequenceBase.h"
-#include "features/tutorial/TutorialStep.h"
+#include "data/player/TutorialStep.h"
 #include "ui/presenter/IUIAnswer.h"
 #include "ui/presenter/IUIPresenter.h"
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "battle/rules/TargetCursor.h"
 #include "battle/screen/BattleOverlayPresenters.h"
 #include "battle/tutorial/TutorialBattleCache.h"
@@ -22,7 +23,6 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/TransformTweens.h"
-#include "ui/T.h"
 #include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/UIPresenterFactory.h"

@@ -7,6 +7,7 @@
 #include "api/PlayerNotifyActionAuth.h"
 #include "assets/PathUtility.h"
 #include "assets/SoundManager.h"
+#include "assets/T.h"
 #include "battle/flow/BattleController.h"
 #include "battle/flow/BattleMessageManager.h"
 #include "battle/flow/BattleSequence.h"
@@ -29,7 +30,6 @@
 #include "features/tutorial/TutorialManager.h"
 #include "net/HttpManager.h"
 #include "platform/engine/core/WeakListener.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/screens/CreateScreen.h"
 

@@ -16,7 +16,7 @@
 #include "battle/tutorial/TutorialBattleCache.h"
 #include "core/korvet/MaskFlag.h"
 #include "core/sequence/SequenceBase.h"
-#include "features/tutorial/TutorialStep.h"
+#include "data/player/TutorialStep.h"
 #include "ui/screens/UIController.h"
 
 namespace Vantor {

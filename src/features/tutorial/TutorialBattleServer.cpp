@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "assets/T.h"
 #include "battle/tutorial/TutorialDataReader.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
@@ -16,7 +17,6 @@
 #include "net/Serializer.h"
 #include "platform/engine/assets/AssetTypes.h"
 #include "platform/engine/assets/Resources.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 
 namespace Vantor {

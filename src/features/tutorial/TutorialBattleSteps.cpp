@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "api/battle/BattleReplyCheck.h"
+#include "battle/flow/BattleReplyCheck.h"
 #include "battle/flow/MessageHandlerID.h"
 #include "battle/flow/RequestMessage.h"
 #include "battle/rules/BattleDataManager.h"

@@ -3,10 +3,10 @@
 #include <exception>
 #include <utility>
 
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "net/HKWWW.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/toast/ToastData.h"
 

@@ -7,7 +7,7 @@
 
 #include "api/PlayerTutorialUpdateName.h"
 #include "api/PlayerTutorialUpdateStep.h"
-#include "features/tutorial/TutorialStep.h"
+#include "data/player/TutorialStep.h"
 #include "net/ConnectionStateBase.h"
 #include "net/FetchDataState.h"
 

@@ -1,10 +1,10 @@
 #include "features/tutorial/TutorialGachaSequence.h"
 
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "net/ReadReply.h"
 #include "features/tutorial/TutorialGachaPresenter.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 
-#include "assets/download/DownloadAssets.h"
 #include "assets/download/RemoteDownloadRepository.h"
 #include "battle/tutorial/TutorialBattleCache.h"
 #include "core/app/SubscriptionManager.h"
@@ -13,6 +12,7 @@
 #include "core/korvet/Format.h"
 #include "core/sequence/SequenceBase.h"
 #include "core/sequence/SequenceManager.h"
+#include "features/download/DownloadAssets.h"
 #include "features/sdk/SDKManager.h"
 #include "features/tutorial/TutorialSkipPresenter.h"
 #include "ui/screens/UIController.h"

@@ -10,7 +10,7 @@
 #include "assets/download/DownloadAssetsSettings.h"
 #include "core/tree/NUIBehaviour.h"
 #include "core/app/SubTutorialType.h"
-#include "features/tutorial/TutorialStep.h"
+#include "data/player/TutorialStep.h"
 
 namespace Vantor {
 

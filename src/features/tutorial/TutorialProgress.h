@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/tutorial/TutorialStep.h"
+#include "data/player/TutorialStep.h"
 
 namespace Vantor {
 

@@ -4,6 +4,7 @@
 
 #include "api/PlayerNotifyActionAuth.h"
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "data/player/PlayerDataManager.h"
@@ -12,7 +13,6 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/WeakListener.h"
-#include "ui/T.h"
 #include "ui/screens/UIPresenterFactory.h"
 
 namespace Vantor {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "api/PlayerActionType.h"
-#include "features/tutorial/TutorialStep.h"
+#include "data/player/TutorialStep.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Event.h"

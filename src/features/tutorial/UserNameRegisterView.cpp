@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "assets/T.h"
 #include "features/sdk/FilterSensitiveWords.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -1,9 +1,9 @@
 #include <string>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/korvet/Format.h"
 #include "platform/engine/core/SceneObject.h"
-#include "ui/T.h"
 #include "ui/bars/FooterView.h"
 #include "ui/bars/HeaderItemView.h"
 #include "ui/bars/HeaderView.h"

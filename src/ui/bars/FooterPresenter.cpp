@@ -9,9 +9,9 @@
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "core/sequence/SequenceManager.h"
-#include "features/entry/InviteManager.h"
 #include "ui/bars/FooterCancelObserver.h"
 #include "ui/screens/UIController.h"
+#include "ui/screens/UIHost.h"
 
 namespace Vantor {
 
@@ -64,9 +64,7 @@ void FooterPresenter::Update(FooterSelectType select) {
 }
 
 bool FooterPresenter::HasInvite() const {
-  VM* vm = BarOwnerVM(*this);
-  InviteManager* invites = vm ? vm->inviteManager.get() : nullptr;
-  return invites && invites->HasInvite();
+  return UIHost().HasInvite(BarOwnerVM(*this));
 }
 
 void FooterPresenter::ShowSelect() {

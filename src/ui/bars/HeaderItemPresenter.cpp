@@ -5,17 +5,18 @@
 #include "assets/ManagedVoice.h"
 #include "assets/PathUtility.h"
 #include "assets/SoundManager.h"
+#include "assets/T.h"
 #include "core/app/Core.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/TimeData.h"
+#include "core/tree/NUIBehaviour.h"
 #include "data/master/ActionLimitType.h"
 #include "data/master/MasterDataSet.h"
-#include "features/shop/CrystalShopState.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/WeakListener.h"
-#include "ui/T.h"
+#include "ui/screens/UIHost.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
 #include "ui/widgets/ViewItemData.h"
@@ -155,16 +156,15 @@ void HeaderItemPresenter::OnUpdateSelect(SubState& s) {
 }
 
 void HeaderItemPresenter::OpenCrystalShop() {
-  NodeRef<CrystalShopState> shop = MakeNode<CrystalShopState>(*this, refTransform());
-  m_CrystalShopState = shop;
   NodeRef<HeaderItemPresenter> self(this);
-  shop->m_OnEnd.AddListener(eng::WeakListener(self, &HeaderItemPresenter::OnCrystalShopEnd));
+  m_CrystalShopState =
+      UIHost().OpenCrystalShop(*this, refTransform(), eng::WeakListener(self, &HeaderItemPresenter::OnCrystalShopEnd));
 }
 
 void HeaderItemPresenter::OnCrystalShopEnd() {
-  NodeRef<CrystalShopState> shop = std::move(m_CrystalShopState);
+  NodeRef<NUIBehaviour> shop = std::move(m_CrystalShopState);
   m_CrystalShopState.Reset();
-  if (CrystalShopState* s = shop.get(); s && !s->killed()) s->Kill();
+  if (NUIBehaviour* s = shop.get(); s && !s->killed()) s->Kill();
   if (SubState* select = selectState()) select->SetState(static_cast<int>(State::WaitSelect));
 }
 

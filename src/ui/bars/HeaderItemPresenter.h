@@ -14,7 +14,7 @@
 
 namespace Vantor {
 
-class CrystalShopState;
+class NUIBehaviour;
 class ManagedVoice;
 
 // The header item bar (screen type HeaderItem): currencies and stamina, the crystal shop button and the
@@ -50,7 +50,8 @@ class HeaderItemPresenter : public HeaderFooterPresenter<HeaderItemView> {
   HeaderFlag headerFlag() const { return m_HeaderFlag; }
   // The clerk's voice, made on first use with the VM's sound manager.
   ManagedVoice& VareridVoice();
-  const NodeRef<CrystalShopState>& crystalShopState() const { return m_CrystalShopState; }
+  // The crystal shop's flow while it is open.
+  const NodeRef<NUIBehaviour>& crystalShopState() const { return m_CrystalShopState; }
 
   int32_t dustAmount = 0;
   int32_t goldAmount = 0;
@@ -76,7 +77,7 @@ class HeaderItemPresenter : public HeaderFooterPresenter<HeaderItemView> {
 
   HeaderFlag m_HeaderFlag{};
   std::unique_ptr<ManagedVoice> m_VareridVoice;
-  NodeRef<CrystalShopState> m_CrystalShopState;
+  NodeRef<NUIBehaviour> m_CrystalShopState;
 };
 
 }  // namespace Vantor

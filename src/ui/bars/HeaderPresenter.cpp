@@ -9,10 +9,11 @@
 #include "core/korvet/Debug.h"
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"
-#include "features/home/MenuProfilePresenter.h"
 #include "platform/engine/core/WeakListener.h"
 #include "ui/presenter/UIAnswer.h"
+#include "ui/presenter/UIPresenter.h"
 #include "ui/screens/UIController.h"
+#include "ui/screens/UIHost.h"
 #include "ui/widgets/ViewItemData.h"
 
 namespace Vantor {
@@ -114,18 +115,18 @@ void HeaderPresenter::OpenProfile() {
   VM* vm = BarOwnerVM(*this);
   UIController* controller = vm ? vm->uiController.get() : nullptr;
   if (!controller) return;
-  MenuProfilePresenter* profile = nullptr;
+  UIPresenterBase* profile = nullptr;
   try {
-    profile = dynamic_cast<MenuProfilePresenter*>(controller->Create(UIType::Menu_Profile));
+    profile = UIHost().ProfileScreen(controller->Create(UIType::Menu_Profile));
   } catch (const std::exception& e) {
     Debug::LogException(e);
   }
   if (!profile) return;
-  profilePresenter = NodeRef<MenuProfilePresenter>(profile);
+  profilePresenter = NodeRef<UIPresenterBase>(profile);
   std::shared_ptr<PlayerData::PlayerDataSet> data = PlayerDataManager::GetPlayerDataSet();
-  profile->Setup(data ? data->t_player : nullptr);
-
   NodeRef<HeaderPresenter> self(this);
+  UIHost().SetUpProfile(*profile, data ? data->t_player : nullptr, eng::WeakListener(self, &HeaderPresenter::BackToMain));
+
   profile->onClose().AddListener([self](const UIAnswerPtr& answer) {
     HeaderPresenter* header = self.get();
     if (!header) return;
@@ -136,7 +137,6 @@ void HeaderPresenter::OpenProfile() {
     }
     header->BackToMain();
   });
-  profile->m_OnGuideTutorialBattle.AddListener(eng::WeakListener(self, &HeaderPresenter::BackToMain));
 }
 
 void HeaderPresenter::BackToMain() {

@@ -12,7 +12,7 @@
 
 namespace Vantor {
 
-class MenuProfilePresenter;
+class UIPresenterBase;
 
 // The header bar (screen type Header): one instance kept by the screen controller. A tap on the avatar
 // opens the player's profile screen.
@@ -40,7 +40,8 @@ class HeaderPresenter : public HeaderFooterPresenter<HeaderView> {
 
   HeaderFlag headerFlag() const { return m_HeaderFlag; }
 
-  NodeRef<MenuProfilePresenter> profilePresenter;
+  // The profile screen while it is open.
+  NodeRef<UIPresenterBase> profilePresenter;
   int32_t iconAssetId = 0;
   int32_t rankAssetId = 0;
   std::string userName;

@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <memory>
 
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/sequence/SequenceBase.h"
 #include "core/sequence/SequenceManager.h"
-#include "features/sdk/SDKManager.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/MainThreadQueue.h"
 #include "platform/engine/core/WeakListener.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/ui/EventSystem.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/presenter/BackKeyObserver.h"
 #include "ui/presenter/UIAnswer.h"
+#include "ui/screens/UIHost.h"
 
 namespace Vantor {
 
@@ -66,10 +66,10 @@ void BackKeyManager::OnUpdateState() {
 }
 
 void BackKeyManager::ConfirmQuitApplication() {
-  if (SDKManager::IsInited()) {
+  if (UIHost().PlatformSdkReady()) {
     NodeRef<BackKeyManager> self(this);
     // The SDK may answer on a thread of its own: the dialog is made on the main thread.
-    const bool showDialog = SDKManager::Exit([self] {
+    const bool showDialog = UIHost().PlatformSdkExit([self] {
       eng::MainThreadQueue::Post(eng::WeakListener(self, &BackKeyManager::makeExitDialog));
     });
     if (!showDialog) {

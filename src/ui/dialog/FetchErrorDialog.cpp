@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "assets/T.h"
 #include "core/app/VM.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/screens/UIController.h"

@@ -1,9 +1,9 @@
 #include "ui/dialog/SystemDialogView.h"
 
+#include "assets/T.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/ui/Assets.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 
 namespace Vantor {

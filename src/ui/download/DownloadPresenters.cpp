@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/Core.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "platform/engine/core/WeakListener.h"
-#include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIPresenterFactory.h"
 

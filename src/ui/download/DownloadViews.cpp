@@ -1,7 +1,7 @@
 #include "ui/download/DownloadViews.h"
 
+#include "assets/T.h"
 #include "core/korvet/ext/nsNumExtension.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

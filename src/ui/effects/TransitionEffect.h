@@ -1,8 +1,8 @@
 #pragma once
 // The themed cover of a sequence change, animated by its view's animator.
 
+#include "core/sequence/ScreenEffectType.h"
 #include "platform/engine/core/Component.h"
-#include "ui/effects/ScreenEffectType.h"
 #include "ui/presenter/UIPresenter.h"
 #include "ui/screens/UIController.h"
 #include "ui/view/AnimatorView.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/PathUtility.h"
+#include "core/sequence/ScreenEffectType.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/Camera.h"
 #include "platform/engine/ui/Canvas.h"
@@ -10,7 +11,6 @@
 #include "ui/animation/UIAlphaFadeAnimation.h"
 #include "ui/common/CommonStatusBarPresenter.h"
 #include "ui/effects/Fader.h"
-#include "ui/effects/ScreenEffectType.h"
 #include "ui/effects/TransitionEffect.h"
 #include "ui/layouts/ScreenCameraLayers.h"
 #include "ui/layouts/WidgetLayouts.h"

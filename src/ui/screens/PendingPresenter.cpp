@@ -1,11 +1,11 @@
 #include "ui/screens/PendingPresenter.h"
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/korvet/Format.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
-#include "ui/T.h"
 #include "ui/layouts/DialogLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"

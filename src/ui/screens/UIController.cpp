@@ -13,7 +13,6 @@
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/tree/UIRootFixedBehaviour.h"
-#include "features/sdk/FilterSensitiveWords.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/ui/Canvas.h"
@@ -22,6 +21,7 @@
 #include "ui/effects/TransitionEffect.h"
 #include "ui/presenter/UIContext.h"
 #include "ui/screens/UICamera.h"
+#include "ui/screens/UIHost.h"
 #include "ui/screens/UIPresenterFactory.h"
 #include "ui/screens/UISettingDataAsset.h"
 
@@ -67,7 +67,7 @@ void UIController::Init(VM& vm) {
   m_UIContext = std::make_shared<UIContext>(*this);
   if (UIRootFixedBehaviour* fixedRoot = vm.fixedUpdater.get())
     m_StatusBar = MakeNode<CommonStatusBarPresenter>(*fixedRoot, m_StatusBarView.get());
-  FilterSensitiveWords::Initialize();
+  UIHost().InitializeWordFilter();
 }
 
 CommonStatusBarPresenter* UIController::statusBar() const {

@@ -1,7 +1,6 @@
 #include "ui/toast/ToastType.h"
 
-// The game's one not-implemented error lives with the battle colours.
-#include "battle/rules/ActorColorType.h"
+#include "core/korvet/NotImplementedError.h"
 
 namespace Vantor {
 

@@ -1,9 +1,9 @@
 #include "ui/widgets/ActionLimitGate.h"
 
+#include "assets/T.h"
 #include "core/korvet/TimeData.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "ui/T.h"
 #include "ui/presenter/UIPresenter.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"

@@ -1,6 +1,6 @@
 #include "ui/widgets/CommonScreenModalViewItem.h"
 
-#include "ui/T.h"
+#include "assets/T.h"
 
 namespace Vantor {
 

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cstdint>
 
+#include "assets/T.h"
 #include "platform/engine/core/World.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -10,7 +10,7 @@
 #include "api/ApiLoopback.h"
 #include "api/BattleFreeMatch.h"
 #include "api/BattleInviteList.h"
-#include "api/battle/BattleReplyCheck.h"
+#include "battle/flow/BattleReplyCheck.h"
 #include "api/battle/BattleResult.h"
 #include "api/battle/BattleRoomRecords.h"
 #include "api/battle/BattleStartRecords.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "api/ReversionParameter.h"
-#include "api/battle/BattleReplyCheck.h"
+#include "battle/flow/BattleReplyCheck.h"
 #include "api/battle/BattleResult.h"
 #include "api/battle/BattleRoomRecords.h"
 #include "api/battle/BattleStartRecords.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/download/DownloadAssets.h"
 #include "core/app/VM.h"
+#include "features/download/DownloadAssets.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/World.h"

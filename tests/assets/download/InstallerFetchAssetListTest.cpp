@@ -11,8 +11,8 @@
 
 #include "assets/AssetBundleManager.h"
 #include "assets/download/AssetListFixture.h"
-#include "assets/download/InstallerFetchAssetList.h"
 #include "assets/download/RemoteDownloadRepository.h"
+#include "features/download/InstallerFetchAssetList.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/testing/FakeWebTransport.h"
 #include "support/FullDisk.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "battle/direction/BattleCardActionManager.h"
-#include "battle/rules/NotImplementedError.h"
 #include "battle/direction/CardActionWorld.h"
+#include "core/korvet/NotImplementedError.h"
 
 namespace Vantor::Tests {
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/T.h"
 #include "battle/direction/DirectionPlayerData.h"
 #include "battle/direction/FieldObjectProxy.h"
 #include "battle/direction/Interpreter.h"
@@ -15,7 +16,6 @@
 #include "battle/screen/RericTile.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "ui/T.h"
 
 namespace Vantor::Tests {
 namespace {

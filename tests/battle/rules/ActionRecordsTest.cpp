@@ -11,7 +11,7 @@
 
 #include "MirrorWorld.h"
 #include "battle/rules/ActionRecords.h"
-#include "battle/rules/NotImplementedError.h"
+#include "core/korvet/NotImplementedError.h"
 
 namespace {
 

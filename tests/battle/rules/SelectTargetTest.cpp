@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "battle/rules/BattleVersionWorld.h"
-#include "battle/rules/NotImplementedError.h"
 #include "battle/rules/SelectTargetUtility.h"
+#include "core/korvet/NotImplementedError.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "battle/rules/BuffedFieldObject.h"
 #include "battle/rules/BuffWorld.h"
 #include "battle/rules/IFieldBuffOwner.h"
-#include "battle/rules/NotImplementedError.h"
 #include "battle/rules/TargetCursor.h"
 #include "battle/rules/TargetSelectInfo.h"
+#include "core/korvet/NotImplementedError.h"
 #include "data/MasterDataSetFixture.h"
 
 #if defined(__has_feature)

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "assets/T.h"
 #include "battle/screen/BattlePlayerModel.h"
 #include "battle/screen/BattlePlayerOpponentTimer.h"
 #include "battle/screen/BattlePlayerPresenter.h"
@@ -17,7 +18,6 @@
 #include "platform/engine/core/World.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/testing/Host.h"
-#include "ui/T.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "features/title/TitleDataStates.h"
 #include "features/title/TitleFetchStates.h"
 #include "api/PlayerAdd.h"
-#include "api/PlayerDataSetLoad.h"
+#include "data/player/PlayerDataSetLoad.h"
 #include "features/title/TitleWorld.h"
 #include "ui/loading/SimpleNowloadingPresenter.h"
 

@@ -234,7 +234,8 @@ TEST(HeaderItemBar, BuyPressGivesTheLimitToastOrTheCrystalShop) {
     EXPECT_EQ(bar->selectState()->GetState(), static_cast<int>(HeaderItemPresenter::State::CrystalShop));
 
     // The shop's close ends the state; the bar goes back to waiting and a new press opens it again.
-    Vantor::NodeRef<Vantor::CrystalShopState> state = bar->crystalShopState();
+    Vantor::NodeRef<Vantor::CrystalShopState> state = bar->crystalShopState().As<Vantor::CrystalShopState>();
+    ASSERT_TRUE(state);
     w.Front<test_support::WaitingScreen>(UIType::Shop_CrystalStore)->Close(nullptr, true);
     w.host.Frames(2);
     EXPECT_FALSE(state);

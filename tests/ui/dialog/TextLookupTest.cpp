@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "assets/T.h"
 #include "platform/testing/LogCapture.h"
 #include "ui/dialog/DialogWorld.h"
-#include "ui/T.h"
 
 namespace {
 

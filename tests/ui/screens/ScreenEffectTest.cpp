@@ -6,6 +6,7 @@
 
 #include "assets/PathUtility.h"
 #include "core/app/Core.h"
+#include "core/sequence/ScreenEffectType.h"
 #include "core/sequence/SequenceFixture.h"
 #include "core/sequence/SequenceManager.h"
 #include "net/HttpManager.h"
@@ -20,7 +21,6 @@
 #include "ui/animation/UIAlphaFadeAnimation.h"
 #include "ui/common/BackGroundController.h"
 #include "ui/effects/Fader.h"
-#include "ui/effects/ScreenEffectType.h"
 #include "ui/effects/TransitionEffect.h"
 #include "ui/layouts/ScreenLayouts.h"
 #include "ui/layouts/StartupLayouts.h"

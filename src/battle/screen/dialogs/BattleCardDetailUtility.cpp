@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "assets/T.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "data/master/MEffect.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

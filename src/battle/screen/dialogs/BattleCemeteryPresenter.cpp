@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "battle/flow/BattleController.h"
 #include "battle/rules/BattleData.h"
 #include "battle/rules/BattleDataManager.h"
@@ -15,7 +16,6 @@
 #include "cards/CardViewModel.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "ui/T.h"
 #include "ui/widgets/PoolScrollContent.h"
 
 namespace Vantor {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "battle/flow/BattleController.h"
 #include "battle/flow/BattleHost.h"
 #include "battle/flow/BattleMatchCache.h"
@@ -23,7 +24,6 @@
 #include "core/sequence/SequenceChange.h"
 #include "core/sequence/SequenceManager.h"
 #include "platform/engine/core/Time.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/screens/UIController.h"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "battle/flow/BattleController.h"
 #include "battle/flow/BattleMessageManager.h"
 #include "battle/flow/BattleRequests.h"
@@ -17,7 +18,6 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "platform/engine/core/Engine.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

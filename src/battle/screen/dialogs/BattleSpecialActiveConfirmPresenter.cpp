@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "battle/flow/BattleController.h"
 #include "battle/flow/BattleMessageManager.h"
 #include "battle/flow/MessageHandlerID.h"
@@ -31,7 +32,6 @@
 #include "data/master/MasterDataSet.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/ui/Image.h"
-#include "ui/T.h"
 #include "ui/widgets/CommonButtonViewItem.h"
 
 namespace Vantor {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "battle/flow/BattleController.h"
 #include "battle/flow/BattleMatchCache.h"
 #include "battle/flow/BattleMessageManager.h"
@@ -23,7 +24,6 @@
 #include "data/master/MasterDataSet.h"
 #include "data/master/ProfileRecords.h"
 #include "ui/RichText.h"
-#include "ui/T.h"
 #include "ui/widgets/CommonButtonViewItem.h"
 #include "ui/widgets/CommonPlayerViewItem.h"
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
-#include "ui/T.h"
 #include "ui/layouts/WindowLayouts.h"
 
 namespace Vantor {

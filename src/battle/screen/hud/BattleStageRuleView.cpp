@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "assets/T.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "assets/T.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "ui/RichText.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

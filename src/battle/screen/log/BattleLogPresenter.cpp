@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "battle/flow/BattleController.h"
 #include "battle/rules/BattleData.h"
 #include "battle/rules/BattleDataManager.h"
@@ -18,7 +19,6 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/master/ProfileRecords.h"
-#include "ui/T.h"
 #include "ui/widgets/CommonPlayerViewItem.h"
 
 namespace Vantor {

@@ -3,13 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "assets/T.h"
 #include "cards/CardDetailViewModel.h"
 #include "cards/CardView.h"
 #include "cards/CardViewModel.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
-#include "ui/T.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
 

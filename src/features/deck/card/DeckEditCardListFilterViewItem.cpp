@@ -1,10 +1,10 @@
 #include "features/deck/card/DeckEditCardListFilterViewItem.h"
 
+#include "assets/T.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "ui/layouts/ReadableLayouts.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Image.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "cards/ICardExtension.h"
 #include "data/master/MCard.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Image.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

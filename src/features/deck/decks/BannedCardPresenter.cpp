@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "data/master/MasterDataManager.h"
@@ -18,7 +19,6 @@
 #include "features/story/map/MapViewModel.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
-#include "ui/T.h"
 #include "ui/layouts/WindowLayouts.h"
 
 namespace Vantor {

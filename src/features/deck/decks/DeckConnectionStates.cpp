@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "assets/T.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "net/ReadReply.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/sequence/SequenceManager.h"
 #include "data/master/ActionLimitType.h"
@@ -14,7 +15,6 @@
 #include "ui/layouts/ReadableLayouts.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
-#include "ui/T.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/CreateScreen.h"
 #include "ui/widgets/ActionLimitGate.h"

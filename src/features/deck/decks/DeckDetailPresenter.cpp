@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/ext/nsNumExtension.h"
@@ -28,7 +29,6 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/gesture/Gesture.h"
 #include "platform/tween/UiTweens.h"
-#include "ui/T.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/CreateScreen.h"

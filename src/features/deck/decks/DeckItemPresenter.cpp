@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "data/master/MasterDataManager.h"
@@ -17,7 +18,6 @@
 #include "platform/engine/ui/Layout.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TransformTweens.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

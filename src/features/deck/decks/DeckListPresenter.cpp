@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
@@ -25,7 +26,6 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Layout.h"
 #include "platform/engine/core/World.h"
-#include "ui/T.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/CreateScreen.h"
 #include "ui/screens/UIController.h"

@@ -1,6 +1,7 @@
 #include "features/deck/decks/DeckPresenter.h"
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/sequence/SequenceManager.h"
 #include "data/master/ActionLimitType.h"
@@ -10,7 +11,6 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
-#include "ui/T.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/widgets/ActionLimitGate.h"
 #include "ui/widgets/UIGrayScaleCanvasGroup.h"

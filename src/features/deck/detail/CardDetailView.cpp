@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "battle/rules/ActorVoiceExtension.h"
 #include "cards/CardView.h"
 #include "cards/CardViewModel.h"
@@ -15,7 +16,6 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "platform/engine/ui/gesture/Gesture.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -5,6 +5,7 @@
 
 #include "assets/PathUtility.h"
 #include "assets/SoundManager.h"
+#include "assets/T.h"
 #include "core/app/ConstDefines.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
@@ -17,7 +18,6 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Image.h"
-#include "ui/T.h"
 #include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/UIController.h"

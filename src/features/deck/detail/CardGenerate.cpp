@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "data/master/ServerConst.h"
 #include "net/HKWWW.h"
 #include "platform/engine/assets/Prefab.h"
-#include "ui/T.h"
 #include "ui/screens/UIController.h"
 
 namespace Vantor {

@@ -1,9 +1,9 @@
 #include "features/deck/detail/CardScalingView.h"
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "cards/CardView.h"
 #include "cards/ICardExtension.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "cards/CardView.h"
 #include "cards/ICardExtension.h"
 #include "data/master/CardCatalogue.h"
@@ -10,7 +11,6 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "platform/engine/assets/Prefab.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "assets/T.h"
 #include "cards/CardViewModel.h"
 #include "core/app/Core.h"
 #include "core/app/SharedObject.h"
@@ -19,7 +20,6 @@
 #include "platform/engine/core/World.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/ui/Canvas.h"
-#include "ui/T.h"
 #include "ui/presenter/UIPresenter.h"
 #include "ui/screens/UICamera.h"
 #include "ui/screens/UIController.h"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "data/master/MasterDataManager.h"
@@ -20,7 +21,6 @@
 #include "features/tutorial/SubTutorialPresenter.h"
 #include "core/app/SubTutorialType.h"
 #include "platform/engine/core/WeakListener.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/screens/CreateScreen.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "assets/T.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/ScrollRectExtension.h"
 #include "core/korvet/ext/nsNumExtension.h"
 #include "data/master/ServerConst.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Instantiate.h"
-#include "ui/T.h"
 #include "ui/presenter/UIPresenter.h"
 
 namespace Vantor {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/T.h"
 #include "cards/ICardExtension.h"
 #include "core/korvet/Debug.h"
 #include "data/master/MCardSkill.h"
@@ -11,7 +12,6 @@
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "data/player/TItem.h"
-#include "ui/T.h"
 #include "ui/toast/ToastData.h"
 
 namespace Vantor {

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "assets/T.h"
 #include "net/ReadReply.h"
 #include "net/ConnectionHookSteps.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <set>
 
+#include "assets/T.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/GraphSerializer.h"
 #include "core/korvet/ext/nsUtilityFile.h"
@@ -11,7 +12,6 @@
 #include "data/master/MasterDataSet.h"
 #include "data/master/ServerConst.h"
 #include "data/player/PlayerDataManager.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "cards/CardView.h"
 #include "cards/CardViewModel.h"
 #include "core/app/ConstDefines.h"
@@ -20,7 +21,6 @@
 #include "net/ConnectionHookSteps.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Image.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/layouts/ScrollListLayouts.h"

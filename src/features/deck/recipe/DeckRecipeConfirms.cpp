@@ -4,6 +4,7 @@
 
 #include "api/deck/DeckUnshare.h"
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/sequence/SequenceManager.h"
 #include "data/master/ServerConst.h"
@@ -13,7 +14,6 @@
 #include "net/ConnectionHookSteps.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
-#include "ui/T.h"
 #include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/presenter/UIAnswer.h"

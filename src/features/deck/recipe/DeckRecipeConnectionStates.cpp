@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "assets/T.h"
 #include "core/korvet/Debug.h"
 #include "features/deck/recipe/DeckRecipeContentViewItemModel.h"
 #include "net/ReadReply.h"
 #include "net/ConnectionHookSteps.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -16,12 +16,12 @@
 #include "api/deck/DeckMySharedList.h"
 #include "api/deck/DeckSharedGetByCode.h"
 #include "api/deck/DeckSharedList.h"
+#include "assets/T.h"
 #include "core/tree/NUIBehaviour.h"
 #include "net/ReadReply.h"
 #include "features/deck/recipe/DeckRecipeSearchData.h"
 #include "net/ConnectionStateBase.h"
 #include "net/FetchDataState.h"
-#include "ui/T.h"
 #include "ui/toast/ToastType.h"
 
 namespace Vantor {

@@ -4,13 +4,13 @@
 #include <map>
 #include <utility>
 
+#include "assets/T.h"
 #include "core/korvet/TimeData.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "features/deck/model/DeckCardViewModel.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "cards/CardView.h"
 #include "cards/CardViewModel.h"
 #include "core/app/VM.h"
@@ -24,7 +25,6 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Image.h"
-#include "ui/T.h"
 #include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WindowLayouts.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "data/master/ICard.h"
 #include "data/master/MasterDataManager.h"
@@ -25,7 +26,6 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/kits/loc/LocalizedText.h"
-#include "ui/T.h"
 #include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"

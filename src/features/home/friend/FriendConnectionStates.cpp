@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "assets/T.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "data/player/PlayerDataSet.h"
 #include "net/ReadReply.h"
 #include "features/home/friend/FriendRequestConfirmPresenter.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "net/ConnectionHookSteps.h"
 

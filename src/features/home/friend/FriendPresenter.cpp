@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
@@ -10,7 +11,6 @@
 #include "data/player/PlayerDataSet.h"
 #include "data/player/TPlayer.h"
 #include "features/home/friend/FriendSearchByIdPresenter.h"
-#include "ui/T.h"
 #include "ui/screens/CreateScreen.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"

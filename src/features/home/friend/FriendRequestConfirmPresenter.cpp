@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

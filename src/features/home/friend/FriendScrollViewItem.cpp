@@ -1,7 +1,7 @@
 #include "features/home/friend/FriendScrollViewItem.h"
 
+#include "assets/T.h"
 #include "platform/engine/core/SceneObject.h"
-#include "ui/T.h"
 #include "ui/widgets/CommonPlayerViewItem.h"
 #include "ui/widgets/TextUtil.h"
 

@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/korvet/Format.h"
 #include "platform/services/device/Device.h"
-#include "ui/T.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
 

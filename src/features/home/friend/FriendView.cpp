@@ -1,7 +1,7 @@
 #include "features/home/friend/FriendView.h"
 
+#include "assets/T.h"
 #include "data/master/ServerConst.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

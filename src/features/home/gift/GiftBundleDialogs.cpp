@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "features/home/RewardUtility.h"
 #include "features/home/SequenceJump.h"
-#include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 
 namespace Vantor {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
@@ -14,7 +15,6 @@
 #include "net/ReadReply.h"
 #include "features/home/gift/GiftBundleDialogs.h"
 #include "net/ConnectionHookSteps.h"
-#include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 
 namespace Vantor {

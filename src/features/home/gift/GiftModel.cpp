@@ -3,12 +3,12 @@
 #include <array>
 #include <utility>
 
+#include "assets/T.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "features/home/RewardUtility.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "assets/T.h"
 #include "core/korvet/TimeData.h"
 #include "data/master/ServerConst.h"
 #include "features/home/GiftEnums.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

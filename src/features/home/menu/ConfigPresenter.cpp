@@ -6,13 +6,13 @@
 
 #include "assets/PathUtility.h"
 #include "assets/SoundManager.h"
+#include "assets/T.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/Format.h"
 #include "data/player/PlayerLocalDataManager.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/WeakListener.h"
-#include "ui/T.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "assets/T.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "data/master/MCard.h"
@@ -14,7 +15,6 @@
 #include "net/ReadReply.h"
 #include "features/home/mission/MissionDialogs.h"
 #include "net/ConnectionHookSteps.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/TimeData.h"
 #include "data/master/MasterDataManager.h"
@@ -11,7 +12,6 @@
 #include "features/deck/detail/CardDetailPresenter.h"
 #include "features/home/RewardUtility.h"
 #include "features/home/SequenceJump.h"
-#include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIController.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "assets/T.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "ui/T.h"
 #include "ui/widgets/CommonButtonViewItem.h"
 
 namespace Vantor {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "data/master/ServerConst.h"
 #include "data/player/AccountRecords.h"
@@ -15,7 +16,6 @@
 #include "features/shop/CrystalShopState.h"
 #include "features/title/account/AccountScreenParts.h"
 #include "net/ConnectionHookSteps.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"

@@ -11,10 +11,10 @@
 #include "api/RankingPlayerPoint.h"
 #include "api/RankingRankPoint.h"
 #include "api/RankingShared.h"
+#include "assets/T.h"
+#include "core/app/RankingTypes.h"
 #include "net/ReadReply.h"
-#include "features/home/ranking/RankingTypes.h"
 #include "net/FetchDataState.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "cards/CardView.h"
 #include "cards/CardViewModel.h"
 #include "core/korvet/Debug.h"
@@ -12,7 +13,6 @@
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "platform/engine/core/SceneObject.h"
-#include "ui/T.h"
 #include "ui/widgets/CommonPlayerViewItem.h"
 #include "ui/widgets/ScrollViewNoItem.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "assets/T.h"
 #include "core/korvet/ext/nsSceneObjectExtensions.h"
 #include "assets/PathUtility.h"
 #include "core/app/VM.h"
@@ -18,7 +19,6 @@
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/WeakListener.h"
 #include "platform/engine/ui/gesture/Gesture.h"
-#include "ui/T.h"
 #include "ui/screens/CreateScreen.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/app/RankingTypes.h"
 #include "data/master/CardEnums.h"
 #include "data/player/AccountRecords.h"
 #include "features/home/RankingMenuScrollView.h"
-#include "features/home/ranking/RankingTypes.h"
 #include "platform/rx/Observable.h"
 
 namespace Vantor {

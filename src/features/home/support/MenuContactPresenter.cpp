@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/Format.h"
 #include "core/korvet/nsBrowser.h"
@@ -16,7 +17,6 @@
 #include "features/title/account/AccountScreenParts.h"
 #include "platform/engine/core/Log.h"
 #include "platform/services/device/Device.h"
-#include "ui/T.h"
 #include "ui/screens/CreateScreen.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"

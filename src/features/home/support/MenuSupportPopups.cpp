@@ -5,6 +5,7 @@
 
 #include "api/GiftCode.h"
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/ext/nsUtility.h"
@@ -12,7 +13,6 @@
 #include "features/home/support/MenuContactPresenter.h"
 #include "features/title/TitleFetchStates.h"
 #include "net/HttpManager.h"
-#include "ui/T.h"
 #include "ui/loading/SimpleNowloadingPresenter.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"

@@ -4,11 +4,11 @@
 #include <cctype>
 #include <utility>
 
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "features/home/support/MenuContactPresenter.h"
 #include "features/home/support/SupportStates.h"
 #include "features/title/account/AccountScreenParts.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/screens/CreateScreen.h"
 

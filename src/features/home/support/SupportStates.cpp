@@ -6,9 +6,9 @@
 #include "api/PlayerReview.h"
 #include "api/SubTutorialRead.h"
 #include "api/TitleRequestContact.h"
+#include "assets/T.h"
 #include "features/home/support/MenuContactPresenter.h"
 #include "net/ConnectionHookSteps.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

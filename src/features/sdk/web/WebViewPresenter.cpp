@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/ApplicationManager.h"
 #include "core/app/ConstDefines.h"
 #include "core/app/SharedObject.h"
@@ -23,7 +24,6 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/services/web/WebEncoding.h"
-#include "ui/T.h"
 #include "ui/loading/SimpleNowloadingPresenter.h"
 #include "ui/screens/UICamera.h"
 #include "ui/screens/UIPresenterFactory.h"

@@ -6,12 +6,12 @@
 
 #include "api/shop/ShopVerifyAge.h"
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/TimeData.h"
 #include "data/player/PlayerDataSet.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/WeakListener.h"
-#include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"

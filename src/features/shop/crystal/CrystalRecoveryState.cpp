@@ -3,11 +3,11 @@
 #include <exception>
 #include <utility>
 
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "ui/T.h"
 #include "ui/toast/ToastData.h"
 
 namespace Vantor {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"
@@ -18,7 +19,6 @@
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
-#include "ui/T.h"
 #include "ui/widgets/ActionLimitGate.h"
 
 namespace Vantor {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "assets/T.h"
 #include "core/korvet/Debug.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

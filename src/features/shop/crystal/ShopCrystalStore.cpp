@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
@@ -18,7 +19,6 @@
 #include "features/sdk/web/WebViewUtility.h"
 #include "features/shop/ShopUtility.h"
 #include "platform/services/iap/StoreClient.h"
-#include "ui/T.h"
 #include "ui/bars/HeaderItemPresenter.h"
 #include "ui/loading/SimpleNowloadingPresenter.h"
 #include "ui/presenter/UIAnswer.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/T.h"
 #include "core/korvet/Format.h"
 #include "core/korvet/TimeData.h"
 #include "data/master/MasterDataManager.h"
@@ -14,7 +15,6 @@
 #include "features/deck/decks/DeckContentsPresenter.h"
 #include "features/deck/model/DeckDetailViewModel.h"
 #include "platform/services/device/Device.h"
-#include "ui/T.h"
 #include "ui/presenter/UIPresenter.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"

@@ -1,6 +1,7 @@
 #include "features/shop/deckbuild/ShopDeckBuildAcquisition.h"
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
@@ -8,7 +9,6 @@
 #include "features/home/SequenceJump.h"
 #include "features/shop/ShopConfirmAnswers.h"
 #include "features/shop/ShopPackStoreRouletteItem.h"
-#include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 
 namespace Vantor {

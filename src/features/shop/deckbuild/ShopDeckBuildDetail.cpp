@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/ConstDefines.h"
 #include "data/master/RewardType.h"
 #include "data/player/PlayerDataManager.h"
@@ -13,7 +14,6 @@
 #include "features/shop/onetime/OneTimeModel.h"
 #include "features/shop/onetime/ShopOneTimeInformation.h"
 #include "platform/engine/assets/Instantiate.h"
-#include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "cards/DeckOrgData.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
@@ -11,7 +12,6 @@
 #include "features/shop/ShopPackStoreRouletteItem.h"
 #include "features/shop/deckbuild/ShopDeckBuildAcquisition.h"
 #include "features/shop/deckbuild/ShopDeckBuildDetail.h"
-#include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 
 namespace Vantor {

@@ -7,6 +7,7 @@
 #include "api/PlayerNotifyActionAuth.h"
 #include "assets/PathUtility.h"
 #include "assets/SoundManager.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/ext/nsUtility.h"
@@ -19,7 +20,6 @@
 #include "features/shop/GachaCaches.h"
 #include "net/HttpManager.h"
 #include "platform/engine/assets/Prefab.h"
-#include "ui/T.h"
 #include "ui/screens/UIController.h"
 #include "ui/screens/UIPresenterFactory.h"
 

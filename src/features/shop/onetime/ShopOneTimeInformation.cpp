@@ -1,6 +1,7 @@
 #include "features/shop/onetime/ShopOneTimeInformation.h"
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
@@ -11,7 +12,6 @@
 #include "features/deck/detail/CardDetailPresenter.h"
 #include "features/home/SequenceJump.h"
 #include "features/shop/ShopPackStoreRouletteItem.h"
-#include "ui/T.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
 

@@ -1,6 +1,7 @@
 #include "features/shop/onetime/ShopOneTimeStore.h"
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/ConstDefines.h"
 #include "core/korvet/TimeData.h"
 #include "data/master/MasterDataManager.h"
@@ -11,7 +12,6 @@
 #include "features/shop/ShopConfirmAnswers.h"
 #include "features/shop/ShopPackStoreRouletteItem.h"
 #include "features/shop/deckbuild/DeckBuildModel.h"
-#include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"

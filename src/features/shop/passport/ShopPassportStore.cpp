@@ -1,6 +1,7 @@
 #include "features/shop/passport/ShopPassportStore.h"
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/TimeData.h"
 #include "data/master/MasterDataManager.h"
@@ -9,7 +10,6 @@
 #include "data/player/PlayerDataSet.h"
 #include "features/shop/ShopConfirmAnswers.h"
 #include "features/shop/ShopPackStoreRouletteItem.h"
-#include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIController.h"
 #include "ui/substates/UISubState.h"

@@ -1,6 +1,7 @@
 #include "features/shop/roulette/ShopPackStoreRouletteDetail.h"
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/TimeData.h"
@@ -14,7 +15,6 @@
 #include "features/shop/RouletteCache.h"
 #include "features/shop/ShopConfirmAnswers.h"
 #include "features/shop/ShopPackStoreRouletteItem.h"
-#include "ui/T.h"
 #include "ui/screens/UIController.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"
@@ -18,7 +19,6 @@
 #include "features/shop/ShopPackStoreRouletteItem.h"
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/core/World.h"
-#include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 
 namespace Vantor {

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "features/shop/ShopConfirmAnswers.h"
 #include "features/shop/ShopPackStoreRouletteItem.h"
 #include "platform/engine/assets/Instantiate.h"
-#include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 
 namespace Vantor {

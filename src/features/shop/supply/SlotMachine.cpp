@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/ext/nsListExtensions.h"
@@ -11,7 +12,6 @@
 #include "platform/engine/core/Math.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/WeakListener.h"
-#include "ui/T.h"
 #include "ui/screens/UIController.h"
 #include "ui/toast/ToastData.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "assets/T.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/TimeData.h"
 #include "data/master/MasterDataManager.h"
@@ -10,7 +11,6 @@
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "features/home/HomeBannerCache.h"
-#include "ui/T.h"
 #include "ui/presenter/UIPresenter.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"

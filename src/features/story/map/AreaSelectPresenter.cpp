@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "assets/T.h"
 #include "cards/CardDetailViewModel.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
@@ -16,7 +17,6 @@
 #include "features/story/map/ScenarioSelectPresenter.h"
 #include "features/story/map/StageScreenOpen.h"
 #include "features/story/map/StageSelectPresenter.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 
 namespace Vantor::UI {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
-#include "ui/T.h"
 
 namespace Vantor::UI {
 

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "features/story/map/StageScreenOpen.h"
 #include "features/story/scene/StoryCache.h"
 #include "platform/engine/core/WeakListener.h"
-#include "ui/T.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
 

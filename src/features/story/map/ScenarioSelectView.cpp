@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "features/story/map/MapViewModel.h"
 #include "platform/engine/ui/Image.h"
-#include "ui/T.h"
 #include "ui/effects/UIGrayScale.h"
 
 namespace Vantor::UI {

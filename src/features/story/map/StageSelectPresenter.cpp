@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
@@ -21,7 +22,6 @@
 #include "features/story/map/StageScreenOpen.h"
 #include "features/story/scene/StoryCache.h"
 #include "platform/engine/core/WeakListener.h"
-#include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"

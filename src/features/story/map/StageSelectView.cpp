@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/korvet/ext/nsColorExtensions.h"
 #include "data/master/RewardType.h"
 #include "data/master/StoryRecords.h"
@@ -11,7 +12,6 @@
 #include "data/player/PlayerDataSet.h"
 #include "features/deck/model/DeckDetailViewModel.h"
 #include "features/story/map/MapViewModel.h"
-#include "ui/T.h"
 #include "ui/widgets/CommonRewardViewItemModel.h"
 
 namespace Vantor::UI {

@@ -1,11 +1,11 @@
 #include "features/story/map/WorldSelectView.h"
 
+#include "assets/T.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "features/story/map/MapSettings.h"
 #include "features/story/map/MapViewModel.h"
 #include "platform/engine/core/SceneObject.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

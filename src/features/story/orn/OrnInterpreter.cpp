@@ -4,6 +4,7 @@
 
 #include "assets/LocalizeManager.h"
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "assets/download/AssetRelativeName.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
@@ -19,7 +20,6 @@
 #include "platform/engine/assets/AssetTypes.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/ui/Canvas.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIController.h"

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <regex>
 
+#include "assets/T.h"
 #include "features/story/scene/UIStoryTextPlayer.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -1,11 +1,11 @@
 #include "features/story/scene/StoryRewardView.h"
 
 #include "assets/SoundManager.h"
+#include "assets/T.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/tween/UiTweens.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -1,7 +1,7 @@
 #include "features/story/scene/StoryView.h"
 
+#include "assets/T.h"
 #include "platform/engine/core/SceneObject.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

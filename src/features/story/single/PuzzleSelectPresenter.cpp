@@ -1,6 +1,7 @@
 #include "features/story/single/PuzzleSelectPresenter.h"
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "battle/flow/BattleMatchCache.h"
 #include "battle/rules/BattleConstDefines.h"
 #include "core/app/ConstDefines.h"
@@ -12,7 +13,6 @@
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "features/tutorial/SubTutorialPresenter.h"
-#include "ui/T.h"
 #include "ui/screens/CreateScreen.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "assets/T.h"
 #include "core/korvet/ext/nsNumExtension.h"
 #include "platform/engine/core/RectTransform.h"
-#include "ui/T.h"
 
 namespace Vantor::UI {
 

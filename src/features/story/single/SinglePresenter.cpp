@@ -1,6 +1,7 @@
 #include "features/story/single/SinglePresenter.h"
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/TimeData.h"
 #include "core/sequence/SequenceBase.h"
@@ -9,7 +10,6 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "core/korvet/Debug.h"
-#include "ui/T.h"
 #include "ui/widgets/ActionLimitGate.h"
 
 namespace Vantor::UI {

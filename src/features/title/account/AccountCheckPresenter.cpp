@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "data/player/PlayerDataManager.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/substates/UISubState.h"

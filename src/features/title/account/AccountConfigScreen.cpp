@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "data/player/PlayerDataManager.h"
 #include "features/title/account/AccountCheckPresenter.h"
@@ -10,7 +11,6 @@
 #include "features/title/account/HarwickIdScreens.h"
 #include "net/AuthClient.h"
 #include "net/HttpDefine.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/toast/ToastType.h"

@@ -7,12 +7,12 @@
 #include "api/PlayerRegenerateTakeover.h"
 #include "api/PlayerUpdateDeviceId.h"
 #include "api/PlayerUpdateToken.h"
+#include "assets/T.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "data/player/PlayerDataManager.h"
 #include "net/ReadReply.h"
-#include "ui/T.h"
 
 namespace Vantor {
 

@@ -4,13 +4,13 @@
 #include <stdexcept>
 #include <utility>
 
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/nsBrowser.h"
 #include "net/HttpManager.h"
 #include "platform/engine/core/Time.h"
 #include "platform/services/web/WebEncoding.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/loading/SimpleNowloadingPresenter.h"
 #include "ui/presenter/UIAnswer.h"

@@ -5,6 +5,7 @@
 
 #include "api/SwitchAccount.h"
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"
@@ -16,7 +17,6 @@
 #include "net/AuthClient.h"
 #include "net/HttpManager.h"
 #include "platform/engine/core/WeakListener.h"
-#include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/toast/ToastType.h"
 

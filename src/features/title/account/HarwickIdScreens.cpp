@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "features/title/account/AccountSwitchScreens.h"
 #include "platform/engine/core/WeakListener.h"
-#include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/toast/ToastType.h"
 

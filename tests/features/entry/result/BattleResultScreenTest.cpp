@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "battle/flow/BattleMatchCache.h"
 #include "features/deck/decks/DeckListPresenter.h"
 #include "features/deck/model/DeckDetailViewModel.h"
@@ -33,7 +34,6 @@
 #include "platform/engine/ui/Image.h"
 #include "support/KeyTexts.h"
 #include "support/Legibility.h"
-#include "ui/T.h"
 #include "ui/layouts/ReadableLayouts.h"
 #include "ui/presenter/UIAnswer.h"
 

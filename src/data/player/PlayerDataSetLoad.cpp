@@ -1,4 +1,4 @@
-#include "api/PlayerDataSetLoad.h"
+#include "data/player/PlayerDataSetLoad.h"
 
 namespace Vantor::ConnectionDatas {
 

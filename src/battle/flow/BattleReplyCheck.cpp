@@ -1,4 +1,4 @@
-#include "api/battle/BattleReplyCheck.h"
+#include "battle/flow/BattleReplyCheck.h"
 
 #include "battle/flow/BattleConnectionSettings.h"
 #include "battle/flow/WebSocketManager.h"

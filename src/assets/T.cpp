@@ -1,4 +1,4 @@
-#include "ui/T.h"
+#include "assets/T.h"
 
 #include <optional>
 

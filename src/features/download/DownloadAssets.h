@@ -22,7 +22,7 @@
 #include "assets/download/DownloadProgress.h"
 #include "assets/download/IDownloadAssets.h"
 #include "assets/download/IDownloadRepository.h"
-#include "assets/download/InstallerFetchAssetList.h"
+#include "features/download/InstallerFetchAssetList.h"
 #include "net/FetchDataState.h"
 #include "net/HttpClient.h"
 #include "ui/presenter/IUIAnswer.h"

@@ -1,4 +1,4 @@
-#include "assets/download/DownloadAssets.h"
+#include "features/download/DownloadAssets.h"
 
 #include <charconv>
 #include <exception>
@@ -10,6 +10,7 @@
 
 #include "assets/AssetBundleManager.h"
 #include "assets/PathUtility.h"
+#include "assets/T.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
@@ -20,7 +21,6 @@
 #include "net/HttpManager.h"
 #include "platform/services/web/Installer.h"
 #include "platform/services/web/WebEncoding.h"
-#include "ui/T.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/download/DownloadPresenters.h"

@@ -1,4 +1,4 @@
-#include "ui/effects/ScreenEffectType.h"
+#include "core/sequence/ScreenEffectType.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "assets/download/InstallerFetchAssetList.h"
+#include "features/download/InstallerFetchAssetList.h"
 
 #include <exception>
 #include <filesystem>

@@ -1,0 +1,44 @@
+// The net layer's host: the player's preferences, the player's data and the platform SDK, wired here above
+// them all (the interface is net's).
+
+#include "net/NetHost.h"
+
+#include "data/player/PlayerDataManager.h"
+#include "data/player/PlayerPrefsController.h"
+#include "features/sdk/SDKManager.h"
+
+namespace Vantor {
+
+namespace {
+
+class GameNetHost final : public INetHost {
+ public:
+  std::string LoadAuthVersion() override { return PlayerPrefsController::LoadAuthVersion(); }
+  void SaveAuthVersion(const std::string& version) override { PlayerPrefsController::SaveAuthVersion(version); }
+  std::optional<AuthData> LoadAuthData() override { return PlayerPrefsController::LoadAuthData(); }
+  bool SaveAuthData(const AuthData& data) override { return PlayerPrefsController::SaveAuthData(data); }
+  void DeleteLogin() override {
+    PlayerPrefsController::DeleteAuthData();
+    PlayerPrefsController::DeleteAuthVersion();
+  }
+  void ForgetPlayer() override {
+    PlayerDataManager::SetPlayerDataSet(nullptr);
+    PlayerPrefsController::DeletePlayerDisplayId();
+    PlayerPrefsController::Save();
+  }
+
+  bool PlatformSdkReady() override { return SDKManager::IsInited(); }
+  std::optional<std::map<std::string, std::string>> PlatformLoginHeaders() override {
+    return SDKManager::PortwellLoginRequestHeaders();
+  }
+  void PlatformLoginDone(bool success) override { SDKManager::PortwellLoginRequestCallback(success); }
+};
+
+}  // namespace
+
+INetHost& NetHost() {
+  static GameNetHost host;
+  return host;
+}
+
+}  // namespace Vantor
