@@ -1,8 +1,8 @@
 #pragma once
 // What the asset code asks of the layers above it: the player's preferences it keeps (the language, the
 // bundle download's hash, version, progress and abnormal-end flag), the HTTP facade's language and the
-// tutorial's questions (running, the help pages still unread). The assets layer holds none of their types; AssetsHost() is defined where the
-// subsystems are wired.
+// tutorial's questions (running, the help pages still unread). The assets layer holds none of their types; AssetsHost()
+// is defined where the subsystems are wired.
 
 #include <cstdint>
 #include <optional>

@@ -36,8 +36,7 @@ std::string T::_(std::string_view key, std::span<const Korvet::FormatArg> args) 
   return out;
 }
 
-std::string T::FormatKeepingBadItems(std::string_view format, std::span<const Korvet::FormatArg> args,
-                                     int* badItems) {
+std::string T::FormatKeepingBadItems(std::string_view format, std::span<const Korvet::FormatArg> args, int* badItems) {
   std::string out;
   out.reserve(format.size());
   int bad = 0;

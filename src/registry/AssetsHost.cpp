@@ -23,14 +23,17 @@ class GameAssetsHost final : public IAssetsHost {
   int32_t StoredLanguage() override { return PlayerPrefsController::GetCurrentLanguage(); }
   void StoreLanguage(int32_t language) override { PlayerPrefsController::SaveCurrentLanguage(language); }
   bool DownloadEndedAbnormally() override {
-    return PlayerPrefsController::LoadAssetBundleDownloadAbnormalTermFlag() == PlayerPrefsController::AbnormalTerm::Abnormal;
+    return PlayerPrefsController::LoadAssetBundleDownloadAbnormalTermFlag() ==
+           PlayerPrefsController::AbnormalTerm::Abnormal;
   }
   void StoreDownloadAbnormalEnd(bool abnormal) override {
     PlayerPrefsController::SaveAssetBundleDownloadAbnormalTermFlag(abnormal);
   }
   void StoreBundleHash(const std::string& hash) override { PlayerPrefsController::SaveAssetBundleHash(hash); }
   std::string StoredBundleHash() override { return PlayerPrefsController::LoadAssetBundleHash(); }
-  void StoreBundleVersion(const std::string& version) override { PlayerPrefsController::SaveAssetBundleVersion(version); }
+  void StoreBundleVersion(const std::string& version) override {
+    PlayerPrefsController::SaveAssetBundleVersion(version);
+  }
   void StoreDownloadProgress(const nsAssetFileDataCollection& progress) override {
     PlayerPrefsController::SaveAssetBundleDownloadProgress(progress);
   }

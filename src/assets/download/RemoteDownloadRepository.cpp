@@ -16,9 +16,7 @@ eng::Task NothingToLoad() { co_return; }
 RemoteDownloadRepository::RemoteDownloadRepository()
     : abnormalFinish(StoredAbnormal()), m_DataPath(AssetBundleManager::remoteAssetBundleDir().string()) {}
 
-void RemoteDownloadRepository::SetAbnormalFinishFlag(bool flag) {
-  AssetsHost().StoreDownloadAbnormalEnd(flag);
-}
+void RemoteDownloadRepository::SetAbnormalFinishFlag(bool flag) { AssetsHost().StoreDownloadAbnormalEnd(flag); }
 
 bool RemoteDownloadRepository::GetAbnormalFinishFlag() const { return StoredAbnormal(); }
 
@@ -26,9 +24,7 @@ void RemoteDownloadRepository::SaveAssetBundleDownloadHash(const std::string& ha
   AssetsHost().StoreBundleHash(hash);
 }
 
-std::string RemoteDownloadRepository::LoadAssetBundleDownloadHash() const {
-  return AssetsHost().StoredBundleHash();
-}
+std::string RemoteDownloadRepository::LoadAssetBundleDownloadHash() const { return AssetsHost().StoredBundleHash(); }
 
 void RemoteDownloadRepository::SaveAssetBundleDownloadVersion(const VersionNumber& version) {
   AssetsHost().StoreBundleVersion(version.ToString());

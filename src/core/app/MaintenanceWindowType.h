@@ -8,7 +8,6 @@
 namespace Vantor {
 
 enum class MaintenanceWindowType : int32_t { NORMAL = 0, OBT = 1 };
-KORVET_ENUM_NAMES(MaintenanceWindowType, {MaintenanceWindowType::NORMAL, "NORMAL"},
-                  {MaintenanceWindowType::OBT, "OBT"})
+KORVET_ENUM_NAMES(MaintenanceWindowType, {MaintenanceWindowType::NORMAL, "NORMAL"}, {MaintenanceWindowType::OBT, "OBT"})
 
 }  // namespace Vantor

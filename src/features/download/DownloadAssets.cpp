@@ -51,7 +51,8 @@ void DeleteLeftOverSideFiles(const std::string& root) {
     fs::remove(file, ec);
     if (ec) Debug::LogWarning("DownloadAssets: cannot delete " + file.string() + ": " + ec.message());
   }
-  if (!stale.empty()) Debug::NsLogFormat("DownloadAssets: {0} partial files of an interrupted run deleted", stale.size());
+  if (!stale.empty())
+    Debug::NsLogFormat("DownloadAssets: {0} partial files of an interrupted run deleted", stale.size());
 }
 
 // Reads the downloader's counts while it lives and keeps the last ones afterwards, so a progress screen
@@ -181,7 +182,8 @@ std::optional<DownloadAssets::VersionNumber> DownloadAssets::ParseVersion(const 
   size_t start = 0;
   while (true) {
     const size_t dot = text.find('.', start);
-    const std::string_view part = std::string_view(text).substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    const std::string_view part =
+        std::string_view(text).substr(start, dot == std::string::npos ? std::string::npos : dot - start);
     int32_t value = 0;
     if (!ParseComponent(part, value)) return std::nullopt;
     parts.push_back(value);
@@ -199,12 +201,12 @@ std::optional<DownloadAssets::VersionNumber> DownloadAssets::ParseVersion(const 
   return version;
 }
 
-
 bool DownloadAssets::IsAssetUrlAllowed(const std::string& url) {
   std::optional<plat::web::UrlParts> parts = plat::web::ParseUrl(url);
   if (!parts || parts->host.empty()) return false;
   if (parts->scheme == "https") return true;
-  return parts->scheme == "http" && DownloadAssetsSettings::allowPlainLoopback && plat::web::IsLoopbackHost(parts->host);
+  return parts->scheme == "http" && DownloadAssetsSettings::allowPlainLoopback &&
+         plat::web::IsLoopbackHost(parts->host);
 }
 
 // ---- the progress record
@@ -339,7 +341,8 @@ void DownloadAssets::TakeAssetMaster(const MasterAssetBundle::Result& result) {
   const std::string url = result.url.value_or("");
   // The URL decides what is downloaded and later loaded: only over a checked connection.
   if (!IsAssetUrlAllowed(url)) {
-    Debug::LogErrorFormat("DownloadAssets: the asset URL is refused (https only): {0}", BatchDownloaderBase::UrlForLog(url));
+    Debug::LogErrorFormat("DownloadAssets: the asset URL is refused (https only): {0}",
+                          BatchDownloaderBase::UrlForLog(url));
     SetError(State::FetchAssetMaster, DownloadAssetsError::Unknown);
     GoTo(State::Failed);
     return;
@@ -427,10 +430,12 @@ void DownloadAssets::UpdateFetchAssetList(bool enter) {
   }
   // Files found whole on disk without a progress entry (a lost store, a kill before the save) are fetched
   // no more: the progress vouches for them from now on.
-  if (InstallerFetchAssetBundleFileList* fetch = fetchAssetListFile.get(); fetch && fetch->IsSucceed() && !fetch->whole.empty()) {
+  if (InstallerFetchAssetBundleFileList* fetch = fetchAssetListFile.get();
+      fetch && fetch->IsSucceed() && !fetch->whole.empty()) {
     for (const nsAssetFileData& entry : fetch->whole) PutDownloaded(entry);
     SaveDownloaded();
-    Debug::NsLogFormat("Download progress saved: {0} files ({1} found whole on disk)", downloaded.size(), fetch->whole.size());
+    Debug::NsLogFormat("Download progress saved: {0} files ({1} found whole on disk)", downloaded.size(),
+                       fetch->whole.size());
   }
   PollFetch(fetchAssetListFile, State::FetchAssetList, downloadFiles, State::FetchAssetDependencyList);
 }
@@ -512,10 +517,10 @@ void DownloadAssets::AskTutorial(int64_t megabytes) {
     return;
   }
   if (auto* dialog = dynamic_cast<SystemDialogPresenter*>(screen)) {
-    std::shared_ptr<SystemDialogViewModel> model = SystemDialogViewModel::Build(
-        SystemDialogType::Tutorial_Skip, UI::T::_("Title_Tutorial_Title"), Korvet::Format("{0}MB", megabytes), "",
-        UI::T::_("Title_Tutorial_ApplyButton"), UI::T::_("Title_Tutorial_OnlyButton"),
-        UI::T::_("Title_Tutorial_NotApplyButton"));
+    std::shared_ptr<SystemDialogViewModel> model =
+        SystemDialogViewModel::Build(SystemDialogType::Tutorial_Skip, UI::T::_("Title_Tutorial_Title"),
+                                     Korvet::Format("{0}MB", megabytes), "", UI::T::_("Title_Tutorial_ApplyButton"),
+                                     UI::T::_("Title_Tutorial_OnlyButton"), UI::T::_("Title_Tutorial_NotApplyButton"));
     model->enableClickArea = false;
     model->uiPath = PathUtility::GetLocalUIPrefabTutorialPath("UITutorial_Dialog");
     dialog->Setup(model);

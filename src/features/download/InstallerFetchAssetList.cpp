@@ -188,7 +188,8 @@ void InstallerFetchAssetBundleFileList::OnUpdateState() {
         static const AssetBundleBinder kEmpty;
         const AssetBundleManager* manager = vm() ? vm()->assetBundles.get() : nullptr;
         whole.clear();
-        result = DownloadFileData::Generate(manager ? manager->binder() : kEmpty, *current, uri, dest, downloaded, &whole);
+        result =
+            DownloadFileData::Generate(manager ? manager->binder() : kEmpty, *current, uri, dest, downloaded, &whole);
       }
       break;
     case State::Failed:
@@ -212,7 +213,8 @@ void InstallerFetchAssetBundleFileList::UpdateDownload() {
 // ---- the dependency list
 
 InstallerFetchAssetBundleDependencyList::InstallerFetchAssetBundleDependencyList(IBehaviour* parent, std::string url,
-                                                                                 std::string dest_, std::string fileName_)
+                                                                                 std::string dest_,
+                                                                                 std::string fileName_)
     : InstallerFetchBase(parent, std::move(url), std::move(dest_), std::move(fileName_)) {}
 
 void InstallerFetchAssetBundleDependencyList::OnUpdateState() {

@@ -37,8 +37,8 @@ class InstallerFetchBase : public NUIBehaviour {
   std::string uri;
   std::string dest;
   std::string fileName;
-  std::string filePath;      // dest joined with fileName
-  std::string tempFilePath;  // dest joined with fileName + ".temp"
+  std::string filePath;          // dest joined with fileName
+  std::string tempFilePath;      // dest joined with fileName + ".temp"
   std::string downloadFilePath;  // dest joined with fileName + ".download": the transfer's target
   UIPresenterRef loadingPresenter;
   std::shared_ptr<plat::web::Installer> installer;
@@ -74,7 +74,8 @@ class InstallerFetchAssetBundleFileList : public InstallerFetchBase {
  public:
   enum class State : int32_t { FetchPreData = 0, Download = 1, Succeed = 2, Failed = 3 };
 
-  InstallerFetchAssetBundleFileList(IBehaviour* parent, std::string url, std::shared_ptr<IDownloadRepository> repository);
+  InstallerFetchAssetBundleFileList(IBehaviour* parent, std::string url,
+                                    std::shared_ptr<IDownloadRepository> repository);
 
   void OnUpdateState() override;
 

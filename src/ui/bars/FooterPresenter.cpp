@@ -63,9 +63,7 @@ void FooterPresenter::Update(FooterSelectType select) {
   ShowSelect();
 }
 
-bool FooterPresenter::HasInvite() const {
-  return UIHost().HasInvite(BarOwnerVM(*this));
-}
+bool FooterPresenter::HasInvite() const { return UIHost().HasInvite(BarOwnerVM(*this)); }
 
 void FooterPresenter::ShowSelect() {
   if (FooterView* footerView = view()) footerView->Setup(ToTab(m_SelectType), HasInvite());

@@ -125,7 +125,8 @@ void HeaderPresenter::OpenProfile() {
   profilePresenter = NodeRef<UIPresenterBase>(profile);
   std::shared_ptr<PlayerData::PlayerDataSet> data = PlayerDataManager::GetPlayerDataSet();
   NodeRef<HeaderPresenter> self(this);
-  UIHost().SetUpProfile(*profile, data ? data->t_player : nullptr, eng::WeakListener(self, &HeaderPresenter::BackToMain));
+  UIHost().SetUpProfile(*profile, data ? data->t_player : nullptr,
+                        eng::WeakListener(self, &HeaderPresenter::BackToMain));
 
   profile->onClose().AddListener([self](const UIAnswerPtr& answer) {
     HeaderPresenter* header = self.get();

@@ -69,9 +69,8 @@ void BackKeyManager::ConfirmQuitApplication() {
   if (UIHost().PlatformSdkReady()) {
     NodeRef<BackKeyManager> self(this);
     // The SDK may answer on a thread of its own: the dialog is made on the main thread.
-    const bool showDialog = UIHost().PlatformSdkExit([self] {
-      eng::MainThreadQueue::Post(eng::WeakListener(self, &BackKeyManager::makeExitDialog));
-    });
+    const bool showDialog = UIHost().PlatformSdkExit(
+        [self] { eng::MainThreadQueue::Post(eng::WeakListener(self, &BackKeyManager::makeExitDialog)); });
     if (!showDialog) {
       Debug::Log("等待SDK确认关闭游戏");
       return;
