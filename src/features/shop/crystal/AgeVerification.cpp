@@ -11,6 +11,7 @@
 #include "data/player/PlayerDataSet.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/WeakListener.h"
+#include "ui/presenter/WeakClose.h"
 #include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/substates/UISubState.h"
@@ -96,9 +97,7 @@ void AgeVerificationPresenter::OnLoaded(AgeVerificationView& v) {
   v.RefreshAgeText();
   NodeRef<AgeVerificationPresenter> self(this);
   v.m_OnPressDecide.AddListener(eng::WeakListener(self, &AgeVerificationPresenter::OnPressDecide));
-  v.m_OnPressClose.AddListener([self] {
-    if (AgeVerificationPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  v.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 void AgeVerificationPresenter::OnPressDecide() {

@@ -21,6 +21,7 @@
 #include "features/story/map/StageScreenOpen.h"
 #include "features/story/scene/StoryCache.h"
 #include "platform/engine/core/WeakListener.h"
+#include "ui/presenter/WeakClose.h"
 #include "ui/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/substates/UISubState.h"
@@ -90,9 +91,7 @@ void StageSelectPresenter::OnLoaded(StageSelectView& view) {
   });
   view.m_OnPressDeckCheck.AddListener(eng::WeakListener(self, &StageSelectPresenter::OnPressDeckCheck));
   view.m_OnPressDecide.AddListener(eng::WeakListener(self, &StageSelectPresenter::OnPressDecide));
-  view.m_OnPressCancel.AddListener([self] {
-    if (StageSelectPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  view.m_OnPressCancel.AddListener(WeakClose(self));
 }
 
 void StageSelectPresenter::Toast(ToastType type, const char* title, const std::string& text) {
