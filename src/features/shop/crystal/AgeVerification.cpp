@@ -21,7 +21,7 @@ namespace Vantor {
 
 FetchAgeVerificationData::FetchAgeVerificationData(IBehaviour* parent, bool _purchaseLimit, int32_t _birthYear,
                                                    int32_t _birthMonth)
-    : FetchDataState(parent, std::make_shared<ShopVerifyAge>(), true, true, SystemDialogType::SubmitOK),
+    : CallState(parent, {"Download_AgeVerificationFailed"}),
       purchaseLimit(_purchaseLimit),
       birthYear(_birthYear),
       birthMonth(_birthMonth) {}
@@ -35,7 +35,6 @@ void FetchAgeVerificationData::ModifyParameter(ConnectionBase& record) {
   FetchDataState::ModifyParameter(record);
 }
 
-std::string FetchAgeVerificationData::GetErrorText(ResponseStatus) { return UI::T::_("Download_AgeVerificationFailed"); }
 
 FetchShopStatusData::FetchShopStatusData(IBehaviour* parent)
     : ReplyState(parent, "shop/status", {"Download_GetShopStatusFailed"}) {}
