@@ -19,6 +19,7 @@ namespace Vantor {
 enum class ReplyPart {
   Result,         // its result; none fails the call
   ResultOrEmpty,  // its result, an empty one when the reply had none
+  ResultIfAny,    // its result, none when the reply had none; only an unreadable body fails the call
   Whole,          // the whole reply
 };
 
@@ -39,21 +40,39 @@ struct Kept<Record, ReplyPart::Whole> {
 };
 }  // namespace reply_state_detail
 
+// A call of `Record` whose reply is not read here, its error dialog saying the state's text.
+template <class Record>
+class CallState : public FetchDataState {
+ public:
+  CallState(IBehaviour* parent, ReplyErrorText errorText, bool dispLoading = true, bool dispErrorDialog = true,
+            SystemDialogType errorDialogType = SystemDialogType::SubmitOK)
+      : FetchDataState(parent, std::make_shared<Record>(), dispLoading, dispErrorDialog, errorDialogType),
+        errorText_(errorText) {}
+
+  std::string GetErrorText(ResponseStatus status) override {
+    if (status == ResponseStatus::ERROR_TIMEOUT && errorText_.timeoutKey) return UI::T::_(errorText_.timeoutKey);
+    return errorText_.key ? UI::T::_(errorText_.key) : std::string();
+  }
+
+ private:
+  ReplyErrorText errorText_;
+};
+
 template <class Record, ReplyPart Part = ReplyPart::Result>
-class ReplyState : public FetchDataState {
+class ReplyState : public CallState<Record> {
  public:
   using Data = typename reply_state_detail::Kept<Record, Part>::type;
 
   // `method` names the call in the line logged for a reply that cannot be read.
   ReplyState(IBehaviour* parent, std::string method, ReplyErrorText errorText, bool dispLoading = true,
              bool dispErrorDialog = true, SystemDialogType errorDialogType = SystemDialogType::SubmitOK)
-      : FetchDataState(parent, std::make_shared<Record>(), dispLoading, dispErrorDialog, errorDialogType),
-        method_(std::move(method)),
-        errorText_(errorText) {}
+      : CallState<Record>(parent, errorText, dispLoading, dispErrorDialog, errorDialogType),
+        method_(std::move(method)) {}
 
   void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override {
     OnArrived();
     auto response = ReadReply<typename Record::ResponseData>(reply, method_.c_str());
+    readable_ = response != nullptr;
     if constexpr (Part == ReplyPart::Whole) {
       data = std::move(response);
     } else if constexpr (Part == ReplyPart::ResultOrEmpty) {
@@ -63,10 +82,11 @@ class ReplyState : public FetchDataState {
     }
     OnReply(status);
   }
-  bool HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) override { return !data; }
-  std::string GetErrorText(ResponseStatus status) override {
-    if (status == ResponseStatus::ERROR_TIMEOUT && errorText_.timeoutKey) return UI::T::_(errorText_.timeoutKey);
-    return errorText_.key ? UI::T::_(errorText_.key) : std::string();
+  bool HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) override {
+    if constexpr (Part == ReplyPart::ResultIfAny)
+      return !readable_;
+    else
+      return !data;
   }
 
   std::shared_ptr<Data> data;
@@ -78,10 +98,12 @@ class ReplyState : public FetchDataState {
   virtual void OnReply(ResponseStatus status) {}
 
   const std::string& method() const { return method_; }
+  // Whether the last reply's body could be read.
+  bool readable() const { return readable_; }
 
  private:
   std::string method_;
-  ReplyErrorText errorText_;
+  bool readable_ = false;
 };
 
 }  // namespace Vantor

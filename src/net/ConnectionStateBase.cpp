@@ -9,6 +9,7 @@
 #include "net/HttpManager.h"
 #include "core/app/VM.h"
 #include "ui/loading/SimpleNowloadingPresenter.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -89,9 +90,7 @@ void ConnectionStateBase::Send() {
   // The callbacks outlive the node inside the record: once the node is destroyed they skip its hooks,
   // while the record's own player-data handler, bound beside them, still applies the diff.
   NodeRef<ConnectionStateBase> self(this);
-  auto onSuccess = [self](WWWKit::HKWWW& reply, ResponseStatus status) {
-    if (ConnectionStateBase* node = self.get()) node->OnSuccessCallback(reply, status);
-  };
+  auto onSuccess = eng::WeakForward(self, &ConnectionStateBase::OnSuccessCallback);
   NodeRef<HttpManager> http = Core::IsEnable() ? Core::httpManager() : NodeRef<HttpManager>();
   if (connectionBase) {
     ModifyParameter(*connectionBase);
@@ -122,9 +121,7 @@ void ConnectionStateBase::OnErrorCallback(WWWKit::HKWWW& reply, ResponseStatus s
 
 void ConnectionStateBase::RegisterError(ConnectionDatas::RPCParameter& record, ResponseStatus status) {
   NodeRef<ConnectionStateBase> self(this);
-  record.SetCallbackResult(status, [self](WWWKit::HKWWW& reply, ResponseStatus got) {
-    if (ConnectionStateBase* node = self.get()) node->OnErrorCallback(reply, got);
-  });
+  record.SetCallbackResult(status, eng::WeakForward(self, &ConnectionStateBase::OnErrorCallback));
 }
 
 void ConnectionStateBase::SetErrorAction(ConnectionBase& record, ResponseStatus status) { RegisterError(record, status); }

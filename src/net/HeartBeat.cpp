@@ -14,6 +14,7 @@
 #include "platform/engine/core/Time.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/screens/UIController.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -30,9 +31,7 @@ void HeartBeat::MakeOneBeat() {
   if (!http) return;
   eng::Ref<HeartBeat> self(this);
   http->AuthWWW(WWWKit::HttpDefine::AuthUrl::HeartBeat(), HttpManager::Headers{},
-                [self](WWWKit::HKWWW* reply, ResponseStatus status) {
-                  if (HeartBeat* beat = self.get()) beat->OnBeat(reply, status);
-                });
+                eng::WeakForward(self, &HeartBeat::OnBeat));
 }
 
 void HeartBeat::OnBeat(WWWKit::HKWWW* reply, ResponseStatus status) {

@@ -62,9 +62,7 @@ void BattleSequence::OnCreate() {
         hub->OnConnectionChangedAsObservable().Subscribe([self](const SubscriptionManager::ConnectionState& state) {
           if (BattleSequence* sequence = self.get(); sequence && state) sequence->OnConnectionChanged(*state);
         }));
-  Using("ConnectionOutOfSync", hub->OnConnectionOutOfSyncAsObservable().Subscribe([self](const MessageHandlerID& id) {
-    if (BattleSequence* sequence = self.get()) sequence->OnConnectionOutOfSync(id);
-  }));
+  Using("ConnectionOutOfSync", hub->OnConnectionOutOfSyncAsObservable().Subscribe(eng::WeakForward(self, &BattleSequence::OnConnectionOutOfSync)));
 }
 
 void BattleSequence::OnBattleAssetLoaded() {

@@ -39,6 +39,7 @@
 #include "platform/engine/core/Time.h"
 #include "ui/presenter/UIType.h"
 #include "ui/screens/UIController.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -83,9 +84,7 @@ void BattleStateController::Setup() {
   BattleMessageEventHandler* handler = manager ? manager->battleMessageEventHandler() : nullptr;
   if (!handler) return;
   NodeRef<BattleStateController> self(this);
-  Using("Reversion", handler->OnReversionAsObservable().Subscribe([self](const BattleMessageData& message) {
-    if (BattleStateController* node = self.get()) node->OnReversion(message);
-  }));
+  Using("Reversion", handler->OnReversionAsObservable().Subscribe(eng::WeakForward(self, &BattleStateController::OnReversion)));
 }
 
 // ---- queries

@@ -43,6 +43,8 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerLocalDataManager.h"
+#include "assets/T.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -180,12 +182,8 @@ void BattleFieldManager::Subscribe() {
   BattleEventSubscription* hub = m_Controller ? m_Controller->subscription : nullptr;
   if (!hub) return;
   NodeRef<BattleFieldManager> self(this);
-  disposables().Put("BeginTurn", hub->OnBeginPhaseAsObservable().Subscribe([self](rx::Unit) {
-    if (BattleFieldManager* m = self.get()) m->OnBeginPhase();
-  }));
-  disposables().Put("EndTurn", hub->OnEndPhaseAsObservable().Subscribe([self](rx::Unit) {
-    if (BattleFieldManager* m = self.get()) m->OnEndPhase();
-  }));
+  disposables().Put("BeginTurn", hub->OnBeginPhaseAsObservable().Subscribe(eng::WeakListener(self, &BattleFieldManager::OnBeginPhase)));
+  disposables().Put("EndTurn", hub->OnEndPhaseAsObservable().Subscribe(eng::WeakListener(self, &BattleFieldManager::OnEndPhase)));
   disposables().Put("OnStartCardDrag", hub->OnStartCardDragAsObservable().Subscribe([self](const NodeRef<BattleCard>& card) {
     BattleFieldManager* m = self.get();
     BattleCard* dragged = card.get();

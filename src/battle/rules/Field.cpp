@@ -14,6 +14,7 @@
 #include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/ui/gesture/Gesture.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -170,17 +171,13 @@ void Field::EnterSetup() {
   FieldFacade* f = facade();
   if (!f) return;
   NodeRef<Field> self(this);
-  f->m_OnTapField.AddListener([self](kit::gesture::Gesture& gesture) {
-    if (Field* field = self.get()) field->OnTapField(gesture);
-  });
+  f->m_OnTapField.AddListener(eng::WeakForward(self, &Field::OnTapField));
   if (FieldTileGrid* grid = GetGrid()) {
     for (BattleTile* tile : grid->LiveTiles()) tile->Setup(this);
     // Relic slots take part in skill choices too (a relic may be a target); they stay off the tree.
     for (const eng::Ref<RericTile>& slot : grid->rericTiles())
       if (RericTile* live = slot.get()) live->JoinTargeting();
-    grid->m_OnSelectTile.AddListener([self](BattleTileData data) {
-      if (Field* field = self.get()) field->OnSelectTile(data);
-    });
+    grid->m_OnSelectTile.AddListener(eng::WeakForward(self, &Field::OnSelectTile));
     grid->m_OnSelectRericTile.AddListener([self](bool isOpponent, int32_t index) {
       if (Field* field = self.get()) field->OnSelectRericTile(isOpponent, index);
     });

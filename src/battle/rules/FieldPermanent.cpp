@@ -152,9 +152,7 @@ void FieldPermanent::OnViewLoaded() {
   v->SetAnimation(m_SummonAnime);
 
   NodeRef<FieldPermanent> self(this);
-  v->onTapped().AddListener([self](kit::gesture::Gesture&) {
-    if (FieldPermanent* unit = self.get()) unit->OnTapped();
-  });
+  v->onTapped().AddListener(eng::WeakListener(self, &FieldPermanent::OnTapped));
   v->onTransformStart().AddListener([self](kit::gesture::Gesture& g) {
     if (FieldPermanent* unit = self.get()) unit->OnTransformStart(&g);
   });
@@ -369,9 +367,7 @@ void FieldPermanent::ChangeState(FieldPermanentState next) {
     } else {
       NodeRef<FieldPermanent> self(this);
       ToAlpha(colour->color1.a, 1.0f, 0.3f)
-          .OnComplete([self] {
-            if (FieldPermanent* unit = self.get()) unit->SetShadows(true);
-          })
+          .OnComplete(eng::WeakListener(self, &FieldPermanent::SetShadows, true))
           .Play();
     }
   }

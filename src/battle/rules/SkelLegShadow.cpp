@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/korvet/Debug.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -66,9 +67,7 @@ void SkelLegShadow::Subscribe() {
   if (!renderer) return;
   *subscribed_ = renderer;
   eng::Ref<SkelLegShadow> self(this);
-  *rebuildToken_ = renderer->OnRebuild.AddListener([self](kit::skel::SkeletonAnimation&) {
-    if (SkelLegShadow* shadow = self.get()) shadow->Init();
-  });
+  *rebuildToken_ = renderer->OnRebuild.AddListener(eng::WeakListener(self, &SkelLegShadow::Init));
 }
 
 void SkelLegShadow::Unsubscribe() {

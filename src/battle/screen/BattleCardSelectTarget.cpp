@@ -21,6 +21,7 @@
 #include "core/korvet/Format.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -38,9 +39,7 @@ void BattleCardSelectTarget::Setup(BattleEventSubscription* subscription, std::s
   FieldEventSystem::SendBeginSkillTarget(m_SkillTarget.get());
   if (!subscription) return;
   NodeRef<BattleCardSelectTarget> self(this);
-  auto cancel = [self] {
-    if (BattleCardSelectTarget* choice = self.get()) choice->CancelIfOpen();
-  };
+  auto cancel = eng::WeakListener(self, &BattleCardSelectTarget::CancelIfOpen);
   Using("SelectTarget", subscription->OnSelectSkillTargetAsObservable().Subscribe([self](IFieldObject* target) {
     if (BattleCardSelectTarget* choice = self.get(); choice && choice->IsOpen() && target) choice->OnSelectTarget(target);
   }));

@@ -24,6 +24,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Time.h"
 #include "ui/screens/UIController.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -75,9 +76,7 @@ void BattlePlayerPresenter::OnLoaded(BattlePlayerView& view) {
   view.m_OnPressAvatar.AddListener([self, playerId] {
     if (BattlePlayerPresenter* panel = self.get(); panel && panel->controller) panel->controller->OnPressAvatar(playerId);
   });
-  view.m_OnPressTurnEnd.AddListener([self] {
-    if (BattlePlayerPresenter* panel = self.get()) panel->OnPressTurnEnd();
-  });
+  view.m_OnPressTurnEnd.AddListener(eng::WeakListener(self, &BattlePlayerPresenter::OnPressTurnEnd));
 
   VM* v = vm();
   if (UIController* screens = v ? v->uiController.get() : nullptr) {

@@ -5,6 +5,7 @@
 
 #include "assets/PathUtility.h"
 #include "core/korvet/TimeData.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -145,9 +146,7 @@ void BattleTimerPresenter::EnterCountOpen() {
     dispTime = left;
   }
   NodeRef<BattleTimerPresenter> self(this);
-  if (v) v->PlayOpenCountAnim(countType, dispTime, countType != previous, [self] {
-    if (BattleTimerPresenter* timer = self.get()) timer->OnCountOpened();
-  });
+  if (v) v->PlayOpenCountAnim(countType, dispTime, countType != previous, eng::WeakListener(self, &BattleTimerPresenter::OnCountOpened));
 }
 
 void BattleTimerPresenter::EnterCountClose() {
@@ -155,9 +154,7 @@ void BattleTimerPresenter::EnterCountClose() {
   if (!v) return;
   if (countType == CountType::Normal) v->PlayCloseAnim(nullptr);
   NodeRef<BattleTimerPresenter> self(this);
-  v->PlayCloseCountAnim([self] {
-    if (BattleTimerPresenter* timer = self.get()) timer->OnCountClosed();
-  });
+  v->PlayCloseCountAnim(eng::WeakListener(self, &BattleTimerPresenter::OnCountClosed));
 }
 
 // The callbacks test their flag without clearing it: the state they go to takes it.

@@ -60,6 +60,7 @@
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
 #include "ui/toast/ToastType.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -123,9 +124,7 @@ void BattleUIPresenter::OnLoaded(BattleUIView& view) {
   selectCardViewAnchor = view.m_SelectCardViewAnchor.get();
   storyViewAnchor = view.m_StoryViewAnchor.get();
   NodeRef<BattleUIPresenter> self(this);
-  view.m_OnPressBattleUI.AddListener([self](BattleUIAction action) {
-    if (BattleUIPresenter* hud = self.get()) hud->OnPressBattleUI(action);
-  });
+  view.m_OnPressBattleUI.AddListener(eng::WeakForward(self, &BattleUIPresenter::OnPressBattleUI));
 
   if (auto* field = CreateChildAt<BattleFieldPresenter>(UIType::Battle_Field, view.m_FieldViewAnchor.get())) {
     fieldPresenter = field;

@@ -16,6 +16,7 @@
 #include "features/tutorial/TutorialBattleSequence.h"
 #include "features/tutorial/TutorialBattleSteps.h"
 #include "features/tutorial/TutorialManager.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -177,9 +178,7 @@ void DebugTutorialBattleSequence::OnBattleStart(const BattleMessageData& message
   manager->battleDataManager()->SetupBattleStart(message);
   if (m_BattleAsset) return;
   NodeRef<DebugTutorialBattleSequence> self(this);
-  battleAsset().LoadAsync(*this, BattleController::kScenePath, [self] {
-    if (DebugTutorialBattleSequence* sequence = self.get()) sequence->OnBattleAssetLoaded();
-  });
+  battleAsset().LoadAsync(*this, BattleController::kScenePath, eng::WeakListener(self, &DebugTutorialBattleSequence::OnBattleAssetLoaded));
 }
 
 void DebugTutorialBattleSequence::OnBattleAssetLoaded() {

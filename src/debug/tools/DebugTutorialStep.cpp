@@ -9,7 +9,7 @@
 namespace Vantor {
 
 DebugTutorialStep::DebugTutorialStep(IBehaviour* parent, TutorialStep step, std::string name, bool dispLoading)
-    : FetchDataState(parent, std::make_shared<PlayerTutorial>(), dispLoading, true, SystemDialogType::SubmitOK),
+    : CallState(parent, {"Download_PlayerCreateFailed", "Download_PlayerCreateFailedTimeout"}, dispLoading),
       m_Step(step),
       m_Name(std::move(name)) {}
 
@@ -21,9 +21,5 @@ void DebugTutorialStep::ModifyParameter(ConnectionBase& record) {
   record.Request = request;
 }
 
-std::string DebugTutorialStep::GetErrorText(ResponseStatus status) {
-  return UI::T::_(status == ResponseStatus::ERROR_TIMEOUT ? "Download_PlayerCreateFailedTimeout"
-                                                         : "Download_PlayerCreateFailed");
-}
 
 }  // namespace Vantor

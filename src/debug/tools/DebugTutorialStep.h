@@ -5,16 +5,17 @@
 
 #include "data/player/TutorialStep.h"
 #include "net/FetchDataState.h"
+#include "api/PlayerTutorial.h"
+#include "api/ReplyState.h"
 
 namespace Vantor {
 
-class DebugTutorialStep : public FetchDataState {
+class DebugTutorialStep : public CallState<PlayerTutorial> {
  public:
   DebugTutorialStep(IBehaviour* parent, TutorialStep step, std::string name, bool dispLoading);
 
   // Keeps the unhandled-error and time-out entries of the base, then sends {step, name}.
   void ModifyParameter(ConnectionBase& record) override;
-  std::string GetErrorText(ResponseStatus status) override;
 
   TutorialStep m_Step;
   std::string m_Name;

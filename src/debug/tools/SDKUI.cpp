@@ -1,15 +1,14 @@
 #include "debug/tools/SDKUI.h"
 
 #include "core/korvet/Debug.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
 void SDKUI::SetUpUI(const ActionTable& actions) {
   if (eng::ui::Button* open = openDebug.get()) {
     eng::Ref<SDKUI> self(this);
-    open->onClick.AddListener([self] {
-      if (SDKUI* ui = self.get()) ui->OpenUI();
-    });
+    open->onClick.AddListener(eng::WeakListener(self, &SDKUI::OpenUI));
     open->sceneObject().SetActive(isDebug);
   }
   for (const eng::Ref<eng::ui::Button>& ref : debugButtons) {

@@ -8,6 +8,7 @@
 #include "features/entry/LobbyCache.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -56,9 +57,7 @@ void BattleLobbyInputRoomIdPresenter::OnLoaded(BattleLobbyInputRoomIdView& view)
       p->flag.AddFlag(Flag::OnPressEnter);
     }
   });
-  view.m_OnPressCancel.AddListener([self] {
-    if (BattleLobbyInputRoomIdPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  view.m_OnPressCancel.AddListener(WeakClose(self));
 }
 
 void BattleLobbyInputRoomIdPresenter::OnUpdateSelect(SubState& state) {

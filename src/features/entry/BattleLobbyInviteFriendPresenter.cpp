@@ -13,6 +13,7 @@
 #include "ui/screens/CreateScreen.h"
 #include "ui/widgets/CommonPlayerViewItem.h"
 #include "ui/widgets/TextUtil.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -44,10 +45,6 @@ std::shared_ptr<BattleLobbyInviteFriendViewModel> InviteListModel(const char* ti
 
 }  // namespace
 
-InviteFriend::InviteFriend(IBehaviour* parent, int64_t _friendId)
-    : FetchDataState(parent, std::make_shared<BattleInviteFriend>(), true, true, SystemDialogType::SubmitOK),
-      friendId(_friendId) {}
-
 void InviteFriend::ModifyParameter(ConnectionBase& record) {
   auto request = std::make_shared<BattleInviteFriend::RequestData>();
   request->friend_id = friendId;
@@ -55,21 +52,14 @@ void InviteFriend::ModifyParameter(ConnectionBase& record) {
   FetchDataState::ModifyParameter(record);
 }
 
-std::string InviteFriend::GetErrorText(ResponseStatus) { return UI::T::_("BattleLobby_InviteFriendFailed"); }
-
 bool InviteFriend::CompleteAction(SubState& child) {
   return InviteToastThenDone(*this, child, "BattleLobby_SendInviteToFriend");
 }
-
-CancelInvite::CancelInvite(IBehaviour* parent)
-    : FetchDataState(parent, std::make_shared<BattleCancelInvite>(), true, true, SystemDialogType::SubmitOK) {}
 
 void CancelInvite::ModifyParameter(ConnectionBase& record) {
   record.Request = std::make_shared<ConnectionDatas::Parameter::RequestData>();
   FetchDataState::ModifyParameter(record);
 }
-
-std::string CancelInvite::GetErrorText(ResponseStatus) { return UI::T::_("BattleLobby_InviteFriendFailed"); }
 
 bool CancelInvite::CompleteAction(SubState& child) {
   return InviteToastThenDone(*this, child, "BattleLobby_InviteCanceled");
@@ -185,9 +175,7 @@ void BattleLobbyInviteFriendConfirmPresenter::OnLoaded(BattleLobbyInviteFriendCo
     answer->answerType = UIAnswer::SystemDialog::AnswerType::Select01;
     if (auto* p = self.get()) p->Close(answer, false);
   });
-  view.m_OnPressCancel.AddListener([self] {
-    if (auto* p = self.get()) p->Close(nullptr, false);
-  });
+  view.m_OnPressCancel.AddListener(WeakClose(self));
 }
 
 // ---- invite-friend screen

@@ -15,7 +15,8 @@
 #include "core/korvet/nsFlag.h"
 #include "features/home/friend/FriendConnectionStates.h"
 #include "features/home/friend/FriendModel.h"
-#include "net/FetchDataState.h"
+#include "api/ReplyState.h"
+#include "api/battle/BattleRoomRecords.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
@@ -32,22 +33,21 @@
 namespace Vantor {
 
 // "battle/invite_friend" for one friend; success once its toast has closed.
-class InviteFriend : public FetchDataState {
+class InviteFriend : public CallState<BattleInviteFriend> {
  public:
-  InviteFriend(IBehaviour* parent, int64_t friendId);
+  InviteFriend(IBehaviour* parent, int64_t friendId)
+      : CallState(parent, {"BattleLobby_InviteFriendFailed"}), friendId(friendId) {}
   void ModifyParameter(ConnectionBase& record) override;
-  std::string GetErrorText(ResponseStatus status) override;
   bool CompleteAction(SubState& child) override;
 
   int64_t friendId = 0;
 };
 
 // "battle/cancel_invite": withdraws the invitation out; success once its toast has closed.
-class CancelInvite : public FetchDataState {
+class CancelInvite : public CallState<BattleCancelInvite> {
  public:
-  explicit CancelInvite(IBehaviour* parent);
+  explicit CancelInvite(IBehaviour* parent) : CallState(parent, {"BattleLobby_InviteFriendFailed"}) {}
   void ModifyParameter(ConnectionBase& record) override;
-  std::string GetErrorText(ResponseStatus status) override;
   bool CompleteAction(SubState& child) override;
 };
 

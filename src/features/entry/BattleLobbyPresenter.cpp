@@ -37,6 +37,7 @@
 #include "ui/toast/ToastData.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/substates/UISubState.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -101,9 +102,7 @@ void BattleLobbyPresenter::Setup(BattleMessageEventHandler* eventHandler, std::s
                               [](const BattleServerEndpoint&) { Debug::Log(" == 再接続 =="); }));
     Using("Exit", eventHandler->OnExitGameAsObservable().Subscribe(on(&BattleLobbyPresenter::OnExitGame)));
     Using("BattleReady", eventHandler->OnReadyAsObservable().Subscribe(on(&BattleLobbyPresenter::OnReady)));
-    Using("StartBattle", eventHandler->OnBattleStartAsObservable().Subscribe([self](const BattleMessageData& message) {
-      if (BattleLobbyPresenter* p = self.get()) p->OnBattleStart(message);
-    }));
+    Using("StartBattle", eventHandler->OnBattleStartAsObservable().Subscribe(eng::WeakForward(self, &BattleLobbyPresenter::OnBattleStart)));
   }
   VM* owner = vm();
   if (SubscriptionManager* hub = owner ? owner->subscription.get() : nullptr)
@@ -147,9 +146,7 @@ void BattleLobbyPresenter::OnLoaded(BattleLobbyView& view) {
   if (auto* deck = MakePane<BattleLobbyDeckPresenter>(*this, UIType::Lobby_YourDeck, view.m_DeckViewAnchor.get())) {
     playerDeckPresenter = deck;
     deck->Setup(nullptr, {});
-    deck->onSelectDeck.AddListener([self](std::shared_ptr<PlayerData::TDeck> chosen) {
-      if (BattleLobbyPresenter* p = self.get()) p->OnSelectDeck(chosen);
-    });
+    deck->onSelectDeck.AddListener(eng::WeakForward(self, &BattleLobbyPresenter::OnSelectDeck));
   }
 }
 

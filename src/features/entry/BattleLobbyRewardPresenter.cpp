@@ -9,6 +9,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Canvas.h"
 #include "ui/widgets/CommonRewardViewItemModel.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -30,9 +31,7 @@ void BattleLobbyRewardPresenter::Setup(Rewards _rewards, int32_t _acquiredNum) {
 
 void BattleLobbyRewardPresenter::OnLoaded(WeekEndChallengeRewardView& view) {
   NodeRef<BattleLobbyRewardPresenter> self(this);
-  view.m_OnPressClose.AddListener([self] {
-    if (BattleLobbyRewardPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  view.m_OnPressClose.AddListener(WeakClose(self));
   BuildRows(view);
   isInitialized = true;
 }

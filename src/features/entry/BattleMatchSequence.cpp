@@ -42,6 +42,7 @@
 #include "ui/screens/CreateScreen.h"
 #include "ui/screens/UIController.h"
 #include "ui/toast/ToastData.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -189,9 +190,7 @@ bool BattleMatchSequence::CheckDeck() {
   if (result.valid || !result.error) return true;
 
   NodeRef<BattleMatchSequence> self(this);
-  const auto goHome = [self] {
-    if (BattleMatchSequence* sequence = self.get()) sequence->ChangeTo(SequenceType::Home, true);
-  };
+  const auto goHome = eng::WeakListener(self, &BattleMatchSequence::ChangeTo, SequenceType::Home, true);
   auto toast = ToastData::Build(ToastType::CommonFailed, result.error->title, result.error->message)
                    ->CloseListener([goHome](UIAnswerPtr) { goHome(); });
   VM* owner = vm();
@@ -426,9 +425,7 @@ void BattleMatchSequence::ConnectMatching(HKWWW& reply, ResponseStatus status, c
   }
   NodeRef<BattleMatchSequence> self(this);
   if (BattleMessageEventHandler* handler = SubscribeReady(manager)) {
-    Using("BattleStart", handler->OnBattleStartAsObservable().Subscribe([self](const BattleMessageData& message) {
-      if (BattleMatchSequence* sequence = self.get()) sequence->OnBattleStart(message);
-    }));
+    Using("BattleStart", handler->OnBattleStartAsObservable().Subscribe(eng::WeakForward(self, &BattleMatchSequence::OnBattleStart)));
   }
   // A cancel in the meantime released the connection: nothing to connect.
   VM* owner = vm();
@@ -441,9 +438,7 @@ BattleMessageEventHandler* BattleMatchSequence::SubscribeReady(const NodeRef<Bat
   BattleMessageEventHandler* handler = created ? created->battleMessageEventHandler() : nullptr;
   if (!handler) return nullptr;
   NodeRef<BattleMatchSequence> self(this);
-  Using("Ready", handler->OnReadyAsObservable().Subscribe([self](const Room& room) {
-    if (BattleMatchSequence* sequence = self.get()) sequence->OnReady(room);
-  }));
+  Using("Ready", handler->OnReadyAsObservable().Subscribe(eng::WeakForward(self, &BattleMatchSequence::OnReady)));
   return handler;
 }
 
@@ -455,9 +450,7 @@ void BattleMatchSequence::EnterReconnection() {
     Using("BattleStart", handler->OnBattleStartAsObservable().Subscribe([](const BattleMessageData&) {
       Debug::LogAssertion("BattleStart while resuming a battle");
     }));
-    Using("Reversion", handler->OnReversionAsObservable().Subscribe([self](const BattleMessageData& message) {
-      if (BattleMatchSequence* sequence = self.get()) sequence->OnReversion(message);
-    }));
+    Using("Reversion", handler->OnReversionAsObservable().Subscribe(eng::WeakForward(self, &BattleMatchSequence::OnReversion)));
   }
   VM* owner = vm();
   if (BattleMessageManager* current = owner ? owner->battleMessageManager().get() : nullptr)
@@ -495,9 +488,7 @@ void BattleMatchSequence::EnterReplay() {
                  static_cast<int32_t>(viewer));
   NodeRef<BattleMatchSequence> self(this);
   if (BattleMessageEventHandler* handler = SubscribeReady(manager)) {
-    Using("BattleStart", handler->OnBattleStartAsObservable().Subscribe([self](const BattleMessageData& message) {
-      if (BattleMatchSequence* sequence = self.get()) sequence->OnBattleStart(message);
-    }));
+    Using("BattleStart", handler->OnBattleStartAsObservable().Subscribe(eng::WeakForward(self, &BattleMatchSequence::OnBattleStart)));
   }
   manager->ConnectToMatching("", "");
 }
@@ -512,9 +503,7 @@ void BattleMatchSequence::ReplayFileFailed(const std::string& path, const std::s
   NodeRef<BattleMatchSequence> self(this);
   auto toast = ToastData::Build(ToastType::CommonFailed, UI::T::_("Home_Replay_Begin"),
                                 UI::T::_("Home_Replay_Download_Failed"))
-                   ->CloseListener([self](UIAnswerPtr) {
-                     if (BattleMatchSequence* sequence = self.get()) sequence->ChangeTo(SequenceType::Replay, true);
-                   });
+                   ->CloseListener(eng::WeakListener(self, &BattleMatchSequence::ChangeTo, SequenceType::Replay, true));
   VM* owner = vm();
   if (!owner || !toast->Presenter(*owner)) ChangeTo(SequenceType::Replay, true);
   End();
@@ -610,9 +599,7 @@ void BattleMatchSequence::DialogThenHome(const std::string& title, const std::st
   NodeRef<BattleMatchSequence> self(this);
   auto dialog = (button.empty() ? SystemDialogViewModel::Build(title, message)
                                 : SystemDialogViewModel::Build(title, message, button))
-                    ->CloseListener([self](UIAnswerPtr) {
-                      if (BattleMatchSequence* sequence = self.get()) sequence->ChangeTo(SequenceType::Home, true);
-                    });
+                    ->CloseListener(eng::WeakListener(self, &BattleMatchSequence::ChangeTo, SequenceType::Home, true));
   VM* owner = vm();
   // No dialog can be shown: Home all the same rather than staying on the matching screen.
   if (!owner || !dialog->Presenter(*owner)) ChangeTo(SequenceType::Home, true);

@@ -14,6 +14,7 @@
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
 #include "ui/widgets/ActionLimitGate.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -49,9 +50,7 @@ void BattlePresenter::OnLoaded(BattleView& view) {
   const auto status = player ? player->GetPlayerStatus() : nullptr;
   view.Setup(status ? status->rank_match_lock_time_at_unix : 0);
   NodeRef<BattlePresenter> self(this);
-  view.m_OnPressUIBattleButton.AddListener([self](UIBattleType type) {
-    if (BattlePresenter* menu = self.get()) menu->OnPressUIBattleButton(type);
-  });
+  view.m_OnPressUIBattleButton.AddListener(eng::WeakForward(self, &BattlePresenter::OnPressUIBattleButton));
   if (battleType == UIBattleType::Room) {
     fastAnim = true;
     m_BattleFlag.AddFlag(BattleFlag::OnPressRoom);

@@ -9,6 +9,7 @@
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "platform/engine/core/WeakListener.h"
+#include "ui/presenter/WeakClose.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/UiTweens.h"
 
@@ -159,9 +160,7 @@ void BattleResultRewardPresenter::Setup(std::shared_ptr<CommonRewardViewItemMode
 void BattleResultRewardPresenter::OnLoaded(BattleResultRewardView& view) {
   view.Setup(reward);
   NodeRef<BattleResultRewardPresenter> self(this);
-  view.m_OnClose.AddListener([self] {
-    if (BattleResultRewardPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  view.m_OnClose.AddListener(WeakClose(self));
 }
 
 }  // namespace Vantor

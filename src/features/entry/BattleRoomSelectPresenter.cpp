@@ -10,6 +10,7 @@
 #include "features/entry/LobbyCache.h"
 #include "ui/animation/HomeSelectSecondAnimation.h"
 #include "ui/screens/CreateScreen.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -51,9 +52,7 @@ void BattleRoomSelectPresenter::Setup(bool fast) {
 void BattleRoomSelectPresenter::OnLoaded(BattleRoomSelectView& view) {
   view.Setup(HoldsInvitation(vm()));
   NodeRef<BattleRoomSelectPresenter> self(this);
-  view.m_OnPressRoomSelectButton.AddListener([self](UIBattleRoomType type) {
-    if (BattleRoomSelectPresenter* p = self.get()) p->OnPressRoomSelectButton(type);
-  });
+  view.m_OnPressRoomSelectButton.AddListener(eng::WeakForward(self, &BattleRoomSelectPresenter::OnPressRoomSelectButton));
   if (fastAnim) HomeSelectSecondAnimation::FastOpen(view.m_Animator.get());
 }
 

@@ -5,6 +5,7 @@
 #include "core/korvet/Debug.h"
 #include "features/entry/BattlePresenter.h"
 #include "ui/screens/CreateScreen.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -24,9 +25,7 @@ void MultiSequence::OnUpdateSequence(SubState& state) {
   if (auto* menu = dynamic_cast<BattlePresenter*>(screen)) menu->Setup(cacheData ? cacheData->battleType : UIBattleType::None);
   if (!screen) return;
   NodeRef<MultiSequence> self(this);
-  screen->onSetupDone().AddListener([self] {
-    if (MultiSequence* sequence = self.get()) sequence->AddSequenceFlag(SequenceFlag::SetupDone);
-  });
+  screen->onSetupDone().AddListener(eng::WeakListener(self, &MultiSequence::AddSequenceFlag, SequenceFlag::SetupDone));
 }
 
 }  // namespace Vantor

@@ -1,6 +1,7 @@
 #include "features/entry/RankPresenter.h"
 
 #include "assets/PathUtility.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -14,9 +15,7 @@ void RankPresenter::Setup(const std::vector<std::shared_ptr<MasterData::MRank>>&
 void RankPresenter::OnLoaded(RankView& view) {
   view.Setup(model);
   NodeRef<RankPresenter> self(this);
-  view.m_OnPressClose.AddListener([self] {
-    if (RankPresenter* presenter = self.get()) presenter->Close(nullptr, false);
-  });
+  view.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 }  // namespace Vantor

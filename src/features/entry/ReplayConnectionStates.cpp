@@ -4,6 +4,7 @@
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "net/ReadReply.h"
+#include "assets/T.h"
 
 namespace Vantor {
 
@@ -28,7 +29,7 @@ template class FetchReplayListState<ReplayMyList>;
 template class FetchReplayListState<ReplayOtherList>;
 
 FetchBattleRecordById::FetchBattleRecordById(IBehaviour* parent, int64_t id)
-    : FetchDataState(parent, std::make_shared<ReplaySearch>(), true, true, SystemDialogType::SubmitOK), searchId(id) {}
+    : ReplyState(parent, "replay/search", {}), searchId(id) {}
 
 void FetchBattleRecordById::ModifyParameter(ConnectionBase& record) {
   auto request = std::make_shared<ReplaySearch::RequestData>();
@@ -37,24 +38,21 @@ void FetchBattleRecordById::ModifyParameter(ConnectionBase& record) {
   Debug::Log(Korvet::Format("リプレイ検索{0}", searchId));
 }
 
-void FetchBattleRecordById::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  const auto response = ReadReply<ReplaySearch::ResponseData>(reply, "replay/search");
-  m_Read = response != nullptr;
-  replay = response ? response->result : nullptr;
-  if (!HasErrorOnSuccess(reply, ResponseStatus::SUCCESS)) {
-    Debug::Log(Korvet::Format("発見{0}", replay->records->front()->m_Id));
+void FetchBattleRecordById::OnReply(ResponseStatus) {
+  if (data && data->records && !data->records->empty() && data->records->front()) {
+    Debug::Log(Korvet::Format("発見{0}", data->records->front()->m_Id));
   } else {
     Debug::Log("見つからず");
   }
 }
 
 bool FetchBattleRecordById::HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) {
-  return !replay || !replay->records || replay->records->empty() || !replay->records->front();
+  return !data || !data->records || data->records->empty() || !data->records->front();
 }
 
 std::string FetchBattleRecordById::GetErrorText(ResponseStatus status) {
   // A reply that said nothing was found; anything else is a failed search.
-  const bool nothing = status == ResponseStatus::SUCCESS && m_Read && replay;
+  const bool nothing = status == ResponseStatus::SUCCESS && readable() && data;
   return UI::T::_(nothing ? "Home_Replay_NotFound" : "Common_SarchFailed");
 }
 

@@ -10,7 +10,6 @@
 #include "api/ReplyState.h"
 #include "api/battle/ReplayListRecords.h"
 #include "assets/download/DownloadAssetsError.h"
-#include "net/FetchDataState.h"
 
 namespace Vantor {
 
@@ -31,19 +30,18 @@ using FetchBattleOtherReplayData = FetchReplayListState<ReplayOtherList>;
 
 // "replay/search"; a reply without a result or without a record is an error ("Home_Replay_NotFound" when the
 // server found nothing). Other statuses go to the sequence's handlers.
-class FetchBattleRecordById : public FetchDataState {
+// `data` is the reply's result.
+class FetchBattleRecordById : public ReplyState<ReplaySearch> {
  public:
   FetchBattleRecordById(IBehaviour* parent, int64_t id);
   void ModifyParameter(ConnectionBase& record) override;
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
   bool HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) override;
   std::string GetErrorText(ResponseStatus status) override;
 
   int64_t searchId = 0;
-  std::shared_ptr<ConnectionDatas::ReplayListResult> replay;
 
- private:
-  bool m_Read = false;
+ protected:
+  void OnReply(ResponseStatus status) override;
 };
 
 // "battle/record": the record file's address and version of the current battle.

@@ -8,6 +8,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "features/entry/ReplayRecordFiles.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -38,9 +39,7 @@ void ReplayController::SubscribeUntaken() {
   BattleMessageEventHandler* handler = connection ? connection->battleMessageEventHandler() : nullptr;
   if (!handler) return;
   NodeRef<ReplayController> self(this);
-  Using("OnUntakenMessage", handler->OnUntakenAsObservable().Subscribe([self](const ResponseMessage& message) {
-    if (ReplayController* c = self.get()) c->OnUntakenMessage(message);
-  }));
+  Using("OnUntakenMessage", handler->OnUntakenAsObservable().Subscribe(eng::WeakForward(self, &ReplayController::OnUntakenMessage)));
 }
 
 void ReplayController::OnUntakenMessage(const ResponseMessage& message) {
@@ -80,12 +79,8 @@ void ReplayController::EnterBegin() {
   if (SubscriptionManager* hub = vm() ? vm()->subscription.get() : nullptr) {
     NodeRef<ReplayController> self(this);
     Using("OnChangeReplayControll", hub->OnChangeReplayControllTypeAsObservable().Subscribe(
-                                        [self](const ReplayControllEventType& type) {
-                                          if (ReplayController* c = self.get()) c->OnChangeControll(type);
-                                        }));
-    Using("OnWaitMessage", hub->OnWaitMessageAsObservable().Subscribe([self](const rx::Unit&) {
-      if (ReplayController* c = self.get()) c->OnWaitMessage();
-    }));
+                                        eng::WeakForward(self, &ReplayController::OnChangeControll)));
+    Using("OnWaitMessage", hub->OnWaitMessageAsObservable().Subscribe(eng::WeakListener(self, &ReplayController::OnWaitMessage)));
   }
   SubscribeUntaken();
   currnetMessageIndex = 0;

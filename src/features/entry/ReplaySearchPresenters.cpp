@@ -59,7 +59,7 @@ void ReplayIdSearchPresenter::OnUpdateSelect(SubState& state) {
       }
       if (fetch->IsSucceed()) {
         auto answer = std::make_shared<ReplaySearchAnswer>();
-        answer->data = *fetch->replay->records->front();
+        answer->data = *fetch->data->records->front();
         fetch->Kill();
         fetchState = {};
         Close(answer, false);

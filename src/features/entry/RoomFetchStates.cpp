@@ -5,6 +5,7 @@
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "net/ReadReply.h"
+#include "assets/T.h"
 
 namespace Vantor {
 
@@ -38,14 +39,7 @@ std::string JoinErrorText(const std::shared_ptr<R>& data) {
 // ---- invitations
 
 FetchInviteData::FetchInviteData(IBehaviour* parent, bool dispLoading, bool dispErrorDialog)
-    : FetchDataState(parent, std::make_shared<BattleInviteList>(), dispLoading, dispErrorDialog,
-                     SystemDialogType::Close) {}
-
-void FetchInviteData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  m_Replied = true;
-  auto response = ReadReply<BattleInviteList::ResponseData>(reply, "battle/invite_list");
-  data = response ? response->result : nullptr;
-}
+    : ReplyState(parent, "battle/invite_list", {}, dispLoading, dispErrorDialog, SystemDialogType::Close) {}
 
 bool FetchInviteData::HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) {
   return !data || !data->invite_list || data->invite_list->empty();
@@ -58,16 +52,14 @@ std::string FetchInviteData::GetErrorText(ResponseStatus) {
 // ---- create
 
 CreateRoom::CreateRoom(IBehaviour* parent)
-    : FetchDataState(parent, std::make_shared<BattleCreateRoom>(), true, true, SystemDialogType::SubmitOK) {}
+    : ReplyState(parent, "battle/create_room", {"BattleRoom_CreateFailed", "BattleRoom_CreateFailedTimeout"}) {}
 
 void CreateRoom::ModifyParameter(ConnectionBase& record) {
   record.Request = std::make_shared<BattleCreateRoom::RequestData>();
   FetchDataState::ModifyParameter(record);
 }
 
-void CreateRoom::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  auto response = ReadReply<BattleCreateRoom::ResponseData>(reply, "battle/create_room");
-  data = response ? response->result : nullptr;
+void CreateRoom::OnReply(ResponseStatus) {
   if (data) Debug::Log(Korvet::Format("ルーム作成 Endpoint:{0} RoomId:{1}", data->endpoint.value_or(""), data->room_id));
 }
 
@@ -77,15 +69,10 @@ bool CreateRoom::HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) {
   return true;
 }
 
-std::string CreateRoom::GetErrorText(ResponseStatus status) {
-  return UI::T::_(status == ResponseStatus::ERROR_TIMEOUT ? "BattleRoom_CreateFailedTimeout" : "BattleRoom_CreateFailed");
-}
-
 // ---- join by number
 
 EnterRoom::EnterRoom(IBehaviour* parent, int32_t _roomId)
-    : FetchDataState(parent, std::make_shared<BattleJoinRoom>(), true, true, SystemDialogType::SubmitOK),
-      roomId(_roomId) {}
+    : ReplyState(parent, "battle/join_room", {}), roomId(_roomId) {}
 
 void EnterRoom::ModifyParameter(ConnectionBase& record) {
   auto request = std::make_shared<BattleJoinRoom::RequestData>();
@@ -94,21 +81,18 @@ void EnterRoom::ModifyParameter(ConnectionBase& record) {
   FetchDataState::ModifyParameter(record);
 }
 
-void EnterRoom::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  auto response = ReadReply<BattleJoinRoom::ResponseData>(reply, "battle/join_room");
-  data = response ? response->result : nullptr;
+void EnterRoom::OnReply(ResponseStatus) {
   if (data) Debug::Log(Korvet::Format("ルーム検索 Endpoint:{0} RoomId:{1}", data->endpoint.value_or(""), roomId));
 }
 
-bool EnterRoom::HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) { return JoinReplyFails(data, "battle/join_room"); }
+bool EnterRoom::HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) { return JoinReplyFails(data, method().c_str()); }
 
 std::string EnterRoom::GetErrorText(ResponseStatus) { return JoinErrorText(data); }
 
 // ---- join by invitation
 
 EnterRoomByInvited::EnterRoomByInvited(IBehaviour* parent, int64_t _inviteId)
-    : FetchDataState(parent, std::make_shared<BattleJoinInvitedRoom>(), true, true, SystemDialogType::SubmitOK),
-      inviteId(_inviteId) {}
+    : ReplyState(parent, "battle/join_invited_room", {}), inviteId(_inviteId) {}
 
 void EnterRoomByInvited::ModifyParameter(ConnectionBase& record) {
   auto request = std::make_shared<BattleJoinInvitedRoom::RequestData>();
@@ -116,16 +100,14 @@ void EnterRoomByInvited::ModifyParameter(ConnectionBase& record) {
   record.Request = std::move(request);
 }
 
-void EnterRoomByInvited::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  auto response = ReadReply<BattleJoinInvitedRoom::ResponseData>(reply, "battle/join_invited_room");
-  data = response ? response->result : nullptr;
+void EnterRoomByInvited::OnReply(ResponseStatus) {
   if (data)
     Debug::Log(Korvet::Format("招待ルーム Endpoint:{0} DisplayRoomId:{1} RoomId:{2}", data->endpoint.value_or(""),
                               data->display_room_id, data->room_id));
 }
 
 bool EnterRoomByInvited::HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) {
-  return JoinReplyFails(data, "battle/join_invited_room");
+  return JoinReplyFails(data, method().c_str());
 }
 
 std::string EnterRoomByInvited::GetErrorText(ResponseStatus) { return JoinErrorText(data); }

@@ -9,7 +9,7 @@
 
 #include "api/BattleInviteList.h"
 #include "api/battle/BattleRoomRecords.h"
-#include "net/FetchDataState.h"
+#include "api/ReplyState.h"
 
 namespace Vantor {
 
@@ -28,55 +28,56 @@ void TakeOutcome(NodeRef<S>& call, Succeed&& onSucceed, Failed&& onFailed) {
 }
 
 // "battle/invite_list"; an absent or empty list fails the call.
-class FetchInviteData : public FetchDataState {
+class FetchInviteData : public ReplyState<BattleInviteList> {
  public:
   FetchInviteData(IBehaviour* parent, bool dispLoading, bool dispErrorDialog);
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
   bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
   std::string GetErrorText(ResponseStatus status) override;
 
-  std::shared_ptr<BattleInviteList::Result> data;
+ protected:
+  void OnArrived() override { m_Replied = true; }
 
  private:
   bool m_Replied = false;
 };
 
 // "battle/create_room", with the loading indicator and its error dialog.
-class CreateRoom : public FetchDataState {
+class CreateRoom : public ReplyState<BattleCreateRoom> {
  public:
   explicit CreateRoom(IBehaviour* parent);
   void ModifyParameter(ConnectionBase& record) override;
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
   bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  std::string GetErrorText(ResponseStatus status) override;
 
-  std::shared_ptr<BattleCreateRoom::Result> data;
+ protected:
+  void OnReply(ResponseStatus status) override;
 };
 
 // "battle/join_room" with the typed room number; a reply answering not_found fails it.
-class EnterRoom : public FetchDataState {
+class EnterRoom : public ReplyState<BattleJoinRoom> {
  public:
   EnterRoom(IBehaviour* parent, int32_t roomId);
   void ModifyParameter(ConnectionBase& record) override;
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
   bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
   std::string GetErrorText(ResponseStatus status) override;
 
   int32_t roomId = 0;
-  std::shared_ptr<BattleJoinRoom::Result> data;
+
+ protected:
+  void OnReply(ResponseStatus status) override;
 };
 
 // "battle/join_invited_room". It claims no status: every failing one goes to the current sequence.
-class EnterRoomByInvited : public FetchDataState {
+class EnterRoomByInvited : public ReplyState<BattleJoinInvitedRoom> {
  public:
   EnterRoomByInvited(IBehaviour* parent, int64_t inviteId);
   void ModifyParameter(ConnectionBase& record) override;
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
   bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
   std::string GetErrorText(ResponseStatus status) override;
 
   int64_t inviteId = 0;
-  std::shared_ptr<BattleJoinInvitedRoom::Result> data;
+
+ protected:
+  void OnReply(ResponseStatus status) override;
 };
 
 }  // namespace Vantor

@@ -4,6 +4,7 @@
 #include "core/korvet/Debug.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -22,9 +23,7 @@ void SeasonRankingPresenter::OnLoaded(SeasonRankingView& view) {
     Debug::Log("自分のランキング");
     if (SeasonRankingView* v = presenter->view()) v->ScrollToIndex(presenter->model->GetMyRankingIndex());
   });
-  view.m_OnPressClose.AddListener([self] {
-    if (SeasonRankingPresenter* presenter = self.get()) presenter->Close(nullptr, false);
-  });
+  view.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 void SeasonRankingPresenter::OnUpdateSelect(SubState& state) {

@@ -14,6 +14,7 @@
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
 #include "ui/widgets/TextColor.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -105,9 +106,7 @@ void WeekEndChallengeRestartPresenter::ResultToast(bool succeeded) {
                                 UI::T::_("WeekEndChallenge_RestartToastTitle"),
                                 UI::T::_(succeeded ? "WeekEndChallenge_RestartToastMessage"
                                                    : "WeekEndChallenge_RestartToastErrorMessage"))
-                   ->CloseListener([self](UIAnswerPtr) {
-                     if (WeekEndChallengeRestartPresenter* p = self.get()) p->Close(nullptr, false);
-                   });
+                   ->CloseListener(WeakClose(self));
   StartSubState(toast->SubState(*this));
 }
 

@@ -12,6 +12,7 @@
 #include "features/home/RewardUtility.h"
 #include "platform/engine/assets/Instantiate.h"
 #include "ui/widgets/CommonRewardViewItemModel.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -102,9 +103,7 @@ void WeekEndChallengeRewardPresenter::OnLoaded(WeekEndChallengeRewardView& view)
     BuildRows(view);
   }
   NodeRef<WeekEndChallengeRewardPresenter> self(this);
-  view.m_OnPressClose.AddListener([self] {
-    if (WeekEndChallengeRewardPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  view.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 void WeekEndChallengeRewardPresenter::BuildRows(WeekEndChallengeRewardView& view) {

@@ -4,6 +4,7 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "platform/engine/ui/Controls.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -16,9 +17,7 @@ void WeekEndChallengeRulePresenter::Setup(int32_t wecId, bool fromBattle) {
 
 void WeekEndChallengeRulePresenter::OnLoaded(WeekEndChallengeRuleView& view) {
   NodeRef<WeekEndChallengeRulePresenter> self(this);
-  const auto close = [self] {
-    if (WeekEndChallengeRulePresenter* p = self.get()) p->Close(nullptr, false);
-  };
+  const auto close = WeakClose(self);
   view.m_OnPressClose.AddListener(close);
   if (view.m_CloseButtonInBattle && view.m_CloseButtonInBattle->Button())
     view.m_CloseButtonInBattle->Button()->onClick.AddListener(close);

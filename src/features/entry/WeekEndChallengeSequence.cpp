@@ -15,6 +15,7 @@
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/CreateScreen.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -93,9 +94,7 @@ void WeekEndChallengeSequence::ShowOutDateDialog() {
   NodeRef<WeekEndChallengeSequence> self(this);
   outDateDialog = SystemDialogViewModel::Build(UI::T::_("WeekEndChallenge_OutDateTile"),
                                                UI::T::_("WeekEndChallenge_OutDateMessage"))
-                      ->CloseListener([self](UIAnswerPtr) {
-                        if (WeekEndChallengeSequence* sequence = self.get()) sequence->ToHome();
-                      });
+                      ->CloseListener(eng::WeakListener(self, &WeekEndChallengeSequence::ToHome));
   VM* owner = vm();
   // No dialog can be shown: Home all the same rather than staying on an empty screen.
   if (!owner || !outDateDialog->Presenter(*owner)) ToHome();

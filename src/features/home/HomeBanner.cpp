@@ -21,6 +21,8 @@
 #include "net/HKWWW.h"
 #include "net/HttpManager.h"
 #include "net/WWWClientResponse.h"
+#include "assets/T.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -165,9 +167,7 @@ void HomeBannerOpenPrefabPresenter::OnLoaded(HomeBannerOpenPrefabView& view) {
     if (presenter->mBannerItem) Korvet::nsBrowser::Open(presenter->mBannerItem->param2.value_or(""));
     presenter->Close(nullptr, false);
   });
-  view.onPressClose.AddListener([self] {
-    if (HomeBannerOpenPrefabPresenter* presenter = self.get()) presenter->Close(nullptr, false);
-  });
+  view.onPressClose.AddListener(WeakClose(self));
 }
 
 // ---- promotion image

@@ -38,14 +38,14 @@ constexpr ReplyErrorText kHomeDataError{"Download_GetHomeDataFailed", "Download_
 // ---- login bonus
 
 FetchLoginBonusData::FetchLoginBonusData(IBehaviour* parent)
-    : FetchDataState(parent, std::make_shared<LoginBonus>(), true, true, SystemDialogType::SubmitOK) {}
+    : ReplyState(parent, "player/login_bonus", {"Download_GetLoginBonusFailed"}) {}
 
 void FetchLoginBonusData::ModifyParameter(ConnectionBase& record) {
   // Only the empty request: no status is claimed here.
   record.Request = std::make_shared<LoginBonus::RequestData>();
 }
 
-void FetchLoginBonusData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
+void FetchLoginBonusData::OnArrived() {
   Debug::Log("ログインボーナス取得");
   if (VM* owner = vm(); owner && owner->cache) {
     auto cache = owner->cache->Get<LoginBonusCache>(CacheKey::LoginBonus);
@@ -53,8 +53,9 @@ void FetchLoginBonusData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
     cache->checked_at_unix = TimeData::NowTimestamp();
     owner->cache->Set(CacheKey::LoginBonus, cache);
   }
-  auto response = ReadReply<LoginBonus::ResponseData>(reply, "player/login_bonus");
-  data = response ? response->result : nullptr;
+}
+
+void FetchLoginBonusData::OnReply(ResponseStatus) {
   if (!data) {
     Debug::Log("ログインボーナスはありません");
     return;
@@ -62,8 +63,6 @@ void FetchLoginBonusData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
   Debug::Log(Korvet::Format("ログインボーナス数:{0}, 緊急お知らせ:{1}", static_cast<int64_t>(CountOf(data->received_bonus_list)),
                             static_cast<int64_t>(CountOf(data->urgent_information_list))));
 }
-
-std::string FetchLoginBonusData::GetErrorText(ResponseStatus) { return UI::T::_("Download_GetLoginBonusFailed"); }
 
 // ---- one-time shop news
 
@@ -104,10 +103,5 @@ void FetchMissionNewBieData::OnReply(ResponseStatus) {
                             Join(r.recieved_ids), Join(r.cleared_ids), r.completed_sheet_no,
                             Join(r.complete_sheet_no_list)));
 }
-
-// ---- information read
-
-InformationReadState::InformationReadState(IBehaviour* parent)
-    : FetchDataState(parent, std::make_shared<InfoRead>(), false, false, SystemDialogType::SubmitOK) {}
 
 }  // namespace Vantor

@@ -12,7 +12,6 @@
 #include "api/MissionNewbieList.h"
 #include "api/shop/OneTimeShopNew.h"
 #include "api/ReplyState.h"
-#include "net/FetchDataState.h"
 
 namespace Vantor {
 
@@ -23,14 +22,16 @@ struct LoginBonusCache {
 
 // "player/login_bonus". Claims no error status: failures go to the current sequence's handlers, and the
 // state then reports neither outcome.
-class FetchLoginBonusData : public FetchDataState {
+class FetchLoginBonusData : public ReplyState<LoginBonus, ReplyPart::ResultIfAny> {
  public:
   explicit FetchLoginBonusData(IBehaviour* parent);
   void ModifyParameter(ConnectionBase& record) override;
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  std::string GetErrorText(ResponseStatus status) override;
+  // An unreadable body is no bonus, not a failure.
+  bool HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) override { return false; }
 
-  std::shared_ptr<LoginBonus::Result> data;  // null when the reply had none
+ protected:
+  void OnArrived() override;
+  void OnReply(ResponseStatus status) override;
 };
 
 // "one_time_shop/new"; a reply without a result gets an empty one. The record's own empty params are sent as
@@ -63,9 +64,9 @@ class FetchMissionNewBieData : public ReplyState<MissionNewbieList, ReplyPart::W
 };
 
 // "info/read"; the caller polls IsSucceed / IsFailed.
-class InformationReadState : public FetchDataState {
+class InformationReadState : public CallState<InfoRead> {
  public:
-  explicit InformationReadState(IBehaviour* parent);
+  explicit InformationReadState(IBehaviour* parent) : CallState(parent, {}, false, false) {}
 };
 
 }  // namespace Vantor

@@ -37,6 +37,7 @@
 #include "ui/screens/UIController.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -76,18 +77,10 @@ void HomePresenter::OnLoaded(HomeView& view) {
   model = HomeViewModel::Build(vm(), homeData, missionNewbieData, loginBonusData, &roulette);
   view.Setup(model);
   NodeRef<HomePresenter> self(this);
-  view.onPressHomeButton.AddListener([self](HomeView::Type type) {
-    if (HomePresenter* home = self.get()) home->OnPressHomeButton(type);
-  });
-  view.onPressBanner.AddListener([self](std::shared_ptr<MasterData::MBannerItem> banner) {
-    if (HomePresenter* home = self.get()) home->OnPressBanner(banner);
-  });
-  view.onPagerActionNotification.AddListener([self](UIEvent::PageAction action) {
-    if (HomePresenter* home = self.get()) home->OnPagerActionNotification(action);
-  });
-  view.onFlickNotification.AddListener([self](UIEvent::FlickDirection direction) {
-    if (HomePresenter* home = self.get()) home->OnFlickNotification(direction);
-  });
+  view.onPressHomeButton.AddListener(eng::WeakForward(self, &HomePresenter::OnPressHomeButton));
+  view.onPressBanner.AddListener(eng::WeakForward(self, &HomePresenter::OnPressBanner));
+  view.onPagerActionNotification.AddListener(eng::WeakForward(self, &HomePresenter::OnPagerActionNotification));
+  view.onFlickNotification.AddListener(eng::WeakForward(self, &HomePresenter::OnFlickNotification));
   view.onChangeNotification.AddListener([self](int32_t index) {
     if (HomePresenter* home = self.get()) home->OnChangeNotification(index);
   });

@@ -8,6 +8,7 @@
 #include "data/master/MasterDataSet.h"
 #include "features/entry/InviteManager.h"
 #include "features/home/HomePresenter.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -135,9 +136,7 @@ void HomeSequence::OpenHome() {
   if (!home) return;
   home->Setup(homeData, oneTimeShopNewResponseData, missionNewbieData, loginBonusData);
   NodeRef<HomeSequence> self(this);
-  home->onSetupDone().AddListener([self] {
-    if (HomeSequence* sequence = self.get()) sequence->AddSequenceFlag(SequenceFlag::SetupDone);
-  });
+  home->onSetupDone().AddListener(eng::WeakListener(self, &HomeSequence::AddSequenceFlag, SequenceFlag::SetupDone));
 }
 
 }  // namespace Vantor

@@ -4,6 +4,7 @@
 
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/core/World.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -107,9 +108,7 @@ void HomeSideBarViewItem::Setup(IBehaviour* parent,
   button.sceneObject().SetActive(true);
   button.Setup(this, cells->front());
   eng::Ref<HomeSideBarViewItem> self(this);
-  button.onPressDecide.AddListener([self] {
-    if (HomeSideBarViewItem* bar = self.get()) bar->OnPressDecide();
-  });
+  button.onPressDecide.AddListener(eng::WeakListener(self, &HomeSideBarViewItem::OnPressDecide));
   buttons.emplace_back(&button);
 }
 

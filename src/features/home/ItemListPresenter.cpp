@@ -15,6 +15,9 @@
 #include "data/player/PlayerDataSet.h"
 #include "features/home/EnumName.h"
 #include "features/home/SequenceJump.h"
+#include "assets/T.h"
+#include "ui/presenter/WeakClose.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -82,12 +85,8 @@ void ItemListPresenter::Setup() {
 void ItemListPresenter::OnLoaded(ItemListView& view) {
   view.Setup();
   NodeRef<ItemListPresenter> self(this);
-  view.m_OnPressSequence.AddListener([self](MasterData::MItem& item) {
-    if (ItemListPresenter* presenter = self.get()) presenter->OnPressSequence(item);
-  });
-  view.m_OnPressClose.AddListener([self] {
-    if (ItemListPresenter* presenter = self.get()) presenter->Close(nullptr, false);
-  });
+  view.m_OnPressSequence.AddListener(eng::WeakForward(self, &ItemListPresenter::OnPressSequence));
+  view.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 void ItemListPresenter::OnPressSequence(const MasterData::MItem& item) {

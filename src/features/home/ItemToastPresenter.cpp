@@ -4,6 +4,7 @@
 
 #include "assets/PathUtility.h"
 #include "ui/toast/ToastPresenter.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -23,9 +24,7 @@ void ItemToastPresenter::Setup(std::shared_ptr<ItemToastModel> _model) {
 void ItemToastPresenter::OnLoaded(ItemToastView& view) {
   if (model) view.Setup(*model);
   NodeRef<ItemToastPresenter> self(this);
-  view.m_OnPressClose.AddListener([self] {
-    if (ItemToastPresenter* presenter = self.get()) presenter->Close(nullptr, false);
-  });
+  view.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 void ItemToastPresenter::OnUpdateSelect(SubState& state) { ToastPresenter::CloseAfter(*this, state, kShowSeconds); }

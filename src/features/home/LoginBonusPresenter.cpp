@@ -12,6 +12,7 @@
 #include "features/home/HomeBanner.h"
 #include "platform/kits/skel/SkeletonAnimation.h"
 #include "ui/widgets/CommonRewardViewItemModel.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -147,9 +148,7 @@ void LoginBonusFeaturedItem::Setup(IBehaviour* parent, const ReceivedLoginBonus&
   auto card = master && featured->GetRewardType() == RewardType::CARD ? master->GetCard(featured->reward_id) : nullptr;
   if (card && card->card_type == 1) {
     eng::Ref<LoginBonusFeaturedItem> self(this);
-    m_Skel.LoadAsync(*this, PathUtility::GetMinionModelSkeletonDataAssetPath(card->image_id), [self] {
-      if (LoginBonusFeaturedItem* item = self.get()) item->OnSkeletonLoaded();
-    });
+    m_Skel.LoadAsync(*this, PathUtility::GetMinionModelSkeletonDataAssetPath(card->image_id), eng::WeakListener(self, &LoginBonusFeaturedItem::OnSkeletonLoaded));
   } else {
     m_Skel.Release();
     actorAnim = nullptr;

@@ -35,6 +35,7 @@
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
 #include "ui/widgets/CommonPlayerViewItem.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -150,9 +151,7 @@ void MenuProfilePresenter::Setup(std::shared_ptr<PlayerData::TPlayer> player) {
 void MenuProfilePresenter::OnLoaded(MenuProfileView& v) {
   v.Setup(profileData);
   NodeRef<MenuProfilePresenter> self(this);
-  v.m_OnPressMenuProfileButton.AddListener([self](OnPressMenuProfileButtonType type) {
-    if (MenuProfilePresenter* p = self.get()) p->OnPress(type);
-  });
+  v.m_OnPressMenuProfileButton.AddListener(eng::WeakForward(self, &MenuProfilePresenter::OnPress));
   v.m_OnPressClose.AddListener([self] {
     if (MenuProfilePresenter* p = self.get(); p && !p->IsClosing()) p->Close(p->profileSwitched, false);
   });

@@ -4,6 +4,7 @@
 #include "features/home/menu/MenuCache.h"
 #include "features/home/menu/MenuPresenter.h"
 #include "ui/screens/CreateScreen.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -33,9 +34,7 @@ void MenuSequence::OpenMenu() {
     if (!MenuCache::IsGuideTutorialBattle(owner ? owner->cache.get() : nullptr))
       sequence->AddSequenceFlag(SequenceFlag::Ready);
   });
-  menu->onGuideTutorialBattle().AddListener([self] {
-    if (MenuSequence* sequence = self.get()) sequence->AddSequenceFlag(SequenceFlag::Ready);
-  });
+  menu->onGuideTutorialBattle().AddListener(eng::WeakListener(self, &MenuSequence::AddSequenceFlag, SequenceFlag::Ready));
 }
 
 }  // namespace Vantor

@@ -16,6 +16,7 @@
 #include "features/sdk/web/WebViewUtility.h"
 #include "features/story/map/WorldCache.h"
 #include "ui/screens/CreateScreen.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -42,9 +43,7 @@ void UrgentInformationPresenter::OnLoaded(UrgentInformationView& view) {
           presenter->urgentInformationFlag.AddFlag(UrgentInformationFlag::OnPressDetail);
         }
       });
-  view.onPressClose.AddListener([self] {
-    if (UrgentInformationPresenter* presenter = self.get()) presenter->Close(nullptr, false);
-  });
+  view.onPressClose.AddListener(WeakClose(self));
 }
 
 void UrgentInformationPresenter::OnUpdateSelect(SubState& state) {
@@ -72,9 +71,7 @@ void UrgentInformationPresenter::OnUpdateSelect(SubState& state) {
         break;
       }
       NodeRef<UrgentInformationPresenter> self(this);
-      screen->onClose().AddListener([self](const UIAnswerPtr&) {
-        if (UrgentInformationPresenter* presenter = self.get()) presenter->Close(nullptr, false);
-      });
+      screen->onClose().AddListener(WeakClose(self));
       if (auto* web = dynamic_cast<WebViewPresenter*>(screen))
         web->Setup(WebViewUtility::GetInformationDetailURL(data ? data->id : 0),
                    WebViewUtility::GetUIPath(WebViewUIType::Information));

@@ -3,13 +3,12 @@
 #include "assets/T.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
-#include "net/ReadReply.h"
 #include "net/WWWClientResponse.h"
 
 namespace Vantor {
 
 FetchGachaSpinData::FetchGachaSpinData(IBehaviour* parent, int32_t _gachaId, int32_t _amount, int32_t _consumeId)
-    : FetchDataState(parent, std::make_shared<GachaSpin>(), true, true, SystemDialogType::SubmitOK),
+    : ReplyState(parent, "gacha/spin", {}),
       gachaId(_gachaId),
       amount(_amount),
       consumeId(_consumeId) {}
@@ -23,11 +22,6 @@ void FetchGachaSpinData::ModifyParameter(ConnectionBase& record) {
   Debug::Log(Korvet::Format("Request id:{0} num:{1} m_gacha_consumption_id:{2}", gachaId, amount, consumeId));
   // Not the base's: a time-out is the sequence's.
   SetErrorAction(record, ResponseStatus::ERROR_UNHANDLE);
-}
-
-void FetchGachaSpinData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  const auto response = ReadReply<GachaSpin::ResponseData>(reply, "gacha/spin");
-  data = response ? response->result : nullptr;
 }
 
 bool FetchGachaSpinData::HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) {

@@ -9,18 +9,16 @@
 #include "api/gacha/GachaProduct.h"
 #include "api/gacha/GachaSpin.h"
 #include "api/ReplyState.h"
-#include "net/FetchDataState.h"
 
 namespace Vantor {
 
 // "gacha/spin". Only ERROR_UNHANDLE is answered here; every other failure (the time-out among them) takes
 // the sequence's defaults. A SUCCESS whose sale is over fails with the end-of-sale text.
-class FetchGachaSpinData : public FetchDataState {
+class FetchGachaSpinData : public ReplyState<GachaSpin> {
  public:
   FetchGachaSpinData(IBehaviour* parent, int32_t gachaId, int32_t amount, int32_t consumeId);
 
   void ModifyParameter(ConnectionBase& record) override;
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
   // The sale's end; an unreadable body fails too (there is no draw to show).
   bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
   // Searches the reply's text for the server's limit words; the text is never kept or logged.
@@ -33,7 +31,6 @@ class FetchGachaSpinData : public FetchDataState {
   int32_t gachaId = 0;
   int32_t amount = 0;
   int32_t consumeId = 0;
-  std::shared_ptr<GachaSpin::Result> data;
   std::shared_ptr<GachaSpin::Result> result;
   bool limitOver = false;
 };

@@ -21,6 +21,7 @@
 #include "platform/engine/assets/Prefab.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIController.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -178,9 +179,7 @@ void GachaResultPresenter::OnLoaded(GachaResultView& v) {
       p->AddFlag(Flag::OnPressPurchase);
     }
   });
-  v.m_OnPressClose.AddListener([self] {
-    if (GachaResultPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  v.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 void GachaResultPresenter::OnUpdateSelect(SubState& state) {

@@ -7,6 +7,7 @@
 #include "core/tree/IBehaviour.h"
 #include "platform/engine/ui/Event.h"
 #include "ui/presenter/IUIAnswer.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -17,9 +18,7 @@ void CloseOnDecideOrCancel(P& presenter, eng::ui::Event<>& decide, eng::ui::Even
   decide.AddListener([self, answer = std::move(answer)] {
     if (P* p = self.get()) p->Close(answer(*p), false);
   });
-  cancel.AddListener([self] {
-    if (P* p = self.get()) p->Close(nullptr, false);
-  });
+  cancel.AddListener(WeakClose(self));
 }
 
 }  // namespace Vantor

@@ -19,6 +19,7 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
 #include "ui/screens/UIController.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -232,9 +233,7 @@ void ShopPackCardListPresenter::OnLoaded(ShopPackCardListView& v) {
       p->onSelectCard = true;
     }
   });
-  v.onPressClose.AddListener([self] {
-    if (ShopPackCardListPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  v.onPressClose.AddListener(WeakClose(self));
 }
 
 ShopPackCardListViewModel ShopPackCardListPresenter::BuildModel(int32_t gachaId, const std::vector<int32_t>& cardIds) {
@@ -420,9 +419,7 @@ void ShopPickupCardPresenter::OnLoaded(ShopPickupCardView& v) {
   v.onPressCardDetail.AddListener([self](std::shared_ptr<MasterData::MCard> card) {
     if (ShopPickupCardPresenter* p = self.get(); p && card) p->detailCard = std::move(card);
   });
-  v.onPressClose.AddListener([self] {
-    if (ShopPickupCardPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  v.onPressClose.AddListener(WeakClose(self));
 }
 
 void ShopPickupCardPresenter::OnUpdateSelect(SubState& state) {
@@ -452,9 +449,7 @@ void ShopPackHelpLegendCountPresenter::Setup() {
 
 void ShopPackHelpLegendCountPresenter::OnLoaded(ShopPackHelpLegendCountView& v) {
   NodeRef<ShopPackHelpLegendCountPresenter> self(this);
-  v.onPressClose.AddListener([self] {
-    if (ShopPackHelpLegendCountPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  v.onPressClose.AddListener(WeakClose(self));
 }
 
 }  // namespace Vantor

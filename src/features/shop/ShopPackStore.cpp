@@ -21,6 +21,8 @@
 #include "features/tutorial/SubTutorialPresenter.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIController.h"
+#include "platform/engine/core/WeakListener.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -181,21 +183,11 @@ void ShopPackStorePresenter::OnLoaded(ShopPackStoreView& v) {
       p->AddFlag(ShopFlag::OnPressPurchase);
     }
   });
-  v.onChangedGachaShortcut.AddListener([self](UIEvent::ConfigToggleType type, bool on) {
-    if (ShopPackStorePresenter* p = self.get()) p->OnChangedGachaShortcut(type, on);
-  });
-  v.onPressLegendCount.AddListener([self] {
-    if (ShopPackStorePresenter* p = self.get()) p->AddFlag(ShopFlag::OnPressLegendCount);
-  });
-  v.onPressSubTutorial.AddListener([self] {
-    if (ShopPackStorePresenter* p = self.get()) p->AddFlag(ShopFlag::OnPressSubTutorial);
-  });
-  v.onPressRouletteDetail.AddListener([self] {
-    if (ShopPackStorePresenter* p = self.get()) p->AddFlag(ShopFlag::OnPressRouletteDetail);
-  });
-  v.onPressClose.AddListener([self] {
-    if (ShopPackStorePresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  v.onChangedGachaShortcut.AddListener(eng::WeakForward(self, &ShopPackStorePresenter::OnChangedGachaShortcut));
+  v.onPressLegendCount.AddListener(eng::WeakListener(self, &ShopPackStorePresenter::AddFlag, ShopFlag::OnPressLegendCount));
+  v.onPressSubTutorial.AddListener(eng::WeakListener(self, &ShopPackStorePresenter::AddFlag, ShopFlag::OnPressSubTutorial));
+  v.onPressRouletteDetail.AddListener(eng::WeakListener(self, &ShopPackStorePresenter::AddFlag, ShopFlag::OnPressRouletteDetail));
+  v.onPressClose.AddListener(WeakClose(self));
   if (any && HasReadPackHelp()) CreateExpansionPanel();
 }
 

@@ -8,6 +8,7 @@
 #include "ui/animation/HomeSelectAnimation.h"
 #include "ui/screens/ChildMenu.h"
 #include "ui/widgets/ActionLimitGate.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -35,9 +36,7 @@ void ShopPresenter::Setup(ShopType _shopType) {
 void ShopPresenter::OnLoaded(ShopView& view) {
   view.Setup();
   NodeRef<ShopPresenter> self(this);
-  view.m_OnPressShopSelectButton.AddListener([self](ShopType type) {
-    if (ShopPresenter* shop = self.get()) shop->OnPressShopSelectButton(type);
-  });
+  view.m_OnPressShopSelectButton.AddListener(eng::WeakForward(self, &ShopPresenter::OnPressShopSelectButton));
   // A return with a tab opens straight into it.
   if (shopType == ShopType::Center || shopType == ShopType::Left) {
     AddShopFlag(shopType == ShopType::Center ? ShopFlag::OnPressCenter : ShopFlag::OnPressLeft);
@@ -105,9 +104,7 @@ void ShopPresenter::UpdateCenter(SubState& state) {
   if (state.IsOnEnter()) {
     HomeSelectAnimation::Select(animator, Button::Center, fastAnim);
     NodeRef<ShopPresenter> self(this);
-    IUIPresenter* menu = OpenChildMenu(*this, UIType::Shop_SelectCardProductType, shopSelectCardProductTypePresenter, [self] {
-      if (ShopPresenter* shop = self.get()) shop->AddShopFlag(ShopFlag::OnPressCenter);
-    });
+    IUIPresenter* menu = OpenChildMenu(*this, UIType::Shop_SelectCardProductType, shopSelectCardProductTypePresenter, eng::WeakListener(self, &ShopPresenter::AddShopFlag, ShopFlag::OnPressCenter));
     if (auto* typed = dynamic_cast<ShopSelectCardProductTypePresenter*>(menu)) typed->Setup(fastAnim);
     SetSideButtonsInteractable(false);
     fastAnim = false;

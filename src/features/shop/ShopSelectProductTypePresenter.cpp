@@ -5,6 +5,7 @@
 #include "features/shop/ShopSequenceCache.h"
 #include "ui/animation/HomeSelectSecondAnimation.h"
 #include "ui/widgets/ActionLimitGate.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -32,9 +33,7 @@ template <class P, class V, class F>
 void ShopProductTypeMenuPresenter<P, V, F>::OnLoaded(V& view) {
   view.Setup();
   NodeRef<ShopProductTypeMenuPresenter> self(this);
-  view.m_OnPressShopProduct.AddListener([self](ShopProductType type) {
-    if (ShopProductTypeMenuPresenter* menu = self.get()) menu->OnPressShopProduct(type);
-  });
+  view.m_OnPressShopProduct.AddListener(eng::WeakForward(self, &ShopProductTypeMenuPresenter::OnPressShopProduct));
   if (fastAnim) HomeSelectSecondAnimation::FastOpen(view.m_Animator.get());
 }
 

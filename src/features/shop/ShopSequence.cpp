@@ -4,6 +4,7 @@
 #include "core/korvet/CacheManager.h"
 #include "features/shop/ShopPresenter.h"
 #include "ui/screens/UIController.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -20,9 +21,7 @@ void ShopSequence::OnUpdateSequence(SubState& state) {
   shopPresenter = screen;
   if (!screen) return;
   NodeRef<ShopSequence> self(this);
-  screen->onSetupDone().AddListener([self] {
-    if (ShopSequence* sequence = self.get()) sequence->AddSequenceFlag(SequenceFlag::SetupDone);
-  });
+  screen->onSetupDone().AddListener(eng::WeakListener(self, &ShopSequence::AddSequenceFlag, SequenceFlag::SetupDone));
   if (auto* shop = dynamic_cast<ShopPresenter*>(screen)) shop->Setup(cacheData ? cacheData->shopType : ShopType::None);
 }
 

@@ -20,6 +20,7 @@
 #include "features/story/orn/OrnInterpreter.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/screens/CreateScreen.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -131,9 +132,7 @@ void StorySequence::UpdateStart(SubState& state) {
   if (fetch->IsSucceed() && fetch->data && fetch->data->out_of_term) {
     NodeRef<StorySequence> self(this);
     auto dialog = SystemDialogViewModel::Build(UI::T::_("Event_Title"), UI::T::_("Event_OutOfTerm"))
-                      ->CloseListener([self](UIAnswerPtr) {
-                        if (StorySequence* sequence = self.get()) sequence->ChangeTo(SequenceType::Home, true);
-                      });
+                      ->CloseListener(eng::WeakListener(self, &StorySequence::ChangeTo, SequenceType::Home, true));
     VM* owner = vm();
     // No dialog can be shown: Home all the same rather than staying on a covered screen.
     if (!owner || !dialog->Presenter(*owner)) ChangeTo(SequenceType::Home, true);

@@ -11,7 +11,7 @@
 namespace Vantor {
 
 FetchMaintenanceData::FetchMaintenanceData(IBehaviour* parent, bool dispLoading)
-    : FetchDataState(parent, std::make_shared<TitleMaintenance>(), dispLoading, true, SystemDialogType::SubmitOK) {}
+    : CallState(parent, {"Download_GetMaintenanceDataFailed", "Download_GetMaintenanceDataFailedTimeout"}, dispLoading) {}
 
 void FetchMaintenanceData::ModifyParameter(ConnectionBase& record) {
   FetchDataState::ModifyParameter(record);
@@ -53,9 +53,5 @@ bool FetchMaintenanceData::ErrorAction(SubState& child, ResponseStatus status) {
   return false;
 }
 
-std::string FetchMaintenanceData::GetErrorText(ResponseStatus status) {
-  return UI::T::_(status == ResponseStatus::ERROR_TIMEOUT ? "Download_GetMaintenanceDataFailedTimeout"
-                                                          : "Download_GetMaintenanceDataFailed");
-}
 
 }  // namespace Vantor

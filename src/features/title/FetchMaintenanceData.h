@@ -7,11 +7,11 @@
 #include <string>
 
 #include "api/TitleMaintenance.h"
-#include "net/FetchDataState.h"
+#include "api/ReplyState.h"
 
 namespace Vantor {
 
-class FetchMaintenanceData : public FetchDataState {
+class FetchMaintenanceData : public CallState<TitleMaintenance> {
  public:
   FetchMaintenanceData(IBehaviour* parent, bool dispLoading);
 
@@ -20,7 +20,6 @@ class FetchMaintenanceData : public FetchDataState {
   // Keeps the record; a record present is the error path.
   bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
   bool ErrorAction(SubState& child, ResponseStatus status) override;
-  std::string GetErrorText(ResponseStatus status) override;
 
   // Failed while holding a maintenance record.
   bool IsMaintenance() { return IsFailed() && data_ != nullptr; }

@@ -10,7 +10,7 @@
 namespace Vantor {
 
 FetchPlayerDataByLogin::FetchPlayerDataByLogin(IBehaviour* parent, bool dispLoading, bool genuine)
-    : FetchDataState(parent, std::make_shared<PlayerLogin>(), dispLoading, true, SystemDialogType::SubmitOK),
+    : CallState(parent, {"Download_PlayerLoginFailed", "Download_PlayerLoginFailedTimeout"}, dispLoading),
       genuine_(genuine) {}
 
 void FetchPlayerDataByLogin::ModifyParameter(ConnectionBase& record) {
@@ -38,9 +38,5 @@ void FetchPlayerDataByLogin::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
   reversionParameter_ = result->reversion;
 }
 
-std::string FetchPlayerDataByLogin::GetErrorText(ResponseStatus status) {
-  return UI::T::_(status == ResponseStatus::ERROR_TIMEOUT ? "Download_PlayerLoginFailedTimeout"
-                                                          : "Download_PlayerLoginFailed");
-}
 
 }  // namespace Vantor

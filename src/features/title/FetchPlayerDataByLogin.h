@@ -8,11 +8,11 @@
 
 #include "api/PlayerLogin.h"
 #include "api/ReversionParameter.h"
-#include "net/FetchDataState.h"
+#include "api/ReplyState.h"
 
 namespace Vantor {
 
-class FetchPlayerDataByLogin : public FetchDataState {
+class FetchPlayerDataByLogin : public CallState<PlayerLogin> {
  public:
   // `genuine` is sent as the request's flag.
   FetchPlayerDataByLogin(IBehaviour* parent, bool dispLoading, bool genuine = false);
@@ -21,7 +21,6 @@ class FetchPlayerDataByLogin : public FetchDataState {
   void ModifyParameter(ConnectionBase& record) override;
   void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
   bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override { return !complete_; }
-  std::string GetErrorText(ResponseStatus status) override;
 
   const std::shared_ptr<ReversionParameter>& reversionParameter() const { return reversionParameter_; }
 

@@ -14,17 +14,6 @@ namespace Vantor {
 
 using ConnectionDatas::PlayerDataSetLoad;
 
-namespace {
-
-std::string TitleDataErrorText(ResponseStatus status, const char* failed, const char* timeout) {
-  return UI::T::_(status == ResponseStatus::ERROR_TIMEOUT ? timeout : failed);
-}
-
-}  // namespace
-
-FetchPlayerInfoState::FetchPlayerInfoState(IBehaviour* parent)
-    : FetchDataState(parent, std::make_shared<PlayerGetByUID>(), true, true, SystemDialogType::SubmitOK) {}
-
 void FetchPlayerInfoState::ModifyParameter(ConnectionBase& record) {
   record.Request = std::make_shared<PlayerGetByUID::RequestData>();
 }
@@ -33,11 +22,6 @@ void FetchPlayerInfoState::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
   const auto response = ReadReply<PlayerGetByUID::ResponseData>(reply, "player/get_by_uid");
   if (response && response->result) palyerInfo_ = response->result->player_info;
 }
-
-std::string FetchPlayerInfoState::GetErrorText(ResponseStatus) { return UI::T::_("Common_Connection_Error"); }
-
-FetchPlayerData::FetchPlayerData(IBehaviour* parent)
-    : FetchDataState(parent, std::make_shared<PlayerDataSetLoad>(), true, true, SystemDialogType::SubmitOK) {}
 
 void FetchPlayerData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
   const auto response = ReadReply<PlayerDataSetLoad::ResponseData>(reply, "player/data_set");
@@ -50,14 +34,6 @@ void FetchPlayerData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
   if (owner && owner->subscription) owner->subscription->Notify(*response->result);
 }
 
-std::string FetchPlayerData::GetErrorText(ResponseStatus status) {
-  return TitleDataErrorText(status, "Download_GetPlayerDataFailed", "Download_GetPlayerDataFailedTimeout");
-}
-
-FetchTutorialDataByCreate::FetchTutorialDataByCreate(IBehaviour* parent, const AuthData& authData, bool dispLoading)
-    : FetchDataState(parent, std::make_shared<PlayerAdd>(), dispLoading, true, SystemDialogType::SubmitOK),
-      authData_(authData) {}
-
 void FetchTutorialDataByCreate::ModifyParameter(ConnectionBase& record) {
   FetchDataState::ModifyParameter(record);
   if (auto* add = dynamic_cast<PlayerAdd*>(&record)) add->SetAuthData(authData_);
@@ -69,10 +45,6 @@ void FetchTutorialDataByCreate::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) 
   VM* owner = vm();
   if (HttpManager* http = owner ? owner->httpManager.get() : nullptr)
     http->SetServerConstDefine(response->result->server_const);
-}
-
-std::string FetchTutorialDataByCreate::GetErrorText(ResponseStatus status) {
-  return TitleDataErrorText(status, "Download_PlayerCreateFailed", "Download_PlayerCreateFailedTimeout");
 }
 
 }  // namespace Vantor

@@ -5,20 +5,21 @@
 #include <memory>
 #include <string>
 
+#include "api/PlayerAdd.h"
+#include "data/player/PlayerDataSetLoad.h"
 #include "api/PlayerGetByUID.h"
+#include "api/ReplyState.h"
 #include "net/AuthData.h"
-#include "net/FetchDataState.h"
 
 namespace Vantor {
 
 // "player/get_by_uid". Claims no status: the sequence's handlers take its failures.
-class FetchPlayerInfoState : public FetchDataState {
+class FetchPlayerInfoState : public CallState<PlayerGetByUID> {
  public:
-  explicit FetchPlayerInfoState(IBehaviour* parent);
+  explicit FetchPlayerInfoState(IBehaviour* parent) : CallState(parent, {"Common_Connection_Error"}) {}
 
   void ModifyParameter(ConnectionBase& record) override;
   void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  std::string GetErrorText(ResponseStatus status) override;
 
   // Null when the answer had no result or no player_info.
   const std::shared_ptr<PlayerData::PlayerInfo>& palyerInfo() const { return palyerInfo_; }
@@ -28,22 +29,23 @@ class FetchPlayerInfoState : public FetchDataState {
 };
 
 // "player/data_set": stores the set, then publishes it on the subscription hub.
-class FetchPlayerData : public FetchDataState {
+class FetchPlayerData : public CallState<ConnectionDatas::PlayerDataSetLoad> {
  public:
-  explicit FetchPlayerData(IBehaviour* parent);
+  explicit FetchPlayerData(IBehaviour* parent)
+      : CallState(parent, {"Download_GetPlayerDataFailed", "Download_GetPlayerDataFailedTimeout"}) {}
 
   void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  std::string GetErrorText(ResponseStatus status) override;
 };
 
 // "player/add" with the given account as its request; keeps the server constants of the answer.
-class FetchTutorialDataByCreate : public FetchDataState {
+class FetchTutorialDataByCreate : public CallState<PlayerAdd> {
  public:
-  FetchTutorialDataByCreate(IBehaviour* parent, const AuthData& authData, bool dispLoading);
+  FetchTutorialDataByCreate(IBehaviour* parent, const AuthData& authData, bool dispLoading)
+      : CallState(parent, {"Download_PlayerCreateFailed", "Download_PlayerCreateFailedTimeout"}, dispLoading),
+        authData_(authData) {}
 
   void ModifyParameter(ConnectionBase& record) override;
   void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  std::string GetErrorText(ResponseStatus status) override;
 
  private:
   AuthData authData_;

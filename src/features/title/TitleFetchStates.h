@@ -8,26 +8,23 @@
 #include "api/TitleAssetSize.h"
 #include "api/TitleInquire.h"
 #include "api/TitleScreen.h"
-#include "net/FetchDataState.h"
+#include "api/ReplyState.h"
 
 namespace Vantor {
 
-// A no-token fetch whose reply `result` is kept in `data` (null when the reply had none).
+// A no-token fetch whose reply `result` is kept in `data()` (null when the reply had none or could not be
+// read: an unreadable look is no look, and the caller shows its default).
 template <class Record>
-class SilentTitleFetch : public FetchDataState {
+class SilentTitleFetch : public ReplyState<Record, ReplyPart::ResultIfAny> {
  public:
+  using Base = ReplyState<Record, ReplyPart::ResultIfAny>;
   using Result = typename Record::Result;
 
-  SilentTitleFetch(IBehaviour* parent, bool dispLoading)
-      : FetchDataState(parent, std::make_shared<Record>(), dispLoading, false, SystemDialogType::SubmitOK) {}
+  SilentTitleFetch(IBehaviour* parent, bool dispLoading) : Base(parent, Record().Method(), {}, dispLoading, false) {}
 
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  std::string GetErrorText(ResponseStatus) override { return ""; }
+  bool HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) override { return false; }
 
-  const std::shared_ptr<Result>& data() const { return data_; }
-
- private:
-  std::shared_ptr<Result> data_;
+  const std::shared_ptr<Result>& data() const { return Base::data; }
 };
 
 class FetchTitleScreenData : public SilentTitleFetch<ConnectionDatas::TitleScreen> {
@@ -44,9 +41,5 @@ class FetchTitleAssetSizeData : public SilentTitleFetch<ConnectionDatas::TitleAs
  public:
   using SilentTitleFetch::SilentTitleFetch;
 };
-
-extern template class SilentTitleFetch<ConnectionDatas::TitleScreen>;
-extern template class SilentTitleFetch<ConnectionDatas::TitleInquire>;
-extern template class SilentTitleFetch<ConnectionDatas::TitleAssetSize>;
 
 }  // namespace Vantor

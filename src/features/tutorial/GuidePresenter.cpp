@@ -14,6 +14,7 @@
 #include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/UIPresenterFactory.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -40,9 +41,7 @@ void GuidePresenter::OnLoaded(GuideView& v) {
       case GuideAction::SubTutorial: p->flags.AddFlag(Flag::OnPressSubTutorial); break;
     }
   });
-  v.m_OnPressClose.AddListener([self] {
-    if (GuidePresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  v.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 void GuidePresenter::OnUpdateSelect(SubState& state) {

@@ -14,6 +14,7 @@
 #include "platform/engine/ui/Event.h"
 #include "ui/presenter/UIPresenter.h"
 #include "ui/view/AnimatorView.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace eng {
 class PrefabRegistry;
@@ -97,9 +98,7 @@ class GuidePagePresenter : public UIPresenter<View> {
   void OnLoaded(View& view) override {
     view.Setup();
     NodeRef<GuidePagePresenter> self(this);
-    view.m_OnPressClose.AddListener([self] {
-      if (GuidePagePresenter* p = self.get()) p->Close(nullptr, false);
-    });
+    view.m_OnPressClose.AddListener(WeakClose(self));
   }
 
  protected:

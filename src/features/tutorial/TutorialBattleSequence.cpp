@@ -155,9 +155,7 @@ void TutorialBattleSequence::HideSetupProgress() {
 void TutorialBattleSequence::OnCreate() {
   DelSequenceFlag(SequenceFlag::Ready);
   NodeRef<TutorialBattleSequence> self(this);
-  setupProgress().LoadAsync(*this, PathUtility::GetLocalUIPrefabTutorialPath(kSetupProgressAsset), [self] {
-    if (TutorialBattleSequence* sequence = self.get()) sequence->SetProgress(100);
-  });
+  setupProgress().LoadAsync(*this, PathUtility::GetLocalUIPrefabTutorialPath(kSetupProgressAsset), eng::WeakListener(self, &TutorialBattleSequence::SetProgress, 100));
 }
 
 void TutorialBattleSequence::OnUpdateSequence(SubState& state) {

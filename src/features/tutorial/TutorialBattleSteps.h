@@ -22,6 +22,7 @@
 #include "data/master/StoryRecords.h"
 #include "net/HKWWW.h"
 #include "net/ResponseStatus.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -61,12 +62,8 @@ class TutorialBattleSteps {
     BattleMessageEventHandler* handler = manager ? manager->battleMessageEventHandler() : nullptr;
     if (!handler) return;
     NodeRef<Seq> self(&sequence);
-    sequence.Using("Ready", handler->OnReadyAsObservable().Subscribe([self](const Room& room) {
-      if (Seq* s = self.get()) s->OnReady(room);
-    }));
-    sequence.Using("BattleStart", handler->OnBattleStartAsObservable().Subscribe([self](const BattleMessageData& message) {
-      if (Seq* s = self.get()) s->OnBattleStart(message);
-    }));
+    sequence.Using("Ready", handler->OnReadyAsObservable().Subscribe(eng::WeakForward(self, &Seq::OnReady)));
+    sequence.Using("BattleStart", handler->OnBattleStartAsObservable().Subscribe(eng::WeakForward(self, &Seq::OnBattleStart)));
   }
 
   // Attaches the loaded battle scene to the sequence and sets its SetupReady and GameEnd flags from it.

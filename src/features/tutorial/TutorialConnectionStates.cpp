@@ -15,9 +15,7 @@ namespace Vantor {
 // ---- step ----------------------------------------------------------------------------------------------------
 
 TutorialUpdateStepState::TutorialUpdateStepState(IBehaviour* parent, TutorialStep step)
-    : FetchDataState(parent, std::static_pointer_cast<ConnectionBase>(std::make_shared<PlayerTutorialUpdateStep>()),
-                     true, true, SystemDialogType::SubmitOK),
-      step(step) {}
+    : CallState(parent, {"Common_Connection_UndefinedFailed"}), step(step) {}
 
 void TutorialUpdateStepState::ModifyParameter(ConnectionBase& record) {
   FetchDataState::ModifyParameter(record);
@@ -25,8 +23,6 @@ void TutorialUpdateStepState::ModifyParameter(ConnectionBase& record) {
   request->step = static_cast<int32_t>(step);
   record.Request = std::move(request);
 }
-
-std::string TutorialUpdateStepState::GetErrorText(ResponseStatus) { return UI::T::_("Common_Connection_UndefinedFailed"); }
 
 // ---- name ----------------------------------------------------------------------------------------------------
 

@@ -8,18 +8,17 @@
 #include "api/PlayerTutorialUpdateName.h"
 #include "api/PlayerTutorialUpdateStep.h"
 #include "data/player/TutorialStep.h"
+#include "api/ReplyState.h"
 #include "net/ConnectionStateBase.h"
-#include "net/FetchDataState.h"
 
 namespace Vantor {
 
 // {"step": step} with the loading indicator; a failure shows "Common_Connection_UndefinedFailed" in a
 // SubmitOK dialog before it ends.
-class TutorialUpdateStepState : public FetchDataState {
+class TutorialUpdateStepState : public CallState<PlayerTutorialUpdateStep> {
  public:
   TutorialUpdateStepState(IBehaviour* parent, TutorialStep step);
   void ModifyParameter(ConnectionBase& record) override;
-  std::string GetErrorText(ResponseStatus status) override;
 
   TutorialStep step;
 };

@@ -12,6 +12,7 @@
 #include "ui/bars/FooterCancelObserver.h"
 #include "ui/screens/UIController.h"
 #include "ui/screens/UIHost.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -46,9 +47,7 @@ void FooterPresenter::Setup(FooterFlag value, FooterSelectType select) {
   if (SubscriptionManager* hub = vm ? vm->subscription.get() : nullptr) {
     NodeRef<FooterPresenter> self(this);
     // The payload is not read: the invitation manager is asked instead.
-    Using("Invite", hub->OnUpdateInvitesAsObservable().Subscribe([self](const SubscriptionManager::Invites&) {
-      if (FooterPresenter* footer = self.get()) footer->ShowSelect();
-    }));
+    Using("Invite", hub->OnUpdateInvitesAsObservable().Subscribe(eng::WeakListener(self, &FooterPresenter::ShowSelect)));
   }
   Open(false);
 }
@@ -72,9 +71,7 @@ void FooterPresenter::ShowSelect() {
 void FooterPresenter::OnLoaded(FooterView& footerView) {
   footerView.Setup(ToTab(m_SelectType), HasInvite());
   NodeRef<FooterPresenter> self(this);
-  footerView.m_OnSelectFooterMenu.AddListener([self](UIEvent::FooterSelectType select) {
-    if (FooterPresenter* footer = self.get()) footer->OnSelectFooterMenu(select);
-  });
+  footerView.m_OnSelectFooterMenu.AddListener(eng::WeakForward(self, &FooterPresenter::OnSelectFooterMenu));
   Update(m_FooterFlag);
 }
 

@@ -58,13 +58,9 @@ void HeaderItemPresenter::Subscribe() {
   SubscriptionManager* hub = vm ? vm->subscription.get() : nullptr;
   if (!hub) return;
   NodeRef<HeaderItemPresenter> self(this);
-  Using("Item", hub->OnUpdateItemDataAsObservable().Subscribe([self](const SubscriptionManager::TItem& item) {
-    if (HeaderItemPresenter* bar = self.get()) bar->OnUpdateItem(item);
-  }));
+  Using("Item", hub->OnUpdateItemDataAsObservable().Subscribe(eng::WeakForward(self, &HeaderItemPresenter::OnUpdateItem)));
   Using("StoryStatus",
-        hub->OnUpdateStoryStatusAsObservable().Subscribe([self](const SubscriptionManager::TStoryStatus& status) {
-          if (HeaderItemPresenter* bar = self.get()) bar->OnUpdateStoryStatus(status);
-        }));
+        hub->OnUpdateStoryStatusAsObservable().Subscribe(eng::WeakForward(self, &HeaderItemPresenter::OnUpdateStoryStatus)));
 }
 
 HeaderItemViewModel HeaderItemPresenter::Model() const {

@@ -68,9 +68,7 @@ void HeaderPresenter::Subscribe() {
   SubscriptionManager* hub = vm ? vm->subscription.get() : nullptr;
   if (!hub) return;
   NodeRef<HeaderPresenter> self(this);
-  Using("Player", hub->OnUpdatePlayerAsObservable().Subscribe([self](const SubscriptionManager::TPlayer& player) {
-    if (HeaderPresenter* header = self.get()) header->OnUpdatePlayer(player);
-  }));
+  Using("Player", hub->OnUpdatePlayerAsObservable().Subscribe(eng::WeakForward(self, &HeaderPresenter::OnUpdatePlayer)));
 }
 
 void HeaderPresenter::OnUpdatePlayer(const std::shared_ptr<PlayerData::TPlayer>& player) {

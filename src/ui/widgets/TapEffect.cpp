@@ -5,6 +5,7 @@
 #include "platform/engine/core/Time.h"
 #include "platform/engine/input/Input.h"
 #include "ui/screens/UICamera.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -15,9 +16,7 @@ void TapEffect::OnStart() {
   if (pressedListener_ == 0) {
     eng::Ref<TapEffect> self(this);
     pressedListener_ = kit::gesture::TouchManager::Instance().pointersPressed.AddListener(
-        [self](kit::gesture::TouchManager& sender, const kit::gesture::PointerEventArgs& args) {
-          if (TapEffect* effect = self.get()) effect->ProcessPressed(sender, args);
-        });
+        eng::WeakForward(self, &TapEffect::ProcessPressed));
   }
 }
 

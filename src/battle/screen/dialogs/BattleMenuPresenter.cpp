@@ -29,6 +29,7 @@
 #include "ui/screens/UIController.h"
 #include "ui/widgets/CommonButtonViewItem.h"
 #include "ui/widgets/DelayExecuter.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -174,9 +175,7 @@ void BattleMenuPresenter::OnLoaded(BattleMenuView& view) {
     view.Setup(controller, playerData, opponentData);
   }
   NodeRef<BattleMenuPresenter> self(this);
-  auto press = [self](BattleMenuAction action) {
-    if (BattleMenuPresenter* menu = self.get()) menu->OnPressBattleMenu(action);
-  };
+  auto press = eng::WeakForward(self, &BattleMenuPresenter::OnPressBattleMenu);
   view.onPressBattleMenu().AddListener(press);
   view.onPressIBattleMenu().AddListener(press);
 }

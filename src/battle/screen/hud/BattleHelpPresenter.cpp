@@ -9,6 +9,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/layouts/WindowLayouts.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -19,9 +20,7 @@ void BattleHelpPresenter::Setup() {
 
 void BattleHelpPresenter::OnLoaded(BattleHelpView& view) {
   NodeRef<BattleHelpPresenter> self(this);
-  view.m_OnPressClose.AddListener([self] {
-    if (BattleHelpPresenter* presenter = self.get()) presenter->Close(nullptr, false);
-  });
+  view.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 void RegisterBattleHelpLayout(eng::PrefabRegistry& registry) {

@@ -20,6 +20,7 @@
 #include "data/master/MasterDataSet.h"
 #include "data/master/ProfileRecords.h"
 #include "ui/widgets/CommonPlayerViewItem.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -218,9 +219,7 @@ void BattleLogPresenter::OnLoaded(BattleLogView& view) {
   if (logManager) {
     viewModel.logList = logManager->executeLogList();
     m_LogManagerLife = logManager->life();
-    m_ExecuteLogToken = logManager->onExecuteLogEvent().AddListener([self](const std::vector<IBattleLogPtr>& logs) {
-      if (BattleLogPresenter* p = self.get()) p->OnExecuteLog(logs);
-    });
+    m_ExecuteLogToken = logManager->onExecuteLogEvent().AddListener(eng::WeakForward(self, &BattleLogPresenter::OnExecuteLog));
   }
   view.Setup(viewModel);
   view.onPressCard().AddListener([self](CardDetailViewModel& model) {

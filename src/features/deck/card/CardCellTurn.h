@@ -19,6 +19,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/tween/Tween.h"
 #include "ui/widgets/ScrollItemBase.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -78,9 +79,7 @@ class CardFaceCell : public ScrollItemBase<DATA> {
     place_ = place;
     if (m_CardAnchor && face_.card) {
       eng::Ref<CardFaceCell> self(this);
-      cardPrefab().LoadAsync(*this, face_.card, [self] {
-        if (CardFaceCell* cell = self.get()) cell->OnCardLoaded();
-      });
+      cardPrefab().LoadAsync(*this, face_.card, eng::WeakListener(self, &CardFaceCell::OnCardLoaded));
     }
     if (m_SleeveAnchor) LoadSleeveBack(sleevePrefab(), *this, sleeveId);
   }
@@ -95,9 +94,7 @@ class CardFaceCell : public ScrollItemBase<DATA> {
     // The face's own button lies over the cell and takes its taps: they are the cell's press.
     eng::Ref<CardFaceCell> self(this);
     face->onPressCard().RemoveAllListeners();
-    face->onPressCard().AddListener([self](CardDetailViewModel&) {
-      if (CardFaceCell* cell = self.get()) cell->OnPressItem();
-    });
+    face->onPressCard().AddListener(eng::WeakListener(self, &CardFaceCell::OnPressItem));
     turn_.Turn(*this, this->transform(), true);
   }
 

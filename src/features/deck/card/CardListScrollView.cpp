@@ -12,6 +12,7 @@
 #include "platform/engine/ui/Image.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -81,9 +82,7 @@ void CardListScrollViewItem::SetupCard(const CardListScrollViewItemData& entry) 
     if (m_HeaderPrefab && m_HeaderPrefab->entity()) m_HeaderPrefab->Release();
     eng::Ref<CardListScrollViewItem> self(this);
     if (entry.card)
-      cardPrefab().LoadAsync(*this, entry.card, [self] {
-        if (CardListScrollViewItem* cell = self.get()) cell->OnCardLoaded();
-      });
+      cardPrefab().LoadAsync(*this, entry.card, eng::WeakListener(self, &CardListScrollViewItem::OnCardLoaded));
   }
   if (m_SleeveAnchor) LoadSleeveBack(sleevePrefab(), *this, entry.sleeveId);
 }
@@ -103,9 +102,7 @@ void CardListScrollViewItem::OnCardLoaded() {
   eng::Ref<CardListScrollViewItem> self(this);
   // The face's own button lies over the cell and takes its taps: they are the cell's press.
   face->onPressCard().RemoveAllListeners();
-  face->onPressCard().AddListener([self](CardDetailViewModel&) {
-    if (CardListScrollViewItem* cell = self.get()) cell->OnPressItem();
-  });
+  face->onPressCard().AddListener(eng::WeakListener(self, &CardListScrollViewItem::OnPressItem));
   turn_.Turn(*this, transform(), false, [self] {
     CardListScrollViewItem* cell = self.get();
     if (cell && cell->data().isNew) ShowCellPart(cell->m_NewIcon, true);

@@ -22,6 +22,8 @@
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/CreateScreen.h"
+#include "platform/engine/core/WeakListener.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -147,9 +149,7 @@ void DeckCardListPresenter::OnLoaded(DeckCardListView& view) {
   view.onPressSubTutorial.AddListener([self] {
     if (DeckCardListPresenter* presenter = self.get()) presenter->flag.AddFlag(Flag::OnPressSubTutorial);
   });
-  view.onPressClose.AddListener([self] {
-    if (DeckCardListPresenter* presenter = self.get()) presenter->Close(nullptr, false);
-  });
+  view.onPressClose.AddListener(WeakClose(self));
 }
 
 void DeckCardListPresenter::Rebuild(MainFilterType mainFilter) {
@@ -242,9 +242,7 @@ void DeckCardListPresenter::OpenFilterMenu(SubState& state) {
     }
     presenter->ToWaitSelect();
   });
-  menu->onPressCancel.AddListener([self] {
-    if (DeckCardListPresenter* presenter = self.get()) presenter->ToWaitSelect();
-  });
+  menu->onPressCancel.AddListener(eng::WeakListener(self, &DeckCardListPresenter::ToWaitSelect));
   menu->Setup(deckCardFilterViewModel);
 }
 

@@ -20,6 +20,7 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "ui/layouts/WindowLayouts.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -129,9 +130,7 @@ void BannedCardPresenter::OnLoaded(BannedCardView& view) {
     presenter->cardDetailViewModel = std::make_shared<CardDetailViewModel>(model);
     presenter->flag.AddFlag(Flag::OnPressCardDetail);
   });
-  view.m_OnPressClose.AddListener([self] {
-    if (BannedCardPresenter* presenter = self.get()) presenter->Close(nullptr, false);
-  });
+  view.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 void BannedCardPresenter::OnUpdateSelect(SubState& state) {

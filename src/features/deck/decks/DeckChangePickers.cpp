@@ -186,11 +186,6 @@ int32_t DeckChangeSleeveFullScreenView::OpeningPreview(const DeckChangePickData&
 
 // ---- requests -----------------------------------------------------------------------------------------------
 
-ChangeAvatarState::ChangeAvatarState(IBehaviour* parent, int64_t _deckId, int32_t _avatarId)
-    : FetchDataState(parent, std::make_shared<DeckSetAvatar>(), true, true, SystemDialogType::SubmitOK),
-      deckId(_deckId),
-      avatarId(_avatarId) {}
-
 void ChangeAvatarState::ModifyParameter(ConnectionBase& record) {
   FetchDataState::ModifyParameter(record);
   Debug::Log(Korvet::Format("デッキアバター変更:{0}", deckId));
@@ -200,13 +195,6 @@ void ChangeAvatarState::ModifyParameter(ConnectionBase& record) {
   record.Request = std::move(request);
 }
 
-std::string ChangeAvatarState::GetErrorText(ResponseStatus) { return UI::T::_("DeckSkin_Change_Failed"); }
-
-ChangeSleeveState::ChangeSleeveState(IBehaviour* parent, int64_t _deckId, int32_t _sleeveId)
-    : FetchDataState(parent, std::make_shared<DeckSetSleeve>(), true, true, SystemDialogType::SubmitOK),
-      deckId(_deckId),
-      sleeveId(_sleeveId) {}
-
 void ChangeSleeveState::ModifyParameter(ConnectionBase& record) {
   FetchDataState::ModifyParameter(record);
   Debug::Log(Korvet::Format("デッキスリーブ変更:{0}", deckId));
@@ -215,8 +203,6 @@ void ChangeSleeveState::ModifyParameter(ConnectionBase& record) {
   request->sleeve_id = sleeveId;
   record.Request = std::move(request);
 }
-
-std::string ChangeSleeveState::GetErrorText(ResponseStatus) { return UI::T::_("DeckSleeve_Change_Failed"); }
 
 // ---- presenters ---------------------------------------------------------------------------------------------
 

@@ -17,7 +17,7 @@
 #include "data/master/ProfileRecords.h"
 #include "data/player/CollectionRecords.h"
 #include "data/player/TDeck.h"
-#include "net/FetchDataState.h"
+#include "api/ReplyState.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
@@ -158,21 +158,21 @@ class DeckChangeSleeveFullScreenView : public eng::ComponentT<DeckChangeSleeveFu
   bool SelectsEquipped(int32_t openingPreview) const override { return openingPreview != 0; }
 };
 
-class ChangeAvatarState : public FetchDataState {
+class ChangeAvatarState : public CallState<DeckSetAvatar> {
  public:
-  ChangeAvatarState(IBehaviour* parent, int64_t deckId, int32_t avatarId);
+  ChangeAvatarState(IBehaviour* parent, int64_t deckId, int32_t avatarId)
+      : CallState(parent, {"DeckSkin_Change_Failed"}), deckId(deckId), avatarId(avatarId) {}
   void ModifyParameter(ConnectionBase& record) override;
-  std::string GetErrorText(ResponseStatus status) override;
 
   int64_t deckId = 0;
   int32_t avatarId = 0;
 };
 
-class ChangeSleeveState : public FetchDataState {
+class ChangeSleeveState : public CallState<DeckSetSleeve> {
  public:
-  ChangeSleeveState(IBehaviour* parent, int64_t deckId, int32_t sleeveId);
+  ChangeSleeveState(IBehaviour* parent, int64_t deckId, int32_t sleeveId)
+      : CallState(parent, {"DeckSleeve_Change_Failed"}), deckId(deckId), sleeveId(sleeveId) {}
   void ModifyParameter(ConnectionBase& record) override;
-  std::string GetErrorText(ResponseStatus status) override;
 
   int64_t deckId = 0;
   int32_t sleeveId = 0;

@@ -37,8 +37,7 @@ DeckConnectionBase::ToastContent DeckDeleteState::GetErrorToastData() {
 }
 
 DeckPlacementState::DeckPlacementState(IBehaviour* parent, std::vector<int64_t> _deckIds)
-    : FetchDataState(parent, std::make_shared<DeckSort>(), true, true, SystemDialogType::SubmitOK),
-      deckIds(std::move(_deckIds)) {}
+    : CallState(parent, {"DeckSelect_ChangePlacementFailed"}), deckIds(std::move(_deckIds)) {}
 
 void DeckPlacementState::ModifyParameter(ConnectionBase& record) {
   FetchDataState::ModifyParameter(record);
@@ -47,7 +46,5 @@ void DeckPlacementState::ModifyParameter(ConnectionBase& record) {
   Debug::Log(Korvet::Format("デッキ配置変更:{0}", ids));
   record.Request = std::make_shared<DeckSort::RequestData>(deckIds);
 }
-
-std::string DeckPlacementState::GetErrorText(ResponseStatus) { return UI::T::_("DeckSelect_ChangePlacementFailed"); }
 
 }  // namespace Vantor

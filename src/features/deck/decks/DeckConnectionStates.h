@@ -8,7 +8,7 @@
 
 #include "api/deck/DeckDelete.h"
 #include "api/deck/DeckSort.h"
-#include "net/FetchDataState.h"
+#include "api/ReplyState.h"
 #include "net/ToastedConnectionStateBase.h"
 
 namespace Vantor {
@@ -37,11 +37,10 @@ class DeckDeleteState : public DeckConnectionBase {
 
 // Stores the order of every deck of the player, with no question first; -1 and a time-out end in a SubmitOK
 // dialog.
-class DeckPlacementState : public FetchDataState {
+class DeckPlacementState : public CallState<DeckSort> {
  public:
   DeckPlacementState(IBehaviour* parent, std::vector<int64_t> _deckIds);
   void ModifyParameter(ConnectionBase& record) override;
-  std::string GetErrorText(ResponseStatus status) override;
 
   std::vector<int64_t> deckIds;
 };

@@ -16,6 +16,7 @@
 #include "platform/engine/ui/Controls.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -103,9 +104,7 @@ void DeckContentsPresenter::OnLoaded(DeckContentsView& view) {
       if (c.get() == &card) presenter->selectCardDetailViewModel = c;
     presenter->flag.AddFlag(Flag::OnPressCardDetail);
   });
-  view.m_OnPressClose.AddListener([self] {
-    if (DeckContentsPresenter* presenter = self.get()) presenter->Close(nullptr, false);
-  });
+  view.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 void DeckContentsPresenter::OnUpdateSelect(SubState& state) {

@@ -18,6 +18,7 @@
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/CreateScreen.h"
 #include "ui/widgets/ActionLimitGate.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -34,9 +35,7 @@ void DeckCreateNewPresenter::OnLoaded(DeckCreateNewlView& v) {
   v.m_OnPressClose.AddListener([self] {
     if (DeckCreateNewPresenter* p = self.get(); p && !p->IsClosing()) p->Close(nullptr, false);
   });
-  v.m_OnPressDeckCreateNewMenu.AddListener([self](DeckCreateNewlView::DeckCreateNewMenuEvent e) {
-    if (DeckCreateNewPresenter* p = self.get()) p->OnMenu(e);
-  });
+  v.m_OnPressDeckCreateNewMenu.AddListener(eng::WeakForward(self, &DeckCreateNewPresenter::OnMenu));
 }
 
 void DeckCreateNewPresenter::OnMenu(DeckCreateNewlView::DeckCreateNewMenuEvent e) {

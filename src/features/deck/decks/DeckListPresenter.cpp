@@ -31,6 +31,7 @@
 #include "ui/screens/UIController.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -221,9 +222,7 @@ void DeckListPresenter::OnLoaded(DeckListView& v) {
   v.m_OnSelectPageIndex.AddListener([self](int32_t page) {
     if (DeckListPresenter* p = self.get()) p->OnSelectPage(page);
   });
-  v.m_OnPressDeckListMenu.AddListener([self](DeckListView::DeckListMenuEvent e) {
-    if (DeckListPresenter* p = self.get()) p->OnMenu(e);
-  });
+  v.m_OnPressDeckListMenu.AddListener(eng::WeakForward(self, &DeckListPresenter::OnMenu));
   v.m_OnPressClose.AddListener([self] {
     if (DeckListPresenter* p = self.get(); p && !p->IsClosing()) p->Close(nullptr, false);
   });
@@ -266,9 +265,7 @@ void DeckListPresenter::CreateDeckItems(Mode mode, int32_t pageIndex, eng::Trans
       auto blank = std::make_shared<PlayerData::TDeck>();
       blank->sort = static_cast<int32_t>(count) + 1;
       tile->Setup(blank, std::nullopt, true, false, {}, false);
-      tile->onPressDeckItem.AddListener([self](DeckItemViewModelPtr pressed) {
-        if (DeckListPresenter* p = self.get()) p->OnPressDeckItem(pressed);
-      });
+      tile->onPressDeckItem.AddListener(eng::WeakForward(self, &DeckListPresenter::OnPressDeckItem));
       break;
     }
     DeckItemPresenter* tile = makeTile();
@@ -283,9 +280,7 @@ void DeckListPresenter::CreateDeckItems(Mode mode, int32_t pageIndex, eng::Trans
     NodeRef<DeckItemPresenter> held(tile);
     // The reorder and multi-delete modes take the tiles' drags and presses over.
     if (mode == Mode::Normal) {
-      tile->onPressDeckItem.AddListener([self](DeckItemViewModelPtr pressed) {
-        if (DeckListPresenter* p = self.get()) p->OnPressDeckItem(pressed);
-      });
+      tile->onPressDeckItem.AddListener(eng::WeakForward(self, &DeckListPresenter::OnPressDeckItem));
     } else if (mode == Mode::DeleteMultipleDeck) {
       tile->onPressDeckItem.AddListener([self, held](DeckItemViewModelPtr) {
         if (DeckListPresenter* p = self.get(); p && held) p->OnPressDeleteTile(*held.get());
@@ -297,9 +292,7 @@ void DeckListPresenter::CreateDeckItems(Mode mode, int32_t pageIndex, eng::Trans
       tile->onDrag.AddListener([self, held](const DeckItemPresenter::Hits& hits) {
         if (DeckListPresenter* p = self.get(); p && held) p->OnDragTile(*held.get(), hits);
       });
-      tile->onEndDrag.AddListener([self](const DeckItemPresenter::Hits&) {
-        if (DeckListPresenter* p = self.get()) p->OnEndDragTile();
-      });
+      tile->onEndDrag.AddListener(eng::WeakListener(self, &DeckListPresenter::OnEndDragTile));
     }
   }
 }

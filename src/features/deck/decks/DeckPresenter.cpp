@@ -14,6 +14,7 @@
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/widgets/ActionLimitGate.h"
 #include "ui/widgets/UIGrayScaleCanvasGroup.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -31,9 +32,7 @@ void DeckPresenter::Setup() {
 void DeckPresenter::OnLoaded(DeckView& v) {
   v.Setup();
   NodeRef<DeckPresenter> self(this);
-  v.m_OnPressDeckMenu.AddListener([self](DeckView::DeckMenuEvent e) {
-    if (DeckPresenter* p = self.get()) p->OnPressDeckMenu(e);
-  });
+  v.m_OnPressDeckMenu.AddListener(eng::WeakForward(self, &DeckPresenter::OnPressDeckMenu));
 }
 
 void DeckPresenter::OnPressDeckMenu(DeckView::DeckMenuEvent e) {

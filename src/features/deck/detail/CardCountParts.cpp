@@ -22,6 +22,7 @@
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -140,9 +141,7 @@ IUIPresenter* CardPointPartPresenter::CreateConfirm(UIType type) {
 void CardPointPartPresenter::OnLoaded(CardPointButtonView& v) {
   if (model && model->card) SetupView(v);
   NodeRef<CardPointPartPresenter> self(this);
-  v.m_OnPressDecide.AddListener([self] {
-    if (CardPointPartPresenter* presenter = self.get()) presenter->RaisePress();
-  });
+  v.m_OnPressDecide.AddListener(eng::WeakListener(self, &CardPointPartPresenter::RaisePress));
 }
 
 void CardPointPartPresenter::OnUpdateSelect(SubState& state) {
@@ -177,9 +176,7 @@ void CardPointPartPresenter::OnUpdateSelect(SubState& state) {
 void CardCountConfirmPresenter::OnLoaded(CardCountConfirmView& v) {
   SetupView(v);
   NodeRef<CardCountConfirmPresenter> self(this);
-  v.m_OnPressDecide.AddListener([self] {
-    if (CardCountConfirmPresenter* presenter = self.get()) presenter->OnPressDecide();
-  });
+  v.m_OnPressDecide.AddListener(eng::WeakListener(self, &CardCountConfirmPresenter::OnPressDecide));
   v.m_OnPressCancel.AddListener([self] {
     if (CardCountConfirmPresenter* presenter = self.get(); presenter && !presenter->connectionStateBase)
       presenter->Close(presenter->CountAnswer(), false);

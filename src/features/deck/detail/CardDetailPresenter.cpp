@@ -19,6 +19,7 @@
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/CreateScreen.h"
 #include "ui/screens/UIController.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -38,9 +39,7 @@ void CardDetailPresenter::Setup(Place _place, ModelPtr _model, std::vector<Model
   if (SubscriptionManager* hub = owner ? owner->subscription.get() : nullptr) {
     NodeRef<CardDetailPresenter> self(this);
     Using("CardDetail",
-          hub->OnChangeCardDetailAsObservable().Subscribe([self](const SubscriptionManager::CardDetail& m) {
-            if (CardDetailPresenter* presenter = self.get()) presenter->OnChangeCardDetail(m);
-          }));
+          hub->OnChangeCardDetailAsObservable().Subscribe(eng::WeakForward(self, &CardDetailPresenter::OnChangeCardDetail)));
   }
   Open(false);
 }

@@ -16,6 +16,8 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "platform/engine/ui/gesture/Gesture.h"
+#include "assets/T.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -48,9 +50,7 @@ void CardDetailMinionViewItem::Setup(IBehaviour* parent, const CardDetailViewMod
   nowAnimationType = ActorAnimeType::Idling;
   if (model.card) {
     eng::Ref<CardDetailMinionViewItem> self(this);
-    m_Skeleton.LoadAsync(*this, PathUtility::GetMinionModelSkeletonDataAssetPath(model.card->GetImageId()), [self] {
-      if (CardDetailMinionViewItem* item = self.get()) item->OnSkeletonLoaded();
-    });
+    m_Skeleton.LoadAsync(*this, PathUtility::GetMinionModelSkeletonDataAssetPath(model.card->GetImageId()), eng::WeakListener(self, &CardDetailMinionViewItem::OnSkeletonLoaded));
   }
   material->SetFloat(kGrayscaleRate, model.num < 1 || model.isGrayScale ? 1.0f : 0.0f);
 }

@@ -23,6 +23,7 @@
 #include "ui/presenter/UIPresenter.h"
 #include "ui/screens/UICamera.h"
 #include "ui/screens/UIController.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -245,15 +246,9 @@ void DeckEditCardView::SetDragEvent(DeckEditView* editView) {
   onTransformStart.RemoveAllListeners();
   onTransform.RemoveAllListeners();
   onTransformComplete.RemoveAllListeners();
-  onTransformStart.AddListener([self](kit::gesture::Gesture& g) {
-    if (DeckEditCardView* cell = self.get()) cell->TransformStart(g);
-  });
-  onTransform.AddListener([self](kit::gesture::Gesture& g) {
-    if (DeckEditCardView* cell = self.get()) cell->Transformed(g);
-  });
-  onTransformComplete.AddListener([self](kit::gesture::Gesture& g) {
-    if (DeckEditCardView* cell = self.get()) cell->TransformCompleted(g);
-  });
+  onTransformStart.AddListener(eng::WeakForward(self, &DeckEditCardView::TransformStart));
+  onTransform.AddListener(eng::WeakForward(self, &DeckEditCardView::Transformed));
+  onTransformComplete.AddListener(eng::WeakForward(self, &DeckEditCardView::TransformCompleted));
 }
 
 void DeckEditCardView::OnTransformStart(kit::gesture::Gesture& gesture, const kit::gesture::GestureEventArgs&) {

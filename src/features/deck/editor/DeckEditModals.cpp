@@ -134,15 +134,9 @@ void DeckInfluenceSelectPresenter::OnLoaded(DeckInfluenceSelectView& v) {
   v.Setup();
   v.SetupOrg(selectDeckOrgData);
   NodeRef<DeckInfluenceSelectPresenter> self(this);
-  v.onPressInfluenceType.AddListener([self](MenuEvent e, bool isOn) {
-    if (DeckInfluenceSelectPresenter* p = self.get()) p->OnPressInfluenceType(e, isOn);
-  });
-  v.onPressInfluenceSelectMenu.AddListener([self](MenuEvent e) {
-    if (DeckInfluenceSelectPresenter* p = self.get()) p->OnPressMenu(e);
-  });
-  v.onPressHelp.AddListener([self](MenuEvent) {
-    if (DeckInfluenceSelectPresenter* p = self.get()) p->OpenHelp();
-  });
+  v.onPressInfluenceType.AddListener(eng::WeakForward(self, &DeckInfluenceSelectPresenter::OnPressInfluenceType));
+  v.onPressInfluenceSelectMenu.AddListener(eng::WeakForward(self, &DeckInfluenceSelectPresenter::OnPressMenu));
+  v.onPressHelp.AddListener(eng::WeakListener(self, &DeckInfluenceSelectPresenter::OpenHelp));
   v.onPressClose.AddListener([self] {
     if (DeckInfluenceSelectPresenter* p = self.get()) CloseModalPlain(*p);
   });

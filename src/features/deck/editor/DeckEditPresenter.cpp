@@ -123,9 +123,7 @@ void DeckEditPresenter::SubscribeView(DeckEditView& v) {
   v.onSelectPage.AddListener([self](int32_t page, PagingType type) {
     if (DeckEditPresenter* p = self.get()) p->OnSelectPage(page, type);
   });
-  v.onPressDeckEditMenu.AddListener([self](MenuEvent e) {
-    if (DeckEditPresenter* p = self.get()) p->OnMenu(e);
-  });
+  v.onPressDeckEditMenu.AddListener(eng::WeakForward(self, &DeckEditPresenter::OnMenu));
   v.onPressDiscard.AddListener([self](MenuEvent) {
     if (DeckEditPresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressEditDiscard);
   });
@@ -857,9 +855,7 @@ void DeckEditPresenter::UpdateCardDetail(SubState& state) {
     detail->onDisassemblyCard.AddListener([self](int32_t cardId, int32_t count) {
       if (DeckEditPresenter* p = self.get()) p->OnDisassemblyCard(cardId, count);
     });
-    detail->onChangeCard.AddListener([self](std::shared_ptr<CardDetailViewModel> changed) {
-      if (DeckEditPresenter* p = self.get()) p->OnChangeCard(changed);
-    });
+    detail->onChangeCard.AddListener(eng::WeakForward(self, &DeckEditPresenter::OnChangeCard));
     detail->Setup(edit.cardDetailPlace, shown, std::move(models));
   }
   if (TakeChildAnswer()) ToWaitSelect(state);

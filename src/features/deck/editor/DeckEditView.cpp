@@ -11,6 +11,7 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Instantiate.h"
 #include "ui/presenter/UIPresenter.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -123,9 +124,7 @@ void DeckEditView::Setup(UIPresenterBase* parent, std::shared_ptr<DeckEditViewMo
   if (!flickSubscribed_ && m_FlickGesture) {
     flickSubscribed_ = true;
     m_FlickGesture->flicked.AddListener(
-        [self](kit::gesture::Gesture& sender, const kit::gesture::GestureEventArgs& args) {
-          if (DeckEditView* view = self.get()) view->OnFlicked(sender, args);
-        });
+        eng::WeakForward(self, &DeckEditView::OnFlicked));
   }
 }
 

@@ -75,7 +75,7 @@ bool DeckSharedCopyState::ErrorAction(SubState& child, ResponseStatus) {
 
 DeckAutoCreateState::DeckAutoCreateState(IBehaviour* parent, std::vector<int32_t> _cardIds, std::vector<int32_t> _nums,
                                          DeckOrgData _deckOrgData)
-    : FetchDataState(parent, std::make_shared<DeckRecommend>(), true, true, SystemDialogType::SubmitOK),
+    : CallState(parent, {"Download_GetDeckRecommendCardFailed"}),
       cardIds(std::move(_cardIds)),
       nums(std::move(_nums)),
       deckOrgData(_deckOrgData) {}
@@ -95,6 +95,5 @@ void DeckAutoCreateState::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
   if (auto response = ReadReply<DeckRecommend::ResponseData>(reply, "deck/recommend")) result_ = response->result;
 }
 
-std::string DeckAutoCreateState::GetErrorText(ResponseStatus) { return UI::T::_("Download_GetDeckRecommendCardFailed"); }
 
 }  // namespace Vantor

@@ -14,7 +14,7 @@
 #include "api/deck/DeckRecommend.h"
 #include "cards/DeckOrgData.h"
 #include "net/ConnectionStateBase.h"
-#include "net/FetchDataState.h"
+#include "api/ReplyState.h"
 
 namespace Vantor {
 
@@ -80,7 +80,7 @@ class DeckSharedCopyState : public ConnectionStateBase {
 };
 
 // The server's completion of the deck; its failure dialog is a SubmitOK one.
-class DeckAutoCreateState : public FetchDataState {
+class DeckAutoCreateState : public CallState<DeckRecommend> {
  public:
   DeckAutoCreateState(IBehaviour* parent, std::vector<int32_t> _cardIds, std::vector<int32_t> _nums,
                       DeckOrgData _deckOrgData);
@@ -88,7 +88,6 @@ class DeckAutoCreateState : public FetchDataState {
   void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
   // A reply whose result cannot be read fails the call.
   bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override { return !result_; }
-  std::string GetErrorText(ResponseStatus status) override;
 
   const std::shared_ptr<DeckRecommend::Result>& result() const { return result_; }
 

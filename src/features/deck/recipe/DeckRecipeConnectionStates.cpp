@@ -13,8 +13,7 @@ namespace Vantor {
 // ---- fetches ------------------------------------------------------------------------------------------------
 
 FetchDeckSharedData::FetchDeckSharedData(IBehaviour* parent, std::shared_ptr<DeckRecipeSearchData> _searchData)
-    : FetchDataState(parent, std::make_shared<DeckSharedList>(), true, true, SystemDialogType::SubmitOK),
-      searchData(std::move(_searchData)) {}
+    : ReplyState(parent, "deck/shared_list", {}), searchData(std::move(_searchData)) {}
 
 void FetchDeckSharedData::ModifyParameter(ConnectionBase& record) {
   // The criteria as they are now; the keyword stays on the client.
@@ -32,34 +31,25 @@ void FetchDeckSharedData::ModifyParameter(ConnectionBase& record) {
   record.Request = std::move(request);
 }
 
-void FetchDeckSharedData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  const auto response = ReadReply<DeckSharedList::ResponseData>(reply, "deck/shared_list");
-  readable_ = response != nullptr;
-  if (!response) return;
-  data = response->result ? response->result : std::make_shared<DeckSharedList::Result>();
+void FetchDeckSharedData::OnReply(ResponseStatus) {
+  if (!data) return;
   if (!data->deck_list) data->deck_list.emplace();
   Debug::Log("共有デッキリスト取得");
   Debug::Log(Korvet::Format("共有デッキ数:{0}", data->deck_list->size()));
 }
 
 FetchDeckMySharedData::FetchDeckMySharedData(IBehaviour* parent)
-    : FetchDataState(parent, std::make_shared<DeckMySharedList>(), true, true, SystemDialogType::SubmitOK) {}
+    : ReplyState(parent, "deck/my_shared_list", {"Download_GetDeckSharedListFailed"}) {}
 
-void FetchDeckMySharedData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  const auto response = ReadReply<DeckMySharedList::ResponseData>(reply, "deck/my_shared_list");
-  readable_ = response != nullptr;
-  if (!response) return;
-  data = response->result ? response->result : std::make_shared<DeckMySharedList::Result>();
+void FetchDeckMySharedData::OnReply(ResponseStatus) {
+  if (!data) return;
   if (!data->data_list) data->data_list.emplace();
   Debug::Log("自分の共有デッキリスト取得");
   Debug::Log(Korvet::Format("共有デッキ数:{0}", data->data_list->size()));
 }
 
-std::string FetchDeckMySharedData::GetErrorText(ResponseStatus) { return UI::T::_("Download_GetDeckSharedListFailed"); }
-
 FetchDeckSharedDataByCode::FetchDeckSharedDataByCode(IBehaviour* parent, std::string _deckCode)
-    : FetchDataState(parent, std::make_shared<DeckSharedGetByCode>(), true, true, SystemDialogType::SubmitOK),
-      deckCode(std::move(_deckCode)) {}
+    : ReplyState(parent, "deck/get_by_code", {"DeckSelect_Code_NotExist"}), deckCode(std::move(_deckCode)) {}
 
 void FetchDeckSharedDataByCode::ModifyParameter(ConnectionBase& record) {
   auto request = std::make_shared<DeckSharedGetByCode::RequestData>();
@@ -67,18 +57,13 @@ void FetchDeckSharedDataByCode::ModifyParameter(ConnectionBase& record) {
   record.Request = std::move(request);
 }
 
-void FetchDeckSharedDataByCode::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  const auto response = ReadReply<DeckSharedGetByCode::ResponseData>(reply, "deck/get_by_code");
-  if (!response) return;
-  Debug::Log("共有デッキ取得");
-  data = response->result;
+void FetchDeckSharedDataByCode::OnReply(ResponseStatus) {
+  if (readable()) Debug::Log("共有デッキ取得");
 }
 
 bool FetchDeckSharedDataByCode::HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) {
   return !data || !data->deck || !data->deck_cards || data->deck_cards->empty();
 }
-
-std::string FetchDeckSharedDataByCode::GetErrorText(ResponseStatus) { return UI::T::_("DeckSelect_Code_NotExist"); }
 
 // ---- likes and favourites -----------------------------------------------------------------------------------
 

@@ -17,11 +17,13 @@
 #include "api/deck/DeckSharedGetByCode.h"
 #include "api/deck/DeckSharedList.h"
 #include "assets/T.h"
+#include "api/ReplyState.h"
 #include "core/tree/NUIBehaviour.h"
 #include "net/ReadReply.h"
 #include "features/deck/recipe/DeckRecipeSearchData.h"
 #include "net/ConnectionStateBase.h"
 #include "net/FetchDataState.h"
+#include "assets/T.h"
 #include "ui/toast/ToastType.h"
 
 namespace Vantor {
@@ -29,47 +31,38 @@ namespace Vantor {
 class DeckRecipeContentViewItemModel;
 
 // "deck/shared_list" with the criteria of `searchData` as they stand when the request is sent. Statuses other
-// than success go to the sequence's handlers.
-class FetchDeckSharedData : public FetchDataState {
+// than success go to the sequence's handlers. Once succeeded `data` is never null, its list never absent.
+class FetchDeckSharedData : public ReplyState<DeckSharedList, ReplyPart::ResultOrEmpty> {
  public:
   FetchDeckSharedData(IBehaviour* parent, std::shared_ptr<DeckRecipeSearchData> searchData);
   void ModifyParameter(ConnectionBase& record) override;
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  bool HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) override { return !readable_; }
 
   std::shared_ptr<DeckRecipeSearchData> searchData;
-  // Once succeeded: never null, its list never absent.
-  std::shared_ptr<DeckSharedList::Result> data;
 
- private:
-  bool readable_ = false;
+ protected:
+  void OnReply(ResponseStatus status) override;
 };
 
 // "deck/my_shared_list"; an unhandled error or a time-out shows "Download_GetDeckSharedListFailed".
-class FetchDeckMySharedData : public FetchDataState {
+class FetchDeckMySharedData : public ReplyState<DeckMySharedList, ReplyPart::ResultOrEmpty> {
  public:
   explicit FetchDeckMySharedData(IBehaviour* parent);
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  bool HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) override { return !readable_; }
-  std::string GetErrorText(ResponseStatus status) override;
 
-  std::shared_ptr<DeckMySharedList::Result> data;
-
- private:
-  bool readable_ = false;
+ protected:
+  void OnReply(ResponseStatus status) override;
 };
 
 // "deck/get_by_code"; a reply without a deck or without cards fails with "DeckSelect_Code_NotExist".
-class FetchDeckSharedDataByCode : public FetchDataState {
+class FetchDeckSharedDataByCode : public ReplyState<DeckSharedGetByCode> {
  public:
   FetchDeckSharedDataByCode(IBehaviour* parent, std::string deckCode);
   void ModifyParameter(ConnectionBase& record) override;
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
   bool HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) override;
-  std::string GetErrorText(ResponseStatus status) override;
 
   std::string deckCode;
-  std::shared_ptr<DeckSharedGetByCode::Result> data;
+
+ protected:
+  void OnReply(ResponseStatus status) override;
 };
 
 // A like or favourite call on one shared deck, with the loading indicator; an unreadable reply ends in its

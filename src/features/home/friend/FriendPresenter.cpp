@@ -14,6 +14,7 @@
 #include "ui/screens/CreateScreen.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -36,15 +37,9 @@ void FriendPresenter::OnLoaded(FriendView& v) {
   if (!model) model = std::make_shared<FriendViewModel>();
   v.Setup(*model);
   NodeRef<FriendPresenter> self(this);
-  v.m_OnChangedFriendMenuType.AddListener([self](FriendListType type) {
-    if (FriendPresenter* p = self.get()) p->OnChangedFriendMenuType(type);
-  });
-  v.m_OnPressFriendMenu.AddListener([self](FriendView::FriendMenuEvent menu) {
-    if (FriendPresenter* p = self.get()) p->OnPressFriendMenu(menu);
-  });
-  v.m_OnPressFriendButton.AddListener([self](UIEvent::FriendActionData& action) {
-    if (FriendPresenter* p = self.get()) p->OnPressFriendButton(action);
-  });
+  v.m_OnChangedFriendMenuType.AddListener(eng::WeakForward(self, &FriendPresenter::OnChangedFriendMenuType));
+  v.m_OnPressFriendMenu.AddListener(eng::WeakForward(self, &FriendPresenter::OnPressFriendMenu));
+  v.m_OnPressFriendButton.AddListener(eng::WeakForward(self, &FriendPresenter::OnPressFriendButton));
   v.m_OnPressClose.AddListener([self] {
     if (FriendPresenter* p = self.get(); p && !p->IsClosing()) p->Close(nullptr, false);
   });

@@ -8,6 +8,7 @@
 #include "platform/services/device/Device.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -31,12 +32,8 @@ void FriendSearchByIdPresenter::Setup(int64_t _userId) {
 void FriendSearchByIdPresenter::OnLoaded(FriendSearchByIdView& v) {
   v.Setup(userId);
   NodeRef<FriendSearchByIdPresenter> self(this);
-  v.m_OnPressSearchUserById.AddListener([self](std::string text) {
-    if (FriendSearchByIdPresenter* p = self.get()) p->OnPressSearchUserById(text);
-  });
-  v.m_OnPressCopyUserId.AddListener([self](std::string text) {
-    if (FriendSearchByIdPresenter* p = self.get()) p->OnPressCopyUserId(text);
-  });
+  v.m_OnPressSearchUserById.AddListener(eng::WeakForward(self, &FriendSearchByIdPresenter::OnPressSearchUserById));
+  v.m_OnPressCopyUserId.AddListener(eng::WeakForward(self, &FriendSearchByIdPresenter::OnPressCopyUserId));
   v.m_OnPressCancel.AddListener([self] {
     if (FriendSearchByIdPresenter* p = self.get(); p && !p->IsClosing()) p->Close(nullptr, false);
   });

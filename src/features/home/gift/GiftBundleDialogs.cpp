@@ -9,6 +9,7 @@
 #include "features/home/RewardUtility.h"
 #include "features/home/SequenceJump.h"
 #include "ui/presenter/UIAnswer.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -92,9 +93,7 @@ void GiftBundleCompletionFullScreenPresenter::OnLoaded(GiftBundleCompletionFullS
       p->KeepCard(model);
     }
   });
-  view.m_OnPressClose.AddListener([self] {
-    if (auto* p = self.get()) p->Close(nullptr, false);
-  });
+  view.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 void GiftBundleCompletionFullScreenPresenter::OnPressGift(const GiftModel& gift) {

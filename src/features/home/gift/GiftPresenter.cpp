@@ -61,18 +61,10 @@ void GiftPresenter::Setup() {
 void GiftPresenter::OnLoaded(GiftView& view) {
   view.Setup(GiftMenu::Recieve, std::nullopt, false);
   NodeRef<GiftPresenter> self(this);
-  view.m_OnPressGiftViewEvent.AddListener([self](GiftView::GiftViewEvent event) {
-    if (GiftPresenter* p = self.get()) p->OnPressGiftViewEvent(event);
-  });
-  view.m_OnPressGift.AddListener([self](GiftModel& gift) {
-    if (GiftPresenter* p = self.get()) p->OnPressGift(gift);
-  });
-  view.m_OnChangedGiftMenuType.AddListener([self](GiftMenu type) {
-    if (GiftPresenter* p = self.get()) p->OnChangedGiftMenuType(type);
-  });
-  view.m_OnPressCard.AddListener([self](CardDetailViewModel& model) {
-    if (GiftPresenter* p = self.get()) p->OnPressCard(model);
-  });
+  view.m_OnPressGiftViewEvent.AddListener(eng::WeakForward(self, &GiftPresenter::OnPressGiftViewEvent));
+  view.m_OnPressGift.AddListener(eng::WeakForward(self, &GiftPresenter::OnPressGift));
+  view.m_OnChangedGiftMenuType.AddListener(eng::WeakForward(self, &GiftPresenter::OnChangedGiftMenuType));
+  view.m_OnPressCard.AddListener(eng::WeakForward(self, &GiftPresenter::OnPressCard));
   view.m_OnPressClose.AddListener(eng::WeakListener(self, &GiftPresenter::OnPressClose));
 }
 

@@ -138,15 +138,9 @@ void ConfigPresenter::Setup(std::shared_ptr<PlayerLocalDataManager> dataManager,
 void ConfigPresenter::OnLoaded(ConfigView& v) {
   if (config) v.Setup(*config);
   NodeRef<ConfigPresenter> self(this);
-  v.m_OnSelectRenderSetting.AddListener([self](UIEvent::RenderSetting type) {
-    if (ConfigPresenter* p = self.get()) p->OnSelectRenderSetting(type);
-  });
-  v.m_OnSelectPowerSetting.AddListener([self](UIEvent::PowerSetting value) {
-    if (ConfigPresenter* p = self.get()) p->OnSelectPowerSetting(value);
-  });
-  v.m_OnChangedConfigToggle.AddListener([self](ToggleType type, bool on) {
-    if (ConfigPresenter* p = self.get()) p->OnChangedConfigToggle(type, on);
-  });
+  v.m_OnSelectRenderSetting.AddListener(eng::WeakForward(self, &ConfigPresenter::OnSelectRenderSetting));
+  v.m_OnSelectPowerSetting.AddListener(eng::WeakForward(self, &ConfigPresenter::OnSelectPowerSetting));
+  v.m_OnChangedConfigToggle.AddListener(eng::WeakForward(self, &ConfigPresenter::OnChangedConfigToggle));
   v.m_OnChangedConfigValue.AddListener([self](ValueType type, int32_t value) {
     if (ConfigPresenter* p = self.get()) p->OnChangedConfigValue(type, value);
   });

@@ -130,9 +130,7 @@ void MenuPresenter::OnLoaded(MenuView& v) {
   VM* owner = vm();
   if (MenuCache::IsGuideTutorialBattle(owner ? owner->cache.get() : nullptr)) flag.AddFlag(Flag::OnPressGuide);
   NodeRef<MenuPresenter> self(this);
-  v.m_OnPressUIMenuButton.AddListener([self](ButtonType type) {
-    if (MenuPresenter* menu = self.get()) menu->OnPressUIMenuButton(type);
-  });
+  v.m_OnPressUIMenuButton.AddListener(eng::WeakForward(self, &MenuPresenter::OnPressUIMenuButton));
 }
 
 void MenuPresenter::OnPressUIMenuButton(ButtonType type) {

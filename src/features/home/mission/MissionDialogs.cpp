@@ -14,6 +14,7 @@
 #include "features/home/SequenceJump.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIController.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -263,9 +264,7 @@ void MissionReceiveAllCompletionFullScreenPresenter::OnLoaded(MissionReceiveAllC
   view.m_OnPressCard.AddListener([self](CardDetailViewModel& model) {
     if (auto* p = self.get()) p->KeepCard(model);
   });
-  view.m_OnPressClose.AddListener([self] {
-    if (auto* p = self.get()) p->Close(nullptr, false);
-  });
+  view.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 }  // namespace Vantor

@@ -105,18 +105,10 @@ void MissionPresenter::OnLoaded(MissionView& view) {
   view.Setup(*missionViewModel);
   if (const MissionTab* tab = TabOf(missionViewModel->missionType)) missionSelectToggle.Toggle(tab->toggle);
   NodeRef<MissionPresenter> self(this);
-  view.m_OnPressMissionViewEvent.AddListener([self](MissionView::MissionViewEvent event) {
-    if (MissionPresenter* p = self.get()) p->OnPressMissionViewEvent(event);
-  });
-  view.m_OnChangedMissionType.AddListener([self](MissionType type) {
-    if (MissionPresenter* p = self.get()) p->OnChangedMissionType(type);
-  });
-  view.m_OnPressMission.AddListener([self](UIEvent::MissionActionData& data) {
-    if (MissionPresenter* p = self.get()) p->OnPressMission(data);
-  });
-  view.m_OnPressCard.AddListener([self](CardDetailViewModel& model) {
-    if (MissionPresenter* p = self.get()) p->OnPressCard(model);
-  });
+  view.m_OnPressMissionViewEvent.AddListener(eng::WeakForward(self, &MissionPresenter::OnPressMissionViewEvent));
+  view.m_OnChangedMissionType.AddListener(eng::WeakForward(self, &MissionPresenter::OnChangedMissionType));
+  view.m_OnPressMission.AddListener(eng::WeakForward(self, &MissionPresenter::OnPressMission));
+  view.m_OnPressCard.AddListener(eng::WeakForward(self, &MissionPresenter::OnPressCard));
   view.m_OnPressClose.AddListener(eng::WeakListener(self, &MissionPresenter::OnPressClose));
   isFetch = true;
 }

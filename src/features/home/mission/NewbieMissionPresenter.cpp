@@ -6,6 +6,7 @@
 #include "core/app/VM.h"
 #include "core/sequence/SequenceType.h"
 #include "features/home/SequenceJump.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -21,9 +22,7 @@ void NewbieMissionPresenter::OnLoaded(NewbieMissionView& v) {
   v.m_OnSelectPage.AddListener([self](int32_t page, NewbieMissionView::PagingType) {
     if (NewbieMissionPresenter* p = self.get()) p->OnSelectPage(page);
   });
-  v.m_OnPressClose.AddListener([self] {
-    if (NewbieMissionPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  v.m_OnPressClose.AddListener(WeakClose(self));
   v.m_OnPressChangeSequence.AddListener([self](int32_t id, int32_t sequence) {
     if (NewbieMissionPresenter* p = self.get()) p->OnPressChangeSequence(id, sequence);
   });

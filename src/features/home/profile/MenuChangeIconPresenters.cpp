@@ -134,7 +134,7 @@ void MenuChangeUserIconFullScreenView::OnPressApply() {
 }
 
 ChangeUserIconState::ChangeUserIconState(IBehaviour* parent, int32_t iconId)
-    : FetchDataState(parent, std::make_shared<PlayerUpdateIcon>(), true, true, SystemDialogType::SubmitOK),
+    : CallState(parent, {"Common_ChangeIconFailed"}),
       iconId(iconId) {}
 
 void ChangeUserIconState::ModifyParameter(ConnectionBase& record) {
@@ -142,7 +142,6 @@ void ChangeUserIconState::ModifyParameter(ConnectionBase& record) {
   FetchDataState::ModifyParameter(record);
 }
 
-std::string ChangeUserIconState::GetErrorText(ResponseStatus) { return UI::T::_("Common_ChangeIconFailed"); }
 
 void MenuChangeUserIconPresenter::Setup(std::shared_ptr<MenuChangeUserIconData> d) {
   data = std::move(d);
@@ -279,7 +278,7 @@ void MenuChangeTitleIconFullScreenView::OnPressApply() {
 }
 
 ChangeTitleIconState::ChangeTitleIconState(IBehaviour* parent, int32_t titleId)
-    : FetchDataState(parent, std::make_shared<PlayerUpdateTitle>(), true, true, SystemDialogType::SubmitOK),
+    : CallState(parent, {"Common_ChangeIconFailed"}),
       titleId(titleId) {}
 
 void ChangeTitleIconState::ModifyParameter(ConnectionBase& record) {
@@ -287,7 +286,6 @@ void ChangeTitleIconState::ModifyParameter(ConnectionBase& record) {
   FetchDataState::ModifyParameter(record);
 }
 
-std::string ChangeTitleIconState::GetErrorText(ResponseStatus) { return UI::T::_("Common_ChangeIconFailed"); }
 
 void MenuChangeTitleIconPresenter::Setup(std::shared_ptr<MenuChangeTitleIconData> d) {
   data = std::move(d);

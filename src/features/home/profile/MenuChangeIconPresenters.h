@@ -15,7 +15,9 @@
 #include "core/korvet/nsFlag.h"
 #include "data/master/ProfileRecords.h"
 #include "data/player/CollectionRecords.h"
-#include "net/FetchDataState.h"
+#include "api/PlayerUpdateIcon.h"
+#include "api/PlayerUpdateTitle.h"
+#include "api/ReplyState.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
@@ -105,11 +107,10 @@ class MenuChangeUserIconFullScreenView : public eng::ComponentT<MenuChangeUserIc
   eng::Transient<bool> m_Listening;
 };
 
-class ChangeUserIconState : public FetchDataState {
+class ChangeUserIconState : public CallState<PlayerUpdateIcon> {
  public:
   ChangeUserIconState(IBehaviour* parent, int32_t iconId);
   void ModifyParameter(ConnectionBase& record) override;
-  std::string GetErrorText(ResponseStatus status) override;
 
   int32_t iconId = 0;
 };
@@ -204,11 +205,10 @@ class MenuChangeTitleIconFullScreenView : public eng::ComponentT<MenuChangeTitle
   eng::Transient<bool> m_Listening;
 };
 
-class ChangeTitleIconState : public FetchDataState {
+class ChangeTitleIconState : public CallState<PlayerUpdateTitle> {
  public:
   ChangeTitleIconState(IBehaviour* parent, int32_t titleId);
   void ModifyParameter(ConnectionBase& record) override;
-  std::string GetErrorText(ResponseStatus status) override;
 
   int32_t titleId = 0;
 };

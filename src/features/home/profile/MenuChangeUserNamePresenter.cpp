@@ -19,6 +19,7 @@
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -104,9 +105,7 @@ void MenuChangeUserNamePresenter::OnLoaded(MenuChangeUserNameView& v) {
   model.max_length = MenuChangeUserNameViewModel::MaxLengthOf(ServerConst::MAX_PLAYER_NAME());
   v.Setup(model);
   NodeRef<MenuChangeUserNamePresenter> self(this);
-  v.m_OnPressDecide.AddListener([self](std::string name) {
-    if (MenuChangeUserNamePresenter* p = self.get()) p->OnPressDecide(name);
-  });
+  v.m_OnPressDecide.AddListener(eng::WeakForward(self, &MenuChangeUserNamePresenter::OnPressDecide));
   v.m_OnPressCancel.AddListener([self] {
     if (MenuChangeUserNamePresenter* p = self.get(); p && !p->IsClosing()) p->Close(nullptr, false);
   });

@@ -15,42 +15,29 @@
 #include "core/app/RankingTypes.h"
 #include "net/ReadReply.h"
 #include "net/FetchDataState.h"
+#include "api/ReplyState.h"
 
 namespace Vantor {
 
+// The reply's result is kept in `data` (null when the reply had none); a body that cannot be read fails.
 template <class Record>
-class FetchRankingState : public FetchDataState {
+class FetchRankingState : public ReplyState<Record, ReplyPart::ResultIfAny> {
  public:
   // RankPoint's request has no fields.
   static constexpr bool kHasPeriod = requires(typename Record::RequestData r) { r.period_type; };
 
   FetchRankingState(IBehaviour* parent, RankingPeriodType period, bool dispLoading, const char* errorKey)
-      : FetchDataState(parent, std::make_shared<Record>(), dispLoading, true, SystemDialogType::SubmitOK),
-        period(period),
-        errorKey(errorKey) {}
+      : ReplyState<Record, ReplyPart::ResultIfAny>(parent, Record().Method(), {errorKey}, dispLoading),
+        period(period) {}
 
-  void ModifyParameter(ConnectionBase& record) override {
+  void ModifyParameter(ConnectionStateBase::ConnectionBase& record) override {
     auto request = std::make_shared<typename Record::RequestData>();
     if constexpr (kHasPeriod) request->period_type = static_cast<int32_t>(period);
     record.Request = request;
     FetchDataState::ModifyParameter(record);
   }
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) override {
-    const auto response = ReadReply<typename Record::ResponseData>(reply, Record().Method().c_str());
-    readable = response != nullptr;
-    if (response) data = response->result;
-  }
-  // A body that cannot be read fails the fetch.
-  bool HasErrorOnSuccess(WWWKit::HKWWW&, ResponseStatus) override { return !readable; }
-  std::string GetErrorText(ResponseStatus) override { return UI::T::_(errorKey); }
 
   RankingPeriodType period;
-  // The reply's result; null when the reply had none.
-  std::shared_ptr<typename Record::Result> data;
-
- private:
-  std::string errorKey;
-  bool readable = false;
 };
 
 class FetchRankingRankPointData : public FetchRankingState<RankingRankPoint> {

@@ -18,6 +18,7 @@
 #include "features/tutorial/SubTutorialPresenter.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/WeakListener.h"
+#include "ui/presenter/WeakClose.h"
 #include "platform/engine/ui/gesture/Gesture.h"
 #include "ui/screens/CreateScreen.h"
 #include "ui/substates/UISubState.h"
@@ -266,9 +267,7 @@ void RankingPresenter::OnLoaded(RankingView& v) {
   v.m_OnPressSubTutorial.AddListener([self] {
     if (RankingPresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressSubTutorial);
   });
-  v.m_OnPressClose.AddListener([self] {
-    if (RankingPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  v.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 void RankingPresenter::OnPressMyRanking() {

@@ -20,6 +20,7 @@
 #include "ui/screens/CreateScreen.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -228,9 +229,7 @@ void MenuOpinionPresenter::Setup(int32_t limit) {
 void MenuOpinionPresenter::OnLoaded(MenuOpinionView& v) {
   v.Setup(wordLimit);
   NodeRef<MenuOpinionPresenter> self(this);
-  v.m_OnPressDecide.AddListener([self](std::string text) {
-    if (MenuOpinionPresenter* p = self.get()) p->OnPressDecide(text);
-  });
+  v.m_OnPressDecide.AddListener(eng::WeakForward(self, &MenuOpinionPresenter::OnPressDecide));
   v.m_OnPressClose.AddListener([self] {
     if (MenuOpinionPresenter* p = self.get(); p && !p->IsClosing()) p->Close(nullptr, false);
   });

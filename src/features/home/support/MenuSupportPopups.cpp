@@ -16,6 +16,7 @@
 #include "ui/loading/SimpleNowloadingPresenter.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -89,9 +90,7 @@ void MenuGiftPackagePresenter::Setup() {
 void MenuGiftPackagePresenter::OnLoaded(MenuGiftPackageView& v) {
   v.Setup();
   NodeRef<MenuGiftPackagePresenter> self(this);
-  v.m_OnPressDecide.AddListener([self](std::string code) {
-    if (MenuGiftPackagePresenter* p = self.get()) p->OnPressDecide(code);
-  });
+  v.m_OnPressDecide.AddListener(eng::WeakForward(self, &MenuGiftPackagePresenter::OnPressDecide));
   v.m_OnPressCancel.AddListener([self] {
     if (MenuGiftPackagePresenter* p = self.get(); p && !p->IsClosing()) p->Close(nullptr, false);
   });

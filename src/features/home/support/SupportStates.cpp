@@ -44,25 +44,12 @@ bool OpinionSendState::CompleteAction(SubState& child) {
                                     UI::T::_("Contact_Opinion_SendSuccessDescription"));
 }
 
-ReviewCompleteState::ReviewCompleteState(IBehaviour* parent)
-    : FetchDataState(parent, std::make_shared<PlayerReview>(), true, true, SystemDialogType::SubmitOK) {}
-
-std::string ReviewCompleteState::GetErrorText(ResponseStatus) { return UI::T::_("Common_Connection_UndefinedFailed"); }
-
-SubTutorialReadState::SubTutorialReadState(IBehaviour* parent, int32_t sub_tutorial_id)
-    : FetchDataState(parent, std::make_shared<SubTutorialRead>(), true, true, SystemDialogType::SubmitOK),
-      sub_tutorial_id(sub_tutorial_id) {}
-
 void SubTutorialReadState::ModifyParameter(ConnectionBase& record) {
   auto request = std::make_shared<SubTutorialRead::RequestData>();
   request->m_sub_tutorial_id = sub_tutorial_id;
   record.Request = std::move(request);
   // A failed report ends here, after the error dialog: the page closes and the player stays where they are.
   FetchDataState::ModifyParameter(record);
-}
-
-std::string SubTutorialReadState::GetErrorText(ResponseStatus) {
-  return UI::T::_("Common_Connection_UndefinedFailed");
 }
 
 }  // namespace Vantor

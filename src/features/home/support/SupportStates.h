@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "api/PlayerReview.h"
+#include "api/ReplyState.h"
+#include "api/SubTutorialRead.h"
 #include "net/ConnectionStateBase.h"
-#include "net/FetchDataState.h"
 
 namespace Vantor {
 
@@ -30,19 +32,18 @@ class OpinionSendState : public ConnectionStateBase {
 };
 
 // "player/review": the server's note that the player went to rate the game.
-class ReviewCompleteState : public FetchDataState {
+class ReviewCompleteState : public CallState<PlayerReview> {
  public:
-  explicit ReviewCompleteState(IBehaviour* parent);
-  std::string GetErrorText(ResponseStatus status) override;
+  explicit ReviewCompleteState(IBehaviour* parent) : CallState(parent, {"Common_Connection_UndefinedFailed"}) {}
 };
 
 // "sub_tutorial/read" for one help page; the read mark arrives with the reply's player data.
-class SubTutorialReadState : public FetchDataState {
+class SubTutorialReadState : public CallState<SubTutorialRead> {
  public:
-  SubTutorialReadState(IBehaviour* parent, int32_t sub_tutorial_id);
+  SubTutorialReadState(IBehaviour* parent, int32_t sub_tutorial_id)
+      : CallState(parent, {"Common_Connection_UndefinedFailed"}), sub_tutorial_id(sub_tutorial_id) {}
   // The request carries the page; an unhandled error or a time-out fails the report after its dialog.
   void ModifyParameter(ConnectionBase& record) override;
-  std::string GetErrorText(ResponseStatus status) override;
 
   int32_t sub_tutorial_id = 0;
 };

@@ -28,6 +28,8 @@
 #include "ui/screens/UICamera.h"
 #include "ui/screens/UIPresenterFactory.h"
 #include "ui/toast/ToastData.h"
+#include "ui/presenter/WeakClose.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -104,9 +106,7 @@ void WebViewRectAllocator::OnDisabled() {
 WebViewPresenter::WebViewPresenter(IBehaviour* parent, eng::Transform* transform, UISetting setting)
     : UIPresenter(parent, transform, std::move(setting)) {
   NodeRef<WebViewPresenter> self(this);
-  jsHandlingTableByName["close"] = [self](const std::vector<std::string>&) {
-    if (WebViewPresenter* p = self.get()) p->Close(nullptr, false);
-  };
+  jsHandlingTableByName["close"] = WeakClose(self);
   jsHandlingTableByName["open_browser"] = [](const std::vector<std::string>& args) {
     Korvet::nsBrowser::Open(args.empty() ? std::string() : args.front());
   };
@@ -167,9 +167,7 @@ void WebViewPresenter::OnLoaded(WebView& view) {
   NodeRef<WebViewPresenter> self(this);
   if (plat::webview::WebView* web = view.m_WebViewObject.get()) {
     plat::webview::Callbacks callbacks;
-    callbacks.onMessage = [self](const std::string& message) {
-      if (WebViewPresenter* p = self.get()) p->OnMessage(message);
-    };
+    callbacks.onMessage = eng::WeakForward(self, &WebViewPresenter::OnMessage);
     auto keepError = [self](const std::string& error) {
       if (WebViewPresenter* p = self.get()) {
         p->m_Error = error;
@@ -196,9 +194,7 @@ void WebViewPresenter::OnLoaded(WebView& view) {
     options.separated = false;
     web->Init(std::move(callbacks), options);
   }
-  view.m_OnPressClose.AddListener([self] {
-    if (WebViewPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  view.m_OnPressClose.AddListener(WeakClose(self));
   if (plat::webview::WebView* web = view.m_WebViewObject.get()) web->LoadURL(m_Url);
   if (WebViewRectAllocator* allocator = view.m_WebViewRectAllocator.get()) allocator->Apply();
 }
@@ -229,9 +225,7 @@ void WebViewPresenter::OnUpdateSelect(SubState& state) {
         try {
           auto toast =
               ToastData::Build(ToastType::CommonFailed, UI::T::_("Common_Error"), UI::T::_("Common_WebLoadFailed"))
-                  ->CloseListener([self](UIAnswerPtr) {
-                    if (WebViewPresenter* p = self.get()) p->Close(nullptr, false);
-                  });
+                  ->CloseListener(WeakClose(self));
           VM* owner = vm();
           shown = owner && toast->Presenter(*owner);
         } catch (const std::exception& e) {

@@ -12,6 +12,8 @@
 #include "data/player/PlayerDataSet.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/WeakListener.h"
+#include "ui/presenter/WeakClose.h"
+#include "assets/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
@@ -20,7 +22,7 @@ namespace Vantor {
 
 FetchAgeVerificationData::FetchAgeVerificationData(IBehaviour* parent, bool _purchaseLimit, int32_t _birthYear,
                                                    int32_t _birthMonth)
-    : FetchDataState(parent, std::make_shared<ShopVerifyAge>(), true, true, SystemDialogType::SubmitOK),
+    : CallState(parent, {"Download_AgeVerificationFailed"}),
       purchaseLimit(_purchaseLimit),
       birthYear(_birthYear),
       birthMonth(_birthMonth) {}
@@ -34,7 +36,6 @@ void FetchAgeVerificationData::ModifyParameter(ConnectionBase& record) {
   FetchDataState::ModifyParameter(record);
 }
 
-std::string FetchAgeVerificationData::GetErrorText(ResponseStatus) { return UI::T::_("Download_AgeVerificationFailed"); }
 
 FetchShopStatusData::FetchShopStatusData(IBehaviour* parent)
     : ReplyState(parent, "shop/status", {"Download_GetShopStatusFailed"}) {}
@@ -96,9 +97,7 @@ void AgeVerificationPresenter::OnLoaded(AgeVerificationView& v) {
   v.RefreshAgeText();
   NodeRef<AgeVerificationPresenter> self(this);
   v.m_OnPressDecide.AddListener(eng::WeakListener(self, &AgeVerificationPresenter::OnPressDecide));
-  v.m_OnPressClose.AddListener([self] {
-    if (AgeVerificationPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  v.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 void AgeVerificationPresenter::OnPressDecide() {

@@ -10,7 +10,7 @@
 #include "api/ReplyState.h"
 #include "api/shop/ShopStatus.h"
 #include "core/korvet/nsFlag.h"
-#include "net/FetchDataState.h"
+#include "api/shop/ShopVerifyAge.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Event.h"
@@ -21,11 +21,10 @@
 
 namespace Vantor {
 
-class FetchAgeVerificationData : public FetchDataState {
+class FetchAgeVerificationData : public CallState<ShopVerifyAge> {
  public:
   FetchAgeVerificationData(IBehaviour* parent, bool purchaseLimit, int32_t birthYear, int32_t birthMonth);
   void ModifyParameter(ConnectionBase& record) override;
-  std::string GetErrorText(ResponseStatus status) override;
 
   bool purchaseLimit = false;
   int32_t birthYear = 0;

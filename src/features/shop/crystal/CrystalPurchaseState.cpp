@@ -29,6 +29,7 @@
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/loading/SimpleNowloadingPresenter.h"
 #include "ui/toast/ToastData.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -221,9 +222,7 @@ void CrystalPurchaseState::EnterPurchase() {
   loadingPresenter = OpenSimpleNowloading(vm(), "CrystalPurchaseState");
   NodeRef<CrystalPurchaseState> self(this);
   if (Purchaser* p = purchaser.get()) {
-    m_Tokens[static_cast<int>(PurchaseEvent::Continue)] = p->onBuyContinue.AddListener([self](PaymentPostData receipt) {
-      if (CrystalPurchaseState* s = self.get()) s->OnPaid(receipt);
-    });
+    m_Tokens[static_cast<int>(PurchaseEvent::Continue)] = p->onBuyContinue.AddListener(eng::WeakForward(self, &CrystalPurchaseState::OnPaid));
     m_Tokens[static_cast<int>(PurchaseEvent::Cancel)] = p->onBuyCancel.AddListener([self](std::string productId) {
       if (CrystalPurchaseState* s = self.get())
         s->OnOutcome(productId, UI::T::_("CrystalShop_BuyCancelDescription"), State::Canceled);

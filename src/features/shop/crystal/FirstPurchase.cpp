@@ -20,6 +20,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
 #include "ui/widgets/ActionLimitGate.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -213,9 +214,7 @@ void FirstPurchasePresenter::OnLoaded(FirstPurchaseView& v) {
     p->cardDetailViewModel = std::make_shared<CardDetailViewModel>(card);
     p->m_Flags.AddFlag(Flag::OnSelectCard);
   });
-  v.m_OnPressCancel.AddListener([self] {
-    if (FirstPurchasePresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  v.m_OnPressCancel.AddListener(WeakClose(self));
 }
 
 void FirstPurchasePresenter::OnUpdateSelect(SubState& s) {

@@ -24,6 +24,8 @@
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIController.h"
 #include "ui/toast/ToastData.h"
+#include "ui/presenter/WeakClose.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -135,9 +137,7 @@ void ShopCrystalStorePresenter::OnLoaded(ShopCrystalStoreView& v) {
   viewModel.Build();
   v.Setup(this, viewModel);
   NodeRef<ShopCrystalStorePresenter> self(this);
-  v.m_OnPressBuyCrystal.AddListener([self](const ShopCrystalProductScrollCellData& cell) {
-    if (ShopCrystalStorePresenter* p = self.get()) p->OnPressBuyCrystal(cell);
-  });
+  v.m_OnPressBuyCrystal.AddListener(eng::WeakForward(self, &ShopCrystalStorePresenter::OnPressBuyCrystal));
   v.m_OnPressViewEvent.AddListener([self](ShopCrystalStoreView::ViewEvent e) {
     if (ShopCrystalStorePresenter* p = self.get())
       p->m_ShopFlag.AddFlag(e == ShopCrystalStoreView::ViewEvent::Law ? ShopFlag::OnPressLaw : ShopFlag::OnPressTrade);
@@ -229,18 +229,14 @@ void ShopCrystalStorePresenter::EnterInit(SubState&) {
     try {
       auto toast = ToastData::Build(ToastType::CommonImpossible, UI::T::_("CrystalShop_Title"),
                                     UI::T::_("Download_GetCrystalListFailed"));
-      toast->CloseListener([self](UIAnswerPtr) {
-        if (ShopCrystalStorePresenter* store = self.get()) store->Close(nullptr, false);
-      });
+      toast->CloseListener(WeakClose(self));
       shown = owner && toast->Presenter(*owner);
     } catch (const std::exception& e) {
       Debug::LogException(e);
     }
     if (!shown) p->Close(nullptr, false);
   });
-  purchaser->onBuyContinue.AddListener([self](PaymentPostData receipt) {
-    if (ShopCrystalStorePresenter* p = self.get()) p->OnBuyContinue(receipt);
-  });
+  purchaser->onBuyContinue.AddListener(eng::WeakForward(self, &ShopCrystalStorePresenter::OnBuyContinue));
   purchaser->onBuyCancel.AddListener([](std::string productId) { Debug::LogError("购买取消:" + productId); });
   purchaser->onBuyFailed.AddListener([](std::string productId, std::string message) {
     Debug::LogError("购买失败:" + productId + " message: " + message);
@@ -381,9 +377,7 @@ void ShopBuyCrystalConfirmPresenter::OnLoaded(ShopBuyCrystalConfirmView& v) {
     answer->productId = p->purchase ? p->purchase->productId() : std::string();
     p->Close(answer, false);
   });
-  v.m_OnPressCancel.AddListener([self] {
-    if (ShopBuyCrystalConfirmPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  v.m_OnPressCancel.AddListener(WeakClose(self));
 }
 
 // ---- lack and thanks --------------------------------------------------------------------------------------
@@ -409,9 +403,7 @@ void ShopCrystalLackPresenter::OnLoaded(ShopCrystalButtonsView& v) {
       p->Close(answer, false);
     }
   });
-  v.m_OnPressClose.AddListener([self] {
-    if (ShopCrystalLackPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  v.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 void ShopCrystalThanksPresenter::Setup() {
@@ -421,9 +413,7 @@ void ShopCrystalThanksPresenter::Setup() {
 
 void ShopCrystalThanksPresenter::OnLoaded(ShopCrystalButtonsView& v) {
   NodeRef<ShopCrystalThanksPresenter> self(this);
-  auto close = [self] {
-    if (ShopCrystalThanksPresenter* p = self.get()) p->Close(nullptr, false);
-  };
+  auto close = WeakClose(self);
   v.m_OnPressClose.AddListener(close);
   v.m_OnPressDecide.AddListener(close);
 }

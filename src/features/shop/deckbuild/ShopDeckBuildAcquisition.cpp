@@ -10,6 +10,7 @@
 #include "features/shop/ShopConfirmAnswers.h"
 #include "features/shop/ShopPackStoreRouletteItem.h"
 #include "ui/presenter/UIAnswer.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -92,9 +93,7 @@ void ShopDeckBuildAcquisitionPresenter::OnLoaded(ShopDeckBuildAcquisitionView& v
       case ShopDeckBuildAcquisitionView::ViewEvent::Profile: p->m_Flag.AddFlag(Flag::OnPressProfile); break;
     }
   });
-  v.m_OnPressClose.AddListener([self] {
-    if (ShopDeckBuildAcquisitionPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  v.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 void ShopDeckBuildAcquisitionPresenter::OnUpdateSelect(SubState& state) {

@@ -17,6 +17,7 @@
 #include "ui/presenter/UIAnswer.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -139,9 +140,7 @@ void ShopDeckBuildDetailPresenter::OnLoaded(ShopDeckBuildDetailView& v) {
     if (ShopDeckBuildDetailPresenter* p = self.get(); p && p->viewModel.deckBuildModel)
       CopyDeckBuildCode(*p, *p->viewModel.deckBuildModel);
   });
-  v.m_OnPressCancel.AddListener([self] {
-    if (ShopDeckBuildDetailPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  v.m_OnPressCancel.AddListener(WeakClose(self));
 }
 
 int32_t ShopDeckBuildDetailPresenter::FindTicketOffer() {

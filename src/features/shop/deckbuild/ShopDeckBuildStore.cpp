@@ -13,6 +13,7 @@
 #include "features/shop/deckbuild/ShopDeckBuildAcquisition.h"
 #include "features/shop/deckbuild/ShopDeckBuildDetail.h"
 #include "ui/presenter/UIAnswer.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -197,9 +198,7 @@ void ShopDeckBuildStorePresenter::OnLoaded(ShopDeckBuildStoreView& v) {
       p->m_ShopFlag.AddFlag(ShopFlag::OnPressPurchase);
     }
   });
-  v.m_OnPressClose.AddListener([self] {
-    if (ShopDeckBuildStorePresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  v.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 std::shared_ptr<DeckBuildModel> ShopDeckBuildStorePresenter::SelectedProduct() const {

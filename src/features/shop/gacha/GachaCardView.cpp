@@ -62,9 +62,7 @@ void GachaCardView::OnCardLoaded() {
   // A reused face keeps its listener; one forward per press.
   if (CardView* old = m_PressSource.get()) old->onPressCard().RemoveListener(m_FacePressToken);
   eng::Ref<GachaCardView> self(this);
-  m_FacePressToken = face->onPressCard().AddListener([self](CardDetailViewModel& pressed) {
-    if (GachaCardView* slot = self.get()) slot->OnPressCard(pressed);
-  });
+  m_FacePressToken = face->onPressCard().AddListener(eng::WeakForward(self, &GachaCardView::OnPressCard));
   m_PressSource = face;
 }
 

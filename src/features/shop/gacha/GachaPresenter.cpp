@@ -22,6 +22,8 @@
 #include "platform/engine/assets/Prefab.h"
 #include "ui/screens/UIController.h"
 #include "ui/screens/UIPresenterFactory.h"
+#include "ui/presenter/WeakClose.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -207,15 +209,9 @@ void GachaPresenter::OnLoaded(GachaView& v) {
   model = CreateGachaViewModel(v);
   v.Setup(model);
   NodeRef<GachaPresenter> self(this);
-  v.m_OnPressGacha.AddListener([self](GachaAction action) {
-    if (GachaPresenter* p = self.get()) p->OnPressGacha(action);
-  });
-  v.m_OnPointerEnterCard.AddListener([self](GachaCardView* card) {
-    if (GachaPresenter* p = self.get()) p->OnPointerEnterCard(card);
-  });
-  v.m_OnPressCard.AddListener([self](CardDetailViewModel& card) {
-    if (GachaPresenter* p = self.get()) p->OnPressCard(card);
-  });
+  v.m_OnPressGacha.AddListener(eng::WeakForward(self, &GachaPresenter::OnPressGacha));
+  v.m_OnPointerEnterCard.AddListener(eng::WeakForward(self, &GachaPresenter::OnPointerEnterCard));
+  v.m_OnPressCard.AddListener(eng::WeakForward(self, &GachaPresenter::OnPressCard));
   if (autoStart) flag.AddFlag(Flag::OnTapScreen);
 }
 
@@ -439,9 +435,7 @@ void GachaLegendCardPresenter::Setup(int32_t imageId) {
 void GachaLegendCardPresenter::OnLoaded(GachaLegendCardView& v) {
   if (!v.m_Animator) v.m_Animator = v.GetComponent<eng::anim::Animator>();
   NodeRef<GachaLegendCardPresenter> self(this);
-  v.m_OnAnimEnd.AddListener([self] {
-    if (GachaLegendCardPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  v.m_OnAnimEnd.AddListener(WeakClose(self));
 }
 
 }  // namespace Vantor

@@ -14,6 +14,7 @@
 #include "features/shop/ShopPackStoreRouletteItem.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -91,9 +92,7 @@ void ShopOneTimeInformationPresenter::OnLoaded(ShopOneTimeInformationView& v) {
   v.m_OnPressDeck.AddListener([self] {
     if (ShopOneTimeInformationPresenter* p = self.get()) p->m_ShopFlag.AddFlag(ShopFlag::OnPressDeck);
   });
-  v.m_OnPressClose.AddListener([self] {
-    if (ShopOneTimeInformationPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  v.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 void ShopOneTimeInformationPresenter::OnUpdateSelect(SubState& state) {

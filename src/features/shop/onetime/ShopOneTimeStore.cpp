@@ -15,6 +15,7 @@
 #include "ui/presenter/UIAnswer.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -289,9 +290,7 @@ void ShopOneTimeStorePresenter::OnLoaded(ShopOneTimeStoreView& v) {
       p->m_ShopFlag.AddFlag(ShopFlag::OnPressDeck);
     }
   });
-  v.m_OnPressClose.AddListener([self] {
-    if (ShopOneTimeStorePresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  v.m_OnPressClose.AddListener(WeakClose(self));
   Rebuild();
 }
 

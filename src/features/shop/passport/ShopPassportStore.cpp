@@ -14,6 +14,7 @@
 #include "ui/screens/UIController.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -131,9 +132,7 @@ void ShopPassportStorePresenter::OnLoaded(ShopPassportStoreView& v) {
       p->flag.AddFlag(ShopFlag::OnPressPurchase);
     }
   });
-  v.onPressClose.AddListener([self] {
-    if (ShopPassportStorePresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  v.onPressClose.AddListener(WeakClose(self));
   Rebuild();
 }
 

@@ -19,6 +19,7 @@
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
 #include "ui/widgets/TextMisc.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -86,9 +87,7 @@ void ShopPackStoreRouletteDetailPresenter::OnLoaded(ShopPackStoreRouletteDetailV
   v.m_OnPressRate.AddListener([self] {
     if (ShopPackStoreRouletteDetailPresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressRate);
   });
-  v.m_OnPressClose.AddListener([self] {
-    if (ShopPackStoreRouletteDetailPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  v.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 void ShopPackStoreRouletteDetailPresenter::Refuse(const std::string& text) {

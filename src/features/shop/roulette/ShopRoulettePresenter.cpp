@@ -9,6 +9,7 @@
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/screens/UIController.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -163,9 +164,7 @@ void ShopRouletteResultPresenter::Setup(const std::string& _name, int32_t _asset
 void ShopRouletteResultPresenter::OnLoaded(ShopRouletteResultView& v) {
   v.Setup(assetId, name);
   NodeRef<ShopRouletteResultPresenter> self(this);
-  v.m_OnPressClose.AddListener([self] {
-    if (ShopRouletteResultPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  v.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 }  // namespace Vantor

@@ -8,6 +8,7 @@
 #include "data/master/MasterDataSet.h"
 #include "features/shop/ShopPackStoreRouletteItem.h"
 #include "ui/presenter/UIAnswer.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -53,9 +54,7 @@ void ShopSupplyGachaResultPresenter::OnLoaded(ShopSupplyGachaResultView& v) {
       p->m_ShopFlag.AddFlag(ShopFlag::OnPressPurchaseGacha);
     }
   });
-  v.m_OnPressClose.AddListener([self] {
-    if (ShopSupplyGachaResultPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  v.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 bool ShopSupplyGachaResultPresenter::ValidatePurchase(const SupplyModel::Consumption& consumption, State& fallbackState) {

@@ -15,6 +15,7 @@
 #include "features/sdk/web/WebViewUtility.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIController.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -166,9 +167,7 @@ void ShopSupplyStorePresenter::OnLoaded(ShopSupplyStoreView& v) {
   v.m_OnPressRate.AddListener([self] {
     if (ShopSupplyStorePresenter* p = self.get()) p->m_ShopFlag.AddFlag(ShopFlag::OnPressRate);
   });
-  v.m_OnPressClose.AddListener([self] {
-    if (ShopSupplyStorePresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  v.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 bool ShopSupplyStorePresenter::ValidatePurchase(const SupplyModel::Consumption& consumption, State& fallbackState) {

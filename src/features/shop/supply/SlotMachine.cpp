@@ -235,9 +235,7 @@ void SlotController::OnLoadedMachine() {
   }
   m_Flag.AddFlag(Flag::Ready);
   NodeRef<SlotController> self(this);
-  machine->m_OnPressSlotButton.AddListener([self](SlotButton button) {
-    if (SlotController* c = self.get()) c->OnPressSlotButton(button);
-  });
+  machine->m_OnPressSlotButton.AddListener(eng::WeakForward(self, &SlotController::OnPressSlotButton));
   machine->m_OnPressSkip.AddListener(eng::WeakListener(self, &SlotController::OnPressSkip));
   VM* owner = vm();
   IUIPresenter* skip = owner && owner->uiController ? owner->uiController->Create(UIType::SlotSkip, false) : nullptr;

@@ -18,6 +18,7 @@
 #include "features/story/map/StageScreenOpen.h"
 #include "features/story/map/StageSelectPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor::UI {
 
@@ -172,9 +173,7 @@ void AreaSelectPresenter::OnLoaded(AreaSelectView& view) {
   if (worldViewModel && !worldViewModel->IsEventWorld()) RememberLastStageClear();
 
   NodeRef<AreaSelectPresenter> self(this);
-  view.onSelectChapter().AddListener([self](UIEvent::PageAction action) {
-    if (AreaSelectPresenter* p = self.get()) p->Page(action);
-  });
+  view.onSelectChapter().AddListener(eng::WeakForward(self, &AreaSelectPresenter::Page));
   view.onSelectStage().AddListener([self](int32_t index) {
     if (AreaSelectPresenter* p = self.get()) {
       p->selectStageIndex = index;
@@ -280,9 +279,7 @@ void AreaSelectPresenter::OpenCardDetail() {
 void AreaSelectPresenter::OpenLastStageClear() {
   NodeRef<AreaSelectPresenter> self(this);
   auto dialog = SystemDialogViewModel::Build(T::_("World_LastStageClearTitle"), T::_("World_LastStageClearMessage"))
-                    ->CloseListener([self](UIAnswerPtr) {
-                      if (AreaSelectPresenter* p = self.get()) p->BackToWaitSelect();
-                    });
+                    ->CloseListener(eng::WeakListener(self, &AreaSelectPresenter::BackToWaitSelect));
   VM* owner = vm();
   if (!owner || !dialog->Presenter(*owner)) BackToWaitSelect();
 }

@@ -14,6 +14,7 @@
 #include "features/story/map/MapSettings.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/UiTweens.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor::UI {
 
@@ -126,9 +127,7 @@ void AreaSelectScrollCell::LoadCard() {
     model.ignoreCardBack = true;
     face->Setup(ConstDefines::CardDetailPlace::STORY_MODE, model);
     face->m_OnPressCard.RemoveAllListeners();
-    face->m_OnPressCard.AddListener([self](CardDetailViewModel&) {
-      if (AreaSelectScrollCell* c = self.get()) c->OnPressCard();
-    });
+    face->m_OnPressCard.AddListener(eng::WeakListener(self, &AreaSelectScrollCell::OnPressCard));
     if (cell->m_CardTransform) cell->m_CardTransform->SetLocalEulerAngles({0, 180, 0});
     cell->TurnCard(1, 0);
   });

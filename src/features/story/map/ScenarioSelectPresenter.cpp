@@ -7,6 +7,8 @@
 #include "features/story/map/StageScreenOpen.h"
 #include "features/story/scene/StoryCache.h"
 #include "platform/engine/core/WeakListener.h"
+#include "ui/presenter/WeakClose.h"
+#include "assets/T.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
 
@@ -23,9 +25,7 @@ void ScenarioSelectPresenter::OnLoaded(ScenarioSelectView& view) {
   if (selectArea && selectStage) view.Setup(ScenarioSelectViewModel::Build(*selectArea, *selectStage));
   NodeRef<ScenarioSelectPresenter> self(this);
   view.m_OnPressDecide.AddListener(eng::WeakListener(self, &ScenarioSelectPresenter::OnPressDecide));
-  view.m_OnPressCancel.AddListener([self] {
-    if (ScenarioSelectPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  view.m_OnPressCancel.AddListener(WeakClose(self));
 }
 
 void ScenarioSelectPresenter::OnPressDecide() {

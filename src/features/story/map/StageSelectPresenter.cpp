@@ -22,6 +22,8 @@
 #include "features/story/map/StageScreenOpen.h"
 #include "features/story/scene/StoryCache.h"
 #include "platform/engine/core/WeakListener.h"
+#include "ui/presenter/WeakClose.h"
+#include "assets/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
@@ -90,9 +92,7 @@ void StageSelectPresenter::OnLoaded(StageSelectView& view) {
   });
   view.m_OnPressDeckCheck.AddListener(eng::WeakListener(self, &StageSelectPresenter::OnPressDeckCheck));
   view.m_OnPressDecide.AddListener(eng::WeakListener(self, &StageSelectPresenter::OnPressDecide));
-  view.m_OnPressCancel.AddListener([self] {
-    if (StageSelectPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  view.m_OnPressCancel.AddListener(WeakClose(self));
 }
 
 void StageSelectPresenter::Toast(ToastType type, const char* title, const std::string& text) {

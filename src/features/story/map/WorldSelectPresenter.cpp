@@ -7,6 +7,8 @@
 #include "ui/screens/CreateScreen.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
+#include "ui/presenter/WeakClose.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor::UI {
 
@@ -19,12 +21,8 @@ void WorldSelectPresenter::Setup(std::shared_ptr<MapViewModel> model) {
 void WorldSelectPresenter::OnLoaded(WorldSelectView& view) {
   if (mapViewModel) view.Setup(*mapViewModel);
   NodeRef<WorldSelectPresenter> self(this);
-  view.onSelectWorld().AddListener([self](UIEvent::WorldInfo& info) {
-    if (WorldSelectPresenter* p = self.get()) p->OnSelectWorld(info);
-  });
-  view.onPressClose().AddListener([self] {
-    if (WorldSelectPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  view.onSelectWorld().AddListener(eng::WeakForward(self, &WorldSelectPresenter::OnSelectWorld));
+  view.onPressClose().AddListener(WeakClose(self));
   view.onPressSubTutorial().AddListener([self] {
     if (WorldSelectPresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressSubTutorial);
   });

@@ -1,6 +1,7 @@
 #include "features/story/scene/StoryLogPresenter.h"
 
 #include "assets/PathUtility.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor {
 
@@ -13,9 +14,7 @@ void StoryLogPresenter::Setup(std::vector<StoryLog> entries) {
 void StoryLogPresenter::OnLoaded(StoryLogView& view) {
   view.Setup(StoryLogViewModel{logs});
   NodeRef<StoryLogPresenter> self(this);
-  view.onPressClose().AddListener([self] {
-    if (StoryLogPresenter* presenter = self.get()) presenter->Close(nullptr, false);
-  });
+  view.onPressClose().AddListener(WeakClose(self));
 }
 
 }  // namespace Vantor

@@ -6,6 +6,7 @@
 #include "assets/PathUtility.h"
 #include "core/app/VM.h"
 #include "net/HttpManager.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -20,9 +21,7 @@ void StoryPresenter::OnLoaded(StoryView& view) {
   IStoryInterpreter* target = interpreter();
   view.Setup(target ? target->IsProglogue() : false);
   NodeRef<StoryPresenter> self(this);
-  view.onStoryTalkEvent().AddListener([self](StoryTalkEvent e) {
-    if (StoryPresenter* presenter = self.get()) presenter->OnStoryTalkEvent(e);
-  });
+  view.onStoryTalkEvent().AddListener(eng::WeakForward(self, &StoryPresenter::OnStoryTalkEvent));
 }
 
 void StoryPresenter::OnStoryTalkEvent(StoryTalkEvent e) {

@@ -18,6 +18,7 @@
 #include "features/deck/decks/DeckContentsPresenter.h"
 #include "features/deck/model/DeckDetailViewModel.h"
 #include "ui/screens/CreateScreen.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor::UI {
 
@@ -140,9 +141,7 @@ void PracticeDetailPresenter::OnLoaded(PracticeDetailView& view) {
   view.m_OnPressDeckCheck.AddListener([self](int64_t) {
     if (PracticeDetailPresenter* p = self.get()) p->flags.AddFlag(Flag::OnPressDeckCheck);
   });
-  view.m_OnPressClose.AddListener([self] {
-    if (PracticeDetailPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  view.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 void PracticeDetailPresenter::OnUpdateSelect(SubState& state) {

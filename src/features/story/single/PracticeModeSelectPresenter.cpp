@@ -7,6 +7,7 @@
 #include "features/entry/LobbyCache.h"
 #include "ui/animation/HomeSelectSecondAnimation.h"
 #include "ui/widgets/ActionLimitGate.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor::UI {
 
@@ -24,9 +25,7 @@ void PracticeModeSelectPresenter::Setup(bool fast) {
 void PracticeModeSelectPresenter::OnLoaded(PracticeModeSelectView& view) {
   view.Setup();
   NodeRef<PracticeModeSelectPresenter> self(this);
-  view.m_OnPressPracticeMode.AddListener([self](UIEvent::PracticeType type) {
-    if (PracticeModeSelectPresenter* p = self.get()) p->OnPressPracticeMode(type);
-  });
+  view.m_OnPressPracticeMode.AddListener(eng::WeakForward(self, &PracticeModeSelectPresenter::OnPressPracticeMode));
   if (fastAnim) HomeSelectSecondAnimation::FastOpen(view.m_Animator.get());
 }
 

@@ -12,6 +12,8 @@
 #include "ui/screens/CreateScreen.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
+#include "ui/presenter/WeakClose.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor::UI {
 
@@ -27,12 +29,8 @@ void PracticeSelectPresenter::OnLoaded(PracticeSelectView& view) {
   view.m_OnPressSelectOpponent.AddListener([self](std::shared_ptr<UIEvent::PracticeOpponent> opponent) {
     if (PracticeSelectPresenter* p = self.get()) p->OnSelectOpponent(std::move(opponent));
   });
-  view.m_OnPressDecideOpponent.AddListener([self](std::shared_ptr<UIEvent::PracticeOpponent> opponent) {
-    if (PracticeSelectPresenter* p = self.get()) p->OnDecideOpponent(opponent);
-  });
-  view.m_OnPressClose.AddListener([self] {
-    if (PracticeSelectPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  view.m_OnPressDecideOpponent.AddListener(eng::WeakForward(self, &PracticeSelectPresenter::OnDecideOpponent));
+  view.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 void PracticeSelectPresenter::Toast(const std::string& title, const std::string& text) {

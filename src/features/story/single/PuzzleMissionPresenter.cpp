@@ -4,6 +4,7 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "ui/presenter/CloseAfter.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor::UI {
 
@@ -24,9 +25,7 @@ void PuzzleMissionPresenter::Setup(const MasterData::MPuzzle& puzzle) {
 void PuzzleMissionPresenter::OnLoaded(PuzzleMissionView& view) {
   view.Setup(model);
   NodeRef<PuzzleMissionPresenter> self(this);
-  view.m_OnPressClose.AddListener([self] {
-    if (PuzzleMissionPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  view.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 void PuzzleMissionPresenter::OnUpdateSelect(SubState& state) { UpdateCloseAfter(*this, state, kShowSeconds); }

@@ -16,6 +16,7 @@
 #include "ui/screens/CreateScreen.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
+#include "ui/presenter/WeakClose.h"
 
 namespace Vantor::UI {
 
@@ -60,9 +61,7 @@ void PuzzleSelectPresenter::OnLoaded(PuzzleSelectView& view) {
   view.m_OnEndAutoScroll.AddListener([self] {
     if (PuzzleSelectPresenter* p = self.get()) p->onEndAutoScroll->OnNext(rx::Unit{});
   });
-  view.m_OnPressClose.AddListener([self] {
-    if (PuzzleSelectPresenter* p = self.get()) p->Close(nullptr, false);
-  });
+  view.m_OnPressClose.AddListener(WeakClose(self));
 }
 
 void PuzzleSelectPresenter::OnPressPuzzleStage(int32_t puzzleId) {

@@ -11,6 +11,7 @@
 #include "data/master/MasterDataSet.h"
 #include "core/korvet/Debug.h"
 #include "ui/widgets/ActionLimitGate.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor::UI {
 
@@ -58,9 +59,7 @@ void SinglePresenter::Setup(UIEvent::SingleType singleType) {
 void SinglePresenter::OnLoaded(SingleView& view) {
   view.Setup();
   NodeRef<SinglePresenter> self(this);
-  view.m_OnPressSingleMode.AddListener([self](UIEvent::SingleType type) {
-    if (SinglePresenter* p = self.get()) p->OnPressSingleMode(type);
-  });
+  view.m_OnPressSingleMode.AddListener(eng::WeakForward(self, &SinglePresenter::OnPressSingleMode));
 }
 
 void SinglePresenter::OnPressSingleMode(UIEvent::SingleType type) {

@@ -14,6 +14,7 @@
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/toast/ToastType.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -218,9 +219,7 @@ void AccountConfigPresenter::OnUpdateSelect(SubState& state) {
       if (state.IsOnEnter()) {
         OpenAccountScreen<MenuHelpHarwickIIDPresenter>(
             *this, UIType::Menu_HelpHarwickID, [](MenuHelpHarwickIIDPresenter& help) { help.Setup(); },
-            [self](const UIAnswerPtr&) {
-              if (AccountConfigPresenter* node = self.get()) node->GoTo(State::Main);
-            });
+            eng::WeakListener(self, &AccountConfigPresenter::GoTo, State::Main));
       }
       break;
     case State::CheckTakeOverId: UpdateCheckTakeOverId(state); break;
@@ -377,9 +376,7 @@ void AccountConfigPresenter::UpdateCheckTakeOverId(SubState& state) {
   const std::string pw = set && set->take_over_info ? set->take_over_info->pw.value_or("") : "";
   OpenAccountScreen<AccountCheckPresenter>(
       *this, UIType::Account_Check, [&](AccountCheckPresenter& check) { check.Setup(id, pw); },
-      [self](const UIAnswerPtr&) {
-        if (AccountConfigPresenter* node = self.get()) node->GoTo(State::Main);
-      });
+      eng::WeakListener(self, &AccountConfigPresenter::GoTo, State::Main));
 }
 
 void AccountConfigPresenter::UpdateSendTakeOverId(SubState& state) {

@@ -4,24 +4,28 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "api/PlayerGetAssociation.h"
+#include "api/PlayerRegenerateTakeover.h"
 #include "api/PlayerSendTakeOverInfo.h"
-#include "net/FetchDataState.h"
+#include "api/PlayerUpdateDeviceId.h"
+#include "api/PlayerUpdateToken.h"
+#include "api/ReplyState.h"
 
 namespace Vantor {
 
 // "player/regenerate_takeover": the new pair arrives through the player-data merge; the set's listeners
 // are told once it is in.
-class RegenerateTakeOverIdState : public FetchDataState {
+class RegenerateTakeOverIdState : public CallState<PlayerRegenerateTakeover> {
  public:
   explicit RegenerateTakeOverIdState(IBehaviour* parent);
 
   void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  std::string GetErrorText(ResponseStatus status) override;
 };
 
 // "player/send_take_over_info" to `email`. Claims no status.
-class SendTakeOverInfoState : public FetchDataState {
+class SendTakeOverInfoState : public CallState<PlayerSendTakeOverInfo> {
  public:
   SendTakeOverInfoState(IBehaviour* parent, std::string email);
 
@@ -36,17 +40,17 @@ class SendTakeOverInfoState : public FetchDataState {
 };
 
 // "player/get_association": the link flags arrive through the player-data merge. Claims no status.
-class FetchAccountAssociationInfoState : public FetchDataState {
+class FetchAccountAssociationInfoState : public CallState<PlayerGetAssociation> {
  public:
-  explicit FetchAccountAssociationInfoState(IBehaviour* parent);
+  explicit FetchAccountAssociationInfoState(IBehaviour* parent) : CallState(parent, {}) {}
 
   void ModifyParameter(ConnectionBase& record) override;
 };
 
 // "ad/associate_id" with the advertising id. Claims no status.
-class UpdateDeviceId : public FetchDataState {
+class UpdateDeviceId : public CallState<PlayerUpdateDeviceId> {
  public:
-  UpdateDeviceId(IBehaviour* parent, std::string deviceId);
+  UpdateDeviceId(IBehaviour* parent, std::string deviceId) : CallState(parent, {}), newDeviceId(std::move(deviceId)) {}
 
   void ModifyParameter(ConnectionBase& record) override;
 
@@ -54,9 +58,9 @@ class UpdateDeviceId : public FetchDataState {
 };
 
 // "player/update_token" with the push token. Claims no status.
-class UpdateFCMToken : public FetchDataState {
+class UpdateFCMToken : public CallState<PlayerUpdateToken> {
  public:
-  UpdateFCMToken(IBehaviour* parent, std::string token);
+  UpdateFCMToken(IBehaviour* parent, std::string token) : CallState(parent, {}), newToken(std::move(token)) {}
 
   void ModifyParameter(ConnectionBase& record) override;
 

@@ -246,9 +246,7 @@ void AccountLoginConfirmPresenter::Answer(bool switched) {
 
 void AccountLoginConfirmPresenter::FailedDialog() {
   NodeRef<AccountLoginConfirmPresenter> self(this);
-  ShowAccountDialog(*this, "Common_Connection_Error", "Common_Connection_Error", [self] {
-    if (AccountLoginConfirmPresenter* node = self.get()) node->Answer(false);
-  });
+  ShowAccountDialog(*this, "Common_Connection_Error", "Common_Connection_Error", eng::WeakListener(self, &AccountLoginConfirmPresenter::Answer, false));
 }
 
 void AccountLoginConfirmPresenter::OnUpdateSelect(SubState& state) {
@@ -297,9 +295,7 @@ void AccountLoginConfirmPresenter::UpdateLogin(SubState& state) {
   switchAccountState = {};
   if (!ok) return FailedDialog();
   NodeRef<AccountLoginConfirmPresenter> self(this);
-  ShowAccountToast(*this, ToastType::CommonSuccess, "", "Login_Toast_CompleteText", [self] {
-    if (AccountLoginConfirmPresenter* node = self.get()) node->Answer(true);
-  });
+  ShowAccountToast(*this, ToastType::CommonSuccess, "", "Login_Toast_CompleteText", eng::WeakListener(self, &AccountLoginConfirmPresenter::Answer, true));
 }
 
 void AccountLoginConfirmPresenter::UpdateLogin2(SubState& state) {
@@ -325,9 +321,7 @@ void AccountLoginConfirmPresenter::UpdateLogin2(SubState& state) {
   if (http && http->authData()) PlayerPrefsController::SaveAuthData(*http->authData());
   if (owner) ClearAccountBoundState(*owner);
   NodeRef<AccountLoginConfirmPresenter> self(this);
-  ShowAccountToast(*this, ToastType::CommonSuccess, "", "Login_Toast_CompleteText", [self] {
-    if (AccountLoginConfirmPresenter* node = self.get()) node->Answer(true);
-  });
+  ShowAccountToast(*this, ToastType::CommonSuccess, "", "Login_Toast_CompleteText", eng::WeakListener(self, &AccountLoginConfirmPresenter::Answer, true));
 }
 
 void AccountLoginConfirmPresenter::OnKill() {
@@ -496,9 +490,7 @@ void AccountSwitchPresenter::OnUpdateSelect(SubState& state) {
       if (entered()) {
         OpenAccountScreen<MenuHelpHarwickIIDPresenter>(
             *this, UIType::Menu_HelpHarwickID, [](MenuHelpHarwickIIDPresenter& help) { help.Setup(); },
-            [self](const UIAnswerPtr&) {
-              if (AccountSwitchPresenter* node = self.get()) node->ToMain();
-            });
+            eng::WeakListener(self, &AccountSwitchPresenter::ToMain));
       }
       break;
     case State::AccountNotFound:
