@@ -62,7 +62,8 @@ void BattleSequence::OnCreate() {
         hub->OnConnectionChangedAsObservable().Subscribe([self](const SubscriptionManager::ConnectionState& state) {
           if (BattleSequence* sequence = self.get(); sequence && state) sequence->OnConnectionChanged(*state);
         }));
-  Using("ConnectionOutOfSync", hub->OnConnectionOutOfSyncAsObservable().Subscribe(eng::WeakForward(self, &BattleSequence::OnConnectionOutOfSync)));
+  Using("ConnectionOutOfSync", hub->OnConnectionOutOfSyncAsObservable().Subscribe(
+                                   eng::WeakForward(self, &BattleSequence::OnConnectionOutOfSync)));
 }
 
 void BattleSequence::OnBattleAssetLoaded() {

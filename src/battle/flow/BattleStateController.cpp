@@ -84,7 +84,8 @@ void BattleStateController::Setup() {
   BattleMessageEventHandler* handler = manager ? manager->battleMessageEventHandler() : nullptr;
   if (!handler) return;
   NodeRef<BattleStateController> self(this);
-  Using("Reversion", handler->OnReversionAsObservable().Subscribe(eng::WeakForward(self, &BattleStateController::OnReversion)));
+  Using("Reversion",
+        handler->OnReversionAsObservable().Subscribe(eng::WeakForward(self, &BattleStateController::OnReversion)));
 }
 
 // ---- queries

@@ -182,8 +182,10 @@ void BattleFieldManager::Subscribe() {
   BattleEventSubscription* hub = m_Controller ? m_Controller->subscription : nullptr;
   if (!hub) return;
   NodeRef<BattleFieldManager> self(this);
-  disposables().Put("BeginTurn", hub->OnBeginPhaseAsObservable().Subscribe(eng::WeakListener(self, &BattleFieldManager::OnBeginPhase)));
-  disposables().Put("EndTurn", hub->OnEndPhaseAsObservable().Subscribe(eng::WeakListener(self, &BattleFieldManager::OnEndPhase)));
+  disposables().Put("BeginTurn", hub->OnBeginPhaseAsObservable().Subscribe(
+                                     eng::WeakListener(self, &BattleFieldManager::OnBeginPhase)));
+  disposables().Put("EndTurn",
+                    hub->OnEndPhaseAsObservable().Subscribe(eng::WeakListener(self, &BattleFieldManager::OnEndPhase)));
   disposables().Put("OnStartCardDrag", hub->OnStartCardDragAsObservable().Subscribe([self](const NodeRef<BattleCard>& card) {
     BattleFieldManager* m = self.get();
     BattleCard* dragged = card.get();

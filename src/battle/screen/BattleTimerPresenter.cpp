@@ -146,7 +146,9 @@ void BattleTimerPresenter::EnterCountOpen() {
     dispTime = left;
   }
   NodeRef<BattleTimerPresenter> self(this);
-  if (v) v->PlayOpenCountAnim(countType, dispTime, countType != previous, eng::WeakListener(self, &BattleTimerPresenter::OnCountOpened));
+  if (v)
+    v->PlayOpenCountAnim(countType, dispTime, countType != previous,
+                         eng::WeakListener(self, &BattleTimerPresenter::OnCountOpened));
 }
 
 void BattleTimerPresenter::EnterCountClose() {

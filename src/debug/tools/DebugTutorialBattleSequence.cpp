@@ -178,7 +178,8 @@ void DebugTutorialBattleSequence::OnBattleStart(const BattleMessageData& message
   manager->battleDataManager()->SetupBattleStart(message);
   if (m_BattleAsset) return;
   NodeRef<DebugTutorialBattleSequence> self(this);
-  battleAsset().LoadAsync(*this, BattleController::kScenePath, eng::WeakListener(self, &DebugTutorialBattleSequence::OnBattleAssetLoaded));
+  battleAsset().LoadAsync(*this, BattleController::kScenePath,
+                          eng::WeakListener(self, &DebugTutorialBattleSequence::OnBattleAssetLoaded));
 }
 
 void DebugTutorialBattleSequence::OnBattleAssetLoaded() {

@@ -21,5 +21,4 @@ void DebugTutorialStep::ModifyParameter(ConnectionBase& record) {
   record.Request = request;
 }
 
-
 }  // namespace Vantor

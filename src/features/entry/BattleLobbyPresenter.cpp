@@ -102,7 +102,8 @@ void BattleLobbyPresenter::Setup(BattleMessageEventHandler* eventHandler, std::s
                               [](const BattleServerEndpoint&) { Debug::Log(" == 再接続 =="); }));
     Using("Exit", eventHandler->OnExitGameAsObservable().Subscribe(on(&BattleLobbyPresenter::OnExitGame)));
     Using("BattleReady", eventHandler->OnReadyAsObservable().Subscribe(on(&BattleLobbyPresenter::OnReady)));
-    Using("StartBattle", eventHandler->OnBattleStartAsObservable().Subscribe(eng::WeakForward(self, &BattleLobbyPresenter::OnBattleStart)));
+    Using("StartBattle", eventHandler->OnBattleStartAsObservable().Subscribe(
+                             eng::WeakForward(self, &BattleLobbyPresenter::OnBattleStart)));
   }
   VM* owner = vm();
   if (SubscriptionManager* hub = owner ? owner->subscription.get() : nullptr)

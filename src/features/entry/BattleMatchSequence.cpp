@@ -425,7 +425,8 @@ void BattleMatchSequence::ConnectMatching(HKWWW& reply, ResponseStatus status, c
   }
   NodeRef<BattleMatchSequence> self(this);
   if (BattleMessageEventHandler* handler = SubscribeReady(manager)) {
-    Using("BattleStart", handler->OnBattleStartAsObservable().Subscribe(eng::WeakForward(self, &BattleMatchSequence::OnBattleStart)));
+    Using("BattleStart",
+          handler->OnBattleStartAsObservable().Subscribe(eng::WeakForward(self, &BattleMatchSequence::OnBattleStart)));
   }
   // A cancel in the meantime released the connection: nothing to connect.
   VM* owner = vm();
@@ -450,7 +451,8 @@ void BattleMatchSequence::EnterReconnection() {
     Using("BattleStart", handler->OnBattleStartAsObservable().Subscribe([](const BattleMessageData&) {
       Debug::LogAssertion("BattleStart while resuming a battle");
     }));
-    Using("Reversion", handler->OnReversionAsObservable().Subscribe(eng::WeakForward(self, &BattleMatchSequence::OnReversion)));
+    Using("Reversion",
+          handler->OnReversionAsObservable().Subscribe(eng::WeakForward(self, &BattleMatchSequence::OnReversion)));
   }
   VM* owner = vm();
   if (BattleMessageManager* current = owner ? owner->battleMessageManager().get() : nullptr)
@@ -488,7 +490,8 @@ void BattleMatchSequence::EnterReplay() {
                  static_cast<int32_t>(viewer));
   NodeRef<BattleMatchSequence> self(this);
   if (BattleMessageEventHandler* handler = SubscribeReady(manager)) {
-    Using("BattleStart", handler->OnBattleStartAsObservable().Subscribe(eng::WeakForward(self, &BattleMatchSequence::OnBattleStart)));
+    Using("BattleStart",
+          handler->OnBattleStartAsObservable().Subscribe(eng::WeakForward(self, &BattleMatchSequence::OnBattleStart)));
   }
   manager->ConnectToMatching("", "");
 }
@@ -501,9 +504,9 @@ void BattleMatchSequence::ReplayFileFailed(const std::string& path, const std::s
     Debug::LogError(std::string("record file not removed: ") + e.what());
   }
   NodeRef<BattleMatchSequence> self(this);
-  auto toast = ToastData::Build(ToastType::CommonFailed, UI::T::_("Home_Replay_Begin"),
-                                UI::T::_("Home_Replay_Download_Failed"))
-                   ->CloseListener(eng::WeakListener(self, &BattleMatchSequence::ChangeTo, SequenceType::Replay, true));
+  auto toast =
+      ToastData::Build(ToastType::CommonFailed, UI::T::_("Home_Replay_Begin"), UI::T::_("Home_Replay_Download_Failed"))
+          ->CloseListener(eng::WeakListener(self, &BattleMatchSequence::ChangeTo, SequenceType::Replay, true));
   VM* owner = vm();
   if (!owner || !toast->Presenter(*owner)) ChangeTo(SequenceType::Replay, true);
   End();

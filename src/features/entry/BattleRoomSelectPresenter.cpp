@@ -52,7 +52,8 @@ void BattleRoomSelectPresenter::Setup(bool fast) {
 void BattleRoomSelectPresenter::OnLoaded(BattleRoomSelectView& view) {
   view.Setup(HoldsInvitation(vm()));
   NodeRef<BattleRoomSelectPresenter> self(this);
-  view.m_OnPressRoomSelectButton.AddListener(eng::WeakForward(self, &BattleRoomSelectPresenter::OnPressRoomSelectButton));
+  view.m_OnPressRoomSelectButton.AddListener(
+      eng::WeakForward(self, &BattleRoomSelectPresenter::OnPressRoomSelectButton));
   if (fastAnim) HomeSelectSecondAnimation::FastOpen(view.m_Animator.get());
 }
 

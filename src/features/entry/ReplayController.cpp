@@ -39,7 +39,8 @@ void ReplayController::SubscribeUntaken() {
   BattleMessageEventHandler* handler = connection ? connection->battleMessageEventHandler() : nullptr;
   if (!handler) return;
   NodeRef<ReplayController> self(this);
-  Using("OnUntakenMessage", handler->OnUntakenAsObservable().Subscribe(eng::WeakForward(self, &ReplayController::OnUntakenMessage)));
+  Using("OnUntakenMessage",
+        handler->OnUntakenAsObservable().Subscribe(eng::WeakForward(self, &ReplayController::OnUntakenMessage)));
 }
 
 void ReplayController::OnUntakenMessage(const ResponseMessage& message) {
@@ -80,7 +81,8 @@ void ReplayController::EnterBegin() {
     NodeRef<ReplayController> self(this);
     Using("OnChangeReplayControll", hub->OnChangeReplayControllTypeAsObservable().Subscribe(
                                         eng::WeakForward(self, &ReplayController::OnChangeControll)));
-    Using("OnWaitMessage", hub->OnWaitMessageAsObservable().Subscribe(eng::WeakListener(self, &ReplayController::OnWaitMessage)));
+    Using("OnWaitMessage",
+          hub->OnWaitMessageAsObservable().Subscribe(eng::WeakListener(self, &ReplayController::OnWaitMessage)));
   }
   SubscribeUntaken();
   currnetMessageIndex = 0;

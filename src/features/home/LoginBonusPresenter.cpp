@@ -148,7 +148,8 @@ void LoginBonusFeaturedItem::Setup(IBehaviour* parent, const ReceivedLoginBonus&
   auto card = master && featured->GetRewardType() == RewardType::CARD ? master->GetCard(featured->reward_id) : nullptr;
   if (card && card->card_type == 1) {
     eng::Ref<LoginBonusFeaturedItem> self(this);
-    m_Skel.LoadAsync(*this, PathUtility::GetMinionModelSkeletonDataAssetPath(card->image_id), eng::WeakListener(self, &LoginBonusFeaturedItem::OnSkeletonLoaded));
+    m_Skel.LoadAsync(*this, PathUtility::GetMinionModelSkeletonDataAssetPath(card->image_id),
+                     eng::WeakListener(self, &LoginBonusFeaturedItem::OnSkeletonLoaded));
   } else {
     m_Skel.Release();
     actorAnim = nullptr;

@@ -34,7 +34,8 @@ void MenuSequence::OpenMenu() {
     if (!MenuCache::IsGuideTutorialBattle(owner ? owner->cache.get() : nullptr))
       sequence->AddSequenceFlag(SequenceFlag::Ready);
   });
-  menu->onGuideTutorialBattle().AddListener(eng::WeakListener(self, &MenuSequence::AddSequenceFlag, SequenceFlag::Ready));
+  menu->onGuideTutorialBattle().AddListener(
+      eng::WeakListener(self, &MenuSequence::AddSequenceFlag, SequenceFlag::Ready));
 }
 
 }  // namespace Vantor

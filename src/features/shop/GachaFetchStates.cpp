@@ -8,10 +8,7 @@
 namespace Vantor {
 
 FetchGachaSpinData::FetchGachaSpinData(IBehaviour* parent, int32_t _gachaId, int32_t _amount, int32_t _consumeId)
-    : ReplyState(parent, "gacha/spin", {}),
-      gachaId(_gachaId),
-      amount(_amount),
-      consumeId(_consumeId) {}
+    : ReplyState(parent, "gacha/spin", {}), gachaId(_gachaId), amount(_amount), consumeId(_consumeId) {}
 
 void FetchGachaSpinData::ModifyParameter(ConnectionBase& record) {
   auto request = std::make_shared<GachaSpin::RequestData>();

@@ -184,9 +184,12 @@ void ShopPackStorePresenter::OnLoaded(ShopPackStoreView& v) {
     }
   });
   v.onChangedGachaShortcut.AddListener(eng::WeakForward(self, &ShopPackStorePresenter::OnChangedGachaShortcut));
-  v.onPressLegendCount.AddListener(eng::WeakListener(self, &ShopPackStorePresenter::AddFlag, ShopFlag::OnPressLegendCount));
-  v.onPressSubTutorial.AddListener(eng::WeakListener(self, &ShopPackStorePresenter::AddFlag, ShopFlag::OnPressSubTutorial));
-  v.onPressRouletteDetail.AddListener(eng::WeakListener(self, &ShopPackStorePresenter::AddFlag, ShopFlag::OnPressRouletteDetail));
+  v.onPressLegendCount.AddListener(
+      eng::WeakListener(self, &ShopPackStorePresenter::AddFlag, ShopFlag::OnPressLegendCount));
+  v.onPressSubTutorial.AddListener(
+      eng::WeakListener(self, &ShopPackStorePresenter::AddFlag, ShopFlag::OnPressSubTutorial));
+  v.onPressRouletteDetail.AddListener(
+      eng::WeakListener(self, &ShopPackStorePresenter::AddFlag, ShopFlag::OnPressRouletteDetail));
   v.onPressClose.AddListener(WeakClose(self));
   if (any && HasReadPackHelp()) CreateExpansionPanel();
 }

@@ -104,7 +104,8 @@ void ShopPresenter::UpdateCenter(SubState& state) {
   if (state.IsOnEnter()) {
     HomeSelectAnimation::Select(animator, Button::Center, fastAnim);
     NodeRef<ShopPresenter> self(this);
-    IUIPresenter* menu = OpenChildMenu(*this, UIType::Shop_SelectCardProductType, shopSelectCardProductTypePresenter, eng::WeakListener(self, &ShopPresenter::AddShopFlag, ShopFlag::OnPressCenter));
+    IUIPresenter* menu = OpenChildMenu(*this, UIType::Shop_SelectCardProductType, shopSelectCardProductTypePresenter,
+                                       eng::WeakListener(self, &ShopPresenter::AddShopFlag, ShopFlag::OnPressCenter));
     if (auto* typed = dynamic_cast<ShopSelectCardProductTypePresenter*>(menu)) typed->Setup(fastAnim);
     SetSideButtonsInteractable(false);
     fastAnim = false;

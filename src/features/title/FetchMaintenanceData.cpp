@@ -11,7 +11,8 @@
 namespace Vantor {
 
 FetchMaintenanceData::FetchMaintenanceData(IBehaviour* parent, bool dispLoading)
-    : CallState(parent, {"Download_GetMaintenanceDataFailed", "Download_GetMaintenanceDataFailedTimeout"}, dispLoading) {}
+    : CallState(parent, {"Download_GetMaintenanceDataFailed", "Download_GetMaintenanceDataFailedTimeout"},
+                dispLoading) {}
 
 void FetchMaintenanceData::ModifyParameter(ConnectionBase& record) {
   FetchDataState::ModifyParameter(record);
@@ -52,6 +53,5 @@ bool FetchMaintenanceData::ErrorAction(SubState& child, ResponseStatus status) {
   });
   return false;
 }
-
 
 }  // namespace Vantor

@@ -38,5 +38,4 @@ void FetchPlayerDataByLogin::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
   reversionParameter_ = result->reversion;
 }
 
-
 }  // namespace Vantor

@@ -155,7 +155,8 @@ void TutorialBattleSequence::HideSetupProgress() {
 void TutorialBattleSequence::OnCreate() {
   DelSequenceFlag(SequenceFlag::Ready);
   NodeRef<TutorialBattleSequence> self(this);
-  setupProgress().LoadAsync(*this, PathUtility::GetLocalUIPrefabTutorialPath(kSetupProgressAsset), eng::WeakListener(self, &TutorialBattleSequence::SetProgress, 100));
+  setupProgress().LoadAsync(*this, PathUtility::GetLocalUIPrefabTutorialPath(kSetupProgressAsset),
+                            eng::WeakListener(self, &TutorialBattleSequence::SetProgress, 100));
 }
 
 void TutorialBattleSequence::OnUpdateSequence(SubState& state) {

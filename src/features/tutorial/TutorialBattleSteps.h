@@ -63,7 +63,8 @@ class TutorialBattleSteps {
     if (!handler) return;
     NodeRef<Seq> self(&sequence);
     sequence.Using("Ready", handler->OnReadyAsObservable().Subscribe(eng::WeakForward(self, &Seq::OnReady)));
-    sequence.Using("BattleStart", handler->OnBattleStartAsObservable().Subscribe(eng::WeakForward(self, &Seq::OnBattleStart)));
+    sequence.Using("BattleStart",
+                   handler->OnBattleStartAsObservable().Subscribe(eng::WeakForward(self, &Seq::OnBattleStart)));
   }
 
   // Attaches the loaded battle scene to the sequence and sets its SetupReady and GameEnd flags from it.

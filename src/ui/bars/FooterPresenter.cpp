@@ -47,7 +47,8 @@ void FooterPresenter::Setup(FooterFlag value, FooterSelectType select) {
   if (SubscriptionManager* hub = vm ? vm->subscription.get() : nullptr) {
     NodeRef<FooterPresenter> self(this);
     // The payload is not read: the invitation manager is asked instead.
-    Using("Invite", hub->OnUpdateInvitesAsObservable().Subscribe(eng::WeakListener(self, &FooterPresenter::ShowSelect)));
+    Using("Invite",
+          hub->OnUpdateInvitesAsObservable().Subscribe(eng::WeakListener(self, &FooterPresenter::ShowSelect)));
   }
   Open(false);
 }

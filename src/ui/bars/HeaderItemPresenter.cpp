@@ -58,9 +58,10 @@ void HeaderItemPresenter::Subscribe() {
   SubscriptionManager* hub = vm ? vm->subscription.get() : nullptr;
   if (!hub) return;
   NodeRef<HeaderItemPresenter> self(this);
-  Using("Item", hub->OnUpdateItemDataAsObservable().Subscribe(eng::WeakForward(self, &HeaderItemPresenter::OnUpdateItem)));
-  Using("StoryStatus",
-        hub->OnUpdateStoryStatusAsObservable().Subscribe(eng::WeakForward(self, &HeaderItemPresenter::OnUpdateStoryStatus)));
+  Using("Item",
+        hub->OnUpdateItemDataAsObservable().Subscribe(eng::WeakForward(self, &HeaderItemPresenter::OnUpdateItem)));
+  Using("StoryStatus", hub->OnUpdateStoryStatusAsObservable().Subscribe(
+                           eng::WeakForward(self, &HeaderItemPresenter::OnUpdateStoryStatus)));
 }
 
 HeaderItemViewModel HeaderItemPresenter::Model() const {

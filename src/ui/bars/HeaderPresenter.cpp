@@ -68,7 +68,8 @@ void HeaderPresenter::Subscribe() {
   SubscriptionManager* hub = vm ? vm->subscription.get() : nullptr;
   if (!hub) return;
   NodeRef<HeaderPresenter> self(this);
-  Using("Player", hub->OnUpdatePlayerAsObservable().Subscribe(eng::WeakForward(self, &HeaderPresenter::OnUpdatePlayer)));
+  Using("Player",
+        hub->OnUpdatePlayerAsObservable().Subscribe(eng::WeakForward(self, &HeaderPresenter::OnUpdatePlayer)));
 }
 
 void HeaderPresenter::OnUpdatePlayer(const std::shared_ptr<PlayerData::TPlayer>& player) {

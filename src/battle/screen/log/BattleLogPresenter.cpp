@@ -219,7 +219,8 @@ void BattleLogPresenter::OnLoaded(BattleLogView& view) {
   if (logManager) {
     viewModel.logList = logManager->executeLogList();
     m_LogManagerLife = logManager->life();
-    m_ExecuteLogToken = logManager->onExecuteLogEvent().AddListener(eng::WeakForward(self, &BattleLogPresenter::OnExecuteLog));
+    m_ExecuteLogToken =
+        logManager->onExecuteLogEvent().AddListener(eng::WeakForward(self, &BattleLogPresenter::OnExecuteLog));
   }
   view.Setup(viewModel);
   view.onPressCard().AddListener([self](CardDetailViewModel& model) {

@@ -38,8 +38,8 @@ void CardDetailPresenter::Setup(Place _place, ModelPtr _model, std::vector<Model
   VM* owner = vm();
   if (SubscriptionManager* hub = owner ? owner->subscription.get() : nullptr) {
     NodeRef<CardDetailPresenter> self(this);
-    Using("CardDetail",
-          hub->OnChangeCardDetailAsObservable().Subscribe(eng::WeakForward(self, &CardDetailPresenter::OnChangeCardDetail)));
+    Using("CardDetail", hub->OnChangeCardDetailAsObservable().Subscribe(
+                            eng::WeakForward(self, &CardDetailPresenter::OnChangeCardDetail)));
   }
   Open(false);
 }

@@ -50,7 +50,8 @@ void CardDetailMinionViewItem::Setup(IBehaviour* parent, const CardDetailViewMod
   nowAnimationType = ActorAnimeType::Idling;
   if (model.card) {
     eng::Ref<CardDetailMinionViewItem> self(this);
-    m_Skeleton.LoadAsync(*this, PathUtility::GetMinionModelSkeletonDataAssetPath(model.card->GetImageId()), eng::WeakListener(self, &CardDetailMinionViewItem::OnSkeletonLoaded));
+    m_Skeleton.LoadAsync(*this, PathUtility::GetMinionModelSkeletonDataAssetPath(model.card->GetImageId()),
+                         eng::WeakListener(self, &CardDetailMinionViewItem::OnSkeletonLoaded));
   }
   material->SetFloat(kGrayscaleRate, model.num < 1 || model.isGrayScale ? 1.0f : 0.0f);
 }

@@ -123,8 +123,7 @@ void DeckEditView::Setup(UIPresenterBase* parent, std::shared_ptr<DeckEditViewMo
 
   if (!flickSubscribed_ && m_FlickGesture) {
     flickSubscribed_ = true;
-    m_FlickGesture->flicked.AddListener(
-        eng::WeakForward(self, &DeckEditView::OnFlicked));
+    m_FlickGesture->flicked.AddListener(eng::WeakForward(self, &DeckEditView::OnFlicked));
   }
 }
 

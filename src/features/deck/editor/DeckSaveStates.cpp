@@ -95,5 +95,4 @@ void DeckAutoCreateState::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
   if (auto response = ReadReply<DeckRecommend::ResponseData>(reply, "deck/recommend")) result_ = response->result;
 }
 
-
 }  // namespace Vantor

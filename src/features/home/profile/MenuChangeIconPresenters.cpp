@@ -134,14 +134,12 @@ void MenuChangeUserIconFullScreenView::OnPressApply() {
 }
 
 ChangeUserIconState::ChangeUserIconState(IBehaviour* parent, int32_t iconId)
-    : CallState(parent, {"Common_ChangeIconFailed"}),
-      iconId(iconId) {}
+    : CallState(parent, {"Common_ChangeIconFailed"}), iconId(iconId) {}
 
 void ChangeUserIconState::ModifyParameter(ConnectionBase& record) {
   record.Request = std::make_shared<PlayerUpdateIcon::RequestData>(iconId);
   FetchDataState::ModifyParameter(record);
 }
-
 
 void MenuChangeUserIconPresenter::Setup(std::shared_ptr<MenuChangeUserIconData> d) {
   data = std::move(d);
@@ -278,14 +276,12 @@ void MenuChangeTitleIconFullScreenView::OnPressApply() {
 }
 
 ChangeTitleIconState::ChangeTitleIconState(IBehaviour* parent, int32_t titleId)
-    : CallState(parent, {"Common_ChangeIconFailed"}),
-      titleId(titleId) {}
+    : CallState(parent, {"Common_ChangeIconFailed"}), titleId(titleId) {}
 
 void ChangeTitleIconState::ModifyParameter(ConnectionBase& record) {
   record.Request = std::make_shared<PlayerUpdateTitle::RequestData>(titleId);
   FetchDataState::ModifyParameter(record);
 }
-
 
 void MenuChangeTitleIconPresenter::Setup(std::shared_ptr<MenuChangeTitleIconData> d) {
   data = std::move(d);

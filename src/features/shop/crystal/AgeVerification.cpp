@@ -36,7 +36,6 @@ void FetchAgeVerificationData::ModifyParameter(ConnectionBase& record) {
   FetchDataState::ModifyParameter(record);
 }
 
-
 FetchShopStatusData::FetchShopStatusData(IBehaviour* parent)
     : ReplyState(parent, "shop/status", {"Download_GetShopStatusFailed"}) {}
 

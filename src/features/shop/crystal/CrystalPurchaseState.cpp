@@ -222,7 +222,8 @@ void CrystalPurchaseState::EnterPurchase() {
   loadingPresenter = OpenSimpleNowloading(vm(), "CrystalPurchaseState");
   NodeRef<CrystalPurchaseState> self(this);
   if (Purchaser* p = purchaser.get()) {
-    m_Tokens[static_cast<int>(PurchaseEvent::Continue)] = p->onBuyContinue.AddListener(eng::WeakForward(self, &CrystalPurchaseState::OnPaid));
+    m_Tokens[static_cast<int>(PurchaseEvent::Continue)] =
+        p->onBuyContinue.AddListener(eng::WeakForward(self, &CrystalPurchaseState::OnPaid));
     m_Tokens[static_cast<int>(PurchaseEvent::Cancel)] = p->onBuyCancel.AddListener([self](std::string productId) {
       if (CrystalPurchaseState* s = self.get())
         s->OnOutcome(productId, UI::T::_("CrystalShop_BuyCancelDescription"), State::Canceled);

@@ -246,7 +246,8 @@ void AccountLoginConfirmPresenter::Answer(bool switched) {
 
 void AccountLoginConfirmPresenter::FailedDialog() {
   NodeRef<AccountLoginConfirmPresenter> self(this);
-  ShowAccountDialog(*this, "Common_Connection_Error", "Common_Connection_Error", eng::WeakListener(self, &AccountLoginConfirmPresenter::Answer, false));
+  ShowAccountDialog(*this, "Common_Connection_Error", "Common_Connection_Error",
+                    eng::WeakListener(self, &AccountLoginConfirmPresenter::Answer, false));
 }
 
 void AccountLoginConfirmPresenter::OnUpdateSelect(SubState& state) {
@@ -295,7 +296,8 @@ void AccountLoginConfirmPresenter::UpdateLogin(SubState& state) {
   switchAccountState = {};
   if (!ok) return FailedDialog();
   NodeRef<AccountLoginConfirmPresenter> self(this);
-  ShowAccountToast(*this, ToastType::CommonSuccess, "", "Login_Toast_CompleteText", eng::WeakListener(self, &AccountLoginConfirmPresenter::Answer, true));
+  ShowAccountToast(*this, ToastType::CommonSuccess, "", "Login_Toast_CompleteText",
+                   eng::WeakListener(self, &AccountLoginConfirmPresenter::Answer, true));
 }
 
 void AccountLoginConfirmPresenter::UpdateLogin2(SubState& state) {
@@ -321,7 +323,8 @@ void AccountLoginConfirmPresenter::UpdateLogin2(SubState& state) {
   if (http && http->authData()) PlayerPrefsController::SaveAuthData(*http->authData());
   if (owner) ClearAccountBoundState(*owner);
   NodeRef<AccountLoginConfirmPresenter> self(this);
-  ShowAccountToast(*this, ToastType::CommonSuccess, "", "Login_Toast_CompleteText", eng::WeakListener(self, &AccountLoginConfirmPresenter::Answer, true));
+  ShowAccountToast(*this, ToastType::CommonSuccess, "", "Login_Toast_CompleteText",
+                   eng::WeakListener(self, &AccountLoginConfirmPresenter::Answer, true));
 }
 
 void AccountLoginConfirmPresenter::OnKill() {
