@@ -61,6 +61,7 @@
 #include "ui/download/DownloadViews.h"
 #include "ui/effects/Fader.h"
 #include "ui/view/ViewBase.h"
+#include "ui/widgets/TapEffect.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/screens/UIController.h"
 #include "ui/screens/ChildPresenters.h"
@@ -1131,6 +1132,11 @@ void ScenarioDriver::ShotNamed(const std::string& base) {
 }
 
 void ScenarioDriver::WriteShot(const std::string& name, const std::string* base) {
+  // The burst of the tap that opened the screen may still be in flight over it (for up to a second): it is the
+  // finger's mark, not the screen's, and waiting it out would miss the screens that are up for a moment.
+  if (UIController* ui = Core::IsEnable() ? Core::uiController() : nullptr; ui && ui->systemTransform())
+    for (TapEffect* tap : ui->systemTransform()->sceneObject().GetComponentsInChildren<TapEffect>())
+      if (tap->IsShowing()) tap->EndBurst();
   eng::ui::Canvas::ForceUpdateCanvases();
   const eng::render::Framebuffer& fb = eng::render::Install(engine_).RenderScreen();
   std::string error;

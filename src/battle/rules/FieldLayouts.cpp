@@ -108,6 +108,28 @@ std::shared_ptr<eng::Sprite> FigureSprite(eng::Color32 colour) {
   return eng::Sprite::Create(texture, eng::Rect(0, 0, kSize, kSize), {0.5f, 0.5f}, static_cast<float>(kSize));
 }
 
+// An avatar's stand in `colour`, 32 x 40 texels (1 x 1.25 world units before its scale): a framed plate with
+// the bust of a figure on it, light on the plate's darker ground, so that the tile reads as the avatar's rather
+// than as a box of colour.
+std::shared_ptr<eng::Sprite> StandSprite(eng::Color32 colour) {
+  constexpr int kWidth = 32, kHeight = 40;
+  const auto mix = [](eng::Color32 c, float f, uint8_t to) {
+    const auto one = [f, to](uint8_t v) { return static_cast<uint8_t>(v + (to - v) * f); };
+    return eng::Color32(one(c.r), one(c.g), one(c.b), 255);
+  };
+  const eng::Color32 frame = mix(colour, 0.6f, 20), ground = mix(colour, 0.3f, 30), bust = mix(colour, 0.6f, 245);
+  auto texture = eng::Texture2D::Create(kWidth, kHeight, "stand");
+  for (int py = 0; py < kHeight; ++py)
+    for (int px = 0; px < kWidth; ++px) {
+      const float x = px + 0.5f - kWidth / 2.0f, y = py + 0.5f;  // y from the plate's foot up
+      const bool edge = px < 2 || py < 2 || px >= kWidth - 2 || py >= kHeight - 2;
+      const bool head = std::hypot(x, y - 25.0f) <= 6.5f;
+      const bool shoulders = y >= 2 && y <= 16.0f && std::hypot(x / 12.0f, (y - 2.0f) / 14.0f) <= 1.0f;
+      texture->SetPixel(px, py, edge ? frame : (head || shoulders) ? bust : ground);
+    }
+  return eng::Sprite::Create(texture, eng::Rect(0, 0, kWidth, kHeight), {0.5f, 0.5f}, static_cast<float>(kWidth));
+}
+
 std::shared_ptr<eng::Sprite> PlainSprite(eng::Color32 colour, float worldSize) {
   auto texture = eng::Texture2D::Create(4, 4, "plain");
   for (int py = 0; py < 4; ++py)
@@ -377,10 +399,10 @@ void BuildCharaStand(eng::PrefabBuilder& b, int32_t assetId) {
   eng::PrefabNode root = b.Root("charstand" + std::to_string(assetId));
   eng::PrefabNode picture = root.Child("Stand");
   picture.transform().SetLocalRotation(eng::Quaternion::Euler(90, 0, 0));
-  picture.LocalScale({1.6f, 2.0f, 1.0f});
+  picture.LocalScale({1.6f, 1.6f, 1.0f});  // 1.6 x 2.0 world units
   const auto shade = static_cast<uint8_t>(120 + (assetId * 37) % 120);
   auto& renderer = picture.Add<eng::anim::SpriteRenderer>();
-  renderer.sprite = PlainSprite(eng::Color32(shade, 140, 220, 255), 1.0f);
+  renderer.sprite = StandSprite(eng::Color32(shade, 140, 220, 255));
   renderer.sortingOrder = 2;
 }
 
