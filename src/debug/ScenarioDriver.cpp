@@ -1115,9 +1115,19 @@ void ScenarioDriver::Screenshot(IUIPresenter& presenter, const std::string& suff
   ShotNamed(UITypeExtension::GetName(presenter.uiType()) + suffix);
 }
 
+// The burst of the tap that opened the screen may still be in flight over it (for up to a second): it is the
+// finger's mark, not the screen's, so a picture (and the likeness of one to an earlier) leaves it out, and
+// waiting it out would miss the screens that are up for a moment.
+void ScenarioDriver::EndTapBurst() {
+  if (UIController* ui = Core::IsEnable() ? Core::uiController() : nullptr; ui && ui->systemTransform())
+    for (TapEffect* tap : ui->systemTransform()->sceneObject().GetComponentsInChildren<TapEffect>())
+      if (tap->IsShowing()) tap->EndBurst();
+}
+
 const ScenarioDriver::ShotDigest* ScenarioDriver::EarlierShotLike(const std::string& base, bool sameBaseToo) {
   const auto counts = [&](const ShotDigest& s) { return sameBaseToo || s.base != base; };
   if (std::none_of(shotDigests_.begin(), shotDigests_.end(), counts)) return nullptr;
+  EndTapBurst();
   eng::ui::Canvas::ForceUpdateCanvases();
   const uint64_t digest = PictureDigest(eng::render::Install(engine_).RenderScreen());
   for (const ShotDigest& s : shotDigests_)
@@ -1132,11 +1142,7 @@ void ScenarioDriver::ShotNamed(const std::string& base) {
 }
 
 void ScenarioDriver::WriteShot(const std::string& name, const std::string* base) {
-  // The burst of the tap that opened the screen may still be in flight over it (for up to a second): it is the
-  // finger's mark, not the screen's, and waiting it out would miss the screens that are up for a moment.
-  if (UIController* ui = Core::IsEnable() ? Core::uiController() : nullptr; ui && ui->systemTransform())
-    for (TapEffect* tap : ui->systemTransform()->sceneObject().GetComponentsInChildren<TapEffect>())
-      if (tap->IsShowing()) tap->EndBurst();
+  EndTapBurst();
   eng::ui::Canvas::ForceUpdateCanvases();
   const eng::render::Framebuffer& fb = eng::render::Install(engine_).RenderScreen();
   std::string error;

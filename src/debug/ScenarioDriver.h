@@ -194,6 +194,8 @@ class ScenarioDriver {
   void Screenshot(IUIPresenter& presenter, const std::string& suffix = "");
   // Whether an offer or a promotion opened after `screen` is up over it.
   bool AnnouncementOver(UIController& ui, IUIPresenter& screen) const;
+  // Ends the tap effect's burst if it is still on the screen.
+  static void EndTapBurst();
   void CheckGoal();
   // A goal whose road plays a battle: the battle's requests, messages and report are recorded.
   bool PlaysBattle() const { return options_.goal == ScenarioGoal::Battle || options_.goal == ScenarioGoal::WholeBattle; }

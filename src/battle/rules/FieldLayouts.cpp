@@ -332,12 +332,14 @@ eng::ui::Text& StatusText(eng::PrefabNode parent, const char* name, eng::Vector2
   return text;
 }
 
+constexpr int kPlayerCaptionFontSize = 28;
+
 // A fixed caption over a number of the status panel.
 void StatusCaption(eng::PrefabNode parent, const char* name, eng::Vector2 at, const char* caption) {
   eng::PrefabNode node = parent.Child(name);
-  node.Rect(eng::Anchor::MiddleCenter, at, {80, 30});
+  node.Rect(eng::Anchor::MiddleCenter, at, {90, 36});
   auto& text = layouts::OutlinedLabel(node);
-  text.SetFontSize(20);
+  text.SetFontSize(kPlayerCaptionFontSize);
   text.SetText(caption);
 }
 
@@ -355,6 +357,7 @@ BattleFieldStatusCount& StatusNumber(eng::PrefabNode parent, const char* name, e
 // A unit's power and toughness over its figure, large enough to read from the field camera (a card face's
 // corner digits at hand size).
 constexpr int kMinionStatusFontSize = 44;
+constexpr int kPlayerStatusFontSize = 42;
 
 void BuildMinionStatus(eng::PrefabBuilder& b) {
   eng::PrefabNode root = b.Root("minionstatus");
@@ -366,31 +369,32 @@ void BuildMinionStatus(eng::PrefabBuilder& b) {
 }
 
 void BuildPlayerStatus(eng::PrefabBuilder& b, const char* name) {
+  // The avatar's numbers in the units' type (they stood a third smaller, under 12 pixels on the runs' pictures).
   eng::PrefabNode root = b.Root(name);
-  root.Rect(eng::Anchor::MiddleCenter, {0, 0}, {240, 120});
+  root.Rect(eng::Anchor::MiddleCenter, {0, 0}, {360, 200});
   auto& view = root.Add<BattleFieldStatusView>();
   view.m_CanvasGroup = &root.Add<eng::ui::CanvasGroup>();
-  view.powerText = &StatusText(root, "Power", {-90, 30});
+  view.powerText = &StatusText(root, "Power", {-135, 35}, kPlayerStatusFontSize);
   eng::PrefabNode toughness = root.Child("Toughness");
-  toughness.Rect(eng::Anchor::MiddleCenter, {-30, 30}, {60, 40});
+  toughness.Rect(eng::Anchor::MiddleCenter, {-45, 35}, {90, 60});
   view.m_ToughnessAnchor = &toughness.transform();
-  view.hpText = &StatusText(toughness, "HP", {0, 0});
+  view.hpText = &StatusText(toughness, "HP", {0, 0}, kPlayerStatusFontSize);
   eng::PrefabNode mana = root.Child("ManaDisplay");
-  mana.Rect(eng::Anchor::MiddleCenter, {60, 30}, {120, 40});
+  mana.Rect(eng::Anchor::MiddleCenter, {90, 35}, {180, 60});
   view.m_ManaDisplayAnchor = &mana.transform();
-  view.manaText = &StatusText(mana, "Mana", {-30, 0});
-  view.manaMaxText = &StatusText(mana, "ManaMax", {30, 0});
+  view.manaText = &StatusText(mana, "Mana", {-45, 0}, kPlayerStatusFontSize);
+  view.manaMaxText = &StatusText(mana, "ManaMax", {45, 0}, kPlayerStatusFontSize);
   StatusCaption(mana, "Slash", {0, 0}, "/");
-  StatusCaption(root, "PowerCaption", {-90, 62}, "ATK");
-  StatusCaption(root, "HPCaption", {-30, 62}, "HP");
-  StatusCaption(root, "ManaCaption", {60, 62}, "Mana");
+  StatusCaption(root, "PowerCaption", {-135, 84}, "ATK");
+  StatusCaption(root, "HPCaption", {-45, 84}, "HP");
+  StatusCaption(root, "ManaCaption", {90, 84}, "Mana");
   eng::PrefabNode gauge = root.Child("ManaGauge");
-  gauge.Rect(eng::Anchor::MiddleCenter, {60, -10}, {120, 16});
+  gauge.Rect(eng::Anchor::MiddleCenter, {90, -20}, {180, 24});
   view.manaGauge = &gauge.Add<BattleManaGauge>();
   eng::PrefabNode secret = root.Child("Secret");
-  secret.Rect(eng::Anchor::MiddleCenter, {-90, -30}, {40, 40});
+  secret.Rect(eng::Anchor::MiddleCenter, {-135, -50}, {60, 60});
   view.m_SecretAnchor = &secret.transform();
-  StatusText(secret, "Mark", {0, 0}).SetText("S");
+  StatusText(secret, "Mark", {0, 0}, kPlayerStatusFontSize).SetText("S");
 }
 
 // A character stand: the avatar's picture lying on its tile, its top towards the far side (so the

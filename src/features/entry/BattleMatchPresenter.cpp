@@ -97,7 +97,8 @@ void BuildBattleFullLoading(eng::PrefabBuilder& b) {
   back.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 1));
 
   eng::PrefabNode anchor = root.Child("LoadingAnchor");
-  anchor.Rect(eng::Anchor::MiddleCenter, {0, 60}, {1200, 700});
+  // The tips page inside the portrait canvas's width (its text ran off both edges of a 1200-unit page).
+  anchor.Rect(eng::Anchor::MiddleCenter, {0, 60}, {660, 700});
   view.m_LoadingAnchor = &anchor.transform();
   // What the screen is doing while the picture (when there is one) loads: looking for the opponent.
   layouts::ReadableText(root, "MatchingText", eng::Anchor::MiddleCenter, {0, -320}, {640, 60}, 34,
