@@ -8,6 +8,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/T.h"
+#include "ui/common/StandInFrames.h"
 #include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/presenter/UIAnswer.h"
@@ -44,7 +45,12 @@ void BattleMatchView::Setup() {
 
 void BattleMatchView::LoadPicture(int32_t id) {
   if (!m_Loading) m_Loading = std::make_unique<ManagedPrefab<>>(this, false, m_LoadingAnchor.get());
-  m_Loading->LoadAsync(*this, PathUtility::GetUIPrefabLoadPath(id), nullptr);
+  eng::Ref<BattleMatchView> self(this);
+  m_Loading->LoadAsync(*this, PathUtility::GetUIPrefabLoadPath(id), [self] {
+    // The page comes after the screen took its art: its ground takes the plain art now.
+    if (eng::SceneObject* page = self && self->m_Loading ? self->m_Loading->instance() : nullptr)
+      DressPlainImagesOfNewPart(*page);
+  });
 }
 
 // ---- presenter
