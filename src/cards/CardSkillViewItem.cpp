@@ -44,10 +44,14 @@ void CardSkillViewItem::Setup(IBehaviour* parent, const std::string& skillNameTe
   SetupRange(rangeAssetId);
 }
 
+std::string CardSkillViewItem::CostText(const MasterData::MCardSkill& skill) {
+  return skill.IsRequiredManaCost() ? std::to_string(skill.cost) : std::string();
+}
+
 void CardSkillViewItem::Setup(IBehaviour* parent, const MasterData::MCardSkill& skill) {
   Attach(parent);
   if (m_skillNameText) m_skillNameText->SetText(skill.name.value_or(""));
-  if (m_manaCostText) m_manaCostText->SetText(std::to_string(skill.cost));
+  if (m_manaCostText) m_manaCostText->SetText(CostText(skill));
   if (m_skillDescriptionText) m_skillDescriptionText->SetText(skill.description.value_or(""));
   if (m_skillCategoryImage.image()) {
     const bool passive =

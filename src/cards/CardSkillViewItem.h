@@ -55,6 +55,9 @@ class CardSkillViewItem : public eng::ComponentT<CardSkillViewItem, UIBaseBehavi
              const std::string& skillDescriptionText, int32_t rangeAssetId);
   // From the skill's record: its texts, category icon, range picture and skill icon.
   void Setup(IBehaviour* parent, const MasterData::MCardSkill& skill);
+  // The row's mana cost: the skill's cost, or nothing for a skill that asks for no mana (a keyword such as
+  // Guard is no cheaper for a "0" beside it).
+  static std::string CostText(const MasterData::MCardSkill& skill);
 
   // Created on first use under their anchors.
   ManagedPrefab<>& skillRange();

@@ -427,10 +427,10 @@ void CardView::SetupSkills() {
                      CardViewModel::GetRangeAssetId(*s));
       for (const auto& s : skills)
         if (s->IsSkillType(MasterData::SkillType::Active))
-          AddSkillItem(CardSkillSet::Active, text(s->name), std::to_string(s->cost), text(s->description),
+          AddSkillItem(CardSkillSet::Active, text(s->name), CardSkillViewItem::CostText(*s), text(s->description),
                        CardViewModel::GetRangeAssetId(*s));
       for (const auto& s : ofType(MasterData::SkillType::Counter, false))
-        AddSkillItem(CardSkillSet::Unique, text(s->name), std::to_string(s->cost), text(s->description),
+        AddSkillItem(CardSkillSet::Unique, text(s->name), CardSkillViewItem::CostText(*s), text(s->description),
                      CardViewModel::GetRangeAssetId(*s));
       break;
     }

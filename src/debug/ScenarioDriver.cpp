@@ -61,6 +61,7 @@
 #include "ui/download/DownloadViews.h"
 #include "ui/effects/Fader.h"
 #include "ui/view/ViewBase.h"
+#include "ui/widgets/TapEffect.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/screens/UIController.h"
 #include "ui/screens/ChildPresenters.h"
@@ -1127,9 +1128,19 @@ void ScenarioDriver::Screenshot(IUIPresenter& presenter, const std::string& suff
   ShotNamed(UITypeExtension::GetName(presenter.uiType()) + suffix);
 }
 
+// The burst of the tap that opened the screen may still be in flight over it (for up to a second): it is the
+// finger's mark, not the screen's, so a picture (and the likeness of one to an earlier) leaves it out, and
+// waiting it out would miss the screens that are up for a moment.
+void ScenarioDriver::EndTapBurst() {
+  if (UIController* ui = Core::IsEnable() ? Core::uiController() : nullptr; ui && ui->systemTransform())
+    for (TapEffect* tap : ui->systemTransform()->sceneObject().GetComponentsInChildren<TapEffect>())
+      if (tap->IsShowing()) tap->EndBurst();
+}
+
 const ScenarioDriver::ShotDigest* ScenarioDriver::EarlierShotLike(const std::string& base, bool sameBaseToo) {
   const auto counts = [&](const ShotDigest& s) { return sameBaseToo || s.base != base; };
   if (std::none_of(shotDigests_.begin(), shotDigests_.end(), counts)) return nullptr;
+  EndTapBurst();
   eng::ui::Canvas::ForceUpdateCanvases();
   const uint64_t digest = PictureDigest(eng::render::Install(engine_).RenderScreen());
   for (const ShotDigest& s : shotDigests_)
@@ -1144,6 +1155,7 @@ void ScenarioDriver::ShotNamed(const std::string& base) {
 }
 
 void ScenarioDriver::WriteShot(const std::string& name, const std::string* base) {
+  EndTapBurst();
   eng::ui::Canvas::ForceUpdateCanvases();
   const eng::render::Framebuffer& fb = eng::render::Install(engine_).RenderScreen();
   std::string error;

@@ -209,6 +209,8 @@ class ScenarioDriver {
   void Screenshot(IUIPresenter& presenter, const std::string& suffix = "");
   // Whether an offer or a promotion opened after `screen` is up over it.
   bool AnnouncementOver(UIController& ui, IUIPresenter& screen) const;
+  // Ends the tap effect's burst if it is still on the screen.
+  static void EndTapBurst();
   // The goal, checked once a frame: each goal's check below; they end the run through `Finish`.
   void CheckGoal();
   // A free battle's: Home set up again after the battle, every step done and the directions as expected.

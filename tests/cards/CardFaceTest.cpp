@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -327,17 +328,23 @@ std::vector<std::vector<std::string>> Rows(CardView& face) {
   return rows;
 }
 
+// The rows of the skilled card, with the costs its active and its counter skill show.
+std::vector<std::vector<std::string>> SkilledRows(const std::string& activeCost, const std::string& counterCost) {
+  const std::string parts = "appinterface/prefabparts/";
+  return {
+      {"Swift,Ward", "", "", parts + "basecardskillpassiveshortset"},
+      {"Aura", "", "about 53", parts + "basecardskillpassiveset"},
+      {"Slash", activeCost, "about 54", parts + "basecardskillactiveset"},
+      {"Riposte", counterCost, "about 55", parts + "basecardskilluniqueset"},
+  };
+}
+
 TEST_F(FaceTest, TheSkillPanelListsTheVisibleSkillsByKind) {
   CardView& face = Face();
   face.Setup(Place::CARD_LIST, Model(Master(kSkilled), 1, Display::Type_02));
   host.Frames(3);
   const std::string parts = "appinterface/prefabparts/";
-  EXPECT_EQ(Rows(face), (std::vector<std::vector<std::string>>{
-                            {"Swift,Ward", "", "", parts + "basecardskillpassiveshortset"},
-                            {"Aura", "", "about 53", parts + "basecardskillpassiveset"},
-                            {"Slash", "4", "about 54", parts + "basecardskillactiveset"},
-                            {"Riposte", "5", "about 55", parts + "basecardskilluniqueset"},
-                        }));
+  EXPECT_EQ(Rows(face), SkilledRows("4", "5"));
   EXPECT_EQ(face.m_SkillArea->childCount(), 4);
   // Each row's category mark is asked for by its kind (it stood as a box naming "SkillCategoryImage").
   std::vector<std::string> marks;
@@ -360,6 +367,24 @@ TEST_F(FaceTest, TheSkillPanelListsTheVisibleSkillsByKind) {
                             {"Echo", "", "about 33", parts + "basecardskillspellset"},
                         }));
   EXPECT_EQ(face.m_SkillArea->childCount(), 2);
+}
+
+// A keyword the demo's data keeps as an active skill of cost 0 (Guard, Flying) showed "0" beside its name; a
+// skill that asks for no mana shows no cost, on the face as in the record form of the row.
+TEST_F(FaceTest, ASkillThatAsksForNoManaShowsNoCostBesideItsName) {
+  const auto master = MasterDataManager::MasterDataSet();
+  for (int32_t id : {54, 55}) master->GetCardSkill(id)->cost = 0;
+  CardView& face = Face();
+  face.Setup(Place::CARD_LIST, Model(Master(kSkilled), 1, Display::Type_02));
+  host.Frames(3);
+  EXPECT_EQ(Rows(face), SkilledRows("", ""));
+  auto row = registry().Get(PathUtility::GetUIPrefabPartsPath("basecardskillactiveset"));
+  ASSERT_NE(row, nullptr);
+  for (const auto& [id, cost] : std::vector<std::pair<int32_t, std::string>>{{54, ""}, {51, "1"}}) {
+    auto& item = *eng::Instantiate(*row, &holder->transform()).GetComponent<CardSkillViewItem>();
+    item.Setup(owner.get(), *master->GetCardSkill(id));
+    EXPECT_EQ(item.m_manaCostText->text(), cost) << id;
+  }
 }
 
 TEST_F(FaceTest, TheTribeLineJoinsTheNamesOrHides) {

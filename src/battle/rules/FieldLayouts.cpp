@@ -108,6 +108,28 @@ std::shared_ptr<eng::Sprite> FigureSprite(eng::Color32 colour) {
   return eng::Sprite::Create(texture, eng::Rect(0, 0, kSize, kSize), {0.5f, 0.5f}, static_cast<float>(kSize));
 }
 
+// An avatar's stand in `colour`, 32 x 40 texels (1 x 1.25 world units before its scale): a framed plate with
+// the bust of a figure on it, light on the plate's darker ground, so that the tile reads as the avatar's rather
+// than as a box of colour.
+std::shared_ptr<eng::Sprite> StandSprite(eng::Color32 colour) {
+  constexpr int kWidth = 32, kHeight = 40;
+  const auto mix = [](eng::Color32 c, float f, uint8_t to) {
+    const auto one = [f, to](uint8_t v) { return static_cast<uint8_t>(v + (to - v) * f); };
+    return eng::Color32(one(c.r), one(c.g), one(c.b), 255);
+  };
+  const eng::Color32 frame = mix(colour, 0.6f, 20), ground = mix(colour, 0.3f, 30), bust = mix(colour, 0.6f, 245);
+  auto texture = eng::Texture2D::Create(kWidth, kHeight, "stand");
+  for (int py = 0; py < kHeight; ++py)
+    for (int px = 0; px < kWidth; ++px) {
+      const float x = px + 0.5f - kWidth / 2.0f, y = py + 0.5f;  // y from the plate's foot up
+      const bool edge = px < 2 || py < 2 || px >= kWidth - 2 || py >= kHeight - 2;
+      const bool head = std::hypot(x, y - 25.0f) <= 6.5f;
+      const bool shoulders = y >= 2 && y <= 16.0f && std::hypot(x / 12.0f, (y - 2.0f) / 14.0f) <= 1.0f;
+      texture->SetPixel(px, py, edge ? frame : (head || shoulders) ? bust : ground);
+    }
+  return eng::Sprite::Create(texture, eng::Rect(0, 0, kWidth, kHeight), {0.5f, 0.5f}, static_cast<float>(kWidth));
+}
+
 std::shared_ptr<eng::Sprite> PlainSprite(eng::Color32 colour, float worldSize) {
   auto texture = eng::Texture2D::Create(4, 4, "plain");
   for (int py = 0; py < 4; ++py)
@@ -310,12 +332,14 @@ eng::ui::Text& StatusText(eng::PrefabNode parent, const char* name, eng::Vector2
   return text;
 }
 
+constexpr int kPlayerCaptionFontSize = 28;
+
 // A fixed caption over a number of the status panel.
 void StatusCaption(eng::PrefabNode parent, const char* name, eng::Vector2 at, const char* caption) {
   eng::PrefabNode node = parent.Child(name);
-  node.Rect(eng::Anchor::MiddleCenter, at, {80, 30});
+  node.Rect(eng::Anchor::MiddleCenter, at, {90, 36});
   auto& text = layouts::OutlinedLabel(node);
-  text.SetFontSize(20);
+  text.SetFontSize(kPlayerCaptionFontSize);
   text.SetText(caption);
 }
 
@@ -333,6 +357,7 @@ BattleFieldStatusCount& StatusNumber(eng::PrefabNode parent, const char* name, e
 // A unit's power and toughness over its figure, large enough to read from the field camera (a card face's
 // corner digits at hand size).
 constexpr int kMinionStatusFontSize = 44;
+constexpr int kPlayerStatusFontSize = 42;
 
 void BuildMinionStatus(eng::PrefabBuilder& b) {
   eng::PrefabNode root = b.Root("minionstatus");
@@ -344,31 +369,32 @@ void BuildMinionStatus(eng::PrefabBuilder& b) {
 }
 
 void BuildPlayerStatus(eng::PrefabBuilder& b, const char* name) {
+  // The avatar's numbers in the units' type (they stood a third smaller, under 12 pixels on the runs' pictures).
   eng::PrefabNode root = b.Root(name);
-  root.Rect(eng::Anchor::MiddleCenter, {0, 0}, {240, 120});
+  root.Rect(eng::Anchor::MiddleCenter, {0, 0}, {360, 200});
   auto& view = root.Add<BattleFieldStatusView>();
   view.m_CanvasGroup = &root.Add<eng::ui::CanvasGroup>();
-  view.powerText = &StatusText(root, "Power", {-90, 30});
+  view.powerText = &StatusText(root, "Power", {-135, 35}, kPlayerStatusFontSize);
   eng::PrefabNode toughness = root.Child("Toughness");
-  toughness.Rect(eng::Anchor::MiddleCenter, {-30, 30}, {60, 40});
+  toughness.Rect(eng::Anchor::MiddleCenter, {-45, 35}, {90, 60});
   view.m_ToughnessAnchor = &toughness.transform();
-  view.hpText = &StatusText(toughness, "HP", {0, 0});
+  view.hpText = &StatusText(toughness, "HP", {0, 0}, kPlayerStatusFontSize);
   eng::PrefabNode mana = root.Child("ManaDisplay");
-  mana.Rect(eng::Anchor::MiddleCenter, {60, 30}, {120, 40});
+  mana.Rect(eng::Anchor::MiddleCenter, {90, 35}, {180, 60});
   view.m_ManaDisplayAnchor = &mana.transform();
-  view.manaText = &StatusText(mana, "Mana", {-30, 0});
-  view.manaMaxText = &StatusText(mana, "ManaMax", {30, 0});
+  view.manaText = &StatusText(mana, "Mana", {-45, 0}, kPlayerStatusFontSize);
+  view.manaMaxText = &StatusText(mana, "ManaMax", {45, 0}, kPlayerStatusFontSize);
   StatusCaption(mana, "Slash", {0, 0}, "/");
-  StatusCaption(root, "PowerCaption", {-90, 62}, "ATK");
-  StatusCaption(root, "HPCaption", {-30, 62}, "HP");
-  StatusCaption(root, "ManaCaption", {60, 62}, "Mana");
+  StatusCaption(root, "PowerCaption", {-135, 84}, "ATK");
+  StatusCaption(root, "HPCaption", {-45, 84}, "HP");
+  StatusCaption(root, "ManaCaption", {90, 84}, "Mana");
   eng::PrefabNode gauge = root.Child("ManaGauge");
-  gauge.Rect(eng::Anchor::MiddleCenter, {60, -10}, {120, 16});
+  gauge.Rect(eng::Anchor::MiddleCenter, {90, -20}, {180, 24});
   view.manaGauge = &gauge.Add<BattleManaGauge>();
   eng::PrefabNode secret = root.Child("Secret");
-  secret.Rect(eng::Anchor::MiddleCenter, {-90, -30}, {40, 40});
+  secret.Rect(eng::Anchor::MiddleCenter, {-135, -50}, {60, 60});
   view.m_SecretAnchor = &secret.transform();
-  StatusText(secret, "Mark", {0, 0}).SetText("S");
+  StatusText(secret, "Mark", {0, 0}, kPlayerStatusFontSize).SetText("S");
 }
 
 // A character stand: the avatar's picture lying on its tile, its top towards the far side (so the
@@ -377,10 +403,10 @@ void BuildCharaStand(eng::PrefabBuilder& b, int32_t assetId) {
   eng::PrefabNode root = b.Root("charstand" + std::to_string(assetId));
   eng::PrefabNode picture = root.Child("Stand");
   picture.transform().SetLocalRotation(eng::Quaternion::Euler(90, 0, 0));
-  picture.LocalScale({1.6f, 2.0f, 1.0f});
+  picture.LocalScale({1.6f, 1.6f, 1.0f});  // 1.6 x 2.0 world units
   const auto shade = static_cast<uint8_t>(120 + (assetId * 37) % 120);
   auto& renderer = picture.Add<eng::anim::SpriteRenderer>();
-  renderer.sprite = PlainSprite(eng::Color32(shade, 140, 220, 255), 1.0f);
+  renderer.sprite = StandSprite(eng::Color32(shade, 140, 220, 255));
   renderer.sortingOrder = 2;
 }
 

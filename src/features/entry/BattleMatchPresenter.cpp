@@ -8,6 +8,7 @@
 #include "platform/engine/core/Random.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/common/StandInFrames.h"
 #include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/presenter/UIAnswer.h"
@@ -44,7 +45,12 @@ void BattleMatchView::Setup() {
 
 void BattleMatchView::LoadPicture(int32_t id) {
   if (!m_Loading) m_Loading = std::make_unique<ManagedPrefab<>>(this, false, m_LoadingAnchor.get());
-  m_Loading->LoadAsync(*this, PathUtility::GetUIPrefabLoadPath(id), nullptr);
+  eng::Ref<BattleMatchView> self(this);
+  m_Loading->LoadAsync(*this, PathUtility::GetUIPrefabLoadPath(id), [self] {
+    // The page comes after the screen took its art: its ground takes the plain art now.
+    if (eng::SceneObject* page = self && self->m_Loading ? self->m_Loading->instance() : nullptr)
+      DressPlainImagesOfNewPart(*page);
+  });
 }
 
 // ---- presenter
@@ -97,7 +103,8 @@ void BuildBattleFullLoading(eng::PrefabBuilder& b) {
   back.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 1));
 
   eng::PrefabNode anchor = root.Child("LoadingAnchor");
-  anchor.Rect(eng::Anchor::MiddleCenter, {0, 60}, {1200, 700});
+  // The tips page inside the portrait canvas's width (its text ran off both edges of a 1200-unit page).
+  anchor.Rect(eng::Anchor::MiddleCenter, {0, 60}, {660, 700});
   view.m_LoadingAnchor = &anchor.transform();
   // What the screen is doing while the picture (when there is one) loads: looking for the opponent.
   layouts::ReadableText(root, "MatchingText", eng::Anchor::MiddleCenter, {0, -320}, {640, 60}, 34,

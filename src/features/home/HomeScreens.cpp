@@ -220,6 +220,8 @@ void BuildHome(eng::PrefabBuilder& b) {
   eng::PrefabNode rating = root.Child("RatingPoint");
   rating.Rect(eng::Anchor::TopLeft, {200, -230}, {360, 48});  // under the header's currency strip
   view.m_RatingPoint = &rating.Add<eng::ui::Text>();
+  view.m_RatingPoint->SetFontSize(22);  // as the strip's counts above it
+  view.m_RatingPoint->SetAlignment(eng::ui::TextAnchor::MiddleLeft);
 
   eng::PrefabNode timer = main.Child("PenaltyTimer");
   timer.Rect(eng::Anchor::MiddleCenter, {170, 80}, {320, 40}).Active(false);

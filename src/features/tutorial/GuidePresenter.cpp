@@ -11,7 +11,9 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/Image.h"
+#include "ui/common/StandInFrames.h"
 #include "ui/layouts/HelpLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/UIPresenterFactory.h"
 #include "ui/presenter/WeakClose.h"
@@ -105,8 +107,12 @@ void GuideTipsView::OnPressDecide() {
 void GuideTipsView::LoadCurrent() {
   if (currentIndex < 0 || currentIndex >= static_cast<int32_t>(m_ItemSkillManualIdList.size())) return;
   if (!m_itemSkillManual) m_itemSkillManual = std::make_unique<ManagedPrefab<>>(this, false, m_ItemAnchor.get());
+  eng::Ref<GuideTipsView> self(this);
   m_itemSkillManual->LoadAsync(
-      *this, PathUtility::GetUIPrefabLoadPath(m_ItemSkillManualIdList[static_cast<size_t>(currentIndex)]), nullptr);
+      *this, PathUtility::GetUIPrefabLoadPath(m_ItemSkillManualIdList[static_cast<size_t>(currentIndex)]), [self] {
+        if (eng::SceneObject* page = self && self->m_itemSkillManual ? self->m_itemSkillManual->instance() : nullptr)
+          DressPlainImagesOfNewPart(*page);
+      });
 }
 
 // ---- registration
@@ -151,7 +157,9 @@ void BuildTipsPage(eng::PrefabBuilder& b, int32_t id) {
   const std::string key = "Guide_Tips_" + std::to_string(id);
   eng::PrefabNode page = b.Root("ItemSkillManual" + std::to_string(id));
   page.Rect(eng::Anchor::StretchAll);
-  page.Add<eng::ui::Image>().SetColor(layouts::kRowColor);
+  // A ground of its own, which takes the plain art once its screen dresses the loaded page (the page's own
+  // image stood as a box naming "ItemSkillManual<id>").
+  layouts::Ground(page, "Ground", layouts::kRowColor);
   layouts::ReadableText(page, "Title", eng::Anchor::StretchTop, {0, -50}, {-40, 80}, 30,
                         eng::ui::TextAnchor::MiddleCenter, key + "_Title");
   layouts::Explanation(page, "Explanation", 110, 560, key + "_Text");

@@ -71,11 +71,16 @@ View& BarLayout(eng::PrefabNode root, eng::Anchor anchor, float height, float of
   return view;
 }
 
+// A bar's text, left-aligned and vertically centred in its rect, in `fontSize` type.
 eng::ui::Text& BarText(eng::PrefabNode parent, const char* name, eng::Anchor anchor, eng::Vector2 position,
-                       eng::Vector2 size) {
+                       eng::Vector2 size, int fontSize = 20) {
   eng::PrefabNode node = parent.Child(name);
   node.Rect(anchor, position, size);
-  return node.Add<eng::ui::Text>();
+  auto& text = node.Add<eng::ui::Text>();
+  text.raycastTarget = false;
+  text.SetFontSize(fontSize);
+  text.SetAlignment(eng::ui::TextAnchor::MiddleLeft);
+  return text;
 }
 
 // Avatar on the left (its anchor takes the tap), then name and points, the rank emblem on the right.
@@ -87,8 +92,10 @@ void BuildHeader(eng::PrefabBuilder& b) {
   avatar.Add<eng::ui::Image>().SetColor(eng::Color(0, 0, 0, 0));
   avatar.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &HeaderView::OnPressAvatarIcon);
   view.m_AvatarAnchor = &avatar.transform();
-  view.m_UserName = &BarText(root, "UserName", eng::Anchor::MiddleLeft, {300, 20}, {320, 44});
-  view.m_PlayerPoint = &BarText(root, "PlayerPoint", eng::Anchor::MiddleLeft, {300, -24}, {320, 36});
+  // The name in large type, the points under it after their caption.
+  view.m_UserName = &BarText(root, "UserName", eng::Anchor::MiddleLeft, {300, 20}, {320, 44}, 30);
+  BarText(root, "PointCaption", eng::Anchor::MiddleLeft, {185, -24}, {90, 36}).SetText("Points");
+  view.m_PlayerPoint = &BarText(root, "PlayerPoint", eng::Anchor::MiddleLeft, {345, -24}, {230, 36}, 24);
   eng::PrefabNode rank = root.Child("RankImage");
   rank.Rect(eng::Anchor::MiddleRight, {-70, 0}, {96, 96});
   view.m_RankImage.m_Image = &rank.Add<eng::ui::Image>();
@@ -154,10 +161,7 @@ void BuildFooter(eng::PrefabBuilder& b) {
   }
   eng::PrefabNode badge = battle.Child("InviteBadge");
   badge.Rect(eng::Anchor::TopRight, {-24, -24}, {40, 40}).Active(false);
-  badge.Add<eng::ui::Image>();
-  auto& icon = badge.Add<CommonBadgeIcon>();
-  icon.Text = &BarText(badge, "Text", eng::Anchor::StretchAll, {0, 0}, {0, 0});
-  view.m_InviteBadge = &icon;
+  view.m_InviteBadge = &BadgeDisc(badge, 40);
 }
 
 }  // namespace

@@ -148,11 +148,23 @@ CommonActionLimitViewItem& ActionLimitButton(eng::PrefabNode parent, const std::
 CommonBadgeIcon& BadgeIcon(eng::PrefabNode parent) {
   eng::PrefabNode node = parent.Child("Badge");
   node.Rect(eng::Anchor::TopRight, {-12, -12}, {40, 40}).Active(false);
+  return BadgeDisc(node, 40);
+}
+
+CommonBadgeIcon& BadgeDisc(eng::PrefabNode node, float diameter) {
   node.Add<eng::ui::Image>();
   auto& icon = node.Add<CommonBadgeIcon>();
   eng::PrefabNode text = node.Child("Text");
   text.Rect(eng::Anchor::StretchAll);
-  icon.Text = &text.Add<eng::ui::Text>();
+  auto& label = text.Add<eng::ui::Text>();
+  label.raycastTarget = false;
+  label.SetAlignment(eng::ui::TextAnchor::MiddleCenter);
+  label.SetFontSize(static_cast<int>(diameter * 0.6f));
+  // A two-digit count may run a little past the disc rather than break onto a second line.
+  label.SetHorizontalOverflow(eng::ui::HorizontalWrapMode::Overflow);
+  label.SetVerticalOverflow(eng::ui::VerticalWrapMode::Overflow);
+  text.Add<Korvet::nsCircleOutline>().SetParam(1, 8);
+  icon.Text = &label;
   return icon;
 }
 

@@ -39,6 +39,10 @@ CommonActionLimitViewItem& ActionLimitButton(eng::PrefabNode parent, const std::
                                              eng::Vector2 size, const std::string& label);
 // A hidden badge "Badge" in the top right corner of `parent`, with its text.
 CommonBadgeIcon& BadgeIcon(eng::PrefabNode parent);
+// The badge parts on `node`, a disc `diameter` units across placed by the caller (a name ending in "Badge"
+// takes the disc's art): the image and its "Text", the count or "!" centred on the disc in type large enough
+// to read, outlined so that it stands out on the red.
+CommonBadgeIcon& BadgeDisc(eng::PrefabNode node, float diameter);
 // "Effect/Prefab/TapEffect": a stretched area with the burst's particle system.
 void BuildTapEffect(eng::PrefabBuilder& b);
 // The bar's view on `node` (a rect across the top): battery image and percentage, and the clock.

@@ -40,13 +40,30 @@ void TapEffect::ProcessPressed(kit::gesture::TouchManager&, const kit::gesture::
   displayFrame = DISPLAY_FRAME;
 }
 
+void TapEffect::EndBurst() {
+  displayFrame = -1;
+  if (eng::anim::ParticleSystem* particles = m_particleSystem.get())
+    particles->Stop(true, eng::anim::ParticleSystemStopBehavior::StopEmittingAndClear);
+}
+
 void TapEffect::OnFrameUpdate() {
   // Held at -1 once the burst is over, so the counter never runs out of range.
   if (displayFrame < 0) return;
   --displayFrame;
-  if (displayFrame < 0) return;
-  if (eng::anim::ParticleSystem* particles = m_particleSystem.get())
-    particles->Simulate(eng::Time::unscaledDeltaTime(), true, false);
+  eng::anim::ParticleSystem* particles = m_particleSystem.get();
+  if (!particles) return;
+  if (displayFrame < 0) {
+    // Its frames are up: what is left of the burst goes, or it would stay on the screen, paused, until the next
+    // tap (on a fast frame rate the frames end before the particles' lifetime does).
+    EndBurst();
+    return;
+  }
+  // A burst that has ended stays ended: stepping a stopped system would start a new burst.
+  if (particles->isStopped()) {
+    displayFrame = -1;
+    return;
+  }
+  particles->Simulate(eng::Time::unscaledDeltaTime(), true, false);
 }
 
 }  // namespace Vantor

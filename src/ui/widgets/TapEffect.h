@@ -22,6 +22,9 @@ class TapEffect : public eng::ComponentT<TapEffect, Korvet::BaseBehaviour> {
 
   // Restarts the burst at the current pointer position.
   virtual void ProcessPressed(kit::gesture::TouchManager& sender, const kit::gesture::PointerEventArgs& args);
+  // Whether a burst is on the screen, and ending it at once, its particles gone.
+  bool IsShowing() const { return displayFrame >= 0; }
+  void EndBurst();
 
   // Set in the layout.
   eng::Ref<eng::RectTransform> m_root;

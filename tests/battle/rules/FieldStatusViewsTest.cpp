@@ -217,5 +217,39 @@ TEST_F(FieldStatusViewsTest, TheAvatarPanelStartsTransparentAndFollowsItsNumbers
   EXPECT_EQ(Panel<BattleFieldStatusView>("opponentstatus").sceneObject().name(), "opponentstatus");
 }
 
+// The avatar's numbers stood in smaller type than a unit's, under 12 pixels on the runs' pictures: they take the
+// units' size, their captions over them, each whole and apart from the others.
+TEST_F(FieldStatusViewsTest, TheAvatarsNumbersReadInTheUnitsTypeUnderTheirCaptions) {
+  for (const char* name : {"playerstatus", "opponentstatus"}) {
+    SCOPED_TRACE(name);
+    auto& view = Panel<BattleFieldStatusView>(name);
+    view.Setup(10, 20, 10, 10, 0);
+    view.Show(true);
+    view.DispHP(true);
+    world.w.host.Frame();
+    std::vector<const eng::ui::Text*> texts = {view.powerText.get(), view.hpText.get(), view.manaText.get(),
+                                               view.manaMaxText.get()};
+    for (const eng::ui::Text* number : texts) {
+      ASSERT_NE(number, nullptr);
+      EXPECT_GE(number->fontSize(), 40) << number->sceneObject().name();
+    }
+    for (const char* caption : {"PowerCaption", "HPCaption", "ManaCaption"}) {
+      const eng::Transform* found = view.transform().Find(caption);
+      ASSERT_NE(found, nullptr) << caption;
+      const auto* text = found->sceneObject().GetComponent<eng::ui::Text>();
+      EXPECT_GE(text->fontSize(), 26) << caption;
+      texts.push_back(text);
+    }
+    for (size_t i = 0; i < texts.size(); ++i) {
+      // Light on the field's dark green, outlined.
+      EXPECT_EQ(legibility::Problems(*texts[i], eng::Color(0.15f, 0.35f, 0.2f, 1)), "");
+      for (size_t j = i + 1; j < texts.size(); ++j)
+        EXPECT_FALSE(legibility::Overlap(legibility::WorldRect(*texts[i]->sceneObject().rectTransform()),
+                                         legibility::WorldRect(*texts[j]->sceneObject().rectTransform())))
+            << texts[i]->sceneObject().name() << " / " << texts[j]->sceneObject().name();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Vantor::Tests

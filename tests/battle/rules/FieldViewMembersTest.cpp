@@ -11,6 +11,7 @@
 #include "battle/rules/FieldWorld.h"
 #include "core/korvet/ParticleBase.h"
 #include "platform/engine/anim/ParticleSystem.h"
+#include "platform/engine/anim/Renderer.h"
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
@@ -70,6 +71,31 @@ TEST_F(FieldViewMembersTest, AUnitViewRisesItsFigureThenBurstsOnAppearingAndBurs
   world.w.host.Seconds(0.2);
   EXPECT_TRUE(Playing(appear->particle));
   EXPECT_TRUE(Playing(territory->particle));
+}
+
+// The avatar's stand lay on its tile as a flat box of one colour: it is a framed plate with a light bust on its
+// darker ground, 1.6 x 2.0 world units as before.
+TEST_F(FieldViewMembersTest, AnAvatarsStandShowsAFigureOnAFramedPlate) {
+  for (int32_t id : {1, kStandInStands}) {
+    SCOPED_TRACE(id);
+    eng::SceneObject& stand = Make(PathUtility::GetCharaStandPrefabPath(id));
+    eng::Transform* picture = stand.transform().Find("Stand");
+    ASSERT_NE(picture, nullptr);
+    auto* renderer = picture->sceneObject().GetComponent<eng::anim::SpriteRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_NE(renderer->sprite, nullptr);
+    const eng::Sprite& sprite = *renderer->sprite;
+    const eng::Texture2D* texture = sprite.texture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_NEAR(sprite.rect().width / sprite.pixelsPerUnit() * picture->localScale().x, 1.6f, 1e-4f);
+    EXPECT_NEAR(sprite.rect().height / sprite.pixelsPerUnit() * picture->localScale().y, 2.0f, 1e-4f);
+    const auto luminance = [](eng::Color32 c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+    const int w = texture->width(), h = texture->height();
+    const eng::Color32 frame = texture->GetPixel(0, 0), ground = texture->GetPixel(4, h - 4),
+                       head = texture->GetPixel(w / 2, h * 25 / 40), chest = texture->GetPixel(w / 2, h / 8);
+    EXPECT_LT(luminance(frame), luminance(ground));
+    for (eng::Color32 bust : {head, chest}) EXPECT_GT(luminance(bust), luminance(ground) + 60);
+  }
 }
 
 TEST_F(FieldViewMembersTest, TheSpellAreaAndTheTargetCursorCarryTheirTurningDecorations) {

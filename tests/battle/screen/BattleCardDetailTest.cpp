@@ -11,6 +11,7 @@
 #include "battle/screen/dialogs/BattleCardDetailUtility.h"
 #include "battle/rules/FakeFieldObject.h"
 #include "battle/screen/DetailWorld.h"
+#include "battle/screen/BattlePlayerPresenter.h"
 #include "battle/screen/DialogChecks.h"
 #include "battle/screen/dialogs/BattleDialogParts.h"
 #include "cards/CardView.h"
@@ -434,6 +435,16 @@ TEST(BattleCardDetailTest, SmallAndLargeFacesAndTheirBoxesReadInsideTheCanvas) {
     const auto* caption = toggle->Find("Label")->sceneObject().GetComponent<eng::ui::Text>();
     EXPECT_EQ(caption->text(), "Printed values");
     EXPECT_EQ(legibility::Problems(*caption, toggle->sceneObject().GetComponent<eng::ui::Image>()->color()), "");
+    // Nor does it cover the opponent's counts and buttons in the top band (it stood over the deck).
+    ASSERT_NE(w.hud().opponentPresenter, nullptr);
+    ASSERT_NE(w.hud().opponentPresenter->view(), nullptr);
+    const eng::Transform& panel = w.hud().opponentPresenter->view()->transform();
+    for (const char* part : {"Deck", "CemeteryButton", "SpecialArea", "AvatarButton", "ManaDisplay"}) {
+      const eng::Transform* found = panel.Find(part);
+      ASSERT_NE(found, nullptr) << part;
+      EXPECT_FALSE(legibility::Overlap(dialog_checks::RectOf(toggle->sceneObject()), dialog_checks::RectOf(found->sceneObject())))
+          << part;
+    }
     if (!large) face->OnPressCard();
   }
 }

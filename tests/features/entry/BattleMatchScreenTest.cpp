@@ -8,6 +8,7 @@
 #include "features/entry/BattleMatchPresenter.h"
 #include "platform/engine/core/Random.h"
 #include "support/DialogAnswers.h"
+#include "support/Legibility.h"
 #include "ui/dialog/DialogWorld.h"
 #include "ui/screens/CreateScreen.h"
 
@@ -63,6 +64,11 @@ TEST(BattleMatchScreenTest, LoadsTheSeededPictureOfTheBuiltInRateList) {
   char path[64];
   std::snprintf(path, sizeof path, "interface/prefab/ItemSkillManual%04d", pick->m_Id);
   EXPECT_EQ(view.loading()->path(), path);
+  // The tips page lies inside the portrait canvas (a 1200-unit anchor ran its text off both edges).
+  const auto rectOf = [](const eng::SceneObject& o) { return legibility::WorldRect(*o.rectTransform()); };
+  const eng::Rect canvas = rectOf(view.sceneObject());
+  EXPECT_FLOAT_EQ(canvas.width, 720);
+  EXPECT_TRUE(legibility::Inside(rectOf(view.m_LoadingAnchor->sceneObject()), canvas));
 }
 
 TEST(BattleMatchScreenTest, ARateListWithoutWeightLoadsNoPicture) {

@@ -12,6 +12,8 @@
 #include "features/tutorial/GuidePresenter.h"
 #include "features/tutorial/SubTutorialPresenter.h"
 #include "features/tutorial/TutorialFlowWorld.h"
+#include "platform/engine/ui/Image.h"
+#include "ui/layouts/ReadableLayouts.h"
 
 namespace helppages_test {
 
@@ -159,6 +161,32 @@ TEST(GuideTips, NextWrapsFromTheLastPageToTheFirst) {
   view.OnPressDecide();
   EXPECT_EQ(view.currentIndex, 1) << "no pages, no page change";
   EXPECT_EQ(view.itemSkillManual()->path(), PathUtility::GetUIPrefabLoadPath(6));
+}
+
+}  // namespace helppages_test
+
+namespace helppages_test {
+
+// A tips page's own image stood as a box naming "ItemSkillManual<id>" on the matching screen: the page's ground
+// is a child of its own, which the screens dress with the plain art once the page has loaded.
+TEST(GuideTips, APageCarriesItsGroundAsAChildAndNoImageOfItsOwn) {
+  FlowWorld w;
+  auto tips = Make<Vantor::GuideTipsPresenter>(w, UIType::Menu_Guide_Tips);
+  tips->Setup();
+  ASSERT_TRUE(Selecting(w, tips));
+  Vantor::GuideTipsView& view = *tips->view();
+  ASSERT_FALSE(view.m_ItemSkillManualIdList.empty());
+  view.OnPressDecide();
+  ASSERT_NE(view.itemSkillManual(), nullptr);
+  ASSERT_TRUE(w.host.RunUntil([&] { return view.itemSkillManual()->instance() != nullptr; }, 30));
+  const eng::SceneObject& page = *view.itemSkillManual()->instance();
+  EXPECT_EQ(page.GetComponent<eng::ui::Image>(), nullptr);
+  const eng::Transform* ground = page.transform().Find("Ground");
+  ASSERT_NE(ground, nullptr);
+  EXPECT_EQ(ground->GetSiblingIndex(), 0);
+  const auto* image = ground->sceneObject().GetComponent<eng::ui::Image>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->color(), Vantor::layouts::kRowColor);
 }
 
 }  // namespace helppages_test

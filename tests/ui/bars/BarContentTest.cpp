@@ -15,6 +15,7 @@
 #include "ui/presenter/UIAnswer.h"
 #include "ui/toast/ToastPresenter.h"
 #include "core/korvet/Format.h"
+#include "support/Legibility.h"
 
 namespace {
 
@@ -59,6 +60,37 @@ TEST(HeaderBar, ValuesComeFromTheFirstMasterRowAndPartsWithoutOneAreHidden) {
     EXPECT_EQ(view->RankImage().m_Image->sceneObject().activeSelf(), c.rankAsset != 0);
     EXPECT_EQ(view->RankImage().m_Image->sprite() != nullptr, c.rankAsset != 0);
   }
+}
+
+// On the 648-pixel picture of the runs the name and the points stood in 14-unit type at the top left: the name
+// is large, the points larger than the counts and captioned, each whole, apart and light on the dark ground.
+TEST(HeaderBar, TheNameAndThePointsReadBesideTheAvatar) {
+  BarsWorld w;
+  w.AddAvatar(12);
+  HeaderPresenter* header = w.MakeHeader(Player(30, 80, "Rowan", 1234567));
+  ASSERT_TRUE(w.UntilSelect(*header));
+  w.host.Frames(2);
+  Vantor::HeaderView* view = header->view();
+  ASSERT_NE(view, nullptr);
+  const eng::Transform* caption = view->transform().Find("PointCaption");
+  ASSERT_NE(caption, nullptr);
+  const auto* captionText = caption->sceneObject().GetComponent<eng::ui::Text>();
+  ASSERT_NE(captionText, nullptr);
+  EXPECT_EQ(captionText->text(), "Points");
+  EXPECT_GE(view->UserName()->fontSize(), 28);
+  EXPECT_GE(view->PlayerPoint()->fontSize(), 22);
+  const eng::Color ground(0.13f, 0.31f, 0.26f, 1);  // the home screen's background under the bar
+  auto rectOf = [](const eng::SceneObject& o) { return legibility::WorldRect(*o.rectTransform()); };
+  const eng::ui::Text* texts[] = {view->UserName(), captionText, view->PlayerPoint()};
+  for (const eng::ui::Text* text : texts) {
+    EXPECT_EQ(legibility::Problems(*text, ground), "");
+    EXPECT_FALSE(legibility::Overlap(rectOf(text->sceneObject()), rectOf(view->AvatarAnchor()->sceneObject())))
+        << text->sceneObject().name();
+    EXPECT_FALSE(legibility::Overlap(rectOf(text->sceneObject()), rectOf(view->RankImage().m_Image->sceneObject())))
+        << text->sceneObject().name();
+  }
+  EXPECT_FALSE(legibility::Overlap(rectOf(view->UserName()->sceneObject()), rectOf(view->PlayerPoint()->sceneObject())));
+  EXPECT_FALSE(legibility::Overlap(rectOf(captionText->sceneObject()), rectOf(view->PlayerPoint()->sceneObject())));
 }
 
 TEST(HeaderBar, PlayerEventsBeforeTheLoadOnlyStoreAndLaterOnesReloadTheAvatar) {

@@ -74,6 +74,43 @@ TEST(TapEffect, StartStopsTheBurstAndEachTapRestartsItWhereTheFingerIs) {
   EXPECT_FLOAT_EQ(w.particles().time(), last);
 }
 
+// The burst leaves nothing on the screen once it is over: a long one is cleared when its frames are up (it
+// froze there, paused, until the next tap), and a short one is not started again by the frames left after it.
+TEST(TapEffect, ABurstLeavesNoParticlesBehindWhateverItsLifetime) {
+  for (float lifetime : {5.0f, 0.05f}) {
+    SCOPED_TRACE(lifetime);
+    TapWorld w;
+    w.particles().duration = lifetime;
+    w.particles().startLifetime = lifetime;
+    w.host.Frames(70);
+    w.host.PointerDown({100, 200});
+    w.host.PointerUp({100, 200});
+    EXPECT_GT(w.particles().particleCount(), 0);
+    bool ended = false;
+    for (int frame = 0; frame < TapEffect::DISPLAY_FRAME + 5; ++frame) {
+      w.host.Frame();
+      if (ended) EXPECT_TRUE(w.particles().isStopped()) << "frame " << frame;
+      ended = ended || w.particles().isStopped();
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(w.particles().particleCount(), 0);
+    EXPECT_EQ(w.effect->displayFrame, -1);
+    EXPECT_FALSE(w.effect->IsShowing());
+  }
+  // Ended at once (a run's picture of the screen the tap opened leaves the finger's mark out).
+  TapWorld w;
+  w.host.Frames(70);
+  w.host.PointerDown({100, 200});
+  w.host.Frames(3);
+  ASSERT_TRUE(w.effect->IsShowing());
+  ASSERT_GT(w.particles().particleCount(), 0);
+  w.effect->EndBurst();
+  EXPECT_FALSE(w.effect->IsShowing());
+  EXPECT_EQ(w.particles().particleCount(), 0);
+  w.host.Frames(5);
+  EXPECT_EQ(w.particles().particleCount(), 0);
+}
+
 TEST(TapEffect, RunsOnUnscaledTimeWhileTheGameIsPaused) {
   TapWorld w;
   w.host.Frames(70);

@@ -74,9 +74,10 @@ void BuildCardDetailView(eng::PrefabBuilder& b) {
   view.m_SkillAnchor = &SkillColumn(root, "SkillAnchor", {0, -55}, {660, 236});
   view.m_LargeSkillAnchor = &SkillColumn(root, "LargeSkillAnchor", {0, -200}, {660, 520});
   // Above the faces, below the HUD's top buttons and the counter window's header; the bottom row is the
-  // windows' buttons'.
+  // windows' buttons'. In the middle of the top band, over the opponent's hand of backs, not over its deck,
+  // cemetery or special, whose counts stay in sight.
   eng::PrefabNode toggle = root.Child("OriginToggle");
-  toggle.Rect(eng::Anchor::TopRight, {-130, -182}, {220, 56});
+  toggle.Rect(eng::Anchor::TopCenter, {0, -182}, {220, 56});
   toggle.Add<eng::ui::Image>().SetColor(dialog_parts::kQuietButton);
   auto& control = toggle.Add<eng::ui::Toggle>();
   control.SetIsOnWithoutNotify(false);

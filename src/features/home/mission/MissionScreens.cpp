@@ -34,6 +34,11 @@ using detail_layouts::Area;
 using detail_layouts::Button;
 using detail_layouts::Label;
 
+// A tab button's size, and its badge's: a disc centred just inside the tab's top right corner.
+const eng::Vector2 kTabSize{210, 80};
+constexpr float kTabBadgeSize = 40;
+const eng::Vector2 kTabBadgeInset{-8, -8};
+
 template <class T>
 void PressInto(CommonButtonViewItem& button, T& target, void (T::*handler)()) {
   if (button.m_Button) button.m_Button->onClick.AddPersistentListener(target, handler);
@@ -123,7 +128,7 @@ MissionScrollView& MissionList(eng::PrefabNode root, const char* name, MissionVi
 // A tab button: its toggle bound to `changed`, its "!" badge and its lock.
 MissionToggleViewItem& MissionTabToggle(eng::PrefabNode parent, const char* name, eng::Vector2 position,
                                         const char* label, MissionView& view, void (MissionView::*changed)(bool)) {
-  eng::PrefabNode node = Area(parent, name, eng::Anchor::MiddleCenter, position, {210, 80});
+  eng::PrefabNode node = Area(parent, name, eng::Anchor::MiddleCenter, position, kTabSize);
   node.Add<eng::ui::Image>();
   auto& toggle = node.Add<eng::ui::Toggle>();
   toggle.onValueChanged.AddPersistentListener(view, changed);
@@ -132,12 +137,9 @@ MissionToggleViewItem& MissionTabToggle(eng::PrefabNode parent, const char* name
   layouts::OutlinedLabel(text).SetText(label);
   auto& item = node.Add<MissionToggleViewItem>();
   item.m_Toggle = &toggle;
-  eng::PrefabNode badge = Area(node, "Badge", eng::Anchor::TopRight, {-10, -10}, {36, 36});
+  eng::PrefabNode badge = Area(node, "Badge", eng::Anchor::TopRight, kTabBadgeInset, {kTabBadgeSize, kTabBadgeSize});
   badge.Active(false);
-  badge.Add<eng::ui::Image>();
-  auto& icon = badge.Add<CommonBadgeIcon>();
-  icon.Text = &Label(badge, "Text", eng::Anchor::StretchAll, {0, 0}, {0, 0});
-  item.m_BadgeIcon = &icon;
+  item.m_BadgeIcon = &layouts::BadgeDisc(badge, kTabBadgeSize);
   auto& limit = node.Add<CommonActionLimitViewItem>();
   eng::PrefabNode limitText = Area(node, "LimitText", eng::Anchor::BottomCenter, {0, 10}, {200, 28});
   limitText.Active(false);
@@ -146,14 +148,14 @@ MissionToggleViewItem& MissionTabToggle(eng::PrefabNode parent, const char* name
   return item;
 }
 
-// A count badge beside a tab.
-CommonBadgeIcon& MissionCountBadge(eng::PrefabNode parent, const char* name, eng::Vector2 position) {
-  eng::PrefabNode node = Area(parent, name, eng::Anchor::MiddleCenter, position, {40, 40});
+// A tab's count badge, on the spot of the tab's own "!" badge (drawn over it, so the count is what shows):
+// `tab` is the tab's centre among the tabs.
+CommonBadgeIcon& MissionCountBadge(eng::PrefabNode parent, const char* name, eng::Vector2 tab) {
+  const eng::Vector2 corner{kTabSize.x / 2 + kTabBadgeInset.x, kTabSize.y / 2 + kTabBadgeInset.y};
+  eng::PrefabNode node =
+      Area(parent, name, eng::Anchor::MiddleCenter, {tab.x + corner.x, tab.y + corner.y}, {kTabBadgeSize, kTabBadgeSize});
   node.Active(false);
-  node.Add<eng::ui::Image>();
-  auto& icon = node.Add<CommonBadgeIcon>();
-  icon.Text = &Label(node, "Text", eng::Anchor::StretchAll, {0, 0}, {0, 0});
-  return icon;
+  return layouts::BadgeDisc(node, kTabBadgeSize);
 }
 
 // A footer with its receive-all button.
@@ -169,12 +171,13 @@ void BuildMissionScreen(eng::PrefabBuilder& b) {
   // Its own ground covers Home, whose header and buttons would show round the tabs and the list.
   layouts::Ground(root, "Back", kListScreenColor, true);
   eng::PrefabNode tabs = Area(root, "Tabs", eng::Anchor::TopCenter, {0, -250}, {680, 90});
-  view.m_MissionToggle = &MissionTabToggle(tabs, "MissionToggle", {-225, 0}, "Daily", view, &MissionView::OnChangedToggleMission);
-  view.m_AchieveToggle = &MissionTabToggle(tabs, "AchieveToggle", {0, 0}, "Achieve", view, &MissionView::OnChangedToggleAchieve);
-  view.m_SpecialToggle = &MissionTabToggle(tabs, "SpecialToggle", {225, 0}, "Event", view, &MissionView::OnChangedToggleSpecial);
-  view.m_MissionBadge = &MissionCountBadge(tabs, "MissionBadge", {-140, 30});
-  view.m_AchiveBadge = &MissionCountBadge(tabs, "AchiveBadge", {85, 30});
-  view.m_SpecialBadge = &MissionCountBadge(tabs, "SpecialBadge", {310, 30});
+  const eng::Vector2 daily{-225, 0}, achieve{0, 0}, event{225, 0};
+  view.m_MissionToggle = &MissionTabToggle(tabs, "MissionToggle", daily, "Daily", view, &MissionView::OnChangedToggleMission);
+  view.m_AchieveToggle = &MissionTabToggle(tabs, "AchieveToggle", achieve, "Achieve", view, &MissionView::OnChangedToggleAchieve);
+  view.m_SpecialToggle = &MissionTabToggle(tabs, "SpecialToggle", event, "Event", view, &MissionView::OnChangedToggleSpecial);
+  view.m_MissionBadge = &MissionCountBadge(tabs, "MissionBadge", daily);
+  view.m_AchiveBadge = &MissionCountBadge(tabs, "AchiveBadge", achieve);
+  view.m_SpecialBadge = &MissionCountBadge(tabs, "SpecialBadge", event);
   view.m_SubTitle = &Label(root, "SubTitle", eng::Anchor::TopCenter, {0, -320}, {640, 44});
   view.m_Overview = &Label(root, "Overview", eng::Anchor::TopCenter, {0, -360}, {640, 36});
   view.m_AchieveClearNum = &Label(root, "AchieveClearNum", eng::Anchor::TopRight, {-120, -360}, {200, 36});

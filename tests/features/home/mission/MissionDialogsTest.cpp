@@ -12,6 +12,7 @@
 #include "features/home/mission/MissionDialogs.h"
 #include "features/home/mission/MissionPresenter.h"
 #include "features/home/mission/MissionView.h"
+#include "features/home/mission/MissionViewModel.h"
 #include "features/home/mission/MissionWorld.h"
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/assets/Prefab.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/Image.h"
 #include "support/Legibility.h"
+#include "ui/widgets/CommonBadgeIcon.h"
 
 namespace mission_dialogs_test {
 
@@ -309,6 +311,54 @@ TEST(MissionScrollViewItemDispData, EveryPartOfARowReadsWholeAndApart) {
         EXPECT_FALSE(legibility::Overlap(rectOf(*blocks[i]), rectOf(*blocks[j])))
             << blocks[i]->name() << " covers " << blocks[j]->name();
     }
+  }
+}
+
+}  // namespace mission_dialogs_test
+
+namespace mission_dialogs_test {
+
+// A tab's count stood as a tiny digit in its badge's top left corner, beside a second disc: the count badge now
+// lies on the tab's own badge, and its number is centred on the disc in type that reads.
+TEST(MissionView, ATabsCountIsCentredOnItsBadgeInReadableType) {
+  DialogWorld w;
+  auto prefab =
+      eng::Resources::Load<eng::Prefab>(Vantor::PathUtility::GetUIPrefabPath(Vantor::MissionPresenter::kViewAsset));
+  ASSERT_TRUE(prefab);
+  auto* view = eng::Instantiate(*prefab, &w.ui->transform()).GetComponent<Vantor::MissionView>();
+  ASSERT_NE(view, nullptr);
+  Vantor::MissionViewModel model(Vantor::MissionType::MISSION);
+  model.canReceiveMissionNumDic = {{Vantor::MissionType::MISSION, 2}, {Vantor::MissionType::ACHIEVEMENT, 12}};
+  view->Setup(model);
+  w.host.Frame();
+  auto rectOf = [](const eng::SceneObject& o) { return legibility::WorldRect(*o.rectTransform()); };
+  const eng::Color disc(0.85f, 0.15f, 0.15f, 1);  // the badge art's red
+  struct Tab {
+    Vantor::MissionToggleViewItem* toggle;
+    Vantor::CommonBadgeIcon* count;
+    std::string shown;  // empty: no badge
+  };
+  const Tab tabs[] = {{view->m_MissionToggle.get(), view->m_MissionBadge.get(), "2"},
+                      {view->m_AchieveToggle.get(), view->m_AchiveBadge.get(), "12"},
+                      {view->m_SpecialToggle.get(), view->m_SpecialBadge.get(), ""}};
+  for (const Tab& tab : tabs) {
+    ASSERT_NE(tab.toggle, nullptr);
+    ASSERT_NE(tab.count, nullptr);
+    SCOPED_TRACE(tab.toggle->sceneObject().name());
+    ASSERT_NE(tab.toggle->m_BadgeIcon.get(), nullptr);
+    const eng::SceneObject& own = tab.toggle->m_BadgeIcon->sceneObject();
+    EXPECT_EQ(tab.count->sceneObject().activeInHierarchy(), !tab.shown.empty());
+    EXPECT_EQ(own.activeInHierarchy(), !tab.shown.empty());
+    const eng::Rect badge = rectOf(tab.count->sceneObject());
+    EXPECT_EQ(badge, rectOf(own));  // one disc, not two side by side
+    EXPECT_TRUE(legibility::Overlap(badge, rectOf(tab.toggle->sceneObject())));
+    if (tab.shown.empty()) continue;
+    const eng::ui::Text& number = *tab.count->Text;
+    EXPECT_EQ(number.text(), tab.shown);
+    EXPECT_EQ(number.alignment(), eng::ui::TextAnchor::MiddleCenter);
+    EXPECT_EQ(rectOf(number.sceneObject()), badge);
+    EXPECT_GE(number.fontSize(), 24);
+    EXPECT_EQ(legibility::Problems(number, disc), "");
   }
 }
 
