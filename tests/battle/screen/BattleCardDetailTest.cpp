@@ -442,7 +442,8 @@ TEST(BattleCardDetailTest, SmallAndLargeFacesAndTheirBoxesReadInsideTheCanvas) {
     for (const char* part : {"Deck", "CemeteryButton", "SpecialArea", "AvatarButton", "ManaDisplay"}) {
       const eng::Transform* found = panel.Find(part);
       ASSERT_NE(found, nullptr) << part;
-      EXPECT_FALSE(legibility::Overlap(dialog_checks::RectOf(toggle->sceneObject()), dialog_checks::RectOf(found->sceneObject())))
+      EXPECT_FALSE(legibility::Overlap(dialog_checks::RectOf(toggle->sceneObject()),
+                                       dialog_checks::RectOf(found->sceneObject())))
           << part;
     }
     if (!large) face->OnPressCard();

@@ -89,7 +89,8 @@ TEST(HeaderBar, TheNameAndThePointsReadBesideTheAvatar) {
     EXPECT_FALSE(legibility::Overlap(rectOf(text->sceneObject()), rectOf(view->RankImage().m_Image->sceneObject())))
         << text->sceneObject().name();
   }
-  EXPECT_FALSE(legibility::Overlap(rectOf(view->UserName()->sceneObject()), rectOf(view->PlayerPoint()->sceneObject())));
+  EXPECT_FALSE(
+      legibility::Overlap(rectOf(view->UserName()->sceneObject()), rectOf(view->PlayerPoint()->sceneObject())));
   EXPECT_FALSE(legibility::Overlap(rectOf(captionText->sceneObject()), rectOf(view->PlayerPoint()->sceneObject())));
 }
 

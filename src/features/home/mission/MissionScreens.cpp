@@ -152,8 +152,8 @@ MissionToggleViewItem& MissionTabToggle(eng::PrefabNode parent, const char* name
 // `tab` is the tab's centre among the tabs.
 CommonBadgeIcon& MissionCountBadge(eng::PrefabNode parent, const char* name, eng::Vector2 tab) {
   const eng::Vector2 corner{kTabSize.x / 2 + kTabBadgeInset.x, kTabSize.y / 2 + kTabBadgeInset.y};
-  eng::PrefabNode node =
-      Area(parent, name, eng::Anchor::MiddleCenter, {tab.x + corner.x, tab.y + corner.y}, {kTabBadgeSize, kTabBadgeSize});
+  eng::PrefabNode node = Area(parent, name, eng::Anchor::MiddleCenter, {tab.x + corner.x, tab.y + corner.y},
+                              {kTabBadgeSize, kTabBadgeSize});
   node.Active(false);
   return layouts::BadgeDisc(node, kTabBadgeSize);
 }
@@ -172,9 +172,12 @@ void BuildMissionScreen(eng::PrefabBuilder& b) {
   layouts::Ground(root, "Back", kListScreenColor, true);
   eng::PrefabNode tabs = Area(root, "Tabs", eng::Anchor::TopCenter, {0, -250}, {680, 90});
   const eng::Vector2 daily{-225, 0}, achieve{0, 0}, event{225, 0};
-  view.m_MissionToggle = &MissionTabToggle(tabs, "MissionToggle", daily, "Daily", view, &MissionView::OnChangedToggleMission);
-  view.m_AchieveToggle = &MissionTabToggle(tabs, "AchieveToggle", achieve, "Achieve", view, &MissionView::OnChangedToggleAchieve);
-  view.m_SpecialToggle = &MissionTabToggle(tabs, "SpecialToggle", event, "Event", view, &MissionView::OnChangedToggleSpecial);
+  view.m_MissionToggle =
+      &MissionTabToggle(tabs, "MissionToggle", daily, "Daily", view, &MissionView::OnChangedToggleMission);
+  view.m_AchieveToggle =
+      &MissionTabToggle(tabs, "AchieveToggle", achieve, "Achieve", view, &MissionView::OnChangedToggleAchieve);
+  view.m_SpecialToggle =
+      &MissionTabToggle(tabs, "SpecialToggle", event, "Event", view, &MissionView::OnChangedToggleSpecial);
   view.m_MissionBadge = &MissionCountBadge(tabs, "MissionBadge", daily);
   view.m_AchiveBadge = &MissionCountBadge(tabs, "AchiveBadge", achieve);
   view.m_SpecialBadge = &MissionCountBadge(tabs, "SpecialBadge", event);
