@@ -25,6 +25,8 @@ const std::map<UIType, GalleryOpener>& GalleryHomeOpeners();
 const std::map<UIType, GalleryOpener>& GalleryDeckOpeners();
 const std::map<UIType, GalleryOpener>& GalleryEntryOpeners();
 const std::map<UIType, GalleryOpener>& GalleryShopOpeners();
+// The draws' and the battle's results and the spin confirmations (ScenarioDriverGalleryResults.cpp).
+const std::map<UIType, GalleryOpener>& GalleryResultOpeners();
 
 // Opens a screen of type P with the model `make` builds when the gallery opens it.
 template <class P, class Make>

@@ -31,8 +31,6 @@
 #include "core/sequence/SequenceBase.h"
 #include "core/sequence/SequenceManager.h"
 #include "core/sequence/SequenceType.h"
-#include "core/korvet/CacheManager.h"
-#include "battle/flow/BattleMatchCache.h"
 #include "features/story/StorySequence.h"
 #include "features/story/scene/StoryCache.h"
 #include "features/title/TitlePresenter.h"

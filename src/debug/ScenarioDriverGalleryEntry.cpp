@@ -22,6 +22,7 @@
 #include "debug/GalleryOpeners.h"
 #include "api/BattleInviteList.h"
 #include "battle/flow/Player.h"
+#include "features/deck/decks/BannedCardPresenter.h"
 #include "features/entry/BattleLobbyDeckPresenter.h"
 #include "features/entry/BattleRewardView.h"
 #include "features/entry/BattleLobbyInviteFriendPresenter.h"
@@ -161,6 +162,12 @@ const std::map<UIType, GalleryOpener>& GalleryEntryOpeners() {
          screen->Setup(std::move(rewards), 0);
        }},
       {UIType::WeekEndChallenge_Top, SetupWithModel<WeekEndChallengeTopPresenter>(OpenChallenge)},
+      // As the challenge's top opens its list of cards it bars.
+      {UIType::Banned_Cards,
+       [](IUIPresenter& p) {
+         if (auto* screen = dynamic_cast<BannedCardPresenter*>(&p))
+           if (const auto challenge = OpenChallenge()) screen->Setup(*challenge);
+       }},
       {UIType::WeekEndChallenge_Reward, SetupWithModel<WeekEndChallengeRewardPresenter>(OpenChallenge)},
       {UIType::WeekEndChallenge_Restart, SetupWithModel<WeekEndChallengeRestartPresenter>(OpenChallenge)},
       {UIType::Battle_ResultReward,

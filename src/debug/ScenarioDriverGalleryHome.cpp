@@ -16,6 +16,8 @@
 #include "core/app/MaintenanceWindowType.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
+#include "data/master/MissionRecords.h"
+#include "core/sequence/SequenceType.h"
 #include "data/player/AccountRecords.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
@@ -31,10 +33,14 @@
 #include "features/home/mission/IMissionModel.h"
 #include "features/home/mission/MissionDialogs.h"
 #include "features/home/mission/MissionRewardData.h"
+#include "features/home/mission/NewbieMissionPresenter.h"
+#include "features/home/mission/NewbieMissionViewModel.h"
 #include "features/home/profile/MenuChangeIconPresenters.h"
 #include "features/title/TitleInfoScreens.h"
 #include "features/title/account/AccountCheckPresenter.h"
 #include "features/title/account/AccountDialogs.h"
+#include "features/title/account/AccountSwitchScreens.h"
+#include "features/title/account/HarwickIdScreens.h"
 #include "ui/download/DownloadPresenters.h"
 #include "ui/download/DownloadViews.h"
 #include "ui/presenter/IUIPresenter.h"
@@ -90,6 +96,48 @@ std::vector<std::shared_ptr<MissionRewardData>> DemoMissionRewards() {
   for (const MissionModelPtr& mission : DemoMissions())
     if (mission->rewardData()) rewards.push_back(mission->rewardData());
   return rewards;
+}
+
+// The demo's master data has no beginner missions: one sheet of three (a battle, a deck, a pack) is laid over it
+// when the beginner missions open, as their screen's tests lay theirs; a master data that has some keeps its own.
+void WithBeginnerSheet() {
+  const auto master = MasterDataManager::MasterDataSet();
+  if (!master || (master->m_newbie_mission_list && !master->m_newbie_mission_list->empty())) return;
+  struct Row {
+    int32_t position;
+    const char* text;
+    int32_t rewardId, rewardNum;
+    SequenceType sequence;
+  };
+  const Row rows[] = {{1, "Win a free battle", kGold, 300, SequenceType::Multi},
+                      {2, "Build and save a deck", kCraftDust, 50, SequenceType::Deck},
+                      {3, "Open a card pack", kOldMap, 1, SequenceType::Shop}};
+  auto set = std::make_shared<MasterData::MasterDataSet>(*master);
+  std::vector<std::shared_ptr<MasterData::MNewbieMission>> sheet;
+  for (const Row& row : rows) {
+    auto mission = std::make_shared<MasterData::MNewbieMission>();
+    mission->id = 10 + row.position;
+    mission->sheet_no = 1;
+    mission->position = row.position;
+    mission->description = row.text;
+    mission->description_en = row.text;
+    mission->num = 1;
+    mission->reward1_type = 1;
+    mission->reward1_id = row.rewardId;
+    mission->reward1_num = row.rewardNum;
+    mission->sequence_id = static_cast<int32_t>(row.sequence);
+    sheet.push_back(mission);
+  }
+  set->m_newbie_mission_list = std::move(sheet);
+  set->Setup();
+  MasterDataManager::SetMasterDataSet(set);
+}
+
+// The returning player as the account screens show the device's account.
+std::shared_ptr<CommonPlayerTextViewItemModel> DevicePlayer() {
+  auto set = PlayerDataManager::GetPlayerDataSet();
+  return std::make_shared<CommonPlayerTextViewItemModel>(
+      set && set->t_player ? CommonPlayerTextViewItemModel(*set->t_player) : CommonPlayerTextViewItemModel());
 }
 
 }  // namespace
@@ -171,6 +219,28 @@ const std::map<UIType, GalleryOpener>& GalleryHomeOpeners() {
          return MenuChangeTitleIconData::Build(RowsOf(master->m_title_list), RowsOf(player->t_title_list),
                                                player->t_player->m_title_id);
        })},
+      // As the account configuration opens the Harwick ID link, and the account switch its confirmation once the
+      // take-over pair named another account (sample values, not the player's own).
+      {UIType::Cooperate_HarwickId_Input,
+       [](IUIPresenter& p) {
+         if (auto* screen = dynamic_cast<CooperateHarwickIdInputPresenter*>(&p))
+           screen->Setup(DevicePlayer(), SwitchAccountOrCooperate::Cooperate);
+       }},
+      {UIType::AccountLoginConfirm,
+       [](IUIPresenter& p) {
+         if (auto* screen = dynamic_cast<AccountLoginConfirmPresenter*>(&p))
+           screen->Setup(DevicePlayer(), AccountLoginConfirmPresenter::TakeOverConnectionType::TAKE_OVER_ID, "SAMPLE0001",
+                         "sample-pass", GalleryOtherPlayer());
+       }},
+      // The first sheet with its first mission cleared and received, as "mission/newbie_list" answers it.
+      {UIType::Home_NewbieMission,
+       [](IUIPresenter& p) {
+         WithBeginnerSheet();
+         auto result = std::make_shared<NewbieMissionViewModel::Result>();
+         result->cleared_ids = std::vector<int32_t>{11};
+         result->recieved_ids = std::vector<int32_t>{11};
+         if (auto* screen = dynamic_cast<NewbieMissionPresenter*>(&p)) screen->Setup(result);
+       }},
       {UIType::Account_Check,
        [](IUIPresenter& p) {
          // A sample account id and code, not the player's own.

@@ -43,7 +43,6 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerLocalDataManager.h"
-#include "assets/T.h"
 #include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {

@@ -4,7 +4,6 @@
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "net/ReadReply.h"
-#include "assets/T.h"
 
 namespace Vantor {
 

@@ -21,7 +21,6 @@
 #include "net/HKWWW.h"
 #include "net/HttpManager.h"
 #include "net/WWWClientResponse.h"
-#include "assets/T.h"
 #include "ui/presenter/WeakClose.h"
 
 namespace Vantor {

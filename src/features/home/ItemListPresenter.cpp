@@ -15,7 +15,6 @@
 #include "data/player/PlayerDataSet.h"
 #include "features/home/EnumName.h"
 #include "features/home/SequenceJump.h"
-#include "assets/T.h"
 #include "ui/presenter/WeakClose.h"
 #include "platform/engine/core/WeakListener.h"
 

@@ -7,6 +7,8 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
@@ -55,16 +57,17 @@ layouts::ScrollListOf<List, Item> TabRowList(eng::PrefabNode root, const char* n
   return layouts::ScrollListWithItem<List, Item>(node, options);
 }
 
-// A receive-all summary dialog's panel on the root: its title, receive text and the lines of the items; the
-// buttons are the caller's.
+// A receive-all summary dialog's panel on the root: a titled dark panel over a dimmed ground (light words read
+// on it whatever lies under the dialog), its receive text and the lines of the items; the buttons are the caller's.
 template <class View>
 eng::PrefabNode SummaryConfirmPanel(eng::PrefabNode root, View& view) {
-  eng::PrefabNode panel = detail_layouts::Area(root, "Panel", eng::Anchor::MiddleCenter, {0, 0}, {640, 640});
-  panel.Add<eng::ui::Image>();
-  view.m_Title = &detail_layouts::Label(panel, "Title", eng::Anchor::TopCenter, {0, -40}, {580, 56});
-  view.m_ReceiveText = &detail_layouts::Label(panel, "ReceiveText", eng::Anchor::TopCenter, {0, -110}, {580, 60});
-  view.m_ReceiveItemsText =
-      &detail_layouts::Label(panel, "ReceiveItemsText", eng::Anchor::MiddleCenter, {0, 10}, {560, 300});
+  eng::PrefabNode panel = layouts::TitledPanel(root, "", {640, 640});
+  // The panel's one text so far is its title.
+  view.m_Title = panel.transform().GetComponentInChildren<eng::ui::Text>(true);
+  view.m_ReceiveText = &layouts::ReadableText(panel, "ReceiveText", eng::Anchor::TopCenter, {0, -130}, {580, 60}, 26,
+                                              eng::ui::TextAnchor::MiddleCenter);
+  view.m_ReceiveItemsText = &layouts::ReadableText(panel, "ReceiveItemsText", eng::Anchor::MiddleCenter, {0, -20},
+                                                   {560, 300}, 26, eng::ui::TextAnchor::UpperCenter);
   return panel;
 }
 

@@ -147,6 +147,8 @@ void BuyButtonRow(eng::PrefabNode anchor) {
 void BuildGachaResult(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, GachaResultPresenter::kViewAsset);
   auto& view = root.Add<GachaResultView>();
+  // A dark ground of its own, as the tutorial's draw has: the shop and Home would show through between the cards.
+  layouts::Ground(root, "Ground", layouts::kWindowColor, true);
   view.m_Title = &ShopText(root, "Title", {0, 560});
   view.m_PackIcon.m_Image = &ShopImage(root, "PackIcon", {-280, 560}, {120, 120});
   // The drawn cards between the title and the buy-again buttons.

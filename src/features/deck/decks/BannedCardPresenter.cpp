@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 #include <unordered_set>
 #include <utility>
 
@@ -19,6 +20,8 @@
 #include "features/story/map/MapViewModel.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
+#include "ui/layouts/HelpLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/presenter/WeakClose.h"
 
@@ -160,15 +163,22 @@ void BuildBannedCards(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, BannedCardPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<BannedCardView>();
-  view.m_Title = &Label(root, "Title", eng::Anchor::TopCenter, {0, -60}, {600, 48});
-  view.m_SubTitle = &Label(root, "SubTitle", eng::Anchor::TopCenter, {0, -110}, {600, 32});
+  // A dark ground of its own (it opens over the stage or challenge screen), light words sized for the canvas and a
+  // captioned close.
+  layouts::Ground(root, "Ground", layouts::kWindowColor, true);
+  const auto line = [&](std::string name, float y, float height, int size) {
+    return &layouts::ReadableText(root, std::move(name), eng::Anchor::TopCenter, {0, y}, {640, height}, size,
+                                  eng::ui::TextAnchor::MiddleCenter);
+  };
+  view.m_Title = line("Title", -70, 56, 34);
+  view.m_SubTitle = line("SubTitle", -125, 36, 24);
   for (int i = 0; i < 2; ++i)
-    view.m_BannedGroupTexts.push_back(
-        &Label(root, "BannedGroupText" + std::to_string(i), eng::Anchor::TopCenter, {0, -150.0f - 36 * i}, {640, 32}));
+    view.m_BannedGroupTexts.push_back(line("BannedGroupText" + std::to_string(i), -170.0f - 38 * i, 34, 22));
   eng::PrefabNode list = Area(root, "CardListScrollView", eng::Anchor::StretchAll, {0, -40}, {-40, -300});
   view.m_CardListScrollView = &layouts::CardListScrollViewLayout(list);
-  view.m_CloseButton = &Button(root, "CloseButton", eng::Anchor::BottomCenter, {0, 60}, {240, 80}, view,
-                               &BannedCardView::OnPressClose);
+  view.m_CloseButton = &layouts::Captioned(
+      Button(root, "CloseButton", eng::Anchor::BottomCenter, {0, 60}, {240, 80}, view, &BannedCardView::OnPressClose),
+      "Common_Close");
 }
 
 }  // namespace

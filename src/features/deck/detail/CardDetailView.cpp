@@ -16,7 +16,6 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "platform/engine/ui/gesture/Gesture.h"
-#include "assets/T.h"
 #include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {

@@ -13,7 +13,6 @@
 #include "data/master/ServerConst.h"
 #include "features/deck/decks/DeckContentsPresenter.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
-#include "ui/layouts/ReadableLayouts.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"

@@ -23,7 +23,6 @@
 #include "features/deck/recipe/DeckRecipeSearchData.h"
 #include "net/ConnectionStateBase.h"
 #include "net/FetchDataState.h"
-#include "assets/T.h"
 #include "ui/toast/ToastType.h"
 
 namespace Vantor {

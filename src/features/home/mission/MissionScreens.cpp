@@ -58,13 +58,14 @@ CommonRewardViewItem& PressableReward(eng::PrefabNode parent, eng::Vector2 posit
 void BuildChangeConfirm(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, MissionChangeConfirmScreenModalPresenter::kViewAsset);
   auto& view = root.Add<MissionChangeConfirmScreenModalView>();
-  eng::PrefabNode panel = Area(root, "Panel", eng::Anchor::MiddleCenter, {0, 0}, {660, 520});
-  panel.Add<eng::ui::Image>();
-  eng::PrefabNode row = Area(panel, "DispData", eng::Anchor::MiddleCenter, {0, 60}, {620, 260});
+  // A titled dark panel: what the dialog asks, the mission it would change, and captioned answers.
+  eng::PrefabNode panel = layouts::TitledPanel(root, "Mission_Change", {660, 640});
+  layouts::Explanation(panel, "Question", 110, 70, "Mission_ChangeConfirm");
+  eng::PrefabNode row = Area(panel, "DispData", eng::Anchor::MiddleCenter, {0, 20}, {620, 260});
   view.m_DispData = &BuildMissionRowPresentation(row);
-  PressInto(layouts::LabelledButton(panel, "CancelButton", {-150, -190}), view,
+  PressInto(layouts::Captioned(layouts::LabelledButton(panel, "CancelButton", {-150, -240}), "Common_Cancel"), view,
             &MissionChangeConfirmScreenModalView::OnPressCancel);
-  PressInto(layouts::LabelledButton(panel, "DecideButton", {150, -190}), view,
+  PressInto(layouts::Captioned(layouts::LabelledButton(panel, "DecideButton", {150, -240}), "Mission_Change"), view,
             &MissionChangeConfirmScreenModalView::OnPressDecide);
 }
 
@@ -198,6 +199,9 @@ void BuildNewbieMission(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, NewbieMissionPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<NewbieMissionView>();
+  // A dark ground of its own under the sheet's pictures (Home would show through where the sheet has none), and the
+  // sheet's name over its title picture.
+  layouts::Ground(root, "Ground", layouts::kWindowColor, true);
   eng::PrefabNode sheet = Area(root, "Sheet", eng::Anchor::StretchAll, {0, 0}, {0, 0});
   sheet.Add<eng::ui::CanvasGroup>();
   auto& sheetAnimator = sheet.Add<eng::anim::Animator>();
@@ -211,15 +215,18 @@ void BuildNewbieMission(eng::PrefabBuilder& b) {
   view.m_WindowFrameImage.m_Image = picture("WindowFrameImage", {0, -600}, {720, 1120});
   view.m_TitleImage.m_Image = picture("TitleImage", {0, -90}, {520, 110});
   view.m_RewardImage.m_Image = picture("RewardImage", {0, -1040}, {300, 120});
+  layouts::ReadableText(sheet, "Title", eng::Anchor::TopCenter, {0, -90}, {600, 60}, 34, eng::ui::TextAnchor::MiddleCenter,
+                        "NewbieMission_Title");
   constexpr int kSlots = 8;
   for (int i = 0; i < kSlots; ++i) {
     const float x = i % 2 == 0 ? -170.0f : 170.0f;
     const float y = -230.0f - 190.0f * static_cast<float>(i / 2);
     eng::PrefabNode slot = Area(sheet, "Item" + std::to_string(i + 1), eng::Anchor::TopCenter, {x, y}, {320, 170});
-    slot.Add<eng::ui::Image>();
+    slot.Add<eng::ui::Image>().SetColor(layouts::kRowColor);
     auto& item = slot.Add<NewbieMissionItem>();
     slot.Add<eng::ui::Button>().onClick.AddPersistentListener(item, &NewbieMissionItem::OnPressChangeSequence);
-    item.m_Description = &Label(slot, "Description", eng::Anchor::MiddleLeft, {180, 30}, {200, 90});
+    item.m_Description = &layouts::ReadableText(slot, "Description", eng::Anchor::MiddleLeft, {180, 30}, {200, 90}, 22,
+                                                eng::ui::TextAnchor::UpperLeft);
     eng::PrefabNode reward = Area(slot, "RewardAnchor", eng::Anchor::MiddleLeft, {60, -20}, {90, 90});
     item.m_RewardItem = &layouts::CreateRewardItem(&reward.transform(), false);
     eng::PrefabNode stamp = Area(slot, "Stamp", eng::Anchor::MiddleRight, {-50, -40}, {90, 90});
@@ -236,7 +243,9 @@ void BuildNewbieMission(eng::PrefabBuilder& b) {
                            &NewbieMissionView::OnPressPrev).sceneObject();
   view.m_NextObj = &Button(root, "NextButton", eng::Anchor::MiddleRight, {-60, 0}, {90, 120}, view,
                            &NewbieMissionView::OnPressNext).sceneObject();
-  Button(root, "CloseButton", eng::Anchor::BottomCenter, {0, 60}, {240, 80}, view, &NewbieMissionView::OnPressClose);
+  layouts::Captioned(
+      Button(root, "CloseButton", eng::Anchor::BottomCenter, {0, 60}, {240, 80}, view, &NewbieMissionView::OnPressClose),
+      "Common_Close");
   eng::PrefabNode complete = Area(root, "CompleteView", eng::Anchor::StretchAll, {0, 0}, {0, 0});
   complete.Add<eng::ui::CanvasGroup>().alpha = 0;
   auto& overlay = complete.Add<NewbieMissionCompleteView>();

@@ -13,7 +13,6 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/WeakListener.h"
 #include "ui/presenter/WeakClose.h"
-#include "assets/T.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"

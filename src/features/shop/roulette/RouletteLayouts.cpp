@@ -7,6 +7,7 @@
 #include "assets/PathUtility.h"
 #include "core/korvet/Format.h"
 #include "features/shop/ShopPackLayouts.h"
+#include "features/shop/SpinConfirmLayout.h"
 #include "features/shop/roulette/ShopPackStoreRouletteDetail.h"
 #include "features/shop/roulette/ShopRouletteObject.h"
 #include "features/shop/roulette/ShopRoulettePresenter.h"
@@ -140,19 +141,8 @@ void BuildRouletteDetail(eng::PrefabBuilder& b) {
 }
 
 void BuildRouletteConfirm(eng::PrefabBuilder& b) {
-  using V = ShopPackStoreRouletteConfirmView;
   eng::PrefabNode root = layouts::WindowRoot(b, ShopPackStoreRouletteConfirmPresenter::kViewAsset);
-  auto& view = root.Add<V>();
-  view.m_Title = &ShopText(root, "Title", {0, 300});
-  view.m_Description = &ShopText(root, "Description", {0, 240});
-  view.m_ExpansionImage.m_Image = &ShopImage(root, "ExpansionImage", {-220, 120}, {160, 160});
-  view.m_AmountDescription = &ShopText(root, "AmountDescription", {0, -40});
-  view.m_ItemImage.m_Image = &ShopImage(root, "ItemIcon", {-220, -100}, {64, 64});
-  view.m_PreAmount = &ShopText(root, "PreAmount", {-40, -100}, {240, 48});
-  view.m_AfterAmount = &ShopText(root, "AfterAmount", {200, -100}, {240, 48});
-  view.m_ExchangeRate = &ShopText(root, "ExchangeRate", {0, -160});
-  view.m_PurchaseButton = &ShopButton(root, "PurchaseButton", {-140, -260}, view, &V::OnPressDecide);
-  ShopButton(root, "CancelButton", {140, -260}, view, &V::OnPressCancel);
+  SpinConfirm(root, root.Add<ShopPackStoreRouletteConfirmView>());
 }
 
 }  // namespace

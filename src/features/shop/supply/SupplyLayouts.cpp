@@ -5,6 +5,7 @@
 #include "assets/PathUtility.h"
 #include "data/master/ShopEnums.h"
 #include "features/shop/ShopPackLayouts.h"
+#include "features/shop/SpinConfirmLayout.h"
 #include "features/shop/supply/ShopSupplyGachaResult.h"
 #include "features/shop/supply/ShopSupplyStore.h"
 #include "features/shop/supply/SlotMachine.h"
@@ -185,19 +186,8 @@ void BuildSupplyConfirm(eng::PrefabBuilder& b) {
 }
 
 void BuildSupplyGachaConfirm(eng::PrefabBuilder& b) {
-  using V = ShopSupplyGachaConfirmView;
   eng::PrefabNode root = layouts::WindowRoot(b, ShopSupplyGachaConfirmPresenter::kViewAsset);
-  auto& view = root.Add<V>();
-  view.m_Title = &ShopText(root, "Title", {0, 300});
-  view.m_ExpansionImage.m_Image = &ShopImage(root, "ExpansionImage", {0, 180}, {160, 160});
-  view.m_Description = &ShopText(root, "Description", {0, 60});
-  view.m_ItemImage.m_Image = &ShopImage(root, "ItemImage", {-300, 0}, {48, 48});
-  view.m_AmountDescription = &ShopText(root, "AmountDescription", {0, 0});
-  view.m_PreAmount = &ShopText(root, "PreAmount", {-120, -60}, {200, 44});
-  view.m_AfterAmount = &ShopText(root, "AfterAmount", {120, -60}, {200, 44});
-  view.m_ExchangeRate = &ShopText(root, "ExchangeRate", {0, -120});
-  view.m_PurchaseButton = &ShopButton(root, "PurchaseButton", {-140, -260}, view, &V::OnPressDecide);
-  ShopButton(root, "CancelButton", {140, -260}, view, &V::OnPressCancel);
+  SpinConfirm(root, root.Add<ShopSupplyGachaConfirmView>());
 }
 
 void BuildSupplyGachaResult(eng::PrefabBuilder& b) {

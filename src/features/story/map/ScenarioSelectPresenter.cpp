@@ -8,7 +8,6 @@
 #include "features/story/scene/StoryCache.h"
 #include "platform/engine/core/WeakListener.h"
 #include "ui/presenter/WeakClose.h"
-#include "assets/T.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
 
