@@ -112,7 +112,8 @@ const std::map<UIType, GalleryOpener>& GalleryEntryOpeners() {
        }},
       {UIType::Lobby_InviteFriendConfirm,
        [](IUIPresenter& p) {
-         if (auto* screen = dynamic_cast<BattleLobbyInviteFriendConfirmPresenter*>(&p)) screen->Setup(GalleryOtherPlayer());
+         if (auto* screen = dynamic_cast<BattleLobbyInviteFriendConfirmPresenter*>(&p))
+           screen->Setup(GalleryOtherPlayer());
        }},
       {UIType::InvitedRoom,
        [](IUIPresenter& p) {
@@ -135,7 +136,8 @@ const std::map<UIType, GalleryOpener>& GalleryEntryOpeners() {
        }},
       {UIType::Lobby_You,
        [](IUIPresenter& p) {
-         if (auto* screen = dynamic_cast<BattleLobbyYourPresenter*>(&p)) screen->Setup(RoomHost(), kGalleryRoomId, false);
+         if (auto* screen = dynamic_cast<BattleLobbyYourPresenter*>(&p))
+           screen->Setup(RoomHost(), kGalleryRoomId, false);
        }},
       {UIType::Lobby_Opponent,
        [](IUIPresenter& p) {

@@ -157,8 +157,8 @@ std::shared_ptr<PlayerData::PlayerInfo> GalleryOtherPlayer() {
 const std::map<UIType, GalleryOpener>& GalleryHomeOpeners() {
   static const std::map<UIType, GalleryOpener> rows = {
       // The toast a copy shows (the room number, a player's id), with the text its openers pass.
-      {UIType::Toast,
-       SetupWithModel<ToastPresenter>([] { return ToastData::Build(ToastType::CommonSuccess, "", UI::T::_("Common_Copyed")); })},
+      {UIType::Toast, SetupWithModel<ToastPresenter>(
+                          [] { return ToastData::Build(ToastType::CommonSuccess, "", UI::T::_("Common_Copyed")); })},
       {UIType::Gift_BundleConfirm, SetupWithModel<GiftBundleConfirmScreenModalPresenter>([] {
          std::vector<GiftRewardDataPtr> rewards;
          for (const GiftModelPtr& gift : DemoGifts()) rewards.push_back(gift->rewardData);
@@ -167,7 +167,8 @@ const std::map<UIType, GalleryOpener>& GalleryHomeOpeners() {
       {UIType::Gift_BundleCompletion, SetupWithModel<GiftBundleCompletionFullScreenPresenter>(DemoGifts)},
       {UIType::Mission_ChangeConfirm,
        SetupWithModel<MissionChangeConfirmScreenModalPresenter>([] { return DemoMissions().front(); })},
-      {UIType::Mission_ReceiveAllConfirm, SetupWithModel<MissionReceiveAllConfirmScreenModalPresenter>(DemoMissionRewards)},
+      {UIType::Mission_ReceiveAllConfirm,
+       SetupWithModel<MissionReceiveAllConfirmScreenModalPresenter>(DemoMissionRewards)},
       {UIType::Mission_ReceiveAllCompletion,
        [](IUIPresenter& p) {
          if (auto* screen = dynamic_cast<MissionReceiveAllCompletionFullScreenPresenter*>(&p))
@@ -199,7 +200,8 @@ const std::map<UIType, GalleryOpener>& GalleryHomeOpeners() {
          notice.window_type = static_cast<int32_t>(MaintenanceWindowType::NORMAL);
          return notice;
        })},
-      {UIType::Download_Confirm, SetupWithModel<DownloadConfirmPresenter>([] { return DownLoadConfirmViewModel::Build(48); })},
+      {UIType::Download_Confirm,
+       SetupWithModel<DownloadConfirmPresenter>([] { return DownLoadConfirmViewModel::Build(48); })},
       {UIType::AccountLogoutAlert, SetupWithModel<AccountLogoutAlertPresenter>([] {
          auto set = PlayerDataManager::GetPlayerDataSet();
          return set && set->t_player ? CommonPlayerTextViewItemModel(*set->t_player) : CommonPlayerTextViewItemModel();
@@ -229,8 +231,8 @@ const std::map<UIType, GalleryOpener>& GalleryHomeOpeners() {
       {UIType::AccountLoginConfirm,
        [](IUIPresenter& p) {
          if (auto* screen = dynamic_cast<AccountLoginConfirmPresenter*>(&p))
-           screen->Setup(DevicePlayer(), AccountLoginConfirmPresenter::TakeOverConnectionType::TAKE_OVER_ID, "SAMPLE0001",
-                         "sample-pass", GalleryOtherPlayer());
+           screen->Setup(DevicePlayer(), AccountLoginConfirmPresenter::TakeOverConnectionType::TAKE_OVER_ID,
+                         "SAMPLE0001", "sample-pass", GalleryOtherPlayer());
        }},
       // The first sheet with its first mission cleared and received, as "mission/newbie_list" answers it.
       {UIType::Home_NewbieMission,

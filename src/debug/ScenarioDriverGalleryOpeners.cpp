@@ -206,8 +206,8 @@ const std::map<UIType, GalleryOpener>& GalleryOpeners() {
   };
   static const std::map<UIType, GalleryOpener> all = [] {
     std::map<UIType, GalleryOpener> out = rows;
-    for (const auto* feature : {&GalleryHomeOpeners(), &GalleryDeckOpeners(), &GalleryEntryOpeners(), &GalleryShopOpeners(),
-                                &GalleryResultOpeners()})
+    for (const auto* feature : {&GalleryHomeOpeners(), &GalleryDeckOpeners(), &GalleryEntryOpeners(),
+                                &GalleryShopOpeners(), &GalleryResultOpeners()})
       out.insert(feature->begin(), feature->end());
     return out;
   }();

@@ -58,12 +58,14 @@ const std::map<UIType, GalleryOpener>& GalleryResultOpeners() {
   static const std::map<UIType, GalleryOpener> rows = {
       {UIType::Shop_GachaResult,
        [](IUIPresenter& p) {
-         if (auto* screen = dynamic_cast<GachaResultPresenter*>(&p)) screen->Setup(kResultExpansion, DrawnPack(), std::nullopt);
+         if (auto* screen = dynamic_cast<GachaResultPresenter*>(&p))
+           screen->Setup(kResultExpansion, DrawnPack(), std::nullopt);
        }},
       {UIType::Tutorial_GachaResult, SetupWithModel<TutorialGachaResultPresenter>([] {
          auto result = std::make_shared<PlayerTutorialGacha::Result>();
          std::vector<std::shared_ptr<GachaSpin::GachaSpinResult>> pack;
-         for (const GachaSpin::GachaSpinResult& drawn : DrawnPack()) pack.push_back(std::make_shared<GachaSpin::GachaSpinResult>(drawn));
+         for (const GachaSpin::GachaSpinResult& drawn : DrawnPack())
+           pack.push_back(std::make_shared<GachaSpin::GachaSpinResult>(drawn));
          result->result_list.emplace();
          result->result_list->push_back(std::move(pack));
          return result;
@@ -105,8 +107,9 @@ const std::map<UIType, GalleryOpener>& GalleryResultOpeners() {
          roulette->consumption_num = 1;
          const auto master = MasterDataManager::MasterDataSet();
          const auto ticket = master ? master->GetItem(kResultTicket) : nullptr;
-         return ShopPackStoreRouletteConfirmModel{roulette, ticket, 2, roulette->consumption_num,
-                                                  ShopPackStoreRouletteDetailModel::ExchangeRate(*roulette, ticket.get())};
+         return ShopPackStoreRouletteConfirmModel{
+             roulette, ticket, 2, roulette->consumption_num,
+             ShopPackStoreRouletteDetailModel::ExchangeRate(*roulette, ticket.get())};
        })},
   };
   return rows;

@@ -12,7 +12,8 @@ template <class V>
 void SpinConfirm(eng::PrefabNode root, V& view) {
   PurchaseConfirmParts parts = PurchaseConfirm(root, view, &V::OnPressDecide, &V::OnPressCancel);
   view.m_ExpansionImage.m_Image = &ShopImage(parts.panel, "ExpansionImage", {0, 250}, {220, 220});
-  view.m_Description = &ShopText(parts.panel, "Description", {0, kPurchaseOfferBottom + 60}, {kPurchaseConfirmWidth - 60, 48});
+  view.m_Description =
+      &ShopText(parts.panel, "Description", {0, kPurchaseOfferBottom + 60}, {kPurchaseConfirmWidth - 60, 48});
   view.m_Title = parts.question;
   view.m_AmountDescription = parts.resultTitle;
   view.m_ItemImage.m_Image = parts.holdingIcon;

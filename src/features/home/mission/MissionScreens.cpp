@@ -215,8 +215,8 @@ void BuildNewbieMission(eng::PrefabBuilder& b) {
   view.m_WindowFrameImage.m_Image = picture("WindowFrameImage", {0, -600}, {720, 1120});
   view.m_TitleImage.m_Image = picture("TitleImage", {0, -90}, {520, 110});
   view.m_RewardImage.m_Image = picture("RewardImage", {0, -1040}, {300, 120});
-  layouts::ReadableText(sheet, "Title", eng::Anchor::TopCenter, {0, -90}, {600, 60}, 34, eng::ui::TextAnchor::MiddleCenter,
-                        "NewbieMission_Title");
+  layouts::ReadableText(sheet, "Title", eng::Anchor::TopCenter, {0, -90}, {600, 60}, 34,
+                        eng::ui::TextAnchor::MiddleCenter, "NewbieMission_Title");
   constexpr int kSlots = 8;
   for (int i = 0; i < kSlots; ++i) {
     const float x = i % 2 == 0 ? -170.0f : 170.0f;
@@ -243,9 +243,9 @@ void BuildNewbieMission(eng::PrefabBuilder& b) {
                            &NewbieMissionView::OnPressPrev).sceneObject();
   view.m_NextObj = &Button(root, "NextButton", eng::Anchor::MiddleRight, {-60, 0}, {90, 120}, view,
                            &NewbieMissionView::OnPressNext).sceneObject();
-  layouts::Captioned(
-      Button(root, "CloseButton", eng::Anchor::BottomCenter, {0, 60}, {240, 80}, view, &NewbieMissionView::OnPressClose),
-      "Common_Close");
+  layouts::Captioned(Button(root, "CloseButton", eng::Anchor::BottomCenter, {0, 60}, {240, 80}, view,
+                            &NewbieMissionView::OnPressClose),
+                     "Common_Close");
   eng::PrefabNode complete = Area(root, "CompleteView", eng::Anchor::StretchAll, {0, 0}, {0, 0});
   complete.Add<eng::ui::CanvasGroup>().alpha = 0;
   auto& overlay = complete.Add<NewbieMissionCompleteView>();
