@@ -71,6 +71,21 @@ void TexelColumns(double u, double du, std::int64_t k, std::int64_t n, double si
   for (; i < n; ++i) out[i] = TexelIndex((u + static_cast<double>(k + i) * du) * size, count);
 }
 
+// Row pixels [k0, k1) of an upright texture row: each pixel's texel column found, its source made by
+// `source(column)` and blended, a chunk at a time.
+template <class Source>
+void BlendTexelRow(Color32* row, std::int64_t k0, std::int64_t k1, double u, double du, double size, int count,
+                   Source source) {
+  Color32 src[kChunk];
+  int column[kChunk];
+  for (std::int64_t k = k0; k < k1; k += kChunk) {
+    const std::int64_t n = std::min<std::int64_t>(kChunk, k1 - k);
+    TexelColumns(u, du, k, n, size, count, column);
+    for (std::int64_t i = 0; i < n; ++i) src[i] = source(column[i]);
+    BlendRow(row + k, src, n);
+  }
+}
+
 // Pixels [px0, px1) x [py0, py1) are the triangle's box in its clip: they fix where the interpolation starts, so a
 // pixel gets the same value whatever part of the box is written. Only the scissor's columns [sx0, sx1) and rows
 // [sy0, sy1) are written (and counted).
@@ -136,17 +151,10 @@ std::int64_t Fill(Framebuffer& fb, const Setup& s, const TextureView& tex, int p
         const int ty = TexelIndex((vRow + 0.0) * th, tex.height);
         const Color32* texRow = tex.rgba + static_cast<size_t>(ty) * static_cast<size_t>(tex.width);
         // The texels (tinted) gathered a chunk at a time, then blended together.
-        Color32 src[kChunk];
-        int column[kChunk];
-        for (std::int64_t k = k0; k < k1; k += kChunk) {
-          const std::int64_t n = std::min<std::int64_t>(kChunk, k1 - k);
-          TexelColumns(uRow, dudx, k, n, tw, tex.width, column);
-          for (std::int64_t i = 0; i < n; ++i) {
-            const Color32 t = texRow[column[i]];
-            src[i] = white ? t : Color32(Mul8(t.r, flat.r), Mul8(t.g, flat.g), Mul8(t.b, flat.b), Mul8(t.a, flat.a));
-          }
-          BlendRow(row + k, src, n);
-        }
+        BlendTexelRow(row, k0, k1, uRow, dudx, tw, tex.width, [&](int column) {
+          const Color32 t = texRow[column];
+          return white ? t : Color32(Mul8(t.r, flat.r), Mul8(t.g, flat.g), Mul8(t.b, flat.b), Mul8(t.a, flat.a));
+        });
         continue;
       }
     }
@@ -155,17 +163,11 @@ std::int64_t Fill(Framebuffer& fb, const Setup& s, const TextureView& tex, int p
         // Glyphs: one coverage row, the colour's own term blended by each texel's coverage.
         const int ty = TexelIndex((vRow + 0.0) * th, tex.height);
         const std::uint8_t* texRow = tex.alpha + static_cast<size_t>(ty) * static_cast<size_t>(tex.width);
-        Color32 src[kChunk];
-        int column[kChunk];
-        for (std::int64_t k = k0; k < k1; k += kChunk) {
-          const std::int64_t n = std::min<std::int64_t>(kChunk, k1 - k);
-          TexelColumns(uRow, dudx, k, n, tw, tex.width, column);
-          for (std::int64_t i = 0; i < n; ++i) {
-            src[i] = flat;
-            src[i].a = Mul8(flat.a, texRow[column[i]]);
-          }
-          BlendRow(row + k, src, n);
-        }
+        BlendTexelRow(row, k0, k1, uRow, dudx, tw, tex.width, [&](int column) {
+          Color32 c = flat;
+          c.a = Mul8(flat.a, texRow[column]);
+          return c;
+        });
         continue;
       }
     }
