@@ -202,6 +202,10 @@ uint64_t PictureDigest(const eng::render::Framebuffer& fb) {
 // How long a settled screen whose picture is one already taken (a part of the screen before it, a screen still
 // under the one before's fade) waits for a picture of its own before it is taken all the same.
 constexpr double kOwnPictureWaitSeconds = 3.0;
+// A wait is as many frames as its seconds at 60 a second too: on the test clock a frame of a loaded machine
+// moves the clock by the wall time it took, so a few slow frames would end a wait in seconds alone before a
+// screen's frame-by-frame work (its build, its layout) has run.
+constexpr double kFramesPerWaitSecond = 60.0;
 
 // The texts a view shows, in hierarchy order, empty ones left out.
 std::vector<std::string> ViewTexts(ViewBase* view) {
@@ -509,13 +513,20 @@ void ScenarioDriver::ObserveScreens() {
     }
     const bool selecting = presenter->node().state().GetState() == static_cast<int>(UIPresenterState::SELECT);
     const double now = engine_.realtimeSinceStartup();
-    if (selecting && !selectedAt_.count(key)) selectedAt_[key] = now;
+    if (selecting && !selectedAt_.count(key)) {
+      selectedAt_[key] = now;
+      selectedFrame_[key] = frame_;
+    }
+    const auto selectedFor = [&](double seconds) {
+      return now - selectedAt_[key] >= seconds &&
+             static_cast<double>(frame_ - selectedFrame_[key]) >= seconds * kFramesPerWaitSecond;
+    };
     // The title is photographed once its opening (a black cover) has come to rest, any other screen once the
     // bars that came with it have faded in.
     // The download's progress screen and the battle's reconnecting overlay may be up only for a moment and bring
     // no bars: taken at once.
     const bool brief = presenter->uiType() == UIType::Download || presenter->uiType() == UIType::Battle_Reversion;
-    bool settled = selecting && (now - selectedAt_[key] >= kSettleSeconds || brief);
+    bool settled = selecting && (brief || selectedFor(kSettleSeconds));
     if (presenter->uiType() == UIType::Title) {
       auto* title = dynamic_cast<TitleView*>(presenter->viewBase());
       settled = selecting && title && !title->IsTransitionAnim();
@@ -549,7 +560,7 @@ void ScenarioDriver::ObserveScreens() {
       const std::string name = UITypeExtension::GetName(presenter->uiType());
       const bool part = std::none_of(ui->presenters().begin(), ui->presenters().end(),
                                      [&](const UIPresenterRef& r) { return r.get() == presenter; });
-      const bool waiting = now - selectedAt_[key] < kSettleSeconds + kOwnPictureWaitSeconds;
+      const bool waiting = !selectedFor(kSettleSeconds + kOwnPictureWaitSeconds);
       const ShotDigest* earlier = EarlierShotLike(name, part);
       if (waiting && (earlier || UnderFade())) {
         settled = false;
@@ -571,6 +582,7 @@ void ScenarioDriver::ObserveScreens() {
   }
   live_ = std::move(seen);
   std::erase_if(selectedAt_, [this](const auto& entry) { return !live_.count(entry.first); });
+  std::erase_if(selectedFrame_, [this](const auto& entry) { return !live_.count(entry.first); });
   std::erase_if(seenAt_, [this](const auto& entry) { return !live_.count(entry.first); });
   if (tapReleaseFrame_ >= 0 && frame_ >= tapReleaseFrame_) {
     eng::InputEvent up;

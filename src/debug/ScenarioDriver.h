@@ -424,6 +424,7 @@ class ScenarioDriver {
   std::set<int> screenTypesSeen_;
   std::map<const void*, bool> live_;  // stacked presenters seen, and whether they were photographed
   std::map<const void*, double> selectedAt_;  // when each live presenter was first seen selecting
+  std::map<const void*, int64_t> selectedFrame_;  // and in which frame
   std::vector<std::string> screenshots_;
   std::vector<std::string> blankShots_;
   std::vector<std::string> textlessShots_;  // no character of a text component drawn
