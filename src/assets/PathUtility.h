@@ -14,8 +14,8 @@
 #include "core/app/RankingTypes.h"
 #include "core/korvet/Format.h"
 #include "core/korvet/nsLanguageType.h"
-#include "data/master/CardEnums.h"
-#include "data/master/SkillType.h"
+#include "core/app/CardEnums.h"
+#include "core/app/SkillType.h"
 
 namespace Vantor {
 

@@ -8,7 +8,7 @@
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "core/tree/IBehaviourExtension.h"
-#include "data/master/CardEnums.h"
+#include "core/app/CardEnums.h"
 #include "data/player/PlayerLocalDataManager.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"

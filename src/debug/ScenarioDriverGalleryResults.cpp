@@ -12,7 +12,7 @@
 #include "api/PlayerTutorialGacha.h"
 #include "api/gacha/GachaSpin.h"
 #include "battle/rules/BattleTypeSettingUtility.h"
-#include "data/master/CardEnums.h"
+#include "core/app/CardEnums.h"
 #include "data/master/GachaRecords.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "core/korvet/TimeData.h"
-#include "data/master/CardEnums.h"
+#include "core/app/CardEnums.h"
 #include "data/master/DeckBuildRecords.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"

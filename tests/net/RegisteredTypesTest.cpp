@@ -168,7 +168,7 @@
 #include "data/master/ProfileRecords.h"
 #include "data/master/PurchaseRecords.h"
 #include "data/master/ServerConstDefine.h"
-#include "data/master/SkillType.h"
+#include "core/app/SkillType.h"
 #include "data/master/StoryRecords.h"
 #include "data/master/SupplyRecords.h"
 #include "data/master/WecRecords.h"

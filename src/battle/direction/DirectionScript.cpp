@@ -8,7 +8,7 @@
 #include "battle/rules/SkillType.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/ScriptEnum.h"
-#include "data/master/CardEnums.h"
+#include "core/app/CardEnums.h"
 
 namespace Vantor {
 

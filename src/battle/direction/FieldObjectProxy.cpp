@@ -12,7 +12,7 @@
 #include "battle/rules/IFieldObjectExtention.h"
 #include "battle/screen/RericTile.h"
 #include "core/korvet/Debug.h"
-#include "data/master/CardEnums.h"
+#include "core/app/CardEnums.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "platform/engine/core/Random.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/korvet/nsFlag.h"
-#include "data/master/ActionLimitType.h"
+#include "core/app/ActionLimitType.h"
 #include "features/shop/ShopView.h"
 #include "ui/presenter/UIPresenter.h"
 

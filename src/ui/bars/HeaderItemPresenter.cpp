@@ -12,7 +12,7 @@
 #include "core/korvet/Debug.h"
 #include "core/korvet/TimeData.h"
 #include "core/tree/NUIBehaviour.h"
-#include "data/master/ActionLimitType.h"
+#include "core/app/ActionLimitType.h"
 #include "data/master/MasterDataSet.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/WeakListener.h"

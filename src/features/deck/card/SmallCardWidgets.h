@@ -8,7 +8,7 @@
 
 #include "assets/ManagedAtlasSprite.h"
 #include "core/tree/UIBaseBehaviour.h"
-#include "data/master/CardEnums.h"
+#include "core/app/CardEnums.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"

@@ -12,7 +12,7 @@
 #include "core/app/ConstDefines.h"
 #include "core/korvet/MaskFlag.h"
 #include "core/korvet/nsInputFieldView.h"
-#include "data/master/CardEnums.h"
+#include "core/app/CardEnums.h"
 #include "features/deck/model/DeckDetailViewModel.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"

@@ -9,7 +9,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/sequence/SequenceManager.h"
-#include "data/master/ActionLimitType.h"
+#include "core/app/ActionLimitType.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "data/player/PlayerPrefsController.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/app/RankingTypes.h"
-#include "data/master/CardEnums.h"
+#include "core/app/CardEnums.h"
 #include "data/player/AccountRecords.h"
 #include "features/home/RankingMenuScrollView.h"
 #include "platform/rx/Observable.h"

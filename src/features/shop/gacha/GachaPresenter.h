@@ -16,7 +16,7 @@
 #include "assets/sound/SoundPlayBack.h"
 #include "cards/CardDetailViewModel.h"
 #include "core/korvet/nsFlag.h"
-#include "data/master/CardEnums.h"
+#include "core/app/CardEnums.h"
 #include "features/shop/gacha/GachaCardView.h"
 #include "features/shop/gacha/GachaViewModel.h"
 #include "features/shop/gacha/UIGachaAnimationMaster.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/sequence/SequenceBaseWorld.h"
-#include "data/master/ActionLimitType.h"
+#include "core/app/ActionLimitType.h"
 #include "data/master/ServerConstDefine.h"
 #include "features/deck/card/CardListWorld.h"
 #include "features/deck/decks/DeckCreateNewPresenter.h"

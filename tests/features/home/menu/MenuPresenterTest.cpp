@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/korvet/TimeData.h"
-#include "data/master/ActionLimitType.h"
+#include "core/app/ActionLimitType.h"
 #include "data/player/PlayerPrefsController.h"
 #include "features/home/MenuSequence.h"
 #include "features/home/menu/MenuWorld.h"
