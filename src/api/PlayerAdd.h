@@ -5,7 +5,7 @@
 #include <string>
 
 #include "api/SensitiveRequestRecord.h"
-#include "data/master/ServerConstDefine.h"
+#include "net/ServerConstDefine.h"
 #include "net/AuthData.h"
 #include "net/ConnectionBase.h"
 #include "net/HKWWW.h"

@@ -14,7 +14,7 @@
 
 #include "core/korvet/nsLanguageType.h"
 #include "core/tree/NUIBehaviour.h"
-#include "data/master/ServerConstDefine.h"
+#include "net/ServerConstDefine.h"
 #include "net/AuthData.h"
 #include "net/HKWWW.h"
 #include "net/HttpClient.h"

@@ -12,7 +12,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/Format.h"
 #include "data/master/ServerConst.h"
-#include "data/master/ServerConstDefine.h"
+#include "net/ServerConstDefine.h"
 #include "net/HttpManager.h"
 #include "net/msgpack/Reader.h"
 #include "net/msgpack/Writer.h"

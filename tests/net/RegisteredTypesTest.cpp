@@ -167,7 +167,7 @@
 #include "data/master/PracticeRecords.h"
 #include "data/master/ProfileRecords.h"
 #include "data/master/PurchaseRecords.h"
-#include "data/master/ServerConstDefine.h"
+#include "net/ServerConstDefine.h"
 #include "core/app/SkillType.h"
 #include "data/master/StoryRecords.h"
 #include "data/master/SupplyRecords.h"

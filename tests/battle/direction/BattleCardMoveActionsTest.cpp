@@ -11,7 +11,7 @@
 #include "battle/rules/FieldPermanent.h"
 #include "battle/screen/hud/BattleFieldPresenter.h"
 #include "core/app/VM.h"
-#include "data/master/ServerConstDefine.h"
+#include "net/ServerConstDefine.h"
 #include "net/HttpManager.h"
 
 namespace Vantor::Tests {

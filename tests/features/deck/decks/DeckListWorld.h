@@ -15,7 +15,7 @@
 
 #include "core/sequence/SequenceBaseWorld.h"
 #include "core/app/ActionLimitType.h"
-#include "data/master/ServerConstDefine.h"
+#include "net/ServerConstDefine.h"
 #include "features/deck/card/CardListWorld.h"
 #include "features/deck/decks/DeckCreateNewPresenter.h"
 #include "features/deck/decks/DeckItemPresenter.h"

@@ -11,7 +11,7 @@
 #include "CollectionWorld.h"
 #include "core/korvet/CoroutineObject.h"
 #include "data/master/MCard.h"
-#include "data/master/ServerConstDefine.h"
+#include "net/ServerConstDefine.h"
 #include "features/deck/CollectionPeerWorld.h"
 #include "features/deck/detail/CardDetailWorld.h"
 #include "features/deck/detail/CardDisassembly.h"
