@@ -3,7 +3,7 @@
 #include <map>
 
 #include "core/app/BuiltIn.h"
-#include "features/story/MapImageEffectGaussianController.h"
+#include "ui/effects/MapImageEffectGaussianController.h"
 #include "platform/engine/core/Screen.h"
 
 namespace Vantor {

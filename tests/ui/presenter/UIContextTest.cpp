@@ -7,7 +7,7 @@
 #include "assets/PathUtility.h"
 #include "core/app/Core.h"
 #include "core/app/SharedObject.h"
-#include "features/story/MapImageEffectGaussianController.h"
+#include "ui/effects/MapImageEffectGaussianController.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Camera.h"
 #include "support/FixtureView.h"

@@ -4,7 +4,7 @@
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
-#include "features/story/MapImageEffectGaussianController.h"
+#include "ui/effects/MapImageEffectGaussianController.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/WeakListener.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "features/story/MapImageEffectGaussianController.h"
+#include "ui/effects/MapImageEffectGaussianController.h"
 #include "features/story/map/MapSettings.h"
 #include "features/story/map/MapView.h"
 #include "features/story/map/WorldSelectView.h"
