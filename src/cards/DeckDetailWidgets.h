@@ -9,7 +9,7 @@
 #include "assets/ManagedImage.h"
 #include "assets/ManagedPrefab.h"
 #include "cards/DeckDetailCostGaugeModel.h"
-#include "cards/DeckOrgData.h"
+#include "data/player/DeckOrgData.h"
 #include "core/korvet/nsGuageSlider.h"
 #include "core/tree/UIBaseBehaviour.h"
 #include "platform/engine/core/Behaviour.h"

@@ -1,4 +1,4 @@
-#include "cards/DeckOrgData.h"
+#include "data/player/DeckOrgData.h"
 #include "core/korvet/Format.h"
 #include "core/korvet/TimeData.h"
 #include "data/player/AccountRecords.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/DeckOrgData.h"
+#include "data/player/DeckOrgData.h"
 #include "core/app/ConstDefines.h"
 #include "ui/presenter/IUIAnswer.h"
 

@@ -5,7 +5,7 @@
 #include "assets/PathUtility.h"
 #include "battle/flow/Player.h"
 #include "cards/DeckDetailWidgets.h"
-#include "cards/DeckOrgData.h"
+#include "data/player/DeckOrgData.h"
 #include "core/korvet/Format.h"
 #include "data/master/MasterDataSet.h"
 #include "data/master/ProfileRecords.h"

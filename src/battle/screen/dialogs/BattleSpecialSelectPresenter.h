@@ -14,7 +14,7 @@
 #include "battle/screen/hud/BattleStageRuleView.h"
 #include "cards/DeckCardTypeNumModel.h"
 #include "cards/DeckDetailCostGaugeModel.h"
-#include "cards/DeckOrgData.h"
+#include "data/player/DeckOrgData.h"
 #include "core/korvet/MaskFlag.h"
 #include "data/player/CollectionRecords.h"
 #include "platform/engine/core/Ref.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cards/DeckOrgData.h"
+#include "data/player/DeckOrgData.h"
 #include "core/korvet/Format.h"
 #include "features/deck/model/DeckEditCardViewItemData.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cards/DeckDetailWidgets.h"
-#include "cards/DeckOrgData.h"
+#include "data/player/DeckOrgData.h"
 #include "core/app/ConstDefines.h"
 #include "core/korvet/MaskFlag.h"
 #include "core/korvet/nsInputFieldView.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cards/CardDetailViewModel.h"
-#include "cards/DeckOrgData.h"
+#include "data/player/DeckOrgData.h"
 #include "core/app/ConstDefines.h"
 #include "core/korvet/MaskFlag.h"
 #include "features/deck/card/DeckCardFilterViewModel.h"

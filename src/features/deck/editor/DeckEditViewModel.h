@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cards/DeckDetailCostGaugeModel.h"
-#include "cards/DeckOrgData.h"
+#include "data/player/DeckOrgData.h"
 #include "core/app/ConstDefines.h"
 #include "core/korvet/Format.h"
 #include "features/deck/card/DeckCardFilterViewModel.h"

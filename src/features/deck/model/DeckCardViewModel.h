@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/DeckOrgData.h"
+#include "data/player/DeckOrgData.h"
 #include "data/master/ICard.h"
 #include "data/master/MCard.h"
 
