@@ -38,7 +38,7 @@
 #include "features/deck/recipe/DeckRecipeFilterPresenter.h"
 #include "features/deck/recipe/DeckRecipeSearchData.h"
 #include "features/deck/recipe/DeckRecipeSharePresenter.h"
-#include "ui/presenter/IUIPresenter.h"
+#include "core/screen/IUIPresenter.h"
 
 namespace Vantor {
 

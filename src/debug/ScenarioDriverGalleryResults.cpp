@@ -24,7 +24,7 @@
 #include "features/shop/roulette/ShopPackStoreRouletteDetail.h"
 #include "features/shop/supply/ShopSupplyGacha.h"
 #include "features/tutorial/TutorialGachaPresenter.h"
-#include "ui/presenter/IUIPresenter.h"
+#include "core/screen/IUIPresenter.h"
 
 namespace Vantor {
 

@@ -34,7 +34,7 @@
 #include "features/shop/passport/ShopPassportStore.h"
 #include "features/shop/supply/ShopSupplyProduct.h"
 #include "features/shop/supply/SupplyModel.h"
-#include "ui/presenter/IUIPresenter.h"
+#include "core/screen/IUIPresenter.h"
 
 namespace Vantor {
 

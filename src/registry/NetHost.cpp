@@ -1,11 +1,12 @@
-// The net layer's host: the player's preferences, the player's data and the platform SDK, wired here above
-// them all (the interface is net's).
+// The net layer's host: the player's preferences, the player's data, the platform SDK and the loading
+// overlay, wired here above them all (the interface is net's).
 
 #include "net/NetHost.h"
 
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerPrefsController.h"
 #include "features/sdk/SDKManager.h"
+#include "ui/loading/SimpleNowloadingPresenter.h"
 
 namespace Vantor {
 
@@ -32,6 +33,9 @@ class GameNetHost final : public INetHost {
     return SDKManager::PortwellLoginRequestHeaders();
   }
   void PlatformLoginDone(bool success) override { SDKManager::PortwellLoginRequestCallback(success); }
+
+  UIPresenterRef OpenLoading(VM* vm, const char* who) override { return OpenSimpleNowloading(vm, who); }
+  void CloseLoading(UIPresenterRef& overlay) override { CloseSimpleNowloading(overlay); }
 };
 
 }  // namespace

@@ -24,7 +24,7 @@
 #include "features/title/account/AccountConfigScreen.h"
 #include "features/title/account/AccountScreenParts.h"
 #include "features/title/account/AccountSwitchScreens.h"
-#include "net/HeartBeat.h"
+#include "ui/connection/HeartBeat.h"
 #include "net/HttpManager.h"
 #include "platform/engine/core/WeakListener.h"
 #include "ui/screens/CreateScreen.h"
