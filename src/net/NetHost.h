@@ -1,8 +1,8 @@
 #pragma once
 // What the HTTP facade, the auth client and the connection states ask of the layers above them: the stored
-// login (the player's preferences), the player's data a log-out drops, the platform SDK's login channel and
-// the loading overlay. The net layer holds none of their types; NetHost() is defined where the subsystems are
-// wired.
+// login (the player's preferences), the player's data a log-out drops, the master data version, the platform
+// SDK's login channel and the loading overlay. The net layer holds none of their types; NetHost() is defined
+// where the subsystems are wired.
 
 #include <map>
 #include <optional>
@@ -30,6 +30,8 @@ class INetHost {
   // Drops the player's data and display id and saves the store at once (a log-out must survive the
   // process being killed).
   virtual void ForgetPlayer() = 0;
+  // The master data version the requests carry ("" before any was stored).
+  virtual std::string MasterDataVersion() = 0;
 
   // ---- the platform SDK's login channel
   virtual bool PlatformSdkReady() = 0;
