@@ -5,11 +5,11 @@
 #include <string>
 
 #include "api/SensitiveRequestRecord.h"
-#include "data/master/ServerConstDefine.h"
 #include "net/AuthData.h"
 #include "net/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
+#include "net/ServerConstDefine.h"
 
 namespace Vantor::ConnectionDatas {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "api/ReversionParameter.h"
-#include "data/master/ServerConstDefine.h"
 #include "net/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
+#include "net/ServerConstDefine.h"
 
 namespace Vantor::ConnectionDatas {
 

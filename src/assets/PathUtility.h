@@ -9,13 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/app/CardEnums.h"
 #include "core/app/ConstDefines.h"
 #include "core/app/MaintenanceWindowType.h"
 #include "core/app/RankingTypes.h"
+#include "core/app/SkillType.h"
 #include "core/korvet/Format.h"
 #include "core/korvet/nsLanguageType.h"
-#include "data/master/CardEnums.h"
-#include "data/master/SkillType.h"
 
 namespace Vantor {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/master/CardEnums.h"
+#include "core/app/CardEnums.h"
 #include "data/master/ICard.h"
 
 namespace Vantor {

@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
+#include "core/screen/IUIPresenter.h"
+#include "core/screen/UIType.h"
 #include "data/player/AccountRecords.h"
-#include "ui/presenter/IUIPresenter.h"
-#include "ui/presenter/UIType.h"
 
 namespace Vantor {
 

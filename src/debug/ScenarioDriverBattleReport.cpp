@@ -28,10 +28,10 @@
 #include "battle/screen/BattlePlayerPresenter.h"
 #include "battle/screen/dialogs/BattlePickFromDeckPresenter.h"
 #include "core/app/Core.h"
+#include "core/screen/IUIPresenter.h"
+#include "core/screen/UIType.h"
 #include "core/sequence/SequenceManager.h"
 #include "debug/ScenarioDriver.h"
-#include "ui/presenter/IUIPresenter.h"
-#include "ui/presenter/UIType.h"
 #include "ui/screens/ChildPresenters.h"
 #include "ui/screens/UIController.h"
 

@@ -15,7 +15,7 @@
 #include "assets/T.h"
 #include "cards/CardDetailViewModel.h"
 #include "cards/CardViewModel.h"
-#include "cards/DeckOrgData.h"
+#include "data/player/DeckOrgData.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "debug/GalleryOpeners.h"
@@ -38,7 +38,7 @@
 #include "features/deck/recipe/DeckRecipeFilterPresenter.h"
 #include "features/deck/recipe/DeckRecipeSearchData.h"
 #include "features/deck/recipe/DeckRecipeSharePresenter.h"
-#include "ui/presenter/IUIPresenter.h"
+#include "core/screen/IUIPresenter.h"
 
 namespace Vantor {
 

@@ -4,13 +4,13 @@
 #include <map>
 #include <memory>
 
+#include "core/screen/IUIPresenter.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "debug/GalleryOpeners.h"
 #include "features/deck/decks/DeckCreateNewPresenter.h"
 #include "features/deck/decks/DeckItemPresenter.h"
 #include "features/story/single/PracticeModeSelectPresenter.h"
-#include "ui/presenter/IUIPresenter.h"
 
 namespace Vantor {
 

@@ -36,7 +36,7 @@
 #include "features/entry/WeekEndChallengeRewardPresenter.h"
 #include "features/entry/WeekEndChallengeTopPresenter.h"
 #include "features/entry/WeekEndChallengeViewModel.h"
-#include "ui/presenter/IUIPresenter.h"
+#include "core/screen/IUIPresenter.h"
 #include "ui/widgets/CommonRewardViewItemModel.h"
 
 namespace Vantor {

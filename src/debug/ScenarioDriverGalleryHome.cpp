@@ -43,7 +43,7 @@
 #include "features/title/account/HarwickIdScreens.h"
 #include "ui/download/DownloadPresenters.h"
 #include "ui/download/DownloadViews.h"
-#include "ui/presenter/IUIPresenter.h"
+#include "core/screen/IUIPresenter.h"
 #include "ui/toast/ToastData.h"
 #include "ui/toast/ToastPresenter.h"
 #include "ui/toast/ToastType.h"

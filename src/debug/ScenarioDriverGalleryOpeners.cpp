@@ -67,7 +67,7 @@
 #include "features/tutorial/GuidePresenter.h"
 #include "features/tutorial/TutorialManualPresenter.h"
 #include "features/tutorial/TutorialSkipPresenter.h"
-#include "ui/presenter/IUIPresenter.h"
+#include "core/screen/IUIPresenter.h"
 
 namespace Vantor {
 

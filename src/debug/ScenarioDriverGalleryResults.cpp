@@ -12,7 +12,7 @@
 #include "api/PlayerTutorialGacha.h"
 #include "api/gacha/GachaSpin.h"
 #include "battle/rules/BattleTypeSettingUtility.h"
-#include "data/master/CardEnums.h"
+#include "core/app/CardEnums.h"
 #include "data/master/GachaRecords.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
@@ -24,7 +24,7 @@
 #include "features/shop/roulette/ShopPackStoreRouletteDetail.h"
 #include "features/shop/supply/ShopSupplyGacha.h"
 #include "features/tutorial/TutorialGachaPresenter.h"
-#include "ui/presenter/IUIPresenter.h"
+#include "core/screen/IUIPresenter.h"
 
 namespace Vantor {
 

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "core/korvet/TimeData.h"
-#include "data/master/CardEnums.h"
+#include "core/app/CardEnums.h"
 #include "data/master/DeckBuildRecords.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
@@ -34,7 +34,7 @@
 #include "features/shop/passport/ShopPassportStore.h"
 #include "features/shop/supply/ShopSupplyProduct.h"
 #include "features/shop/supply/SupplyModel.h"
-#include "ui/presenter/IUIPresenter.h"
+#include "core/screen/IUIPresenter.h"
 
 namespace Vantor {
 

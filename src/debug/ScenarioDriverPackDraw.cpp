@@ -6,6 +6,7 @@
 
 #include "core/app/Core.h"
 #include "core/korvet/Format.h"
+#include "core/screen/IUIPresenter.h"
 #include "core/sequence/SequenceBase.h"
 #include "core/sequence/SequenceManager.h"
 #include "core/sequence/SequenceType.h"
@@ -15,7 +16,6 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/ui/EventSystem.h"
-#include "ui/presenter/IUIPresenter.h"
 #include "ui/view/ViewBase.h"
 
 namespace Vantor {

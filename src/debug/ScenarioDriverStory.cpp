@@ -17,7 +17,7 @@
 #include "features/story/scene/StoryView.h"
 #include "features/story/scene/StoryViewItems.h"
 #include "features/story/scene/UIStoryTextPlayer.h"
-#include "ui/presenter/IUIPresenter.h"
+#include "core/screen/IUIPresenter.h"
 #include "ui/presenter/UIPresenter.h"
 #include "ui/screens/ChildPresenters.h"
 #include "ui/screens/UIController.h"

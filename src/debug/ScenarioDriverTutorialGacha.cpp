@@ -5,14 +5,14 @@
 
 #include "core/app/Core.h"
 #include "core/app/VM.h"
+#include "core/screen/IUIPresenter.h"
+#include "core/screen/UIType.h"
 #include "core/sequence/SequenceBase.h"
 #include "core/sequence/SequenceManager.h"
 #include "core/sequence/SequenceType.h"
 #include "debug/ScenarioDriver.h"
 #include "features/tutorial/TutorialGachaSequence.h"
 #include "features/tutorial/TutorialManager.h"
-#include "ui/presenter/IUIPresenter.h"
-#include "ui/presenter/UIType.h"
 
 namespace Vantor {
 

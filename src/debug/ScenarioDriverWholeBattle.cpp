@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "core/app/Core.h"
+#include "core/screen/IUIPresenter.h"
+#include "core/screen/UIType.h"
 #include "core/sequence/SequenceBase.h"
 #include "core/sequence/SequenceManager.h"
 #include "debug/ScenarioDriver.h"
 #include "features/entry/BattleResultPresenter.h"
-#include "ui/presenter/IUIPresenter.h"
-#include "ui/presenter/UIType.h"
 #include "ui/screens/ChildPresenters.h"
 #include "ui/screens/UIController.h"
 

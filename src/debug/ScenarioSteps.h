@@ -48,7 +48,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/presenter/UIType.h"
+#include "core/screen/UIType.h"
 
 namespace Vantor {
 

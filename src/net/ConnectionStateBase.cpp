@@ -7,8 +7,8 @@
 #include "core/korvet/Debug.h"
 #include "net/HKWWW.h"
 #include "net/HttpManager.h"
+#include "net/NetHost.h"
 #include "core/app/VM.h"
-#include "ui/loading/SimpleNowloadingPresenter.h"
 #include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
@@ -58,18 +58,18 @@ void ConnectionStateBase::OnUpdateState() {
       break;
     case State::Fetch:
       if (!s.IsOnEnter()) break;
-      if (dispLoading) loadingPresenter = OpenSimpleNowloading(vm(), "ConnectionStateBase");
+      if (dispLoading) loadingPresenter = NetHost().OpenLoading(vm(), "ConnectionStateBase");
       // The state moves on before the send, so a callback made during the send is not overwritten.
       GoTo(State::WaitFetch);
       Send();
       break;
     case State::WaitFetch: break;
     case State::CompleteAction:
-      if (s.IsOnEnter()) CloseSimpleNowloading(loadingPresenter);
+      if (s.IsOnEnter()) NetHost().CloseLoading(loadingPresenter);
       if (CompleteAction(s.GetChild())) GoTo(State::Succeed);
       break;
     case State::ErrorAction:
-      if (s.IsOnEnter()) CloseSimpleNowloading(loadingPresenter);
+      if (s.IsOnEnter()) NetHost().CloseLoading(loadingPresenter);
       if (ErrorAction(s.GetChild(), responseStatus)) GoTo(State::Failed);
       break;
     case State::Succeed:
@@ -84,7 +84,7 @@ void ConnectionStateBase::OnUpdateState() {
   }
 }
 
-void ConnectionStateBase::OnKill() { CloseSimpleNowloading(loadingPresenter); }
+void ConnectionStateBase::OnKill() { NetHost().CloseLoading(loadingPresenter); }
 
 void ConnectionStateBase::Send() {
   // The callbacks outlive the node inside the record: once the node is destroyed they skip its hooks,

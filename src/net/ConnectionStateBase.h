@@ -9,13 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "core/screen/UIPresenterRef.h"
 #include "core/tree/NUIBehaviour.h"
 #include "core/tree/SubState.h"
 #include "net/ConnectionBase.h"
 #include "net/NoAuthConnectionBase.h"
 #include "net/PurchaseConnectionBase.h"
 #include "net/ResponseStatus.h"
-#include "ui/screens/UIController.h"
 
 namespace WWWKit {
 class HKWWW;

@@ -9,12 +9,12 @@
 #include "core/korvet/Debug.h"
 #include "core/korvet/TimeData.h"
 #include "core/app/ConstDefines.h"
-#include "data/master/MasterDataManager.h"
 #include "net/AuthClient.h"
 #include "net/HKWWW.h"
 #include "net/HttpDefine.h"
 #include "net/HttpStatusCode.h"
 #include "net/HttpUtility.h"
+#include "net/NetHost.h"
 #include "net/TakeOverProfileConnectionBase.h"
 #include "net/WWWClientResponse.h"
 #include "net/msgpack/Reader.h"
@@ -486,7 +486,7 @@ void HttpClient::AddCommonHeaders(WWWClient& client, bool withTokenAndUuid) {
     client.AddHeader(std::string(H::HTTP_HEADER_UUID), data && data->uuid ? *data->uuid : std::string());
   }
   client.AddHeader(std::string(H::HTTP_HEADER_OS_TYPE), HttpUtility::GetOsType());
-  client.AddHeader(std::string(H::HTTP_HEADER_DATA_VERSION), Vantor::MasterDataManager::GetVersion());
+  client.AddHeader(std::string(H::HTTP_HEADER_DATA_VERSION), Vantor::NetHost().MasterDataVersion());
   client.AddHeader(std::string(H::HTTP_HEADER_APP_VERSION), plat::device::DeviceInfo::applicationVersion());
   client.AddHeader(std::string(H::HTTP_HEADER_ASSET_VERSION), assetVersion_.ToString());
   client.AddHeader(std::string(H::HTTP_HEADER_LANGUAGE), Korvet::nsLanguageTypeExtension::GetLocalizeName(language_));

@@ -14,13 +14,13 @@
 
 #include "core/korvet/nsLanguageType.h"
 #include "core/tree/NUIBehaviour.h"
-#include "data/master/ServerConstDefine.h"
 #include "net/AuthData.h"
 #include "net/HKWWW.h"
 #include "net/HttpClient.h"
 #include "net/IAuthClient.h"
 #include "net/Parameter.h"
 #include "net/ResponseStatus.h"
+#include "net/ServerConstDefine.h"
 #include "net/TakeOverProfileConnectionBase.h"
 
 namespace Vantor {

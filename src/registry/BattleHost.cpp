@@ -7,6 +7,7 @@
 
 #include "battle/flow/BattleController.h"
 #include "core/app/VM.h"
+#include "core/screen/UIType.h"
 #include "core/tree/IBehaviour.h"
 #include "data/master/PracticeRecords.h"
 #include "data/master/ProfileRecords.h"
@@ -23,7 +24,6 @@
 #include "features/tutorial/TutorialManager.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
-#include "ui/presenter/UIType.h"
 #include "ui/screens/UIPresenterFactory.h"
 
 namespace Vantor {

@@ -9,7 +9,7 @@
 #include "battle/flow/BattleFormatterRows.h"
 #include "data/master/MasterDataFormatterRows.h"
 #include "data/master/MasterVersion.h"
-#include "data/master/ServerConstDefine.h"
+#include "net/ServerConstDefine.h"
 #include "data/player/PlayerDataFormatterRows.h"
 #include "debug/DebugPlayerRecords.h"
 #include "features/tutorial/TutorialFormatterRows.h"

@@ -1,11 +1,13 @@
-// The net layer's host: the player's preferences, the player's data and the platform SDK, wired here above
-// them all (the interface is net's).
+// The net layer's host: the player's preferences, the player's data, the master data version, the platform
+// SDK and the loading overlay, wired here above them all (the interface is net's).
 
 #include "net/NetHost.h"
 
+#include "data/master/MasterDataManager.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerPrefsController.h"
 #include "features/sdk/SDKManager.h"
+#include "ui/loading/SimpleNowloadingPresenter.h"
 
 namespace Vantor {
 
@@ -26,12 +28,16 @@ class GameNetHost final : public INetHost {
     PlayerPrefsController::DeletePlayerDisplayId();
     PlayerPrefsController::Save();
   }
+  std::string MasterDataVersion() override { return MasterDataManager::GetVersion(); }
 
   bool PlatformSdkReady() override { return SDKManager::IsInited(); }
   std::optional<std::map<std::string, std::string>> PlatformLoginHeaders() override {
     return SDKManager::PortwellLoginRequestHeaders();
   }
   void PlatformLoginDone(bool success) override { SDKManager::PortwellLoginRequestCallback(success); }
+
+  UIPresenterRef OpenLoading(VM* vm, const char* who) override { return OpenSimpleNowloading(vm, who); }
+  void CloseLoading(UIPresenterRef& overlay) override { CloseSimpleNowloading(overlay); }
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "cards/DeckOrgData.h"
+#include "data/player/DeckOrgData.h"
 #include "data/PlayerRecordCheck.h"
 #include "data/player/CollectionRecords.h"
 #include "data/player/IdPlayeData.h"

@@ -7,7 +7,7 @@
 
 #include "data/MasterTableCheck.h"
 #include "data/RecordFixture.h"
-#include "data/master/ActionLimitType.h"
+#include "core/app/ActionLimitType.h"
 #include "data/master/HomeRecords.h"
 #include "data/master/LoginBonusRecords.h"
 #include "data/master/MissionRecords.h"

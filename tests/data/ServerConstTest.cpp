@@ -12,10 +12,10 @@
 #include "core/app/VM.h"
 #include "core/korvet/Format.h"
 #include "data/master/ServerConst.h"
-#include "data/master/ServerConstDefine.h"
 #include "net/HttpManager.h"
 #include "net/msgpack/Reader.h"
 #include "net/msgpack/Writer.h"
+#include "net/ServerConstDefine.h"
 #include "platform/engine/core/World.h"
 #include "platform/testing/Host.h"
 

@@ -11,7 +11,7 @@
 #include "data/master/MRange.h"
 #include "data/master/MSpecial.h"
 #include "data/master/MTarget.h"
-#include "data/master/SkillType.h"
+#include "core/app/SkillType.h"
 #include "core/korvet/SerializationError.h"
 #include "platform/testing/LogCapture.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "net/ConnectionStateWorld.h"
-#include "net/ConnectionWithConfirmStateBase.h"
 #include "net/FetchDataState.h"
-#include "net/LoadingStateBase.h"
+#include "ui/connection/ConnectionWithConfirmStateBase.h"
+#include "ui/connection/LoadingStateBase.h"
 #include "ui/presenter/UIAnswer.h"
 
 namespace Vantor::ConnectionStateTests {

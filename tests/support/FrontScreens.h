@@ -2,9 +2,9 @@
 // Finding the screens a test opened: the first screen of a type that is neither killed nor closing, and
 // waiting (in frames of the host) until it is interactive or gone.
 
+#include "core/screen/UIType.h"
 #include "platform/testing/Host.h"
 #include "ui/presenter/UIPresenter.h"
-#include "ui/presenter/UIType.h"
 #include "ui/screens/UIController.h"
 
 namespace Vantor::Testing {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/screen/IUIPresenter.h"
 #include "core/tree/NUIBehaviour.h"
-#include "ui/presenter/IUIPresenter.h"
 #include "ui/screens/UIController.h"
 
 namespace vantor_test {

@@ -10,8 +10,8 @@
 #include "battle/direction/BattleCardStepAction.h"
 #include "battle/flow/MessageHandlerID.h"
 #include "battle/screen/BattleCardControll.h"
-#include "ui/presenter/IUIPresenter.h"
-#include "ui/presenter/UIType.h"
+#include "core/screen/IUIPresenter.h"
+#include "core/screen/UIType.h"
 
 namespace Vantor {
 

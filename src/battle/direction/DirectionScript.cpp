@@ -6,9 +6,9 @@
 
 #include "battle/direction/DirectionPlayer.h"
 #include "battle/rules/SkillType.h"
+#include "core/app/CardEnums.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/ScriptEnum.h"
-#include "data/master/CardEnums.h"
 
 namespace Vantor {
 

@@ -21,9 +21,9 @@
 #include "core/app/SharedObject.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
+#include "core/screen/UIType.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Time.h"
-#include "ui/presenter/UIType.h"
 #include "ui/screens/UICamera.h"
 #include "ui/screens/UIController.h"
 

@@ -21,7 +21,7 @@
 #include "battle/screen/BattleReversionPresenter.h"
 #include "core/app/VM.h"
 #include "core/korvet/ActorAnimeType.h"
-#include "ui/presenter/UIType.h"
+#include "core/screen/UIType.h"
 
 namespace Vantor {
 

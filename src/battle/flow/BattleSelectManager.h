@@ -10,8 +10,8 @@
 #include <string>
 
 #include "battle/rules/ISelectTarget.h"
+#include "core/screen/UIType.h"
 #include "core/tree/NUIBehaviour.h"
-#include "ui/presenter/UIType.h"
 
 namespace Vantor {
 

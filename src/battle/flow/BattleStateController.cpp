@@ -37,7 +37,7 @@
 #include "data/master/ServerConst.h"
 #include "data/player/PlayerLocalDataManager.h"
 #include "platform/engine/core/Time.h"
-#include "ui/presenter/UIType.h"
+#include "core/screen/UIType.h"
 #include "ui/screens/UIController.h"
 #include "platform/engine/core/WeakListener.h"
 

@@ -38,9 +38,9 @@
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
+#include "core/screen/UIType.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "ui/presenter/UIType.h"
 #include "ui/screens/UIController.h"
 
 namespace Vantor {

@@ -6,7 +6,7 @@
 #include "battle/rules/ISkillInvoker.h"
 #include "battle/rules/InterfaceRef.h"
 #include "battle/rules/TargetSelectInfo.h"
-#include "data/master/SkillType.h"
+#include "core/app/SkillType.h"
 #include "platform/engine/core/Ref.h"
 
 namespace Vantor {

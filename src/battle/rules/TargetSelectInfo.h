@@ -19,7 +19,7 @@
 #include "data/master/MEffect.h"
 #include "data/master/MTarget.h"
 #include "data/master/MasterDataFwd.h"
-#include "data/master/SkillType.h"
+#include "core/app/SkillType.h"
 
 namespace Vantor {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "core/korvet/Format.h"
-#include "data/master/ActionLimitType.h"
-#include "data/master/CardEnums.h"
+#include "core/app/ActionLimitType.h"
+#include "core/app/CardEnums.h"
 #include "core/app/SubTutorialType.h"
 
 namespace Vantor {

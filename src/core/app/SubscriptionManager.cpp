@@ -78,7 +78,9 @@ auto SubscriptionManager::OnUpdateItemDataAsObservable() const -> rx::Observable
 auto SubscriptionManager::OnUpdateDecksAsObservable() const -> rx::Observable<Decks> { return onUpdateDecks.AsObservable(); }
 auto SubscriptionManager::OnUpdateDeckAsObservable() const -> rx::Observable<Deck> { return onUpdateDeck.AsObservable(); }
 auto SubscriptionManager::OnChangeCardDetailAsObservable() const -> rx::Observable<CardDetail> { return onChangeCardDetail.AsObservable(); }
-auto SubscriptionManager::OnChangeTitleBgAsObservable() const -> rx::Observable<UITitleAnimation::BgType> { return onChangeTitleBg.AsObservable(); }
+auto SubscriptionManager::OnChangeTitleBgAsObservable() const -> rx::Observable<TitleBgType> {
+  return onChangeTitleBg.AsObservable();
+}
 auto SubscriptionManager::OnChangeSystemConfigAsObservable() const -> rx::Observable<NotifySystemConfig> { return onChangeSystemConfig.AsObservable(); }
 auto SubscriptionManager::OnChangeSoundConfigAsObservable() const -> rx::Observable<SoundConfig> { return onChangeSoundConfig.AsObservable(); }
 auto SubscriptionManager::OnChangeNotificationSettingAsObservable() const -> rx::Observable<NotificationSetting> { return onChangeNotificationSetting.AsObservable(); }

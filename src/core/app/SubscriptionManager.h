@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/app/HubEvent.h"
+#include "core/app/TitleBgType.h"
 #include "core/korvet/Format.h"
 #include "data/player/NotificationSetting.h"
 #include "data/player/SoundConfig.h"
@@ -22,7 +23,6 @@
 #include "data/player/TStoryStatus.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"
-#include "ui/animation/UITitleAnimation.h"
 
 namespace PlayerData {
 // Only passed along here: its rows are the records above.
@@ -89,7 +89,7 @@ class SubscriptionManager : public rx::IDisposable {
   HubEvent<Decks> onUpdateDecks;
   HubEvent<Deck> onUpdateDeck;
   HubEvent<CardDetail> onChangeCardDetail;
-  HubEvent<UITitleAnimation::BgType> onChangeTitleBg;
+  HubEvent<TitleBgType> onChangeTitleBg;
   HubEvent<NotifySystemConfig> onChangeSystemConfig;
   HubEvent<SoundConfig> onChangeSoundConfig;
   HubEvent<NotificationSetting> onChangeNotificationSetting;
@@ -109,7 +109,7 @@ class SubscriptionManager : public rx::IDisposable {
   void Notify(const Decks& decks) { onUpdateDecks.Raise(decks); }
   void Notify(const Deck& deck) { onUpdateDeck.Raise(deck); }
   void Notify(const CardDetail& model) { onChangeCardDetail.Raise(model); }
-  void Notify(UITitleAnimation::BgType type) { onChangeTitleBg.Raise(type); }
+  void Notify(TitleBgType type) { onChangeTitleBg.Raise(type); }
   // Builds the payload only when someone listens.
   void Notify(const SystemConfig& config, bool isInstant);
   void Notify(const SoundConfig& config) { onChangeSoundConfig.Raise(config); }
@@ -134,7 +134,7 @@ class SubscriptionManager : public rx::IDisposable {
   rx::Observable<Decks> OnUpdateDecksAsObservable() const;
   rx::Observable<Deck> OnUpdateDeckAsObservable() const;
   rx::Observable<CardDetail> OnChangeCardDetailAsObservable() const;
-  rx::Observable<UITitleAnimation::BgType> OnChangeTitleBgAsObservable() const;
+  rx::Observable<TitleBgType> OnChangeTitleBgAsObservable() const;
   rx::Observable<NotifySystemConfig> OnChangeSystemConfigAsObservable() const;
   rx::Observable<SoundConfig> OnChangeSoundConfigAsObservable() const;
   rx::Observable<NotificationSetting> OnChangeNotificationSettingAsObservable() const;

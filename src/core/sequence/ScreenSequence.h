@@ -2,8 +2,8 @@
 // A sequence of one screen: header and footer hidden at once, the screen opened on entry, and Home when it
 // closes.
 
+#include "core/screen/UIType.h"
 #include "core/sequence/SequenceBase.h"
-#include "ui/presenter/UIType.h"
 
 namespace Vantor {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/korvet/Cache.h"
+#include "core/screen/UISetting.h"
 #include "core/sequence/SequenceType.h"
 #include "core/sequence/StageType.h"
 #include "core/tree/NUIBehaviour.h"
@@ -19,7 +20,6 @@
 #include "net/Parameter.h"
 #include "net/ResponseStatus.h"
 #include "ui/dialog/SystemDialogViewModel.h"
-#include "ui/presenter/UISetting.h"
 #include "ui/screens/UIController.h"
 
 namespace Vantor {

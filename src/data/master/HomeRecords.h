@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/korvet/Format.h"
-#include "data/master/ActionLimitType.h"
+#include "core/app/ActionLimitType.h"
 #include "core/korvet/FieldTable.h"
 
 // What the home screen shows besides missions and login bonuses: feature closures, banners, notices and

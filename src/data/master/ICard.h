@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/master/CardEnums.h"
+#include "core/app/CardEnums.h"
 
 namespace Vantor {
 

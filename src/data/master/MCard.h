@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/master/CardEnums.h"
+#include "core/app/CardEnums.h"
 #include "data/master/ICard.h"
 #include "core/korvet/FieldTable.h"
 

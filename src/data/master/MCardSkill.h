@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/master/SkillType.h"
+#include "core/app/SkillType.h"
 #include "core/korvet/FieldTable.h"
 
 namespace MasterData {

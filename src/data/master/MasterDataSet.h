@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "core/korvet/TimeData.h"
-#include "data/master/ActionLimitType.h"
+#include "core/app/ActionLimitType.h"
 #include "data/master/CardCatalogue.h"
-#include "data/master/CardEnums.h"
+#include "core/app/CardEnums.h"
 #include "data/master/DeckBuildRecords.h"
 #include "data/master/EventStoryRecords.h"
 #include "data/master/GachaRecords.h"

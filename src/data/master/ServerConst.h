@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "data/master/ServerConstDefine.h"
+#include "net/ServerConstDefine.h"
 
 namespace Vantor {
 

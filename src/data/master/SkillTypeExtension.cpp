@@ -1,6 +1,6 @@
 #include "core/korvet/Debug.h"
 #include "assets/T.h"
-#include "data/master/SkillType.h"
+#include "core/app/SkillType.h"
 
 namespace MasterData {
 

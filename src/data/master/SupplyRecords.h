@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "data/master/CardEnums.h"
+#include "core/app/CardEnums.h"
 #include "data/master/RewardType.h"
 #include "data/master/ShopEnums.h"
 #include "core/korvet/FieldTable.h"

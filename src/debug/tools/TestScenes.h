@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/screen/UIType.h"
 #include "data/player/AccountRecords.h"
 #include "features/story/map/AreaSelectScrollView.h"
 #include "platform/engine/core/Behaviour.h"
@@ -13,7 +14,6 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Task.h"
 #include "platform/engine/ui/Controls.h"
-#include "ui/presenter/UIType.h"
 
 namespace Vantor {
 

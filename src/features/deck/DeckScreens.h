@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ui/presenter/UIType.h"
+#include "core/screen/UIType.h"
 
 namespace eng {
 class PrefabRegistry;

@@ -22,10 +22,10 @@
 #include "assets/download/DownloadProgress.h"
 #include "assets/download/IDownloadAssets.h"
 #include "assets/download/IDownloadRepository.h"
+#include "core/screen/IUIAnswer.h"
 #include "features/download/InstallerFetchAssetList.h"
 #include "net/FetchDataState.h"
 #include "net/HttpClient.h"
-#include "ui/presenter/IUIAnswer.h"
 #include "ui/screens/UIController.h"
 
 namespace Vantor {

@@ -8,7 +8,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/Format.h"
 #include "features/entry/RoomFetchStates.h"
-#include "net/ConnectionHookSteps.h"
+#include "ui/connection/ConnectionHookSteps.h"
 #include "platform/engine/core/SceneObject.h"
 #include "ui/screens/CreateScreen.h"
 #include "ui/widgets/CommonPlayerViewItem.h"

@@ -21,7 +21,7 @@
 #include "core/korvet/Format.h"
 #include "core/korvet/TimeData.h"
 #include "core/sequence/SequenceManager.h"
-#include "data/master/ActionLimitType.h"
+#include "core/app/ActionLimitType.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/master/ServerConst.h"

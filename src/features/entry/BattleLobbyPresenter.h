@@ -20,7 +20,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Event.h"
 #include "ui/events/UIEvent.h"
-#include "ui/presenter/IUIAnswer.h"
+#include "core/screen/IUIAnswer.h"
 #include "ui/presenter/ScreenAnswer.h"
 #include "ui/presenter/UIPresenter.h"
 #include "ui/view/ViewBase.h"

@@ -3,7 +3,7 @@
 #include "assets/PathUtility.h"
 #include "assets/T.h"
 #include "core/app/VM.h"
-#include "data/master/ActionLimitType.h"
+#include "core/app/ActionLimitType.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "features/entry/BattleRoomSelectPresenter.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "api/ReplyState.h"
-#include "api/battle/ReplayListRecords.h"
 #include "assets/download/DownloadAssetsError.h"
+#include "battle/flow/ReplayListRecords.h"
 
 namespace Vantor {
 

@@ -8,7 +8,7 @@
 
 #include "battle/flow/ReplayBattleData.h"
 #include "cards/DeckDetailCostGaugeModel.h"
-#include "cards/DeckOrgData.h"
+#include "data/player/DeckOrgData.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Event.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "api/gacha/GachaSpin.h"
-#include "data/master/CardEnums.h"
+#include "core/app/CardEnums.h"
 #include "data/master/GachaRecords.h"
 
 namespace Vantor {

@@ -14,7 +14,7 @@
 #include "assets/ManagedImage.h"
 #include "assets/ManagedResource.h"
 #include "cards/CardDetailViewModel.h"
-#include "data/master/CardEnums.h"
+#include "core/app/CardEnums.h"
 #include "data/master/MItem.h"
 #include "features/deck/card/CardListScrollView.h"
 #include "features/deck/card/CardListScrollViewItemData.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/screen/IUIAnswer.h"
+#include "core/screen/UIType.h"
 #include "core/tree/IBehaviour.h"
 #include "core/tree/SubState.h"
 #include "data/master/MItem.h"
-#include "ui/presenter/IUIAnswer.h"
-#include "ui/presenter/UIType.h"
 #include "data/player/TItem.h"
 #include "features/shop/ExpansionPack.h"
 

@@ -4,9 +4,9 @@
 
 #include <functional>
 
+#include "core/screen/IUIAnswer.h"
 #include "core/tree/IBehaviour.h"
 #include "platform/engine/ui/Event.h"
-#include "ui/presenter/IUIAnswer.h"
 #include "ui/presenter/WeakClose.h"
 
 namespace Vantor {

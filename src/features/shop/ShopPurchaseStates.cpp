@@ -5,7 +5,7 @@
 #include "core/korvet/Format.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "net/ConnectionHookSteps.h"
+#include "ui/connection/ConnectionHookSteps.h"
 
 namespace Vantor {
 

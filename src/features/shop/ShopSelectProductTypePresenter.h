@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "core/app/ActionLimitType.h"
 #include "core/korvet/nsFlag.h"
-#include "data/master/ActionLimitType.h"
 #include "features/shop/ShopView.h"
 #include "ui/presenter/UIPresenter.h"
 

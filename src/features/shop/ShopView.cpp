@@ -1,7 +1,7 @@
 #include "features/shop/ShopView.h"
 
 #include "assets/T.h"
-#include "data/master/ActionLimitType.h"
+#include "core/app/ActionLimitType.h"
 
 namespace Vantor {
 

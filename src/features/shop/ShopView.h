@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "data/master/ActionLimitType.h"
+#include "core/app/ActionLimitType.h"
 #include "features/shop/ShopSequenceCache.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/core/Ref.h"

@@ -6,10 +6,10 @@
 
 #include <memory>
 
+#include "core/screen/IUIPresenter.h"
 #include "core/sequence/SequenceBase.h"
 #include "features/shop/SlotSequenceCache.h"
 #include "features/shop/supply/SlotMachine.h"
-#include "ui/presenter/IUIPresenter.h"
 
 namespace Vantor {
 

@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
+#include "core/screen/IUIPresenter.h"
+#include "core/screen/UIType.h"
 #include "core/sequence/SequenceBase.h"
-#include "ui/presenter/IUIPresenter.h"
-#include "ui/presenter/UIType.h"
 #include "ui/screens/UIController.h"
 
 namespace Vantor {

@@ -12,10 +12,10 @@
 
 #include "api/ReversionParameter.h"
 #include "api/TitleScreen.h"
+#include "core/screen/IUIAnswer.h"
+#include "core/screen/IUIPresenter.h"
 #include "core/sequence/SequenceBase.h"
 #include "data/player/TutorialStep.h"
-#include "ui/presenter/IUIAnswer.h"
-#include "ui/presenter/IUIPresenter.h"
 
 namespace Vantor {
 

@@ -17,10 +17,10 @@
 #include "assets/ManagedPrefab.h"
 #include "battle/tutorial/BattleGuide.h"
 #include "battle/tutorial/NavigationTarget.h"
+#include "core/screen/UIType.h"
 #include "core/tree/NUIBehaviour.h"
 #include "features/tutorial/TutorialBattleCommand.h"
 #include "platform/engine/core/Math.h"
-#include "ui/presenter/UIType.h"
 #include "ui/screens/UIController.h"
 
 namespace eng {

@@ -2,9 +2,7 @@
 // The title screen's background changes: the clip events of the title animation bring one of three
 // backgrounds to the front and tell the event hub which one shows. It overrides no phase.
 
-#include <cstdint>
-
-#include "core/korvet/Format.h"
+#include "core/app/TitleBgType.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "ui/animation/AnimationBase.h"
@@ -13,9 +11,7 @@ namespace Vantor {
 
 class UITitleAnimation : public eng::ComponentT<UITitleAnimation, AnimationBase> {
  public:
-  enum class BgType : int32_t { Zuzada = 0, RezaZuvav = 1, Vuzidod = 2 };
-  friend KORVET_ENUM_NAMES(BgType, {BgType::Zuzada, "Zuzada"}, {BgType::RezaZuvav, "RezaZuvav"},
-                           {BgType::Vuzidod, "Vuzidod"})
+  using BgType = TitleBgType;
 
   void ArdSlide();
   void PortSlide();

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "core/screen/UISetting.h"
 #include "ui/presenter/UIPresenter.h"
-#include "ui/presenter/UISetting.h"
 
 namespace Vantor {
 

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "core/app/BuiltIn.h"
-#include "features/story/MapImageEffectGaussianController.h"
 #include "platform/engine/core/Screen.h"
+#include "ui/effects/MapImageEffectGaussianController.h"
 
 namespace Vantor {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "core/korvet/CameraBase.h"
+#include "core/screen/UISetting.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
-#include "ui/presenter/UISetting.h"
 
 namespace eng {
 class Transform;

@@ -4,11 +4,11 @@
 #include "core/app/SharedObject.h"
 #include "core/app/VM.h"
 #include "core/korvet/ext/nsNumExtension.h"
-#include "features/story/MapImageEffectGaussianController.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Canvas.h"
 #include "ui/common/BackGroundCamera.h"
+#include "ui/effects/MapImageEffectGaussianController.h"
 
 namespace Vantor {
 

@@ -7,7 +7,7 @@
 
 #include "ui/dialog/SystemDialogSettingDataAsset.h"
 #include "net/SystemDialogType.h"
-#include "ui/presenter/IUIAnswer.h"
+#include "core/screen/IUIAnswer.h"
 
 namespace Vantor {
 

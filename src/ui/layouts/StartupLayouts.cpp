@@ -7,7 +7,7 @@
 #include "core/app/SystemCamera.h"
 #include "assets/PathUtility.h"
 #include "core/app/VM.h"
-#include "features/story/MapImageEffectGaussianController.h"
+#include "ui/effects/MapImageEffectGaussianController.h"
 #include "platform/engine/assets/SceneManager.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"

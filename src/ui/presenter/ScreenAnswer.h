@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "ui/presenter/IUIPresenter.h"
+#include "core/screen/IUIPresenter.h"
 #include "ui/presenter/UIAnswer.h"
 
 namespace Vantor {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cards/DeckOrgData.h"
 #include "core/app/ConstDefines.h"
-#include "ui/presenter/IUIAnswer.h"
+#include "core/screen/IUIAnswer.h"
+#include "data/player/DeckOrgData.h"
 
 namespace Vantor {
 

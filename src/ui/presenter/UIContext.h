@@ -2,8 +2,8 @@
 // Keeps the shared bars and the background in line with the screen in front. One per screen controller;
 // told when a presenter is created, when its view has loaded and when it closes.
 
+#include "core/screen/UISetting.h"
 #include "platform/engine/core/Ref.h"
-#include "ui/presenter/UISetting.h"
 
 namespace Vantor {
 

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "assets/ManagedPrefab.h"
+#include "core/screen/IUIPresenter.h"
 #include "core/tree/NUIBehaviour.h"
 #include "core/tree/SubState.h"
 #include "platform/engine/core/Task.h"
 #include "platform/rx/Disposable.h"
-#include "ui/presenter/IUIPresenter.h"
 #include "ui/presenter/IUISubState.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/view/ViewBase.h"

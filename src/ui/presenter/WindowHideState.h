@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/screen/IUIAnswer.h"
 #include "core/tree/NUIBehaviour.h"
-#include "ui/presenter/IUIAnswer.h"
 
 namespace Vantor {
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
+#include "core/screen/UIType.h"
 #include "ui/presenter/UIPresenter.h"
-#include "ui/presenter/UIType.h"
 #include "ui/screens/UIController.h"
 
 namespace Vantor {

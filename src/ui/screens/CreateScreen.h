@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/presenter/UIType.h"
+#include "core/screen/UIType.h"
 
 namespace Vantor {
 

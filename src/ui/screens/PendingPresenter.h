@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/screen/UIType.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Event.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/presenter/UIPresenter.h"
-#include "ui/presenter/UIType.h"
 #include "ui/view/ViewBase.h"
 #include "ui/widgets/CommonButtonViewItem.h"
 

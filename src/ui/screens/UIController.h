@@ -3,13 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "core/screen/IUIPresenter.h"
+#include "core/screen/UIPresenterRef.h"
 #include "core/sequence/SequenceType.h"
 #include "core/tree/IBehaviour.h"
 #include "core/tree/UIRootBehaviour.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "ui/common/CommonStatusBarPresenter.h"
-#include "ui/presenter/IUIPresenter.h"
 
 namespace eng {
 class Transform;
@@ -18,29 +19,6 @@ class Transform;
 namespace Vantor {
 
 class VM;
-
-// A screen held across frames: reads absent once the presenter's node has been destroyed.
-class UIPresenterRef {
- public:
-  UIPresenterRef() = default;
-  UIPresenterRef(IUIPresenter* presenter)  // NOLINT(google-explicit-constructor)
-      : presenter_(presenter), node_(presenter ? &presenter->node() : nullptr) {}
-  UIPresenterRef(IUIPresenter& presenter) : UIPresenterRef(&presenter) {}  // NOLINT
-
-  IUIPresenter* get() const { return node_ ? presenter_ : nullptr; }
-  IUIPresenter* operator->() const { return get(); }
-  explicit operator bool() const { return get() != nullptr; }
-  // Absent, or killed and waiting for its destruction.
-  bool killed() const { return node_.killed(); }
-  void Reset() {
-    presenter_ = nullptr;
-    node_.Reset();
-  }
-
- private:
-  IUIPresenter* presenter_ = nullptr;
-  NodeRef<IBehaviour> node_;
-};
 
 // How a created screen effect is set up: the fader takes its opening and closing times, a transition
 // takes nothing. The effect presenters implement it.

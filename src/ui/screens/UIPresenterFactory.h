@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "ui/presenter/IUIPresenter.h"
-#include "ui/presenter/UISetting.h"
-#include "ui/presenter/UIType.h"
+#include "core/screen/IUIPresenter.h"
+#include "core/screen/UISetting.h"
+#include "core/screen/UIType.h"
 
 namespace eng {
 class Transform;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ui/presenter/UIType.h"
+#include "core/screen/UIType.h"
 
 namespace Vantor {
 

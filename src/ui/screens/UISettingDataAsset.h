@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/screen/UISetting.h"
+#include "core/screen/UIType.h"
 #include "platform/engine/assets/Settings.h"
-#include "ui/presenter/UISetting.h"
-#include "ui/presenter/UIType.h"
 
 namespace Vantor {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "core/screen/IUIAnswer.h"
 #include "core/tree/IBehaviour.h"
 #include "platform/engine/core/Math.h"
-#include "ui/presenter/IUIAnswer.h"
 #include "ui/toast/ToastType.h"
 
 namespace Vantor {

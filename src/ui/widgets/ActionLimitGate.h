@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "data/master/ActionLimitType.h"
+#include "core/app/ActionLimitType.h"
 
 namespace Vantor {
 

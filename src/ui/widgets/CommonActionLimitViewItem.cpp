@@ -1,7 +1,7 @@
 #include "ui/widgets/CommonActionLimitViewItem.h"
 
+#include "core/app/ActionLimitType.h"
 #include "core/korvet/TimeData.h"
-#include "data/master/ActionLimitType.h"
 #include "data/master/MasterDataSet.h"
 #include "platform/engine/core/SceneObject.h"
 #include "ui/widgets/ViewItemData.h"

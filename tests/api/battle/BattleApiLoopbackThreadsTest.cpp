@@ -14,7 +14,7 @@
 #include "api/battle/BattleResult.h"
 #include "api/battle/BattleRoomRecords.h"
 #include "api/battle/BattleStartRecords.h"
-#include "api/battle/ReplayListRecords.h"
+#include "battle/flow/ReplayListRecords.h"
 #include "api/battle/WeekEndChallengeRecords.h"
 #include "battle/flow/BattleConnectionSettings.h"
 

@@ -11,8 +11,8 @@
 #include "battle/rules/FieldPermanent.h"
 #include "battle/screen/hud/BattleFieldPresenter.h"
 #include "core/app/VM.h"
-#include "data/master/ServerConstDefine.h"
 #include "net/HttpManager.h"
+#include "net/ServerConstDefine.h"
 
 namespace Vantor::Tests {
 namespace move_actions_test {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "BattleRowCheck.h"
-#include "data/master/SkillType.h"
+#include "core/app/SkillType.h"
 
 namespace Vantor::Tests {
 namespace {

@@ -9,8 +9,8 @@
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "data/master/ServerConst.h"
-#include "data/master/ServerConstDefine.h"
 #include "net/HttpManager.h"
+#include "net/ServerConstDefine.h"
 #include "platform/engine/core/World.h"
 #include "platform/testing/Host.h"
 

@@ -16,7 +16,7 @@
 #include "battle/screen/BattleCardFacade.h"
 #include "battle/screen/dialogs/BattleCardChoice.h"
 #include "platform/engine/core/RectTransform.h"
-#include "ui/presenter/IUIPresenter.h"
+#include "core/screen/IUIPresenter.h"
 #include "ui/screens/UIController.h"
 #include "CardWorld.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "api/battle/ReplayListRecords.h"
+#include "battle/flow/ReplayListRecords.h"
 #include "core/app/ConstDefines.h"
 #include "core/app/RemoteConfigDataAsset.h"
 #include "features/entry/BattleMatchWorld.h"

@@ -20,7 +20,7 @@
 #include "core/sequence/SequenceManager.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
-#include "data/master/ServerConstDefine.h"
+#include "net/ServerConstDefine.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "features/deck/card/CardListWorld.h"

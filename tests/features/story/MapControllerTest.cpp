@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "features/story/MapImageEffectGaussianController.h"
+#include "ui/effects/MapImageEffectGaussianController.h"
 #include "features/story/map/MapView.h"
 #include "features/story/MapWorld.h"
 #include "platform/engine/core/Screen.h"

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/app/SubscriptionManager.h"
-#include "features/story/MapImageEffectGaussianController.h"
+#include "ui/effects/MapImageEffectGaussianController.h"
 #include "features/story/MapControllData.h"
 #include "features/story/map/MapController.h"
 #include "features/story/map/MapLayouts.h"

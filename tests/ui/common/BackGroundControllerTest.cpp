@@ -5,7 +5,7 @@
 
 #include "core/app/SharedObject.h"
 #include "core/app/VM.h"
-#include "features/story/MapImageEffectGaussianController.h"
+#include "ui/effects/MapImageEffectGaussianController.h"
 #include "platform/engine/core/Screen.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"

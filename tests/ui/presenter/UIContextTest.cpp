@@ -7,7 +7,6 @@
 #include "assets/PathUtility.h"
 #include "core/app/Core.h"
 #include "core/app/SharedObject.h"
-#include "features/story/MapImageEffectGaussianController.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Camera.h"
 #include "support/FixtureView.h"
@@ -17,6 +16,7 @@
 #include "ui/bars/HeaderPresenter.h"
 #include "ui/common/BackGroundCamera.h"
 #include "ui/common/BackGroundController.h"
+#include "ui/effects/MapImageEffectGaussianController.h"
 #include "ui/layouts/BarLayouts.h"
 #include "ui/screens/ScreenFixture.h"
 

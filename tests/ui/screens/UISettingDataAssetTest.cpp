@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/screen/UISetting.h"
+#include "core/screen/UIType.h"
 #include "platform/testing/Host.h"
-#include "ui/presenter/UISetting.h"
-#include "ui/presenter/UIType.h"
 #include "ui/screens/UISettingDataAsset.h"
 
 namespace screens_test {

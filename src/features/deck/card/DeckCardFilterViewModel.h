@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cards/DeckOrgData.h"
 #include "core/korvet/Format.h"
+#include "data/player/DeckOrgData.h"
 #include "features/deck/model/DeckEditCardViewItemData.h"
 
 namespace MasterData {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "assets/ManagedAtlasSprite.h"
+#include "core/app/CardEnums.h"
 #include "core/tree/UIBaseBehaviour.h"
-#include "data/master/CardEnums.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"

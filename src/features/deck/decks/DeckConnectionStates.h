@@ -9,7 +9,7 @@
 #include "api/deck/DeckDelete.h"
 #include "api/deck/DeckSort.h"
 #include "api/ReplyState.h"
-#include "net/ToastedConnectionStateBase.h"
+#include "ui/connection/ToastedConnectionStateBase.h"
 
 namespace Vantor {
 

@@ -6,7 +6,7 @@
 #include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/sequence/SequenceManager.h"
-#include "data/master/ActionLimitType.h"
+#include "core/app/ActionLimitType.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "features/deck/decks/DeckCodePresenter.h"

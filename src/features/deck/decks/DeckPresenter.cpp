@@ -4,7 +4,7 @@
 #include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/sequence/SequenceManager.h"
-#include "data/master/ActionLimitType.h"
+#include "core/app/ActionLimitType.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "ui/layouts/ReadableLayouts.h"
 #include "platform/engine/anim/Animator.h"

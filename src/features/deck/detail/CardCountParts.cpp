@@ -16,7 +16,7 @@
 #include "features/sdk/SDKManager.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "ui/layouts/ReadableLayouts.h"
-#include "net/ConnectionHookSteps.h"
+#include "ui/connection/ConnectionHookSteps.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "ui/layouts/WindowLayouts.h"

@@ -13,7 +13,7 @@
 #include "features/deck/detail/CardCountParts.h"
 #include "features/sdk/ISDKHandler.h"
 #include "features/sdk/SDKType.h"
-#include "net/ConnectionWithConfirmStateBase.h"
+#include "ui/connection/ConnectionWithConfirmStateBase.h"
 #include "ui/toast/ToastData.h"
 #include "ui/widgets/CommonScreenModalViewItem.h"
 

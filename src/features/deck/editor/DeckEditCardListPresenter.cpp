@@ -5,9 +5,9 @@
 #include "assets/PathUtility.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
+#include "core/screen/UIType.h"
 #include "features/deck/card/CardCellTurn.h"
 #include "platform/engine/anim/Animator.h"
-#include "ui/presenter/UIType.h"
 #include "ui/screens/UIController.h"
 
 namespace Vantor {

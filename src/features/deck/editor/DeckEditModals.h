@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "cards/DeckDetailWidgets.h"
-#include "cards/DeckOrgData.h"
+#include "core/app/CardEnums.h"
 #include "core/app/ConstDefines.h"
 #include "core/korvet/MaskFlag.h"
 #include "core/korvet/nsInputFieldView.h"
-#include "data/master/CardEnums.h"
+#include "data/player/DeckOrgData.h"
 #include "features/deck/model/DeckDetailViewModel.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"

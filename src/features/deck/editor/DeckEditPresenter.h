@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "cards/CardDetailViewModel.h"
-#include "cards/DeckOrgData.h"
 #include "core/app/ConstDefines.h"
 #include "core/korvet/MaskFlag.h"
+#include "data/player/DeckOrgData.h"
 #include "features/deck/card/DeckCardFilterViewModel.h"
 #include "features/deck/detail/CardDisassembly.h"
 #include "features/deck/detail/CardGenerate.h"

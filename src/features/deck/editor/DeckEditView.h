@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cards/DeckDetailWidgets.h"
-#include "cards/DeckOrgData.h"
+#include "data/player/DeckOrgData.h"
 #include "features/deck/card/DeckEditCardListFilterViewItem.h"
 #include "features/deck/editor/DeckEditCardDetaillViewItem.h"
 #include "features/deck/editor/DeckEditCardView.h"

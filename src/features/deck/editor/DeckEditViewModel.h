@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "cards/DeckDetailCostGaugeModel.h"
-#include "cards/DeckOrgData.h"
 #include "core/app/ConstDefines.h"
 #include "core/korvet/Format.h"
+#include "data/player/DeckOrgData.h"
 #include "features/deck/card/DeckCardFilterViewModel.h"
 #include "features/deck/model/DeckCardViewModel.h"
 #include "features/deck/model/DeckDetailViewModel.h"

@@ -4,7 +4,7 @@
 
 #include "assets/T.h"
 #include "net/ReadReply.h"
-#include "net/ConnectionHookSteps.h"
+#include "ui/connection/ConnectionHookSteps.h"
 
 namespace Vantor {
 

@@ -12,7 +12,7 @@
 #include "api/deck/DeckCopyShared.h"
 #include "api/deck/DeckEdit.h"
 #include "api/deck/DeckRecommend.h"
-#include "cards/DeckOrgData.h"
+#include "data/player/DeckOrgData.h"
 #include "net/ConnectionStateBase.h"
 #include "api/ReplyState.h"
 

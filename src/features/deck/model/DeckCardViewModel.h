@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cards/DeckOrgData.h"
 #include "data/master/ICard.h"
 #include "data/master/MCard.h"
+#include "data/player/DeckOrgData.h"
 
 namespace Vantor {
 

@@ -9,7 +9,7 @@
 
 #include "api/deck/DeckRecommend.h"
 #include "cards/DeckDetailCostGaugeModel.h"
-#include "cards/DeckOrgData.h"
+#include "data/player/DeckOrgData.h"
 #include "data/player/TDeck.h"
 #include "data/player/TDeckCard.h"
 #include "features/deck/model/DeckCardViewModel.h"

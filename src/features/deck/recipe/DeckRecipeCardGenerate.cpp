@@ -18,7 +18,7 @@
 #include "features/deck/detail/CardDetailPresenter.h"
 #include "features/deck/model/DeckCardViewModel.h"
 #include "api/deck/DeckGenerateShared.h"
-#include "net/ConnectionHookSteps.h"
+#include "ui/connection/ConnectionHookSteps.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Image.h"
 #include "ui/dialog/SystemDialogPresenter.h"

@@ -6,7 +6,7 @@
 #include "core/korvet/Debug.h"
 #include "features/deck/recipe/DeckRecipeContentViewItemModel.h"
 #include "net/ReadReply.h"
-#include "net/ConnectionHookSteps.h"
+#include "ui/connection/ConnectionHookSteps.h"
 
 namespace Vantor {
 

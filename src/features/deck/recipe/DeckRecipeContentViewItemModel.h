@@ -12,7 +12,7 @@
 #include "api/deck/DeckMySharedList.h"
 #include "api/deck/DeckSharedList.h"
 #include "cards/DeckDetailCostGaugeModel.h"
-#include "cards/DeckOrgData.h"
+#include "data/player/DeckOrgData.h"
 #include "data/player/TDeck.h"
 #include "data/player/TDeckCard.h"
 #include "features/deck/recipe/DeckRecipeSearchData.h"

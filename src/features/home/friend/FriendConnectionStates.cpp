@@ -10,7 +10,7 @@
 #include "net/ReadReply.h"
 #include "features/home/friend/FriendRequestConfirmPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"
-#include "net/ConnectionHookSteps.h"
+#include "ui/connection/ConnectionHookSteps.h"
 
 namespace Vantor {
 

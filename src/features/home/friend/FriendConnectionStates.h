@@ -14,9 +14,9 @@
 #include "api/FriendRequest.h"
 #include "api/FriendSearch.h"
 #include "api/ReplyState.h"
-#include "net/ConnectionWithConfirmStateBase.h"
-#include "net/ToastedConnectionStateBase.h"
 #include "net/FetchDataState.h"
+#include "ui/connection/ConnectionWithConfirmStateBase.h"
+#include "ui/connection/ToastedConnectionStateBase.h"
 #include "ui/toast/ToastType.h"
 
 namespace Vantor {

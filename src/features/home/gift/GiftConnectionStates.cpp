@@ -14,7 +14,7 @@
 #include "data/player/PlayerDataSet.h"
 #include "net/ReadReply.h"
 #include "features/home/gift/GiftBundleDialogs.h"
-#include "net/ConnectionHookSteps.h"
+#include "ui/connection/ConnectionHookSteps.h"
 #include "ui/presenter/UIAnswer.h"
 
 namespace Vantor {

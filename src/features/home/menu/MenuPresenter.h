@@ -5,13 +5,13 @@
 #include <cstdint>
 
 #include "core/korvet/MaskFlag.h"
+#include "core/screen/UIType.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Event.h"
 #include "ui/events/UIEvent.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/presenter/UIPresenter.h"
-#include "ui/presenter/UIType.h"
 #include "ui/view/AnimatorView.h"
 #include "ui/widgets/CommonActionLimitViewItem.h"
 

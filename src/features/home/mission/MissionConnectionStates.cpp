@@ -14,7 +14,7 @@
 #include "data/player/PlayerDataSet.h"
 #include "net/ReadReply.h"
 #include "features/home/mission/MissionDialogs.h"
-#include "net/ConnectionHookSteps.h"
+#include "ui/connection/ConnectionHookSteps.h"
 
 namespace Vantor {
 

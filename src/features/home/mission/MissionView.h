@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "data/master/ActionLimitType.h"
+#include "core/app/ActionLimitType.h"
 #include "features/home/MissionType.h"
 #include "features/home/mission/MissionDialogs.h"
 #include "features/home/mission/MissionViewModel.h"

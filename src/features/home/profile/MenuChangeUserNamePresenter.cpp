@@ -15,7 +15,7 @@
 #include "features/tutorial/UserNameRegisterView.h"
 #include "features/shop/CrystalShopState.h"
 #include "features/title/account/AccountScreenParts.h"
-#include "net/ConnectionHookSteps.h"
+#include "ui/connection/ConnectionHookSteps.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"

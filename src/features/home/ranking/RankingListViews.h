@@ -13,7 +13,7 @@
 #include "assets/ManagedImage.h"
 #include "assets/ManagedPrefab.h"
 #include "cards/CardDetailViewModel.h"
-#include "data/master/CardEnums.h"
+#include "core/app/CardEnums.h"
 #include "data/master/MCard.h"
 #include "features/home/ranking/RankingViewModel.h"
 #include "platform/engine/anim/Animator.h"

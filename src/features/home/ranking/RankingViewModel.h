@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/app/CardEnums.h"
 #include "core/app/RankingTypes.h"
-#include "data/master/CardEnums.h"
 #include "data/player/AccountRecords.h"
 #include "features/home/RankingMenuScrollView.h"
 #include "platform/rx/Observable.h"

@@ -8,7 +8,7 @@
 #include "api/TitleRequestContact.h"
 #include "assets/T.h"
 #include "features/home/support/MenuContactPresenter.h"
-#include "net/ConnectionHookSteps.h"
+#include "ui/connection/ConnectionHookSteps.h"
 
 namespace Vantor {
 

@@ -11,7 +11,7 @@
 #include "assets/ManagedAtlasSprite.h"
 #include "core/korvet/nsFlag.h"
 #include "core/tree/UIBaseBehaviour.h"
-#include "data/master/CardEnums.h"
+#include "core/app/CardEnums.h"
 #include "data/master/MItem.h"
 #include "data/player/TItem.h"
 #include "features/deck/card/SmallCardWidgets.h"

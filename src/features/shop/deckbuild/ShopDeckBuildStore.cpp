@@ -4,7 +4,7 @@
 
 #include "assets/PathUtility.h"
 #include "assets/T.h"
-#include "cards/DeckOrgData.h"
+#include "data/player/DeckOrgData.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"

@@ -4,12 +4,12 @@
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
-#include "features/story/MapImageEffectGaussianController.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/WeakListener.h"
 #include "platform/kits/skel/SkeletonAnimation.h"
 #include "platform/tween/TransformTweens.h"
+#include "ui/effects/MapImageEffectGaussianController.h"
 
 namespace Vantor::Story {
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "features/story/MapImageEffectGaussianController.h"
 #include "features/story/map/MapSettings.h"
 #include "features/story/map/MapView.h"
 #include "features/story/map/WorldSelectView.h"
@@ -14,6 +13,7 @@
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/effects/MapImageEffectGaussianController.h"
 #include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/widgets/UIGrayScaleCanvasGroup.h"

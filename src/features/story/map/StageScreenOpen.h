@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "core/screen/UIType.h"
 #include "ui/presenter/UIPresenter.h"
-#include "ui/presenter/UIType.h"
 
 namespace Vantor {
 struct StoryCache;

@@ -6,7 +6,7 @@
 #include "assets/PathUtility.h"
 #include "battle/flow/BattleMatchCache.h"
 #include "battle/rules/BattleConstDefines.h"
-#include "cards/DeckOrgData.h"
+#include "data/player/DeckOrgData.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"

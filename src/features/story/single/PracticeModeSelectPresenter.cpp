@@ -3,7 +3,7 @@
 #include "assets/PathUtility.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
-#include "data/master/ActionLimitType.h"
+#include "core/app/ActionLimitType.h"
 #include "features/entry/LobbyCache.h"
 #include "ui/animation/HomeSelectSecondAnimation.h"
 #include "ui/widgets/ActionLimitGate.h"

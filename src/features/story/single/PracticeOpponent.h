@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "data/master/CardEnums.h"
+#include "core/app/CardEnums.h"
 #include "data/master/PracticeDefine.h"
 #include "data/master/PracticeRecords.h"
 

@@ -6,7 +6,7 @@
 #include "core/korvet/TimeData.h"
 #include "core/sequence/SequenceBase.h"
 #include "core/sequence/SequenceManager.h"
-#include "data/master/ActionLimitType.h"
+#include "core/app/ActionLimitType.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "core/korvet/Debug.h"

@@ -11,8 +11,8 @@
 #include "data/player/PlayerDataSet.h"
 #include "net/HKWWW.h"
 #include "net/HttpDefine.h"
-#include "net/LoadingStateBase.h"
 #include "net/ResponseStatus.h"
+#include "ui/connection/LoadingStateBase.h"
 
 namespace Vantor {
 

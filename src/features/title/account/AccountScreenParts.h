@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "ui/presenter/IUIAnswer.h"
+#include "core/screen/IUIAnswer.h"
+#include "core/screen/UIType.h"
 #include "ui/presenter/UIPresenter.h"
-#include "ui/presenter/UIType.h"
 #include "ui/toast/ToastType.h"
 
 namespace Vantor {

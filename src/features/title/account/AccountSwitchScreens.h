@@ -15,7 +15,7 @@
 #include "features/title/account/AccountScreenParts.h"
 #include "net/FetchDataState.h"
 #include "net/HttpDefine.h"
-#include "net/LoadingStateBase.h"
+#include "ui/connection/LoadingStateBase.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Event.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "net/LoadingStateBase.h"
+#include "ui/connection/LoadingStateBase.h"
 
 namespace Vantor {
 

@@ -10,7 +10,7 @@
 #include "assets/PathUtility.h"
 #include "cards/CardWorld.h"
 #include "data/master/MasterDataManager.h"
-#include "data/master/ServerConstDefine.h"
+#include "net/ServerConstDefine.h"
 #include "features/tutorial/SubTutorialPresenter.h"
 #include "net/HttpManager.h"
 #include "support/PlayerCards.h"

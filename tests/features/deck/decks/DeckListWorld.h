@@ -13,14 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/app/ActionLimitType.h"
 #include "core/sequence/SequenceBaseWorld.h"
-#include "data/master/ActionLimitType.h"
-#include "data/master/ServerConstDefine.h"
 #include "features/deck/card/CardListWorld.h"
 #include "features/deck/decks/DeckCreateNewPresenter.h"
 #include "features/deck/decks/DeckItemPresenter.h"
 #include "features/deck/decks/DeckListPresenter.h"
 #include "features/deck/decks/DeckPresenter.h"
+#include "net/ServerConstDefine.h"
 #include "ui/toast/ToastPresenter.h"
 
 namespace Vantor::DeckListTests {

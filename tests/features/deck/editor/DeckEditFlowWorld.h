@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/master/ServerConstDefine.h"
+#include "net/ServerConstDefine.h"
 #include "features/deck/CollectionPeerWorld.h"
 #include "features/deck/card/CardListWorld.h"
 #include "features/deck/editor/DeckEditModals.h"

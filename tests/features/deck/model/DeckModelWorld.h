@@ -14,7 +14,7 @@
 #include "core/app/VM.h"
 #include "data/MasterDataSetFixture.h"
 #include "data/master/MasterDataManager.h"
-#include "data/master/ServerConstDefine.h"
+#include "net/ServerConstDefine.h"
 #include "data/player/PlayerDataManager.h"
 #include "net/HttpManager.h"
 #include "platform/testing/Host.h"

@@ -16,7 +16,7 @@
 #include "support/DialogAnswers.h"
 #include "ApiPeer.h"
 #include "core/korvet/TimeData.h"
-#include "data/master/ServerConstDefine.h"
+#include "net/ServerConstDefine.h"
 #include "data/player/TPlayer.h"
 #include "features/home/HomeWorld.h"
 #include "features/home/friend/FriendPresenter.h"

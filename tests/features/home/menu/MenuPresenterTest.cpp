@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/korvet/TimeData.h"
-#include "data/master/ActionLimitType.h"
+#include "core/app/ActionLimitType.h"
 #include "data/player/PlayerPrefsController.h"
 #include "features/home/MenuSequence.h"
 #include "features/home/menu/MenuWorld.h"
@@ -15,7 +15,7 @@
 #include "features/sdk/web/WebViewUtility.h"
 #include "features/tutorial/BattleTutorialOverlays.h"
 #include "features/tutorial/GuidePresenter.h"
-#include "net/HeartBeat.h"
+#include "ui/connection/HeartBeat.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Controls.h"
 

@@ -1,3 +1,5 @@
+// The record bases' rows, defined here above the records they take in (the declaration is net's).
+
 #include "net/ConnectionDataFormatterRows.h"
 
 // The union writes and reads its case through the case's own formatter.

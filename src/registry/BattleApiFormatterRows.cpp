@@ -1,3 +1,6 @@
+// The battle API's rows, defined here above the battle records the replay lists carry (the declaration is
+// api's).
+
 #include "api/battle/BattleApiFormatterRows.h"
 
 #include <memory>
@@ -5,8 +8,8 @@
 #include "api/battle/BattleResult.h"
 #include "api/battle/BattleRoomRecords.h"
 #include "api/battle/BattleStartRecords.h"
-#include "api/battle/ReplayListRecords.h"
 #include "api/battle/WeekEndChallengeRecords.h"
+#include "battle/flow/ReplayListRecords.h"
 #include "data/player/PlayerDataSet.h"
 
 namespace Vantor::ConnectionDatas {

@@ -1,4 +1,4 @@
-#include "features/story/MapImageEffectGaussianController.h"
+#include "ui/effects/MapImageEffectGaussianController.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "net/ToastedConnectionStateBase.h"
+#include "ui/connection/ToastedConnectionStateBase.h"
 
 #include <utility>
 
-#include "net/ConnectionHookSteps.h"
+#include "ui/connection/ConnectionHookSteps.h"
 
 namespace Vantor {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "core/screen/UIType.h"
 #include "net/ConnectionStateBase.h"
-#include "ui/presenter/UIType.h"
 #include "ui/toast/ToastType.h"
 
 namespace Vantor {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/master/CardEnums.h"
+#include "core/app/CardEnums.h"
 #include "core/korvet/FieldTable.h"
 
 namespace PlayerData {

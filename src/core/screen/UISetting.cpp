@@ -1,4 +1,4 @@
-#include "ui/presenter/UISetting.h"
+#include "core/screen/UISetting.h"
 
 namespace Vantor {
 

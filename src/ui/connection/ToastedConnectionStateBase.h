@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "net/ConnectionWithConfirmStateBase.h"
+#include "ui/connection/ConnectionWithConfirmStateBase.h"
 #include "ui/toast/ToastType.h"
 
 namespace Vantor {

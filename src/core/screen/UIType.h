@@ -247,6 +247,8 @@ enum class UIType : int32_t {
   PromoImage = 234,
   NUM = 235,
 };
+// One member a line, so a new screen type adds one line.
+// clang-format off
 KORVET_ENUM_NAMES(UIType,
                   {UIType::NONE, "NONE"},
                   {UIType::Header, "Header"},
@@ -484,6 +486,7 @@ KORVET_ENUM_NAMES(UIType,
                   {UIType::FirstPurchase, "FirstPurchase"},
                   {UIType::PromoImage, "PromoImage"},
                   {UIType::NUM, "NUM"})
+// clang-format on
 
 struct UITypeExtension {
   // The member's name, or the value's decimal digits when it is not a member.

@@ -1,4 +1,4 @@
-#include "net/LoadingStateBase.h"
+#include "ui/connection/LoadingStateBase.h"
 
 #include "core/app/VM.h"
 #include "ui/loading/SimpleNowloadingPresenter.h"

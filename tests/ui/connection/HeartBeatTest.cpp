@@ -12,7 +12,7 @@
 #include "ui/dialog/DialogWorld.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/screens/UIController.h"
-#include "net/HeartBeat.h"
+#include "ui/connection/HeartBeat.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/World.h"
 #include "platform/testing/LogCapture.h"

@@ -9,8 +9,8 @@ namespace MasterData {
 
 // The skill type of the master records; the battle's skill effect enumeration Vantor::SkillType is another.
 enum class SkillType : int32_t { None = 0, Active = 1, Passive = 2, Counter = 3 };
-KORVET_ENUM_NAMES(SkillType, {SkillType::None, "None"}, {SkillType::Active, "Active"},
-                  {SkillType::Passive, "Passive"}, {SkillType::Counter, "Counter"})
+KORVET_ENUM_NAMES(SkillType, {SkillType::None, "None"}, {SkillType::Active, "Active"}, {SkillType::Passive, "Passive"},
+                  {SkillType::Counter, "Counter"})
 
 // How a skill's target is chosen.
 enum class SkillSelectType : int32_t { Player = 0, Single = 1, Area = 2 };

@@ -3,10 +3,10 @@
 
 #include <memory>
 
+#include "core/screen/IUIAnswer.h"
+#include "core/screen/UISetting.h"
+#include "core/screen/UIType.h"
 #include "platform/engine/ui/Event.h"
-#include "ui/presenter/IUIAnswer.h"
-#include "ui/presenter/UISetting.h"
-#include "ui/presenter/UIType.h"
 
 namespace eng {
 class Transform;

@@ -14,7 +14,6 @@ class HKWWW;
 
 namespace Vantor {
 
-
 class HeartBeat : public SingletonComponent<HeartBeat> {
  public:
   static constexpr float Interval = 3.0f;

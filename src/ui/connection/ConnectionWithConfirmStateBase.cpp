@@ -1,15 +1,14 @@
-#include "net/ConnectionWithConfirmStateBase.h"
+#include "ui/connection/ConnectionWithConfirmStateBase.h"
 
 #include <utility>
 
-#include "net/ConnectionHookSteps.h"
+#include "ui/connection/ConnectionHookSteps.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 
 namespace Vantor {
 
 ConnectionWithConfirmStateBase::ConnectionWithConfirmStateBase(IBehaviour* parent,
-                                                               std::shared_ptr<ConnectionBase> record,
-                                                               bool dispLoading)
+                                                               std::shared_ptr<ConnectionBase> record, bool dispLoading)
     : ConnectionStateBase(parent, std::move(record), dispLoading) {}
 
 ConnectionStateBase::ConfirmResult ConnectionWithConfirmStateBase::ConfirmAction(SubState& child) {

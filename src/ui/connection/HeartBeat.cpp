@@ -1,4 +1,4 @@
-#include "net/HeartBeat.h"
+#include "ui/connection/HeartBeat.h"
 
 #include "assets/T.h"
 #include "core/app/Core.h"

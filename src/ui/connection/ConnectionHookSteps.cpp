@@ -1,4 +1,4 @@
-#include "net/ConnectionHookSteps.h"
+#include "ui/connection/ConnectionHookSteps.h"
 
 #include <stdexcept>
 #include <string>
@@ -37,8 +37,8 @@ std::function<void(const UIAnswerPtr&)> StepOnClose(ConnectionStateBase& node,
 
 }  // namespace
 
-ConnectionStateBase::ConfirmResult ConnectionHookSteps::Confirm(ConnectionStateBase& node, SubState& child,
-                                                               UIType type, const Setup& setup) {
+ConnectionStateBase::ConfirmResult ConnectionHookSteps::Confirm(ConnectionStateBase& node, SubState& child, UIType type,
+                                                                const Setup& setup) {
   using Result = ConnectionStateBase::ConfirmResult;
   if (child.IsState(kStepDone)) return Result::Next;
   if (child.IsState(kStepCancel)) return Result::Cancel;

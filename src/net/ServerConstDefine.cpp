@@ -1,4 +1,4 @@
-#include "data/master/ServerConstDefine.h"
+#include "net/ServerConstDefine.h"
 
 namespace Vantor {
 

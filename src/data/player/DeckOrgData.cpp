@@ -1,4 +1,4 @@
-#include "cards/DeckOrgData.h"
+#include "data/player/DeckOrgData.h"
 
 #include "data/player/TDeck.h"
 
