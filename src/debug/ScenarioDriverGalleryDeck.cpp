@@ -74,9 +74,9 @@ const std::map<UIType, GalleryOpener>& GalleryDeckOpeners() {
          const CardDetailViewModel model = FirstCard();
          CardGenerateConfirmViewModel counts;
          counts.cardId = model.card ? model.card->GetId() : 0;
-         counts.buyPoint = model.card ? model.card->GetBuyPoint() : 0;
+         counts.point = model.card ? model.card->GetBuyPoint() : 0;
          counts.beforeDustNum = model.dust;
-         counts.afterDustNum = model.dust - counts.buyPoint;
+         counts.afterDustNum = model.dust - counts.point;
          counts.beforeCardNum = model.num;
          counts.afterCardNum = model.num + 1;
          return counts;
@@ -86,9 +86,9 @@ const std::map<UIType, GalleryOpener>& GalleryDeckOpeners() {
          const CardDetailViewModel model = FirstCard();
          CardDisassemblyConfirmViewModel counts;
          counts.cardId = model.card ? model.card->GetId() : 0;
-         counts.sellPoint = model.card ? model.card->GetSellPoint() : 0;
+         counts.point = model.card ? model.card->GetSellPoint() : 0;
          counts.beforeDustNum = model.dust;
-         counts.afterDustNum = model.dust + counts.sellPoint;
+         counts.afterDustNum = model.dust + counts.point;
          counts.beforeCardNum = model.num;
          counts.afterCardNum = model.num - 1;
          return counts;

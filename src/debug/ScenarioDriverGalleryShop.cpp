@@ -162,17 +162,17 @@ const std::map<UIType, GalleryOpener>& GalleryShopOpeners() {
          const auto* way = offer ? offer->FirstConsumption() : nullptr;
          if (!way) return;
          const OneTimeSaleSteps::Held held = OneTimeSaleSteps::Read(*offer, way->id);
-         screen->Setup(offer, held.mItem, HoldingThePrice(held.tItem, way->itemId, way->num), way->num);
+         screen->Setup(offer, held.mItem, HoldingThePrice(held.tItem, way->itemId, way->num)->num, way->num);
        }},
       {UIType::Shop_BuySupplyConfirm,
        [](IUIPresenter& p) {
          if (auto* screen = dynamic_cast<ShopBuySupplyConfirmPresenter*>(&p))
-           screen->Setup(GallerySupply(), MasterItem(kGalleryGold), HoldingThePrice(kGalleryGold, 200), 200);
+           screen->Setup(GallerySupply(), MasterItem(kGalleryGold), HoldingThePrice(kGalleryGold, 200)->num, 200);
        }},
       {UIType::Shop_BuyPassportConfirm,
        [](IUIPresenter& p) {
          if (auto* screen = dynamic_cast<ShopBuyPassportConfirmPresenter*>(&p))
-           screen->Setup(GalleryPassport(), MasterItem(kGalleryGold), HoldingThePrice(kGalleryGold, 300), 300);
+           screen->Setup(GalleryPassport(), MasterItem(kGalleryGold), HoldingThePrice(kGalleryGold, 300)->num, 300);
        }},
       {UIType::Shop_DeckBuildDetail,
        [](IUIPresenter& p) {

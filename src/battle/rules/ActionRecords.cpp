@@ -34,10 +34,9 @@ TargetCommand::TargetCommand(const BattleJsonValue& json) {
 }
 
 DrawCommand::DrawCommand(const ActionCommand& command) : actionCommand(command) {
-  const BattleJsonReader r(actionCommand.resultData, "DrawCommand");
-  playerId = r.Int("p");
-  drawUId = r.Int("u");
-  state = static_cast<DrawState>(r.Int("s"));
+  using R = DrawCommand;
+  BattleJsonReader(actionCommand.resultData, "DrawCommand")
+      .ReadFields(*this, BattleKey("p", &R::playerId), BattleKey("u", &R::drawUId), BattleKey("s", &R::state));
 }
 
 SummonCommand::SummonCommand(const ActionCommand& command) : actionCommand(command) {
@@ -50,13 +49,10 @@ SummonCommand::SummonCommand(const ActionCommand& command) : actionCommand(comma
 }
 
 SpellCommand::SpellCommand(const ActionCommand& command) : actionCommand(command) {
-  const BattleJsonReader r(actionCommand.resultData, "SpellCommand");
-  cardUId = r.Int("c");
-  playerId = r.Int("p");
-  cardId = r.Int("r");
-  cardCost = r.Int("t");
-  x = r.Int("x");
-  y = r.Int("y");
+  using R = SpellCommand;
+  BattleJsonReader(actionCommand.resultData, "SpellCommand")
+      .ReadFields(*this, BattleKey("c", &R::cardUId), BattleKey("p", &R::playerId), BattleKey("r", &R::cardId),
+                  BattleKey("t", &R::cardCost), BattleKey("x", &R::x), BattleKey("y", &R::y));
 }
 
 std::string SpellCommand::ToLog() const {
@@ -71,10 +67,9 @@ AttackCommand::AttackCommand(const ActionCommand& command, const char* record) :
 }
 
 PlayerAttackCommand::PlayerAttackCommand(const ActionCommand& command) : actionCommand(command) {
-  const BattleJsonReader r(actionCommand.resultData, "PlayerAttackCommand");
-  fromUId = r.Int("f");
-  toPlayerId = r.Int("t");
-  damage = r.Int("d");
+  using R = PlayerAttackCommand;
+  BattleJsonReader(actionCommand.resultData, "PlayerAttackCommand")
+      .ReadFields(*this, BattleKey("f", &R::fromUId), BattleKey("t", &R::toPlayerId), BattleKey("d", &R::damage));
 }
 
 std::variant<AttackCommand, PlayerAttackCommand> ReadAttackCommand(const ActionCommand& command) {
@@ -86,21 +81,17 @@ std::variant<AttackCommand, PlayerAttackCommand> ReadAttackCommand(const ActionC
 }
 
 ManaGainCommand::ManaGainCommand(const ActionCommand& command) : actionCommand(command) {
-  const BattleJsonReader r(actionCommand.resultData, "ManaGainCommand");
-  playerId = r.Int("p");
-  mana = r.Int("m");
-  maxMana = r.Int("x");
+  using R = ManaGainCommand;
+  BattleJsonReader(actionCommand.resultData, "ManaGainCommand")
+      .ReadFields(*this, BattleKey("p", &R::playerId), BattleKey("m", &R::mana), BattleKey("x", &R::maxMana));
 }
 
 SkillCommand::SkillCommand(const ActionCommand& command) : actionCommand(command) {
+  using R = SkillCommand;
   const BattleJsonReader r(actionCommand.resultData, "SkillCommand");
-  skillId = r.Int("s");
-  cardId = r.Int("c");
-  cardUId = r.Int("cu");
-  objectUId = r.Int("ou");
-  playerId = r.Int("p");
-  spellPosX = r.Int("x");
-  spellPosY = r.Int("y");
+  r.ReadFields(*this, BattleKey("s", &R::skillId), BattleKey("c", &R::cardId), BattleKey("cu", &R::cardUId),
+               BattleKey("ou", &R::objectUId), BattleKey("p", &R::playerId), BattleKey("x", &R::spellPosX),
+               BattleKey("y", &R::spellPosY));
   effects = Build(r.Value("r"));
 }
 
@@ -110,30 +101,28 @@ std::string SkillCommand::ToLog() const {
 }
 
 DeleteSkillEffectCommand::DeleteSkillEffectCommand(const ActionCommand& command) : actionCommand(command) {
+  using R = DeleteSkillEffectCommand;
   const BattleJsonReader r(actionCommand.resultData, "DeleteSkillEffectCommand");
-  sid = r.Int("s");
-  type = static_cast<SkillType>(r.Int("t"));
+  r.ReadFields(*this, BattleKey("s", &R::sid), BattleKey("t", &R::type));
   targetCommands = r.List<TargetCommand>("r", [](const BattleJsonValue& e) { return TargetCommand(e); });
 }
 
 BattleEndCommand::BattleEndCommand(const ActionCommand& command) : actionCommand(command) {
-  const BattleJsonReader r(actionCommand.resultData, "BattleEndCommand");
-  winnerId = r.Int("p");
-  loserId = r.Int("l");
-  reason = static_cast<BattleLoseReason>(r.Int("r"));
+  using R = BattleEndCommand;
+  BattleJsonReader(actionCommand.resultData, "BattleEndCommand")
+      .ReadFields(*this, BattleKey("p", &R::winnerId), BattleKey("l", &R::loserId), BattleKey("r", &R::reason));
 }
 
 PlaySecretCardCommand::PlaySecretCardCommand(const ActionCommand& command) : actionCommand(command) {
-  const BattleJsonReader r(actionCommand.resultData, "PlaySecretCardCommand");
-  playerId = r.Int("p");
-  cardUId = r.Int("u");
-  cost = r.Int("c");
+  using R = PlaySecretCardCommand;
+  BattleJsonReader(actionCommand.resultData, "PlaySecretCardCommand")
+      .ReadFields(*this, BattleKey("p", &R::playerId), BattleKey("u", &R::cardUId), BattleKey("c", &R::cost));
 }
 
 SpecialCommand::SpecialCommand(const ActionCommand& command) : actionCommand(command) {
+  using R = SpecialCommand;
   const BattleJsonReader r(actionCommand.resultData, "SpecialCommand");
-  specialId = r.Int("s");
-  playerId = r.Int("c");
+  r.ReadFields(*this, BattleKey("s", &R::specialId), BattleKey("c", &R::playerId));
   effects = SkillCommand::Build(r.Value("r"));
   if (const auto* returns = effects.Find(static_cast<int32_t>(SkillType::ReturnToDeck))) {
     for (const auto& effect : *returns) {
@@ -146,29 +135,27 @@ SpecialCommand::SpecialCommand(const ActionCommand& command) : actionCommand(com
 }
 
 BounceCommand::BounceCommand(const ActionCommand& command) : actionCommand(command) {
-  const BattleJsonReader r(actionCommand.resultData, "BounceCommand");
-  uid = r.Int("u");
-  state = static_cast<DrawState>(r.Int("s"));
+  using R = BounceCommand;
+  BattleJsonReader(actionCommand.resultData, "BounceCommand")
+      .ReadFields(*this, BattleKey("u", &R::uid), BattleKey("s", &R::state));
 }
 
 MoveCommand::MoveCommand(const ActionCommand& command) : actionCommand(command) {
-  const BattleJsonReader r(actionCommand.resultData, "MoveCommand");
-  uid = r.Int("u");
-  x = r.Int("x");
-  y = r.Int("y");
+  using R = MoveCommand;
+  BattleJsonReader(actionCommand.resultData, "MoveCommand")
+      .ReadFields(*this, BattleKey("u", &R::uid), BattleKey("x", &R::x), BattleKey("y", &R::y));
 }
 
 SelectNotifyCommand::SelectNotifyCommand(const ActionCommand& command) : actionCommand(command) {
-  const BattleJsonReader r(actionCommand.resultData, "SelectNotifyCommand");
-  playerId = r.Int("p");
-  cardId = r.Int("c");
-  skillId = r.Int("s");
+  using R = SelectNotifyCommand;
+  BattleJsonReader(actionCommand.resultData, "SelectNotifyCommand")
+      .ReadFields(*this, BattleKey("p", &R::playerId), BattleKey("c", &R::cardId), BattleKey("s", &R::skillId));
 }
 
 SpecialReadyCommand::SpecialReadyCommand(const ActionCommand& command) : actionCommand(command) {
-  const BattleJsonReader r(actionCommand.resultData, "SpecialReadyCommand");
-  playerId = r.Int("p");
-  canUse = r.Bool("c");
+  using R = SpecialReadyCommand;
+  BattleJsonReader(actionCommand.resultData, "SpecialReadyCommand")
+      .ReadFields(*this, BattleKey("p", &R::playerId), BattleKey("c", &R::canUse));
 }
 
 DestructCommand::DestructCommand(const ActionCommand& command) : actionCommand(command) {

@@ -9,9 +9,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "core/korvet/FieldTable.h"
 
 namespace Vantor {
 
@@ -47,6 +50,12 @@ class BattleJson {
   static std::optional<int32_t> Int32(const BattleJsonValue& value);
 };
 
+// One row of a battle record's field table: its key and the member it fills.
+template <class C, class M>
+constexpr MessagePack::FieldRow<C, M> BattleKey(std::string_view key, M C::*member) {
+  return MessagePack::Field(key, member);
+}
+
 // Reads the keys of one object of a record. Required keys must be there with their type; optional ones
 // are read only when present and not null.
 class BattleJsonReader {
@@ -78,11 +87,29 @@ class BattleJsonReader {
   }
   std::vector<int32_t> IntList(std::string_view key) const;
 
+  // The rows (BattleKey) of `out`'s field table in order, each a required key: Int for an int32_t or int32_t
+  // enumeration member, Bool for a bool one.
+  template <class T, class... Rows>
+  void ReadFields(T& out, const Rows&... rows) const {
+    const auto table = MessagePack::FieldTable<T>(rows...);
+    MessagePack::FlatApply([&](const auto&... row) { (ReadField(out, row), ...); }, table.rows);
+  }
+
   const BattleJsonValue& object() const { return m_Object; }
   const std::string& record() const { return m_Record; }
   [[noreturn]] void Fail(std::string_view key, const std::string& what) const;
 
  private:
+  template <class T, class C, class M>
+  void ReadField(T& out, const MessagePack::FieldRow<C, M>& row) const {
+    static_assert(std::is_same_v<M, int32_t> || std::is_same_v<M, bool> || MessagePack::detail::IsInt32Enum<M>(),
+                  "a battle record row reads an int32_t, an int32_t enumeration or a bool");
+    if constexpr (std::is_same_v<M, bool>)
+      out.*row.member = Bool(row.key);
+    else
+      out.*row.member = static_cast<M>(Int(row.key));
+  }
+
   const BattleJsonValue& m_Object;
   std::string m_Record;
 };

@@ -42,9 +42,8 @@ const SkillEffectMap::List* SkillEffectMap::Find(int32_t key) const {
 }
 
 SidUidSkillCommand::SidUidSkillCommand(const BattleJsonValue& json, const char* record) {
-  const BattleJsonReader r(json, record);
-  sid = r.Int("s");
-  uid = r.Int("u");
+  using R = SidUidSkillCommand;
+  BattleJsonReader(json, record).ReadFields(*this, BattleKey("s", &R::sid), BattleKey("u", &R::uid));
 }
 
 UidSkillCommand::UidSkillCommand(const BattleJsonValue& json, const char* record) {
@@ -53,13 +52,10 @@ UidSkillCommand::UidSkillCommand(const BattleJsonValue& json, const char* record
 }
 
 BuffSkillCommand::BuffSkillCommand(const BattleJsonValue& json, const char* record) {
-  const BattleJsonReader r(json, record);
-  sid = r.Int("s");
-  uid = r.Int("u");
-  hp = r.Int("h");
-  power = r.Int("p");
-  beforeHp = r.Int("e");
-  beforePower = r.Int("f");
+  using R = BuffSkillCommand;
+  BattleJsonReader(json, record)
+      .ReadFields(*this, BattleKey("s", &R::sid), BattleKey("u", &R::uid), BattleKey("h", &R::hp),
+                  BattleKey("p", &R::power), BattleKey("e", &R::beforeHp), BattleKey("f", &R::beforePower));
 }
 
 BattleLog BuffSkillCommand::ToBattleLog(const FieldObject& unit, const std::string& unitName) const {
@@ -73,11 +69,10 @@ DebuffSkillCommand::DebuffSkillCommand(const BattleJsonValue& json) : BuffSkillC
 }
 
 DrawSkillCommand::DrawSkillCommand(const BattleJsonValue& json, const char* record) {
+  using R = DrawSkillCommand;
   const BattleJsonReader r(json, record);
-  playerId = r.Int("p");
-  uid = r.Int("u");
-  state = static_cast<DrawState>(r.Int("s"));
-  from = static_cast<DrawFrom>(r.Int("f"));
+  r.ReadFields(*this, BattleKey("p", &R::playerId), BattleKey("u", &R::uid), BattleKey("s", &R::state),
+               BattleKey("f", &R::from));
   if (r.Has("h")) {
     const BattleJsonReader h(r.Value("h"), "HandCardData");
     HandCardData card;
@@ -98,11 +93,10 @@ BattleLog DrawSkillCommand::ToBattleLogByHandOver(const ICard* card) const {
 }
 
 DamageSkillCommand::DamageSkillCommand(const BattleJsonValue& json) {
-  const BattleJsonReader r(json, "DamageSkillCommand");
-  targetType = static_cast<TargetType>(r.Int("t"));
-  uid = r.Int("u");
-  damage = r.Int("d");
-  isDestructed = r.Bool("i");
+  using R = DamageSkillCommand;
+  BattleJsonReader(json, "DamageSkillCommand")
+      .ReadFields(*this, BattleKey("t", &R::targetType), BattleKey("u", &R::uid), BattleKey("d", &R::damage),
+                  BattleKey("i", &R::isDestructed));
 }
 
 DamageSkillCommand::DamageSkillCommand(TargetType targetType, int32_t uid, int32_t damage, bool isDestructed)
@@ -117,20 +111,17 @@ BattleLog DestroySkillCommand::ToBattleLog(const FieldObject& unit, const std::s
 }
 
 HealSkillCommand::HealSkillCommand(const BattleJsonValue& json) {
-  const BattleJsonReader r(json, "HealSkillCommand");
-  targetType = static_cast<TargetType>(r.Int("t"));
-  uid = r.Int("u");
-  heal = r.Int("h");
-  beforeHp = r.Int("e");
+  using R = HealSkillCommand;
+  BattleJsonReader(json, "HealSkillCommand")
+      .ReadFields(*this, BattleKey("t", &R::targetType), BattleKey("u", &R::uid), BattleKey("h", &R::heal),
+                  BattleKey("e", &R::beforeHp));
 }
 
 ManaLostSkillCommand::ManaLostSkillCommand(const BattleJsonValue& json, const char* record) {
-  const BattleJsonReader r(json, record);
-  playerId = r.Int("p");
-  mana = r.Int("m");
-  maxMana = r.Int("x");
-  beforeMana = r.Int("b");
-  beforeMaxMana = r.Int("e");
+  using R = ManaLostSkillCommand;
+  BattleJsonReader(json, record)
+      .ReadFields(*this, BattleKey("p", &R::playerId), BattleKey("m", &R::mana), BattleKey("x", &R::maxMana),
+                  BattleKey("b", &R::beforeMana), BattleKey("e", &R::beforeMaxMana));
 }
 
 ManaRampSkillCommand::ManaRampSkillCommand(const BattleJsonValue& json)
@@ -152,10 +143,9 @@ BattleLog SummonSkillCommand::ToBattleLog(const std::string& unitName) const {
 }
 
 CantripSkillCommand::CantripSkillCommand(const BattleJsonValue& json) {
-  const BattleJsonReader r(json, "CantripSkillCommand");
-  playerId = r.Int("p");
-  uid = r.Int("u");
-  state = static_cast<DrawState>(r.Int("s"));
+  using R = CantripSkillCommand;
+  BattleJsonReader(json, "CantripSkillCommand")
+      .ReadFields(*this, BattleKey("p", &R::playerId), BattleKey("u", &R::uid), BattleKey("s", &R::state));
 }
 
 BattleLog CantripSkillCommand::ToBattleLog(const ICard* card) const { return DrawBattleLog(playerId, card); }
@@ -165,9 +155,9 @@ BattleLog CantripSkillCommand::ToBattleLogByHandOver(const ICard* card) const {
 }
 
 RevealHandSkillCommand::RevealHandSkillCommand(const BattleJsonValue& json) {
+  using R = RevealHandSkillCommand;
   const BattleJsonReader r(json, "RevealHandSkillCommand");
-  sid = r.Int("s");
-  playerId = r.Int("p");
+  r.ReadFields(*this, BattleKey("s", &R::sid), BattleKey("p", &R::playerId));
   const BattleJsonValue* cards = r.Find("h");
   if (!cards || cards->is_null()) {
     Debug::LogAssertion("Cards is Null");
@@ -191,12 +181,10 @@ BattleLog RevealHandSkillCommand::ToBattleLog(const BattleData& side) const {
 }
 
 InvalidationSkillCommand::InvalidationSkillCommand(const BattleJsonValue& json) {
-  const BattleJsonReader r(json, "InvalidationSkillCommand");
-  pid = r.Int("p");
-  cid = r.Int("c");
-  sid = r.Int("s");
-  cuid = r.Int("cu");
-  uid = r.Int("u");
+  using R = InvalidationSkillCommand;
+  BattleJsonReader(json, "InvalidationSkillCommand")
+      .ReadFields(*this, BattleKey("p", &R::pid), BattleKey("c", &R::cid), BattleKey("s", &R::sid),
+                  BattleKey("cu", &R::cuid), BattleKey("u", &R::uid));
 }
 
 BattleLog InvalidationSkillCommand::ToBattleLog(const ICard* from, const ICard* target) const {
@@ -206,18 +194,17 @@ BattleLog InvalidationSkillCommand::ToBattleLog(const ICard* from, const ICard* 
 }
 
 ExtraTurnSkillCommand::ExtraTurnSkillCommand(const BattleJsonValue& json) {
-  const BattleJsonReader r(json, "ExtraTurnSkillCommand");
-  playerId = r.Int("p");
-  turn = r.Int("t");
+  using R = ExtraTurnSkillCommand;
+  BattleJsonReader(json, "ExtraTurnSkillCommand")
+      .ReadFields(*this, BattleKey("p", &R::playerId), BattleKey("t", &R::turn));
 }
 
 RestrictSkillCommand::RestrictSkillCommand(const BattleJsonValue&) { throw NotImplementedError("無謀は未実装"); }
 
 TransposeSkillCommand::TransposeSkillCommand(const BattleJsonValue& json) {
-  const BattleJsonReader r(json, "TransposeSkillCommand");
-  uid = r.Int("u");
-  x = r.Int("x");
-  y = r.Int("y");
+  using R = TransposeSkillCommand;
+  BattleJsonReader(json, "TransposeSkillCommand")
+      .ReadFields(*this, BattleKey("u", &R::uid), BattleKey("x", &R::x), BattleKey("y", &R::y));
 }
 
 GameLossSkillCommand::GameLossSkillCommand(const BattleJsonValue& json) {
@@ -225,20 +212,16 @@ GameLossSkillCommand::GameLossSkillCommand(const BattleJsonValue& json) {
 }
 
 CostChangeSkillCommand::CostChangeSkillCommand(const BattleJsonValue& json) {
-  const BattleJsonReader r(json, "CostChangeSkillCommand");
-  sid = r.Int("s");
-  targetType = static_cast<TargetType>(r.Int("t"));
-  uid = r.Int("u");
-  cost = r.Int("c");
-  skillId = r.Int("k");
-  playerId = r.Int("p");
+  using R = CostChangeSkillCommand;
+  BattleJsonReader(json, "CostChangeSkillCommand")
+      .ReadFields(*this, BattleKey("s", &R::sid), BattleKey("t", &R::targetType), BattleKey("u", &R::uid),
+                  BattleKey("c", &R::cost), BattleKey("k", &R::skillId), BattleKey("p", &R::playerId));
 }
 
 NonRecoverableSkillCommand::NonRecoverableSkillCommand(const BattleJsonValue& json) {
-  const BattleJsonReader r(json, "NonRecoverableSkillCommand");
-  sid = r.Int("s");
-  targetType = static_cast<TargetType>(r.Int("t"));
-  uid = r.Int("u");
+  using R = NonRecoverableSkillCommand;
+  BattleJsonReader(json, "NonRecoverableSkillCommand")
+      .ReadFields(*this, BattleKey("s", &R::sid), BattleKey("t", &R::targetType), BattleKey("u", &R::uid));
 }
 
 FixedDamageSkillCommand::FixedDamageSkillCommand(const BattleJsonValue& json) {
@@ -246,23 +229,21 @@ FixedDamageSkillCommand::FixedDamageSkillCommand(const BattleJsonValue& json) {
 }
 
 CountDownSkillCommand::CountDownSkillCommand(const BattleJsonValue& json) {
-  const BattleJsonReader r(json, "CountDownSkillCommand");
-  sid = r.Int("s");
-  uid = r.Int("u");
-  count = r.Int("c");
+  using R = CountDownSkillCommand;
+  BattleJsonReader(json, "CountDownSkillCommand")
+      .ReadFields(*this, BattleKey("s", &R::sid), BattleKey("u", &R::uid), BattleKey("c", &R::count));
 }
 
 ReturnToDeckSkillCommand::ReturnToDeckSkillCommand(const BattleJsonValue& json) {
-  const BattleJsonReader r(json, "ReturnToDeckSkillCommand");
-  uid = r.Int("u");
-  playerId = r.Int("p");
+  using R = ReturnToDeckSkillCommand;
+  BattleJsonReader(json, "ReturnToDeckSkillCommand")
+      .ReadFields(*this, BattleKey("u", &R::uid), BattleKey("p", &R::playerId));
 }
 
 HandDestroySkillCommand::HandDestroySkillCommand(const BattleJsonValue& json) {
-  const BattleJsonReader r(json, "HandDestroySkillCommand");
-  playerId = r.Int("p");
-  uid = r.Int("u");
-  cardId = r.Int("c");
+  using R = HandDestroySkillCommand;
+  BattleJsonReader(json, "HandDestroySkillCommand")
+      .ReadFields(*this, BattleKey("p", &R::playerId), BattleKey("u", &R::uid), BattleKey("c", &R::cardId));
 }
 
 BattleLog HandDestroySkillCommand::ToBattleLog(const ICard* card) const {
@@ -270,10 +251,9 @@ BattleLog HandDestroySkillCommand::ToBattleLog(const ICard* card) const {
 }
 
 PinchSkillCommand::PinchSkillCommand(const BattleJsonValue& json) {
-  const BattleJsonReader r(json, "PinchSkillCommand");
-  uid = r.Int("t");
-  pairUId = r.Int("p");
-  pairPlayerUId = r.Int("i");
+  using R = PinchSkillCommand;
+  BattleJsonReader(json, "PinchSkillCommand")
+      .ReadFields(*this, BattleKey("t", &R::uid), BattleKey("p", &R::pairUId), BattleKey("i", &R::pairPlayerUId));
 }
 
 AllianceSkillCommand::AllianceSkillCommand(const BattleJsonValue& json) {
@@ -286,17 +266,15 @@ AllianceSkillCommand::AllianceSkillCommand(const BattleJsonValue& json) {
 }
 
 ChangeAttackRangeSkillCommand::ChangeAttackRangeSkillCommand(const BattleJsonValue& json) {
-  const BattleJsonReader r(json, "ChangeAttackRangeSkillCommand");
-  sid = r.Int("s");
-  uid = r.Int("u");
-  range = r.Int("r");
+  using R = ChangeAttackRangeSkillCommand;
+  BattleJsonReader(json, "ChangeAttackRangeSkillCommand")
+      .ReadFields(*this, BattleKey("s", &R::sid), BattleKey("u", &R::uid), BattleKey("r", &R::range));
 }
 
 KnockBackSkillCommand::KnockBackSkillCommand(const BattleJsonValue& json) {
-  const BattleJsonReader r(json, "KnockBackSkillCommand");
-  uid = r.Int("u");
-  x = r.Int("x");
-  y = r.Int("y");
+  using R = KnockBackSkillCommand;
+  BattleJsonReader(json, "KnockBackSkillCommand")
+      .ReadFields(*this, BattleKey("u", &R::uid), BattleKey("x", &R::x), BattleKey("y", &R::y));
 }
 
 SwapPositionCommand::SwapPositionCommand(const BattleJsonValue& json) {
@@ -306,9 +284,8 @@ SwapPositionCommand::SwapPositionCommand(const BattleJsonValue& json) {
 }
 
 NoFieldOutCommand::NoFieldOutCommand(const BattleJsonValue& json) {
-  const BattleJsonReader r(json, "NoFieldOutCommand");
-  uid = r.Int("u");
-  sid = r.Int("s");
+  using R = NoFieldOutCommand;
+  BattleJsonReader(json, "NoFieldOutCommand").ReadFields(*this, BattleKey("u", &R::uid), BattleKey("s", &R::sid));
 }
 
 NoSelectionSkillCommand::NoSelectionSkillCommand(const BattleJsonValue& json)
@@ -317,20 +294,16 @@ NoSelectionSkillCommand::NoSelectionSkillCommand(const BattleJsonValue& json)
 }
 
 CopyStatusSkillCommand::CopyStatusSkillCommand(const BattleJsonValue& json) {
-  const BattleJsonReader r(json, "CopyStatusSkillCommand");
-  uid = r.Int("u");
-  fromUid = r.Int("f");
-  hp = r.Int("h");
-  power = r.Int("p");
-  beforeHp = r.Int("e");
-  beforePower = r.Int("b");
+  using R = CopyStatusSkillCommand;
+  BattleJsonReader(json, "CopyStatusSkillCommand")
+      .ReadFields(*this, BattleKey("u", &R::uid), BattleKey("f", &R::fromUid), BattleKey("h", &R::hp),
+                  BattleKey("p", &R::power), BattleKey("e", &R::beforeHp), BattleKey("b", &R::beforePower));
 }
 
 ChangeControllSkillCommand::ChangeControllSkillCommand(const BattleJsonValue& json) {
-  const BattleJsonReader r(json, "ChangeControllSkillCommand");
-  uid = r.Int("u");
-  orgPlayerId = r.Int("o");
-  destPlayerId = r.Int("d");
+  using R = ChangeControllSkillCommand;
+  BattleJsonReader(json, "ChangeControllSkillCommand")
+      .ReadFields(*this, BattleKey("u", &R::uid), BattleKey("o", &R::orgPlayerId), BattleKey("d", &R::destPlayerId));
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "features/deck/card/CardListScrollView.h"
 #include "features/shop/CommonGachaBuyViewItem.h"
 #include "features/shop/GachaResultPresenter.h"
+#include "features/shop/ItemPayment.h"
 #include "features/shop/ShopBuyPackConfirm.h"
 #include "features/shop/ShopPackContents.h"
 #include "features/shop/ShopPackStore.h"
@@ -92,6 +93,15 @@ void BindPurchaseConfirm(const PurchaseConfirmParts& parts, eng::Ref<eng::ui::Te
   afterAmount = parts.afterAmount;
   if (payment) *payment = &parts.payment.object();
   if (free) *free = &parts.free.object();
+}
+
+PurchaseConfirmParts ItemPaymentConfirmLayout(eng::PrefabNode root, ItemPaymentConfirmView& view, bool marks) {
+  using V = ItemPaymentConfirmView;
+  PurchaseConfirmParts parts = PurchaseConfirm(root, view, &V::OnPressDecide, &V::OnPressCancel);
+  BindPurchaseConfirm(parts, view.m_Description, view.m_ResultAmountTitle, view.m_PaymentImageIcons,
+                      view.m_PaymentAmount, view.m_PreAmount, view.m_AfterAmount,
+                      marks ? &view.m_PaymentObject : nullptr, marks ? &view.m_FreeObject : nullptr);
+  return parts;
 }
 
 namespace {

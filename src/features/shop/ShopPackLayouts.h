@@ -23,6 +23,8 @@
 
 namespace Vantor {
 
+class ItemPaymentConfirmView;
+
 // The pack count dialog's panel, inside the 720-wide canvas.
 inline constexpr float kBuyPackConfirmPanelWidth = 680;
 
@@ -88,6 +90,10 @@ PurchaseConfirmParts PurchaseConfirm(eng::PrefabNode root, V& view, void (V::*de
   CaptionedShopButton(parts.panel, "CancelButton", {160, y}, {280, 88}, view, cancel, "Common_Cancel");
   return parts;
 }
+
+// The parts bound to an item-paid confirmation's common fields, its Buy and Cancel pressing decide and cancel;
+// `marks`: the paid and free objects too.
+PurchaseConfirmParts ItemPaymentConfirmLayout(eng::PrefabNode root, ItemPaymentConfirmView& view, bool marks = true);
 
 // The "select" pose animator of a carousel cell.
 eng::anim::Animator& ShopCarouselCellAnimator(eng::PrefabNode cell);

@@ -65,6 +65,15 @@ void CardPointButtonView::SetupButton(bool available, const std::string& labelKe
   button->SetInteractable(interactable);
 }
 
+void CardPointButtonView::Setup(const CardDetailViewModel& model, CardCountDirection direction) {
+  if (direction == CardCountDirection::Craft)
+    SetupButton(model.card->IsBuy(), "Card_ButtonGenerate", "Common_UseSoulNum", model.card->GetBuyPoint(),
+                "Card_CanNotGenerate", model.CanGenerateCard());
+  else
+    SetupButton(model.card->IsSell(), "Card_ButtonDisassembly", "Common_GetSoulNum", model.card->GetSellPoint(),
+                "Card_CanNotDisassembly", model.CanDisassemblyCard());
+}
+
 // ---- count modal view ---------------------------------------------------------------------------------------
 
 CardCountConfirmView::CardCountConfirmView(const CardCountConfirmView& other)
@@ -107,6 +116,21 @@ void CardCountConfirmView::SetupCounts(const std::string& mainText, const Counts
   SetDecideInteractable(counts.decideInteractable);
 }
 
+void CardCountConfirmView::Setup(const CardCountModel& model, CardCountDirection direction) {
+  Counts counts;
+  counts.cardId = model.cardId;
+  counts.beforeCardNum = model.beforeCardNum;
+  counts.afterCardNum = model.afterCardNum;
+  counts.beforeDustNum = model.beforeDustNum;
+  counts.afterDustNum = model.afterDustNum;
+  const bool craft = direction == CardCountDirection::Craft;
+  counts.afterCardColor =
+      model.beforeCardNum == model.afterCardNum ? TextColor::Type::Primary : TextColor::Type::Attention;
+  counts.afterDustColor = craft && model.afterDustNum < 0 ? TextColor::Type::Warning : counts.afterCardColor;
+  counts.decideInteractable = CanStepCardCount(model.beforeCardNum, direction) && (!craft || model.afterDustNum >= 0);
+  SetupCounts(UI::T::_(craft ? "Card_GenerateConfirm_Main" : "Card_DisassemblyConfirm_Main", {model.point}), counts);
+}
+
 void CardCountConfirmView::SetDecideInteractable(bool on) {
   if (m_DecideButton) m_DecideButton->SetInteractable(on);
 }
@@ -132,10 +156,23 @@ void CardPointPartPresenter::Reload(ModelPtr _model) {
   if (CardPointButtonView* v = view(); v && model && model->card) SetupView(*v);
 }
 
-IUIPresenter* CardPointPartPresenter::CreateConfirm(UIType type) {
+IUIPresenter* CardPointPartPresenter::OpenConfirm() {
+  const CardCountDirection direction = Direction();
+  const bool craft = direction == CardCountDirection::Craft;
   VM* owner = vm();
   UIController* controller = owner ? owner->uiController.get() : nullptr;
-  return controller ? controller->CreateChild(static_cast<IUIPresenter&>(*this), type) : nullptr;
+  IUIPresenter* screen =
+      controller ? controller->CreateChild(static_cast<IUIPresenter&>(*this),
+                                           craft ? UIType::Card_GenerateConfirm : UIType::Card_DisassemblyConfirm)
+                 : nullptr;
+  auto* confirm = dynamic_cast<CardCountConfirmPresenter*>(screen);
+  if (!confirm) return nullptr;
+  CardCountModel counts;
+  counts.cardId = model->card->GetId();
+  counts.point = craft ? model->card->GetBuyPoint() : model->card->GetSellPoint();
+  SetCardCounts(counts, model->dust, model->num, counts.point, direction);
+  confirm->Setup(counts);
+  return confirm;
 }
 
 void CardPointPartPresenter::OnLoaded(CardPointButtonView& v) {
@@ -147,7 +184,7 @@ void CardPointPartPresenter::OnLoaded(CardPointButtonView& v) {
 void CardPointPartPresenter::OnUpdateSelect(SubState& state) {
   switch (static_cast<State>(state.GetState())) {
     case State::WaitSelect:
-      if (TakePress()) state.SetState(static_cast<int>(State::Confirm), true);
+      if (std::exchange(m_Pressed, false)) state.SetState(static_cast<int>(State::Confirm), true);
       break;
     case State::Confirm:
       if (state.IsOnEnter()) {
@@ -172,6 +209,23 @@ void CardPointPartPresenter::OnUpdateSelect(SubState& state) {
 }
 
 // ---- count modal presenter ----------------------------------------------------------------------------------
+
+void CardCountConfirmPresenter::Setup(const CardCountModel& _model) {
+  model = _model;
+  LoadViewAsync(PathUtility::GetUIPrefabPartsPath(ViewAsset()));
+  Open(false);
+}
+
+void CardCountConfirmPresenter::OnPressDecide() {
+  const bool craft = Direction() == CardCountDirection::Craft;
+  if (!CanStepCardCount(model.beforeCardNum, Direction()))
+    Refuse(craft ? "Card_Generate_Title" : "Card_Disassembly_Title",
+           craft ? "Card_Generate_ErrorCardPossessionLimit" : "Card_Disassembly_ErrorCardNotEnough");
+  else if (craft && model.afterDustNum < 0)
+    Refuse("Card_Generate_Title", "Card_Generate_ErrorSoulNotEnough");
+  else
+    m_Decided = true;
+}
 
 void CardCountConfirmPresenter::OnLoaded(CardCountConfirmView& v) {
   SetupView(v);

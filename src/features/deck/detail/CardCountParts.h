@@ -34,6 +34,21 @@ class PrefabNode;
 
 namespace Vantor {
 
+// Which way one call moves a modal's counts: a craft adds a copy for its price in dust, a disassembly takes a
+// copy away and gives its price back.
+enum class CardCountDirection : int32_t { Disassemble = -1, Craft = 1 };
+
+// A craft or disassemble modal's model: the card, the dust one copy costs or gives, and the copies and dust
+// before and after one more call.
+struct CardCountModel {
+  int32_t cardId = 0;
+  int32_t point = 0;
+  int32_t beforeDustNum = 0;
+  int32_t afterDustNum = 0;
+  int32_t beforeCardNum = 0;
+  int32_t afterCardNum = 0;
+};
+
 // The craft or disassemble button with its price area and the text shown when the card offers neither.
 class CardPointButtonView : public eng::ComponentT<CardPointButtonView, ViewBase> {
  public:
@@ -43,6 +58,8 @@ class CardPointButtonView : public eng::ComponentT<CardPointButtonView, ViewBase
   // `available`: the price area and the labels; otherwise the refusal text. Only with the button bound.
   void SetupButton(bool available, const std::string& labelKey, const std::string& subKey, int32_t point,
                    const std::string& refusalKey, bool interactable);
+  // The button of `model`'s card that way.
+  void Setup(const CardDetailViewModel& model, CardCountDirection direction);
   void OnPressButton() { m_OnPressDecide.Invoke(); }
 
   eng::Ref<CommonButtonViewItem> m_Button;
@@ -64,18 +81,10 @@ class CardCountConfirmView : public eng::ComponentT<CardCountConfirmView, ViewBa
     TextColor::Type afterDustColor = TextColor::Type::Primary;
     bool decideInteractable = false;
   };
-  // The ids and counts of a craft or disassemble modal's model, colours and decide still to be set.
-  template <class Model>
-  static Counts CountsOf(const Model& model) {
-    Counts counts;
-    counts.cardId = model.cardId;
-    counts.beforeCardNum = model.beforeCardNum;
-    counts.afterCardNum = model.afterCardNum;
-    counts.beforeDustNum = model.beforeDustNum;
-    counts.afterDustNum = model.afterDustNum;
-    return counts;
-  }
   void SetupCounts(const std::string& mainText, const Counts& counts);
+  // The counts of `model` that way: the after copies coloured when they change, dust going below zero warned
+  // of, and decide while another step can be taken.
+  void Setup(const CardCountModel& model, CardCountDirection direction);
   void SetDecideInteractable(bool on);
   ManagedCard& cardPrefab();
 
@@ -116,26 +125,22 @@ class CardPointPartPresenter : public UIPresenter<CardPointButtonView> {
 
  protected:
   virtual std::string ViewAsset() const = 0;
-  virtual void SetupView(CardPointButtonView& view) = 0;
-  virtual void RaisePress() = 0;
-  virtual bool TakePress() = 0;
-  // Creates and sets up the modal; null when it cannot be made.
-  virtual IUIPresenter* OpenConfirm() = 0;
-  // The modal of `type` as this part's child; null without a screen controller.
-  IUIPresenter* CreateConfirm(UIType type);
+  virtual CardCountDirection Direction() const = 0;
+  void SetupView(CardPointButtonView& view) { view.Setup(*model, Direction()); }
+  void RaisePress() { m_Pressed = true; }
+  // The count modal of the direction as this part's child, set up with the card's counts; null when it
+  // cannot be made.
+  IUIPresenter* OpenConfirm();
   virtual void OnConfirmClosed(const UIAnswerPtr& answer) = 0;
 
  private:
+  bool m_Pressed = false;
   bool m_ConfirmClosed = false;
 };
 
-// Which way one call moves a modal's counts: a craft adds a copy for its price in dust, a disassembly takes a
-// copy away and gives its price back.
-enum class CardCountDirection : int32_t { Disassemble = -1, Craft = 1 };
-
 // A craft or disassemble modal's counts: `dust` and `num` now, and after one call at `point` dust a copy.
-template <class Model>
-void SetCardCounts(Model& model, int32_t dust, int32_t num, int32_t point, CardCountDirection direction) {
+inline void SetCardCounts(CardCountModel& model, int32_t dust, int32_t num, int32_t point,
+                          CardCountDirection direction) {
   const int32_t step = static_cast<int32_t>(direction);
   model.beforeDustNum = dust;
   model.afterDustNum = dust - step * point;
@@ -152,15 +157,26 @@ class CardCountConfirmPresenter : public UIPresenter<CardCountConfirmView> {
  public:
   using UIPresenter::UIPresenter;
 
+  virtual void Setup(const CardCountModel& model);
   void OnLoaded(CardCountConfirmView& view) override;
 
+  CardCountModel model;
   NodeRef<ConnectionStateBase> connectionStateBase;
   int32_t count = 0;
 
  protected:
   enum class CallOutcome { None, Running, Failed, Succeeded };
-  virtual void SetupView(CardCountConfirmView& view) = 0;
-  virtual void OnPressDecide() = 0;
+  virtual std::string ViewAsset() const = 0;
+  virtual CardCountDirection Direction() const = 0;
+  void SetupView(CardCountConfirmView& view) { view.Setup(model, Direction()); }
+  // Decide: a refusal toast when no step can be taken that way (no room for a copy or none left, or too little
+  // dust), else the decide taken by TakeDecide.
+  void OnPressDecide();
+  bool TakeDecide() {
+    const bool decided = m_Decided;
+    m_Decided = false;
+    return decided;
+  }
   virtual UIAnswerPtr CountAnswer() const = 0;
   // A CommonImpossible toast while the modal waits.
   void Refuse(const std::string& titleKey, const std::string& textKey);
@@ -170,11 +186,12 @@ class CardCountConfirmPresenter : public UIPresenter<CardCountConfirmView> {
   CallOutcome PollCall();
   // The analytics event of one successful call.
   virtual void SendEvent(DataEventType type, const std::vector<SDKEventValue>& values);
-  // Polls the running call; true once it has ended. A success first sends `event` with the card and its price,
-  // moves the counts one step in `direction` (the after counts only while another step can follow), sets the
-  // view up again and counts one more made.
-  template <class Model>
-  bool CallEnded(Model& model, int32_t point, CardCountDirection direction, DataEventType event) {
+  // Polls the running call; true once it has ended. A success first sends the direction's event (compose or
+  // decompose) with the card and its price, moves the counts one step that way (the after counts only while
+  // another step can follow), sets the view up again and counts one more made.
+  bool CallEnded() {
+    const int32_t point = model.point;
+    const CardCountDirection direction = Direction();
     switch (PollCall()) {
       case CallOutcome::Running:
         return false;
@@ -184,7 +201,9 @@ class CardCountConfirmPresenter : public UIPresenter<CardCountConfirmView> {
       case CallOutcome::Succeeded:
         break;
     }
-    SendEvent(event, {int64_t{model.cardId}, int64_t{point}});
+    SendEvent(direction == CardCountDirection::Craft ? DataEventType::player_compose_card
+                                                     : DataEventType::player_decompose_card,
+              {int64_t{model.cardId}, int64_t{point}});
     const int32_t step = static_cast<int32_t>(direction);
     model.beforeDustNum -= step * point;
     model.beforeCardNum += step;
@@ -194,6 +213,9 @@ class CardCountConfirmPresenter : public UIPresenter<CardCountConfirmView> {
     count += 1;
     return true;
   }
+
+ private:
+  bool m_Decided = false;
 };
 
 // One call on one card, with its success and failure toasts; Succeed and Failed come when they close.

@@ -51,58 +51,12 @@ bool CardConnectionBase::ErrorAction(SubState& child, ResponseStatus) { return S
 
 // ---- button part --------------------------------------------------------------------------------------------
 
-void CardDisassemblyView::Setup(const CardDetailViewModel& model) {
-  SetupButton(model.card->IsSell(), "Card_ButtonDisassembly", "Common_GetSoulNum", model.card->GetSellPoint(),
-              "Card_CanNotDisassembly", model.CanDisassemblyCard());
-}
-
-void CardDisassemblyPresenter::SetupView(CardPointButtonView& v) {
-  if (auto* breakup = dynamic_cast<CardDisassemblyView*>(&v)) breakup->Setup(*model);
-}
-
-IUIPresenter* CardDisassemblyPresenter::OpenConfirm() {
-  auto* confirm = dynamic_cast<CardDisassemblyConfirmPresenter*>(CreateConfirm(UIType::Card_DisassemblyConfirm));
-  if (!confirm) return nullptr;
-  CardDisassemblyConfirmViewModel counts;
-  counts.cardId = model->card->GetId();
-  counts.sellPoint = model->card->GetSellPoint();
-  SetCardCounts(counts, model->dust, model->num, counts.sellPoint, CardCountDirection::Disassemble);
-  confirm->Setup(counts);
-  return confirm;
-}
-
 void CardDisassemblyPresenter::OnConfirmClosed(const UIAnswerPtr& answer) {
   if (auto* made = dynamic_cast<UIAnswer::CardDisassemblyCount*>(answer.get()))
     onDisassemblyCard.Invoke(model && model->card ? model->card->GetId() : 0, made->count);
 }
 
 // ---- count modal --------------------------------------------------------------------------------------------
-
-void CardDisassemblyConfirmView::Setup(const CardDisassemblyConfirmViewModel& model) {
-  Counts counts = CountsOf(model);
-  counts.afterCardColor =
-      model.beforeCardNum == model.afterCardNum ? TextColor::Type::Primary : TextColor::Type::Attention;
-  counts.afterDustColor = counts.afterCardColor;
-  counts.decideInteractable = model.beforeCardNum > 0;
-  SetupCounts(UI::T::_("Card_DisassemblyConfirm_Main", {model.sellPoint}), counts);
-}
-
-void CardDisassemblyConfirmPresenter::Setup(const CardDisassemblyConfirmViewModel& _model) {
-  model = _model;
-  LoadViewAsync(PathUtility::GetUIPrefabPartsPath(kViewAsset));
-  Open(false);
-}
-
-void CardDisassemblyConfirmPresenter::SetupView(CardCountConfirmView& v) {
-  if (auto* modal = dynamic_cast<CardDisassemblyConfirmView*>(&v)) modal->Setup(model);
-}
-
-void CardDisassemblyConfirmPresenter::OnPressDecide() {
-  if (model.beforeCardNum < 1)
-    Refuse("Card_Disassembly_Title", "Card_Disassembly_ErrorCardNotEnough");
-  else
-    flag.AddFlag(CardDisassemblyConfirmFlag::Disassembly);
-}
 
 UIAnswerPtr CardDisassemblyConfirmPresenter::CountAnswer() const {
   auto answer = std::make_shared<UIAnswer::CardDisassemblyCount>();
@@ -155,8 +109,7 @@ void CardDisassemblyConfirmPresenter::Check(SubState& state, bool warn, const ch
 void CardDisassemblyConfirmPresenter::OnUpdateSelect(SubState& state) {
   switch (static_cast<State>(state.GetState())) {
     case State::WaitSelect:
-      if (flag.OneTimeFlag(CardDisassemblyConfirmFlag::Disassembly))
-        state.SetState(static_cast<int>(State::CheckNotGenerated), true);
+      if (TakeDecide()) state.SetState(static_cast<int>(State::CheckNotGenerated), true);
       break;
     case State::CheckNotGenerated: {
       const auto master = MasterDataManager::MasterDataSet();
@@ -179,8 +132,7 @@ void CardDisassemblyConfirmPresenter::OnUpdateSelect(SubState& state) {
         if (SoundManager* sound = owner ? owner->soundManager.get() : nullptr) sound->PlaySe("CardDust");
         StartCall(MakeDisassemblyState());
       }
-      if (CallEnded(model, model.sellPoint, CardCountDirection::Disassemble, DataEventType::player_decompose_card))
-        state.SetState(static_cast<int>(State::WaitSelect));
+      if (CallEnded()) state.SetState(static_cast<int>(State::WaitSelect));
       break;
   }
 }
@@ -250,10 +202,10 @@ void BuildDisassemblyAlert(eng::PrefabBuilder& b) {
 void RegisterCardDisassemblyLayouts(eng::PrefabRegistry& registry) {
   detail_layouts::RegisterPointButtonLayout(
       registry, CardDisassemblyPresenter::kViewAsset,
-      [](eng::PrefabNode& root) -> CardPointButtonView& { return root.Add<CardDisassemblyView>(); });
+      [](eng::PrefabNode& root) -> CardPointButtonView& { return root.Add<CardPointButtonView>(); });
   detail_layouts::RegisterCountConfirmLayout(
       registry, CardDisassemblyConfirmPresenter::kViewAsset,
-      [](eng::PrefabNode& root) -> CardCountConfirmView& { return root.Add<CardDisassemblyConfirmView>(); });
+      [](eng::PrefabNode& root) -> CardCountConfirmView& { return root.Add<CardCountConfirmView>(); });
   const std::string path = PathUtility::GetUIPrefabPartsPath(CardDisassemblyAlertPresenter::kViewAsset);
   if (!registry.Contains(path)) registry.Add(path, BuildDisassemblyAlert);
 }

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "api/card/CardBreakup.h"
-#include "core/korvet/MaskFlag.h"
 #include "features/deck/detail/CardCountParts.h"
 #include "features/sdk/ISDKHandler.h"
 #include "features/sdk/SDKType.h"
@@ -42,47 +41,20 @@ class CardConnectionBase : public ConnectionWithConfirmStateBase {
   bool ShowToast(SubState& child, const std::shared_ptr<ToastData>& toast);
 };
 
-class CardDisassemblyView : public eng::ComponentT<CardDisassemblyView, CardPointButtonView> {
- public:
-  void Setup(const CardDetailViewModel& model);
-};
-
-enum class CardDisassemblyFlag : uint32_t { None = 0, DisassemblyConform = 1, Disassembly = 2 };
-using CardDisassemblyPresenterCardDisassemblyFlag = Korvet::MaskFlag<CardDisassemblyFlag>;
-
 class CardDisassemblyPresenter : public CardPointPartPresenter {
  public:
   static constexpr const char* kViewAsset = "common_carddetail_disassemblybutton";
   using CardPointPartPresenter::CardPointPartPresenter;
 
   UIEvent::OnDisassemblyCard onDisassemblyCard;
-  CardDisassemblyPresenterCardDisassemblyFlag cardDisassemblyFlag;
 
  protected:
   std::string ViewAsset() const override { return kViewAsset; }
-  void SetupView(CardPointButtonView& view) override;
-  void RaisePress() override { cardDisassemblyFlag.AddFlag(CardDisassemblyFlag::DisassemblyConform); }
-  bool TakePress() override { return cardDisassemblyFlag.OneTimeFlag(CardDisassemblyFlag::DisassemblyConform); }
-  IUIPresenter* OpenConfirm() override;
+  CardCountDirection Direction() const override { return CardCountDirection::Disassemble; }
   void OnConfirmClosed(const UIAnswerPtr& answer) override;
 };
 
-struct CardDisassemblyConfirmViewModel {
-  int32_t cardId = 0;
-  int32_t sellPoint = 0;
-  int32_t beforeDustNum = 0;
-  int32_t afterDustNum = 0;
-  int32_t beforeCardNum = 0;
-  int32_t afterCardNum = 0;
-};
-
-class CardDisassemblyConfirmView : public eng::ComponentT<CardDisassemblyConfirmView, CardCountConfirmView> {
- public:
-  void Setup(const CardDisassemblyConfirmViewModel& model);
-};
-
-enum class CardDisassemblyConfirmFlag : uint32_t { None = 0, Disassembly = 1 };
-using CardDisassemblyConfirmPresenterFlag = Korvet::MaskFlag<CardDisassemblyConfirmFlag>;
+using CardDisassemblyConfirmViewModel = CardCountModel;
 
 class CardDisassemblyConfirmPresenter : public CardCountConfirmPresenter {
  public:
@@ -98,17 +70,14 @@ class CardDisassemblyConfirmPresenter : public CardCountConfirmPresenter {
   static constexpr int32_t kSoulOver = 1000000000;
   using CardCountConfirmPresenter::CardCountConfirmPresenter;
 
-  virtual void Setup(const CardDisassemblyConfirmViewModel& model);
   void OnUpdateSelect(SubState& state) override;
 
-  CardDisassemblyConfirmViewModel model;
-  CardDisassemblyConfirmPresenterFlag flag;
   // The warning while it is open.
   UIPresenterRef alertPresenter;
 
  protected:
-  void SetupView(CardCountConfirmView& view) override;
-  void OnPressDecide() override;
+  std::string ViewAsset() const override { return kViewAsset; }
+  CardCountDirection Direction() const override { return CardCountDirection::Disassemble; }
   UIAnswerPtr CountAnswer() const override;
   virtual NodeRef<ConnectionStateBase> MakeDisassemblyState();
 

@@ -186,13 +186,11 @@ void BuildDeckBuildDetail(eng::PrefabBuilder& b) {
 }
 
 void BuildDeckBuildConfirm(eng::PrefabBuilder& b) {
-  using V = ShopBuyDeckBuildConfirmView;
   eng::PrefabNode root = layouts::WindowRoot(b, ShopBuyDeckBuildConfirmPresenter::kViewAsset);
-  auto& view = root.Add<V>();
-  PurchaseConfirmParts parts = PurchaseConfirm(root, view, &V::OnPressDecide, &V::OnPressCancel);
+  auto& view = root.Add<ShopBuyDeckBuildConfirmView>();
+  // The deck's dialog shows no paid or free marks.
+  PurchaseConfirmParts parts = ItemPaymentConfirmLayout(root, view, false);
   view.m_DetailItem = &BuildDeckBuildSummary(parts.panel, {0, 230});
-  BindPurchaseConfirm(parts, view.m_Description, view.m_ResultAmountTitle, view.m_PaymentImageIcons, view.m_PaymentAmount,
-                      view.m_PreAmount, view.m_AfterAmount);
 }
 
 void BuildDeckBuildAcquisition(eng::PrefabBuilder& b) {

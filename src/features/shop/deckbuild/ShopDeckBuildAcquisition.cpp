@@ -17,36 +17,11 @@ namespace Vantor {
 // ---- consent
 
 void ShopBuyDeckBuildConfirmView::Setup(const ShopBuyDeckBuildConfirmViewModel& model) {
-  const MasterData::MDeckBuild* record = model.deckBuildModel ? model.deckBuildModel->mdeckBuild.get() : nullptr;
-  const std::string itemName = model.mItem && model.mItem->name ? *model.mItem->name : std::string();
-  if (m_DetailItem && model.deckBuildModel) m_DetailItem->Setup(this, {model.deckBuildModel});
-  if (m_Description)
-    m_Description->SetText(UI::T::_("DeckBuildShop_BuyConfirmDeckBuildBuyTitle",
-                                    {record && record->name ? *record->name : std::string()}));
-  if (m_ResultAmountTitle) m_ResultAmountTitle->SetText(UI::T::_("DeckBuildShop_BuyConfirmResultAmountTitle", {itemName}));
-  for (ManagedAtlasSprite& icon : m_PaymentImageIcons) LoadItemIcon(*this, icon, model.mItem.get());
-  if (m_PaymentAmount) m_PaymentAmount->SetText(UI::T::_("DeckBuildShop_BuyConfirmPaymentAmount", {model.price}));
-  if (m_PreAmount) m_PreAmount->SetText(UI::T::_("DeckBuildShop_BuyConfirmPreAmount", {model.itemNum}));
-  if (m_AfterAmount)
-    m_AfterAmount->SetText(
-        UI::T::_("DeckBuildShop_BuyConfirmAfterAmount", {static_cast<int64_t>(model.itemNum) - model.price}));
-}
-
-void ShopBuyDeckBuildConfirmPresenter::Setup(std::shared_ptr<DeckBuildModel> deckBuildModel,
-                                             std::shared_ptr<MasterData::MItem> mItem, int32_t itemNum, int32_t price) {
-  viewModel = {std::move(mItem), std::move(deckBuildModel), itemNum, price};
-  LoadViewAsync(PathUtility::GetUIPrefabPath(kViewAsset));
-  Open(false);
-}
-
-void ShopBuyDeckBuildConfirmPresenter::OnLoaded(ShopBuyDeckBuildConfirmView& v) {
-  v.Setup(viewModel);
-  CloseOnDecideOrCancel<ShopBuyDeckBuildConfirmPresenter>(
-      *this, v.m_OnPressDecide, v.m_OnPressCancel, [](ShopBuyDeckBuildConfirmPresenter& p) -> UIAnswerPtr {
-        auto answer = std::make_shared<UIAnswer::BuyDeckBuild>();
-        answer->deckBuildId = p.viewModel.deckBuildModel ? p.viewModel.deckBuildModel->id : 0;
-        return answer;
-      });
+  const MasterData::MDeckBuild* record = model.goods ? model.goods->mdeckBuild.get() : nullptr;
+  if (m_DetailItem && model.goods) m_DetailItem->Setup(this, {model.goods});
+  static constexpr Texts kTexts{"DeckBuildShop_BuyConfirm", "DeckBuildShop_BuyConfirmDeckBuildBuyTitle"};
+  ShowPayment(kTexts, record && record->name ? *record->name : std::string(), model.mItem.get(), model.itemNum,
+              model.price);
 }
 
 // ---- request

@@ -11,6 +11,7 @@
 #include "assets/ManagedAtlasSprite.h"
 #include "core/korvet/nsFlag.h"
 #include "data/master/MItem.h"
+#include "features/shop/ItemPayment.h"
 #include "features/shop/PackPurchaseCheck.h"
 #include "features/shop/ShopPurchaseStates.h"
 #include "features/shop/deckbuild/DeckBuildModel.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Event.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/presenter/UIAnswer.h"
 #include "ui/presenter/UIPresenter.h"
 #include "ui/view/AnimatorView.h"
 #include "ui/view/ViewBase.h"
@@ -27,42 +29,23 @@ namespace Vantor {
 
 // ---- the consent dialog
 
-struct ShopBuyDeckBuildConfirmViewModel {
-  std::shared_ptr<MasterData::MItem> mItem;
-  std::shared_ptr<DeckBuildModel> deckBuildModel;
-  int32_t itemNum = 0;
-  int32_t price = 0;
-};
+using ShopBuyDeckBuildConfirmViewModel = ItemPaymentConfirmModel<DeckBuildModel>;
 
-class ShopBuyDeckBuildConfirmView : public eng::ComponentT<ShopBuyDeckBuildConfirmView, ViewBase> {
+class ShopBuyDeckBuildConfirmView : public eng::ComponentT<ShopBuyDeckBuildConfirmView, ItemPaymentConfirmView> {
  public:
   void Setup(const ShopBuyDeckBuildConfirmViewModel& model);
 
-  void OnPressDecide() { m_OnPressDecide.Invoke(); }
-  void OnPressCancel() { m_OnPressCancel.Invoke(); }
-
   eng::Ref<ShopDeckBuildPartsDetailViewItem> m_DetailItem;
-  eng::Ref<eng::ui::Text> m_Description;
-  eng::Ref<eng::ui::Text> m_ResultAmountTitle;
-  std::vector<ManagedAtlasSprite> m_PaymentImageIcons;
-  eng::Ref<eng::ui::Text> m_PaymentAmount;
-  eng::Ref<eng::ui::Text> m_PreAmount;
-  eng::Ref<eng::ui::Text> m_AfterAmount;
-  eng::ui::Event<> m_OnPressDecide, m_OnPressCancel;
 };
 
 // Answers UIAnswer::BuyDeckBuild on decide, nothing on cancel.
-class ShopBuyDeckBuildConfirmPresenter : public UIPresenter<ShopBuyDeckBuildConfirmView> {
+class ShopBuyDeckBuildConfirmPresenter
+    : public ItemPaymentConfirmPresenter<ShopBuyDeckBuildConfirmPresenter, ShopBuyDeckBuildConfirmView, DeckBuildModel,
+                                         UIAnswer::BuyDeckBuild, &UIAnswer::BuyDeckBuild::deckBuildId> {
  public:
   static constexpr const char* kViewAsset = "UIShop_BuyDeckBuildConfirm_ScreenModal";
 
-  using UIPresenter::UIPresenter;
-
-  void Setup(std::shared_ptr<DeckBuildModel> deckBuildModel, std::shared_ptr<MasterData::MItem> mItem, int32_t itemNum,
-             int32_t price);
-  void OnLoaded(ShopBuyDeckBuildConfirmView& view) override;
-
-  ShopBuyDeckBuildConfirmViewModel viewModel;
+  using ItemPaymentConfirmPresenter::ItemPaymentConfirmPresenter;
 };
 
 // ---- the request

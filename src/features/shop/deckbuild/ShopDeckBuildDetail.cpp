@@ -199,40 +199,37 @@ void ShopDeckBuildDetailPresenter::UpdateConfirm(SubState& state) {
   }
   m_WaitingOffer = false;
   const int32_t itemId = viewModel.mItem ? viewModel.mItem->id : 0;
-  if (viewModel.itemNum < viewModel.price) {
-    if (itemId == kStarterDeckTicket) {
-      if (const int32_t offer = FindTicketOffer()) {
-        m_WaitingOffer = true;
-        IUIPresenter* screen = m_Screen.Open(*this, UIType::Shop_OneTimeInformation);
-        if (auto* typed = dynamic_cast<ShopOneTimeInformationPresenter*>(screen)) typed->Setup(offer);
-        return;
-      }
-    } else if (itemId == kCrystal) {
-      state.SetState(static_cast<int>(State::NotEnoughCrystal), true);
+  // Short of starter-deck tickets: the one-time offer that gives them, when there is one.
+  if (viewModel.itemNum < viewModel.price && itemId == kStarterDeckTicket) {
+    if (const int32_t offer = FindTicketOffer()) {
+      m_WaitingOffer = true;
+      IUIPresenter* screen = m_Screen.Open(*this, UIType::Shop_OneTimeInformation);
+      if (auto* typed = dynamic_cast<ShopOneTimeInformationPresenter*>(screen)) typed->Setup(offer);
       return;
     }
-    const std::string name = viewModel.mItem && viewModel.mItem->name ? *viewModel.mItem->name : std::string();
-    StartSubState(ToastData::Build(ToastType::CommonImpossible, UI::T::_("DeckBuildShop_BuyCostNotEnoughTitle"),
-                                   UI::T::_("DeckBuildShop_BuyCostNotEnoughDescription", {name}))
-                      ->SubState(*this));
-    state.SetState(wait, true);
-    return;
   }
-  IUIPresenter* confirm = m_Screen.Open(*this, UIType::Shop_BuyDeckBuildConfirm);
-  if (auto* typed = dynamic_cast<ShopBuyDeckBuildConfirmPresenter*>(confirm))
-    typed->Setup(viewModel.deckBuildModel, viewModel.mItem, viewModel.itemNum, viewModel.price);
+  static constexpr ItemPaymentCheck::Texts kTexts{"DeckBuildShop_BuyCostNotEnoughTitle", "",
+                                                  "DeckBuildShop_BuyCostNotEnoughDescription"};
+  switch (
+      ItemPaymentCheck::Run(*this, kTexts, false, viewModel.mItem.get(), viewModel.itemNum, itemId, viewModel.price)) {
+    case ItemPaymentCheck::Outcome::Pass: {
+      IUIPresenter* confirm = m_Screen.Open(*this, UIType::Shop_BuyDeckBuildConfirm);
+      if (auto* typed = dynamic_cast<ShopBuyDeckBuildConfirmPresenter*>(confirm))
+        typed->Setup(viewModel.deckBuildModel, viewModel.mItem, viewModel.itemNum, viewModel.price);
+      break;
+    }
+    case ItemPaymentCheck::Outcome::CrystalLack: state.SetState(static_cast<int>(State::NotEnoughCrystal), true); break;
+    case ItemPaymentCheck::Outcome::Refused: state.SetState(wait, true); break;
+  }
 }
 
 void ShopDeckBuildDetailPresenter::UpdatePurchase(SubState& state) {
   if (state.IsOnEnter())
-    connectionStateBase = MakeNode<FetchShopDeckBuildPurchase>(
-        *this, viewModel.deckBuildModel ? viewModel.deckBuildModel->id : 0, viewModel.consumptionId);
-  FetchShopDeckBuildPurchase* request = connectionStateBase.get();
-  if (request && !request->IsSucceed() && !request->IsFailed()) return;
-  const bool bought = request && request->IsSucceed();
-  if (request) request->Kill();
-  connectionStateBase.Reset();
-  if (bought) {
+    connectionStateBase.Start(*this, viewModel.deckBuildModel ? viewModel.deckBuildModel->id : 0,
+                              viewModel.consumptionId);
+  const auto outcome = connectionStateBase.Poll();
+  if (outcome == decltype(connectionStateBase)::Outcome::Running) return;
+  if (outcome == decltype(connectionStateBase)::Outcome::Succeeded) {
     auto answer = std::make_shared<UIAnswer::SystemDialog>();
     answer->answerType = UIAnswer::SystemDialog::AnswerType::Select01;
     Close(answer, false);

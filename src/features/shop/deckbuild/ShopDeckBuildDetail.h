@@ -15,6 +15,7 @@
 #include "data/master/MItem.h"
 #include "data/player/TItem.h"
 #include "features/deck/card/SmallCardWidgets.h"
+#include "features/shop/ItemPayment.h"
 #include "features/shop/PackPurchaseCheck.h"
 #include "features/shop/deckbuild/DeckBuildModel.h"
 #include "features/shop/deckbuild/ShopDeckBuildStore.h"
@@ -160,7 +161,6 @@ class ShopDeckBuildDetailView : public eng::ComponentT<ShopDeckBuildDetailView, 
 class ShopDeckBuildDetailPresenter : public UIPresenter<ShopDeckBuildDetailView> {
  public:
   static constexpr const char* kViewAsset = "UIShop_DeckBuildDetail_FullScreen";
-  static constexpr int32_t kCrystal = 1001;
   static constexpr int32_t kStarterDeckTicket = 5001;
   enum class Flag : int32_t { OnPressDeckCheck = 0, OnPressPurchase = 1 };
   enum class State : int32_t { Wait = 0, DeckCheck = 1, Confirm = 2, Purchase = 3, NotEnoughCrystal = 4 };
@@ -177,7 +177,7 @@ class ShopDeckBuildDetailPresenter : public UIPresenter<ShopDeckBuildDetailView>
 
   Korvet::nsFlag<Flag> m_Flag;
   ShopDeckBuildDetailViewModel viewModel;
-  NodeRef<FetchShopDeckBuildPurchase> connectionStateBase;
+  ShopPurchaseRun<FetchShopDeckBuildPurchase> connectionStateBase;
 
  private:
   void UpdateConfirm(SubState& state);

@@ -88,13 +88,10 @@ void BuildOneTimeStore(eng::PrefabBuilder& b) {
 }
 
 void BuildOneTimeConfirm(eng::PrefabBuilder& b) {
-  using V = ShopBuyOneTimeConfirmView;
   eng::PrefabNode root = layouts::WindowRoot(b, ShopBuyOneTimeConfirmPresenter::kViewAsset);
-  auto& view = root.Add<V>();
-  PurchaseConfirmParts parts = PurchaseConfirm(root, view, &V::OnPressDecide, &V::OnPressCancel);
+  auto& view = root.Add<ShopBuyOneTimeConfirmView>();
+  PurchaseConfirmParts parts = ItemPaymentConfirmLayout(root, view);
   view.m_BannerAnchor = &OneTimeAnchor(parts.panel, "BannerAnchor", {0, 230}, {360, 120});
-  BindPurchaseConfirm(parts, view.m_Description, view.m_ResultAmountTitle, view.m_PaymentImageIcons, view.m_PaymentAmount,
-                      view.m_PreAmount, view.m_AfterAmount, &view.m_PaymentObject, &view.m_FreeObject);
 }
 
 void BuildOneTimeInformation(eng::PrefabBuilder& b) {

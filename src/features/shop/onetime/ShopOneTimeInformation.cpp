@@ -112,8 +112,7 @@ void ShopOneTimeInformationPresenter::OnUpdateSelect(SubState& state) {
       break;
     case State::ConfirmAmount: UpdateConfirmAmount(state); break;
     case State::Purchase: {
-      if (state.IsOnEnter()) sale.StartPurchase(*this, selectOneTime.oneTimeId, selectOneTime.consumptionId);
-      const OneTimeSaleSteps::Outcome outcome = sale.PollPurchase();
+      const OneTimeSaleSteps::Outcome outcome = sale.UpdatePurchase(*this, state, selectOneTime);
       if (outcome == OneTimeSaleSteps::Outcome::Running) break;
       if (outcome == OneTimeSaleSteps::Outcome::Succeeded) {
         Close(nullptr, false);
@@ -143,28 +142,12 @@ void ShopOneTimeInformationPresenter::OnUpdateSelect(SubState& state) {
 }
 
 void ShopOneTimeInformationPresenter::UpdateConfirmAmount(SubState& state) {
-  const auto wait = static_cast<int>(State::Wait);
-  if (!state.IsOnEnter()) {
-    sale.UpdateConsent(state, static_cast<int>(State::Purchase), wait);
-    return;
-  }
-  const auto offer = viewModel ? viewModel->oneTime : nullptr;
-  const OneTimeSaleSteps::Held held = offer ? OneTimeSaleSteps::Read(*offer, selectOneTime.consumptionId)
-                                            : OneTimeSaleSteps::Held{};
-  if (!held.option) {
-    state.SetState(wait, true);
-    return;
-  }
-  if (held.num() < held.option->num && held.option->itemId == kCrystal) {
-    state.SetState(static_cast<int>(State::NotEnoughCrystal), true);
-  } else if (held.num() < held.option->num) {
-    StartSubState(ToastData::Build(ToastType::CommonImpossible, UI::T::_("CardShop_BuyCostNotEnoughTitle"),
-                                   UI::T::_("CardShop_BuyCostNotEnoughDescription", {held.itemName()}))
-                      ->SubState(*this));
-    state.SetState(wait, true);
-  } else {
-    sale.OpenConfirm(*this, offer, held);
-  }
+  // No end of sale here: the screen shows only offers on sale.
+  static constexpr ItemPaymentCheck::Texts kTexts{"CardShop_BuyCostNotEnoughTitle", "",
+                                                  "CardShop_BuyCostNotEnoughDescription"};
+  sale.UpdateConfirm(
+      *this, state, viewModel ? viewModel->oneTime : nullptr, selectOneTime.consumptionId, kTexts, false,
+      {static_cast<int>(State::Purchase), static_cast<int>(State::NotEnoughCrystal), static_cast<int>(State::Wait)});
 }
 
 }  // namespace Vantor

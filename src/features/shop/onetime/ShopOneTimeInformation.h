@@ -56,7 +56,6 @@ class ShopOneTimeInformationView : public eng::ComponentT<ShopOneTimeInformation
 class ShopOneTimeInformationPresenter : public UIPresenter<ShopOneTimeInformationView> {
  public:
   static constexpr const char* kViewAsset = "UIHomeOneTimeInformation";
-  static constexpr int32_t kCrystal = 1001;
   enum class ShopFlag : int32_t { OnPressPurchase = 0, OnPressGoShop = 1, OnPressCard = 2, OnPressDeck = 3 };
   enum class State : int32_t {
     Wait = 0, ConfirmAmount = 1, Purchase = 2, NotEnoughCrystal = 3, CardDetail = 4, DeckContents = 5

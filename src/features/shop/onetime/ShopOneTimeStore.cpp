@@ -146,37 +146,10 @@ void ShopOneTimeProductScrollView::OnCreateUIItem(ShopOneTimeProductScrollViewIt
 // ---- consent
 
 void ShopBuyOneTimeConfirmView::Setup(const ShopBuyOneTimeConfirmViewModel& model) {
-  const std::string itemName = model.mItem && model.mItem->name ? *model.mItem->name : std::string();
-  LoadOneTimeBanner(*this, this, m_Banner, m_BannerAnchor.get(), model.oneTime.get());
-  if (m_Description)
-    m_Description->SetText(UI::T::_("OneTimeShop_BuyConfirmOneTimeBuyTitle",
-                                    {OneTimeNameOf(model.oneTime ? model.oneTime->moneTimeShop.get() : nullptr)}));
-  if (m_PaymentObject) m_PaymentObject->SetActive(model.price != 0);
-  if (m_FreeObject) m_FreeObject->SetActive(model.price == 0);
-  if (m_ResultAmountTitle) m_ResultAmountTitle->SetText(UI::T::_("OneTimeShop_BuyConfirmResultAmountTitle", {itemName}));
-  for (ManagedAtlasSprite& icon : m_PaymentImageIcons) LoadItemIcon(*this, icon, model.mItem.get());
-  if (m_PaymentAmount) m_PaymentAmount->SetText(UI::T::_("OneTimeShop_BuyConfirmPaymentAmount", {model.price}));
-  if (m_PreAmount) m_PreAmount->SetText(UI::T::_("OneTimeShop_BuyConfirmPreAmount", {model.itemNum}));
-  if (m_AfterAmount)
-    m_AfterAmount->SetText(
-        UI::T::_("OneTimeShop_BuyConfirmAfterAmount", {static_cast<int64_t>(model.itemNum) - model.price}));
-}
-
-void ShopBuyOneTimeConfirmPresenter::Setup(std::shared_ptr<OneTimeModel> oneTime, std::shared_ptr<MasterData::MItem> mItem,
-                                           const std::shared_ptr<PlayerData::TItem>& tItem, int32_t price) {
-  viewModel = {std::move(mItem), std::move(oneTime), tItem ? tItem->num : 0, price};
-  LoadViewAsync(PathUtility::GetUIPrefabPath(kViewAsset));
-  Open(false);
-}
-
-void ShopBuyOneTimeConfirmPresenter::OnLoaded(ShopBuyOneTimeConfirmView& v) {
-  v.Setup(viewModel);
-  CloseOnDecideOrCancel<ShopBuyOneTimeConfirmPresenter>(
-      *this, v.m_OnPressDecide, v.m_OnPressCancel, [](ShopBuyOneTimeConfirmPresenter& p) -> UIAnswerPtr {
-        auto answer = std::make_shared<UIAnswer::BuyOneTime>();
-        answer->oneTimeId = p.viewModel.oneTime ? p.viewModel.oneTime->id : 0;
-        return answer;
-      });
+  LoadOneTimeBanner(*this, this, m_Banner, m_BannerAnchor.get(), model.goods.get());
+  static constexpr Texts kTexts{"OneTimeShop_BuyConfirm", "OneTimeShop_BuyConfirmOneTimeBuyTitle"};
+  ShowPayment(kTexts, OneTimeNameOf(model.goods ? model.goods->moneTimeShop.get() : nullptr), model.mItem.get(),
+              model.itemNum, model.price);
 }
 
 // ---- sale steps
@@ -184,25 +157,41 @@ void ShopBuyOneTimeConfirmPresenter::OnLoaded(ShopBuyOneTimeConfirmView& v) {
 OneTimeSaleSteps::Held OneTimeSaleSteps::Read(const OneTimeModel& offer, int32_t consumptionId) {
   Held held;
   held.option = offer.FindConsumption(consumptionId);
-  if (!held.option) return held;
-  auto master = MasterDataManager::MasterDataSet();
-  auto players = PlayerDataManager::PlayerDataSet();
-  held.mItem = master ? master->GetItem(held.option->itemId) : nullptr;
-  held.tItem = players ? players->GetItem(held.option->itemId) : nullptr;
-  if (!held.tItem) held.tItem = std::make_shared<PlayerData::TItem>();
+  if (held.option) static_cast<ItemHolding&>(held) = ItemHolding::Read(held.option->itemId);
   return held;
 }
 
 void OneTimeSaleSteps::OpenConfirm(const IBehaviour& owner, const std::shared_ptr<OneTimeModel>& offer, const Held& held) {
   IUIPresenter* confirm = m_Screen.Open(owner, UIType::Shop_BuyOneTimeConfirm);
   if (auto* typed = dynamic_cast<ShopBuyOneTimeConfirmPresenter*>(confirm))
-    typed->Setup(offer, held.mItem, held.tItem, held.option ? held.option->num : 0);
+    typed->Setup(offer, held.mItem, held.num(), held.option ? held.option->num : 0);
 }
 
-void OneTimeSaleSteps::UpdateConsent(SubState& state, int purchase, int wait) {
-  if (!m_Screen.TakeClosed()) return;
-  const bool consent = dynamic_cast<const UIAnswer::BuyOneTime*>(m_Screen.answer().get()) != nullptr;
-  state.SetState(consent ? purchase : wait, true);
+void OneTimeSaleSteps::UpdateConfirm(UIPresenterBase& owner, SubState& state,
+                                     const std::shared_ptr<OneTimeModel>& offer, int32_t consumptionId,
+                                     const ItemPaymentCheck::Texts& texts, bool checkEnd, Next next) {
+  if (!state.IsOnEnter()) {
+    UpdateConsent<UIAnswer::BuyOneTime>(m_Screen, state, next.purchase, next.wait);
+    return;
+  }
+  const Held held = offer ? Read(*offer, consumptionId) : Held{};
+  if (!held.option) {
+    state.SetState(next.wait, true);
+    return;
+  }
+  const bool ended = checkEnd && offer->isTimeLimit() && offer->end_at_unix() < TimeData::NowTimestamp();
+  switch (
+      ItemPaymentCheck::Run(owner, texts, ended, held.mItem.get(), held.num(), held.option->itemId, held.option->num)) {
+    case ItemPaymentCheck::Outcome::Pass: OpenConfirm(owner, offer, held); break;
+    case ItemPaymentCheck::Outcome::CrystalLack: state.SetState(next.crystalLack, true); break;
+    case ItemPaymentCheck::Outcome::Refused: state.SetState(next.wait, true); break;
+  }
+}
+
+OneTimeSaleSteps::Outcome OneTimeSaleSteps::UpdatePurchase(IBehaviour& owner, SubState& state,
+                                                           const UIEvent::OneTimePaymentData& payment) {
+  if (state.IsOnEnter()) connectionStateBase.Start(owner, payment.oneTimeId, payment.consumptionId);
+  return connectionStateBase.Poll();
 }
 
 void OneTimeSaleSteps::UpdateCardDetail(SubState& state, const IBehaviour& owner,
@@ -219,19 +208,6 @@ void OneTimeSaleSteps::UpdateDeckContents(SubState& state, const IBehaviour& own
   const bool entered = state.IsOnEnter();
   const auto product = entered && deck ? DeckBuildModel::Build(deck) : nullptr;
   if (PollDeckBuildPreview(m_Screen, owner, entered, product.get())) state.SetState(wait, true);
-}
-
-void OneTimeSaleSteps::StartPurchase(IBehaviour& owner, int32_t oneTimeId, int32_t consumptionId) {
-  connectionStateBase = MakeNode<FetchShopOneTimePurchase>(owner, oneTimeId, consumptionId);
-}
-
-OneTimeSaleSteps::Outcome OneTimeSaleSteps::PollPurchase() {
-  FetchShopOneTimePurchase* request = connectionStateBase.get();
-  if (request && !request->IsSucceed() && !request->IsFailed()) return Outcome::Running;
-  const bool bought = request && request->IsSucceed();
-  if (request) request->Kill();
-  connectionStateBase.Reset();
-  return bought ? Outcome::Succeeded : Outcome::Failed;
 }
 
 // ---- store
@@ -307,8 +283,7 @@ void ShopOneTimeStorePresenter::OnUpdateSelect(SubState& state) {
       break;
     case State::ConfirmAmount: UpdateConfirmAmount(state); break;
     case State::Purchase: {
-      if (state.IsOnEnter()) sale.StartPurchase(*this, selectOneTime.oneTimeId, selectOneTime.consumptionId);
-      const OneTimeSaleSteps::Outcome outcome = sale.PollPurchase();
+      const OneTimeSaleSteps::Outcome outcome = sale.UpdatePurchase(*this, state, selectOneTime);
       if (outcome == OneTimeSaleSteps::Outcome::Running) break;
       if (outcome == OneTimeSaleSteps::Outcome::Succeeded) Rebuild();
       state.SetState(wait, true);
@@ -327,32 +302,12 @@ void ShopOneTimeStorePresenter::OnUpdateSelect(SubState& state) {
 }
 
 void ShopOneTimeStorePresenter::UpdateConfirmAmount(SubState& state) {
-  const auto wait = static_cast<int>(State::Wait);
-  if (!state.IsOnEnter()) {
-    sale.UpdateConsent(state, static_cast<int>(State::Purchase), wait);
-    return;
-  }
-  const auto offer = viewModel ? viewModel->Find(selectOneTime.oneTimeId) : nullptr;
-  const OneTimeSaleSteps::Held held = offer ? OneTimeSaleSteps::Read(*offer, selectOneTime.consumptionId)
-                                            : OneTimeSaleSteps::Held{};
-  if (!held.option) {
-    state.SetState(wait, true);
-    return;
-  }
-  auto refuse = [&](const std::string& text) {
-    StartSubState(ToastData::Build(ToastType::CommonImpossible, UI::T::_("OneTimeShop_BuyCostNotEnoughTitle"), text)
-                      ->SubState(*this));
-    state.SetState(wait, true);
-  };
-  if (offer->isTimeLimit() && offer->end_at_unix() < TimeData::NowTimestamp()) {
-    refuse(UI::T::_("OneTimeShop_EndOfSale"));
-  } else if (held.num() >= held.option->num) {
-    sale.OpenConfirm(*this, offer, held);
-  } else if (held.option->itemId == kCrystal) {
-    state.SetState(static_cast<int>(State::NotEnoughCrystal), true);
-  } else {
-    refuse(UI::T::_("OneTimeShop_BuyCostNotEnoughDescription", {held.itemName()}));
-  }
+  static constexpr ItemPaymentCheck::Texts kTexts{"OneTimeShop_BuyCostNotEnoughTitle", "OneTimeShop_EndOfSale",
+                                                  "OneTimeShop_BuyCostNotEnoughDescription"};
+  sale.UpdateConfirm(
+      *this, state, viewModel ? viewModel->Find(selectOneTime.oneTimeId) : nullptr, selectOneTime.consumptionId, kTexts,
+      true,
+      {static_cast<int>(State::Purchase), static_cast<int>(State::NotEnoughCrystal), static_cast<int>(State::Wait)});
 }
 
 }  // namespace Vantor

@@ -16,6 +16,7 @@
 #include "core/korvet/nsFlag.h"
 #include "data/master/MItem.h"
 #include "data/player/TItem.h"
+#include "features/shop/ItemPayment.h"
 #include "features/shop/PackPurchaseCheck.h"
 #include "features/shop/ShopPurchaseStates.h"
 #include "features/shop/onetime/OneTimeModel.h"
@@ -24,6 +25,7 @@
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/events/UIEvent.h"
+#include "ui/presenter/UIAnswer.h"
 #include "ui/presenter/UIPresenter.h"
 #include "ui/view/AnimatorView.h"
 #include "ui/view/ViewBase.h"
@@ -135,77 +137,57 @@ void LoadOneTimeBanner(IManagedResourceUser& user, IBehaviour* owner,
 
 // ---- the consent dialog
 
-struct ShopBuyOneTimeConfirmViewModel {
-  std::shared_ptr<MasterData::MItem> mItem;
-  std::shared_ptr<OneTimeModel> oneTime;
-  int32_t itemNum = 0;
-  int32_t price = 0;
-};
+using ShopBuyOneTimeConfirmViewModel = ItemPaymentConfirmModel<OneTimeModel>;
 
-class ShopBuyOneTimeConfirmView : public eng::ComponentT<ShopBuyOneTimeConfirmView, ViewBase> {
+class ShopBuyOneTimeConfirmView : public eng::ComponentT<ShopBuyOneTimeConfirmView, ItemPaymentConfirmView> {
  public:
   void Setup(const ShopBuyOneTimeConfirmViewModel& model);
 
-  void OnPressDecide() { m_OnPressDecide.Invoke(); }
-  void OnPressCancel() { m_OnPressCancel.Invoke(); }
-
   eng::Ref<eng::Transform> m_BannerAnchor;
-  eng::Ref<eng::ui::Text> m_Description;
-  eng::Ref<eng::ui::Text> m_ResultAmountTitle;
-  std::vector<ManagedAtlasSprite> m_PaymentImageIcons;
-  eng::Ref<eng::ui::Text> m_PaymentAmount;
-  eng::Ref<eng::ui::Text> m_PreAmount;
-  eng::Ref<eng::ui::Text> m_AfterAmount;
-  eng::Ref<eng::SceneObject> m_PaymentObject;
-  eng::Ref<eng::SceneObject> m_FreeObject;
-  eng::ui::Event<> m_OnPressDecide, m_OnPressCancel;
 
  private:
   eng::Transient<std::unique_ptr<ManagedPrefab<eng::SceneObject>>> m_Banner;
 };
 
 // Answers UIAnswer::BuyOneTime on decide, nothing on cancel.
-class ShopBuyOneTimeConfirmPresenter : public UIPresenter<ShopBuyOneTimeConfirmView> {
+class ShopBuyOneTimeConfirmPresenter
+    : public ItemPaymentConfirmPresenter<ShopBuyOneTimeConfirmPresenter, ShopBuyOneTimeConfirmView, OneTimeModel,
+                                         UIAnswer::BuyOneTime, &UIAnswer::BuyOneTime::oneTimeId> {
  public:
   static constexpr const char* kViewAsset = "UIShop_OneTimeStoreConfirm_ScreenModal";
 
-  using UIPresenter::UIPresenter;
-
-  void Setup(std::shared_ptr<OneTimeModel> oneTime, std::shared_ptr<MasterData::MItem> mItem,
-             const std::shared_ptr<PlayerData::TItem>& tItem, int32_t price);
-  void OnLoaded(ShopBuyOneTimeConfirmView& view) override;
-
-  ShopBuyOneTimeConfirmViewModel viewModel;
+  using ItemPaymentConfirmPresenter::ItemPaymentConfirmPresenter;
 };
 
 // ---- the sale steps the store and the information screen share
 
 class OneTimeSaleSteps {
  public:
-  enum class Outcome { Running, Succeeded, Failed };
-  struct Held {
+  using Purchase = ShopPurchaseRun<FetchShopOneTimePurchase>;
+  using Outcome = Purchase::Outcome;
+  struct Held : ItemHolding {
     const OneTimeModel::Consumption* option = nullptr;
-    std::shared_ptr<MasterData::MItem> mItem;
-    std::shared_ptr<PlayerData::TItem> tItem;  // an empty row when the player holds none
-    int32_t num() const { return tItem ? tItem->num : 0; }
-    std::string itemName() const { return mItem && mItem->name ? *mItem->name : std::string(); }
   };
   static Held Read(const OneTimeModel& offer, int32_t consumptionId);
 
-  // The consent dialog; UpdateConsent, after the state's entry: its answer leads to `purchase` (consent) or
-  // `wait`.
+  // The confirm state: on its entry the check of `offer`'s option `consumptionId` (the end of sale only with
+  // `checkEnd`) and the consent dialog, then the dialog's answer. It leads to `purchase` (consent),
+  // `crystalLack` or `wait`.
+  struct Next {
+    int purchase, crystalLack, wait;
+  };
+  void UpdateConfirm(UIPresenterBase& owner, SubState& state, const std::shared_ptr<OneTimeModel>& offer,
+                     int32_t consumptionId, const ItemPaymentCheck::Texts& texts, bool checkEnd, Next next);
   void OpenConfirm(const IBehaviour& owner, const std::shared_ptr<OneTimeModel>& offer, const Held& held);
-  void UpdateConsent(SubState& state, int purchase, int wait);
+  // The purchase state: the request on its entry, then its outcome.
+  Outcome UpdatePurchase(IBehaviour& owner, SubState& state, const UIEvent::OneTimePaymentData& payment);
   // The card detail (place GIFT) or the deck preview, opened on the state's entry; back to `wait` once closed.
   void UpdateCardDetail(SubState& state, const IBehaviour& owner, const std::shared_ptr<CardDetailViewModel>& card,
                         int wait);
   void UpdateDeckContents(SubState& state, const IBehaviour& owner,
                           const std::shared_ptr<MasterData::MDeckBuild>& deck, int wait);
-  // The request as a child of `owner`, killed once it has an outcome.
-  void StartPurchase(IBehaviour& owner, int32_t oneTimeId, int32_t consumptionId);
-  Outcome PollPurchase();
-
-  NodeRef<FetchShopOneTimePurchase> connectionStateBase;
+  // The request as a child of the screen, killed once it has an outcome.
+  Purchase connectionStateBase;
   CrystalLackStep crystalLack;
 
  private:
@@ -235,7 +217,6 @@ class ShopOneTimeStoreView : public eng::ComponentT<ShopOneTimeStoreView, Animat
 class ShopOneTimeStorePresenter : public UIPresenter<ShopOneTimeStoreView> {
  public:
   static constexpr const char* kViewAsset = "UIShop_OneTimeStore";
-  static constexpr int32_t kCrystal = 1001;
   enum class ShopFlag : int32_t { OnPressPurchase = 0, OnPressCard = 1, OnPressDeck = 2 };
   enum class State : int32_t {
     Wait = 0, ConfirmAmount = 1, Purchase = 2, NotEnoughCrystal = 3, CardDetail = 4, DeckContents = 5

@@ -72,13 +72,10 @@ void BuildPassportStore(eng::PrefabBuilder& b) {
 }
 
 void BuildPassportConfirm(eng::PrefabBuilder& b) {
-  using V = ShopBuyPassportConfirmView;
   eng::PrefabNode root = layouts::WindowRoot(b, ShopBuyPassportConfirmPresenter::kViewAsset);
-  auto& view = root.Add<V>();
-  PurchaseConfirmParts parts = PurchaseConfirm(root, view, &V::OnPressDecide, &V::OnPressCancel);
+  auto& view = root.Add<ShopBuyPassportConfirmView>();
+  PurchaseConfirmParts parts = ItemPaymentConfirmLayout(root, view);
   view.m_BannerImage.m_Image = &ShopImage(parts.panel, "Banner", {0, 230}, {360, 160});
-  BindPurchaseConfirm(parts, view.m_Description, view.m_ResultTitle, view.m_PaymentIcons, view.m_PaymentAmount,
-                      view.m_BeforeAmount, view.m_AfterAmount, &view.m_PaymentObject, &view.m_FreeObject);
 }
 
 }  // namespace

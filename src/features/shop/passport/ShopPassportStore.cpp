@@ -156,9 +156,7 @@ void ShopPassportStorePresenter::OnUpdateSelect(SubState& state) {
 void ShopPassportStorePresenter::UpdateCheck(SubState& state) {
   const auto idle = static_cast<int>(State::Idle);
   if (!state.IsOnEnter()) {
-    if (!m_Confirm.TakeClosed()) return;
-    const bool bought = dynamic_cast<const UIAnswer::BuyPassport*>(m_Confirm.answer().get()) != nullptr;
-    state.SetState(bought ? static_cast<int>(State::Purchase) : idle, true);
+    UpdateConsent<UIAnswer::BuyPassport>(m_Confirm, state, static_cast<int>(State::Purchase), idle);
     return;
   }
   const auto passport = viewModel ? viewModel->Find(selectPassport.passportId) : nullptr;
@@ -167,75 +165,38 @@ void ShopPassportStorePresenter::UpdateCheck(SubState& state) {
     state.SetState(idle, true);
     return;
   }
-  auto master = MasterDataManager::MasterDataSet();
-  auto players = PlayerDataManager::PlayerDataSet();
-  auto mItem = master ? master->GetItem(option->itemId) : nullptr;
-  auto tItem = players ? players->GetItem(option->itemId) : nullptr;
-  if (!tItem) tItem = std::make_shared<PlayerData::TItem>();
+  const ItemHolding held = ItemHolding::Read(option->itemId);
   const int64_t end = passport->mpassportShop->end_at;
-  auto refuse = [&](const std::string& text) {
-    StartSubState(ToastData::Build(ToastType::CommonImpossible, UI::T::_("PassportShop_BuyCostNotEnoughTitle"), text)
-                      ->SubState(*this));
-    state.SetState(idle, true);
-  };
-  if (end != 0 && end < TimeData::NowTimestamp()) {
-    refuse(UI::T::_("PassportShop_EndOfSale"));
-  } else if (tItem->num >= option->num) {
-    IUIPresenter* confirm = m_Confirm.Open(*this, UIType::Shop_BuyPassportConfirm);
-    if (auto* typed = dynamic_cast<ShopBuyPassportConfirmPresenter*>(confirm)) typed->Setup(passport, mItem, tItem, option->num);
-  } else if (option->itemId == kCrystal) {
-    state.SetState(static_cast<int>(State::CrystalLack), true);
-  } else {
-    refuse(UI::T::_("PassportShop_BuyCostNotEnoughDescription", {mItem ? PassportTextOf(mItem->name) : std::string()}));
+  static constexpr ItemPaymentCheck::Texts kTexts{"PassportShop_BuyCostNotEnoughTitle", "PassportShop_EndOfSale",
+                                                  "PassportShop_BuyCostNotEnoughDescription"};
+  switch (ItemPaymentCheck::Run(*this, kTexts, end != 0 && end < TimeData::NowTimestamp(), held.mItem.get(), held.num(),
+                                option->itemId, option->num)) {
+    case ItemPaymentCheck::Outcome::Pass: {
+      IUIPresenter* confirm = m_Confirm.Open(*this, UIType::Shop_BuyPassportConfirm);
+      if (auto* typed = dynamic_cast<ShopBuyPassportConfirmPresenter*>(confirm))
+        typed->Setup(passport, held.mItem, held.num(), option->num);
+      break;
+    }
+    case ItemPaymentCheck::Outcome::CrystalLack: state.SetState(static_cast<int>(State::CrystalLack), true); break;
+    case ItemPaymentCheck::Outcome::Refused: state.SetState(idle, true); break;
   }
 }
 
 void ShopPassportStorePresenter::UpdatePurchase(SubState& state) {
-  if (state.IsOnEnter())
-    purchase = MakeNode<FetchShopPassportPurchase>(*this, selectPassport.passportId, selectPassport.consumptionId);
-  FetchShopPassportPurchase* request = purchase.get();
-  if (request && !request->IsSucceed() && !request->IsFailed()) return;
-  if (request && request->IsSucceed()) Rebuild();
-  if (request) request->Kill();
-  purchase.Reset();
+  if (state.IsOnEnter()) purchase.Start(*this, selectPassport.passportId, selectPassport.consumptionId);
+  const auto outcome = purchase.Poll();
+  if (outcome == decltype(purchase)::Outcome::Running) return;
+  if (outcome == decltype(purchase)::Outcome::Succeeded) Rebuild();
   state.SetState(static_cast<int>(State::Idle), true);
 }
 
 // ---- confirmation
 
 void ShopBuyPassportConfirmView::Setup(const ShopBuyPassportConfirmViewModel& model) {
-  const MasterData::MPassportShop* shop = model.passport ? model.passport->mpassportShop.get() : nullptr;
-  const std::string itemName = model.mItem ? PassportTextOf(model.mItem->name) : std::string();
+  const MasterData::MPassportShop* shop = model.goods ? model.goods->mpassportShop.get() : nullptr;
   if (shop) LoadPassportBanner(*this, m_BannerImage, *shop, &PathUtility::GetPassportIcon);
-  if (m_Description)
-    m_Description->SetText(UI::T::_("PassportShop_BuyConfirmPassportBuyTitle", {shop ? PassportTextOf(shop->name) : std::string()}));
-  if (m_PaymentObject) m_PaymentObject->SetActive(model.price != 0);
-  if (m_FreeObject) m_FreeObject->SetActive(model.price == 0);
-  if (m_ResultTitle) m_ResultTitle->SetText(UI::T::_("PassportShop_BuyConfirmResultAmountTitle", {itemName}));
-  for (ManagedAtlasSprite& icon : m_PaymentIcons) LoadItemIcon(*this, icon, model.mItem.get());
-  if (m_PaymentAmount) m_PaymentAmount->SetText(UI::T::_("PassportShop_BuyConfirmPaymentAmount", {model.price}));
-  if (m_BeforeAmount) m_BeforeAmount->SetText(UI::T::_("PassportShop_BuyConfirmPreAmount", {model.itemNum}));
-  if (m_AfterAmount)
-    m_AfterAmount->SetText(
-        UI::T::_("PassportShop_BuyConfirmAfterAmount", {static_cast<int64_t>(model.itemNum) - model.price}));
-}
-
-void ShopBuyPassportConfirmPresenter::Setup(std::shared_ptr<PassportModel> passport,
-                                            std::shared_ptr<MasterData::MItem> mItem,
-                                            const std::shared_ptr<PlayerData::TItem>& tItem, int32_t price) {
-  model = ShopBuyPassportConfirmViewModel{std::move(mItem), std::move(passport), tItem ? tItem->num : 0, price};
-  LoadViewAsync(PathUtility::GetUIPrefabPath(kViewAsset));
-  Open(false);
-}
-
-void ShopBuyPassportConfirmPresenter::OnLoaded(ShopBuyPassportConfirmView& v) {
-  v.Setup(model);
-  CloseOnDecideOrCancel<ShopBuyPassportConfirmPresenter>(
-      *this, v.onPressDecide, v.onPressCancel, [](ShopBuyPassportConfirmPresenter& p) -> UIAnswerPtr {
-        auto answer = std::make_shared<UIAnswer::BuyPassport>();
-        answer->passportId = p.model.passport ? p.model.passport->id : 0;
-        return answer;
-      });
+  static constexpr Texts kTexts{"PassportShop_BuyConfirm", "PassportShop_BuyConfirmPassportBuyTitle"};
+  ShowPayment(kTexts, shop ? PassportTextOf(shop->name) : std::string(), model.mItem.get(), model.itemNum, model.price);
 }
 
 }  // namespace Vantor

@@ -14,6 +14,7 @@
 #include "core/korvet/nsFlag.h"
 #include "data/master/MItem.h"
 #include "data/player/TItem.h"
+#include "features/shop/ItemPayment.h"
 #include "features/shop/PackPurchaseCheck.h"
 #include "features/shop/ShopPurchaseStates.h"
 #include "features/shop/passport/PassportModel.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/events/UIEvent.h"
+#include "ui/presenter/UIAnswer.h"
 #include "ui/presenter/UIPresenter.h"
 #include "ui/view/ViewBase.h"
 #include "ui/widgets/CommonRewardViewItem.h"
@@ -122,7 +124,6 @@ class ShopPassportStorePresenter : public UIPresenter<ShopPassportStoreView> {
   static constexpr const char* kViewAsset = "UIShop_PassportStore";
   enum class ShopFlag : int32_t { OnPressPurchase = 0 };
   enum class State : int32_t { Idle = 0, Check = 1, Purchase = 2, CrystalLack = 3 };
-  static constexpr int32_t kCrystal = 1001;
 
   using UIPresenter::UIPresenter;
 
@@ -134,7 +135,7 @@ class ShopPassportStorePresenter : public UIPresenter<ShopPassportStoreView> {
   // The press the purchase uses (the confirmation's answer is only tested by type).
   PassportPaymentData selectPassport;
   std::shared_ptr<ShopPassportStoreViewModel> viewModel;
-  NodeRef<FetchShopPassportPurchase> purchase;
+  ShopPurchaseRun<FetchShopPassportPurchase> purchase;
 
  private:
   void UpdateCheck(SubState& state);
@@ -147,44 +148,23 @@ class ShopPassportStorePresenter : public UIPresenter<ShopPassportStoreView> {
 
 // ---- the confirmation
 
-struct ShopBuyPassportConfirmViewModel {
-  std::shared_ptr<MasterData::MItem> mItem;
-  std::shared_ptr<PassportModel> passport;
-  int32_t itemNum = 0;
-  int32_t price = 0;
-};
+using ShopBuyPassportConfirmViewModel = ItemPaymentConfirmModel<PassportModel>;
 
-class ShopBuyPassportConfirmView : public eng::ComponentT<ShopBuyPassportConfirmView, ViewBase> {
+class ShopBuyPassportConfirmView : public eng::ComponentT<ShopBuyPassportConfirmView, ItemPaymentConfirmView> {
  public:
   void Setup(const ShopBuyPassportConfirmViewModel& model);
 
-  void OnPressDecide() { onPressDecide.Invoke(); }
-  void OnPressCancel() { onPressCancel.Invoke(); }
-
   ManagedImage m_BannerImage;
-  eng::Ref<eng::ui::Text> m_Description;
-  eng::Ref<eng::ui::Text> m_ResultTitle;
-  std::vector<ManagedAtlasSprite> m_PaymentIcons;
-  eng::Ref<eng::ui::Text> m_PaymentAmount;
-  eng::Ref<eng::ui::Text> m_BeforeAmount;
-  eng::Ref<eng::ui::Text> m_AfterAmount;
-  eng::Ref<eng::SceneObject> m_PaymentObject;
-  eng::Ref<eng::SceneObject> m_FreeObject;
-  eng::ui::Event<> onPressDecide, onPressCancel;
 };
 
 // Answers UIAnswer::BuyPassport on decide, nothing on cancel.
-class ShopBuyPassportConfirmPresenter : public UIPresenter<ShopBuyPassportConfirmView> {
+class ShopBuyPassportConfirmPresenter
+    : public ItemPaymentConfirmPresenter<ShopBuyPassportConfirmPresenter, ShopBuyPassportConfirmView, PassportModel,
+                                         UIAnswer::BuyPassport, &UIAnswer::BuyPassport::passportId> {
  public:
   static constexpr const char* kViewAsset = "UIShop_PassportStoreConfirm_ScreenModal";
 
-  using UIPresenter::UIPresenter;
-
-  void Setup(std::shared_ptr<PassportModel> passport, std::shared_ptr<MasterData::MItem> mItem,
-             const std::shared_ptr<PlayerData::TItem>& tItem, int32_t price);
-  void OnLoaded(ShopBuyPassportConfirmView& view) override;
-
-  ShopBuyPassportConfirmViewModel model;
+  using ItemPaymentConfirmPresenter::ItemPaymentConfirmPresenter;
 };
 
 }  // namespace Vantor

@@ -135,40 +135,12 @@ void ShopSupplyProductScrollView::OnCreateUIItem(ShopSupplyProductScrollViewItem
 // ---- confirmation
 
 void ShopBuySupplyConfirmView::Setup(const ShopBuySupplyConfirmViewModel& model) {
-  const SupplyModel* supply = model.supply.get();
-  const std::string supplyName = supply && supply->msupply && supply->msupply->name ? *supply->msupply->name : std::string();
-  const std::string itemName = model.mItem && model.mItem->name ? *model.mItem->name : std::string();
-  if (m_Description) m_Description->SetText(UI::T::_("SupplyShop_BuyConfirmSupplyBuyTitle", {supplyName}));
-  SupplyShowIf(m_PaymentObject, model.price != 0);
-  SupplyShowIf(m_FreeObject, model.price == 0);
-  if (model.price != 0) {
-    if (m_ResultAmountTitle) m_ResultAmountTitle->SetText(UI::T::_("SupplyShop_BuyConfirmResultAmountTitle", {itemName}));
-    for (ManagedAtlasSprite& icon : m_PaymentImageIcons) LoadItemIcon(*this, icon, model.mItem.get());
-    if (m_PaymentAmount) m_PaymentAmount->SetText(UI::T::_("SupplyShop_BuyConfirmPaymentAmount", {model.price}));
-    if (m_PreAmount) m_PreAmount->SetText(UI::T::_("SupplyShop_BuyConfirmPreAmount", {model.itemNum}));
-    if (m_AfterAmount)
-      m_AfterAmount->SetText(
-          UI::T::_("SupplyShop_BuyConfirmAfterAmount", {static_cast<int64_t>(model.itemNum) - model.price}));
-  }
+  const SupplyModel* supply = model.goods.get();
+  static constexpr Texts kTexts{"SupplyShop_BuyConfirm", "SupplyShop_BuyConfirmSupplyBuyTitle", true};
+  ShowPayment(kTexts, supply && supply->msupply && supply->msupply->name ? *supply->msupply->name : std::string(),
+              model.mItem.get(), model.itemNum, model.price);
   if (m_RewardItem && supply)
     SetupSupplyRewardCells(this, m_RewardItem.get(), m_RewardAnchor.get(), *rewardItemList, supply->rewardList);
-}
-
-void ShopBuySupplyConfirmPresenter::Setup(std::shared_ptr<SupplyModel> supply, std::shared_ptr<MasterData::MItem> mItem,
-                                          const std::shared_ptr<PlayerData::TItem>& tItem, int32_t price) {
-  viewModel = ShopBuySupplyConfirmViewModel{std::move(mItem), std::move(supply), tItem ? tItem->num : 0, price};
-  LoadViewAsync(PathUtility::GetUIPrefabPath(kViewAsset));
-  Open(false);
-}
-
-void ShopBuySupplyConfirmPresenter::OnLoaded(ShopBuySupplyConfirmView& v) {
-  v.Setup(viewModel);
-  CloseOnDecideOrCancel<ShopBuySupplyConfirmPresenter>(
-      *this, v.m_OnPressDecide, v.m_OnPressCancel, [](ShopBuySupplyConfirmPresenter& p) -> UIAnswerPtr {
-        auto answer = std::make_shared<UIAnswer::BuySupply>();
-        answer->supplyId = p.viewModel.supply ? p.viewModel.supply->id : 0;
-        return answer;
-      });
 }
 
 }  // namespace Vantor

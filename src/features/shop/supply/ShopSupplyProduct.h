@@ -14,6 +14,7 @@
 #include "core/tree/UIBaseBehaviour.h"
 #include "data/master/MItem.h"
 #include "data/player/TItem.h"
+#include "features/shop/ItemPayment.h"
 #include "features/shop/supply/SupplyModel.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/events/UIEvent.h"
+#include "ui/presenter/UIAnswer.h"
 #include "ui/presenter/UIPresenter.h"
 #include "ui/view/ViewBase.h"
 #include "ui/widgets/CommonRewardViewItem.h"
@@ -130,31 +132,14 @@ class ShopSupplyProductScrollView
 
 // ---- the buy confirmation
 
-struct ShopBuySupplyConfirmViewModel {
-  std::shared_ptr<MasterData::MItem> mItem;
-  std::shared_ptr<SupplyModel> supply;
-  int32_t itemNum = 0;
-  int32_t price = 0;
-};
+using ShopBuySupplyConfirmViewModel = ItemPaymentConfirmModel<SupplyModel>;
 
-class ShopBuySupplyConfirmView : public eng::ComponentT<ShopBuySupplyConfirmView, ViewBase> {
+class ShopBuySupplyConfirmView : public eng::ComponentT<ShopBuySupplyConfirmView, ItemPaymentConfirmView> {
  public:
   void Setup(const ShopBuySupplyConfirmViewModel& viewModel);
 
-  void OnPressDecide() { m_OnPressDecide.Invoke(); }
-  void OnPressCancel() { m_OnPressCancel.Invoke(); }
-
-  eng::Ref<eng::ui::Text> m_Description;
-  eng::Ref<eng::ui::Text> m_ResultAmountTitle;
-  eng::Ref<eng::ui::Text> m_PaymentAmount;
-  eng::Ref<eng::ui::Text> m_PreAmount;
-  eng::Ref<eng::ui::Text> m_AfterAmount;
-  std::vector<ManagedAtlasSprite> m_PaymentImageIcons;
-  eng::Ref<eng::SceneObject> m_PaymentObject;
-  eng::Ref<eng::SceneObject> m_FreeObject;
   eng::Ref<ShopSupplyRewardViewItem> m_RewardItem;
   eng::Ref<eng::Transform> m_RewardAnchor;
-  eng::ui::Event<> m_OnPressDecide, m_OnPressCancel;
 
   const std::vector<eng::Ref<ShopSupplyRewardViewItem>>& rewardItems() const { return *rewardItemList; }
 
@@ -163,17 +148,13 @@ class ShopBuySupplyConfirmView : public eng::ComponentT<ShopBuySupplyConfirmView
 };
 
 // Answers UIAnswer::BuySupply on decide, nothing on cancel.
-class ShopBuySupplyConfirmPresenter : public UIPresenter<ShopBuySupplyConfirmView> {
+class ShopBuySupplyConfirmPresenter
+    : public ItemPaymentConfirmPresenter<ShopBuySupplyConfirmPresenter, ShopBuySupplyConfirmView, SupplyModel,
+                                         UIAnswer::BuySupply, &UIAnswer::BuySupply::supplyId> {
  public:
   static constexpr const char* kViewAsset = "UIShop_BuySupplyConfirm_ScreenModal";
 
-  using UIPresenter::UIPresenter;
-
-  void Setup(std::shared_ptr<SupplyModel> supply, std::shared_ptr<MasterData::MItem> mItem,
-             const std::shared_ptr<PlayerData::TItem>& tItem, int32_t price);
-  void OnLoaded(ShopBuySupplyConfirmView& view) override;
-
-  ShopBuySupplyConfirmViewModel viewModel;
+  using ItemPaymentConfirmPresenter::ItemPaymentConfirmPresenter;
 };
 
 }  // namespace Vantor

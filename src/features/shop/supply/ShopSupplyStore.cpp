@@ -208,9 +208,8 @@ void ShopSupplyStorePresenter::OnUpdateSelect(SubState& state) {
 
 void ShopSupplyStorePresenter::UpdateConfirm(SubState& state) {
   if (!state.IsOnEnter()) {
-    if (!m_Child.TakeClosed()) return;
-    const bool bought = dynamic_cast<const UIAnswer::BuySupply*>(m_Child.answer().get()) != nullptr;
-    state.SetState(static_cast<int>(bought ? State::Purchase : State::Wait), true);
+    UpdateConsent<UIAnswer::BuySupply>(m_Child, state, static_cast<int>(State::Purchase),
+                                       static_cast<int>(State::Wait));
     return;
   }
   const auto expansion = std::dynamic_pointer_cast<ExpansionSupply>(viewModel ? viewModel->Find(selectExpansion()) : nullptr);
@@ -221,23 +220,17 @@ void ShopSupplyStorePresenter::UpdateConfirm(SubState& state) {
     state.SetState(static_cast<int>(fallback), true);
     return;
   }
-  auto master = MasterDataManager::MasterDataSet();
-  auto players = PlayerDataManager::PlayerDataSet();
-  auto tItem = players ? players->GetItem(way->itemId) : nullptr;
-  if (!tItem) tItem = std::make_shared<PlayerData::TItem>();
+  const ItemHolding held = ItemHolding::Read(way->itemId);
   IUIPresenter* confirm = m_Child.Open(*this, UIType::Shop_BuySupplyConfirm);
   if (auto* typed = dynamic_cast<ShopBuySupplyConfirmPresenter*>(confirm))
-    typed->Setup(supply, master ? master->GetItem(way->itemId) : nullptr, tItem, way->num);
+    typed->Setup(supply, held.mItem, held.num(), way->num);
 }
 
 void ShopSupplyStorePresenter::UpdatePurchase(SubState& state) {
-  if (state.IsOnEnter())
-    connectionStateBase = MakeNode<FetchShopSupplyPurchase>(*this, selectSupply.supplyId, selectSupply.consumptionId);
-  FetchShopSupplyPurchase* request = connectionStateBase.get();
-  if (request && !request->IsSucceed() && !request->IsFailed()) return;
-  if (request && request->IsSucceed()) Rebuild();
-  if (request) request->Kill();
-  connectionStateBase.Reset();
+  if (state.IsOnEnter()) connectionStateBase.Start(*this, selectSupply.supplyId, selectSupply.consumptionId);
+  const auto outcome = connectionStateBase.Poll();
+  if (outcome == decltype(connectionStateBase)::Outcome::Running) return;
+  if (outcome == decltype(connectionStateBase)::Outcome::Succeeded) Rebuild();
   state.SetState(static_cast<int>(State::Wait), true);
 }
 

@@ -123,7 +123,7 @@ class ShopSupplyStorePresenter : public UIPresenter<ShopSupplyStoreView> {
   SupplyPaymentData selectSupply;
   SupplyGachaConsumptionPtr selectSupplyGacha;
   std::shared_ptr<ShopSupplyStoreViewModel> viewModel;
-  NodeRef<FetchShopSupplyPurchase> connectionStateBase;
+  ShopPurchaseRun<FetchShopSupplyPurchase> connectionStateBase;
   SupplyGachaSpin spin;
 
  private:

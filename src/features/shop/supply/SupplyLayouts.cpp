@@ -165,10 +165,9 @@ void BuildSupplyStore(eng::PrefabBuilder& b) {
 }
 
 void BuildSupplyConfirm(eng::PrefabBuilder& b) {
-  using V = ShopBuySupplyConfirmView;
   eng::PrefabNode root = layouts::WindowRoot(b, ShopBuySupplyConfirmPresenter::kViewAsset);
-  auto& view = root.Add<V>();
-  PurchaseConfirmParts parts = PurchaseConfirm(root, view, &V::OnPressDecide, &V::OnPressCancel);
+  auto& view = root.Add<ShopBuySupplyConfirmView>();
+  PurchaseConfirmParts parts = ItemPaymentConfirmLayout(root, view);
   layouts::ReadableText(parts.panel, "RewardsHeading", eng::Anchor::MiddleCenter, {0, 390}, {600, 44}, 24,
                         eng::ui::TextAnchor::MiddleCenter, "SupplyShop_BuyConfirmContents");
   // The contents side by side, each its picture with its name and count under it.
@@ -181,8 +180,6 @@ void BuildSupplyConfirm(eng::PrefabBuilder& b) {
   row.childForceExpandWidth = row.childForceExpandHeight = false;
   view.m_RewardAnchor = &strip.transform();
   view.m_RewardItem = &BuildSupplyRewardCell(strip);
-  BindPurchaseConfirm(parts, view.m_Description, view.m_ResultAmountTitle, view.m_PaymentImageIcons, view.m_PaymentAmount,
-                      view.m_PreAmount, view.m_AfterAmount, &view.m_PaymentObject, &view.m_FreeObject);
 }
 
 void BuildSupplyGachaConfirm(eng::PrefabBuilder& b) {

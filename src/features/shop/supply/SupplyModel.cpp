@@ -161,21 +161,12 @@ int32_t ShopSupplyStoreViewModel::IndexOf(int32_t expansionId) const {
 SupplyPurchaseCheck::Outcome SupplyPurchaseCheck::Run(UIPresenterBase& owner, const IExpansionSupply* expansion,
                                                       const SupplyModel::Consumption& consumption, int64_t now) {
   if (!expansion || !expansion->msupplyExpansion) return Outcome::Refused;
-  auto master = MasterDataManager::MasterDataSet();
-  auto players = PlayerDataManager::PlayerDataSet();
-  const auto mItem = master ? master->GetItem(consumption.itemId) : nullptr;
-  const auto tItem = players ? players->GetItem(consumption.itemId) : nullptr;
-  const std::string name = mItem && mItem->name ? *mItem->name : std::string();
-  auto refuse = [&](const std::string& text) {
-    owner.StartSubState(
-        ToastData::Build(ToastType::CommonImpossible, UI::T::_("SupplyShop_BuyCostNotEnoughTitle"), text)->SubState(owner));
-    return Outcome::Refused;
-  };
+  static constexpr ItemPaymentCheck::Texts kTexts{"SupplyShop_BuyCostNotEnoughTitle", "SupplyShop_EndOfSale",
+                                                  "CardShop_BuyCostNotEnoughDescription", true};
+  const ItemHolding held = ItemHolding::Read(consumption.itemId);
   const int64_t end = expansion->msupplyExpansion->end_at;
-  if (end != 0 && end < now) return refuse(UI::T::_("SupplyShop_EndOfSale", {name}));
-  if ((tItem ? tItem->num : 0) >= consumption.num) return Outcome::Pass;
-  if (consumption.itemId == ShopSupplyStoreViewModel::kCrystal) return Outcome::CrystalLack;
-  return refuse(UI::T::_("CardShop_BuyCostNotEnoughDescription", {name}));
+  return ItemPaymentCheck::Run(owner, kTexts, end != 0 && end < now, held.mItem.get(), held.num(), consumption.itemId,
+                               consumption.num);
 }
 
 }  // namespace Vantor

@@ -11,6 +11,7 @@
 #include "core/korvet/TimeData.h"
 #include "data/master/ShopEnums.h"
 #include "data/master/SupplyRecords.h"
+#include "features/shop/ItemPayment.h"
 
 namespace Vantor {
 
@@ -110,7 +111,7 @@ class ShopSupplyStoreViewModel {
 // The check before a supply or spin confirmation: end of sale, then the holding of the paying item, then the
 // crystal shortage (no toast) or a CommonImpossible toast naming the item, run as a sub-state of `owner`.
 struct SupplyPurchaseCheck {
-  enum class Outcome { Pass, Refused, CrystalLack };
+  using Outcome = ItemPaymentCheck::Outcome;
 
   // No tab: refused without a toast.
   static Outcome Run(UIPresenterBase& owner, const IExpansionSupply* expansion, const SupplyModel::Consumption& consumption,

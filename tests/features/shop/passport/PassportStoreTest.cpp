@@ -190,9 +190,9 @@ TEST(ShopBuyPassportConfirm, ShowsThePriceOrTheFreeMarkAndAnswersBuyPassportOnly
     }));
     auto& v = *confirm->view();
     EXPECT_EQ(v.m_Description->text(), "pass1を購入");
-    EXPECT_EQ(v.m_ResultTitle->text(), "水晶の所持数");
+    EXPECT_EQ(v.m_ResultAmountTitle->text(), "水晶の所持数");
     EXPECT_EQ(v.m_PaymentAmount->text(), std::to_string(price) + "消費");
-    EXPECT_EQ(v.m_BeforeAmount->text(), "前100");
+    EXPECT_EQ(v.m_PreAmount->text(), "前100");
     EXPECT_EQ(v.m_AfterAmount->text(), "後" + std::to_string(100 - price));
     EXPECT_EQ(v.m_PaymentObject->activeSelf(), price != 0);
     EXPECT_EQ(v.m_FreeObject->activeSelf(), price == 0);
