@@ -213,24 +213,17 @@ bool PoolScrollContent::CanRecycle() const {
 
 void PoolScrollContent::OnUpdateState() {
   if (!CanRecycle()) return;
+  const float S = targetScale();
+  const float M = margin();
+  const bool horizontal = m_LayoutType == Layout::Horizontal;
   // Moving lines moves the views, never the content itself: its position is read once. Most frames move
   // no line and end here.
   const float position = targetPos();
-  const float S = targetScale();
-  const float M = margin();
   const float moved = position - m_Distance;
-  const bool horizontal = m_LayoutType == Layout::Horizontal;
-  if (horizontal ? moved < M - S || moved > M : moved < M || moved > S + M) {
-    MoveLines(position);
+  if (!(horizontal ? moved < M - S || moved > M : moved < M || moved > S + M)) {
+    if (*idsDirty_) UpdateItemId();
     return;
   }
-  if (*idsDirty_) UpdateItemId();
-}
-
-void PoolScrollContent::MoveLines(float position) {
-  const float S = targetScale();
-  const float M = margin();
-  const bool horizontal = m_LayoutType == Layout::Horizontal;
   const eng::Vector2 offset = offsetSize();
   const bool zeroStep = std::fabs(S) < eng::Mathf::Epsilon;
 

@@ -94,8 +94,6 @@ class PoolScrollContent : public eng::ComponentT<PoolScrollContent, UIBaseBehavi
   // One pass of a loop: the head or tail line moves next to the other end's line. False (and the
   // destroyed views dropped) when a view of either line is gone.
   bool MoveLine(bool fromHead, int32_t idChange, eng::Vector2 positionChange, bool toEnd);
-  // The recycling loops, for a frame in which the content at `position` has moved by a line or more.
-  void MoveLines(float position);
   bool CanRecycle() const;
 
   // The pool is a ring: position i lies at (poolStart_ + i) mod count, so moving a line to the other end
