@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/tween/EaseCurves.h"
 #include "platform/tween/Tween.h"
 
 namespace tw {
@@ -18,7 +19,7 @@ namespace tw::detail {
 
 class SequenceCore;
 
-class Core : public std::enable_shared_from_this<Core> {
+class Core {
  public:
   explicit Core(Manager& m) : manager(&m) {}
   virtual ~Core() = default;
@@ -30,6 +31,8 @@ class Core : public std::enable_shared_from_this<Core> {
   virtual void Startup() {}
   // Applies the state at (loop, pos); pos within [0, duration]. Targets are checked by the caller.
   virtual void Render(int loop, float pos, bool callbacks) = 0;
+  // Render(0, pos, true) for a single-loop tween in mid-run (0 <= pos < duration), the pass's common case.
+  virtual void RenderRunning(float pos) { Render(0, pos, true); }
   // A new loop begins after a finished one (sequences rewind here).
   virtual void OnLoopStart() {}
   virtual void ApplyFrom(bool relative) {}
@@ -48,7 +51,8 @@ class Core : public std::enable_shared_from_this<Core> {
   // Delay plus every loop; what the tween covers inside a sequence.
   float Span() const { return delay + duration * static_cast<float>(LoopCount()); }
 
-  // Read on every pass first, kept together.
+  // Read on every pass, kept together at the front (with the hot fields of a value tween right after the
+  // two callbacks, the pass touches few cache lines per tween).
   bool killed = false;
   bool playing = false;
   bool complete = false;
@@ -56,26 +60,26 @@ class Core : public std::enable_shared_from_this<Core> {
   bool startFired = false;
   bool unscaled = false;
   bool sequence = false;
-  bool startedUp = false;
   bool snapping = false;  // values rounded to whole units before they are set
-  Core* parent = nullptr;
-  int64_t playFrame = std::numeric_limits<int64_t>::min();
   float pos = 0;
-  int loop = 0;
   float duration = 0;
   int loops = 1;
   Ease ease = Ease::OutQuad;
   LoopType loopType = LoopType::Restart;
   float overshoot = kDefaultOvershoot;
+  int64_t playFrame = std::numeric_limits<int64_t>::min();
+  Core* parent = nullptr;
+  int loop = 0;
+  bool startedUp = false;
+  bool autoKill = true;
+  bool relative = false;
+  bool advanced = false;        // stepped by the manager at least once (it can no longer join a sequence)
   std::function<bool()> alive;  // empty: no target to lose
   std::function<void()> onUpdate;
 
   Manager* manager;
   float delay = 0;
   float delayElapsed = 0;
-  bool autoKill = true;
-  bool relative = false;
-  bool advanced = false;  // stepped by the manager at least once (it can no longer join a sequence)
   uint64_t id = 0;
   // inside a sequence
   bool touched = false;
@@ -136,6 +140,12 @@ class ValueCore final : public Core {
     const float e = Evaluate(ease, t, overshoot);
     V value = start + change * e;
     if (loopType == LoopType::Incremental && loopIndex > 0) value = value + change * static_cast<float>(loopIndex);
+    set(snapping ? Snap(value) : value);
+  }
+  // Loop 0 neither mirrors nor adds, and duration is positive here.
+  void RenderRunning(float position) override {
+    if (!set) return;
+    const V value = start + change * curves::Evaluate(ease, position / duration, overshoot);
     set(snapping ? Snap(value) : value);
   }
   std::function<void(V)> set;

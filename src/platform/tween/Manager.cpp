@@ -276,7 +276,7 @@ void Manager::Step(float deltaTime, float unscaledDeltaTime) {
       const float pos = c->pos + dt;
       if (c->startFired && c->delayDone && c->loops == 1 && !c->sequence && pos < c->duration) {
         c->pos = pos;
-        c->Render(0, pos, true);
+        c->RenderRunning(pos);
         if (c->onUpdate && !c->killed) {
           auto fn = c->onUpdate;
           fn();

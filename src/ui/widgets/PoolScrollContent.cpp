@@ -174,21 +174,32 @@ void PoolScrollContent::DropDestroyed() {
 }
 
 bool PoolScrollContent::MoveLine(bool fromHead, int32_t idChange, eng::Vector2 positionChange, bool toEnd) {
-  for (int32_t c = 0; c < m_Column; ++c)
-    if (!At(GetHeadIndex(c)).rect || !At(GetTailIndex(c)).rect) {
+  auto& pool = *m_Pool;
+  // The head and the tail line are blocks of the ring (GetHeadIndex(c) and GetTailIndex(c) grow with c):
+  // their views are walked from each block's first, wrapping at the array's end.
+  const size_t n = pool.size();
+  const auto next = [n](size_t p) { return p + 1 == n ? 0 : p + 1; };
+  const size_t head = Physical(GetHeadIndex(0));
+  const size_t tail = Physical(GetTailIndex(0));
+  for (size_t c = 0, h = head, t = tail; c < static_cast<size_t>(m_Column); ++c, h = next(h), t = next(t))
+    if (!pool[h].rect || !pool[t].rect) {
       DropDestroyed();
       return false;
     }
-  for (int32_t c = 0; c < m_Column; ++c) {
-    Slot& b = At(fromHead ? GetHeadIndex(c) : GetTailIndex(c));
-    const Slot& a = At(fromHead ? GetTailIndex(c) : GetHeadIndex(c));
-    b.nextId += idChange;
-    b.dirty = true;
-    b.rect->SetAnchoredPosition(a.rect->anchoredPosition() + positionChange);
+  for (size_t c = 0, b = fromHead ? head : tail, a = fromHead ? tail : head; c < static_cast<size_t>(m_Column);
+       ++c, b = next(b), a = next(a)) {
+    Slot& moved = pool[b];
+    moved.nextId += idChange;
+    moved.dirty = true;
+    // Both are there: checked above.
+    moved.rect.get()->SetAnchoredPosition(pool[a].rect.get()->anchoredPosition() + positionChange);
   }
   // The moved line is the first or the last block of the pool; it goes back as one block at the other end.
+  // The column count lies in [1, count], so one subtraction keeps the start in [0, count).
   const int32_t count = poolCount();
-  *poolStart_ = toEnd ? (*poolStart_ + m_Column) % count : (*poolStart_ + count - m_Column) % count;
+  int32_t start = *poolStart_ + (toEnd ? m_Column : count - m_Column);
+  if (start >= count) start -= count;
+  *poolStart_ = start;
   *idsDirty_ = true;
   return true;
 }
@@ -205,11 +216,19 @@ void PoolScrollContent::OnUpdateState() {
   const float S = targetScale();
   const float M = margin();
   const bool horizontal = m_LayoutType == Layout::Horizontal;
+  // Moving lines moves the views, never the content itself: its position is read once. Most frames move
+  // no line and end here.
+  const float position = targetPos();
+  const float moved = position - m_Distance;
+  if (!(horizontal ? moved < M - S || moved > M : moved < M || moved > S + M)) {
+    if (*idsDirty_) UpdateItemId();
+    return;
+  }
   const eng::Vector2 offset = offsetSize();
   const bool zeroStep = std::fabs(S) < eng::Mathf::Epsilon;
 
   // First loop: vertical, the content moved back towards the start; horizontal, it moved on.
-  while (horizontal ? targetPos() - m_Distance < M - S : targetPos() - m_Distance < M) {
+  while (horizontal ? position - m_Distance < M - S : position - m_Distance < M) {
     m_Distance -= S;
     if (zeroStep) {
       Debug::LogError("eternal loop");
@@ -223,7 +242,7 @@ void PoolScrollContent::OnUpdateState() {
     }
   }
   // Second loop: vertical, the content moved on; horizontal, it moved back.
-  while (horizontal ? targetPos() - m_Distance > M : targetPos() - m_Distance > S + M) {
+  while (horizontal ? position - m_Distance > M : position - m_Distance > S + M) {
     m_Distance += S;
     if (zeroStep) {
       Debug::LogError("eternal loop");
