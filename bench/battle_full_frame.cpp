@@ -23,6 +23,7 @@
 #include "assets/AssetBundleData.h"
 #include "assets/AssetBundleManager.h"
 #include "assets/ResourceManager.h"
+#include "battle/direction/DirectionPlayerData.h"
 #include "battle/direction/DirectionSettings.h"
 #include "battle/direction/Interpreter.h"
 #include "battle/rules/ActionRecords.h"
@@ -250,6 +251,8 @@ void BM_BattleFullFrame(benchmark::State& state) {
   state.counters["hand_cards"] = w.Hand().GetNum();
   state.counters["direction_steps_per_frame"] = static_cast<double>(directionSteps) / n;
   state.counters["direction_restarts"] = static_cast<double>(restarts);
+  // The seconds the run has spent executing its script: it played through the whole measurement.
+  state.counters["direction_execute_s"] = w.run ? w.run->record.executeSeconds : 0;
   state.counters["width"] = rs.screen().width;
   state.counters["height"] = rs.screen().height;
 }
