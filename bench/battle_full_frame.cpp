@@ -179,7 +179,19 @@ __attribute__((noinline)) void WalkRoot(IBehaviour& root) {
   IBehaviourExtension::ExecBehaviourPostUpdate(root);
 }
 
+// The tests' fixtures find their files by paths relative to where they were compiled (the build folder, as the
+// compiler cache hands them over): the world is made and run from there, whatever folder the run started in.
+struct InBuildFolder {
+  std::filesystem::path before = std::filesystem::current_path();
+  InBuildFolder() { std::filesystem::current_path(VANTOR_BENCH_BUILD_DIR); }
+  ~InBuildFolder() {
+    std::error_code ec;
+    std::filesystem::current_path(before, ec);
+  }
+};
+
 void BM_BattleFullFrame(benchmark::State& state) {
+  InBuildFolder here;
   FullBattle w;
   if (!w.error.empty()) {
     state.SkipWithError(w.error.c_str());
