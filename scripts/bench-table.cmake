@@ -1,5 +1,6 @@
 # Prints one table of the benchmark results that scripts/bench.sh saved as JSON in DIR: each benchmark
-# with a "ratio" counter, its target where it states one, and whether the target is met.
+# with a "ratio" counter, its target where it states one, and whether the target is met; one that stopped on an
+# error is named with it.
 # Usage: cmake -DDIR=<folder of *.json> -P scripts/bench-table.cmake
 file(GLOB files "${DIR}/*.json")
 set(missed 0)
@@ -35,6 +36,15 @@ foreach(f IN LISTS files)
     # Of the repetitions' summaries only the mean and the median are ratios; the spread is not one.
     string(JSON aggregate ERROR_VARIABLE no_aggregate GET "${json}" benchmarks ${i} aggregate_name)
     if(NOT no_aggregate AND NOT aggregate MATCHES "^(mean|median)$")
+      continue()
+    endif()
+    # A benchmark that stopped on an error has no ratio: it is named with its error and counts as missed.
+    string(JSON failed ERROR_VARIABLE no_error GET "${json}" benchmarks ${i} error_occurred)
+    if(NOT no_error AND failed)
+      string(JSON why ERROR_VARIABLE no_why GET "${json}" benchmarks ${i} error_message)
+      pad("${name}" 60 c1)
+      message("${c1} error: ${why}")
+      math(EXPR missed "${missed} + 1")
       continue()
     endif()
     string(JSON ratio ERROR_VARIABLE no_ratio GET "${json}" benchmarks ${i} ratio)
