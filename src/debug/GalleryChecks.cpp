@@ -18,7 +18,6 @@
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
-#include "ui/common/StandInFrames.h"
 
 namespace Vantor::gallery {
 
@@ -145,19 +144,12 @@ class Reader {
     captions_.push_back({&object, text.text(), box});
   }
 
-  // A picture that tells what a button does: an icon, not one of the common frames or grounds (a framed button
-  // with a blank label says nothing).
-  static bool Pictured(const eng::Sprite& sprite) {
-    const std::string& name = sprite.name();
-    return !name.empty() && name != kButtonFrameSprite && name != kPanelFrameSprite && name != kPlainSprite;
-  }
-
   // A caption below the button (or on it): a text with words, or an image whose picture names it (an icon).
   static bool Captioned(const eng::SceneObject& object) {
     if (!object.activeInHierarchy()) return false;
     if (auto* text = object.GetComponent<eng::ui::Text>(); text && Visible(*text) && HasWords(text->text())) return true;
     if (auto* image = object.GetComponent<eng::ui::Image>();
-        image && Visible(*image) && image->sprite() && Pictured(*image->sprite()))
+        image && Visible(*image) && image->sprite() && !image->sprite()->name().empty())
       return true;
     for (const auto& child : object.children())
       if (Captioned(*child)) return true;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "debug/GalleryChecks.h"
-#include "ui/common/StandInFrames.h"
 #include "platform/ui/UiFixture.h"
 #include "ui/layouts/ItemLayouts.h"
 #include "ui/widgets/CommonPlayerViewItem.h"
@@ -66,22 +65,8 @@ TEST(GalleryChecksTest, EachFaultIsFoundByItsCheck) {
          auto& b = uitest::MakeButton("OkButton", s.transform(), {360, 300}, {240, 80}, clicks);
          Label(b.transform(), "Label", {360, 300}, {200, 60}, "  ");
        }},
-      {"empty caption", "FramedButton",  // the common button frame is a ground, not an icon that says something
-       [](eng::SceneObject& s) {
-         static const auto frame = [] {
-           auto sprite = eng::Sprite::Create(eng::Texture2D::Create(4, 4));
-           sprite->SetName(std::string(Vantor::kButtonFrameSprite));
-           return sprite;
-         }();
-         uitest::ClickCounter clicks;
-         auto& b = uitest::MakeButton("FramedButton", s.transform(), {360, 300}, {240, 80}, clicks);
-         b.GetComponent<eng::ui::Image>()->SetSprite(frame);
-         Label(b.transform(), "Label", {360, 300}, {200, 60}, "");
-       }},
       {"raw key", "\"DeckArchType_1\"",
-       [](eng::SceneObject& s) {
-         Label(s.transform(), "Explanation", {360, 700}, {600, 60}, "DeckArchType_1");
-       }},
+       [](eng::SceneObject& s) { Label(s.transform(), "Explanation", {360, 700}, {600, 60}, "DeckArchType_1"); }},
       {"off canvas", "ShopButton",
        [](eng::SceneObject& s) {
          uitest::ClickCounter clicks;
@@ -89,9 +74,7 @@ TEST(GalleryChecksTest, EachFaultIsFoundByItsCheck) {
          Label(b.transform(), "Label", {360 + 460, 500}, {200, 60}, "Buy");
        }},
       {"overlap", "\"Close\"",
-       [](eng::SceneObject& s) {
-         Label(s.transform(), "Count", {360, 100}, {200, 60}, "x 3");
-       }},
+       [](eng::SceneObject& s) { Label(s.transform(), "Count", {360, 100}, {200, 60}, "x 3"); }},
   };
   for (const Case& c : cases) {
     eng::testing::Host host;

@@ -280,6 +280,9 @@ TEST_F(ViewTest, BeforeTheAtlasIsLoadedTheClientsOwnCopyDressesThePlainParts) {
   eng::ui::Image& window = Part("Window", eng::Color(0.12f, 0.14f, 0.22f, 1), false);
   eng::ui::Image& ground = Part("Background", eng::Color(0.08f, 0.1f, 0.18f, 1), false);
   eng::ui::Image& art = Part("CardImage", eng::Color::white, false);
+  // The download question's window and its dim (no button on it).
+  eng::ui::Image& modal = Part("CommonScreenModal", eng::Color(0.12f, 0.14f, 0.22f, 1), false);
+  eng::ui::Image& dim = Part("ClickArea", eng::Color(0, 0, 0, 0.5f), false);
 
   view.Attach(h.vm);
   auto resources = Vantor::MakeNode<Vantor::ResourceManager>(*h.vm, &h.vm->transform());
@@ -294,7 +297,9 @@ TEST_F(ViewTest, BeforeTheAtlasIsLoadedTheClientsOwnCopyDressesThePlainParts) {
     EXPECT_NE(own->GetSprite(name), nullptr) << name;
   for (const auto& [part, sprite] : Vantor::kIconButtonSprites) EXPECT_NE(own->GetSprite(sprite), nullptr) << sprite;
 
-  EXPECT_EQ(Vantor::DressPlainImages(object, resources.get()), 5);
+  EXPECT_EQ(Vantor::DressPlainImages(object, resources.get()), 7);
+  EXPECT_EQ(SpriteOf(modal), Vantor::kPanelFrameSprite);
+  EXPECT_EQ(SpriteOf(dim), Vantor::kPlainSprite);
   EXPECT_EQ(SpriteOf(decide), Vantor::kButtonFrameSprite);
   EXPECT_EQ(decide.type(), eng::ui::Image::Type::Sliced);
   EXPECT_EQ(decide.color(), eng::Color(0.2f, 0.4f, 0.8f, 1));

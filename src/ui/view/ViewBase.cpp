@@ -145,13 +145,15 @@ int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
       ++dressed;
       continue;
     }
+    // A modal window ("...Modal") is a panel too, a dim named "...ClickArea" a ground even without a button.
     const std::shared_ptr<eng::Sprite>& frame =
-        control                                              ? button
-        : StandInEndsWithAny(name, {"Window", "Panel", "Frame", "ScrollView"}) ? panel
-        : StandInEndsWithAny(name, {"Cover", "Dim", "Ground", "Bg", "BG", "Background", "Back", "Slider", "Fill", "Header", "Band"}) ||
+        control                                                                         ? button
+        : StandInEndsWithAny(name, {"Window", "Panel", "Frame", "ScrollView", "Modal"}) ? panel
+        : StandInEndsWithAny(name, {"Cover", "Dim", "ClickArea", "Ground", "Bg", "BG", "Background", "Back", "Slider",
+                                    "Fill", "Header", "Band"}) ||
                 IsListRow(name)
             ? plain
-                                                             : nullptr;
+            : nullptr;
     if (!frame) continue;
     image->SetSprite(frame);
     if (frame != plain) image->SetType(eng::ui::Image::Type::Sliced);

@@ -176,6 +176,13 @@ TEST(UserNameRegister, SuccessToastsThenClosesWithTheFirstChoiceAndCancelClosesW
 TEST(UserNameRegister, TheButtonsAreFramedAndCaptionedBeforeAnyDownload) {
   NameWorld w;
   const auto english = Vantor::testkit::UseDemoEnglish(*w.texts);
+  // This world's resource folder is its own: the client's copy of the frames is given as a test asset.
+  auto texture = eng::Texture2D::Create(48, 48);
+  auto frame = eng::Sprite::Create(texture, eng::Rect(0, 0, 48, 48), {0.5f, 0.5f}, 100, {12, 12, 12, 12});
+  frame->SetName(std::string(Vantor::kButtonFrameSprite));
+  w.host.AddTestAsset(
+      std::string(Vantor::kBuiltInStandInAtlas),
+      std::make_shared<eng::SpriteAtlas>("uicommonslice", texture, std::vector<std::shared_ptr<eng::Sprite>>{frame}));
   auto resources = Vantor::MakeNode<Vantor::ResourceManager>(*w.vm, &w.vm->transform());
   w.vm->resources = resources;
   resources->Setup(nullptr);

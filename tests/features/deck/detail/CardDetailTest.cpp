@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "features/deck/detail/CardDetailWorld.h"
@@ -266,17 +267,26 @@ TEST(CardDetailScreen, SkillRowsStackAndReadWholeAndTheArrowsAreCaptioned) {
   for (const auto& item : view.skillItemList()) {
     const eng::Rect row = legibility::WorldRect(*item->entity()->sceneObject().rectTransform());
     EXPECT_LE(row.yMax(), above + 0.5f) << item->entity()->m_skillNameText->text();
-    EXPECT_GT(row.height(), 0);
+    EXPECT_GT(row.height, 0);
     above = row.yMin();
   }
   for (const eng::ui::Text* text : {view.m_NameText.get(), view.m_CardTypeText.get(), view.m_OrgNameText.get()})
     EXPECT_GE(text->fontSize(), 18) << text->sceneObject().name();
-  for (eng::SceneObject* arrow : {view.m_LeftArrow.get(), view.m_RightArrow.get()}) {
+  // The arrows (hidden for this one card) carry their words.
+  const std::pair<eng::SceneObject*, const char*> arrows[] = {{view.m_LeftArrow.get(), "Prev"},
+                                                              {view.m_RightArrow.get(), "Next"}};
+  for (const auto& [arrow, word] : arrows) {
     const eng::Transform* label = arrow->transform().Find("Label");
     ASSERT_NE(label, nullptr) << arrow->name();
-    EXPECT_EQ(legibility::Problems(*label->sceneObject().GetComponent<eng::ui::Text>(), ground), "") << arrow->name();
+    const auto* text = label->sceneObject().GetComponent<eng::ui::Text>();
+    ASSERT_NE(text, nullptr) << arrow->name();
+    EXPECT_EQ(text->text(), word);
+    EXPECT_GE(text->fontSize(), 18);
   }
-  // A unit's voice button says what it plays (it showed a blank frame).
+}
+
+// A unit's voice button says what it plays (it showed a blank frame).
+TEST(CardDetailScreen, AUnitsVoiceButtonIsCaptioned) {
   DetailWorld m;
   Vantor::testkit::UseDemoEnglish(*m.texts);
   m.Open(Place::HOME, DetailWorld::Model(CardTests::kMinion, 1));
