@@ -191,18 +191,52 @@ void BuildSkillRow(eng::PrefabBuilder& b, std::string_view name) {
   row.m_SkillRangeIconAnchor = &range.transform();
 }
 
+// The card detail's row: the name line (category, skill icon, cost, name and range) over the whole description,
+// wrapped in type that reads on the detail's dark ground; the detail stacks its rows one under another.
+void BuildDetailSkillRow(eng::PrefabBuilder& b, std::string_view name) {
+  constexpr float kRowHeight = 104;
+  eng::PrefabNode root = b.Root(std::string(name));
+  root.Rect(eng::Anchor::StretchTop, {0, 0}, {0, kRowHeight});
+  root.Add<eng::ui::LayoutElement>().preferredHeight = kRowHeight;
+  auto& row = root.Add<CardSkillViewItem>();
+  const auto at = [&root](const char* part, eng::Vector2 position, eng::Vector2 size) {
+    eng::PrefabNode node = root.Child(part);
+    node.Rect(eng::Anchor::TopLeft, position, size);
+    return node;
+  };
+  row.m_skillCategoryImage.m_Image = &at("SkillCategoryImage", {16, -22}, {24, 24}).Add<eng::ui::Image>();
+  row.m_skillIconAnchor = &at("SkillIconAnchor", {48, -22}, {32, 32}).transform();
+  const auto text = [&at](const char* part, eng::Vector2 position, eng::Vector2 size, int fontSize) {
+    auto& t = at(part, position, size).Add<eng::ui::Text>();
+    t.raycastTarget = false;
+    t.SetFontSize(fontSize);
+    t.SetAlignment(eng::ui::TextAnchor::MiddleLeft);
+    return &t;
+  };
+  row.m_manaCostText = text("ManaCostText", {82, -22}, {28, 32}, 20);
+  row.m_skillNameText = text("SkillNameText", {204, -22}, {200, 32}, 20);
+  row.m_skillDescriptionText = text("SkillDescriptionText", {170, -70}, {328, 60}, 16);
+  row.m_skillDescriptionText->SetAlignment(eng::ui::TextAnchor::UpperLeft);
+  eng::PrefabNode range = root.Child("SkillRangeIconAnchor");
+  range.Rect(eng::Anchor::TopRight, {-20, -22}, {32, 32});
+  row.m_SkillRangeIconAnchor = &range.transform();
+}
+
 }  // namespace
 
 void RegisterCardLayouts(eng::PrefabRegistry& registry) {
   if (!registry.Contains(CardLoadAsyncJob::cardTemplatePath))
     registry.Add(CardLoadAsyncJob::cardTemplatePath, BuildCardFace);
   std::vector<std::string_view> sets(CardSkillSet::All.begin(), CardSkillSet::All.end());
-  sets.insert(sets.end(), CardSkillSet::DetailAll.begin(), CardSkillSet::DetailAll.end());
   sets.insert(sets.end(), CardSkillSet::DeckAll.begin(), CardSkillSet::DeckAll.end());
   for (std::string_view set : sets) {
     const std::string path = PathUtility::GetUIPrefabPartsPath(std::string(set));
     if (!registry.Contains(path))
       registry.Add(path, [set](eng::PrefabBuilder& b) { BuildSkillRow(b, set); });
+  }
+  for (std::string_view set : CardSkillSet::DetailAll) {
+    const std::string path = PathUtility::GetUIPrefabPartsPath(std::string(set));
+    if (!registry.Contains(path)) registry.Add(path, [set](eng::PrefabBuilder& b) { BuildDetailSkillRow(b, set); });
   }
 }
 

@@ -14,6 +14,8 @@
 #include "data/master/MCardSkill.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
+#include "platform/engine/ui/Image.h"
+#include "ui/common/StandInFrames.h"
 
 namespace Vantor {
 
@@ -239,8 +241,10 @@ void CardView::Setup(ConstDefines::CardDetailPlace place, CardViewModel model) {
   }
 
   // 5. The illustration.
+  // Hidden until it comes: a card without its picture (the tutorial's, before the download) shows its frame,
+  // name and numbers, not a box naming the picture.
   if (card && m_cardImage.image())
-    m_cardImage.LoadAsync(*this, PathUtility::GetCharacterCardImagePath(card->GetImageId()), true);
+    m_cardImage.LoadAsync(*this, PathUtility::GetCharacterCardImagePath(card->GetImageId()), false);
 
   // 6. Root size and body scale.
   if (size) {
@@ -264,6 +268,11 @@ void CardView::Setup(ConstDefines::CardDetailPlace place, CardViewModel model) {
 
   // 12. The frame of the faction and card type.
   if (card && FaceIsActiveImage(m_frameImage)) {
+    // Until its frame comes (the tutorial's cards come before the download) the face is a plain framed panel.
+    if (eng::ui::Image* frame = m_frameImage.image(); frame && !frame->sprite()) {
+      frame->SetSprite(BuiltInStandInSprite(kPanelFrameSprite));
+      frame->SetType(eng::ui::Image::Type::Sliced);
+    }
     m_frameImage.LoadAsync(*this,
                            Korvet::Format("Character/Card/Front/{0}_{1}", card->GetOrg(),
                                           static_cast<int32_t>(card->GetCardType())),

@@ -16,6 +16,7 @@
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/testing/LogCapture.h"
+#include "ui/common/StandInFrames.h"
 
 namespace Vantor::CardTests {
 namespace {
@@ -167,6 +168,22 @@ TEST_F(FaceTest, SizesFontsAndOutlinesComeFromTheEntry) {
   EXPECT_EQ(face.m_frameImage.resource()->name(), "Character/Card/Front/1_1");
   EXPECT_EQ(face.m_rareImage.spriteName(), "ui_card_jewel_3");
   EXPECT_EQ(face.m_rareImage.atlasPath(), "atlas/uicardparts/uicardparts");
+}
+
+// The tutorial's cards, drawn before the download brings their pictures, showed boxes naming "CardImage" and
+// "FrameImage": the illustration stays hidden while its picture has not come, the frame, name and numbers still show.
+TEST_F(FaceTest, TheIllustrationIsHiddenWhileItsPictureHasNotCome) {
+  CardView& face = Face();
+  face.Setup(Place::CARD_LIST, Model(Master(kMinion), 1));
+  host.Frames(3);
+  ASSERT_NE(face.m_cardImage.image(), nullptr);
+  EXPECT_EQ(face.m_cardImage.image()->sprite(), nullptr);
+  EXPECT_FALSE(face.m_cardImage.image()->enabled());
+  EXPECT_TRUE(Shown(face.m_frameImage.image()));
+  // Its frame is no box naming "FrameImage" either: the client's own panel frame stands in until the frame comes.
+  ASSERT_NE(face.m_frameImage.image()->sprite(), nullptr);
+  EXPECT_EQ(face.m_frameImage.image()->sprite()->name(), kPanelFrameSprite);
+  EXPECT_EQ(face.m_cardNameText->text(), "card10");
 }
 
 // The shipped table gives each frame its face's size; a frame as wide again would cover whatever lies beside it.

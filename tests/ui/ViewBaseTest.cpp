@@ -9,6 +9,7 @@
 #include "assets/ResourceManager.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Instantiate.h"
+#include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/ui/Assets.h"
@@ -242,9 +243,6 @@ TEST_F(ViewTest, PlainControlsTakeTheCommonFramesOnceTheyAreLoaded) {
   auto resources = Vantor::MakeNode<Vantor::ResourceManager>(*h.vm, &h.vm->transform());
   h.vm->resources = resources;
   resources->Setup(nullptr);
-  EXPECT_EQ(Vantor::DressPlainImages(object, resources.get()), 0);  // no atlas yet: the labelled stand-ins stay
-  for (eng::ui::Image* image : {&ok, &window, &cover}) EXPECT_EQ(image->sprite(), nullptr);
-
   LoadStandInAtlas(*resources, {Vantor::kButtonFrameSprite, Vantor::kPanelFrameSprite, Vantor::kPlainSprite});
   ASSERT_TRUE(resources->IsLoadingDone());
   EXPECT_EQ(Vantor::DressPlainImages(object, resources.get()), 7);
@@ -267,6 +265,59 @@ TEST_F(ViewTest, PlainControlsTakeTheCommonFramesOnceTheyAreLoaded) {
   EXPECT_EQ(menu.sprite(), nullptr);   // no label: its icon is the missing art
   EXPECT_EQ(ok.color(), eng::Color(0.2f, 0.4f, 0.8f, 1));  // the frame is tinted by the image's own colour
   EXPECT_EQ(back.sprite()->name(), Vantor::kButtonFrameSprite);
+}
+
+// The title, the name prompt, the download question and the tutorial battle open before the asset set is bound
+// and drew boxes naming "DecideButton", "Background" or "AvatarButton": the client's own copy of the common atlas
+// dresses the same parts by the same sprite names (an art slot still waits for its art), and the downloaded atlas
+// dresses what is made once it has loaded.
+TEST_F(ViewTest, BeforeTheAtlasIsLoadedTheClientsOwnCopyDressesThePlainParts) {
+  const eng::Color dark(0.1f, 0.12f, 0.2f, 0.9f);
+  eng::ui::Image& decide = Part("DecideButton", eng::Color(0.2f, 0.4f, 0.8f, 1), true);
+  eng::CreateObject("Label", &decide.transform(), true).AddComponent<eng::ui::Text>().SetText("OK");
+  eng::ui::Image& avatar = Part("AvatarButton", dark, true);
+  eng::ui::Image& close = Part("CloseButton", dark, true);
+  eng::ui::Image& window = Part("Window", eng::Color(0.12f, 0.14f, 0.22f, 1), false);
+  eng::ui::Image& ground = Part("Background", eng::Color(0.08f, 0.1f, 0.18f, 1), false);
+  eng::ui::Image& art = Part("CardImage", eng::Color::white, false);
+  // The download question's window and its dim (no button on it).
+  eng::ui::Image& modal = Part("CommonScreenModal", eng::Color(0.12f, 0.14f, 0.22f, 1), false);
+  eng::ui::Image& dim = Part("ClickArea", eng::Color(0, 0, 0, 0.5f), false);
+
+  view.Attach(h.vm);
+  auto resources = Vantor::MakeNode<Vantor::ResourceManager>(*h.vm, &h.vm->transform());
+  h.vm->resources = resources;
+  resources->Setup(nullptr);
+  const auto own = eng::Resources::Load<eng::SpriteAtlas>(Vantor::kBuiltInStandInAtlas);
+  ASSERT_NE(own, nullptr);
+  ASSERT_GT(own->texture()->width(), 0);
+  // Every sprite the dressing asks for by name is in the copy.
+  for (std::string_view name : {Vantor::kButtonFrameSprite, Vantor::kPanelFrameSprite, Vantor::kPlainSprite,
+                                Vantor::kBadgeSprite, Vantor::kSparkSprite, Vantor::kStampSprite})
+    EXPECT_NE(own->GetSprite(name), nullptr) << name;
+  for (const auto& [part, sprite] : Vantor::kIconButtonSprites) EXPECT_NE(own->GetSprite(sprite), nullptr) << sprite;
+
+  EXPECT_EQ(Vantor::DressPlainImages(object, resources.get()), 7);
+  EXPECT_EQ(SpriteOf(modal), Vantor::kPanelFrameSprite);
+  EXPECT_EQ(SpriteOf(dim), Vantor::kPlainSprite);
+  EXPECT_EQ(SpriteOf(decide), Vantor::kButtonFrameSprite);
+  EXPECT_EQ(decide.type(), eng::ui::Image::Type::Sliced);
+  EXPECT_EQ(decide.color(), eng::Color(0.2f, 0.4f, 0.8f, 1));
+  EXPECT_EQ(SpriteOf(avatar), "ui_common_icon_avatar");
+  EXPECT_EQ(SpriteOf(close), "ui_common_icon_close");
+  EXPECT_EQ(SpriteOf(window), Vantor::kPanelFrameSprite);
+  EXPECT_EQ(SpriteOf(ground), Vantor::kPlainSprite);
+  EXPECT_EQ(SpriteOf(art), "(none)");
+  for (eng::ui::Image* image : {&decide, &avatar, &window, &ground})
+    EXPECT_EQ(image->sprite()->texture(), own->texture().get()) << image->sceneObject().name();
+
+  LoadStandInAtlas(*resources, {Vantor::kButtonFrameSprite, Vantor::kPanelFrameSprite, Vantor::kPlainSprite});
+  ASSERT_TRUE(resources->IsLoadingDone());
+  eng::ui::Image& later = Part("OkButton", eng::Color::white, true);
+  eng::CreateObject("Label", &later.transform(), true).AddComponent<eng::ui::Text>().SetText("OK");
+  EXPECT_EQ(Vantor::DressPlainImages(object, resources.get()), 1);
+  EXPECT_EQ(SpriteOf(later), Vantor::kButtonFrameSprite);
+  EXPECT_NE(later.sprite()->texture(), own->texture().get());
 }
 
 // Buttons without words take the icon their name says (in the icon's own colours, its shape kept), a badge its

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
+#include "ui/common/StandInFrames.h"
 
 namespace Vantor {
 
@@ -30,6 +31,8 @@ void GachaBuyButtonList::Build(IManagedResourceUser& user, IBehaviour* owner, en
                               if (onPress) onPress(id);
                             });
                             item->sceneObject().SetActive(false);
+                            // Made after its screen was dressed: its button takes the common frame now.
+                            DressPlainImagesOfNewPart(item->sceneObject());
                           }
                           m_Loaded[i] = true;
                           ShowWhenAllLoaded();

@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include "assets/PathUtility.h"
 #include "core/korvet/nsInputFieldView.h"
@@ -28,7 +29,8 @@ template <class View>
 CommonButtonViewItem& BoundButton(eng::PrefabNode window, View& view, const char* name, const char* label, float x,
                                   float y, void (View::*onPress)()) {
   CommonButtonViewItem& button = layouts::LabelledButton(window, name, {x, y}, {240, 72});
-  button.m_Label->SetText(label);
+  // A cancel says it in the player's language.
+  TitleButtonCaption(button, label, std::string_view(name) == "CancelButton" ? "Common_Cancel" : nullptr);
   button.m_Button->onClick.AddPersistentListener(view, onPress);
   return button;
 }

@@ -55,7 +55,7 @@ void BuildPolicy(eng::PrefabBuilder& b) {
   decide.m_Button->onClick.AddPersistentListener(view, &UserPolicyView::OnPressDecide);
   view.m_Decide = &decide;
   CommonButtonViewItem& cancel = layouts::LabelledButton(window, "CancelButton", {-150, -200}, {240, 72});
-  cancel.m_Label->SetText("Cancel");
+  TitleButtonCaption(cancel, "Cancel", "Common_Cancel");
   cancel.m_Button->onClick.AddPersistentListener(view, &UserPolicyView::OnPressCancel);
 }
 

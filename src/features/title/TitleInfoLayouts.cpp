@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include "assets/PathUtility.h"
 #include "features/title/TitleInfoScreens.h"
@@ -8,6 +9,7 @@
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/kits/loc/LocalizedText.h"
 #include "ui/layouts/DialogLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/widgets/CommonButtonViewItem.h"
@@ -35,12 +37,15 @@ Korvet::nsInputFieldView& TitleInputField(eng::PrefabNode parent, std::string na
   auto& input = node.Add<eng::ui::InputField>();
   eng::PrefabNode placeholder = node.Child("Placeholder");
   placeholder.Rect(eng::Anchor::StretchAll);
+  // Dark type on the white field: the hint in grey, what is typed in near black.
   auto& hint = placeholder.Add<eng::ui::Text>();
   hint.raycastTarget = false;
+  hint.SetColor(eng::Color(0.35f, 0.36f, 0.4f, 1));
   eng::PrefabNode textNode = node.Child("Text");
   textNode.Rect(eng::Anchor::StretchAll);
   auto& text = textNode.Add<eng::ui::Text>();
   text.raycastTarget = false;
+  text.SetColor(eng::Color(0.08f, 0.08f, 0.1f, 1));
   input.textComponent = &text;
   input.placeholder = &hint;
   auto& view = node.Add<Korvet::nsInputFieldView>();
@@ -48,6 +53,13 @@ Korvet::nsInputFieldView& TitleInputField(eng::PrefabNode parent, std::string na
   view.Placeholder = &hint;
   view.InputText = &text;
   return view;
+}
+
+void TitleButtonCaption(CommonButtonViewItem& button, const char* english, const char* phrase) {
+  eng::ui::Text* label = button.m_Label.get();
+  if (!label) return;
+  label->SetText(english);
+  if (phrase) eng::PrefabNode(label->sceneObject()).Add<kit::loc::LocalizedText>().SetPhraseName(phrase);
 }
 
 eng::PrefabNode TitleModalWindow(eng::PrefabNode root, eng::Vector2 size) {
@@ -113,10 +125,14 @@ void BuildSupport(eng::PrefabBuilder& b) {
       {"TwitterButton", "SNS", &CustomerSupportView::OnPressTwitter},
       {"CancelButton", "Close", &CustomerSupportView::OnPressCancel},
   };
+  // The rows whose words the language package has.
+  const auto phraseOf = [](const Row& row) -> const char* {
+    return std::string_view(row.name) == "CancelButton" ? "Common_Close" : nullptr;
+  };
   float y = 360;
   for (const Row& row : rows) {
     CommonButtonViewItem& button = layouts::LabelledButton(window, row.name, {0, y}, {420, 80});
-    button.m_Label->SetText(row.label);
+    TitleButtonCaption(button, row.label, phraseOf(row));
     button.m_Button->onClick.AddPersistentListener(view, row.press);
     y -= 120;
   }

@@ -135,7 +135,10 @@ void BuildTitle(eng::PrefabBuilder& b) {
   eng::PrefabNode countryArt = root.Child("Country");
   countryArt.Rect(eng::Anchor::MiddleCenter, {0, 160}, {600, 720});
   countryArt.Add<eng::ui::CanvasGroup>().blocksRaycasts = false;
-  countryArt.Add<eng::ui::Image>().SetColor(eng::Color(0.25f, 0.3f, 0.5f, 1));
+  // The world's picture is a framed panel of the common frames (the title shows before any art is downloaded).
+  eng::PrefabNode countryPanel = countryArt.Child("CountryPanel");
+  countryPanel.Rect(eng::Anchor::StretchAll);
+  countryPanel.Add<eng::ui::Image>().SetColor(eng::Color(0.25f, 0.3f, 0.5f, 1));
   Label(root, "Logo", eng::Anchor::MiddleCenter, {0, 360}, {640, 160}, "VANTOR", 96);
 
   // The whole screen is the start button; the smaller buttons come later so they lie above it.

@@ -2,14 +2,17 @@
 // Layouts built in code carry no art of their own. Where the client holds the common frames (the common slice
 // atlas, loaded with the persistent assets once the asset set is bound), a view's plain buttons take the button
 // frame and its windows' and panels' grounds the panel frame, tinted by their own colours, and its covers and
-// dims a plain sprite; without the atlas they stay the renderer's labelled stand-ins for missing art.
+// dims a plain sprite; until the atlas is loaded the client's own copy of it does (kBuiltInStandInAtlas), and
+// without either they stay the renderer's labelled stand-ins for missing art.
 
 #include <array>
+#include <memory>
 #include <string_view>
 #include <utility>
 
 namespace eng {
 class SceneObject;
+class Sprite;
 }
 
 namespace Vantor {
@@ -20,6 +23,9 @@ inline constexpr std::string_view kStandInFrameAtlas = "atlas/uicommonslice/uico
 inline constexpr std::string_view kButtonFrameSprite = "ui_common_frame_button";
 inline constexpr std::string_view kPanelFrameSprite = "ui_common_frame_panel";
 inline constexpr std::string_view kPlainSprite = "ui_common_plain";
+// The client's own copy of that atlas (under the resource folder), for the screens shown before the asset set
+// is bound: the same sprites by the same names.
+inline constexpr std::string_view kBuiltInStandInAtlas = "ui/standin/uicommonslice";
 
 // The icons of buttons that carry no words, in the same atlas: a button whose name holds the part (first match)
 // shows that icon in its own colours, fitted into its rect.
@@ -42,6 +48,10 @@ inline constexpr std::string_view kBadgeSprite = "ui_common_icon_badge";
 inline constexpr std::string_view kSparkSprite = "ui_common_icon_spark";
 // A bonus stamp (the image named "Stamp": a battle of a reward set done).
 inline constexpr std::string_view kStampSprite = "ui_common_icon_stamp";
+
+// A sprite of the client's own copy by its name (kButtonFrameSprite, ...); null outside a running engine or when
+// the copy has none of that name.
+std::shared_ptr<eng::Sprite> BuiltInStandInSprite(std::string_view name);
 
 // Gives every image below `root` (inactive ones too) that has no sprite and shows (alpha above 0) the frame its
 // role asks for: an image on a button or toggle with a label the button frame, one without a label its icon

@@ -74,7 +74,8 @@ void BuildConfirm(eng::PrefabBuilder& b) {
 
   eng::PrefabNode window = root.Child("CommonScreenModal");
   window.Rect(eng::Anchor::MiddleCenter, {0, 0}, {640, 480});
-  window.Add<eng::ui::Image>();
+  // A dark panel under the light, outlined words.
+  window.Add<eng::ui::Image>().SetColor(eng::Color(0.12f, 0.14f, 0.22f, 1));
   auto& panel = window.Add<CommonScreenModalViewItem>();
   panel.m_titleText = &TextChild(window, "Title", {0, 190}, {600, 56});
   panel.m_mainText = &TextChild(window, "MainText", {0, 100}, {600, 80});

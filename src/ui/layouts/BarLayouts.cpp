@@ -108,7 +108,9 @@ void BuildHeaderItem(eng::PrefabBuilder& b) {
   view.m_DustAmount = &BarText(root, "DustAmount", eng::Anchor::MiddleLeft, {100, 0}, {160, 48});
   view.m_GoldAmount = &BarText(root, "GoldAmount", eng::Anchor::MiddleLeft, {260, 0}, {160, 48});
   view.m_CrystalAmount = &BarText(root, "CrystalAmount", eng::Anchor::MiddleLeft, {420, 0}, {160, 48});
-  view.m_StaminaPoint = &BarText(root, "StaminaPoint", eng::Anchor::MiddleLeft, {550, 0}, {100, 48});
+  // The stamina is a bare number: its caption sits over it.
+  BarText(root, "StaminaCaption", eng::Anchor::MiddleLeft, {550, 20}, {100, 24}, 16).SetText("Stamina");
+  view.m_StaminaPoint = &BarText(root, "StaminaPoint", eng::Anchor::MiddleLeft, {550, -10}, {100, 36});
   eng::PrefabNode buy = root.Child("BuyCrystalButton");
   buy.Rect(eng::Anchor::MiddleRight, {-60, 0}, {72, 72});
   buy.Add<eng::ui::Image>();

@@ -59,10 +59,15 @@ bool IsListRow(const std::string& name) { return name == "ItemTemplate" || IsNum
 
 }  // namespace
 
+std::shared_ptr<eng::Sprite> BuiltInStandInSprite(std::string_view name) {
+  const auto atlas = eng::Resources::Load<eng::SpriteAtlas>(kBuiltInStandInAtlas);
+  return atlas ? atlas->GetSprite(name) : nullptr;
+}
+
 int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
   if (!resources) return 0;
   const std::shared_ptr<Resource> atlas = resources->cache().GetCache(std::string(kStandInFrameAtlas));
-  if (!atlas || !atlas->IsLoadingDone()) return 0;
+  const bool bound = atlas && atlas->IsLoadingDone();
   std::shared_ptr<eng::Sprite> button, panel, plain;
   std::map<std::string, std::shared_ptr<eng::Sprite>, std::less<>> icons;
   const auto take = [&](const std::shared_ptr<eng::Sprite>& s) {
@@ -85,9 +90,13 @@ int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
     image.SetColor(white);
   };
   // A bundle's atlas comes as its sprites, a built-in one as the atlas object that lists them.
-  std::vector<std::shared_ptr<eng::Object>> objects = atlas->GetPlainAssets();
-  if (objects.empty() && atlas->flag.HasFlag(Resource::Flag::Local))
+  std::vector<std::shared_ptr<eng::Object>> objects;
+  if (bound) objects = atlas->GetPlainAssets();
+  if (bound && objects.empty() && atlas->flag.HasFlag(Resource::Flag::Local))
     objects.push_back(eng::Resources::Load<eng::SpriteAtlas>(atlas->name()));
+  // Before the asset set is bound (the title, the name prompt, the download question, the tutorial) the
+  // client's own copy of the frames stands in.
+  if (objects.empty()) objects.push_back(eng::Resources::Load<eng::SpriteAtlas>(kBuiltInStandInAtlas));
   for (const auto& object : objects) {
     take(std::dynamic_pointer_cast<eng::Sprite>(object));
     if (auto whole = std::dynamic_pointer_cast<eng::SpriteAtlas>(object))
@@ -136,13 +145,15 @@ int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
       ++dressed;
       continue;
     }
+    // A modal window ("...Modal") is a panel too, a dim named "...ClickArea" a ground even without a button.
     const std::shared_ptr<eng::Sprite>& frame =
-        control                                              ? button
-        : StandInEndsWithAny(name, {"Window", "Panel", "Frame", "ScrollView"}) ? panel
-        : StandInEndsWithAny(name, {"Cover", "Dim", "Ground", "Bg", "BG", "Background", "Back", "Slider", "Fill", "Header", "Band"}) ||
+        control                                                                         ? button
+        : StandInEndsWithAny(name, {"Window", "Panel", "Frame", "ScrollView", "Modal"}) ? panel
+        : StandInEndsWithAny(name, {"Cover", "Dim", "ClickArea", "Ground", "Bg", "BG", "Background", "Back", "Slider",
+                                    "Fill", "Header", "Band"}) ||
                 IsListRow(name)
             ? plain
-                                                             : nullptr;
+            : nullptr;
     if (!frame) continue;
     image->SetSprite(frame);
     if (frame != plain) image->SetType(eng::ui::Image::Type::Sliced);

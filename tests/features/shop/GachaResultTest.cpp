@@ -4,11 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "assets/ResourceManager.h"
 #include "assets/SoundManager.h"
 #include "core/korvet/CacheManager.h"
 #include "features/shop/GachaCaches.h"
 #include "features/shop/GachaResultPresenter.h"
 #include "features/shop/ShopBuyPackConfirm.h"
+#include "platform/engine/ui/Image.h"
+#include "ui/common/StandInFrames.h"
 #include "ui/presenter/UIAnswer.h"
 #include "PackWorld.h"
 
@@ -133,6 +136,30 @@ TEST(GachaResultPresenter, TheListShowsTheDrawnCardsAndACardPressOpensItsDetail)
   EXPECT_EQ(shown[1]->data().card->id, 100);
   shown[1]->OnPressItem();
   ASSERT_TRUE(w.host.RunUntil([&] { return w.ui->Last(UIType::Card_Detail) != nullptr; }));
+}
+
+// The pack result drew its buy-again buttons as boxes naming "ExchangeButton": made after the screen was dressed,
+// each takes the common button frame once it has come.
+TEST(GachaResultPresenter, TheBuyAgainButtonsTakeTheButtonFrame) {
+  ResultWorld w;
+  auto resources = Vantor::MakeNode<Vantor::ResourceManager>(*w.vm, &w.vm->transform());
+  w.vm->resources = resources;
+  resources->Setup(nullptr);
+  GachaResultPresenter& screen = w.Open(false);
+  ASSERT_TRUE(w.Waiting());
+  eng::Transform* anchor = screen.view()->m_BuyButtonAnchor.get();
+  ASSERT_NE(anchor, nullptr);
+  std::vector<const eng::ui::Image*> buttons;
+  ASSERT_TRUE(w.host.RunUntil([&] {
+    buttons.clear();
+    for (const eng::ui::Image* image : anchor->sceneObject().GetComponentsInChildren<eng::ui::Image>(true))
+      if (image->sceneObject().name() == "ExchangeButton") buttons.push_back(image);
+    return !buttons.empty();
+  }));
+  for (const eng::ui::Image* image : buttons) {
+    ASSERT_NE(image->sprite(), nullptr);
+    EXPECT_EQ(image->sprite()->name(), Vantor::kButtonFrameSprite);
+  }
 }
 
 }  // namespace

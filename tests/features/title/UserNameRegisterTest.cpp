@@ -8,10 +8,16 @@
 #include <nlohmann/json.hpp>
 
 #include "api/PlayerTutorialUpdateName.h"
+#include "assets/ResourceManager.h"
 #include "features/sdk/FilterSensitiveWords.h"
 #include "features/title/TitleWorld.h"
 #include "features/title/UserNameRegisterPresenter.h"
 #include "platform/engine/assets/AssetTypes.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "support/KeyTexts.h"
+#include "ui/common/StandInFrames.h"
+#include "ui/widgets/CommonButtonViewItem.h"
 #include "ui/toast/ToastPresenter.h"
 
 namespace user_name_test {
@@ -161,6 +167,39 @@ TEST(UserNameRegister, SuccessToastsThenClosesWithTheFirstChoiceAndCancelClosesW
     ASSERT_TRUE(w.RunTo([&] { return w.closedWith != nullptr; }, 30));
     EXPECT_EQ(dynamic_cast<const Vantor::UIAnswer::SystemDialog*>(w.closedWith.get()), nullptr);
     EXPECT_TRUE(w.NameCalls().empty());
+  }
+}
+
+// The name prompt opens before the asset download and drew its buttons as boxes naming "CancelButton" and
+// "DecideButton": both take the client's own button frame and say what they do, the cancel in the language
+// package's words.
+TEST(UserNameRegister, TheButtonsAreFramedAndCaptionedBeforeAnyDownload) {
+  NameWorld w;
+  const auto english = Vantor::testkit::UseDemoEnglish(*w.texts);
+  // This world's resource folder is its own: the client's copy of the frames is given as a test asset.
+  auto texture = eng::Texture2D::Create(48, 48);
+  auto frame = eng::Sprite::Create(texture, eng::Rect(0, 0, 48, 48), {0.5f, 0.5f}, 100, {12, 12, 12, 12});
+  frame->SetName(std::string(Vantor::kButtonFrameSprite));
+  w.host.AddTestAsset(
+      std::string(Vantor::kBuiltInStandInAtlas),
+      std::make_shared<eng::SpriteAtlas>("uicommonslice", texture, std::vector<std::shared_ptr<eng::Sprite>>{frame}));
+  auto resources = Vantor::MakeNode<Vantor::ResourceManager>(*w.vm, &w.vm->transform());
+  w.vm->resources = resources;
+  resources->Setup(nullptr);
+  auto& p = w.Make();
+  const std::pair<const char*, std::string> buttons[] = {{"Window/CancelButton", english.at("Common_Cancel")},
+                                                         {"Window/DecideButton", "OK"}};
+  for (const auto& [path, caption] : buttons) {
+    const eng::Transform* button = p.view()->transform().Find(path);
+    ASSERT_NE(button, nullptr) << path;
+    const auto* image = button->sceneObject().GetComponent<eng::ui::Image>();
+    ASSERT_NE(image, nullptr) << path;
+    ASSERT_NE(image->sprite(), nullptr) << path;
+    EXPECT_EQ(image->sprite()->name(), Vantor::kButtonFrameSprite) << path;
+    const auto* item = button->sceneObject().GetComponent<Vantor::CommonButtonViewItem>();
+    ASSERT_NE(item, nullptr) << path;
+    ASSERT_NE(item->m_Label.get(), nullptr) << path;
+    EXPECT_EQ(item->m_Label->text(), caption) << path;
   }
 }
 

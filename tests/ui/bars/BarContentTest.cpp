@@ -192,6 +192,33 @@ TEST(HeaderBar, OnlyASwitchedProfileRaisesTheNewbieNotice) {
 
 // ---- header item
 
+// Home's picture showed a bare "10" beside the crystals: the stamina carries its caption, over its number,
+// both light on the ground and clear of the counts and the buy button.
+TEST(HeaderItemBar, TheStaminaIsCaptioned) {
+  BarsWorld w;
+  HeaderItemPresenter* bar = w.MakeHeaderItem({Item(2001, 500)}, nullptr);
+  ASSERT_TRUE(w.UntilSelect(*bar));
+  Vantor::HeaderItemView* view = bar->view();
+  ASSERT_NE(view, nullptr);
+  const eng::Transform* caption = view->transform().Find("StaminaCaption");
+  ASSERT_NE(caption, nullptr);
+  const auto* captionText = caption->sceneObject().GetComponent<eng::ui::Text>();
+  ASSERT_NE(captionText, nullptr);
+  EXPECT_EQ(captionText->text(), "Stamina");
+  const eng::Transform* buy = view->transform().Find("BuyCrystalButton");
+  ASSERT_NE(buy, nullptr);
+  const eng::Color ground(0.13f, 0.31f, 0.26f, 1);
+  auto rectOf = [](const eng::SceneObject& o) { return legibility::WorldRect(*o.rectTransform()); };
+  const eng::ui::Text* stamina = view->StaminaPoint();
+  for (const eng::ui::Text* text : {captionText, stamina}) {
+    EXPECT_EQ(legibility::Problems(*text, ground), "") << text->sceneObject().name();
+    for (const eng::SceneObject* other : {&view->CrystalAmount()->sceneObject(), &buy->sceneObject()})
+      EXPECT_FALSE(legibility::Overlap(rectOf(text->sceneObject()), rectOf(*other)))
+          << text->sceneObject().name() << " over " << other->name();
+  }
+  EXPECT_FALSE(legibility::Overlap(rectOf(captionText->sceneObject()), rectOf(stamina->sceneObject())));
+}
+
 TEST(HeaderItemBar, TextsFollowTheRowsAndTheEvents) {
   BarsWorld w;
   HeaderItemPresenter* bar = w.MakeHeaderItem({Item(2001, 500)}, nullptr);

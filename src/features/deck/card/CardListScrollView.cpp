@@ -145,7 +145,12 @@ CardListScrollView& CardListScrollViewLayout(eng::PrefabNode root, const CardLis
   cell.m_CardAnchor = &card.transform();
   eng::PrefabNode mark = made.parts.itemTemplate.Child("NewIcon");
   mark.Rect(eng::Anchor::TopRight, {-30, -16}, {60, 32}).Active(false);
-  mark.Add<eng::ui::Image>().SetColor(eng::Color(0.8f, 0.1f, 0.1f, 1));
+  // A red band under the word: an image named "...Icon" would wait for art of its own.
+  eng::PrefabNode band = mark.Child("NewBand");
+  band.Rect(eng::Anchor::StretchAll);
+  auto& bandImage = band.Add<eng::ui::Image>();
+  bandImage.SetColor(eng::Color(0.8f, 0.1f, 0.1f, 1));
+  bandImage.raycastTarget = false;
   eng::PrefabNode markText = mark.Child("Text");
   markText.Rect(eng::Anchor::StretchAll);
   eng::ui::Text& markLabel = OutlinedLabel(markText);

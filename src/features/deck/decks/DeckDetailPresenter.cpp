@@ -128,7 +128,7 @@ void DeckDetailView::Setup(Place place, const DeckDetailViewModel& model) {
   }
   if (m_CoverAnchor) {
     const Org cover = deck.org1 == 0 ? Org::NEUTRAL : static_cast<Org>(deck.org1);
-    Cover().LoadAsync(*this, PathUtility::GetDeckDetailCoverPrefabPath(cover), nullptr);
+    Cover().LoadAsync(*this, PathUtility::GetDeckDetailCoverPrefabPath(cover), DressCoverOnLoad(Cover()));
   }
   if (m_AvatarAnchor) {
     const auto master = MasterDataManager::MasterDataSet();

@@ -11,6 +11,7 @@
 #include "data/master/MasterDataSet.h"
 #include "data/master/ServerConst.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
+#include "ui/common/StandInFrames.h"
 #include "ui/layouts/ReadableLayouts.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
@@ -69,7 +70,8 @@ void DeckItemView::Setup(const DeckItemViewModelPtr& _model) {
     if (m_Caution) m_Caution->SetText(model->caution);
   }
   const Org cover = deck->org1 == 0 ? Org::NEUTRAL : static_cast<Org>(deck->org1);
-  if (m_CoverAnchor) Cover().LoadAsync(*this, PathUtility::GetDeckItemCoverPrefabPath(cover), nullptr);
+  if (m_CoverAnchor)
+    Cover().LoadAsync(*this, PathUtility::GetDeckItemCoverPrefabPath(cover), DressCoverOnLoad(Cover()));
 
   // An id the master tables lack shows nothing, as id 0 does.
   const auto master = MasterDataManager::MasterDataSet();
@@ -286,6 +288,12 @@ void RegisterDeckItemLayouts(eng::PrefabRegistry& registry) {
   const std::string path = PathUtility::GetUIPrefabPartsPath(DeckItemPresenter::kViewAsset);
   if (!registry.Contains(path)) registry.Add(path, BuildDeckItem);
   RegisterDeckCovers(registry, &PathUtility::GetDeckItemCoverPrefabPath);
+}
+
+std::function<void()> DressCoverOnLoad(ManagedPrefab<>& cover) {
+  return [&cover] {
+    if (eng::SceneObject* made = cover.instance()) DressPlainImagesOfNewPart(*made);
+  };
 }
 
 void RegisterDeckCovers(eng::PrefabRegistry& registry, std::string (*pathOf)(Org)) {

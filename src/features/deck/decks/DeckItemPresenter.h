@@ -4,6 +4,7 @@
 // multi-delete mode it carries a check mark. A change of its deck in the player data redraws it.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -153,5 +154,7 @@ DeckItemView& BuildDeckItemView(eng::PrefabNode root);
 void RegisterDeckItemLayouts(eng::PrefabRegistry& registry);
 // A plain cover of each faction's colour at `pathOf(faction)`.
 void RegisterDeckCovers(eng::PrefabRegistry& registry, std::string (*pathOf)(Org));
+// The load callback of a cover: made after its screen was dressed, it takes the common ground art once it is in.
+std::function<void()> DressCoverOnLoad(ManagedPrefab<>& cover);
 
 }  // namespace Vantor

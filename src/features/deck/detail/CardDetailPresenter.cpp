@@ -11,10 +11,12 @@
 #include "features/deck/detail/CardDisassembly.h"
 #include "features/deck/detail/CardGenerate.h"
 #include "features/deck/detail/CardScalingPresenter.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/ReadableLayouts.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Layout.h"
 #include "platform/engine/ui/gesture/Gesture.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/CreateScreen.h"
@@ -252,6 +254,13 @@ using namespace detail_layouts;
 
 eng::Ref<eng::SceneObject> DetailObject(eng::PrefabNode node) { return &node.object(); }
 
+// The detail's texts, in type sized for the portrait canvas.
+eng::ui::Text& Sized(eng::ui::Text& text, int fontSize) {
+  text.SetFontSize(fontSize);
+  text.SetAlignment(eng::ui::TextAnchor::MiddleLeft);
+  return text;
+}
+
 void BuildCardDetail(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, CardDetailPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
@@ -274,37 +283,46 @@ void BuildCardDetail(eng::PrefabBuilder& b) {
 
   eng::PrefabNode detail = Area(page, "DetailArea", eng::Anchor::StretchAll, {0, 0}, {0, 0});
   view.m_DetailArea = DetailObject(detail);
-  view.m_NameText = &Label(detail, "NameText", eng::Anchor::TopRight, {-200, -60}, {360, 40});
+  view.m_NameText = &Sized(Label(detail, "NameText", eng::Anchor::TopRight, {-200, -60}, {360, 40}), 28);
   eng::PrefabNode org = Area(detail, "OrgImage", eng::Anchor::TopRight, {-400, -110}, {40, 40});
   view.m_OrgImage.m_Image = &org.Add<eng::ui::Image>();
-  view.m_OrgNameText = &Label(detail, "OrgNameText", eng::Anchor::TopRight, {-260, -110}, {200, 32});
-  view.m_CardTypeText = &Label(detail, "CardTypeText", eng::Anchor::TopRight, {-100, -110}, {120, 32});
+  view.m_OrgNameText = &Sized(Label(detail, "OrgNameText", eng::Anchor::TopRight, {-260, -110}, {200, 32}), 20);
+  view.m_CardTypeText = &Sized(Label(detail, "CardTypeText", eng::Anchor::TopRight, {-100, -110}, {120, 32}), 20);
   eng::PrefabNode tribes = Area(detail, "TribeGroup", eng::Anchor::TopRight, {-200, -150}, {360, 32});
   view.m_TribeGroup = DetailObject(tribes);
-  view.m_TribeText = &Label(tribes, "TribeText", eng::Anchor::StretchAll, {0, 0}, {0, 0});
+  view.m_TribeText = &Sized(Label(tribes, "TribeText", eng::Anchor::StretchAll, {0, 0}, {0, 0}), 18);
   eng::PrefabNode rarity = Area(detail, "RarityItem", eng::Anchor::TopRight, {-40, -60}, {40, 40});
   auto& rare = rarity.Add<CardRarityViewItem>();
   rare.m_RareIcon.m_Image = &rarity.Add<eng::ui::Image>();
   view.m_RarityItem = &rare;
-  eng::PrefabNode skills = Area(detail, "SkillAnchor", eng::Anchor::TopRight, {-200, -300}, {360, 240});
+  // The skill rows stand one under another, from the top, down to the flavour text.
+  eng::PrefabNode skills = Area(detail, "SkillAnchor", eng::Anchor::TopRight, {-190, -380}, {340, 400});
+  auto& column = skills.Add<eng::ui::VerticalLayoutGroup>();
+  column.childForceExpandHeight = false;
+  column.spacing = 8;
   view.m_SkillAnchor = &skills.transform();
   view.m_NoSkillObject = DetailObject(Area(detail, "NoSkill", eng::Anchor::TopRight, {-200, -300}, {360, 40}));
 
-  eng::PrefabNode flavor = Area(detail, "FlavorContent", eng::Anchor::BottomCenter, {0, 260}, {680, 200});
+  // Above the craft buttons, with its last row clear of them.
+  eng::PrefabNode flavor = Area(detail, "FlavorContent", eng::Anchor::BottomCenter, {0, 300}, {680, 200});
   auto& content = flavor.Add<CardFlavorContentViewItem>();
-  content.m_FlavorText = &Label(flavor, "FlavorText", eng::Anchor::TopCenter, {0, -30}, {660, 60});
-  content.m_PackTitleText = &Label(flavor, "PackTitleText", eng::Anchor::MiddleLeft, {80, 0}, {140, 28});
-  content.m_PackNameText = &Label(flavor, "PackNameText", eng::Anchor::MiddleLeft, {260, 0}, {220, 28});
-  content.m_RarityText = &Label(flavor, "RarityText", eng::Anchor::MiddleRight, {-80, 0}, {140, 28});
-  content.m_VoiceActorTitleText = &Label(flavor, "VoiceActorTitleText", eng::Anchor::BottomLeft, {80, 50}, {140, 28});
-  content.m_VoiceActorNameText = &Label(flavor, "VoiceActorNameText", eng::Anchor::BottomLeft, {260, 50}, {220, 28});
-  content.m_IllustratorTitleText = &Label(flavor, "IllustratorTitleText", eng::Anchor::BottomLeft, {80, 20}, {140, 28});
-  content.m_IllustratorNameText = &Label(flavor, "IllustratorNameText", eng::Anchor::BottomLeft, {260, 20}, {220, 28});
+  content.m_FlavorText = &Sized(Label(flavor, "FlavorText", eng::Anchor::TopCenter, {0, -30}, {660, 60}), 18);
+  content.m_PackTitleText = &Sized(Label(flavor, "PackTitleText", eng::Anchor::MiddleLeft, {80, 0}, {140, 28}), 18);
+  content.m_PackNameText = &Sized(Label(flavor, "PackNameText", eng::Anchor::MiddleLeft, {260, 0}, {220, 28}), 18);
+  content.m_RarityText = &Sized(Label(flavor, "RarityText", eng::Anchor::MiddleRight, {-80, 0}, {140, 28}), 18);
+  content.m_VoiceActorTitleText =
+      &Sized(Label(flavor, "VoiceActorTitleText", eng::Anchor::BottomLeft, {80, 50}, {140, 28}), 18);
+  content.m_VoiceActorNameText =
+      &Sized(Label(flavor, "VoiceActorNameText", eng::Anchor::BottomLeft, {260, 50}, {220, 28}), 18);
+  content.m_IllustratorTitleText =
+      &Sized(Label(flavor, "IllustratorTitleText", eng::Anchor::BottomLeft, {80, 20}, {140, 28}), 18);
+  content.m_IllustratorNameText =
+      &Sized(Label(flavor, "IllustratorNameText", eng::Anchor::BottomLeft, {260, 20}, {220, 28}), 18);
   eng::PrefabNode pack = Area(flavor, "PackIcon", eng::Anchor::MiddleLeft, {20, 0}, {32, 32});
   content.m_PackIcon.m_Image = &pack.Add<eng::ui::Image>();
   view.m_FlavorContent = &content;
 
-  view.m_DustNumText = &Label(page, "DustNumText", eng::Anchor::TopLeft, {120, -40}, {160, 32});
+  view.m_DustNumText = &Sized(Label(page, "DustNumText", eng::Anchor::TopLeft, {120, -40}, {160, 32}), 20);
   // Under the face, a row of three labelled buttons.
   view.m_ScaleButton = &layouts::StyleLabelledButton(
       Button(page, "ScaleButton", eng::Anchor::TopLeft, {300, -500}, {110, 56}, view, &CardDetailView::OnPressScale),
@@ -332,13 +350,16 @@ void BuildCardDetail(eng::PrefabBuilder& b) {
   view.m_CloseButton = &layouts::StyleLabelledButton(Button(page, "CloseButton", eng::Anchor::BottomCenter, {0, 50},
                                                             {240, 72}, view, &CardDetailView::OnPressCloseButton),
                                                      "Common_Close");
-  eng::PrefabNode left = Area(root, "LeftArrow", eng::Anchor::MiddleLeft, {30, 0}, {60, 120});
+  // The arrows to the list's card before and after this one, captioned with what they do.
+  eng::PrefabNode left = Area(root, "LeftArrow", eng::Anchor::MiddleLeft, {40, 0}, {80, 100});
   left.Add<eng::ui::Image>();
   left.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &CardDetailView::OnPressLeftArrow);
+  layouts::CaptionOn(left, "DeckEdit_PagePrev");
   view.m_LeftArrow = DetailObject(left);
-  eng::PrefabNode right = Area(root, "RightArrow", eng::Anchor::MiddleRight, {-30, 0}, {60, 120});
+  eng::PrefabNode right = Area(root, "RightArrow", eng::Anchor::MiddleRight, {-40, 0}, {80, 100});
   right.Add<eng::ui::Image>();
   right.Add<eng::ui::Button>().onClick.AddPersistentListener(view, &CardDetailView::OnPressRightArrow);
+  layouts::CaptionOn(right, "DeckEdit_PageNext");
   view.m_RightArrow = DetailObject(right);
 }
 

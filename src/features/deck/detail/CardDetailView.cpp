@@ -12,6 +12,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/ActorAnimeType.h"
 #include "data/master/CardCatalogue.h"
+#include "features/deck/decks/DeckItemPresenter.h"
 #include "data/master/MCardSkill.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
@@ -117,7 +118,7 @@ void CardFlavorContentViewItem::Setup(IBehaviour* parent, const ICard& card, con
   SetDetailText(m_IllustratorTitleText.get(), UI::T::_("Card_IllustTitle"));
   SetDetailText(m_IllustratorNameText.get(), illustrator ? NameOr(illustrator->name) : "");
   if (m_PackIcon.image() && expansion)
-    m_PackIcon.LoadAsync(*this, PathUtility::GetExpansionToggleImagePath(expansion->id), true);
+    m_PackIcon.LoadAsync(*this, PathUtility::GetExpansionToggleImagePath(expansion->id), false);
 }
 
 // ---- view ---------------------------------------------------------------------------------------------------
@@ -233,8 +234,9 @@ void CardDetailView::Setup(Place place, std::shared_ptr<CardDetailViewModel> mod
       figure->Empty();
   }
   if (m_CoverAnchor)
-    coverPrefab().LoadAsync(
-        *this, PathUtility::GetDeckDetailCoverPrefabPath(org == 0 ? Org::NEUTRAL : static_cast<Org>(org)), nullptr);
+    coverPrefab().LoadAsync(*this,
+                            PathUtility::GetDeckDetailCoverPrefabPath(org == 0 ? Org::NEUTRAL : static_cast<Org>(org)),
+                            DressCoverOnLoad(coverPrefab()));
 
   if (m_CardAnchor) {
     CardViewModel face;
@@ -258,7 +260,7 @@ void CardDetailView::Setup(Place place, std::shared_ptr<CardDetailViewModel> mod
     ShowDetailPart(m_ScaleButton.get(), !EnlargeNeedsOwnedCard(place) || owned);
   }
   if (m_VoiceButton) {
-    m_VoiceButton->Setup("");
+    m_VoiceButton->Setup(UI::T::_("Card_ButtonVoice"));
     ShowDetailPart(m_VoiceButton.get(), minion);
   }
   if (m_CloseButton) m_CloseButton->Setup(UI::T::_("Common_Close"));

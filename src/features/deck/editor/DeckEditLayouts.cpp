@@ -184,7 +184,9 @@ void BuildDeckEdit(eng::PrefabBuilder& b) {
       "DeckCardArea", {"DeckArea_In", "CardArea_In"}, {}, kEditCellClipSeconds));
   view.m_DeckCardAreaAnimation = &area.Add<DeckCardAreaAnimation>();
   eng::PrefabNode scrollNode = Area(area, "DeckScrollRect", eng::Anchor::StretchAll, {0, 0}, {0, 0});
-  scrollNode.Add<eng::ui::Image>().SetColor(kEditRowColor);
+  // Its ground is a part of its own, so that it draws as a plain ground (and takes the drags), not as a box naming
+  // the scroll.
+  layouts::Ground(scrollNode, "DeckScrollGround", kEditRowColor, true);
   auto& scroll = scrollNode.Add<DeckScrollRect>();
   scroll.vertical = false;
   eng::PrefabNode viewport = Area(scrollNode, "Viewport", eng::Anchor::StretchAll, {0, 0}, {0, 0});
@@ -213,7 +215,7 @@ void BuildDeckEdit(eng::PrefabBuilder& b) {
   view.m_DeckEditCardListFilterViewItem = &layouts::DeckEditCardListFilterBar(
       Area(root, "DeckEditCardListFilterViewItem", eng::Anchor::TopCenter, {0, -600}, {700, 70}));
   eng::PrefabNode listArea = Area(root, "CardListArea", eng::Anchor::TopCenter, {0, -900}, {700, 500});
-  listArea.Add<eng::ui::Image>().SetColor(kEditRowColor);
+  layouts::Ground(listArea, "CardListGround", kEditRowColor, true);
   view.m_FlickGesture = &listArea.Add<kit::gesture::FlickGesture>();
   view.m_CardListAnchor = &Area(listArea, "CardListAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
   view.m_PrevObj = &EditButton(root, "PrevButton", eng::Anchor::BottomLeft, {50, 60}, {80, 64}, view,

@@ -119,8 +119,9 @@ GachaCardView& GachaSlot(PrefabNode parent, GachaView& view) {
   border.Add<eng::ui::Image>().SetColor({1, 1, 1, 0.5f});
   border.Active(false);
   anim.m_CardBorder = &border.object();
+  // The mark is a red band with its word (an "...Icon" image would wait for art of its own).
   PrefabNode mark = GachaNode(node, "NewIcon", {-90, 150}, {80, 40});
-  mark.Add<eng::ui::Image>().SetColor({1, 0.2f, 0.2f, 1});
+  GachaNode(mark, "NewBand", {}, {80, 40}).Add<eng::ui::Image>().SetColor({0.8f, 0.1f, 0.1f, 1});
   layouts::OutlinedLabel(GachaNode(mark, "Text", {}, {80, 40})).SetText("NEW");
   mark.Active(false);
   anim.m_NewIcon = &mark.object();

@@ -7,6 +7,8 @@
 #include "cards/CardView.h"
 #include "features/deck/card/CardListScrollView.h"
 #include "features/deck/card/CardListWorld.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 
 namespace {
 
@@ -68,6 +70,17 @@ TEST(CardListCells, ACardTurnsInAndShowsItsNewMarkOnlyAfterTheTurn) {
   ASSERT_TRUE(w.host.RunUntil([&] { return !cell.turn().IsTurning(); }, kFrames));
   EXPECT_NEAR(CellWorld::Yaw(cell), 0, 0.01);
   EXPECT_TRUE(cell.m_NewIcon->activeSelf());
+  // The pack result drew the mark as a box naming "NewIcon": it is a band (a plain ground) under its word, and
+  // no "...Icon" image that waits for art of its own.
+  EXPECT_EQ(cell.m_NewIcon->GetComponent<eng::ui::Image>(), nullptr);
+  const eng::Transform* band = cell.m_NewIcon->transform().Find("NewBand");
+  const eng::Transform* word = cell.m_NewIcon->transform().Find("Text");
+  ASSERT_NE(band, nullptr);
+  ASSERT_NE(word, nullptr);
+  EXPECT_NE(band->sceneObject().GetComponent<eng::ui::Image>(), nullptr);
+  ASSERT_NE(word->sceneObject().GetComponent<eng::ui::Text>(), nullptr);
+  EXPECT_EQ(word->sceneObject().GetComponent<eng::ui::Text>()->text(), "NEW");
+  EXPECT_LT(band->GetSiblingIndex(), word->GetSiblingIndex());
   // Sleeve 0 is sleeve 1 (asset 7).
   EXPECT_EQ(cell.sleevePrefab().path(), Vantor::PathUtility::GetUIPrefabSleevePath(7));
 }

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "features/deck/detail/CardDetailWorld.h"
 #include "features/deck/detail/CardDisassembly.h"
 #include "features/deck/detail/CardGenerate.h"
 #include "features/deck/detail/CardScalingPresenter.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/kits/skel/SkeletonAnimation.h"
+#include "support/KeyTexts.h"
+#include "support/Legibility.h"
 #include "ui/presenter/UIAnswer.h"
 
 namespace {
@@ -233,6 +239,59 @@ TEST(CardDetailScreen, TextsTribesCoverAndSkillOrder) {
   EXPECT_EQ(spell.skillItemList()[0]->path(), "appinterface/prefabparts/basedetailcardskillspellset");
   EXPECT_FALSE(p.On(spell.m_TribeGroup.get()));
   EXPECT_FALSE(p.On(spell.m_VoiceButton.get()));
+}
+
+// The detail's picture stacked its skill rows over each other, cut a description after its first line ("Cannot
+// be blocked by"), wrote its texts in 14-unit type and showed an arrow without words: the rows stand one under
+// another, a description reads whole in wrapped lines, the texts are sized for the canvas and each arrow says where
+// it goes.
+TEST(CardDetailScreen, SkillRowsStackAndReadWholeAndTheArrowsAreCaptioned) {
+  DetailWorld w;
+  Vantor::testkit::UseDemoEnglish(*w.texts);
+  w.Open(Place::HOME, DetailWorld::Model(CardTests::kSkilled, 1));
+  CardDetailView& view = w.View();
+  ASSERT_TRUE(w.host.RunUntil(
+      [&] {
+        const auto& items = view.skillItemList();
+        return items.size() == 6 && items.back()->entity() != nullptr;
+      },
+      kFrames));
+  Vantor::CardSkillViewItem& first = *view.skillItemList()[0]->entity();
+  first.m_skillDescriptionText->SetText("Cannot be blocked by minions with Guard. When it attacks, draw a card.");
+  w.host.Frames(2);
+  eng::ui::Canvas::ForceUpdateCanvases();
+  const eng::Color ground(0.06f, 0.07f, 0.11f, 1);
+  EXPECT_EQ(legibility::Problems(*first.m_skillDescriptionText, ground), "");
+  EXPECT_EQ(legibility::Problems(*first.m_skillNameText, ground), "");
+  float above = std::numeric_limits<float>::infinity();
+  for (const auto& item : view.skillItemList()) {
+    const eng::Rect row = legibility::WorldRect(*item->entity()->sceneObject().rectTransform());
+    EXPECT_LE(row.yMax(), above + 0.5f) << item->entity()->m_skillNameText->text();
+    EXPECT_GT(row.height, 0);
+    above = row.yMin();
+  }
+  for (const eng::ui::Text* text : {view.m_NameText.get(), view.m_CardTypeText.get(), view.m_OrgNameText.get()})
+    EXPECT_GE(text->fontSize(), 18) << text->sceneObject().name();
+  // The arrows (hidden for this one card) carry their words.
+  const std::pair<eng::SceneObject*, const char*> arrows[] = {{view.m_LeftArrow.get(), "Prev"},
+                                                              {view.m_RightArrow.get(), "Next"}};
+  for (const auto& [arrow, word] : arrows) {
+    const eng::Transform* label = arrow->transform().Find("Label");
+    ASSERT_NE(label, nullptr) << arrow->name();
+    const auto* text = label->sceneObject().GetComponent<eng::ui::Text>();
+    ASSERT_NE(text, nullptr) << arrow->name();
+    EXPECT_EQ(text->text(), word);
+    EXPECT_GE(text->fontSize(), 18);
+  }
+}
+
+// A unit's voice button says what it plays (it showed a blank frame).
+TEST(CardDetailScreen, AUnitsVoiceButtonIsCaptioned) {
+  DetailWorld m;
+  Vantor::testkit::UseDemoEnglish(*m.texts);
+  m.Open(Place::HOME, DetailWorld::Model(CardTests::kMinion, 1));
+  ASSERT_TRUE(m.On(m.View().m_VoiceButton.get()));
+  EXPECT_EQ(m.View().m_VoiceButton->m_Label->text(), "Voice");
 }
 
 TEST(CardDetailScreen, AChangeNoticeUpdatesEveryDustAndReplacesOnlyItsCard) {
