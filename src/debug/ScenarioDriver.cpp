@@ -500,6 +500,7 @@ void ScenarioDriver::ObserveScreens() {
   UIController* ui = Core::IsEnable() ? Core::uiController() : nullptr;
   if (!ui) return;
   std::map<const void*, bool> seen;
+  picturesDue_.clear();
   for (const UIPresenterRef& ref : Screens(*ui)) {
     IUIPresenter* presenter = ref.get();
     if (!presenter || ref.killed()) continue;
@@ -564,12 +565,20 @@ void ScenarioDriver::ObserveScreens() {
       const ShotDigest* earlier = EarlierShotLike(name, part);
       if (waiting && (earlier || UnderFade())) {
         settled = false;
+        // Named with the earlier picture only where its wait would end so: a part, or a picture taken since it came.
+        const bool shownThere = earlier && (part || earlier->at >= seenAt_[key]);
+        picturesDue_[key] = {name, shownThere ? earlier->file : std::string()};
       } else if (earlier && (part || earlier->at >= seenAt_[key])) {
         shownIn_.push_back(name + " (in " + earlier->file + ")");
         settled = false;
         shot = true;
       }
     }
+    // One still settling is due too; those that wait on something a step may do (an announcement to close, a
+    // result's buttons) are not.
+    if (selecting && !shot && !settled && !gallery_ && !brief && !selectedFor(kSettleSeconds) &&
+        presenter->uiType() != UIType::NowLoading_Simple && presenter->uiType() != UIType::Title)
+      picturesDue_.emplace(key, PictureDue{UITypeExtension::GetName(presenter->uiType()), std::string()});
     if (settled && !shot && presenter->uiType() != UIType::NowLoading_Simple) {
       Screenshot(*presenter);
       shot = true;
@@ -832,11 +841,30 @@ void ScenarioDriver::StartStep(const ScenarioStep& step) {
     stepNote_ = StepLabel(step_) + ": its point is covered by " + cover;
     return;
   }
+  if (PicturesDueBefore()) return;
   if (step.act == ScenarioStep::Act::Tap) ++taps_;
   stepPresenter_ = target;
   stepPhase_ = 1;
   stepFrame_ = frame_;
   Tap();
+}
+
+// A press changes what the screens up show: one whose picture is still due would be photographed showing what
+// the press opened (a list's cell with the next dialog over it). One that only looks as an earlier picture is
+// named with that picture now, as its wait would end; the step waits for any other (settling, under a fade, or
+// like a picture taken before it came, which its wait photographs at its end).
+bool ScenarioDriver::PicturesDueBefore() {
+  for (const auto& [key, due] : picturesDue_) {
+    if (!due.earlierFile.empty()) continue;
+    stepNote_ = StepLabel(step_) + ": waits for the picture of " + due.name;
+    return true;
+  }
+  for (const auto& [key, due] : picturesDue_) {
+    shownIn_.push_back(due.name + " (in " + due.earlierFile + ")");
+    live_[key] = true;
+  }
+  picturesDue_.clear();
+  return false;
 }
 
 bool ScenarioDriver::AimStep(const ScenarioStep& step, IUIPresenter& target, const eng::SceneObject*& pressed) {

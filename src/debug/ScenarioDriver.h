@@ -165,6 +165,7 @@ class ScenarioDriver {
   // A step's first frame on its target: a wait or read is done there; a press, tap or type puts the pointer down,
   // a drag starts.
   void StartStep(const ScenarioStep& step);
+  bool PicturesDueBefore();
   // Where a step's pointer goes down (`tapAt_`) and the object pressed; false while there is none.
   bool AimStep(const ScenarioStep& step, IUIPresenter& target, const eng::SceneObject*& pressed);
   void StartDrag(const ScenarioStep& step, IUIPresenter& target, const eng::SceneObject* pressed);
@@ -425,6 +426,13 @@ class ScenarioDriver {
   std::map<const void*, bool> live_;  // stacked presenters seen, and whether they were photographed
   std::map<const void*, double> selectedAt_;  // when each live presenter was first seen selecting
   std::map<const void*, int64_t> selectedFrame_;  // and in which frame
+  // Live screens whose picture is still due this frame: the name, and the earlier picture it is to be named with
+  // if nothing changes (empty while it settles or waits for one of its own). A press would change what they
+  // show, so a step waits for them.
+  struct PictureDue {
+    std::string name, earlierFile;
+  };
+  std::map<const void*, PictureDue> picturesDue_;
   std::vector<std::string> screenshots_;
   std::vector<std::string> blankShots_;
   std::vector<std::string> textlessShots_;  // no character of a text component drawn
