@@ -81,8 +81,7 @@ nlohmann::json ApiPeer::PlayerDataSetFixture() { return ReadFixture("player_data
 const std::map<std::string, nlohmann::json>& ApiPeer::Fixtures() {
   static const std::map<std::string, nlohmann::json> fixtures = [] {
     std::map<std::string, nlohmann::json> out;
-    const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-                                       "tests" / "data" / "fixtures" / "api";
+    const std::filesystem::path root = std::filesystem::path(API_PEER_FIXTURES_DIR) / "api";
     std::error_code error;
     for (std::filesystem::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
       if (!it->is_regular_file() || it->path().extension() != ".json") continue;

@@ -31,8 +31,7 @@ nlohmann::json WithDiff(nlohmann::json result, const nlohmann::json& fixture) {
 }  // namespace
 
 nlohmann::json ReadFixture(const std::string& file) {
-  const std::filesystem::path path =
-      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "tests" / "data" / "fixtures" / file;
+  const std::filesystem::path path = std::filesystem::path(API_PEER_FIXTURES_DIR) / file;
   std::ifstream in(path, std::ios::binary);
   if (!in) return nullptr;
   std::stringstream text;
