@@ -72,17 +72,41 @@ void TexelColumns(double u, double du, std::int64_t k, std::int64_t n, double si
 }
 
 // Row pixels [k0, k1) of an upright texture row: each pixel's texel column found, its source made by
-// `source(column)` and blended, a chunk at a time.
+// `source(column)` and blended (tinted by `tint` first unless it is white), a chunk at a time.
 template <class Source>
 void BlendTexelRow(Color32* row, std::int64_t k0, std::int64_t k1, double u, double du, double size, int count,
-                   Source source) {
+                   Source source, Color32 tint = Color32(255, 255, 255, 255)) {
+  const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
   Color32 src[kChunk];
   int column[kChunk];
   for (std::int64_t k = k0; k < k1; k += kChunk) {
     const std::int64_t n = std::min<std::int64_t>(kChunk, k1 - k);
     TexelColumns(u, du, k, n, size, count, column);
     for (std::int64_t i = 0; i < n; ++i) src[i] = source(column[i]);
-    BlendRow(row + k, src, n);
+    if (white)
+      BlendRow(row + k, src, n);
+    else
+      BlendTintedRow(row + k, src, n, tint);
+  }
+}
+
+// Row pixels [k0, k1) of a texture mapped at a slant: texel columns and rows found a chunk at a time with the
+// per-pixel arithmetic's own operations, the texels gathered, tinted and blended together.
+void BlendSlantedRow(Color32* row, std::int64_t k0, std::int64_t k1, double u, double du, double v, double dv,
+                     const TextureView& tex, Color32 tint) {
+  const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  Color32 src[kChunk];
+  int column[kChunk], line[kChunk];
+  for (std::int64_t k = k0; k < k1; k += kChunk) {
+    const std::int64_t n = std::min<std::int64_t>(kChunk, k1 - k);
+    TexelColumns(u, du, k, n, tex.width, tex.width, column);
+    TexelColumns(v, dv, k, n, tex.height, tex.height, line);
+    for (std::int64_t i = 0; i < n; ++i)
+      src[i] = tex.rgba[static_cast<size_t>(line[i]) * static_cast<size_t>(tex.width) + static_cast<size_t>(column[i])];
+    if (white)
+      BlendRow(row + k, src, n);
+    else
+      BlendTintedRow(row + k, src, n, tint);
   }
 }
 
@@ -151,12 +175,12 @@ std::int64_t Fill(Framebuffer& fb, const Setup& s, const TextureView& tex, int p
         const int ty = TexelIndex((vRow + 0.0) * th, tex.height);
         const Color32* texRow = tex.rgba + static_cast<size_t>(ty) * static_cast<size_t>(tex.width);
         // The texels (tinted) gathered a chunk at a time, then blended together.
-        BlendTexelRow(row, k0, k1, uRow, dudx, tw, tex.width, [&](int column) {
-          const Color32 t = texRow[column];
-          return white ? t : Color32(Mul8(t.r, flat.r), Mul8(t.g, flat.g), Mul8(t.b, flat.b), Mul8(t.a, flat.a));
-        });
+        BlendTexelRow(
+            row, k0, k1, uRow, dudx, tw, tex.width, [&](int column) { return texRow[column]; }, flat);
         continue;
       }
+      BlendSlantedRow(row, k0, k1, uRow, dudx, vRow, dvdx, tex, flat);
+      continue;
     }
     if constexpr (Mode == kAlpha && !Gouraud) {
       if (dvdx == 0.0) {
@@ -294,16 +318,25 @@ void BlendSpan(Color32* d, std::int64_t n, Color32 s) {
   for (; k < n; ++k) BlendOver(d[k], s);
 }
 
-void BlendRow(Color32* d, const Color32* s, std::int64_t n) {
+namespace {
+// Each source (tinted channel by channel with Mul8's rounding first when Tinted) over its pixel.
+template <bool Tinted>
+void BlendSources(Color32* d, const Color32* s, std::int64_t n, Color32 tint) {
   std::int64_t k = 0;
 #if defined(__SSE2__)
   // BlendOver's arithmetic without its two shortcuts, which it gives the same bytes as: alpha 0 leaves
-  // round(d * 255 / 255) = d, alpha 255 gives s.
+  // round(d * 255 / 255) = d, alpha 255 gives s. A tint's products a * b + 128 and their high bytes added stay
+  // below 2^16.
   const __m128i zero = _mm_setzero_si128();
   const __m128i colours = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
   const __m128i alphas = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
   const __m128i c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
+  const __m128i tints = _mm_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
   const auto half = [&](__m128i src, __m128i dst) {
+    if constexpr (Tinted) {
+      src = _mm_add_epi16(_mm_mullo_epi16(src, tints), c128);
+      src = _mm_srli_epi16(_mm_add_epi16(src, _mm_srli_epi16(src, 8)), 8);
+    }
     const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
     __m128i t = _mm_add_epi16(_mm_and_si128(_mm_mullo_epi16(src, a), colours), c128);
     t = _mm_add_epi16(t, _mm_mullo_epi16(dst, _mm_sub_epi16(c255, a)));
@@ -319,8 +352,16 @@ void BlendRow(Color32* d, const Color32* s, std::int64_t n) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), dst);
   }
 #endif
-  for (; k < n; ++k) BlendOver(d[k], s[k]);
+  for (; k < n; ++k) {
+    const Color32 t = s[k];
+    BlendOver(d[k], Tinted ? Color32(Mul8(t.r, tint.r), Mul8(t.g, tint.g), Mul8(t.b, tint.b), Mul8(t.a, tint.a)) : t);
+  }
 }
+}  // namespace
+
+void BlendTintedRow(Color32* d, const Color32* s, std::int64_t n, Color32 tint) { BlendSources<true>(d, s, n, tint); }
+
+void BlendRow(Color32* d, const Color32* s, std::int64_t n) { BlendSources<false>(d, s, n, Color32()); }
 
 std::int64_t DrawTriangles(Framebuffer& fb, const RasterVertex* vertices, size_t count, const TextureView& texture,
                            ClipRect clip) {
