@@ -157,7 +157,7 @@ struct Chains {
   };
   struct Masks {
     int parent = -1;
-    RectTransform* rect = nullptr;
+    SceneObject* object = nullptr;  // its rect is asked for when a graphic below it is drawn
   };
   std::vector<Groups> groups;
   std::vector<Masks> masks;
@@ -213,7 +213,7 @@ struct ObjectParts {
       group = static_cast<int>(chains.groups.size()) - 1;
     }
     if ((mask && mask->isActiveAndEnabled()) || (rectMask && rectMask->isActiveAndEnabled())) {
-      chains.masks.push_back({maskNode, &o.ConvertToRectTransform()});
+      chains.masks.push_back({maskNode, &o});
       maskNode = static_cast<int>(chains.masks.size()) - 1;
     }
   }
@@ -911,7 +911,7 @@ struct RenderSystem::Impl {
 
   ClipRect MaskClip(int node, const View& view, ClipRect clip) {
     for (; node >= 0; node = chains.masks[static_cast<size_t>(node)].parent) {
-      auto corners = chains.masks[static_cast<size_t>(node)].rect->GetWorldCorners();
+      auto corners = chains.masks[static_cast<size_t>(node)].object->ConvertToRectTransform().GetWorldCorners();
       float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
       for (auto& c : corners) {
         Vector2 p;
