@@ -112,6 +112,29 @@ TEST(Raster, ATintEqualsATextureTintedBeforehand) {
   }
 }
 
+// An upright texture drawn whole gives the bytes of the same triangles drawn one row at a time (each row then
+// sampled afresh), magnified or shrunk, so rows that take the row before's texels again take the right ones.
+TEST(Raster, UprightTextureRowsEqualRowsDrawnAlone) {
+  for (int size : {5, 9, 300}) {
+    SCOPED_TRACE(size);
+    std::vector<Color32> texels(static_cast<size_t>(size * size));
+    for (size_t i = 0; i < texels.size(); ++i)
+      texels[i] = Color32(static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i * 13),
+                          static_cast<std::uint8_t>(i / 3), static_cast<std::uint8_t>(i % 4 == 0 ? 255 : i * 11));
+    TextureView view;
+    view.rgba = texels.data();
+    view.width = view.height = size;
+    const Color32 tint(200, 255, 90, 220);
+    const RasterVertex bl{3.3f, 2.6f, tint, 0.1f, 0.05f}, tl{3.3f, 57.2f, tint, 0.1f, 0.9f},
+        tr{61.7f, 57.2f, tint, 0.95f, 0.9f};
+    Framebuffer whole(64, 60, Color32(30, 60, 90, 255)), rows = whole;
+    DrawTriangle(whole, bl, tl, tr, view, ClipRect::Of(whole));
+    for (int y = 0; y < rows.height; ++y)
+      DrawTriangle(rows, bl, tl, tr, view, ClipRect::Of(rows), ClipRect{0, y, rows.width, y + 1});
+    EXPECT_EQ(whole.pixels, rows.pixels);
+  }
+}
+
 // Triangles sharing edges and vertices (a fan around an off-grid centre, and a grid of quads) cover every
 // pixel inside exactly once: a translucent fill over black shows one blend everywhere, never two.
 TEST(Raster, SharedEdgesAreCoveredExactlyOnce) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -72,23 +73,53 @@ void TexelColumns(double u, double du, std::int64_t k, std::int64_t n, double si
 }
 
 // Row pixels [k0, k1) of an upright texture row: each pixel's texel column found, its source made by
-// `source(column)` and blended (tinted by `tint` first unless it is white), a chunk at a time.
+// `source(column)` and blended, a chunk at a time.
 template <class Source>
 void BlendTexelRow(Color32* row, std::int64_t k0, std::int64_t k1, double u, double du, double size, int count,
-                   Source source, Color32 tint = Color32(255, 255, 255, 255)) {
-  const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+                   Source source) {
   Color32 src[kChunk];
   int column[kChunk];
   for (std::int64_t k = k0; k < k1; k += kChunk) {
     const std::int64_t n = std::min<std::int64_t>(kChunk, k1 - k);
     TexelColumns(u, du, k, n, size, count, column);
     for (std::int64_t i = 0; i < n; ++i) src[i] = source(column[i]);
-    if (white)
-      BlendRow(row + k, src, n);
-    else
-      BlendTintedRow(row + k, src, n, tint);
+    BlendRow(row + k, src, n);
   }
 }
+
+// The rows of an upright texture in one triangle: a row whose texel columns and texel row are those of the row
+// before (inside the pixels it gathered) takes its gathered texels again.
+struct UprightRows {
+  std::vector<int> columns, fresh;  // by pixel index in the triangle's box: those gathered, this row's
+  std::vector<Color32> texels;      // gathered, by pixel index
+  bool haveTexels = false;
+  std::int64_t texelsFrom = 0, texelsTo = 0;
+  int texelsRow = -1;
+
+  void Begin(int width) {
+    if (columns.size() < static_cast<size_t>(width)) {
+      columns.resize(static_cast<size_t>(width));
+      fresh.resize(static_cast<size_t>(width));
+      texels.resize(static_cast<size_t>(width));
+    }
+    haveTexels = false;
+  }
+  // The texels of row pixels [k0, k1), texture coordinate u at pixel 0 of the box, from texel row `ty`.
+  const Color32* Texels(std::int64_t k0, std::int64_t k1, double u, double du, const TextureView& tex, int ty) {
+    TexelColumns(u, du, k0, k1 - k0, tex.width, tex.width, fresh.data() + k0);
+    if (haveTexels && ty == texelsRow && k0 >= texelsFrom && k1 <= texelsTo &&
+        std::equal(fresh.begin() + k0, fresh.begin() + k1, columns.begin() + k0))
+      return texels.data();
+    std::swap(columns, fresh);
+    const Color32* texRow = tex.rgba + static_cast<size_t>(ty) * static_cast<size_t>(tex.width);
+    for (std::int64_t k = k0; k < k1; ++k) texels[static_cast<size_t>(k)] = texRow[columns[static_cast<size_t>(k)]];
+    haveTexels = true;
+    texelsRow = ty;
+    texelsFrom = k0;
+    texelsTo = k1;
+    return texels.data();
+  }
+};
 
 // Row pixels [k0, k1) of a texture mapped at a slant: texel columns and rows found a chunk at a time with the
 // per-pixel arithmetic's own operations, the texels gathered, tinted and blended together.
@@ -140,6 +171,8 @@ std::int64_t Fill(Framebuffer& fb, const Setup& s, const TextureView& tex, int p
   const double tw = tex.width, th = tex.height;
   std::int64_t covered = 0;
 
+  thread_local UprightRows upright;
+  if constexpr (Mode == kRgba && !Gouraud) upright.Begin(px1 - px0);
   const int yFirst = std::max(py0, sy0), yEnd = std::min(py1, sy1);
   for (int i = 0; i < 3; ++i) Erow[i] += static_cast<std::int64_t>(yFirst - py0) * B[i];
   for (int y = yFirst; y < yEnd; ++y, Erow[0] += B[0], Erow[1] += B[1], Erow[2] += B[2]) {
@@ -172,11 +205,13 @@ std::int64_t Fill(Framebuffer& fb, const Setup& s, const TextureView& tex, int p
     if constexpr (Mode == kRgba && !Gouraud) {
       if (dvdx == 0.0) {
         // A row of an upright texture reads one texel row; opaque texels are copied, clear ones skipped.
+        // The row's texels gathered (or those of the row before taken again), then tinted and blended together.
         const int ty = TexelIndex((vRow + 0.0) * th, tex.height);
-        const Color32* texRow = tex.rgba + static_cast<size_t>(ty) * static_cast<size_t>(tex.width);
-        // The texels (tinted) gathered a chunk at a time, then blended together.
-        BlendTexelRow(
-            row, k0, k1, uRow, dudx, tw, tex.width, [&](int column) { return texRow[column]; }, flat);
+        const Color32* texels = upright.Texels(k0, k1, uRow, dudx, tex, ty);
+        if (white)
+          BlendRow(row + k0, texels + k0, k1 - k0);
+        else
+          BlendTintedRow(row + k0, texels + k0, k1 - k0, flat);
         continue;
       }
       BlendSlantedRow(row, k0, k1, uRow, dudx, vRow, dvdx, tex, flat);
@@ -343,8 +378,16 @@ void BlendSources(Color32* d, const Color32* s, std::int64_t n, Color32 tint) {
     t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
     return _mm_add_epi16(t, _mm_and_si128(a, alphas));
   };
+  const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xff000000u));
   for (; k + 4 <= n; k += 4) {
     const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k));
+    // Four clear sources leave their pixels (a tint keeps alpha 0); four opaque untinted ones replace them.
+    const __m128i alpha = _mm_and_si128(src, alphaBytes);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+    if (!Tinted && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaBytes)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), src);
+      continue;
+    }
     __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
     const __m128i lo = half(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
     const __m128i hi = half(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
