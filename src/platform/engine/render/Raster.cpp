@@ -41,6 +41,12 @@ bool Finite(const RasterVertex& v) { return std::isfinite(v.x) && std::isfinite(
 enum TexMode { kNone, kRgba, kAlpha };
 constexpr std::int64_t kChunk = 64;  // pixels whose sources are gathered before they are blended together
 
+// Room for a chunk's sources, left unset (a Color32 array would be zeroed first, each time a row is drawn).
+struct ChunkSources {
+  alignas(Color32) unsigned char bytes[kChunk * sizeof(Color32)];
+  Color32* data() { return reinterpret_cast<Color32*>(bytes); }
+};
+
 struct Setup {
   std::int64_t X[3], Y[3];
   std::int64_t area;
@@ -77,7 +83,8 @@ void TexelColumns(double u, double du, std::int64_t k, std::int64_t n, double si
 template <class Source>
 void BlendTexelRow(Color32* row, std::int64_t k0, std::int64_t k1, double u, double du, double size, int count,
                    Source source) {
-  Color32 src[kChunk];
+  ChunkSources room;
+  Color32* const src = room.data();
   int column[kChunk];
   for (std::int64_t k = k0; k < k1; k += kChunk) {
     const std::int64_t n = std::min<std::int64_t>(kChunk, k1 - k);
@@ -126,7 +133,8 @@ struct UprightRows {
 void BlendSlantedRow(Color32* row, std::int64_t k0, std::int64_t k1, double u, double du, double v, double dv,
                      const TextureView& tex, Color32 tint) {
   const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-  Color32 src[kChunk];
+  ChunkSources room;
+  Color32* const src = room.data();
   int column[kChunk], line[kChunk];
   for (std::int64_t k = k0; k < k1; k += kChunk) {
     const std::int64_t n = std::min<std::int64_t>(kChunk, k1 - k);
