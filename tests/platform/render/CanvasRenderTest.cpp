@@ -104,6 +104,28 @@ TEST(CanvasPixels, ProbeTable) {
   }
 }
 
+// Groups count from above the root canvas too, and a group that ignores its parents' takes its own alpha alone.
+TEST(CanvasPixels, GroupsAboveTheCanvasCountUntilOneIgnoresItsParents) {
+  Host host(Small());
+  MakeClearCamera(kClear);
+  SceneObject& holder = CreateObject("Holder", nullptr, true);
+  holder.AddComponent<CanvasGroup>().alpha = 0.5f;
+  SceneObject& canvas = MakeCanvas("Canvas", 0, &holder.transform());
+  MakeImage("White", canvas.transform(), 0, 0, 100, 100, Color::white);
+  SceneObject& outer = MakeBox("Outer", canvas.transform(), 0, 0, 100, 100);
+  outer.AddComponent<CanvasGroup>().alpha = 0.0f;
+  MakeImage("Gone", outer.transform(), 10, 10, 30, 30, Color::red);
+  auto& own = MakeImage("Own", outer.transform(), 40, 40, 80, 80, Color::black);
+  auto& group = own.sceneObject().AddComponent<CanvasGroup>();
+  group.alpha = 0.5f;
+  group.ignoreParentGroups = true;
+  const Framebuffer& fb = Draw(host);
+  const Color32 faded(128, 128, 255, 255);  // white at half over blue
+  EXPECT_TRUE(Near(fb.At(5, 5), faded, 1));
+  EXPECT_TRUE(Near(fb.At(20, 20), faded, 1));                      // under a group of alpha 0
+  EXPECT_TRUE(Near(fb.At(45, 70), Color32(64, 64, 127, 255), 1));  // black at half over that
+}
+
 TEST(CanvasPixels, SortingOrderNotCreationOrderDecides) {
   Host host(Small());
   MakeClearCamera(kClear);

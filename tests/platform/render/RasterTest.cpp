@@ -49,6 +49,92 @@ TEST(Raster, SpanAndRowBlendsGiveBlendOversBytes) {
   EXPECT_EQ(wrong, 0u);
 }
 
+// The tinted row blend gives BlendOver's bytes of each source tinted channel by channel, for tints of every alpha
+// and runs of every length mod 4.
+TEST(Raster, TintedRowBlendGivesTintedBlendOversBytes) {
+  std::vector<Color32> base(23), sources(base.size());
+  for (size_t i = 0; i < base.size(); ++i) {
+    base[i] = Color32(static_cast<std::uint8_t>(i * 13), static_cast<std::uint8_t>(200 - i * 3),
+                      static_cast<std::uint8_t>(i * 47), static_cast<std::uint8_t>(i * 31));
+    sources[i] = Color32(static_cast<std::uint8_t>(255 - i * 9), static_cast<std::uint8_t>(i * 17),
+                         static_cast<std::uint8_t>(i * 83), static_cast<std::uint8_t>(i * 53 + 7));
+  }
+  size_t wrong = 0;
+  for (unsigned a = 0; a < 256; ++a)
+    for (unsigned c = 0; c < 256; c += 17) {
+      const Color32 tint(static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(255 - c),
+                         static_cast<std::uint8_t>(c * 7), static_cast<std::uint8_t>(a));
+      for (size_t n : {base.size() - 1, base.size() - 2, size_t{3}}) {
+        std::vector<Color32> want = base, row = base;
+        for (size_t i = 1; i <= n; ++i) {
+          const Color32 t = sources[i];
+          BlendOver(want[i], Color32(Mul8(t.r, tint.r), Mul8(t.g, tint.g), Mul8(t.b, tint.b), Mul8(t.a, tint.a)));
+        }
+        BlendTintedRow(row.data() + 1, sources.data() + 1, static_cast<std::int64_t>(n), tint);
+        for (size_t i = 0; i < base.size(); ++i) wrong += row[i] != want[i];
+      }
+    }
+  EXPECT_EQ(wrong, 0u);
+}
+
+// A tinted texture, upright or at a slant, gives the bytes of the same texture tinted beforehand drawn white: the
+// tint is applied to each sampled texel once, wherever the row's chunks begin.
+TEST(Raster, ATintEqualsATextureTintedBeforehand) {
+  const int tw = 37, th = 29;
+  std::vector<Color32> texels(static_cast<size_t>(tw * th)), tinted(texels.size());
+  const Color32 tint(230, 120, 40, 150);
+  for (size_t i = 0; i < texels.size(); ++i) {
+    const Color32 t(static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i * 13),
+                    static_cast<std::uint8_t>(i * 3), static_cast<std::uint8_t>(i * 11));
+    texels[i] = t;
+    tinted[i] = Color32(Mul8(t.r, tint.r), Mul8(t.g, tint.g), Mul8(t.b, tint.b), Mul8(t.a, tint.a));
+  }
+  auto draw = [&](const std::vector<Color32>& tex, Color32 colour, float turn) {
+    Framebuffer fb(150, 120, Color32(20, 40, 60, 255));
+    TextureView view;
+    view.rgba = tex.data();
+    view.width = tw;
+    view.height = th;
+    const float cx = 75.3f, cy = 60.6f, c = std::cos(turn), sn = std::sin(turn);
+    auto at = [&](float x, float y, float u, float v) {
+      return RasterVertex{cx + x * c - y * sn, cy + x * sn + y * c, colour, u, v};
+    };
+    const RasterVertex bl = at(-70, -45, 0, 0), tl = at(-70, 45, 0, 1), tr = at(70, 45, 1, 1), br = at(70, -45, 1, 0);
+    DrawTriangle(fb, bl, tl, tr, view, ClipRect::Of(fb));
+    DrawTriangle(fb, tr, br, bl, view, ClipRect::Of(fb));
+    return fb.pixels;
+  };
+  for (float turn : {0.0f, 0.3f, -1.1f}) {
+    SCOPED_TRACE(turn);
+    const std::vector<Color32> a = draw(texels, tint, turn), b = draw(tinted, Color32(255, 255, 255, 255), turn);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, draw(texels, Color32(255, 255, 255, 255), turn));  // the tint shows
+  }
+}
+
+// An upright texture drawn whole gives the bytes of the same triangles drawn one row at a time (each row then
+// sampled afresh), magnified or shrunk, so rows that take the row before's texels again take the right ones.
+TEST(Raster, UprightTextureRowsEqualRowsDrawnAlone) {
+  for (int size : {5, 9, 300}) {
+    SCOPED_TRACE(size);
+    std::vector<Color32> texels(static_cast<size_t>(size * size));
+    for (size_t i = 0; i < texels.size(); ++i)
+      texels[i] = Color32(static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i * 13),
+                          static_cast<std::uint8_t>(i / 3), static_cast<std::uint8_t>(i % 4 == 0 ? 255 : i * 11));
+    TextureView view;
+    view.rgba = texels.data();
+    view.width = view.height = size;
+    const Color32 tint(200, 255, 90, 220);
+    const RasterVertex bl{3.3f, 2.6f, tint, 0.1f, 0.05f}, tl{3.3f, 57.2f, tint, 0.1f, 0.9f},
+        tr{61.7f, 57.2f, tint, 0.95f, 0.9f};
+    Framebuffer whole(64, 60, Color32(30, 60, 90, 255)), rows = whole;
+    DrawTriangle(whole, bl, tl, tr, view, ClipRect::Of(whole));
+    for (int y = 0; y < rows.height; ++y)
+      DrawTriangle(rows, bl, tl, tr, view, ClipRect::Of(rows), ClipRect{0, y, rows.width, y + 1});
+    EXPECT_EQ(whole.pixels, rows.pixels);
+  }
+}
+
 // Triangles sharing edges and vertices (a fan around an off-grid centre, and a grid of quads) cover every
 // pixel inside exactly once: a translucent fill over black shows one blend everywhere, never two.
 TEST(Raster, SharedEdgesAreCoveredExactlyOnce) {

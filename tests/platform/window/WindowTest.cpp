@@ -134,6 +134,39 @@ TEST_F(WindowSmoke, PresentsEachFrameOfTheScreenSize) {
   EXPECT_EQ(px[10 * 64 + 60], Color32(0, 0, 255, 255));  // the clear colour
 }
 
+// A screen smaller than the window (a lower resolution) is shown in nearest pixels: window pixel (x, y) shows
+// the framebuffer's column (2x + 1) * w / (2 * 64) and row from the top (2y + 1) * h / (2 * 48), repeated
+// columns and rows included.
+TEST_F(WindowSmoke, ALowerResolutionIsShownInNearestPixels) {
+  auto texture = Texture2D::Create(64, 48);
+  std::vector<Color32> texels(64u * 48u);
+  for (size_t i = 0; i < texels.size(); ++i)
+    texels[i] = Color32(static_cast<std::uint8_t>(i % 64 * 4), static_cast<std::uint8_t>(i / 64 * 5), 7, 255);
+  texture->SetPixels(texels);
+  SceneObject& picture = CreateObject("Picture", field->transform().parent(), true);
+  RectTransform& rt = *picture.rectTransform();
+  rt.SetAnchorMin({0, 0});
+  rt.SetAnchorMax({1, 1});
+  rt.SetSizeDelta({0, 0});
+  auto sprite = Sprite::Create(texture);  // images hold their sprites weakly
+  picture.AddComponent<ui::Image>().SetSprite(sprite);
+  Screen::SetResolution(58, 43, false);
+  host.Frame();
+  host.Frame();
+  const render::Framebuffer& fb = render::Install(host.engine()).screen();
+  ASSERT_EQ(fb.width, 58);
+  const auto& px = window->presented();
+  ASSERT_EQ(px.size(), 64u * 48u);
+  int wrong = 0;
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const Color32 want = fb.At((2 * x + 1) * 58 / 128, 42 - (2 * y + 1) * 43 / 96);
+      wrong += px[static_cast<size_t>(y) * 64 + static_cast<size_t>(x)] != Color32(want.r, want.g, want.b, 255);
+    }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_NE(px[0], px[64 * 47 + 63]);  // the picture, not one colour
+}
+
 TEST_F(WindowSmoke, MouseIsThePrimaryTouchAndEscapeTheBackKey) {
   Mouse(SDL_MOUSEBUTTONDOWN, 10, 5);
   ASSERT_TRUE(window->PumpEvents());

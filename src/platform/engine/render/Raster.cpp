@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -40,6 +41,12 @@ bool Finite(const RasterVertex& v) { return std::isfinite(v.x) && std::isfinite(
 enum TexMode { kNone, kRgba, kAlpha };
 constexpr std::int64_t kChunk = 64;  // pixels whose sources are gathered before they are blended together
 
+// Room for a chunk's sources, left unset (a Color32 array would be zeroed first, each time a row is drawn).
+struct ChunkSources {
+  alignas(Color32) unsigned char bytes[kChunk * sizeof(Color32)];
+  Color32* data() { return reinterpret_cast<Color32*>(bytes); }
+};
+
 struct Setup {
   std::int64_t X[3], Y[3];
   std::int64_t area;
@@ -76,13 +83,69 @@ void TexelColumns(double u, double du, std::int64_t k, std::int64_t n, double si
 template <class Source>
 void BlendTexelRow(Color32* row, std::int64_t k0, std::int64_t k1, double u, double du, double size, int count,
                    Source source) {
-  Color32 src[kChunk];
+  ChunkSources room;
+  Color32* const src = room.data();
   int column[kChunk];
   for (std::int64_t k = k0; k < k1; k += kChunk) {
     const std::int64_t n = std::min<std::int64_t>(kChunk, k1 - k);
     TexelColumns(u, du, k, n, size, count, column);
     for (std::int64_t i = 0; i < n; ++i) src[i] = source(column[i]);
     BlendRow(row + k, src, n);
+  }
+}
+
+// The rows of an upright texture in one triangle: a row whose texel columns and texel row are those of the row
+// before (inside the pixels it gathered) takes its gathered texels again.
+struct UprightRows {
+  std::vector<int> columns, fresh;  // by pixel index in the triangle's box: those gathered, this row's
+  std::vector<Color32> texels;      // gathered, by pixel index
+  bool haveTexels = false;
+  std::int64_t texelsFrom = 0, texelsTo = 0;
+  int texelsRow = -1;
+
+  void Begin(int width) {
+    if (columns.size() < static_cast<size_t>(width)) {
+      columns.resize(static_cast<size_t>(width));
+      fresh.resize(static_cast<size_t>(width));
+      texels.resize(static_cast<size_t>(width));
+    }
+    haveTexels = false;
+  }
+  // The texels of row pixels [k0, k1), texture coordinate u at pixel 0 of the box, from texel row `ty`.
+  const Color32* Texels(std::int64_t k0, std::int64_t k1, double u, double du, const TextureView& tex, int ty) {
+    TexelColumns(u, du, k0, k1 - k0, tex.width, tex.width, fresh.data() + k0);
+    if (haveTexels && ty == texelsRow && k0 >= texelsFrom && k1 <= texelsTo &&
+        std::equal(fresh.begin() + k0, fresh.begin() + k1, columns.begin() + k0))
+      return texels.data();
+    std::swap(columns, fresh);
+    const Color32* texRow = tex.rgba + static_cast<size_t>(ty) * static_cast<size_t>(tex.width);
+    for (std::int64_t k = k0; k < k1; ++k) texels[static_cast<size_t>(k)] = texRow[columns[static_cast<size_t>(k)]];
+    haveTexels = true;
+    texelsRow = ty;
+    texelsFrom = k0;
+    texelsTo = k1;
+    return texels.data();
+  }
+};
+
+// Row pixels [k0, k1) of a texture mapped at a slant: texel columns and rows found a chunk at a time with the
+// per-pixel arithmetic's own operations, the texels gathered, tinted and blended together.
+void BlendSlantedRow(Color32* row, std::int64_t k0, std::int64_t k1, double u, double du, double v, double dv,
+                     const TextureView& tex, Color32 tint) {
+  const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  ChunkSources room;
+  Color32* const src = room.data();
+  int column[kChunk], line[kChunk];
+  for (std::int64_t k = k0; k < k1; k += kChunk) {
+    const std::int64_t n = std::min<std::int64_t>(kChunk, k1 - k);
+    TexelColumns(u, du, k, n, tex.width, tex.width, column);
+    TexelColumns(v, dv, k, n, tex.height, tex.height, line);
+    for (std::int64_t i = 0; i < n; ++i)
+      src[i] = tex.rgba[static_cast<size_t>(line[i]) * static_cast<size_t>(tex.width) + static_cast<size_t>(column[i])];
+    if (white)
+      BlendRow(row + k, src, n);
+    else
+      BlendTintedRow(row + k, src, n, tint);
   }
 }
 
@@ -116,6 +179,8 @@ std::int64_t Fill(Framebuffer& fb, const Setup& s, const TextureView& tex, int p
   const double tw = tex.width, th = tex.height;
   std::int64_t covered = 0;
 
+  thread_local UprightRows upright;
+  if constexpr (Mode == kRgba && !Gouraud) upright.Begin(px1 - px0);
   const int yFirst = std::max(py0, sy0), yEnd = std::min(py1, sy1);
   for (int i = 0; i < 3; ++i) Erow[i] += static_cast<std::int64_t>(yFirst - py0) * B[i];
   for (int y = yFirst; y < yEnd; ++y, Erow[0] += B[0], Erow[1] += B[1], Erow[2] += B[2]) {
@@ -148,15 +213,17 @@ std::int64_t Fill(Framebuffer& fb, const Setup& s, const TextureView& tex, int p
     if constexpr (Mode == kRgba && !Gouraud) {
       if (dvdx == 0.0) {
         // A row of an upright texture reads one texel row; opaque texels are copied, clear ones skipped.
+        // The row's texels gathered (or those of the row before taken again), then tinted and blended together.
         const int ty = TexelIndex((vRow + 0.0) * th, tex.height);
-        const Color32* texRow = tex.rgba + static_cast<size_t>(ty) * static_cast<size_t>(tex.width);
-        // The texels (tinted) gathered a chunk at a time, then blended together.
-        BlendTexelRow(row, k0, k1, uRow, dudx, tw, tex.width, [&](int column) {
-          const Color32 t = texRow[column];
-          return white ? t : Color32(Mul8(t.r, flat.r), Mul8(t.g, flat.g), Mul8(t.b, flat.b), Mul8(t.a, flat.a));
-        });
+        const Color32* texels = upright.Texels(k0, k1, uRow, dudx, tex, ty);
+        if (white)
+          BlendRow(row + k0, texels + k0, k1 - k0);
+        else
+          BlendTintedRow(row + k0, texels + k0, k1 - k0, flat);
         continue;
       }
+      BlendSlantedRow(row, k0, k1, uRow, dudx, vRow, dvdx, tex, flat);
+      continue;
     }
     if constexpr (Mode == kAlpha && !Gouraud) {
       if (dvdx == 0.0) {
@@ -294,24 +361,41 @@ void BlendSpan(Color32* d, std::int64_t n, Color32 s) {
   for (; k < n; ++k) BlendOver(d[k], s);
 }
 
-void BlendRow(Color32* d, const Color32* s, std::int64_t n) {
+namespace {
+// Each source (tinted channel by channel with Mul8's rounding first when Tinted) over its pixel.
+template <bool Tinted>
+void BlendSources(Color32* d, const Color32* s, std::int64_t n, Color32 tint) {
   std::int64_t k = 0;
 #if defined(__SSE2__)
   // BlendOver's arithmetic without its two shortcuts, which it gives the same bytes as: alpha 0 leaves
-  // round(d * 255 / 255) = d, alpha 255 gives s.
+  // round(d * 255 / 255) = d, alpha 255 gives s. A tint's products a * b + 128 and their high bytes added stay
+  // below 2^16.
   const __m128i zero = _mm_setzero_si128();
   const __m128i colours = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
   const __m128i alphas = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
   const __m128i c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
+  const __m128i tints = _mm_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
   const auto half = [&](__m128i src, __m128i dst) {
+    if constexpr (Tinted) {
+      src = _mm_add_epi16(_mm_mullo_epi16(src, tints), c128);
+      src = _mm_srli_epi16(_mm_add_epi16(src, _mm_srli_epi16(src, 8)), 8);
+    }
     const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
     __m128i t = _mm_add_epi16(_mm_and_si128(_mm_mullo_epi16(src, a), colours), c128);
     t = _mm_add_epi16(t, _mm_mullo_epi16(dst, _mm_sub_epi16(c255, a)));
     t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
     return _mm_add_epi16(t, _mm_and_si128(a, alphas));
   };
+  const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xff000000u));
   for (; k + 4 <= n; k += 4) {
     const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k));
+    // Four clear sources leave their pixels (a tint keeps alpha 0); four opaque untinted ones replace them.
+    const __m128i alpha = _mm_and_si128(src, alphaBytes);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+    if (!Tinted && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaBytes)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), src);
+      continue;
+    }
     __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
     const __m128i lo = half(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
     const __m128i hi = half(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
@@ -319,8 +403,16 @@ void BlendRow(Color32* d, const Color32* s, std::int64_t n) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), dst);
   }
 #endif
-  for (; k < n; ++k) BlendOver(d[k], s[k]);
+  for (; k < n; ++k) {
+    const Color32 t = s[k];
+    BlendOver(d[k], Tinted ? Color32(Mul8(t.r, tint.r), Mul8(t.g, tint.g), Mul8(t.b, tint.b), Mul8(t.a, tint.a)) : t);
+  }
 }
+}  // namespace
+
+void BlendTintedRow(Color32* d, const Color32* s, std::int64_t n, Color32 tint) { BlendSources<true>(d, s, n, tint); }
+
+void BlendRow(Color32* d, const Color32* s, std::int64_t n) { BlendSources<false>(d, s, n, Color32()); }
 
 std::int64_t DrawTriangles(Framebuffer& fb, const RasterVertex* vertices, size_t count, const TextureView& texture,
                            ClipRect clip) {

@@ -84,6 +84,9 @@ inline void BlendOver(Color32& d, Color32 s) {
 void BlendSpan(Color32* d, std::int64_t n, Color32 s);
 // Each of n sources over its pixel: the same bytes as BlendOver(d[k], s[k]) for every k.
 void BlendRow(Color32* d, const Color32* s, std::int64_t n);
+// Each of n sources tinted (channel by channel, Mul8) and over its pixel: the same bytes as BlendOver(d[k],
+// tinted s[k]) for every k.
+void BlendTintedRow(Color32* d, const Color32* s, std::int64_t n, Color32 tint);
 // Draws one triangle (either winding). Returns the number of pixels covered (for statistics).
 std::int64_t DrawTriangle(Framebuffer& fb, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                           const TextureView& texture, ClipRect clip);

@@ -105,21 +105,132 @@ bool Culled(const Camera* cam, const SceneObject& o) {
   return (static_cast<unsigned>(cam->cullingMask) & (1u << o.layer)) == 0;
 }
 
+// A graphic to draw with what its ancestors give it, found in the walk that collects it: its canvas groups'
+// alpha and the masks clipping it.
+struct Drawable {
+  Graphic* graphic = nullptr;
+  float alpha = 1.0f;
+  int masks = -1;     // the nearest mask's node in the walk's chain (-1: none)
+  unsigned kind = 0;  // the graphic's kind bits (below)
+};
+
 // A batch of graphics drawn together: a root canvas, or a nested canvas that overrides sorting.
 struct Batch {
   Canvas* root = nullptr;
   int layer = 0, order = 0, renderOrder = 0, seq = 0;
-  std::vector<Graphic*> graphics;
+  std::vector<Drawable> graphics;
 };
 
-void CollectBatches(Canvas& root, std::vector<Batch>& out, int& seq) {
+// What a component is, asked once per type.
+enum : unsigned {
+  kCanvas = 1,
+  kGraphic = 2,
+  kGroup = 4,
+  kMask = 8,
+  kRectMask = 16,
+  kText = 32,
+  kImage = 64,
+  kSkeletonGraphic = 128
+};
+using KindCache = std::unordered_map<const std::type_info*, unsigned>;
+unsigned KindOf(KindCache& kinds, const Component& c) {
+  const std::type_info* type = &typeid(c);
+  auto it = kinds.find(type);
+  if (it != kinds.end()) return it->second;
+  const unsigned k =
+      (dynamic_cast<const Canvas*>(&c) ? kCanvas : 0u) | (dynamic_cast<const Graphic*>(&c) ? kGraphic : 0u) |
+      (dynamic_cast<const ui::CanvasGroup*>(&c) ? kGroup : 0u) | (dynamic_cast<const ui::Mask*>(&c) ? kMask : 0u) |
+      (dynamic_cast<const ui::RectMask2D*>(&c) ? kRectMask : 0u) | (dynamic_cast<const ui::Text*>(&c) ? kText : 0u) |
+      (dynamic_cast<const ui::Image*>(&c) ? kImage : 0u) |
+      (dynamic_cast<const kit::skel::SkeletonGraphic*>(&c) ? kSkeletonGraphic : 0u);
+  return kinds.emplace(type, k).first->second;
+}
+
+// The ancestors' canvas groups and masks as chains of nodes, each pointing to the one above it: a graphic's alpha
+// is its groups' alphas multiplied from its own object upwards (stopping after an object whose group ignores the
+// ones above), its masks those of the objects above it, the nearest first.
+struct Chains {
+  struct Groups {
+    int parent = -1;
+    std::vector<float> alphas;  // the object's enabled groups, in component order
+    bool stop = false;          // one of them ignores the groups above
+  };
+  struct Masks {
+    int parent = -1;
+    SceneObject* object = nullptr;  // its rect is asked for when a graphic below it is drawn
+  };
+  std::vector<Groups> groups;
+  std::vector<Masks> masks;
+
+  float Alpha(int node) const {
+    float a = 1.0f;
+    for (; node >= 0; node = groups[static_cast<size_t>(node)].parent) {
+      for (float g : groups[static_cast<size_t>(node)].alphas) a *= g;
+      if (groups[static_cast<size_t>(node)].stop) break;
+    }
+    return a;
+  }
+};
+
+// One object's components sorted out by kind.
+struct ObjectParts {
+  Canvas* canvas = nullptr;  // the first canvas
+  ui::Mask* mask = nullptr;  // the first mask
+  ui::RectMask2D* rectMask = nullptr;
+  std::vector<std::pair<Graphic*, unsigned>> graphics;
+  std::vector<ui::CanvasGroup*> groups;
+
+  void Of(const SceneObject& o, KindCache& kinds, bool withGraphics) {
+    canvas = nullptr;
+    mask = nullptr;
+    rectMask = nullptr;
+    graphics.clear();
+    groups.clear();
+    const int n = o.componentCount();
+    for (int i = 0; i < n; ++i) {
+      Component& c = o.GetComponentAt(i);
+      const unsigned k = KindOf(kinds, c);
+      if (!k) continue;
+      if ((k & kCanvas) && !canvas) canvas = dynamic_cast<Canvas*>(&c);
+      if ((k & kMask) && !mask) mask = dynamic_cast<ui::Mask*>(&c);
+      if ((k & kRectMask) && !rectMask) rectMask = dynamic_cast<ui::RectMask2D*>(&c);
+      if ((k & kGraphic) && withGraphics) graphics.emplace_back(dynamic_cast<Graphic*>(&c), k);
+      if (k & kGroup) groups.push_back(dynamic_cast<ui::CanvasGroup*>(&c));
+    }
+  }
+  // This object's nodes over the chains' `group` and `mask` nodes (the graphics of the object take `group` after
+  // the call; its children both).
+  void Push(SceneObject& o, Chains& chains, int& group, int& maskNode) const {
+    Chains::Groups node;
+    for (ui::CanvasGroup* g : groups) {
+      if (!g->isActiveAndEnabled()) continue;
+      node.alphas.push_back(g->alpha);
+      if (g->ignoreParentGroups) node.stop = true;
+    }
+    if (!node.alphas.empty()) {
+      node.parent = group;
+      chains.groups.push_back(std::move(node));
+      group = static_cast<int>(chains.groups.size()) - 1;
+    }
+    if ((mask && mask->isActiveAndEnabled()) || (rectMask && rectMask->isActiveAndEnabled())) {
+      chains.masks.push_back({maskNode, &o});
+      maskNode = static_cast<int>(chains.masks.size()) - 1;
+    }
+  }
+};
+
+void CollectBatches(Canvas& root, std::vector<Batch>& out, int& seq, Chains& chains, KindCache& kinds) {
   struct Walker {
     std::vector<Batch>& out;
     int& seq;
     Canvas& root;
-    void Visit(const SceneObject& o, size_t batch) {
+    Chains& chains;
+    KindCache& kinds;
+    ObjectParts parts;
+    void Visit(SceneObject& o, size_t batch, int group, int maskNode) {
       if (!o.activeInHierarchy()) return;
-      if (auto* c = o.GetComponent<Canvas>(); c && c != &root) {
+      parts.Of(o, kinds, true);
+      if (auto* c = parts.canvas; c && c != &root) {
         if (!c->isActiveAndEnabled()) return;  // a disabled canvas hides everything below it
         if (c->overrideSorting) {
           Batch b;
@@ -132,9 +243,14 @@ void CollectBatches(Canvas& root, std::vector<Batch>& out, int& seq) {
           batch = out.size() - 1;
         }
       }
-      for (Graphic* g : o.GetComponents<Graphic>())
-        if (g->isActiveAndEnabled()) out[batch].graphics.push_back(g);
-      for (const auto& child : o.children()) Visit(*child, batch);
+      const int masksAbove = maskNode;
+      parts.Push(o, chains, group, maskNode);
+      const float alpha = parts.graphics.empty() ? 1.0f : chains.Alpha(group);
+      // A mask that hides its own graphic is not drawn itself.
+      const bool hidden = parts.mask && parts.mask->isActiveAndEnabled() && !parts.mask->showMaskGraphic;
+      for (const auto& [g, kind] : parts.graphics)
+        if (g->isActiveAndEnabled() && !hidden) out[batch].graphics.push_back({g, alpha, masksAbove, kind});
+      for (const auto& child : o.children()) Visit(*child, batch, group, maskNode);
     }
   };
   Batch b;
@@ -144,8 +260,17 @@ void CollectBatches(Canvas& root, std::vector<Batch>& out, int& seq) {
   b.renderOrder = root.renderOrder();
   b.seq = seq++;
   out.push_back(std::move(b));
-  Walker w{out, seq, root};
-  w.Visit(root.sceneObject(), out.size() - 1);
+  // The groups and masks of the objects above the root canvas, top down.
+  std::vector<SceneObject*> above;
+  for (SceneObject* p = root.sceneObject().parentObject(); p; p = p->parentObject()) above.push_back(p);
+  int group = -1, maskNode = -1;
+  ObjectParts parts;
+  for (auto it = above.rbegin(); it != above.rend(); ++it) {
+    parts.Of(**it, kinds, false);
+    parts.Push(**it, chains, group, maskNode);
+  }
+  Walker w{out, seq, root, chains, kinds, {}};
+  w.Visit(root.sceneObject(), out.size() - 1, group, maskNode);
 }
 
 bool BatchLess(const Batch& a, const Batch& b) {
@@ -316,7 +441,7 @@ struct RenderSystem::Impl {
     Put(key, tex.alpha);
     Put(key, tex.width);
     Put(key, tex.height);
-    if (owner && dynamic_cast<const RenderTexture*>(owner)) Put(key, ++uniqueKey);
+    if (DrawnInto(owner)) Put(key, ++uniqueKey);
     if (tex.rgba && tex.valid()) {
       const size_t n = static_cast<size_t>(tex.width) * static_cast<size_t>(tex.height);
       for (size_t i = 0; i < 61; ++i) Put(key, tex.rgba[i * (n - 1) / 60]);
@@ -354,7 +479,7 @@ struct RenderSystem::Impl {
     if (v.size() != 6) return {};
     for (const RasterVertex& p : v)
       if (p.color.a != 255 || !std::isfinite(p.x) || !std::isfinite(p.y)) return {};
-    if (tex.valid() && (!tex.rgba || (owner && dynamic_cast<const RenderTexture*>(owner)))) return {};
+    if (tex.valid() && (!tex.rgba || DrawnInto(owner))) return {};
     auto snap = [](float f) {
       return static_cast<std::int64_t>(std::llrint(std::clamp(static_cast<double>(f), -1048576.0, 1048576.0) * 256.0));
     };
@@ -784,9 +909,9 @@ struct RenderSystem::Impl {
 
   // ---- canvases ---------------------------------------------------------------------------------------------
 
-  ClipRect MaskClip(const Graphic& g, const View& view, ClipRect clip) {
-    for (RectTransform* rt : g.clippingRects()) {
-      auto corners = rt->GetWorldCorners();
+  ClipRect MaskClip(int node, const View& view, ClipRect clip) {
+    for (; node >= 0; node = chains.masks[static_cast<size_t>(node)].parent) {
+      auto corners = chains.masks[static_cast<size_t>(node)].object->ConvertToRectTransform().GetWorldCorners();
       float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
       for (auto& c : corners) {
         Vector2 p;
@@ -802,14 +927,29 @@ struct RenderSystem::Impl {
   }
 
   std::vector<RasterVertex> vertices;  // the graphic being drawn, projected (kept to spare its allocation)
+  Chains chains;                       // the groups and masks above the graphics being drawn
+  KindCache kindCache;
 
-  void DrawGraphic(Framebuffer& fb, Graphic& g, const View& view, ClipRect clip) {
-    if (auto* mask = g.GetComponent<ui::Mask>(); mask && mask->isActiveAndEnabled() && !mask->showMaskGraphic) return;
-    float alpha = ui::CanvasGroup::EffectiveAlpha(g.sceneObject());
+  // Whether a texture is drawn into (its type asked once).
+  const std::type_info* lastTextureType = nullptr;
+  bool lastTextureDrawnInto = false;
+  bool DrawnInto(const Texture2D* t) {
+    if (!t) return false;
+    const std::type_info* type = &typeid(*t);
+    if (type != lastTextureType) {
+      lastTextureType = type;
+      lastTextureDrawnInto = dynamic_cast<const RenderTexture*>(t) != nullptr;
+    }
+    return lastTextureDrawnInto;
+  }
+
+  void DrawGraphic(Framebuffer& fb, const Drawable& d, const View& view, ClipRect clip) {
+    Graphic& g = *d.graphic;
+    const float alpha = d.alpha;
     if (alpha <= 0) return;
     const auto& mesh = g.mesh();
     if (mesh.empty()) return;
-    clip = MaskClip(g, view, clip);
+    clip = MaskClip(d.masks, view, clip);
     if (clip.empty()) return;
     Color tint = g.canvasRendererColor();
     tint.a *= alpha;
@@ -823,16 +963,16 @@ struct RenderSystem::Impl {
       v.push_back({p.x, p.y, Tinted(u.color, tint), u.uv0.x, u.uv0.y});
     }
 
-    if (auto* skel = dynamic_cast<kit::skel::SkeletonGraphic*>(&g)) {
+    if (auto* skel = (d.kind & kSkeletonGraphic) ? dynamic_cast<kit::skel::SkeletonGraphic*>(&g) : nullptr) {
       DrawSkeletonBox(fb, v, skel->skeletonDataAsset ? skel->skeletonDataAsset->name() : std::string(),
                       skel->state(), Tinted(Color32(255, 255, 255, 255), tint * g.color()), clip);
       return;
     }
-    auto* text = dynamic_cast<ui::Text*>(&g);
+    auto* text = (d.kind & kText) ? dynamic_cast<ui::Text*>(&g) : nullptr;
     TextureView tex;
     std::string missing;
     std::shared_ptr<Texture2D> owner;
-    auto* img = text ? nullptr : dynamic_cast<ui::Image*>(&g);
+    auto* img = text || !(d.kind & kImage) ? nullptr : dynamic_cast<ui::Image*>(&g);
     if (img) {
       Texture2D* t = img->sprite() ? img->sprite()->texture() : nullptr;
       if (t) owner = img->sprite()->sharedTexture();
@@ -850,7 +990,7 @@ struct RenderSystem::Impl {
 
     // The commands depend only on what goes into `from`: the same as last time, the last commands stand.
     Drawn* keep = nullptr;
-    if (Recording(fb) && !(owner && dynamic_cast<const RenderTexture*>(owner.get()))) {
+    if (Recording(fb) && !DrawnInto(owner.get())) {
       from.clear();
       from.push_back(text ? 'T' : 'I');
       Put(from, clip);
@@ -957,7 +1097,7 @@ struct RenderSystem::Impl {
 
   void DrawBatch(Framebuffer& fb, const Batch& b, const View& view) {
     ClipRect clip = view.Clip(fb);
-    for (Graphic* g : b.graphics) DrawGraphic(fb, *g, view, clip);
+    for (const Drawable& d : b.graphics) DrawGraphic(fb, d, view, clip);
   }
 
   // ---- world drawables --------------------------------------------------------------------------------------
@@ -1142,6 +1282,7 @@ struct RenderSystem::Impl {
   // ---- cameras -----------------------------------------------------------------------------------------------
 
   void DrawCamera(Framebuffer& fb, Camera& cam, bool toScreen) {
+    chains = {};
     View view = View::Through(cam, fb.width, fb.height);
     ClipRect clip = view.Clip(fb);
     if (cam.clearFlags == CameraClearFlags::Skybox || cam.clearFlags == CameraClearFlags::SolidColor) {
@@ -1191,7 +1332,7 @@ struct RenderSystem::Impl {
       if (place == RootPlace::Camera && root->worldCamera.get() != &cam) continue;
       if (Culled(&cam, root->sceneObject())) continue;
       size_t first = batches.size();
-      CollectBatches(*root, batches, bseq);
+      CollectBatches(*root, batches, bseq, chains, kindCache);
       float distance = place == RootPlace::Camera ? root->planeDistance : view.Distance(root->transform().position());
       for (size_t i = first; i < batches.size(); ++i) {
         items.push_back({batches[i].layer, batches[i].order, distance, seq++, {}});
@@ -1218,10 +1359,11 @@ struct RenderSystem::Impl {
   }
 
   void DrawOverlays(Framebuffer& fb) {
+    chains = {};
     std::vector<Batch> batches;
     int seq = 0;
     for (Canvas* root : RootCanvases())
-      if (PlaceOf(*root) == RootPlace::Overlay) CollectBatches(*root, batches, seq);
+      if (PlaceOf(*root) == RootPlace::Overlay) CollectBatches(*root, batches, seq, chains, kindCache);
     std::stable_sort(batches.begin(), batches.end(), BatchLess);
     View screen = View::Screen();
     for (auto& b : batches) DrawBatch(fb, b, screen);

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/World.h"
@@ -62,26 +65,63 @@ KeyCode MapKey(SDL_Keycode k) {
   }
 }
 
+// The usual 32-bit X visual's word of a pixel: B, G, R, X in memory.
+inline Uint32 NativeWord(Color32 c) {
+  return 0xff000000u | static_cast<Uint32>(c.r) << 16 | static_cast<Uint32>(c.g) << 8 | c.b;
+}
+
+// Window pixels [x0, x1) of a row in the native visual, the framebuffer pixel of window column x being
+// from[column(x)]: red and blue swapped four pixels at a time.
+template <class Column>
+void NativeRow(const Color32* from, Uint32* out, int x0, int x1, Column column) {
+  int x = x0;
+#if defined(__SSE2__)
+  const __m128i redBlue = _mm_set1_epi32(0x00ff00ff), green = _mm_set1_epi32(0x0000ff00);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  auto word = [&](int at) {
+    Uint32 w;
+    std::memcpy(&w, from + column(at), sizeof w);
+    return static_cast<int>(w);
+  };
+  for (; x + 4 <= x1; x += 4) {
+    const __m128i p = _mm_setr_epi32(word(x), word(x + 1), word(x + 2), word(x + 3));
+    const __m128i rb = _mm_and_si128(p, redBlue);
+    const __m128i swapped = _mm_and_si128(_mm_or_si128(_mm_slli_epi32(rb, 16), _mm_srli_epi32(rb, 16)), redBlue);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                     _mm_or_si128(_mm_or_si128(swapped, _mm_and_si128(p, green)), opaque));
+  }
+#endif
+  for (; x < x1; ++x) out[x] = NativeWord(from[column(x)]);
+}
+
 // A rectangle of window pixels from the framebuffer (rows bottom up) through the column and row maps into the
-// window's surface: the usual 32-bit X visual (B, G, R, X in memory) by hand, anything else through SDL.
+// window's surface: the usual 32-bit X visual by hand, anything else through SDL. A window row showing the same
+// framebuffer row as the one above it is a copy of that one.
 void CopyRect(const Framebuffer& fb, const std::vector<int>& columns, const std::vector<int>& rows, const SDL_Rect& r,
               SDL_Surface& surface) {
   const Uint32 format = surface.format->format;
   const bool native = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
   std::vector<Color32> line(native ? 0 : static_cast<size_t>(r.w));
+  const bool sameWidth = columns.size() == static_cast<size_t>(fb.width);  // then column x shows column x
+  const size_t bytes = static_cast<size_t>(r.w) * surface.format->BytesPerPixel;
+  const size_t left = static_cast<size_t>(r.x) * surface.format->BytesPerPixel;
   for (int y = r.y; y < r.y + r.h; ++y) {
-    const Color32* from = fb.pixels.data() + static_cast<size_t>(fb.height - 1 - rows[static_cast<size_t>(y)]) * static_cast<size_t>(fb.width);
     Uint8* to = static_cast<Uint8*>(surface.pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface.pitch);
-    if (native) {
-      Uint32* out = reinterpret_cast<Uint32*>(to);
-      for (int x = r.x; x < r.x + r.w; ++x) {
-        const Color32 c = from[columns[static_cast<size_t>(x)]];
-        out[x] = 0xff000000u | static_cast<Uint32>(c.r) << 16 | static_cast<Uint32>(c.g) << 8 | c.b;
-      }
+    if (y > r.y && rows[static_cast<size_t>(y)] == rows[static_cast<size_t>(y - 1)]) {
+      std::memcpy(to + left, to - surface.pitch + left, bytes);
+      continue;
+    }
+    const Color32* from = fb.pixels.data() + static_cast<size_t>(fb.height - 1 - rows[static_cast<size_t>(y)]) *
+                                                 static_cast<size_t>(fb.width);
+    if (native && sameWidth) {
+      NativeRow(from, reinterpret_cast<Uint32*>(to), r.x, r.x + r.w, [](int x) { return x; });
+    } else if (native) {
+      NativeRow(from, reinterpret_cast<Uint32*>(to), r.x, r.x + r.w,
+                [&](int x) { return columns[static_cast<size_t>(x)]; });
     } else {
       for (int x = 0; x < r.w; ++x) line[static_cast<size_t>(x)] = from[columns[static_cast<size_t>(r.x + x)]];
       SDL_ConvertPixels(r.w, 1, SDL_PIXELFORMAT_RGBA32, line.data(), r.w * static_cast<int>(sizeof(Color32)), format,
-                        to + static_cast<size_t>(r.x) * surface.format->BytesPerPixel, surface.pitch);
+                        to + left, surface.pitch);
     }
   }
 }
