@@ -19,7 +19,9 @@ namespace tw::detail {
 
 class SequenceCore;
 
-class Core {
+// Aligned to a cache line: the fields a pass reads for a running tween fill the first line, and a value
+// tween's setter and values the line its own alignment gives them, so the pass touches two lines per tween.
+class alignas(64) Core {
  public:
   explicit Core(Manager& m) : manager(&m) {}
   virtual ~Core() = default;
@@ -39,7 +41,17 @@ class Core {
   virtual void KillChildren() {}
 
   // The target of an object tween is gone.
-  bool TargetGone() const { return alive && !alive(); }
+  bool TargetGone() const { return hasAlive && !alive_(); }
+  // Empty: no target to lose.
+  void SetAlive(std::function<bool()> fn) {
+    alive_ = std::move(fn);
+    hasAlive = static_cast<bool>(alive_);
+  }
+  const std::function<void()>& onUpdate() const { return onUpdate_; }
+  void SetOnUpdate(std::function<void()> fn) {
+    onUpdate_ = std::move(fn);
+    hasOnUpdate = static_cast<bool>(onUpdate_);
+  }
   Core& Root() {
     Core* c = this;
     while (c->parent) c = c->parent;
@@ -51,8 +63,7 @@ class Core {
   // Delay plus every loop; what the tween covers inside a sequence.
   float Span() const { return delay + duration * static_cast<float>(LoopCount()); }
 
-  // Read on every pass, kept together at the front (with the hot fields of a value tween right after the
-  // two callbacks, the pass touches few cache lines per tween).
+  // Read on every pass, kept together in the first cache line (after the virtual table pointer).
   bool killed = false;
   bool playing = false;
   bool complete = false;
@@ -61,22 +72,22 @@ class Core {
   bool unscaled = false;
   bool sequence = false;
   bool snapping = false;  // values rounded to whole units before they are set
+  bool hasAlive = false;  // alive_ is set
+  bool hasOnUpdate = false;  // onUpdate_ is set
   float pos = 0;
   float duration = 0;
   int loops = 1;
   Ease ease = Ease::OutQuad;
-  LoopType loopType = LoopType::Restart;
   float overshoot = kDefaultOvershoot;
   int64_t playFrame = std::numeric_limits<int64_t>::min();
   Core* parent = nullptr;
   int loop = 0;
+  LoopType loopType = LoopType::Restart;
+
   bool startedUp = false;
   bool autoKill = true;
   bool relative = false;
-  bool advanced = false;        // stepped by the manager at least once (it can no longer join a sequence)
-  std::function<bool()> alive;  // empty: no target to lose
-  std::function<void()> onUpdate;
-
+  bool advanced = false;  // stepped by the manager at least once (it can no longer join a sequence)
   Manager* manager;
   float delay = 0;
   float delayElapsed = 0;
@@ -101,6 +112,10 @@ class Core {
     auto fn = (*callbacks).*which;
     fn();
   }
+
+ private:
+  std::function<bool()> alive_;
+  std::function<void()> onUpdate_;
 };
 
 inline float Snap(float v) { return std::round(v); }
@@ -148,7 +163,8 @@ class ValueCore final : public Core {
     const V value = start + change * curves::Evaluate(ease, position / duration, overshoot);
     set(snapping ? Snap(value) : value);
   }
-  std::function<void(V)> set;
+  // On a cache line of their own: with the first line, all the pass reads of a running value tween.
+  alignas(64) std::function<void(V)> set;
   V start{};
   V change{};
   std::function<V()> get;

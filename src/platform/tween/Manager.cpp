@@ -54,8 +54,8 @@ void SetState(Core& c, int loop, float pos, bool callbacks) {
   c.Render(loop, pos, fire);
   c.pos = pos;
   if (c.RootKilled()) return;
-  if (callbacks && c.onUpdate) {
-    auto fn = c.onUpdate;
+  if (callbacks && c.hasOnUpdate) {
+    auto fn = c.onUpdate();
     fn();
     if (c.RootKilled()) return;
   }
@@ -258,12 +258,23 @@ Sequence Manager::MakeSequence() {
   return Sequence(core);
 }
 
+namespace {
+constexpr size_t kPrefetchAhead = 8;
+}  // namespace
+
 void Manager::Step(float deltaTime, float unscaledDeltaTime) {
   passFrame_ = engine_ ? engine_->time().frameCount : ++passes_;
   ++inPass_;
   // Tweens made during the pass are stepped in it too (with no time in the frame they were made).
   for (size_t i = 0; i < tweens_.size(); ++i) {
     Core* c = tweens_[i].get();
+    // A pass walks far more tweens than the first-level cache holds: the lines of a tween a few places on
+    // (its fields, and a value tween's setter and values just past them) are asked for ahead of use.
+    if (i + kPrefetchAhead < tweens_.size()) {
+      const char* ahead = reinterpret_cast<const char*>(tweens_[i + kPrefetchAhead].get());
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + sizeof(Core));
+    }
     if (c->killed || c->parent || !c->playing || c->complete) continue;
     try {
       if (c->TargetGone()) {
@@ -277,8 +288,8 @@ void Manager::Step(float deltaTime, float unscaledDeltaTime) {
       if (c->startFired && c->delayDone && c->loops == 1 && !c->sequence && pos < c->duration) {
         c->pos = pos;
         c->RenderRunning(pos);
-        if (c->onUpdate && !c->killed) {
-          auto fn = c->onUpdate;
+        if (c->hasOnUpdate && !c->killed) {
+          auto fn = c->onUpdate();
           fn();
         }
         continue;
@@ -536,7 +547,7 @@ Tween& Tween::OnStart(std::function<void()> fn) {
   return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> fn) {
-  if (auto c = live()) c->onUpdate = std::move(fn);
+  if (auto c = live()) c->SetOnUpdate(std::move(fn));
   return *this;
 }
 Tween& Tween::OnStepComplete(std::function<void()> fn) {

@@ -26,7 +26,7 @@ Tween MakeValue(const eng::Ref<T>& target, std::function<V()> get, std::function
   auto core = m.MakeValue<V>();
   core->get = std::move(get);
   core->set = std::move(set);
-  core->alive = AliveCheck(target);
+  core->SetAlive(AliveCheck(target));
   core->param = end;
   core->duration = std::max(duration, 0.0f);
   return m.Handle(core);
@@ -62,7 +62,7 @@ Tween MakePath(const eng::Ref<eng::Transform>& target, bool local, float duratio
       if (auto* t = target.get()) t->SetPosition(v);
     };
   }
-  core->alive = AliveCheck(target);
+  core->SetAlive(AliveCheck(target));
   core->eval = std::move(eval);
   core->duration = std::max(duration, 0.0f);
   return m.Handle(core);
@@ -162,7 +162,7 @@ Tween Rotate(eng::Ref<eng::Transform> target, eng::Vector3 euler, float duration
                           s.z + eng::Mathf::DeltaAngle(s.z, e.z)};
     };
   }
-  core->alive = AliveCheck(target);
+  core->SetAlive(AliveCheck(target));
   core->param = euler;
   core->duration = std::max(duration, 0.0f);
   return m.Handle(core);
@@ -226,7 +226,7 @@ Tween AnchorJump(eng::Ref<eng::RectTransform> target, eng::Vector2 to, float pow
   core->set = [target](eng::Vector3 v) {
     if (auto* t = target.get()) t->SetAnchoredPosition({v.x, v.y});
   };
-  core->alive = AliveCheck(target);
+  core->SetAlive(AliveCheck(target));
   core->eval = JumpPath({to.x, to.y, 0}, power, jumps);
   core->duration = std::max(duration, 0.0f);
   return m.Handle(core);

@@ -16,7 +16,7 @@ Tween Make(const eng::Ref<T>& target, std::function<V()> get, std::function<void
   auto core = m.MakeValue<V>();
   core->get = std::move(get);
   core->set = std::move(set);
-  core->alive = [target] { return static_cast<bool>(target); };
+  core->SetAlive([target] { return static_cast<bool>(target); });
   core->param = end;
   core->duration = std::max(duration, 0.0f);
   return m.Handle(core);

@@ -217,13 +217,16 @@ void PoolScrollContent::OnUpdateState() {
   const float M = margin();
   const bool horizontal = m_LayoutType == Layout::Horizontal;
   // Moving lines moves the views, never the content itself: its position is read once. Most frames move
-  // no line and end here.
+  // no line and end here, without the loops' set-up.
   const float position = targetPos();
   const float moved = position - m_Distance;
-  if (!(horizontal ? moved < M - S || moved > M : moved < M || moved > S + M)) {
-    if (*idsDirty_) UpdateItemId();
-    return;
+  if (horizontal ? moved < M - S || moved > M : moved < M || moved > S + M) {
+    if (!Recycle(position, S, M, horizontal)) return;
   }
+  if (*idsDirty_) UpdateItemId();
+}
+
+bool PoolScrollContent::Recycle(float position, float S, float M, bool horizontal) {
   const eng::Vector2 offset = offsetSize();
   const bool zeroStep = std::fabs(S) < eng::Mathf::Epsilon;
 
@@ -238,7 +241,7 @@ void PoolScrollContent::OnUpdateState() {
     // A line with a destroyed view is not moved; the pool without it is tried again.
     if (!MoveLine(true, horizontal ? P : -P, offset, horizontal)) {
       m_Distance += S;
-      if (!CanRecycle()) return;
+      if (!CanRecycle()) return false;
     }
   }
   // Second loop: vertical, the content moved on; horizontal, it moved back.
@@ -251,24 +254,30 @@ void PoolScrollContent::OnUpdateState() {
     const int32_t P = poolCount();
     if (!MoveLine(false, horizontal ? -P : P, eng::Vector2() - offset, !horizontal)) {
       m_Distance -= S;
-      if (!CanRecycle()) return;
+      if (!CanRecycle()) return false;
     }
   }
-  if (*idsDirty_) UpdateItemId();
+  return true;
 }
 
 void PoolScrollContent::UpdateItemId() {
   *idsDirty_ = false;
-  for (int32_t i = 0; i < poolCount(); ++i) {
-    Slot& s = At(i);
+  auto& pool = *m_Pool;
+  // In pool order: from the ring's start to the array's end, then from the array's front. A view told of
+  // its entry may lay the pool out anew; the walk then ends (the new layout marks the ids again).
+  const size_t n = pool.size();
+  const size_t start = n == 0 ? 0 : static_cast<size_t>(*poolStart_);
+  for (size_t step = 0, k = start; step < n; ++step, k = k + 1 == n ? 0 : k + 1) {
+    if (pool.size() != n) return;
+    Slot& s = pool[k];
     if (!s.dirty) continue;
     s.dirty = false;
     if (!s.rect) continue;  // destroyed: never told again
     IPoolScrollViewItem* item = s.item;
-    int32_t n = s.nextId;
-    if (n != item->id()) {
-      item->OnChanged(n);
-      item->SetId(n);
+    int32_t next = s.nextId;
+    if (next != item->id()) {
+      item->OnChanged(next);
+      item->SetId(next);
     }
   }
 }

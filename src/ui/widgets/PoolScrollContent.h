@@ -95,6 +95,9 @@ class PoolScrollContent : public eng::ComponentT<PoolScrollContent, UIBaseBehavi
   // destroyed views dropped) when a view of either line is gone.
   bool MoveLine(bool fromHead, int32_t idChange, eng::Vector2 positionChange, bool toEnd);
   bool CanRecycle() const;
+  // The recycling loops of a frame whose content moved past a line, kept out of the common frame's way
+  // (S the line size, M the margin). False when recycling stopped (no pool left to move).
+  [[gnu::noinline]] bool Recycle(float position, float S, float M, bool horizontal);
 
   // The pool is a ring: position i lies at (poolStart_ + i) mod count, so moving a line to the other end
   // only turns the ring.

@@ -313,6 +313,10 @@ void Engine::WarnUndelivered(const std::string& objectName, const std::string& m
 }
 
 void* Engine::FindServiceRaw(const std::type_info& type) const {
+  // Comparing two different types compares their names character by character, once per service passed
+  // over; the same type's name is one string, so a pass over the name addresses finds it without that.
+  for (const auto& s : services_)
+    if (s.type.name() == type.name()) return s.ptr;
   for (const auto& s : services_)
     if (s.type == std::type_index(type)) return s.ptr;
   return nullptr;

@@ -252,7 +252,11 @@ void World::PropagateActive(SceneObject& o) {
 void World::NotifyParentChanged(SceneObject& o) {
   std::vector<SceneObject*> tree;
   CollectTree(o, tree);
+  // Sized once: a card face's tree holds dozens of components, and growing the list moves every handle.
+  size_t count = 0;
+  for (SceneObject* x : tree) count += x->components_.size();
   std::vector<Ref<Component>> comps;
+  comps.reserve(count);
   for (SceneObject* x : tree)
     for (const auto& c : x->components_) comps.emplace_back(c.get());
   for (const auto& r : comps)
