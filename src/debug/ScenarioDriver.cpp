@@ -225,6 +225,16 @@ bool UnderFade() {
   return false;
 }
 
+// A screen's view is fading in or out (a dialog opening or closing over the others).
+bool ViewsInMotion() {
+  for (const ViewBase* view : eng::FindObjectsOfType<ViewBase>()) {
+    if (!view->sceneObject().activeInHierarchy()) continue;
+    const float alpha = eng::ui::CanvasGroup::EffectiveAlpha(view->sceneObject());
+    if (alpha > 0.02f && alpha < 0.98f) return true;
+  }
+  return false;
+}
+
 bool DownloadProgressAtRest(IUIPresenter& progress) {
   for (const DownLoadConfirmScreenModalView* question : eng::FindObjectsOfType<DownLoadConfirmScreenModalView>())
     if (question->sceneObject().activeInHierarchy()) return false;
@@ -496,6 +506,17 @@ bool ScenarioDriver::AnnouncementOver(UIController& ui, IUIPresenter& screen) co
   return false;
 }
 
+bool ScenarioDriver::ScreenPictureDue(UIController& ui, const IUIPresenter& part) const {
+  for (const UIPresenterRef& ref : ui.presenters()) {
+    IUIPresenter* screen = ref.get();
+    if (!screen || ref.killed() || screen == &part || screen->uiType() == UIType::NowLoading_Simple) continue;
+    if (screen->node().state().GetState() != static_cast<int>(UIPresenterState::SELECT)) continue;
+    const auto shot = live_.find(screen);
+    if (shot == live_.end() || !shot->second) return true;
+  }
+  return false;
+}
+
 void ScenarioDriver::ObserveScreens() {
   UIController* ui = Core::IsEnable() ? Core::uiController() : nullptr;
   if (!ui) return;
@@ -562,7 +583,9 @@ void ScenarioDriver::ObserveScreens() {
                                      [&](const UIPresenterRef& r) { return r.get() == presenter; });
       const bool waiting = !selectedFor(kSettleSeconds + kOwnPictureWaitSeconds);
       const ShotDigest* earlier = EarlierShotLike(name, part);
-      if (waiting && (earlier || UnderFade())) {
+      // A part rebuilt while a dialog opens or closes over its screen waits for the dialog to come to rest and
+      // for the screens up with it to be photographed: its picture is then theirs.
+      if (waiting && (earlier || UnderFade() || (part && (ViewsInMotion() || ScreenPictureDue(*ui, *presenter))))) {
         settled = false;
       } else if (earlier && (part || earlier->at >= seenAt_[key])) {
         shownIn_.push_back(name + " (in " + earlier->file + ")");

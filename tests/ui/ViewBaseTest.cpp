@@ -431,6 +431,27 @@ TEST_F(ViewTest, ListRowsAndCountBadgesTakeTheirArtOnceItIsLoaded) {
   EXPECT_EQ(spriteOf(notRow), "(none)");
 }
 
+// The mulligan's drop fields, the battle log's list, the deck list's empty slots and the story's name plate drew
+// as boxes naming "KeepDrop", "LogList", "DeckBgArea2" or "NamePlate": regions and grounds by those names take
+// the plain sprite in their own colours, numbered or not; a name that only holds such a word inside keeps its
+// stand-in.
+TEST_F(ViewTest, RegionsAndPlatesTakeThePlainArtOnceItIsLoaded) {
+  const eng::Color ground(0.2f, 0.25f, 0.35f, 0.6f);
+  std::vector<eng::ui::Image*> plain;
+  for (const char* name : {"ScreenArea", "KeepDrop", "LogList", "DeckBgArea2", "DeckBgArea12", "NamePlate"})
+    plain.push_back(&Part(name, ground, false));
+  eng::ui::Image& inside = Part("AreaMark", ground, false);
+  eng::ui::Image& art = Part("ListIcon", ground, false);
+
+  EXPECT_EQ(DressWithAtlas({Vantor::kButtonFrameSprite, Vantor::kPanelFrameSprite, Vantor::kPlainSprite}), 6);
+  for (eng::ui::Image* image : plain) {
+    EXPECT_EQ(SpriteOf(*image), Vantor::kPlainSprite) << image->sceneObject().name();
+    EXPECT_EQ(image->color(), ground) << image->sceneObject().name();
+  }
+  EXPECT_EQ(SpriteOf(inside), "(none)");
+  EXPECT_EQ(SpriteOf(art), "(none)");
+}
+
 TEST(PlayBasicSETypeExtension, GetNameIsTheMemberNameOrEmpty) {
   using Vantor::PlayBasicSEType;
   const std::pair<PlayBasicSEType, const char*> cases[] = {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "platform/engine/render/RenderTexture.h"
 
 namespace rendertest {
 namespace {
