@@ -510,7 +510,11 @@ bool ScenarioDriver::ScreenPictureDue(UIController& ui, const IUIPresenter& part
   for (const UIPresenterRef& ref : ui.presenters()) {
     IUIPresenter* screen = ref.get();
     if (!screen || ref.killed() || screen == &part || screen->uiType() == UIType::NowLoading_Simple) continue;
-    if (screen->node().state().GetState() != static_cast<int>(UIPresenterState::SELECT)) continue;
+    // Selecting for longer than a picture waits, it takes none (the bars): nothing is due from it.
+    const auto selected = selectedAt_.find(screen);
+    if (selected == selectedAt_.end() ||
+        engine_.realtimeSinceStartup() - selected->second > kSettleSeconds + kOwnPictureWaitSeconds)
+      continue;
     const auto shot = live_.find(screen);
     if (shot == live_.end() || !shot->second) return true;
   }
