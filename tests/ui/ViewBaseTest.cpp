@@ -431,15 +431,17 @@ TEST_F(ViewTest, ListRowsAndCountBadgesTakeTheirArtOnceItIsLoaded) {
   EXPECT_EQ(spriteOf(notRow), "(none)");
 }
 
-// The mulligan's drop fields, the battle log's list, the deck list's empty slots and the story's name plate drew
-// as boxes naming "KeepDrop", "LogList", "DeckBgArea2" or "NamePlate": regions and grounds by those names take
+// The mulligan's drop fields, the battle log's list, the deck list's empty slots, the story's name plate and the
+// battle's tap area drew as boxes naming "KeepDrop", "LogList", "DeckBgArea2", "NamePlate" or "ScreenArea": regions
+// and grounds by those names take
 // the plain sprite in their own colours, numbered or not; a name that only holds such a word inside keeps its
 // stand-in.
 TEST_F(ViewTest, RegionsAndPlatesTakeThePlainArtOnceItIsLoaded) {
   const eng::Color ground(0.2f, 0.25f, 0.35f, 0.6f);
   std::vector<eng::ui::Image*> plain;
-  for (const char* name : {"ScreenArea", "KeepDrop", "LogList", "DeckBgArea2", "DeckBgArea12", "NamePlate"})
+  for (const char* name : {"KeepDrop", "LogList", "DeckBgArea2", "DeckBgArea12", "NamePlate"})
     plain.push_back(&Part(name, ground, false));
+  plain.push_back(&Part("ScreenArea", ground, true));  // the battle's tap area: a wordless button
   eng::ui::Image& inside = Part("AreaMark", ground, false);
   eng::ui::Image& art = Part("ListIcon", ground, false);
 

@@ -120,8 +120,8 @@ int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
     // A button with no label of its own shows an icon: without that art its name stays the one hint of it.
     const bool control = selectable && !image->sceneObject().GetComponentsInChildren<eng::ui::Text>(true).empty();
     if (selectable && !control) {
-      // A dim that swallows taps is a wordless button too, but a ground, not an icon.
-      if (StandInEndsWithAny(name, {"ClickArea", "Dim"}) && plain) {
+      // A dim or a screen-wide tap area that swallows taps is a wordless button too, but a ground, not an icon.
+      if (StandInEndsWithAny(name, {"ClickArea", "ScreenArea", "Dim"}) && plain) {
         image->SetSprite(plain);
         ++dressed;
         continue;
