@@ -146,15 +146,17 @@ int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
       continue;
     }
     // A modal window ("...Modal") is a panel too, a dim named "...ClickArea" a ground even without a button; a
-    // screen's or a slot's region ("...ScreenArea", "...BgArea"), a drop field ("...Drop"), numbered or not, and a
-    // list's or a plate's ground are grounds too.
+    // screen's or a slot's region ("...ScreenArea", "...BgArea"), a drop field ("...Drop"), numbered or not, a
+    // list's, a plate's, a bar's, a cell's or a list item's ground and a decoration ("...Deco") are grounds too.
     const std::string stem = name.substr(0, name.find_last_not_of("0123456789") + 1);
     const std::shared_ptr<eng::Sprite>& frame =
         control                                                                         ? button
         : StandInEndsWithAny(name, {"Window", "Panel", "Frame", "ScrollView", "Modal"}) ? panel
         : StandInEndsWithAny(name, {"Cover", "Dim", "ClickArea", "Ground", "Bg", "BG", "Background", "Back", "Slider",
                                     "Fill", "Header", "Band"}) ||
-                StandInEndsWithAny(stem, {"ScreenArea", "BgArea", "Drop", "List", "Plate"}) || IsListRow(name)
+                StandInEndsWithAny(
+                    stem, {"ScreenArea", "BgArea", "Drop", "List", "Plate", "Deco", "Bar", "Cell", "ViewItem"}) ||
+                IsListRow(name)
             ? plain
             : nullptr;
     if (!frame) continue;
