@@ -23,6 +23,9 @@ namespace {
 
 using CardSizeEntry = CommonCardSizeDataAsset::CardSizeData;
 
+// The stand-in face's tint: the face's texts are light.
+const eng::Color kStandInFaceColor(0.17f, 0.2f, 0.3f, 1);
+
 // -1 leaves a part as it is.
 struct FaceLayout {
   int cardDetail, skillDetail, expansion, skillMap, name, nameDown, iconGroup, count, frame;
@@ -268,15 +271,32 @@ void CardView::Setup(ConstDefines::CardDetailPlace place, CardViewModel model) {
 
   // 12. The frame of the faction and card type.
   if (card && FaceIsActiveImage(m_frameImage)) {
-    // Until its frame comes (the tutorial's cards come before the download) the face is a plain framed panel.
-    if (eng::ui::Image* frame = m_frameImage.image(); frame && !frame->sprite()) {
-      frame->SetSprite(BuiltInStandInSprite(kPanelFrameSprite));
-      frame->SetType(eng::ui::Image::Type::Sliced);
+    // Until its frame comes (the tutorial's cards come before the download) the face is a plain framed panel,
+    // dark so that the face's light name and numbers read on it; the frame's own colour comes back with it.
+    eng::ui::Image* standIn = m_frameImage.image();
+    eng::Color frameColor;
+    if (standIn && !standIn->sprite()) {
+      frameColor = standIn->color();
+      standIn->SetSprite(BuiltInStandInSprite(kPanelFrameSprite));
+      standIn->SetType(eng::ui::Image::Type::Sliced);
+      standIn->SetColor(kStandInFaceColor);
+    } else {
+      standIn = nullptr;
     }
     m_frameImage.LoadAsync(*this,
                            Korvet::Format("Character/Card/Front/{0}_{1}", card->GetOrg(),
                                           static_cast<int32_t>(card->GetCardType())),
                            true);
+    if (standIn) {
+      eng::Ref<eng::ui::Image> frame = standIn;
+      const auto restore = [frame, frameColor] {
+        if (eng::ui::Image* image = frame.get()) image->SetColor(frameColor);
+      };
+      if (m_frameImage.IsLoadingDone())
+        restore();
+      else
+        m_frameImage.AddOnLoad(restore);
+    }
     if (size) {
       // The entry's size is the frame's own: on a stretched rect it would be added to the face's size.
       eng::RectTransform& frame = m_frameImage.image()->rectTransform();

@@ -11,6 +11,7 @@
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Layout.h"
+#include "ui/common/StandInFrames.h"
 #include "ui/layouts/WidgetLayouts.h"
 
 namespace Vantor {
@@ -213,7 +214,10 @@ void RegisterDeckWidgetLayouts(eng::PrefabRegistry& registry) {
     registry.Add(path, [org, color](eng::PrefabBuilder& b) {
       eng::PrefabNode root = b.Root("commoninfluenceicon" + std::to_string(org));
       root.Rect(eng::Anchor::StretchAll);
-      root.Add<eng::ui::Image>().SetColor(color);
+      // The faction's colour chip, the colour of its cards' frames (a bare image would be a box naming the part).
+      auto& chip = root.Add<eng::ui::Image>();
+      chip.SetSprite(BuiltInStandInSprite(kPlainSprite));
+      chip.SetColor(color);
     });
   }
 }

@@ -225,6 +225,16 @@ bool UnderFade() {
   return false;
 }
 
+// A screen's view is fading in or out (a dialog opening or closing over the others).
+bool ViewsInMotion() {
+  for (const ViewBase* view : eng::FindObjectsOfType<ViewBase>()) {
+    if (!view->sceneObject().activeInHierarchy()) continue;
+    const float alpha = eng::ui::CanvasGroup::EffectiveAlpha(view->sceneObject());
+    if (alpha > 0.02f && alpha < 0.98f) return true;
+  }
+  return false;
+}
+
 bool DownloadProgressAtRest(IUIPresenter& progress) {
   for (const DownLoadConfirmScreenModalView* question : eng::FindObjectsOfType<DownLoadConfirmScreenModalView>())
     if (question->sceneObject().activeInHierarchy()) return false;
@@ -496,6 +506,21 @@ bool ScenarioDriver::AnnouncementOver(UIController& ui, IUIPresenter& screen) co
   return false;
 }
 
+bool ScenarioDriver::ScreenPictureDue(UIController& ui, const IUIPresenter& part) const {
+  for (const UIPresenterRef& ref : ui.presenters()) {
+    IUIPresenter* screen = ref.get();
+    if (!screen || ref.killed() || screen == &part || screen->uiType() == UIType::NowLoading_Simple) continue;
+    // Selecting for longer than a picture waits, it takes none (the bars): nothing is due from it.
+    const auto selected = selectedAt_.find(screen);
+    if (selected == selectedAt_.end() ||
+        engine_.realtimeSinceStartup() - selected->second > kSettleSeconds + kOwnPictureWaitSeconds)
+      continue;
+    const auto shot = live_.find(screen);
+    if (shot == live_.end() || !shot->second) return true;
+  }
+  return false;
+}
+
 void ScenarioDriver::ObserveScreens() {
   UIController* ui = Core::IsEnable() ? Core::uiController() : nullptr;
   if (!ui) return;
@@ -563,7 +588,9 @@ void ScenarioDriver::ObserveScreens() {
                                      [&](const UIPresenterRef& r) { return r.get() == presenter; });
       const bool waiting = !selectedFor(kSettleSeconds + kOwnPictureWaitSeconds);
       const ShotDigest* earlier = EarlierShotLike(name, part);
-      if (waiting && (earlier || UnderFade())) {
+      // A part rebuilt while a dialog opens or closes over its screen waits for the dialog to come to rest and
+      // for the screens up with it to be photographed: its picture is then theirs.
+      if (waiting && (earlier || UnderFade() || (part && (ViewsInMotion() || ScreenPictureDue(*ui, *presenter))))) {
         settled = false;
         // Named with the earlier picture only where its wait would end so: a part, or a picture taken since it came.
         const bool shownThere = earlier && (part || earlier->at >= seenAt_[key]);

@@ -210,6 +210,9 @@ class ScenarioDriver {
   void Screenshot(IUIPresenter& presenter, const std::string& suffix = "");
   // Whether an offer or a promotion opened after `screen` is up over it.
   bool AnnouncementOver(UIController& ui, IUIPresenter& screen) const;
+  // A stacked screen other than `part` is up and selecting and has no picture yet (the part's picture waits for
+  // it, so that it is that screen's).
+  bool ScreenPictureDue(UIController& ui, const IUIPresenter& part) const;
   // Ends the tap effect's burst if it is still on the screen.
   static void EndTapBurst();
   // The goal, checked once a frame: each goal's check below; they end the run through `Finish`.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "cards/DeckDetailWidgets.h"
 #include "core/korvet/Format.h"
 #include "platform/engine/ui/Controls.h"
+#include "platform/engine/ui/Image.h"
+#include "ui/common/StandInFrames.h"
 
 namespace Vantor::CardTests {
 namespace {
@@ -129,6 +132,16 @@ TEST_F(WidgetTest, EmblemsShowTheSetSlotsOnly) {
   EXPECT_EQ(orgs->SubPrefab().path(), "appinterface/prefabparts/commoninfluenceicon3");
   EXPECT_EQ(orgs->m_MainIcon->childCount(), 1);
   EXPECT_EQ(orgs->m_Sub2Icon->childCount(), 1);
+  // Each emblem is its faction's colour chip (the deck screens showed boxes naming "comm..."), a colour each.
+  std::set<std::string> colours;
+  for (eng::Transform* icon : {orgs->m_MainIcon.get(), orgs->m_SubIcon.get(), orgs->m_Sub2Icon.get()}) {
+    const auto* chip = icon->GetChild(0).sceneObject().GetComponent<eng::ui::Image>();
+    ASSERT_NE(chip, nullptr);
+    ASSERT_NE(chip->sprite(), nullptr) << icon->sceneObject().name();
+    EXPECT_EQ(chip->sprite()->name(), kPlainSprite);
+    colours.insert(std::to_string(chip->color().r) + "," + std::to_string(chip->color().g));
+  }
+  EXPECT_EQ(colours.size(), 3u);
 }
 
 }  // namespace

@@ -431,6 +431,31 @@ TEST_F(ViewTest, ListRowsAndCountBadgesTakeTheirArtOnceItIsLoaded) {
   EXPECT_EQ(spriteOf(notRow), "(none)");
 }
 
+// The mulligan's drop fields, the battle log's list, the deck list's empty slots, the story's name plate and the
+// battle's tap area drew as boxes naming "KeepDrop", "LogList", "DeckBgArea2", "NamePlate" or "ScreenArea" (the
+// battle tab's "Deco", the replays' "Cell", "Bar" and "PlayerViewItem" the same): regions
+// and grounds by those names take
+// the plain sprite in their own colours, numbered or not; a name that only holds such a word inside keeps its
+// stand-in.
+TEST_F(ViewTest, RegionsAndPlatesTakeThePlainArtOnceItIsLoaded) {
+  const eng::Color ground(0.2f, 0.25f, 0.35f, 0.6f);
+  std::vector<eng::ui::Image*> plain;
+  for (const char* name :
+       {"KeepDrop", "LogList", "DeckBgArea2", "DeckBgArea12", "NamePlate", "Deco2", "Bar", "Cell", "PlayerViewItem"})
+    plain.push_back(&Part(name, ground, false));
+  plain.push_back(&Part("ScreenArea", ground, true));  // the battle's tap area: a wordless button
+  eng::ui::Image& inside = Part("AreaMark", ground, false);
+  eng::ui::Image& art = Part("ListIcon", ground, false);
+
+  EXPECT_EQ(DressWithAtlas({Vantor::kButtonFrameSprite, Vantor::kPanelFrameSprite, Vantor::kPlainSprite}), 10);
+  for (eng::ui::Image* image : plain) {
+    EXPECT_EQ(SpriteOf(*image), Vantor::kPlainSprite) << image->sceneObject().name();
+    EXPECT_EQ(image->color(), ground) << image->sceneObject().name();
+  }
+  EXPECT_EQ(SpriteOf(inside), "(none)");
+  EXPECT_EQ(SpriteOf(art), "(none)");
+}
+
 TEST(PlayBasicSETypeExtension, GetNameIsTheMemberNameOrEmpty) {
   using Vantor::PlayBasicSEType;
   const std::pair<PlayBasicSEType, const char*> cases[] = {

@@ -18,6 +18,7 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Image.h"
 #include "ui/RichText.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/widgets/CommonPlayerViewItem.h"
 
 namespace Vantor {
@@ -110,6 +111,20 @@ void BattleMenuPlayerDetail::Setup(IBehaviour* parent, const BattleData& playerD
 
 namespace layouts {
 
+namespace {
+
+struct CardTypeCaption {
+  const char* name;
+  const char* phrase;
+  const char* english;
+  float x;
+};
+constexpr CardTypeCaption kCardTypeCaptions[] = {{"MinionCaption", "Card_Type_Minion", "Minion", 10},
+                                                 {"SpellCaption", "Card_Type_Spell", "Spell", 150},
+                                                 {"RelicCaption", "Card_Type_Relic", "Relic", 290}};
+
+}  // namespace
+
 BattleMenuPlayerDetail& BuildBattleMenuPlayerDetail(eng::PrefabNode node) {
   auto& detail = node.Add<BattleMenuPlayerDetail>();
   auto text = [&node](const char* name, eng::Vector2 at) -> eng::ui::Text& {
@@ -141,6 +156,12 @@ BattleMenuPlayerDetail& BuildBattleMenuPlayerDetail(eng::PrefabNode node) {
   detail.m_MinionNumText = &text("MinionNum", {10, -350});
   detail.m_SpellNumText = &text("SpellNum", {150, -350});
   detail.m_RelicNumText = &text("RelicNum", {290, -350});
+  // Each count under the word of its card type (three bare numbers told nothing).
+  for (const auto& [name, phrase, english, x] : kCardTypeCaptions) {
+    eng::ui::Text& caption = text(name, {x, -322});
+    caption.SetFontSize(16);
+    Phrased(caption, phrase, english);
+  }
   eng::ui::Text& streak = text("WinStreak", {10, -400});
   // Shown only with a rank battle's streak.
   streak.sceneObject().SetActive(false);

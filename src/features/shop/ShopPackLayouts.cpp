@@ -358,7 +358,8 @@ void BuildGachaBuyButton(eng::PrefabBuilder& b, bool withLimit) {
   root.Rect(eng::Anchor::MiddleCenter, {0, 0}, {280, 120});
   auto& item = root.Add<CommonGachaBuyViewItem>();
   item.m_ItemNum = &ShopText(root, "ItemNum", {0, 40}, {260, 36});
-  item.m_ItemExchangeRate = &ShopText(root, "ExchangeRate", {0, 6}, {260, 32});
+  // As wide as the options' spacing allows: "50 crystals for 1 pack" ran out of 260.
+  item.m_ItemExchangeRate = &ShopText(root, "ExchangeRate", {0, 6}, {310, 32});
   // Below the rate, not over it.
   item.m_ExchangeButton = &ShopButton(root, "ExchangeButton", {0, -40}, item, &CommonGachaBuyViewItem::OnPressBuyPack);
   eng::PrefabNode(item.m_ExchangeButton->sceneObject()).rect().SetSizeDelta({240, 52});

@@ -35,17 +35,20 @@ Korvet::nsInputFieldView& TitleInputField(eng::PrefabNode parent, std::string na
   node.Rect(eng::Anchor::MiddleCenter, position, {520, 72});
   node.Add<eng::ui::Image>().SetColor(eng::Color(1, 1, 1, 1));
   auto& input = node.Add<eng::ui::InputField>();
-  eng::PrefabNode placeholder = node.Child("Placeholder");
-  placeholder.Rect(eng::Anchor::StretchAll);
-  // Dark type on the white field: the hint in grey, what is typed in near black.
-  auto& hint = placeholder.Add<eng::ui::Text>();
-  hint.raycastTarget = false;
-  hint.SetColor(eng::Color(0.35f, 0.36f, 0.4f, 1));
-  eng::PrefabNode textNode = node.Child("Text");
-  textNode.Rect(eng::Anchor::StretchAll);
-  auto& text = textNode.Add<eng::ui::Text>();
-  text.raycastTarget = false;
-  text.SetColor(eng::Color(0.08f, 0.08f, 0.1f, 1));
+  // Dark type on the white field, a margin in from its edges and centred on its height: the hint in grey, what
+  // is typed in near black (the hint stood in small type in the corner, its first letter cut by the frame).
+  const auto fieldText = [&](const char* part, eng::Color color) -> eng::ui::Text& {
+    eng::PrefabNode line = node.Child(part);
+    line.Rect(eng::Anchor::StretchAll, {0, 0}, {-32, 0});
+    auto& t = line.Add<eng::ui::Text>();
+    t.raycastTarget = false;
+    t.SetFontSize(26);
+    t.SetAlignment(eng::ui::TextAnchor::MiddleLeft);
+    t.SetColor(color);
+    return t;
+  };
+  auto& hint = fieldText("Placeholder", eng::Color(0.35f, 0.36f, 0.4f, 1));
+  auto& text = fieldText("Text", eng::Color(0.08f, 0.08f, 0.1f, 1));
   input.textComponent = &text;
   input.placeholder = &hint;
   auto& view = node.Add<Korvet::nsInputFieldView>();

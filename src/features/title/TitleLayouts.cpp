@@ -19,6 +19,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/layouts/DialogLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/PendingPresenter.h"
 #include "ui/startup/StartupView.h"
@@ -150,25 +151,26 @@ void BuildTitle(eng::PrefabBuilder& b) {
   eng::PrefabNode tap = root.Child("TapToStart");
   tap.Rect(eng::Anchor::MiddleCenter, {0, -420}, {640, 80});
   tap.Add<eng::ui::CanvasGroup>().blocksRaycasts = false;
-  Label(tap, "Text", eng::Anchor::StretchAll, {0, 0}, {0, 0}, "TAP TO START");
+  layouts::Phrased(Label(tap, "Text", eng::Anchor::StretchAll, {0, 0}, {0, 0}, ""), "Title_TapToStart", "TAP TO START");
 
   eng::PrefabNode loading = root.Child("Loading");
   loading.Rect(eng::Anchor::MiddleCenter, {0, -540}, {640, 60});
   loading.Add<eng::ui::CanvasGroup>().blocksRaycasts = false;
-  Label(loading, "Text", eng::Anchor::StretchAll, {0, 0}, {0, 0}, "Now Loading...");
+  layouts::Phrased(Label(loading, "Text", eng::Anchor::StretchAll, {0, 0}, {0, 0}, ""), "Title_NowLoading",
+                   "Now Loading...");
 
   view.m_AppVersionText = &Line(root, "AppVersion", {260, 120});
   view.m_AssetVersionText = &Line(root, "AssetVersion", {260, 80});
   view.m_UserIdText = &Line(root, "UserId", {260, 40});
 
   CommonButtonViewItem& support = layouts::LabelledButton(root, "SupportButton", {380, 880}, {200, 72});
-  support.m_Label->SetText("Support");
+  layouts::Phrased(*support.m_Label, "Title_SupportButton", "Support");
   support.m_Button->onClick.AddPersistentListener(view, &TitleView::OnPressSupport);
   CommonButtonViewItem& age = layouts::LabelledButton(root, "Age12Button", {380, 790}, {200, 72});
-  age.m_Label->SetText("12+");
+  layouts::Phrased(*age.m_Label, "Title_Age12Button", "12+");
   age.m_Button->onClick.AddPersistentListener(view, &TitleView::OnPressAge12);
   CommonButtonViewItem& reset = layouts::LabelledButton(root, "ResetAuthDataButton", {-380, 880}, {200, 72});
-  reset.m_Label->SetText("Logout");
+  layouts::Phrased(*reset.m_Label, "Title_LogoutButton", "Logout");
   reset.m_Button->onClick.AddPersistentListener(view, &TitleView::OnPressResetAuthData);
 
   // The opening covers everything and lets taps through, so a tap can skip it.

@@ -57,6 +57,8 @@ std::shared_ptr<eng::anim::AnimatorController> BarAnimator() {
 
 namespace {
 
+const eng::Color kCountsBandColor(0, 0, 0, 0.55f);
+
 // A bar's root: its strip of the screen, with the canvas group its animations fade and its animator. The strip
 // hangs from the top edge (or stands on the bottom one) so that all of it is on the screen.
 template <class View>
@@ -94,7 +96,8 @@ void BuildHeader(eng::PrefabBuilder& b) {
   view.m_AvatarAnchor = &avatar.transform();
   // The name in large type, the points under it after their caption.
   view.m_UserName = &BarText(root, "UserName", eng::Anchor::MiddleLeft, {300, 20}, {320, 44}, 30);
-  BarText(root, "PointCaption", eng::Anchor::MiddleLeft, {185, -24}, {90, 36}).SetText("Points");
+  Phrased(BarText(root, "PointCaption", eng::Anchor::MiddleLeft, {185, -24}, {90, 36}), "Header_PointCaption",
+          "Points");
   view.m_PlayerPoint = &BarText(root, "PlayerPoint", eng::Anchor::MiddleLeft, {345, -24}, {230, 36}, 24);
   eng::PrefabNode rank = root.Child("RankImage");
   rank.Rect(eng::Anchor::MiddleRight, {-70, 0}, {96, 96});
@@ -105,12 +108,19 @@ void BuildHeader(eng::PrefabBuilder& b) {
 void BuildHeaderItem(eng::PrefabBuilder& b) {
   eng::PrefabNode root = b.Root(HeaderItemPresenter::kViewName);
   HeaderItemView& view = BarLayout<HeaderItemView>(root, eng::Anchor::StretchTop, 80, -120);
+  // A dark band under the counts: Home's background (its moon) is light where they stand.
+  eng::PrefabNode band = root.Child("CountsBand");
+  band.Rect(eng::Anchor::StretchAll);
+  auto& bandImage = band.Add<eng::ui::Image>();
+  bandImage.SetColor(kCountsBandColor);
+  bandImage.raycastTarget = false;
   view.m_DustAmount = &BarText(root, "DustAmount", eng::Anchor::MiddleLeft, {100, 0}, {160, 48});
   view.m_GoldAmount = &BarText(root, "GoldAmount", eng::Anchor::MiddleLeft, {260, 0}, {160, 48});
   view.m_CrystalAmount = &BarText(root, "CrystalAmount", eng::Anchor::MiddleLeft, {420, 0}, {160, 48});
   // The stamina is a bare number: its caption sits over it.
-  BarText(root, "StaminaCaption", eng::Anchor::MiddleLeft, {550, 20}, {100, 24}, 16).SetText("Stamina");
-  view.m_StaminaPoint = &BarText(root, "StaminaPoint", eng::Anchor::MiddleLeft, {550, -10}, {100, 36});
+  Phrased(BarText(root, "StaminaCaption", eng::Anchor::MiddleLeft, {550, 20}, {100, 30}, 20), "Header_StaminaCaption",
+          "Stamina");
+  view.m_StaminaPoint = &BarText(root, "StaminaPoint", eng::Anchor::MiddleLeft, {550, -14}, {100, 36});
   eng::PrefabNode buy = root.Child("BuyCrystalButton");
   buy.Rect(eng::Anchor::MiddleRight, {-60, 0}, {72, 72});
   buy.Add<eng::ui::Image>();

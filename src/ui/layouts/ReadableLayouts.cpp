@@ -20,6 +20,12 @@ eng::ui::Text& ReadableText(eng::PrefabNode parent, std::string name, eng::Ancho
   return text;
 }
 
+eng::ui::Text& Phrased(eng::ui::Text& text, const std::string& phrase, const std::string& fallback) {
+  text.SetText(fallback);
+  eng::PrefabNode(text.sceneObject()).Add<kit::loc::LocalizedText>().SetPhraseName(phrase);
+  return text;
+}
+
 eng::ui::Image& Ground(eng::PrefabNode parent, std::string name, eng::Color color, bool blocksTaps) {
   eng::PrefabNode node = parent.Child(std::move(name));
   node.Rect(eng::Anchor::StretchAll, {0, 0}, {0, 0});

@@ -21,6 +21,8 @@ inline const eng::Color kDimColor(0, 0, 0, 0.75f);
 eng::ui::Text& ReadableText(eng::PrefabNode parent, std::string name, eng::Anchor anchor, eng::Vector2 position,
                             eng::Vector2 size, int fontSize, eng::ui::TextAnchor alignment,
                             const std::string& phrase = {});
+// Gives `text` the words of `phrase` in the current language, `fallback` while the package has none for it.
+eng::ui::Text& Phrased(eng::ui::Text& text, const std::string& phrase, const std::string& fallback);
 // A full-size image of `color` on `parent`, under what is added after it.
 eng::ui::Image& Ground(eng::PrefabNode parent, std::string name, eng::Color color, bool blocksTaps = false);
 // Gives a built button its colour and a readable label, with `phrase` as its text when given.

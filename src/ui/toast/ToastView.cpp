@@ -14,6 +14,8 @@ void ToastView::Setup(const ToastData& data) {
     const auto index = static_cast<int32_t>(data.toastIconType);
     if (index >= 0 && index < static_cast<int32_t>(std::size(icons))) m_toastIconImage->SetSprite(icons[index]->get());
     m_toastIconImage->SetColor(data.textColor);
+    // A type whose picture the layout does not hold shows no icon rather than a box naming it.
+    m_toastIconImage->SetEnabled(m_toastIconImage->sprite() != nullptr);
   }
   if (m_titleText) {
     m_titleText->SetText(data.titleText);

@@ -120,8 +120,8 @@ int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
     // A button with no label of its own shows an icon: without that art its name stays the one hint of it.
     const bool control = selectable && !image->sceneObject().GetComponentsInChildren<eng::ui::Text>(true).empty();
     if (selectable && !control) {
-      // A dim that swallows taps is a wordless button too, but a ground, not an icon.
-      if (StandInEndsWithAny(name, {"ClickArea", "Dim"}) && plain) {
+      // A dim or a screen-wide tap area that swallows taps is a wordless button too, but a ground, not an icon.
+      if (StandInEndsWithAny(name, {"ClickArea", "ScreenArea", "Dim"}) && plain) {
         image->SetSprite(plain);
         ++dressed;
         continue;
@@ -145,12 +145,17 @@ int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
       ++dressed;
       continue;
     }
-    // A modal window ("...Modal") is a panel too, a dim named "...ClickArea" a ground even without a button.
+    // A modal window ("...Modal") is a panel too, a dim named "...ClickArea" a ground even without a button; a
+    // screen's or a slot's region ("...ScreenArea", "...BgArea"), a drop field ("...Drop"), numbered or not, a
+    // list's, a plate's, a bar's, a cell's or a list item's ground and a decoration ("...Deco") are grounds too.
+    const std::string stem = name.substr(0, name.find_last_not_of("0123456789") + 1);
     const std::shared_ptr<eng::Sprite>& frame =
         control                                                                         ? button
         : StandInEndsWithAny(name, {"Window", "Panel", "Frame", "ScrollView", "Modal"}) ? panel
         : StandInEndsWithAny(name, {"Cover", "Dim", "ClickArea", "Ground", "Bg", "BG", "Background", "Back", "Slider",
                                     "Fill", "Header", "Band"}) ||
+                StandInEndsWithAny(
+                    stem, {"ScreenArea", "BgArea", "Drop", "List", "Plate", "Deco", "Bar", "Cell", "ViewItem"}) ||
                 IsListRow(name)
             ? plain
             : nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "battle/screen/BattleMenuPlayerDetail.h"
 #include "battle/screen/DetailWorld.h"
@@ -8,6 +9,8 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Assets.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/kits/loc/LocalizedText.h"
 
 namespace Vantor::Tests {
 namespace {
@@ -100,6 +103,34 @@ TEST(BattleMenuPlayerDetailTest, TheBlockShowsThePlayerAndHidesAMissingIconOrTit
   bare.Fill();
   EXPECT_FALSE(bare.detail->avatarAnchor->sceneObject().activeSelf());
   EXPECT_FALSE(bare.detail->titleAnchor->sceneObject().activeSelf());
+}
+
+// The battle menu's counts were three bare numbers: each stands under the word of its card type, a phrase of the
+// language package, apart from the others.
+TEST(BattleMenuPlayerDetailTest, EachCountIsCaptionedWithItsCardType) {
+  PlayerDetailWorld w;
+  ASSERT_NE(w.detail, nullptr);
+  w.Room(1, 7, 5);
+  w.Fill();
+  const std::pair<const char*, const char*> captions[] = {
+      {"MinionCaption", "Card_Type_Minion"}, {"SpellCaption", "Card_Type_Spell"}, {"RelicCaption", "Card_Type_Relic"}};
+  const eng::ui::Text* counts[] = {w.detail->minionNumText(), w.detail->spellNumText(), w.detail->relicNumText()};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(captions[i].first);
+    const eng::Transform* node = w.detail->transform().Find(captions[i].first);
+    ASSERT_NE(node, nullptr);
+    const auto* text = node->sceneObject().GetComponent<eng::ui::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->text().empty());
+    const auto* phrase = node->sceneObject().GetComponent<kit::loc::LocalizedText>();
+    ASSERT_NE(phrase, nullptr);
+    EXPECT_EQ(phrase->phraseName(), captions[i].second);
+    ASSERT_NE(counts[i], nullptr);
+    const eng::Vector2 caption = node->sceneObject().rectTransform()->anchoredPosition();
+    const eng::Vector2 count = counts[i]->sceneObject().rectTransform()->anchoredPosition();
+    EXPECT_EQ(caption.x, count.x);  // over its own count
+    EXPECT_GT(caption.y, count.y);
+  }
 }
 
 TEST(BattleMenuPlayerDetailTest, TheWinStreakShowsOnlyInARankBattle) {

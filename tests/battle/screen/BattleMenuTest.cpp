@@ -374,7 +374,10 @@ TEST(BattleMenuTest, EveryShownButtonReadsItsActionInsideTheCanvas) {
                                {"Common_Help", "Help"},
                                {"Battle_MenuRetryTitle", "Retry"},
                                {"Battle_MenuReconnection", "Resync"},
-                               {"Battle_MenuCancelReplay", "Stop replay"}});
+                               {"Battle_MenuCancelReplay", "Stop replay"},
+                               {"Card_Type_Minion", "Minion"},
+                               {"Card_Type_Spell", "Spell"},
+                               {"Card_Type_Relic", "Relic"}});
     BattleMenuPresenter* menu = w.Open(row.type);
     ASSERT_NE(menu, nullptr);
     const eng::SceneObject& root = menu->view()->sceneObject();

@@ -235,7 +235,10 @@ TEST(BattleMulliganTest, BothChoiceDialogsKeepEverySlotAndAreaInsideTheScreensWi
                                               {"Battle_ChoiceKeep", "Keep"},
                                               {"Battle_ChoiceChange", "Change"},
                                               {"Battle_ChoiceDeckStay", "Stays in the deck"},
-                                              {"Battle_ChoiceDeckTake", "Into your hand"}});
+                                              {"Battle_ChoiceDeckTake", "Into your hand"},
+                                              {"Card_Type_Minion", "Minion"},
+                                              {"Card_Type_Spell", "Spell"},
+                                              {"Card_Type_Relic", "Relic"}});
     ASSERT_NE(deckPick ? w.DeckPick(3) : w.Mulligan(3), nullptr);
     w.Settle();
     const auto screen = w.View().sceneObject().rectTransform()->GetWorldCorners();

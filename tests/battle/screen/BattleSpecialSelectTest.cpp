@@ -233,7 +233,10 @@ TEST(BattleSpecialSelectTest, TheChoiceReadsInsideTheCanvas) {
   dialog_checks::UsePhrases({{"Battle_SpecialSelectTitle", "Choose your special"},
                              {"Common_Decide", "OK"},
                              {"Battle_PagerPrev", "<"},
-                             {"Battle_PagerNext", ">"}});
+                             {"Battle_PagerNext", ">"},
+                             {"Card_Type_Minion", "Minion"},
+                             {"Card_Type_Spell", "Spell"},
+                             {"Card_Type_Relic", "Relic"}});
   BattleSpecialSelectPresenter* dialog = w.Open({kFlareSpecialId, kRallyId, kBlastId});
   ASSERT_NE(dialog, nullptr);
   w.Settle();

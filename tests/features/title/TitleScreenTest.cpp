@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/LocalizeManager.h"
@@ -14,7 +16,10 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Controls.h"
+#include "platform/kits/loc/LocalizedText.h"
+#include "platform/kits/loc/Package.h"
 #include "platform/testing/FakePage.h"
+#include "support/KeyTexts.h"
 #include "ui/screens/PendingPresenter.h"
 
 namespace title_screen_test {
@@ -221,6 +226,39 @@ TEST(TitleScreenButtons, TheLayoutWiresEachButtonToItsPress) {
     p.ResetStateFlag();
     node->sceneObject().GetComponent<eng::ui::Button>()->onClick.Invoke();
     EXPECT_EQ(p.stateFlag(), static_cast<uint32_t>(flag));
+  }
+}
+
+// The title's captions were fixed English words in the layout: each is a phrase of the language package, shown
+// in its words (the demo's English run), the layout's words where the package has none.
+TEST(TitleScreenCaptions, EachCaptionIsAPhraseOfThePackage) {
+  const std::pair<const char*, const char*> captions[] = {
+      {"TapToStart/Text", "Title_TapToStart"},       {"Loading/Text", "Title_NowLoading"},
+      {"SupportButton", "Title_SupportButton"},      {"Age12Button", "Title_Age12Button"},
+      {"ResetAuthDataButton", "Title_LogoutButton"},
+  };
+  const std::map<std::string, std::string> demo = Vantor::testkit::DemoEnglishTexts();
+  TitleScreenWorld w;
+  kit::loc::Package& phrases = kit::loc::Package::Current();
+  for (const auto& [path, key] : captions)
+    if (key != std::string("Title_LogoutButton")) phrases.SetText("English", key, "words of " + std::string(key));
+  phrases.SetCurrentLanguage("English");
+  TitlePresenter& p = w.Open();
+  ASSERT_TRUE(w.RunToLoaded(p));
+  for (const auto& [path, key] : captions) {
+    SCOPED_TRACE(path);
+    eng::Transform* node = p.view()->transform().Find(path);
+    ASSERT_NE(node, nullptr);
+    auto* text = node->sceneObject().GetComponentInChildren<eng::ui::Text>(true);
+    ASSERT_NE(text, nullptr);
+    auto* phrase = text->sceneObject().GetComponent<kit::loc::LocalizedText>();
+    ASSERT_NE(phrase, nullptr);
+    EXPECT_EQ(phrase->phraseName(), key);
+    EXPECT_TRUE(demo.count(key)) << "the demo's package has no " << key;
+    if (key == std::string("Title_LogoutButton"))
+      EXPECT_EQ(text->text(), "Logout");
+    else
+      EXPECT_EQ(text->text(), "words of " + std::string(key));
   }
 }
 

@@ -13,9 +13,11 @@
 #include "features/title/TitleWorld.h"
 #include "features/title/UserNameRegisterPresenter.h"
 #include "platform/engine/assets/AssetTypes.h"
+#include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "support/KeyTexts.h"
+#include "support/Legibility.h"
 #include "ui/common/StandInFrames.h"
 #include "ui/widgets/CommonButtonViewItem.h"
 #include "ui/toast/ToastPresenter.h"
@@ -201,6 +203,29 @@ TEST(UserNameRegister, TheButtonsAreFramedAndCaptionedBeforeAnyDownload) {
     ASSERT_NE(item->m_Label.get(), nullptr) << path;
     EXPECT_EQ(item->m_Label->text(), caption) << path;
   }
+}
+
+// The name field's hint stood in small type in the field's top left corner, its first letter under the frame: the
+// hint and the typed name are whole, dark on the white field, in a margin off its edges.
+TEST(UserNameRegister, TheFieldsHintReadsInsideTheField) {
+  NameWorld w;
+  Vantor::testkit::UseDemoEnglish(*w.texts);
+  auto& p = w.Make();
+  const auto* field = p.view()->sceneObject().GetComponentInChildren<eng::ui::InputField>(true);
+  ASSERT_NE(field, nullptr);
+  const eng::Rect box = legibility::WorldRect(*field->sceneObject().rectTransform());
+  const auto* hint = dynamic_cast<const eng::ui::Text*>(field->placeholder.get());
+  ASSERT_NE(hint, nullptr);
+  for (const eng::ui::Text* text : {hint, static_cast<const eng::ui::Text*>(field->textComponent.get())}) {
+    ASSERT_NE(text, nullptr);
+    const eng::Rect line = legibility::WorldRect(*text->sceneObject().rectTransform());
+    EXPECT_GE(line.xMin() - box.xMin(), 8.0f) << text->sceneObject().name();
+    EXPECT_GE(box.xMax() - line.xMax(), 8.0f) << text->sceneObject().name();
+    EXPECT_GE(text->fontSize(), 22) << text->sceneObject().name();
+    EXPECT_EQ(text->alignment(), eng::ui::TextAnchor::MiddleLeft) << text->sceneObject().name();
+  }
+  ASSERT_FALSE(hint->text().empty());
+  EXPECT_EQ(legibility::Problems(*hint, eng::Color(1, 1, 1, 1)), "");
 }
 
 }  // namespace

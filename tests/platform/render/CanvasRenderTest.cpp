@@ -295,6 +295,21 @@ TEST(CanvasPixels, PlaceholdersKeepTheImageShapeAndHitAreasStayInvisible) {
   EXPECT_EQ(CountOf(fb, 0, 30, 100, 100, kBlue), 70 * 100);
 }
 
+// A cover at the end of its fade (the battle's "Black") wrote its name at half strength over every battle picture:
+// an all but faded out placeholder is no framed box, a faint one still is.
+TEST(CanvasPixels, AFadedOutPlaceholderShowsNoFrameOrName) {
+  Host host(Small(200, 80));
+  MakeClearCamera(kClear);
+  SceneObject& canvas = MakeCanvas("Canvas");
+  MakeImage("Black", canvas.transform(), 0, 0, 100, 80, Color(0, 0, 0, 0.03f));
+  MakeImage("Shade", canvas.transform(), 100, 0, 200, 80, Color(0, 0, 0, 0.2f));
+  const Framebuffer& fb = Draw(host);
+  auto bluish = [](Color32 p) { return p.b > 200 && p.r < 40 && p.g < 40; };
+  EXPECT_EQ(CountWhere(fb, 0, 0, 100, 80, bluish), 100 * 80);
+  EXPECT_LT(CountWhere(fb, 100, 0, 200, 80, bluish), 100 * 80);
+  EXPECT_FALSE(bluish(fb.At(100, 0)));  // the faint one's frame
+}
+
 TEST(CanvasPixels, DebugModeOutlinesRectTransforms) {
   Host host(Small());
   MakeClearCamera(kClear);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #if defined(VANTOR_HAS_WINDOW)
@@ -209,6 +210,39 @@ TEST_F(WindowSmoke, ClosingEndsThePump) {
   Push(q);
   EXPECT_FALSE(window->PumpEvents());
   EXPECT_TRUE(window->closed());
+}
+
+// Where no display is named, SDL fell back to its offscreen video and the client's "window" opened and showed
+// nothing, without a word: the open fails, naming the missing display, unless that video was asked for by name.
+TEST(WindowWithoutDisplay, TheOpenFailsNamingTheMissingDisplay) {
+  eng::testing::Host host;
+  const auto saved = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::optional<std::string>(v) : std::nullopt;
+  };
+  const std::optional<std::string> display = saved("DISPLAY"), wayland = saved("WAYLAND_DISPLAY"),
+                                   driver = saved("SDL_VIDEODRIVER");
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  std::string error;
+  std::unique_ptr<render::Window> none = render::Window::Open(host.engine(), {}, &error);
+  EXPECT_EQ(none, nullptr);
+  EXPECT_NE(error.find("no display"), std::string::npos) << error;
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);  // asked for by name: it opens
+  error.clear();
+  std::unique_ptr<render::Window> asked = render::Window::Open(host.engine(), {}, &error);
+  EXPECT_NE(asked, nullptr) << error;
+  asked.reset();
+  const auto restore = [](const char* name, const std::optional<std::string>& v) {
+    if (v)
+      setenv(name, v->c_str(), 1);
+    else
+      unsetenv(name);
+  };
+  restore("DISPLAY", display);
+  restore("WAYLAND_DISPLAY", wayland);
+  restore("SDL_VIDEODRIVER", driver);
 }
 
 }  // namespace

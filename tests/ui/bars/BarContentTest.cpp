@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/ManagedVoice.h"
 #include "features/shop/CrystalShopState.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/kits/loc/LocalizedText.h"
 #include "platform/testing/LogCapture.h"
 #include "ui/bars/FooterCancelObserver.h"
 #include "ui/bars/BarsWorld.h"
@@ -217,6 +221,40 @@ TEST(HeaderItemBar, TheStaminaIsCaptioned) {
           << text->sceneObject().name() << " over " << other->name();
   }
   EXPECT_FALSE(legibility::Overlap(rectOf(captionText->sceneObject()), rectOf(stamina->sceneObject())));
+  // Home's moon lies under the stamina: the counts stand on a dark band of their own, and the caption is no small
+  // print over it.
+  EXPECT_GE(captionText->fontSize(), 20);
+  const eng::Transform* band = view->transform().Find("CountsBand");
+  ASSERT_NE(band, nullptr);
+  const auto* bandImage = band->sceneObject().GetComponent<eng::ui::Image>();
+  ASSERT_NE(bandImage, nullptr);
+  EXPECT_EQ(band->GetSiblingIndex(), 0);  // under the texts
+  const eng::Color moon(0.86f, 0.86f, 0.72f, 1);
+  for (const eng::ui::Text* text : {captionText, stamina, static_cast<const eng::ui::Text*>(view->CrystalAmount())})
+    EXPECT_EQ(legibility::Problems(*text, legibility::Over(bandImage->color(), moon)), "")
+        << text->sceneObject().name();
+}
+
+// The bars' captions were fixed English words: each is a phrase the demo's language package holds.
+TEST(HeaderBars, TheCaptionsArePhrasesOfTheDemosPackage) {
+  BarsWorld w;
+  HeaderPresenter* header = w.MakeHeader(Player(30, 80, "Rowan", 1234567));
+  HeaderItemPresenter* bar = w.MakeHeaderItem({Item(2001, 500)}, nullptr);
+  ASSERT_TRUE(w.UntilSelect(*header));
+  ASSERT_TRUE(w.UntilSelect(*bar));
+  const std::map<std::string, std::string> demo = Vantor::testkit::DemoEnglishTexts();
+  const std::pair<const eng::Transform*, const char*> captions[] = {
+      {header->view()->transform().Find("PointCaption"), "Header_PointCaption"},
+      {bar->view()->transform().Find("StaminaCaption"), "Header_StaminaCaption"},
+  };
+  for (const auto& [node, key] : captions) {
+    SCOPED_TRACE(key);
+    ASSERT_NE(node, nullptr);
+    const auto* phrase = node->sceneObject().GetComponent<kit::loc::LocalizedText>();
+    ASSERT_NE(phrase, nullptr);
+    EXPECT_EQ(phrase->phraseName(), key);
+    EXPECT_TRUE(demo.count(key));
+  }
 }
 
 TEST(HeaderItemBar, TextsFollowTheRowsAndTheEvents) {

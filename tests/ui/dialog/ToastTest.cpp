@@ -103,6 +103,18 @@ TEST(ToastView, ShowsTheIconOfItsTypeInTheTextColour) {
   odd.toastIconType = static_cast<ToastIconType>(9);
   view.Setup(odd);
   EXPECT_EQ(icon.sprite(), sprites[8].get());
+  EXPECT_TRUE(icon.enabled());
+  // A type whose picture is not there (the demo's toasts showed a box naming "Icon") hides the icon until one is.
+  view.m_toastGoodIcon = nullptr;
+  ToastData good;
+  good.toastIconType = ToastIconType::Good;
+  view.Setup(good);
+  EXPECT_EQ(icon.sprite(), nullptr);
+  EXPECT_FALSE(icon.enabled());
+  ToastData exclamation;  // the default type
+  view.Setup(exclamation);
+  EXPECT_EQ(icon.sprite(), sprites[4].get());
+  EXPECT_TRUE(icon.enabled());
 }
 
 TEST(ToastView, ThePressThatReachesTheCloseCountClosesOnce) {

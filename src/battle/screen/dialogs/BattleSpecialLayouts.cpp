@@ -1,6 +1,7 @@
 // The view assets of the special selection and of the special use confirmation.
 
 #include <string>
+#include <utility>
 
 #include "assets/PathUtility.h"
 #include "battle/screen/dialogs/BattleDialogParts.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/layouts/DialogLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/FooterMenuLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/widgets/CommonButtonViewItem.h"
@@ -95,6 +97,15 @@ void BuildSpecialSelectView(eng::PrefabBuilder& b) {
   view.m_MinionNumText = &SpecialText(opponent, "MinionNum", eng::Anchor::TopLeft, {10, -330}, {120, 40});
   view.m_SpellNumText = &SpecialText(opponent, "SpellNum", eng::Anchor::TopLeft, {150, -330}, {120, 40});
   view.m_RelicNumText = &SpecialText(opponent, "RelicNum", eng::Anchor::TopLeft, {290, -330}, {120, 40});
+  // Each count under the word of its card type (three bare numbers told nothing).
+  const std::pair<const char*, const char*> captions[] = {
+      {"Card_Type_Minion", "Minion"}, {"Card_Type_Spell", "Spell"}, {"Card_Type_Relic", "Relic"}};
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = std::string(captions[i].second) + "Caption";
+    layouts::Phrased(
+        SpecialText(opponent, name.c_str(), eng::Anchor::TopLeft, {10.0f + 140.0f * i, -302}, {120, 30}, 16),
+        captions[i].first, captions[i].second);
+  }
 
   eng::PrefabNode rules = root.Child("StageRule");
   rules.Rect(eng::Anchor::MiddleCenter, {0, 230}, {480, 360});

@@ -10,6 +10,7 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
 #include "platform/engine/core/WeakListener.h"
@@ -155,7 +156,7 @@ CardListScrollView& CardListScrollViewLayout(eng::PrefabNode root, const CardLis
   markText.Rect(eng::Anchor::StretchAll);
   eng::ui::Text& markLabel = OutlinedLabel(markText);
   markLabel.SetFontSize(18);
-  markLabel.SetText("NEW");
+  Phrased(markLabel, "Common_NewMark", "NEW");
   markLabel.raycastTarget = false;
   cell.m_NewIcon = &mark.object();
   eng::PrefabNode count = made.parts.itemTemplate.Child("CardNumObject");

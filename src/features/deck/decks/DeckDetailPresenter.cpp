@@ -22,6 +22,7 @@
 #include "features/deck/editor/DeckEditModals.h"
 #include "features/deck/editor/DeckSaveStates.h"
 #include "features/deck/model/DeckValidator.h"
+#include "ui/common/StandInFrames.h"
 #include "ui/layouts/ReadableLayouts.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
@@ -502,7 +503,9 @@ void BuildDeckDetail(eng::PrefabBuilder& b, const char* asset, float height) {
   layouts::Ground(root, "Dim", layouts::kDimColor, true);
 
   eng::PrefabNode page = Area(root, "Page", eng::Anchor::MiddleCenter, {0, 0}, {700, height});
-  page.Add<eng::ui::Image>().SetColor(layouts::kWindowColor);
+  auto& pageGround = page.Add<eng::ui::Image>();
+  pageGround.SetSprite(BuiltInStandInSprite(kPlainSprite));  // a bare image would be a box naming "Page"
+  pageGround.SetColor(layouts::kWindowColor);
   auto& pageGroup = page.Add<eng::ui::CanvasGroup>();
   auto& modal = root.Add<UIFlickModalAnimation>();
   modal.m_CanvasGroup = &pageGroup;

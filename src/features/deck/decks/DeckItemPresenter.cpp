@@ -259,7 +259,10 @@ DeckItemView& layouts::BuildDeckItemView(eng::PrefabNode root) {
   view.m_OrgViewItem = &layouts::BuildOrgEmblems(Area(deck, "Org", eng::Anchor::BottomCenter, {0, 64}, {200, 64}));
   eng::PrefabNode(view.m_OrgViewItem->sceneObject()).LocalScale({0.5f, 0.5f, 1});
   eng::PrefabNode error = Area(root, "ErrorWord", eng::Anchor::BottomCenter, {0, 24}, {120, 44});
-  error.Add<eng::ui::Image>().SetColor(eng::Color(0.35f, 0.05f, 0.05f, 1));
+  // A dark red band under the caution (a bare image would be a box naming "ErrorWord").
+  auto& errorBand = error.Add<eng::ui::Image>();
+  errorBand.SetSprite(BuiltInStandInSprite(kPlainSprite));
+  errorBand.SetColor(eng::Color(0.35f, 0.05f, 0.05f, 1));
   view.m_ErrorWordObject = &error.object();
   view.m_Caution = &layouts::ReadableText(error, "Caution", eng::Anchor::StretchAll, {10, 0}, {-24, 0}, 14,
                                         eng::ui::TextAnchor::MiddleCenter);

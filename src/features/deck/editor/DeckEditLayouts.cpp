@@ -10,6 +10,7 @@
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "features/deck/editor/DeckEditCardListPresenter.h"
 #include "features/deck/editor/DeckEditView.h"
+#include "ui/common/StandInFrames.h"
 #include "ui/layouts/ReadableLayouts.h"
 #include "platform/engine/anim/AnimationClip.h"
 #include "platform/engine/anim/Animator.h"
@@ -45,6 +46,7 @@ constexpr float kEditDeckFaceScale = 130.0f / 190.0f;
 
 const eng::Color kEditGroundColor(0.09f, 0.1f, 0.15f, 1);
 const eng::Color kEditRowColor(0.15f, 0.17f, 0.24f, 1);
+const eng::Color kEditMarkColor(0, 0, 0, 0.6f);
 
 using eng::ui::TextAnchor;
 
@@ -52,7 +54,12 @@ eng::SceneObject& EditMark(eng::PrefabNode parent, std::string name, eng::Anchor
                            eng::Vector2 size, eng::Ref<eng::ui::Text>* text) {
   eng::PrefabNode node = parent.Child(std::move(name));
   node.Rect(anchor, position, size).Active(false);
-  node.Add<eng::ui::Image>().raycastTarget = false;
+  // A dark shade: the cover dims a card whose copies are all in the deck (white, it hid the card), and the marks'
+  // light words read on it.
+  auto& shade = node.Add<eng::ui::Image>();
+  shade.raycastTarget = false;
+  shade.SetSprite(BuiltInStandInSprite(kPlainSprite));
+  shade.SetColor(kEditMarkColor);
   if (text) *text = &Label(node, "Text", eng::Anchor::StretchAll, {0, 0}, {0, 0});
   return node.object();
 }

@@ -16,6 +16,8 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
+#include "platform/engine/ui/Image.h"
+#include "ui/common/StandInFrames.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/CreateScreen.h"
@@ -409,7 +411,11 @@ eng::ui::Toggle& InfluenceToggle(eng::PrefabNode parent, std::string name, eng::
   eng::PrefabNode node = Area(parent, std::move(name), eng::Anchor::TopLeft, position, {210, 190});
   auto& item = CheckToggleItem(node);
   node.Get<eng::ui::Image>().SetColor(layouts::kRowColor);
-  if (eng::ui::Graphic* mark = item.Toggle()->graphic.get()) mark->SetColor(layouts::kButtonColor);
+  // The mark is the toggle's chosen colour over its ground (a bare image would be a box naming "Check").
+  if (auto* mark = dynamic_cast<eng::ui::Image*>(item.Toggle()->graphic.get())) {
+    mark->SetSprite(BuiltInStandInSprite(kPlainSprite));
+    mark->SetColor(layouts::kButtonColor);
+  }
   eng::ui::Toggle& toggle = *item.Toggle();
   toggle.SetIsOnWithoutNotify(true);
   item.m_Label = &layouts::ReadableText(node, "Label", eng::Anchor::TopCenter, {0, -40}, {190, 40}, 24,

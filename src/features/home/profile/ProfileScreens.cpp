@@ -38,14 +38,21 @@ void BuildProfile(eng::PrefabBuilder& b) {
   view.m_AvatarAnchor = &ProfileAnchor(window, "AvatarAnchor", {-230, 380}, {160, 160});
   view.m_TitleAnchor = &ProfileAnchor(window, "TitleAnchor", {100, 440}, {360, 60});
   view.m_UserName = &SupportText(window, "UserName", {100, 380}, {360, 48});
-  SupportText(window, "UserIdLabel", {40, 330}, {200, 36}, "Profile_UserId");
-  view.m_userIdText = &SupportText(window, "UserId", {200, 330}, {200, 36});
+  // Each number on a line of its own after its caption, centred on the line in type that reads at a glance.
+  const auto row = [&](const char* name, float y, const char* phrase, float x) -> eng::ui::Text& {
+    eng::ui::Text& text = SupportText(window, name, {x, y}, {180, 40}, phrase);
+    text.SetFontSize(20);
+    text.SetAlignment(eng::ui::TextAnchor::MiddleLeft);
+    return text;
+  };
+  row("UserIdLabel", 330, "Profile_UserId", 0);
+  view.m_userIdText = &row("UserId", 330, nullptr, 200);
   SupportButton(window, "CopyUserIdButton", {-230, 270}, "Common_Copy", view, &MenuProfileView::OnPressCopyUserId,
                 {160, 56});
-  SupportText(window, "PlayerPointLabel", {40, 280}, {200, 36}, "Profile_PlayerPoint");
-  view.m_playerPointText = &SupportText(window, "PlayerPoint", {200, 280}, {200, 36});
-  SupportText(window, "RatingPointLabel", {40, 230}, {200, 36}, "Profile_RatingPoint");
-  view.m_ratingPointText = &SupportText(window, "RatingPoint", {200, 230}, {200, 36});
+  row("PlayerPointLabel", 280, "Profile_PlayerPoint", 0);
+  view.m_playerPointText = &row("PlayerPoint", 280, nullptr, 200);
+  row("RatingPointLabel", 230, "Profile_RatingPoint", 0);
+  view.m_ratingPointText = &row("RatingPoint", 230, nullptr, 200);
   eng::PrefabNode rank = window.Child("RankImage");
   rank.Rect(eng::Anchor::MiddleCenter, {-230, 170}, {100, 100});
   view.m_RankImage.m_Image = &rank.Add<eng::ui::Image>();

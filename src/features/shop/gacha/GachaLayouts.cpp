@@ -122,7 +122,7 @@ GachaCardView& GachaSlot(PrefabNode parent, GachaView& view) {
   // The mark is a red band with its word (an "...Icon" image would wait for art of its own).
   PrefabNode mark = GachaNode(node, "NewIcon", {-90, 150}, {80, 40});
   GachaNode(mark, "NewBand", {}, {80, 40}).Add<eng::ui::Image>().SetColor({0.8f, 0.1f, 0.1f, 1});
-  layouts::OutlinedLabel(GachaNode(mark, "Text", {}, {80, 40})).SetText("NEW");
+  layouts::Phrased(layouts::OutlinedLabel(GachaNode(mark, "Text", {}, {80, 40})), "Common_NewMark", "NEW");
   mark.Active(false);
   anim.m_NewIcon = &mark.object();
   slot.m_OnPointerEnterCard.AddPersistentListener(view, &GachaView::OnPointerEnterCard);

@@ -174,10 +174,17 @@ void BuildStoryTitle(eng::PrefabBuilder& b) {
   eng::PrefabNode emblem = root.Child("EmblemLayer");
   emblem.Rect(eng::Anchor::MiddleCenter, {0, 200}, {240, 240});
   view.m_EmblemLayer = &emblem.rect();
-  view.m_NationalName = &StoryTextNode(root, "NationalName", eng::Anchor::MiddleCenter, {0, 40}, {600, 50});
-  view.m_SectionText = &StoryTextNode(root, "SectionText", eng::Anchor::MiddleCenter, {0, -20}, {600, 50});
-  view.m_Title = &StoryTextNode(root, "Title", eng::Anchor::MiddleCenter, {0, -90}, {640, 70});
-  view.m_Field = &StoryTextNode(root, "Field", eng::Anchor::MiddleCenter, {0, -160}, {600, 50});
+  // A title card: the chapter's lines centred under each other, its title the largest.
+  const auto line = [&](const char* name, float y, eng::Vector2 size, int fontSize) -> eng::ui::Text& {
+    eng::ui::Text& text = StoryTextNode(root, name, eng::Anchor::MiddleCenter, {0, y}, size);
+    text.SetFontSize(fontSize);
+    text.SetAlignment(eng::ui::TextAnchor::MiddleCenter);
+    return text;
+  };
+  view.m_NationalName = &line("NationalName", 40, {600, 50}, 28);
+  view.m_SectionText = &line("SectionText", -20, {600, 50}, 26);
+  view.m_Title = &line("Title", -90, {640, 70}, 44);
+  view.m_Field = &line("Field", -160, {600, 50}, 26);
 }
 
 void BuildStoryNarration(eng::PrefabBuilder& b) {
@@ -195,7 +202,9 @@ void BuildStoryLogItem(eng::PrefabNode parent, StoryLogView& view) {
   node.Add<eng::ui::LayoutElement>().preferredHeight = 180;
   auto& item = node.Add<StoryLogViewItem>();
   item.m_Tag = &StoryTextNode(node, "Tag", eng::Anchor::TopLeft, {170, -25}, {300, 40});
+  item.m_Tag->SetFontSize(22);
   item.m_Serif = &StoryTextNode(node, "Serif", eng::Anchor::TopLeft, {330, -110}, {620, 120});
+  item.m_Serif->SetFontSize(24);
   view.m_LogItemPrefab = &node.object();
 }
 
@@ -227,6 +236,7 @@ void BuildStoryLog(eng::PrefabBuilder& b) {
   close.sceneObject().ConvertToRectTransform().SetAnchorMax({1, 1});
   close.sceneObject().ConvertToRectTransform().SetAnchoredPosition({-80, -70});
   if (close.m_Button) close.m_Button->onClick.AddPersistentListener(view, &StoryLogView::OnPressClose);
+  layouts::StyleLabelledButton(close, "Common_Close");  // it showed as a blank white box
   view.m_CloseButton = &close;
 }
 

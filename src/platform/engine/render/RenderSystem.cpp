@@ -33,6 +33,9 @@ namespace {
 using ui::Canvas;
 using ui::Graphic;
 
+// Below this opacity (of 255) a stand-in for missing art shows no frame or name: it is all but faded out.
+constexpr std::uint8_t kNamedBoxMinAlpha = 16;
+
 Color32 Tinted(Color32 c, const Color& tint) {
   if (tint.r == 1.0f && tint.g == 1.0f && tint.b == 1.0f && tint.a == 1.0f) return c;
   return Color32(Color(c) * tint);
@@ -1042,8 +1045,10 @@ struct RenderSystem::Impl {
       return;
     }
     Triangles(fb, v, tex, clip, owner);
-    // An invisible image (a hit area) stays invisible.
-    if (!missing.empty() && std::any_of(v.begin(), v.end(), [](const RasterVertex& p) { return p.color.a > 0; })) {
+    // An invisible image (a hit area) stays invisible, and one all but faded out (a cover at the end of its fade)
+    // is no box naming it.
+    if (!missing.empty() &&
+        std::any_of(v.begin(), v.end(), [](const RasterVertex& p) { return p.color.a >= kNamedBoxMinAlpha; })) {
       Rect box;
       if (Bounds(v, box)) NameBox(fb, box, missing, v[0].color, clip);
     }

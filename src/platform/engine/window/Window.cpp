@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <string_view>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -151,6 +153,15 @@ std::unique_ptr<Window> Window::Open(Engine& engine, WindowOptions options, std:
     return nullptr;
   };
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display");
+  // With no display SDL falls back to a video that shows nothing, unless that one was asked for by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (!asked || !*asked) &&
+      (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (error) *error = std::string("no display: only SDL's ") + driver + " video, which shows nothing";
+    return nullptr;
+  }
   std::unique_ptr<Window> w(new Window());
   w->impl_ = std::make_unique<Impl>();
   w->engine_ = &engine;

@@ -8,6 +8,7 @@
 #include "features/entry/ReplayLegibility.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/testing/LogCapture.h"
+#include "support/Legibility.h"
 
 namespace {
 
@@ -249,6 +250,18 @@ TEST(DeckEditCardView, TheCountAreaShowsWhatMayStillBeAdded) {
     }
     EXPECT_EQ(Shown(cell.m_AddLimitTypeObject), c.limit);
     EXPECT_EQ(Shown(cell.m_CardCover), c.cover);
+    // The cover dims the card (the deck road's editor showed two blank white cells where cards were all in the
+    // deck), and a mark's words read on its shade over a light face.
+    for (const eng::SceneObject* mark : {cell.m_CardCover.get(), cell.m_AddTypeObject.get()}) {
+      const auto* shade = mark->GetComponent<eng::ui::Image>();
+      ASSERT_NE(shade, nullptr);
+      EXPECT_LT(shade->color().a, 0.8f) << mark->name();
+      EXPECT_LT(shade->color().r + shade->color().g + shade->color().b, 0.5f) << mark->name();
+    }
+    if (c.add) {
+      const eng::Color shade = cell.m_AddTypeObject->GetComponent<eng::ui::Image>()->color();
+      EXPECT_EQ(legibility::Problems(*cell.m_AddTypeText, legibility::Over(shade, eng::Color(1, 1, 1, 1))), "");
+    }
     EXPECT_EQ(Shown(cell.m_NotOrgObject), c.faction);
     EXPECT_EQ(Shown(cell.m_BannedTypeObject), c.banned);
     EXPECT_FALSE(Shown(cell.m_HaveObjects[0]));
