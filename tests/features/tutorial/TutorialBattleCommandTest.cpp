@@ -9,6 +9,7 @@
 
 #include "battle/rules/FakeFieldObject.h"
 #include "data/master/MasterDataManager.h"
+#include "data/master/MasterDataSet.h"
 #include "features/tutorial/TutorialBattleCommand.h"
 #include "features/tutorial/TutorialBattleCommandFactory.h"
 #include "platform/testing/Host.h"
