@@ -152,6 +152,9 @@ struct LeftEmptyRow {
 const std::vector<LeftEmptyRow>& LeftEmptyRows() {
   static const std::vector<LeftEmptyRow> rows = {
       {UIType::Deck_InfluenceHelp, "DecideButton", "the faction help fills its decide label with nothing"},
+      {UIType::Menu_Change_TitleIcon, "0",
+       "a title's cell says how it is earned, and the first title (Newcomer) has no such text: its name is on its "
+       "plate, a picture the demo lacks"},
   };
   return rows;
 }
