@@ -446,13 +446,14 @@ TEST_F(ViewTest, AWhiteFaceUnderWhiteWordsIsDarkened) {
   eng::ui::Image& lightRow = labelled("ItemTemplate", false, eng::Color::white);
   eng::ui::Image& darkRow = labelled("0", false, dark);
   eng::ui::Image& lightList = labelled("InviteFriendScrollView", false, eng::Color::white);
-  eng::ui::Image& window = labelled("MainWindow", false, eng::Color::white);  // a panel keeps its colour
+  eng::ui::Image& lightWindow = labelled("MainWindow", false, eng::Color::white);
+  eng::ui::Image& darkWindow = labelled("ConfirmWindow", false, dark);
 
-  EXPECT_EQ(DressWithAtlas({Vantor::kButtonFrameSprite, Vantor::kPanelFrameSprite, Vantor::kPlainSprite}), 6);
-  for (eng::ui::Image* kept : {&darkButton, &darkRow, &window})
+  EXPECT_EQ(DressWithAtlas({Vantor::kButtonFrameSprite, Vantor::kPanelFrameSprite, Vantor::kPlainSprite}), 7);
+  for (eng::ui::Image* kept : {&darkButton, &darkRow, &darkWindow})
     EXPECT_EQ(kept->color(), eng::Color::white) << kept->sceneObject().name();
   EXPECT_EQ(lightButton.color(), eng::Color(0.22f, 0.36f, 0.62f, 1));
-  for (eng::ui::Image* row : {&lightRow, &lightList})
+  for (eng::ui::Image* row : {&lightRow, &lightList, &lightWindow})
     EXPECT_EQ(row->color(), eng::Color(0.15f, 0.17f, 0.24f, 1)) << row->sceneObject().name();
 }
 

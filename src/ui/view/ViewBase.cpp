@@ -59,8 +59,8 @@ bool IsListRow(const std::string& name) { return name == "ItemTemplate" || IsNum
 
 bool Light(const eng::Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.7f; }
 
-// An untinted (white) face under light words would hide them: a button then takes the readable blue, a list's
-// row or ground the dark row colour.
+// An untinted (white) face under light words would hide them: a button then takes the readable blue, a window
+// or a list's row or ground a dark ground.
 void DarkenUnderLightWords(eng::ui::Image& image, bool button) {
   if (!Light(image.color())) return;
   for (const eng::ui::Text* text : image.sceneObject().GetComponentsInChildren<eng::ui::Text>(true))
@@ -169,7 +169,7 @@ int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
             ? plain
             : nullptr;
     if (!frame) continue;
-    if (control || IsListRow(name) || StandInNameEndsWith(name, "ScrollView")) DarkenUnderLightWords(*image, control);
+    if (control || frame == panel || IsListRow(name)) DarkenUnderLightWords(*image, control);
     image->SetSprite(frame);
     if (frame != plain) image->SetType(eng::ui::Image::Type::Sliced);
     ++dressed;

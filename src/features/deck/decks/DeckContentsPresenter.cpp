@@ -149,6 +149,7 @@ void BuildDeckContents(eng::PrefabBuilder& b) {
   view.m_deckSelectDetailScrollView =
       &CardGridList<DeckContentsScrollView, DeckContentsScrollViewItem, DeckContentsScrollCellData>(
           listNode, {110, 154}, {8, 8}, 5, 110.0f / 190.0f);
+  if (auto* ground = listNode.object().GetComponent<eng::ui::Image>()) ground->SetColor(layouts::kRowColor);
   layouts::Captioned(
       Button(root, "CloseButton", eng::Anchor::BottomCenter, {0, 60}, {240, 80}, view, &DeckContentsView::OnPressClose),
       "Common_Close");
