@@ -167,8 +167,11 @@ FirstPurchaseToggleViewItem& FirstPurchaseTab(eng::PrefabNode parent, const std:
   auto& toggle = node.Add<eng::ui::Toggle>();
   toggle.onValueChanged.AddPersistentListener(view, handler);
   item.m_Toggle = &toggle;
-  item.m_Graphic = &ShopImage(node, "Graphic", {0, 0}, {300, 90});
+  // Without the tabs' art: a dark shadow under a blue face.
   item.m_Shadow = &ShopImage(node, "Shadow", {0, -6}, {300, 90});
+  item.m_Shadow->SetColor(layouts::kDimColor);
+  item.m_Graphic = &ShopImage(node, "Graphic", {0, 0}, {300, 90});
+  item.m_Graphic->SetColor(layouts::kButtonColor);
   item.m_Label = &ShopText(node, "Label", {0, 0}, {280, 60});
   return item;
 }
@@ -177,7 +180,11 @@ void BuildFirstPurchase(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, FirstPurchasePresenter::kViewAsset);
   auto& view = root.Add<FirstPurchaseView>();
   using V = FirstPurchaseView;
-  for (const char* name : {"Bg0", "Bg1"}) view.m_Bgs.push_back(&ShopImage(root, name, {0, 0}, {1000, 1400}));
+  // The tabs' backgrounds are art the demo lacks: dark grounds stand in.
+  for (const char* name : {"Bg0", "Bg1"}) {
+    view.m_Bgs.push_back(&ShopImage(root, name, {0, 0}, {1000, 1400}));
+    view.m_Bgs.back()->SetColor(layouts::kWindowColor);
+  }
   eng::PrefabNode tabs = root.Child("Tabs");
   tabs.Rect(eng::Anchor::MiddleCenter, {0, 560}, {700, 100});
   view.m_FirstToggle = &FirstPurchaseTab(tabs, "FirstToggle", {-170, 0}, view, &V::OnPressFirstTab);
