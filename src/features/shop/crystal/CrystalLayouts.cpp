@@ -61,15 +61,18 @@ void BuildCrystalStore(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, ShopCrystalStorePresenter::kViewAsset);
   auto& view = root.Add<ShopCrystalStoreView>();
   using V = ShopCrystalStoreView;
+  StoreHeading(root, "CrystalShop_Title", "CrystalShop_StoreLine");
   view.m_CrystalAmount = &ShopText(root, "CrystalAmount", {200, 560}, {300, 48});
   eng::PrefabNode listNode = root.Child("ProductList");
-  listNode.Rect(eng::Anchor::MiddleCenter, {0, -20}, {900, 960});
+  // Below the store's heading.
+  listNode.Rect(eng::Anchor::MiddleCenter, {0, -70}, {900, 860});
   layouts::ScrollListOptions options;
   options.dispNum = 8;
   options.itemSize = {880, 200};
   options.margin = {0, 10};
   options.noItemPanel = true;
   auto made = layouts::ScrollListWithItem<ShopCrystalProductScrollView, CrystalItem>(listNode, options);
+  if (auto* ground = listNode.object().GetComponent<eng::ui::Image>()) ground->SetColor(layouts::kRowColor);
   CrystalRow(made.parts.itemTemplate, made.item);
   view.m_ShopCrystalProductScrollView = &made.list;
   // The laws' page, the trade notice and the close, side by side within the canvas.
