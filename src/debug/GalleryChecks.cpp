@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "platform/engine/core/Math.h"
 #include "platform/engine/core/RectTransform.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/common/StandInFrames.h"
 
 namespace Vantor::gallery {
 
@@ -144,12 +146,22 @@ class Reader {
     captions_.push_back({&object, text.text(), box});
   }
 
+  // A picture that says what its button does (an icon, a card's own face), not one of the common frames,
+  // grounds or marks: a framed button with a blank label, or a badge's dot, says nothing.
+  static bool Pictured(const eng::Sprite& sprite) {
+    const std::string& name = sprite.name();
+    for (std::string_view plain :
+         {kButtonFrameSprite, kPanelFrameSprite, kPlainSprite, kBadgeSprite, kSparkSprite, kStampSprite})
+      if (name == plain) return false;
+    return !name.empty();
+  }
+
   // A caption below the button (or on it): a text with words, or an image whose picture names it (an icon).
   static bool Captioned(const eng::SceneObject& object) {
     if (!object.activeInHierarchy()) return false;
     if (auto* text = object.GetComponent<eng::ui::Text>(); text && Visible(*text) && HasWords(text->text())) return true;
     if (auto* image = object.GetComponent<eng::ui::Image>();
-        image && Visible(*image) && image->sprite() && !image->sprite()->name().empty())
+        image && Visible(*image) && image->sprite() && Pictured(*image->sprite()))
       return true;
     for (const auto& child : object.children())
       if (Captioned(*child)) return true;
@@ -178,7 +190,13 @@ class Reader {
     // A button over (nearly) the whole canvas is the screen's tap area (a dim ground that closes it), not a
     // control that needs a caption.
     const bool tapArea = box.area() >= 0.9f * options_.width * options_.height;
-    if (!tapArea && !Captioned(object) && !LeftEmpty(object)) Add("empty caption", PathOf(object, root_));
+    if (!tapArea && !Captioned(object) && !LeftEmpty(object)) {
+      std::string what = PathOf(object, root_);
+      if (auto* image = object.GetComponent<eng::ui::Image>();
+          image && image->sprite() && !image->sprite()->name().empty())
+        what += " (its picture " + image->sprite()->name() + " names nothing)";
+      Add("empty caption", what);
+    }
     OffCanvas(object, box, "(button)");
   }
 

@@ -31,6 +31,7 @@
 #include "core/screen/UIType.h"
 #include "ui/screens/UIController.h"
 #include "ui/screens/UIPresenterFactoryTypes.h"
+#include "ui/screens/PendingPresenter.h"
 #include "ui/view/ViewBase.h"
 
 namespace Vantor {
@@ -57,6 +58,9 @@ const std::map<UIType, const char*>& NotOpened() {
       {UIType::StartUp, "the start-up's own screen: it hands over to the title sequence"},
       {UIType::Title, "drives the title's login states; the title runs photograph it"},
       {UIType::Home_ToSequence, "leaves Home for the sequence it is given"},
+      {UIType::Shop_BuyPackCollaboFirstNotice,
+       "no screen of its own: the collaboration pack's notice is a plain system dialog (the factory holds only the "
+       "stand-in notice)"},
   };
   static const std::map<UIType, const char*> all = [] {
     std::map<UIType, const char*> out = rows;
@@ -152,6 +156,9 @@ struct LeftEmptyRow {
 const std::vector<LeftEmptyRow>& LeftEmptyRows() {
   static const std::vector<LeftEmptyRow> rows = {
       {UIType::Deck_InfluenceHelp, "DecideButton", "the faction help fills its decide label with nothing"},
+      {UIType::Menu_Change_TitleIcon, "0",
+       "a title's cell says how it is earned, and the first title (Newcomer) has no such text: its name is on its "
+       "plate, a picture the demo lacks"},
   };
   return rows;
 }
@@ -325,7 +332,10 @@ void ScenarioDriver::DriveGallery() {
         options.width = static_cast<float>(eng::Screen::width());
         options.height = static_cast<float>(eng::Screen::height());
         options.leftEmpty = LeftEmpty(g.entries[g.next].type);
-        const gallery::ScreenReading reading = gallery::CheckScreen(view->sceneObject(), options);
+        gallery::ScreenReading reading = gallery::CheckScreen(view->sceneObject(), options);
+        // The stand-in of a screen not built yet shows only its notice: it says nothing of the screen.
+        if (dynamic_cast<PendingPresenter*>(p))
+          reading.findings.insert(reading.findings.begin(), {"not built", "the stand-in notice of a screen not built"});
         const auto pending = Pending().find(g.entries[g.next].type);
         if (!reading.findings.empty() && pending != Pending().end()) {
           note(gallery::Describe(reading) + " (pending: " + pending->second + ")", true);

@@ -106,7 +106,8 @@ const std::map<UIType, GalleryOpener>& GalleryDeckOpeners() {
       {UIType::Deck_RecipeSort,
        SetupWithModel<DeckRecipeSortPresenter>([] { return DeckRecipeSearchData::Build(DeckSortType::NEWEST); })},
       {UIType::Deck_RecipeShare, SetupWithModel<DeckRecipeSharePresenter>(FirstDeck)},
-      {UIType::Deck_Contents, SetupWithModel<DeckContentsPresenter>([] { return DeckDetailViewModel::Build(FirstDeck()); })},
+      {UIType::Deck_Contents,
+       SetupWithModel<DeckContentsPresenter>([] { return DeckDetailViewModel::Build(FirstDeck()); })},
       {UIType::Card_Detail,
        [](IUIPresenter& p) {
          // As the card list opens a pressed card: the card and the list it pages through.
@@ -137,13 +138,16 @@ const std::map<UIType, GalleryOpener>& GalleryDeckOpeners() {
        })},
       {UIType::Deck_RecipeCardGenerate, SetupWithModel<DeckRecipeCardGeneratePresenter>([] {
          // As a shared recipe's copy offers its missing cards: one copy short of each of the first deck's first
-         // three cards.
+         // three cards that can be crafted (one that cannot opens its warning over the offer, and that warning
+         // would outlast the picture).
          DeckRecipeCardGenerateViewModel::Rows missing;
          auto set = PlayerDataManager::GetPlayerDataSet();
+         const auto master = MasterDataManager::MasterDataSet();
          const auto deck = FirstDeck();
-         if (!set || !deck) return missing;
+         if (!set || !deck || !master) return missing;
          for (const auto& card : set->GetDeckCardList(deck->id)) {
            if (!card || missing.size() == 3) continue;
+           if (const auto mcard = master->GetCard(card->m_card_id); !mcard || !mcard->IsBuy()) continue;
            auto row = std::make_shared<PlayerData::TDeckCard>(*card);
            row->num = 1;
            missing.push_back(std::move(row));

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "debug/GalleryChecks.h"
+#include "ui/common/StandInFrames.h"
 #include "platform/ui/UiFixture.h"
 #include "ui/layouts/ItemLayouts.h"
 #include "ui/widgets/CommonPlayerViewItem.h"
@@ -20,6 +24,17 @@ eng::ui::Text& Label(eng::Transform& parent, const std::string& name, eng::Vecto
   label.SetFontSize(24);
   label.SetText(text);
   return label;
+}
+
+// A button with a blank label over a picture of the given name.
+void PicturedButton(eng::SceneObject& screen, const char* name, std::string_view picture) {
+  static std::vector<std::shared_ptr<eng::Sprite>> held;  // the image holds its sprite weakly
+  held.push_back(eng::Sprite::Create(eng::Texture2D::Create(4, 4)));
+  held.back()->SetName(std::string(picture));
+  uitest::ClickCounter clicks;
+  auto& b = uitest::MakeButton(name, screen.transform(), {360, 300}, {240, 80}, clicks);
+  b.GetComponent<eng::ui::Image>()->SetSprite(held.back());
+  Label(b.transform(), "Label", {360, 300}, {200, 60}, "");
 }
 
 // A small screen that reads well: a title and a captioned button.
@@ -65,8 +80,17 @@ TEST(GalleryChecksTest, EachFaultIsFoundByItsCheck) {
          auto& b = uitest::MakeButton("OkButton", s.transform(), {360, 300}, {240, 80}, clicks);
          Label(b.transform(), "Label", {360, 300}, {200, 60}, "  ");
        }},
+      // The common frame, a plain ground or a badge's dot under a blank label is no icon that says something.
+      {"empty caption", "FramedButton (its picture ui_common_frame_button",
+       [](eng::SceneObject& s) { PicturedButton(s, "FramedButton", Vantor::kButtonFrameSprite); }},
+      {"empty caption", "GroundButton",
+       [](eng::SceneObject& s) { PicturedButton(s, "GroundButton", Vantor::kPlainSprite); }},
+      {"empty caption", "BadgeButton",
+       [](eng::SceneObject& s) { PicturedButton(s, "BadgeButton", Vantor::kBadgeSprite); }},
       {"raw key", "\"DeckArchType_1\"",
-       [](eng::SceneObject& s) { Label(s.transform(), "Explanation", {360, 700}, {600, 60}, "DeckArchType_1"); }},
+       [](eng::SceneObject& s) {
+         Label(s.transform(), "Explanation", {360, 700}, {600, 60}, "DeckArchType_1");
+       }},
       {"off canvas", "ShopButton",
        [](eng::SceneObject& s) {
          uitest::ClickCounter clicks;
@@ -74,7 +98,9 @@ TEST(GalleryChecksTest, EachFaultIsFoundByItsCheck) {
          Label(b.transform(), "Label", {360 + 460, 500}, {200, 60}, "Buy");
        }},
       {"overlap", "\"Close\"",
-       [](eng::SceneObject& s) { Label(s.transform(), "Count", {360, 100}, {200, 60}, "x 3"); }},
+       [](eng::SceneObject& s) {
+         Label(s.transform(), "Count", {360, 100}, {200, 60}, "x 3");
+       }},
   };
   for (const Case& c : cases) {
     eng::testing::Host host;

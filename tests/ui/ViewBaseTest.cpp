@@ -456,6 +456,32 @@ TEST_F(ViewTest, RegionsAndPlatesTakeThePlainArtOnceItIsLoaded) {
   EXPECT_EQ(SpriteOf(art), "(none)");
 }
 
+// A white face left untinted under white words showed neither: it takes a dark tint, and only then.
+TEST_F(ViewTest, AWhiteFaceUnderWhiteWordsIsDarkened) {
+  const auto labelled = [this](const char* name, bool button, eng::Color words) -> eng::ui::Image& {
+    eng::ui::Image& image = Part(name, eng::Color::white, button);
+    auto& label = eng::CreateObject("Label", &image.transform(), true).AddComponent<eng::ui::Text>();
+    label.SetText("Invite");
+    label.SetColor(words);
+    return image;
+  };
+  const eng::Color dark(0.1f, 0.1f, 0.1f, 1);
+  eng::ui::Image& lightButton = labelled("InviteButton", true, eng::Color::white);
+  eng::ui::Image& darkButton = labelled("CloseButton", true, dark);
+  eng::ui::Image& lightRow = labelled("ItemTemplate", false, eng::Color::white);
+  eng::ui::Image& darkRow = labelled("0", false, dark);
+  eng::ui::Image& lightList = labelled("InviteFriendScrollView", false, eng::Color::white);
+  eng::ui::Image& lightWindow = labelled("MainWindow", false, eng::Color::white);
+  eng::ui::Image& darkWindow = labelled("ConfirmWindow", false, dark);
+
+  EXPECT_EQ(DressWithAtlas({Vantor::kButtonFrameSprite, Vantor::kPanelFrameSprite, Vantor::kPlainSprite}), 7);
+  for (eng::ui::Image* kept : {&darkButton, &darkRow, &darkWindow})
+    EXPECT_EQ(kept->color(), eng::Color::white) << kept->sceneObject().name();
+  EXPECT_EQ(lightButton.color(), eng::Color(0.22f, 0.36f, 0.62f, 1));
+  for (eng::ui::Image* row : {&lightRow, &lightList, &lightWindow})
+    EXPECT_EQ(row->color(), eng::Color(0.15f, 0.17f, 0.24f, 1)) << row->sceneObject().name();
+}
+
 TEST(PlayBasicSETypeExtension, GetNameIsTheMemberNameOrEmpty) {
   using Vantor::PlayBasicSEType;
   const std::pair<PlayBasicSEType, const char*> cases[] = {

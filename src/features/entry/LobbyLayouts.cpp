@@ -151,7 +151,8 @@ BattleLobbyInviteFriendScrollViewItem& BuildInviteRow(eng::PrefabNode node, Batt
   row.m_UserName = &Label(node, "UserName", eng::Anchor::MiddleLeft, {300, 0}, {220, 40});
   row.m_LastLoginTime = &Label(node, "LastLoginTime", eng::Anchor::MiddleLeft, {300, -40}, {220, 36});
   row.m_OnlineStatus = &Label(node, "OnlineStatus", eng::Anchor::MiddleLeft, {300, -40}, {220, 36});
-  row.m_InviteButton = &Button(node, "InviteButton", eng::Anchor::MiddleRight, {-100, 0}, {170, 64}, row, &R::OnPressInvite);
+  row.m_InviteButton = &layouts::Captioned(
+      Button(node, "InviteButton", eng::Anchor::MiddleRight, {-100, 0}, {170, 64}, row, &R::OnPressInvite), {});
   return row;
 }
 
@@ -175,8 +176,9 @@ void BuildInviteFriendList(eng::PrefabBuilder& b) {
       listNode, options);
   BuildInviteRow(made.parts.itemTemplate, made.item);
   view.m_InviteFriendScrollView = &made.list;
-  view.m_CloseButton = &Button(root, "CloseButton", eng::Anchor::BottomCenter, {0, 80}, {260, 80}, view,
-                               &BattleLobbyInviteFriendView::OnPressClose);
+  view.m_CloseButton = &layouts::Captioned(Button(root, "CloseButton", eng::Anchor::BottomCenter, {0, 80}, {260, 80},
+                                                  view, &BattleLobbyInviteFriendView::OnPressClose),
+                                           {});
 }
 
 void BuildInviteFriendConfirm(eng::PrefabBuilder& b) {

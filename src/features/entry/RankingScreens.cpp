@@ -173,11 +173,22 @@ void BuildRankList(eng::PrefabBuilder& b) {
     node.Rect(eng::Anchor::StretchTop, {0, 0}, {0, 300});
     auto& block = node.Add<RankGradeView>();
     block.m_Grade = grade;
+    // A grade's icon beside its ranks' rows: the block is as tall as its rows (or its icon), so the grades
+    // stand one below the other.
+    auto& side = node.Add<eng::ui::HorizontalLayoutGroup>();
+    side.childForceExpandHeight = false;
+    side.childControlHeight = true;
+    side.childForceExpandWidth = false;
+    side.childControlWidth = true;
+    side.spacing = 20;
     block.m_Icon.m_Image = &ImageNode(node, "Icon", eng::Anchor::TopLeft, {70, -50}, {100, 100});
+    auto& iconSize = eng::PrefabNode(block.m_Icon.m_Image->sceneObject()).Add<eng::ui::LayoutElement>();
+    iconSize.preferredWidth = 100;
+    iconSize.preferredHeight = 100;
     eng::PrefabNode content = node.Child("Content");
     content.Rect(eng::Anchor::StretchAll);
-    content.rect().SetOffsetMin({140, 0});
-    content.rect().SetOffsetMax({0, 0});
+    auto& rowsSize = content.Add<eng::ui::LayoutElement>();
+    rowsSize.flexibleWidth = 1;
     Column(content);
     block.m_Content = &content.transform();
     block.m_RankViewItemPrefab = &RankRow(content);

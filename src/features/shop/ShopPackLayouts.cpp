@@ -35,6 +35,14 @@ eng::ui::Text& ShopText(eng::PrefabNode parent, const std::string& name, eng::Ve
   return layouts::OutlinedLabel(node);
 }
 
+void StoreHeading(eng::PrefabNode root, const std::string& titlePhrase, const std::string& linePhrase) {
+  layouts::Ground(root, "StoreGround", layouts::kWindowColor, true);
+  layouts::ReadableText(root, "StoreTitle", eng::Anchor::TopCenter, {0, -175}, {660, 50}, 30,
+                        eng::ui::TextAnchor::MiddleCenter, titlePhrase);
+  layouts::ReadableText(root, "StoreLine", eng::Anchor::TopCenter, {0, -220}, {660, 40}, 22,
+                        eng::ui::TextAnchor::MiddleCenter, linePhrase);
+}
+
 eng::ui::Image& ShopImage(eng::PrefabNode parent, const std::string& name, eng::Vector2 position, eng::Vector2 size) {
   eng::PrefabNode node = parent.Child(name);
   node.Rect(eng::Anchor::MiddleCenter, position, size);

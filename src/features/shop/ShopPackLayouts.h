@@ -41,6 +41,10 @@ CommonButtonViewItem& ShopButton(eng::PrefabNode parent, const std::string& name
   return item;
 }
 
+// A store's dark ground and its heading under the bars: its name (the phrase `titlePhrase`) and a line on what
+// it sells (`linePhrase`), so that it says what it is with its list empty. Built before the store's own parts.
+void StoreHeading(eng::PrefabNode root, const std::string& titlePhrase, const std::string& linePhrase);
+
 // A shop button of `size`, captioned by the phrase `phrase`.
 template <class V>
 CommonButtonViewItem& CaptionedShopButton(eng::PrefabNode parent, const std::string& name, eng::Vector2 position,

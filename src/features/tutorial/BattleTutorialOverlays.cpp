@@ -526,7 +526,7 @@ void RegisterBattleTutorialLayouts(eng::PrefabRegistry& registry) {
     eng::PrefabNode panel = layouts::TitledPanel(root, "UIMenu_Guide_TutorialBattle_Title", {660, 1100});
     for (int32_t index = 1; index <= 5; ++index) {
       eng::PrefabNode button = panel.Child(Korvet::Format("TutorialBattle{0}", index));
-      button.Rect(eng::Anchor::MiddleCenter, {0, 400.0f - 160.0f * static_cast<float>(index)}, {600, 120});
+      button.Rect(eng::Anchor::MiddleCenter, {0, 400.0f - 150.0f * static_cast<float>(index)}, {600, 110});
       button.Add<eng::ui::Image>();
       layouts::CaptionOn(button, Korvet::Format("GuideTutorialBattle_{0}", index));
       eng::Ref<GuideTutorialBattleView> target(&view);

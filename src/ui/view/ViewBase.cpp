@@ -57,6 +57,20 @@ bool NamesWord(const std::string& name, std::string_view word) {
 // anything, so its ground takes no labelled stand-in).
 bool IsListRow(const std::string& name) { return name == "ItemTemplate" || IsNumbered(name, ""); }
 
+bool Light(const eng::Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.7f; }
+
+// An untinted (white) face under light words would hide them: a button then takes the readable blue, a window
+// or a list's row or ground a dark ground.
+void DarkenUnderLightWords(eng::ui::Image& image, bool button) {
+  if (!Light(image.color())) return;
+  for (const eng::ui::Text* text : image.sceneObject().GetComponentsInChildren<eng::ui::Text>(true))
+    if (Light(text->color())) {
+      const float a = image.color().a;
+      image.SetColor(button ? eng::Color(0.22f, 0.36f, 0.62f, a) : eng::Color(0.15f, 0.17f, 0.24f, a));
+      return;
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<eng::Sprite> BuiltInStandInSprite(std::string_view name) {
@@ -160,6 +174,7 @@ int DressPlainImages(eng::SceneObject& root, ResourceManager* resources) {
             ? plain
             : nullptr;
     if (!frame) continue;
+    if (control || frame == panel || IsListRow(name)) DarkenUnderLightWords(*image, control);
     image->SetSprite(frame);
     if (frame != plain) image->SetType(eng::ui::Image::Type::Sliced);
     ++dressed;

@@ -14,6 +14,8 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/ui/Controls.h"
+#include "ui/layouts/HelpLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/presenter/WeakClose.h"
@@ -130,6 +132,8 @@ void BuildDeckContents(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, DeckContentsPresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DeckContentsView>();
+  // Its own dark ground: the deck's counts and graph read apart from the screen below.
+  layouts::Ground(root, "Ground", layouts::kWindowColor, true);
   view.m_deckName = &Label(root, "DeckName", eng::Anchor::TopLeft, {220, -50}, {400, 40});
   view.m_OrgViewItem = &layouts::BuildOrgEmblems(Area(root, "OrgViewItem", eng::Anchor::TopLeft, {500, -50}, {180, 60}));
   view.m_CardNum = &Label(root, "CardNum", eng::Anchor::TopLeft, {100, -110}, {120, 32});
@@ -145,7 +149,10 @@ void BuildDeckContents(eng::PrefabBuilder& b) {
   view.m_deckSelectDetailScrollView =
       &CardGridList<DeckContentsScrollView, DeckContentsScrollViewItem, DeckContentsScrollCellData>(
           listNode, {110, 154}, {8, 8}, 5, 110.0f / 190.0f);
-  Button(root, "CloseButton", eng::Anchor::BottomCenter, {0, 60}, {240, 80}, view, &DeckContentsView::OnPressClose);
+  if (auto* ground = listNode.object().GetComponent<eng::ui::Image>()) ground->SetColor(layouts::kRowColor);
+  layouts::Captioned(
+      Button(root, "CloseButton", eng::Anchor::BottomCenter, {0, 60}, {240, 80}, view, &DeckContentsView::OnPressClose),
+      "Common_Close");
 }
 
 }  // namespace

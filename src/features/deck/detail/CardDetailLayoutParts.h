@@ -66,6 +66,9 @@ CommonButtonViewItem& Button(eng::PrefabNode parent, std::string name, eng::Anch
   button.onClick.AddPersistentListener(view, press);
   item.m_Button = &button;
   item.m_Label = &Label(node, "Label", eng::Anchor::MiddleCenter, {0, 8}, {size.x, size.y / 2});
+  // Its words read across the middle of the button whatever its size.
+  item.m_Label->SetFontSize(22);
+  item.m_Label->SetAlignment(eng::ui::TextAnchor::MiddleCenter);
   item.m_SubLabel = &Label(node, "SubLabel", eng::Anchor::BottomLeft, {size.x / 4, 10}, {size.x / 2, 20});
   item.m_Sub2Label = &Label(node, "Sub2Label", eng::Anchor::BottomRight, {-size.x / 4, 10}, {size.x / 2, 20});
   return item;

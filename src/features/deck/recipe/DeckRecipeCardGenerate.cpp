@@ -23,6 +23,7 @@
 #include "platform/engine/ui/Image.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"
+#include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
@@ -301,17 +302,41 @@ void BuildRecipeCardGenerate(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, DeckRecipeCardGeneratePresenter::kViewAsset);
   root.Add<eng::anim::Animator>().SetController(layouts::StandardWindowAnimator());
   auto& view = root.Add<DeckRecipeCardGenerateView>();
-  view.m_CardListScrollView =
-      &layouts::BuildDeckRecipeCardList(Area(root, "CardListScrollView", eng::Anchor::StretchAll, {0, 40}, {-40, -300}));
-  view.m_GenerateCost = &Label(root, "GenerateCost", eng::Anchor::BottomLeft, {200, 200}, {200, 40});
-  view.m_PreAmount = &Label(root, "PreAmount", eng::Anchor::BottomLeft, {420, 200}, {200, 40});
-  view.m_AfterAmount = &Label(root, "AfterAmount", eng::Anchor::BottomLeft, {640, 200}, {200, 40});
-  view.m_GenerateButton = Button(root, "GenerateButton", eng::Anchor::BottomRight, {-160, 60}, {240, 80}, view,
-                                 &DeckRecipeCardGenerateView::OnPressGenerate)
+  layouts::Ground(root, "Ground", layouts::kWindowColor, true);
+  layouts::ReadableText(root, "Title", eng::Anchor::TopCenter, {0, -60}, {660, 50}, 30,
+                        eng::ui::TextAnchor::MiddleCenter, "DeckRecipe_CardGenerate_Title");
+  layouts::ReadableText(root, "Explanation", eng::Anchor::TopCenter, {0, -110}, {660, 40}, 22,
+                        eng::ui::TextAnchor::MiddleCenter, "DeckRecipe_CardGenerate_Explanation");
+  view.m_CardListScrollView = &layouts::BuildDeckRecipeCardList(
+      Area(root, "CardListScrollView", eng::Anchor::StretchAll, {0, -20}, {-40, -480}));
+  // The cost, the dust held and the dust after crafting, each under its heading.
+  struct Heading {
+    const char* name;
+    const char* phrase;
+    float x;
+  };
+  for (const Heading& h : {Heading{"CostHeading", "DeckRecipe_CardGenerate_Cost", 130},
+                           Heading{"PreAmountHeading", "DeckRecipe_CardGenerate_Before", 360},
+                           Heading{"AfterAmountHeading", "DeckRecipe_CardGenerate_After", 590}})
+    layouts::ReadableText(root, h.name, eng::Anchor::BottomLeft, {h.x, 250}, {220, 36}, 22,
+                          eng::ui::TextAnchor::MiddleCenter, h.phrase);
+  view.m_GenerateCost = &Label(root, "GenerateCost", eng::Anchor::BottomLeft, {130, 210}, {220, 40});
+  view.m_PreAmount = &Label(root, "PreAmount", eng::Anchor::BottomLeft, {360, 210}, {220, 40});
+  view.m_AfterAmount = &Label(root, "AfterAmount", eng::Anchor::BottomLeft, {590, 210}, {220, 40});
+  for (eng::ui::Text* amount : {view.m_GenerateCost.get(), view.m_PreAmount.get(), view.m_AfterAmount.get()}) {
+    amount->SetFontSize(26);
+    amount->SetAlignment(eng::ui::TextAnchor::MiddleCenter);
+  }
+  view.m_GenerateButton = layouts::Captioned(Button(root, "GenerateButton", eng::Anchor::BottomRight, {-130, 80},
+                                                    {220, 80}, view, &DeckRecipeCardGenerateView::OnPressGenerate),
+                                             "DeckRecipe_CardGenerate_Generate")
                               .m_Button;
-  Button(root, "NotGenerateButton", eng::Anchor::BottomRight, {-420, 60}, {240, 80}, view,
-         &DeckRecipeCardGenerateView::OnPressNotGenerate);
-  Button(root, "CloseButton", eng::Anchor::BottomLeft, {160, 60}, {240, 80}, view, &DeckRecipeCardGenerateView::OnPressClose);
+  layouts::Captioned(Button(root, "NotGenerateButton", eng::Anchor::BottomCenter, {0, 80}, {220, 80}, view,
+                            &DeckRecipeCardGenerateView::OnPressNotGenerate),
+                     "DeckRecipe_CardGenerate_NotGenerate");
+  layouts::Captioned(Button(root, "CloseButton", eng::Anchor::BottomLeft, {130, 80}, {220, 80}, view,
+                            &DeckRecipeCardGenerateView::OnPressClose),
+                     "Common_Close");
 }
 
 }  // namespace

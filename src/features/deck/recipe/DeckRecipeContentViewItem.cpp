@@ -273,9 +273,7 @@ DeckRecipeContentViewItem& BuildDeckRecipeContent(eng::PrefabNode node, int32_t 
     slot.m_CardArea = &cardArea.object();
     slot.m_CardAnchor = &Area(cardArea, "CardAnchor", eng::Anchor::StretchAll, {0, 0}, {0, 0}).transform();
     eng::PrefabNode dummy = Area(slotNode, "DummyArea", eng::Anchor::StretchAll, {0, 0}, {0, 0});
-    auto& ground = dummy.Add<eng::ui::Image>();
-    ground.raycastTarget = false;
-    ground.SetColor(kRowColor);
+    Ground(dummy, "Ground", kRowColor);
     // The slot without its card says what goes there.
     ReadableText(dummy, "Label", eng::Anchor::StretchAll, {0, 0}, {-10, 0}, 18, eng::ui::TextAnchor::MiddleCenter,
                  "DeckRecipe_KeyCardSlot");

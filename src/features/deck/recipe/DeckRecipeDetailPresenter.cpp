@@ -374,18 +374,26 @@ void BuildRecipeDetail(eng::PrefabBuilder& b) {
   view.m_Item = &layouts::BuildDeckRecipeContent(item, 3);
   view.m_CardListScrollView =
       &layouts::BuildDeckRecipeCardList(Area(root, "CardListScrollView", eng::Anchor::StretchAll, {0, -120}, {-40, -480}));
-  view.m_DeckId = &Label(root, "DeckId", eng::Anchor::TopLeft, {200, -300}, {300, 40});
-  layouts::Captioned(Button(root, "CopyDeckIdButton", eng::Anchor::TopLeft, {420, -300}, {120, 50}, view,
+  view.m_DeckId = &Label(root, "DeckId", eng::Anchor::TopLeft, {170, -300}, {280, 40});
+  layouts::Captioned(Button(root, "CopyDeckIdButton", eng::Anchor::TopLeft, {380, -300}, {120, 50}, view,
                             &DeckRecipeDetailView::OnPressCopyDeckId),
                      "Common_Copy");
-  view.m_DeckRecipeNum = &Label(root, "DeckRecipeNum", eng::Anchor::TopRight, {-200, -300}, {300, 40});
-  eng::PrefabNode filters = Area(root, "FilterToggles", eng::Anchor::TopLeft, {0, -360}, {600, 60});
+  view.m_DeckRecipeNum = &Label(root, "DeckRecipeNum", eng::Anchor::TopRight, {-140, -300}, {240, 40});
+  eng::PrefabNode filters = Area(root, "FilterToggles", eng::Anchor::TopLeft, {360, -375}, {600, 60});
   auto& group = filters.Add<eng::ui::ToggleGroup>();
   view.m_FilterToggles.emplace_back(
       &RecipeFilterToggle(filters, "DeckCheckToggle", {120, 0}, view, &DeckRecipeDetailView::OnValueChangeDeckCheck));
   view.m_FilterToggles.emplace_back(&RecipeFilterToggle(filters, "NotEnoughCardToggle", {340, 0}, view,
                                                         &DeckRecipeDetailView::OnValueChangeNotEnoughCard));
   for (auto& toggle : view.m_FilterToggles) toggle->Toggle()->SetGroup(&group);
+  // Captioned, the one chosen lit in a lighter blue under its caption.
+  const char* captions[] = {"DeckRecipe_Detail_DeckCheckToggle", "DeckRecipe_Detail_NotEnoughCardToggle"};
+  for (size_t i = 0; i < view.m_FilterToggles.size(); ++i) {
+    CommonToggleViewItem& toggle = *view.m_FilterToggles[i];
+    if (eng::SceneObject* lit = toggle.ActiveObject())
+      if (auto* mark = lit->GetComponent<eng::ui::Image>()) mark->SetColor(eng::Color(0.36f, 0.56f, 0.9f, 1));
+    layouts::CaptionOn(eng::PrefabNode(toggle.sceneObject()), captions[i]);
+  }
   eng::PrefabNode notEnough = Area(root, "NotEnoughCardArea", eng::Anchor::BottomLeft, {260, 180}, {400, 50});
   notEnough.Active(false);
   view.m_GenerateCardsCost = &Label(notEnough, "GenerateCardsCost", eng::Anchor::StretchAll, {0, 0}, {0, 0});

@@ -286,10 +286,10 @@ void BuildConfig(eng::PrefabBuilder& b, const std::string& name, bool full) {
     view.*volume.slider = &slider;
     view.*volume.label = label;
   }
-  CommonButtonViewItem& seTest = layouts::LabelledButton(panel, "SETestButton", {-150, -500}, {220, 64});
+  CommonButtonViewItem& seTest = layouts::LabelledButton(panel, "SETestButton", {-150, -465}, {220, 64});
   seTest.m_Button->onClick.AddPersistentListener(view, &ConfigView::OnPressSETest);
   view.m_SETestButton = &seTest;
-  CommonButtonViewItem& voiceTest = layouts::LabelledButton(panel, "VoiceTestButton", {150, -500}, {220, 64});
+  CommonButtonViewItem& voiceTest = layouts::LabelledButton(panel, "VoiceTestButton", {150, -465}, {220, 64});
   voiceTest.m_Button->onClick.AddPersistentListener(view, &ConfigView::OnPressVoiceTest);
   view.m_VoiceTestButton = &voiceTest;
   CommonButtonViewItem& close = layouts::LabelledButton(panel, "CloseButton", {0, -560});

@@ -73,7 +73,7 @@ void BuildReceiveAllConfirm(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, MissionReceiveAllConfirmScreenModalPresenter::kViewAsset);
   auto& view = root.Add<MissionReceiveAllConfirmScreenModalView>();
   eng::PrefabNode panel = SummaryConfirmPanel(root, view);
-  PressInto(layouts::LabelledButton(panel, "CancelButton", {-150, -250}), view,
+  PressInto(layouts::Captioned(layouts::LabelledButton(panel, "CancelButton", {-150, -250}), "Common_Cancel"), view,
             &MissionReceiveAllConfirmScreenModalView::OnPressCancel);
   CommonButtonViewItem& decide = layouts::LabelledButton(panel, "DecideButton", {150, -250});
   PressInto(decide, view, &MissionReceiveAllConfirmScreenModalView::OnPressDecide);

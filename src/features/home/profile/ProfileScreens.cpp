@@ -16,6 +16,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/kits/loc/LocalizedText.h"
 #include "ui/layouts/DialogLayouts.h"
+#include "ui/layouts/ReadableLayouts.h"
 #include "ui/layouts/ScrollListLayouts.h"
 #include "ui/layouts/WidgetLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
@@ -129,7 +130,11 @@ layouts::ScrollListOf<List, Item> PickerScrollList(eng::PrefabNode window) {
   options.dispNum = 3;
   options.itemSize = {620, 170};
   options.margin = {0, 10};
-  return layouts::ScrollListWithItem<List, Item>(listNode, options);
+  auto made = layouts::ScrollListWithItem<List, Item>(listNode, options);
+  // Dark rows on a dark list, under the cells' light names.
+  if (auto* ground = listNode.object().GetComponent<eng::ui::Image>()) ground->SetColor(layouts::kWindowColor);
+  made.parts.itemTemplate.template Get<eng::ui::Image>().SetColor(layouts::kRowColor);
+  return made;
 }
 
 void BuildIconPicker(eng::PrefabBuilder& b) {

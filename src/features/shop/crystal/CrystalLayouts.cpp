@@ -61,15 +61,18 @@ void BuildCrystalStore(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, ShopCrystalStorePresenter::kViewAsset);
   auto& view = root.Add<ShopCrystalStoreView>();
   using V = ShopCrystalStoreView;
+  StoreHeading(root, "CrystalShop_Title", "CrystalShop_StoreLine");
   view.m_CrystalAmount = &ShopText(root, "CrystalAmount", {200, 560}, {300, 48});
   eng::PrefabNode listNode = root.Child("ProductList");
-  listNode.Rect(eng::Anchor::MiddleCenter, {0, -20}, {900, 960});
+  // Below the store's heading.
+  listNode.Rect(eng::Anchor::MiddleCenter, {0, -70}, {900, 860});
   layouts::ScrollListOptions options;
   options.dispNum = 8;
   options.itemSize = {880, 200};
   options.margin = {0, 10};
   options.noItemPanel = true;
   auto made = layouts::ScrollListWithItem<ShopCrystalProductScrollView, CrystalItem>(listNode, options);
+  if (auto* ground = listNode.object().GetComponent<eng::ui::Image>()) ground->SetColor(layouts::kRowColor);
   CrystalRow(made.parts.itemTemplate, made.item);
   view.m_ShopCrystalProductScrollView = &made.list;
   // The laws' page, the trade notice and the close, side by side within the canvas.
@@ -167,8 +170,11 @@ FirstPurchaseToggleViewItem& FirstPurchaseTab(eng::PrefabNode parent, const std:
   auto& toggle = node.Add<eng::ui::Toggle>();
   toggle.onValueChanged.AddPersistentListener(view, handler);
   item.m_Toggle = &toggle;
-  item.m_Graphic = &ShopImage(node, "Graphic", {0, 0}, {300, 90});
+  // Without the tabs' art: a dark shadow under a blue face.
   item.m_Shadow = &ShopImage(node, "Shadow", {0, -6}, {300, 90});
+  item.m_Shadow->SetColor(layouts::kDimColor);
+  item.m_Graphic = &ShopImage(node, "Graphic", {0, 0}, {300, 90});
+  item.m_Graphic->SetColor(layouts::kButtonColor);
   item.m_Label = &ShopText(node, "Label", {0, 0}, {280, 60});
   return item;
 }
@@ -177,7 +183,11 @@ void BuildFirstPurchase(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, FirstPurchasePresenter::kViewAsset);
   auto& view = root.Add<FirstPurchaseView>();
   using V = FirstPurchaseView;
-  for (const char* name : {"Bg0", "Bg1"}) view.m_Bgs.push_back(&ShopImage(root, name, {0, 0}, {1000, 1400}));
+  // The tabs' backgrounds are art the demo lacks: dark grounds stand in.
+  for (const char* name : {"Bg0", "Bg1"}) {
+    view.m_Bgs.push_back(&ShopImage(root, name, {0, 0}, {1000, 1400}));
+    view.m_Bgs.back()->SetColor(layouts::kWindowColor);
+  }
   eng::PrefabNode tabs = root.Child("Tabs");
   tabs.Rect(eng::Anchor::MiddleCenter, {0, 560}, {700, 100});
   view.m_FirstToggle = &FirstPurchaseTab(tabs, "FirstToggle", {-170, 0}, view, &V::OnPressFirstTab);

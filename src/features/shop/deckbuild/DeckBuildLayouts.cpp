@@ -77,6 +77,7 @@ void BuildDeckBuildStore(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, ShopDeckBuildStorePresenter::kViewAsset);
   auto& view = root.Add<V>();
   BuildDeckBuildCarousel(root, view);
+  StoreHeading(root, "Common_NextSequenceDeckBuildShop", "DeckBuildShop_StoreLine");
   view.m_ExpansionText = &ShopText(root, "ExpansionText", {0, 360}, {900, 44});
   view.m_ExpansionImage.m_Image = &ShopImage(root, "ExpansionImage", {-400, 360}, {100, 60});
   eng::PrefabNode listNode = root.Child("ProductScrollView");

@@ -75,6 +75,7 @@ void BuildOneTimeStore(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, ShopOneTimeStorePresenter::kViewAsset);
   auto& view = root.Add<V>();
   eng::PrefabNode listNode = root.Child("ProductScrollView");
+  StoreHeading(root, "Common_NextSequenceOneTimeShop", "OneTimeShop_StoreLine");
   listNode.Rect(eng::Anchor::MiddleCenter, {0, -40}, {kOneTimeLineWidth, 1100});
   layouts::ScrollListOptions options;
   options.dispNum = 4;

@@ -59,6 +59,7 @@ void BuildPassportStore(eng::PrefabBuilder& b) {
   eng::PrefabNode root = layouts::WindowRoot(b, ShopPassportStorePresenter::kViewAsset);
   auto& view = root.Add<V>();
   eng::PrefabNode listNode = root.Child("ProductScrollView");
+  StoreHeading(root, "Common_NextSequencePassportShop", "PassportShop_StoreLine");
   listNode.Rect(eng::Anchor::MiddleCenter, {0, -40}, {1000, 1100});
   layouts::ScrollListOptions options;
   options.dispNum = 5;
