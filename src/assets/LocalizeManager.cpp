@@ -9,6 +9,7 @@
 #include "core/korvet/CoroutineObject.h"
 #include "core/korvet/Debug.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/assets/SettingsReader.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/World.h"
@@ -16,6 +17,8 @@
 #include "platform/services/device/Device.h"
 
 namespace Vantor {
+
+ENG_SETTINGS_READER(TextSettingDataAsset)
 
 using Korvet::nsLanguageType;
 using Korvet::nsLanguageTypeExtension;

@@ -24,12 +24,15 @@
 #include "net/WWWClient.h"
 #include "net/WWWClientResponse.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/assets/SettingsReader.h"
 #include "platform/engine/core/Application.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/prefs/KeyValueStore.h"
 #include "platform/services/web/WebEncoding.h"
 
 namespace WWWKit {
+
+ENG_SETTINGS_READER(AuthSettings)
 
 using Vantor::ResponseStatus;
 using H = HttpDefine::Header;

@@ -11,9 +11,12 @@
 #include "core/korvet/Debug.h"
 #include "net/HttpDefine.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/assets/SettingsReader.h"
 #include "platform/engine/core/Engine.h"
 
 namespace WWWKit {
+
+ENG_SETTINGS_READER(CipherSettings)
 
 namespace {
 

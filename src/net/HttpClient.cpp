@@ -5,6 +5,8 @@
 #include <exception>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "core/korvet/CoroutineObject.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/TimeData.h"

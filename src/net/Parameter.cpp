@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 namespace Vantor::ConnectionDatas {
 
 namespace {
@@ -12,6 +14,18 @@ namespace {
 }
 
 }  // namespace
+
+Korvet::JsonData Parameter::RequestData::ToJson() const {
+  Korvet::JsonData node;
+  Korvet::JsonWriter writer(node);
+  WriteJson(writer);
+  return node;
+}
+
+void Parameter::RequestData::WriteJson(Korvet::JsonWriter& out) const {
+  out.BeginObject();
+  out.EndObject();
+}
 
 MessagePack::RawValue Parameter::RequestData::ToMessagePack() const {
   return MessagePack::RawValue{{0x80}};  // no members: an empty map
@@ -28,8 +42,8 @@ void Parameter::SetCallbackResult(ResponseStatus status, Callback callback) {
   Callbacks[status] = CallbackList{std::move(callback)};
 }
 
-Korvet::JsonData UntypedRequestData::ToJson() const {
-  return Korvet::JsonData::from_msgpack(value.bytes.begin(), value.bytes.end());
+void UntypedRequestData::WriteJson(Korvet::JsonWriter& out) const {
+  out.Node(Korvet::JsonData::from_msgpack(value.bytes.begin(), value.bytes.end()));
 }
 
 }  // namespace Vantor::ConnectionDatas

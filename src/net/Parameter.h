@@ -13,7 +13,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "core/korvet/JsonMapper.h"
+#include "core/korvet/JsonWriter.h"
 #include "net/HttpClientQueue.h"
 #include "net/ResponseStatus.h"
 #include "net/WWWClient.h"
@@ -101,7 +101,9 @@ class Parameter {
   class RequestData {
    public:
     virtual ~RequestData() = default;
-    virtual Korvet::JsonData ToJson() const { return Korvet::JsonData::object(); }
+    // The JSON object that WriteJson writes.
+    Korvet::JsonData ToJson() const;
+    virtual void WriteJson(Korvet::JsonWriter& out) const;
     virtual MessagePack::RawValue ToMessagePack() const;
   };
   class RequestDataParams {};
@@ -186,7 +188,7 @@ class UntypedRequestData : public Parameter::RequestData {
  public:
   explicit UntypedRequestData(MessagePack::RawValue value) : value(std::move(value)) {}
   // The MessagePack value as JSON; an error for a value that JSON cannot hold.
-  Korvet::JsonData ToJson() const override;
+  void WriteJson(Korvet::JsonWriter& out) const override;
   MessagePack::RawValue ToMessagePack() const override { return value; }
 
   MessagePack::RawValue value;
@@ -197,10 +199,8 @@ class UntypedRequestData : public Parameter::RequestData {
 template <class Self>
 class RequestRecord : public Parameter::RequestData {
  public:
-  Korvet::JsonData ToJson() const override {
-    Korvet::JsonData node;
-    Korvet::json_detail::Write(static_cast<const Self&>(*this), node);
-    return node;
+  void WriteJson(Korvet::JsonWriter& out) const override {
+    Korvet::json_detail::WriteTo(static_cast<const Self&>(*this), out);
   }
   MessagePack::RawValue ToMessagePack() const override {
     static const MessagePack::RecordFormatter<Self> formatter;

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "net/LocalBase.h"
 #include "core/korvet/CoroutineObject.h"
 #include "core/korvet/TimeData.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/korvet/JsonMapper.h"
 #include "net/DebugConnectionBase.h"
 #include "net/NoAuthConnectionBase.h"
 #include "net/PurchaseConnectionBase.h"

@@ -8,7 +8,7 @@
 
 #include "api/ReplyShapes.h"
 #include "api/SensitiveRequestRecord.h"
-#include "core/korvet/JsonMapper.h"
+#include "core/korvet/JsonWriter.h"
 #include "net/HKWWW.h"
 #include "net/PurchaseConnectionBase.h"
 #include "net/msgpack/Formatters.h"
@@ -25,11 +25,7 @@ class PurchaseOrder : public PurchaseConnectionBase {
                                                   MessagePack::Field("m_purchase_id", &RequestData::m_purchase_id));
     }
     // The base writes its own four fields only.
-    Korvet::JsonData ToJson() const override {
-      Korvet::JsonData node;
-      Korvet::json_detail::Write(*this, node);
-      return node;
-    }
+    void WriteJson(Korvet::JsonWriter& out) const override { Korvet::json_detail::WriteTo(*this, out); }
     MessagePack::RawValue ToMessagePack() const override { return MaskedRequestValue<RequestData>(); }
   };
   using Result = ChangesOnlyResult<PurchaseOrder>;

@@ -5,6 +5,7 @@
 
 #include "core/korvet/Debug.h"
 #include "platform/engine/assets/AssetTypes.h"
+#include "platform/engine/assets/SettingsReader.h"
 
 namespace Vantor {
 

@@ -1,8 +1,11 @@
 #include "battle/direction/DirectionSettings.h"
 
 #include "core/korvet/SettingsCache.h"
+#include "platform/engine/assets/SettingsReader.h"
 
 namespace Vantor {
+
+ENG_SETTINGS_READER(DirectionSettings)
 
 DirectionSettings DirectionSettings::Current() {
   return Korvet::SettingsCache<DirectionSettings>::Current("DirectionSettings");

@@ -6,8 +6,11 @@
 
 #include "core/korvet/HarwickConvert.h"
 #include "core/korvet/SettingsCache.h"
+#include "platform/engine/assets/SettingsReader.h"
 
 namespace Vantor {
+
+ENG_SETTINGS_READER(BattleConnectionSettings)
 
 std::optional<std::array<uint8_t, 16>> ParseCipherKey(std::string_view hex) {
     if (hex.size() != 32) return std::nullopt;

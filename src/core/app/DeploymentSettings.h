@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/RequiredSettingsFields.h"
 #include "platform/engine/assets/Settings.h"
 
 namespace Vantor {
@@ -30,15 +29,7 @@ struct DeploymentSettings {
   // The refusal of `url` ("" when it may be used).
   static std::string CheckBase(const std::string& url);
 
-  friend void EngReadSettings(const nlohmann::json& j, DeploymentSettings& v, eng::SettingsContext& ctx) {
-    detail::ReadRequiredSettingsField(j, "GameUrl", v.GameUrl, ctx);
-    detail::ReadRequiredSettingsField(j, "PublicUrl", v.PublicUrl, ctx);
-    detail::ReadRequiredSettingsField(j, "OBTQuestionnaireUrl", v.OBTQuestionnaireUrl, ctx);
-    eng::settings_detail::ReadField(j, "TwitterUrl", v.TwitterUrl, ctx);
-    eng::settings_detail::ReadField(j, "AnnouncementUrl", v.AnnouncementUrl, ctx);
-    eng::settings_detail::ReadField(j, "HarwickIdUrl", v.HarwickIdUrl, ctx);
-    eng::settings_detail::ReadField(j, "HolidayUrl", v.HolidayUrl, ctx);
-  }
+  friend void EngReadSettings(const nlohmann::json& j, DeploymentSettings& v, eng::SettingsContext& ctx);
 };
 
 }  // namespace Vantor

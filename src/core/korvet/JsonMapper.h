@@ -1,17 +1,11 @@
 #pragma once
-// The game's JSON front over nlohmann's ordered_json (members keep their declaration order).
-//
-// A record is written as an object of its rows by key, from either table it declares:
-//   - its MessagePack field table (`static constexpr auto Fields()`, net/msgpack/FieldTable.h), or
-//   - a JSON-only table: `static auto JsonFields() { return std::tuple(Korvet::JsonField("keys", &D::keys)); }`
-//     for members of any supported type.
+// The game's JSON front over nlohmann's ordered_json (members keep their declaration order): the writer of
+// JsonWriter.h, whose comment gives the tables and the types written, and the reader.
 // Reading keeps the record's defaults for absent keys and skips unknown ones. A record with
-// `OnBeforeSerialize()` has it called on a copy before writing, one with `OnAfterDeserialize()` after reading.
+// `OnAfterDeserialize()` has it called after reading.
 // Numbers cross the boundary as the mapper fixes: a float is written as a double-precision number, a JSON
 // double read into a float is narrowed, any JSON integer read into a 64-bit field is widened.
-// Other supported types: bool, integers, float, double, enumerations (as their number), std::string,
-// std::optional, std::shared_ptr (null when empty), std::vector, JsonData itself, and types with nlohmann
-// conversions for ordered_json.
+// Both ways the mapper also takes types with nlohmann conversions for ordered_json.
 
 #include <cstdint>
 #include <limits>
@@ -28,46 +22,14 @@
 #include <nlohmann/json.hpp>
 
 #include "core/korvet/FieldTable.h"
+#include "core/korvet/JsonWriter.h"
 
 namespace Korvet {
 
-// The generic node type.
-using JsonData = nlohmann::ordered_json;
-
-class JsonException : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-template <class C, class M>
-struct JsonFieldRow {
-  std::string_view key;
-  M C::*member;
-};
-
-template <class C, class M>
-constexpr JsonFieldRow<C, M> JsonField(std::string_view key, M C::*member) {
-  return {key, member};
-}
-
 namespace json_detail {
 
-namespace mp = Vantor::MessagePack;
-
-template <class T>
-concept HasJsonFields = requires { T::JsonFields(); };
-template <class T>
-concept HasBeforeSerialize = requires(T& t) { t.OnBeforeSerialize(); };
 template <class T>
 concept HasAfterDeserialize = requires(T& t) { t.OnAfterDeserialize(); };
-
-using mp::detail::IsOptional;
-using mp::detail::IsShared;
-// Unlike the field table's, any allocator counts.
-template <class T>
-struct IsVector : std::false_type {};
-template <class X, class A>
-struct IsVector<std::vector<X, A>> : std::true_type {};
 
 inline std::string At(const std::string& path) { return path.empty() ? std::string("the top level") : "\"" + path + "\""; }
 inline std::string Join(const std::string& path, std::string_view key) {
@@ -78,21 +40,7 @@ inline std::string Join(const std::string& path, std::string_view key) {
 }
 
 template <class T>
-void Write(const T& value, JsonData& out);
-template <class T>
 void Read(const JsonData& j, T& out, const std::string& path);
-
-template <class T>
-void WriteRows(const T& record, JsonData& out) {
-  out = JsonData::object();
-  if constexpr (mp::HasFieldTable<T>) {
-    constexpr auto table = T::Fields();
-    mp::FlatApply([&](const auto&... row) { (Write(row.Get(record), out[std::string(row.key)]), ...); }, table.rows);
-  } else {
-    const auto table = T::JsonFields();
-    std::apply([&](const auto&... row) { (Write(record.*(row.member), out[std::string(row.key)]), ...); }, table);
-  }
-}
 
 template <class T>
 void ReadRows(const JsonData& j, T& record, const std::string& path) {
@@ -120,61 +68,20 @@ void ReadRows(const JsonData& j, T& record, const std::string& path) {
   if constexpr (HasAfterDeserialize<T>) record.OnAfterDeserialize();
 }
 
+// The mapper's writer: also takes the types that have nlohmann conversions for ordered_json.
+class MapperWriter : public JsonWriter {
+ public:
+  using JsonWriter::JsonWriter;
+  template <class T>
+  void Other(const T& value) {
+    Slot() = value;  // the type's own nlohmann conversion
+  }
+};
+
 template <class T>
 void Write(const T& value, JsonData& out) {
-  if constexpr (std::is_same_v<T, JsonData>) {
-    out = value;
-  } else if constexpr (std::is_same_v<T, bool>) {
-    out = value;
-  } else if constexpr (std::is_same_v<T, float>) {
-    out = static_cast<double>(value);
-  } else if constexpr (std::is_floating_point_v<T>) {
-    out = static_cast<double>(value);
-  } else if constexpr (std::is_integral_v<T>) {
-    if constexpr (std::is_signed_v<T>) {
-      out = static_cast<int64_t>(value);
-    } else {
-      out = static_cast<uint64_t>(value);
-    }
-  } else if constexpr (std::is_enum_v<T>) {
-    Write(static_cast<std::underlying_type_t<T>>(value), out);
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    out = value;
-  } else if constexpr (std::is_same_v<T, mp::RawValue>) {
-    throw JsonException("JSON: a raw MessagePack value has no JSON form");
-  } else if constexpr (IsOptional<T>::value) {
-    if (value) {
-      Write(*value, out);
-    } else {
-      out = nullptr;
-    }
-  } else if constexpr (IsShared<T>::value) {
-    using X = typename T::element_type;
-    if constexpr (mp::UnionBase<X>) {
-      throw JsonException("JSON: a union value has no JSON form");
-    } else if (value) {
-      Write(*value, out);
-    } else {
-      out = nullptr;
-    }
-  } else if constexpr (IsVector<T>::value) {
-    out = JsonData::array();
-    for (const auto& item : value) {
-      JsonData node;
-      Write(item, node);
-      out.push_back(std::move(node));
-    }
-  } else if constexpr (mp::HasFieldTable<T> || HasJsonFields<T>) {
-    if constexpr (HasBeforeSerialize<T>) {
-      T copy = value;
-      copy.OnBeforeSerialize();
-      WriteRows(copy, out);
-    } else {
-      WriteRows(value, out);
-    }
-  } else {
-    out = value;  // the type's own nlohmann conversion
-  }
+  MapperWriter writer(out);
+  WriteTo(value, writer);
 }
 
 // Either JSON flavour (the mapper's ordered one, or plain nlohmann::json of a tool's script): a fraction or a

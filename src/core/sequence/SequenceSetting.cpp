@@ -5,8 +5,12 @@
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/assets/SettingsReader.h"
 
 namespace Vantor {
+
+ENG_SETTINGS_READER(SequenceSetting)
+ENG_SETTINGS_READER(SequenceSettingDataAsset)
 
 void SequenceSettingDataAsset::Setup() {
   cache.clear();

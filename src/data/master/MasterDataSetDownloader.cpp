@@ -4,9 +4,12 @@
 
 #include "net/HttpManager.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/assets/SettingsReader.h"
 #include "platform/services/web/WebEncoding.h"
 
 namespace Vantor {
+
+ENG_SETTINGS_READER(MasterDataDownloadSettings)
 
 std::shared_ptr<eng::Settings<MasterDataDownloadSettings>> MasterDataDownloadSettings::Load() {
   return eng::Resources::Load<eng::Settings<MasterDataDownloadSettings>>(resourcePath);

@@ -16,6 +16,7 @@
 #include "net/HttpManager.h"
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/assets/SettingsReader.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
@@ -23,6 +24,8 @@
 #include "platform/engine/physics/Physics.h"
 
 namespace Vantor {
+
+ENG_SETTINGS_READER(DebugLoginSetting)
 
 std::optional<DebugLoginSetting> DebugLoginSetting::Load() {
   const char* account = std::getenv("VANTOR_DEBUG_ACCOUNT");

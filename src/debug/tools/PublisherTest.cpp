@@ -4,8 +4,11 @@
 #include "core/korvet/Format.h"
 #include "features/sdk/tallow/TallowSDKLayer.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/assets/SettingsReader.h"
 
 namespace Vantor {
+
+ENG_SETTINGS_READER(PublisherTestSettings)
 
 PublisherTestSettings PublisherTestSettings::Load() {
   auto loaded = eng::Resources::Load<eng::Settings<PublisherTestSettings>>(resourcePath);

@@ -1,8 +1,12 @@
 #include "features/sdk/ChannelSettings.h"
 
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/assets/SettingsReader.h"
 
 namespace Vantor {
+
+ENG_SETTINGS_READER(TallowSettings)
+ENG_SETTINGS_READER(BiliBiliSettings)
 
 namespace {
 

@@ -1,8 +1,11 @@
 #include "features/sdk/TapTapSettings.h"
 
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/assets/SettingsReader.h"
 
 namespace Vantor {
+
+ENG_SETTINGS_READER(TapTapSettings)
 
 std::shared_ptr<eng::Settings<TapTapSettings>> TapTapSettings::Load() {
   return eng::Resources::Load<eng::Settings<TapTapSettings>>(resourcePath);

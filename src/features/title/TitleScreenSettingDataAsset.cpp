@@ -4,8 +4,11 @@
 
 #include "core/korvet/Debug.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/assets/SettingsReader.h"
 
 namespace Vantor {
+
+ENG_SETTINGS_READER(TitleScreenSettingDataAsset)
 
 std::shared_ptr<TitleScreenSettingDataAsset> TitleScreenSettingDataAsset::Load() {
   try {

@@ -4,9 +4,12 @@
 
 #include "core/korvet/Debug.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/assets/SettingsReader.h"
 #include "ui/screens/UIController.h"
 
 namespace Vantor {
+
+ENG_SETTINGS_READER(SystemDialogSettingDataAsset)
 
 void EngReadSettings(const nlohmann::json& j, SystemDialogSetting& v, eng::SettingsContext& ctx) {
   int32_t stored = static_cast<int32_t>(v.systemDialogType);

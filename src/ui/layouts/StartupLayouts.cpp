@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/app/ClearFrameBuffer.h"
 #include "core/app/Main.h"
 #include "core/app/SystemCamera.h"

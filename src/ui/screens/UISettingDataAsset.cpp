@@ -4,8 +4,11 @@
 
 #include "core/korvet/Debug.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/assets/SettingsReader.h"
 
 namespace Vantor {
+
+ENG_SETTINGS_READER(UISettingDataAsset)
 
 UISetting UISettingData::Resolve() const {
   return UITypeData::GetUISettings(uiSettingType, uiHeaderFooterSettingType, uiHeaderItemSettingType,

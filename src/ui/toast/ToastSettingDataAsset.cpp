@@ -4,9 +4,12 @@
 
 #include "core/korvet/Debug.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/assets/SettingsReader.h"
 #include "ui/screens/UIController.h"
 
 namespace Vantor {
+
+ENG_SETTINGS_READER(ToastSettingDataAsset)
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "assets/sound/SoundWareSoundFacade.h"
 #include "platform/engine/core/World.h"
 #include "assets/sound/SoundWorld.h"

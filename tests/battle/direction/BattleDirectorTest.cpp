@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/direction/BattleDirector.h"
 #include "battle/direction/DirectionRunWorld.h"
 #include "battle/rules/FieldAvatar.h"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/direction/DirectionActionFactory.h"
 #include "battle/direction/DirectionCommandExecutor.h"
 #include "battle/direction/FieldObjectProxy.h"

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "assets/T.h"
 #include "battle/direction/DirectionPlayerData.h"
 #include "battle/direction/FieldObjectProxy.h"

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "assets/AssetBundleManager.h"
 #include "battle/direction/DirectionCommands.h"
 #include "battle/direction/DirectionPlayerData.h"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/direction/DirectionCommands.h"
 #include "battle/direction/DirectionPlayer.h"
 #include "battle/direction/DirectionPlayerData.h"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "assets/sound/SoundWorld.h"
 #include "battle/direction/DirectionRunWorld.h"
 #include "battle/rules/Field.h"

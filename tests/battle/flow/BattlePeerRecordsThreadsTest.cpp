@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "BattlePeer.h"
 #include "battle/flow/BattleConnectionSettings.h"
 #include "battle/flow/BattleMessageData.h"

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "ScriptedTutorialServer.h"
 #include "StepCommandViews.h"
 #include "battle/direction/BattleCardActionManager.h"

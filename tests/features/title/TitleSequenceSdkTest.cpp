@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "features/sdk/BridgeHandler.h"
 #include "features/sdk/SDKBridge.h"
 #include "features/sdk/SdkLayouts.h"

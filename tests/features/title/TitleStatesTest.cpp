@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "features/title/FetchMaintenanceData.h"
 #include "features/title/FetchPlayerDataByLogin.h"
 #include "features/title/LoginState.h"

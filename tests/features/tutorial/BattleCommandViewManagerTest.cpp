@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/rules/BattleFieldManager.h"
 #include "battle/rules/Field.h"
 #include "battle/rules/FieldAvatarFacade.h"

@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "assets/PathUtility.h"
 #include "battle/tutorial/TutorialBattleCache.h"
 #include "core/app/SubscriptionManager.h"

@@ -8,6 +8,7 @@
 #include "AssetFixtures.h"
 #include "platform/engine/assets/AssetBundle.h"
 #include "platform/engine/assets/Instantiate.h"
+#include "platform/engine/assets/SettingsReader.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/World.h"
 
@@ -18,6 +19,8 @@ struct Tuning {
   std::string label = "x";
   ENG_SETTINGS_FIELDS(Tuning, hp, label)
 };
+
+ENG_SETTINGS_READER(Tuning)
 
 class Caption : public eng::ComponentT<Caption, eng::Behaviour> {
  public:

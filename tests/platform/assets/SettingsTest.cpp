@@ -5,6 +5,7 @@
 #include "AssetFixtures.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/Settings.h"
+#include "platform/engine/assets/SettingsReader.h"
 
 namespace settings_test {
 
@@ -27,6 +28,9 @@ struct UISettings {
   std::map<std::string, float> named;
   ENG_SETTINGS_FIELDS(UISettings, rows, steps, offset, named)
 };
+
+ENG_SETTINGS_READER(Row)
+ENG_SETTINGS_READER(UISettings)
 
 }  // namespace settings_test
 

@@ -13,6 +13,7 @@
 #include "platform/engine/anim/Timeline.h"
 #include "platform/engine/anim/TimelinePlayer.h"
 #include "platform/engine/assets/Prefab.h"
+#include "platform/engine/assets/SettingsReader.h"
 #include "platform/engine/ui/Assets.h"
 #include "platform/engine/ui/Camera.h"
 #include "platform/engine/ui/Canvas.h"
@@ -21,6 +22,8 @@
 #include "ui/layouts/WidgetLayouts.h"
 
 namespace Vantor {
+
+ENG_SETTINGS_READER(StoryTemplateParams)
 
 StoryTemplateParams StoryTemplateParams::Read(const nlohmann::json& params, std::string_view builder) {
   eng::SettingsContext ctx(std::string(builder) + " parameters");

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include <msgpack.hpp>
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/assets/SafePath.h"
 #include "platform/engine/core/Engine.h"

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/World.h"
@@ -80,7 +82,11 @@ PrefabNode& PrefabNode::Tag(std::string tag) {
 // ---- PrefabBuilder
 
 PrefabBuilder::PrefabBuilder(Engine& engine, SceneObject& store, std::string path, nlohmann::json params)
-    : engine_(engine), store_(&store), path_(std::move(path)), params_(params.is_null() ? nlohmann::json::object() : std::move(params)) {}
+    : engine_(engine),
+      store_(&store),
+      path_(std::move(path)),
+      params_(std::make_shared<const nlohmann::json>(params.is_null() ? nlohmann::json::object() : std::move(params))) {
+}
 
 PrefabNode PrefabBuilder::Root(std::string name) {
   if (root_) throw std::logic_error("template \"" + path_ + "\" already has a root");

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/core/Math.h"
 #include "platform/engine/core/Object.h"
@@ -89,7 +89,7 @@ class PrefabBuilder {
   // The template's root object (once per build).
   PrefabNode Root(std::string name);
   // The parameter block of a bundle's template entry (an empty object for registry loads).
-  const nlohmann::json& params() const { return params_; }
+  const nlohmann::json& params() const { return *params_; }
   const std::string& path() const { return path_; }
   SceneObject* root() const { return root_.get(); }
 
@@ -97,7 +97,7 @@ class PrefabBuilder {
   Engine& engine_;
   Ref<SceneObject> store_;
   std::string path_;
-  nlohmann::json params_;
+  std::shared_ptr<const nlohmann::json> params_;  // held apart so that this header needs no JSON parser
   Ref<SceneObject> root_;
 };
 

@@ -7,6 +7,9 @@
 //   ENG_SETTINGS_ENUM(Mode, {Mode::Slow, "Slow"}, {Mode::Fast, "Fast"})
 //   struct UISettings { eng::SettingsTable<Screen, Row> rows; ENG_SETTINGS_FIELDS(UISettings, rows) };
 //   auto s = eng::Resources::Load<eng::Settings<UISettings>>("Settings/UISettings");   // Settings/UISettings.json
+//
+// This header carries no JSON parser: each struct's reader is defined once, in a source that includes
+// SettingsReader.h, by `ENG_SETTINGS_READER(Row)` in the struct's namespace.
 
 #include <cstdint>
 #include <limits>
@@ -19,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/core/Math.h"
 #include "platform/engine/core/Object.h"
@@ -71,163 +74,20 @@ class SettingsTable {
 
 namespace settings_detail {
 
-template <class T, class = void>
-struct HasFields : std::false_type {};
-template <class T>
-struct HasFields<T, std::void_t<decltype(EngReadSettings(std::declval<const nlohmann::json&>(), std::declval<T&>(),
-                                                         std::declval<SettingsContext&>()))>> : std::true_type {};
-
-template <class E, class = void>
-struct HasNames : std::false_type {};
-template <class E>
-struct HasNames<E, std::void_t<decltype(EngEnumNames(static_cast<E*>(nullptr)))>> : std::true_type {};
-
-using ::eng::IsMap;
-using ::eng::IsOptional;
-using ::eng::IsVector;
-template <class T>
-struct IsTable : std::false_type {};
-template <class K, class V>
-struct IsTable<SettingsTable<K, V>> : std::true_type {};
-
-inline const char* KindName(const nlohmann::json& j) {
-  if (j.is_number_integer()) return "integer";
-  return j.type_name();
-}
-
-template <class E>
-E EnumFromName(const std::string& name, SettingsContext& ctx) {
-  for (const auto& [value, text] : EngEnumNames(static_cast<E*>(nullptr)))
-    if (name == text) return value;
-  ctx.Fail("has the unknown name \"" + name + "\"");
-}
-
-template <class K>
-K KeyFromString(const std::string& s, SettingsContext& ctx) {
-  if constexpr (std::is_enum_v<K>) {
-    static_assert(HasNames<K>::value, "declare the enumeration's names with ENG_SETTINGS_ENUM");
-    return EnumFromName<K>(s, ctx);
-  } else {
-    static_assert(std::is_same_v<K, std::string>, "settings maps are keyed by strings or enumeration names");
-    return s;
-  }
-}
-
-template <class T>
-void Read(const nlohmann::json& j, T& out, SettingsContext& ctx);
-
-template <class T>
-void ReadField(const nlohmann::json& j, const char* key, T& out, SettingsContext& ctx) {
-  auto it = j.find(key);
-  if (it == j.end()) return;  // absent: the default stays
-  std::string saved;
-  ctx.Push(key, saved);
-  Read(*it, out, ctx);
-  ctx.Pop(saved);
-}
-
-inline void ExpectObject(const nlohmann::json& j, SettingsContext& ctx) {
-  if (!j.is_object()) ctx.Fail(std::string("expects an object, got ") + KindName(j));
-}
-
-template <class T>
-void Read(const nlohmann::json& j, T& out, SettingsContext& ctx) {
-  if constexpr (HasFields<T>::value) {
-    ExpectObject(j, ctx);
-    EngReadSettings(j, out, ctx);
-  } else if constexpr (std::is_same_v<T, bool>) {
-    if (!j.is_boolean()) ctx.Fail(std::string("expects a boolean, got ") + KindName(j));
-    out = j.get<bool>();
-  } else if constexpr (std::is_enum_v<T>) {
-    static_assert(HasNames<T>::value, "declare the enumeration's names with ENG_SETTINGS_ENUM");
-    if (!j.is_string()) ctx.Fail(std::string("expects an enumeration name, got ") + KindName(j));
-    out = EnumFromName<T>(j.get<std::string>(), ctx);
-  } else if constexpr (std::is_integral_v<T>) {
-    if (!j.is_number_integer()) ctx.Fail(std::string("expects an integer, got ") + KindName(j));
-    if (j.is_number_unsigned()) {
-      auto v = j.get<uint64_t>();
-      if (v > static_cast<uint64_t>(std::numeric_limits<T>::max())) ctx.Fail("is out of range");
-      out = static_cast<T>(v);
-    } else {
-      auto v = j.get<int64_t>();
-      if constexpr (std::is_unsigned_v<T>) {
-        if (v < 0 || static_cast<uint64_t>(v) > static_cast<uint64_t>(std::numeric_limits<T>::max()))
-          ctx.Fail("is out of range");
-      } else {
-        if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
-            v > static_cast<int64_t>(std::numeric_limits<T>::max()))
-          ctx.Fail("is out of range");
-      }
-      out = static_cast<T>(v);
-    }
-  } else if constexpr (std::is_floating_point_v<T>) {
-    if (!j.is_number()) ctx.Fail(std::string("expects a number, got ") + KindName(j));
-    out = j.get<T>();
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    if (!j.is_string()) ctx.Fail(std::string("expects a string, got ") + KindName(j));
-    out = j.get<std::string>();
-  } else if constexpr (std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3>) {
-    ExpectObject(j, ctx);
-    ReadField(j, "x", out.x, ctx);
-    ReadField(j, "y", out.y, ctx);
-    if constexpr (std::is_same_v<T, Vector3>) ReadField(j, "z", out.z, ctx);
-  } else if constexpr (std::is_same_v<T, Color>) {
-    ExpectObject(j, ctx);
-    ReadField(j, "r", out.r, ctx);
-    ReadField(j, "g", out.g, ctx);
-    ReadField(j, "b", out.b, ctx);
-    ReadField(j, "a", out.a, ctx);
-  } else if constexpr (IsOptional<T>::value) {
-    if (j.is_null()) {
-      out.reset();
-    } else {
-      typename T::value_type v{};
-      Read(j, v, ctx);
-      out = std::move(v);
-    }
-  } else if constexpr (IsVector<T>::value) {
-    if (!j.is_array()) ctx.Fail(std::string("expects an array, got ") + KindName(j));
-    T result;
-    result.reserve(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
-      std::string saved;
-      ctx.Push(std::to_string(i), saved);
-      typename T::value_type v{};
-      Read(j[i], v, ctx);
-      result.push_back(std::move(v));
-      ctx.Pop(saved);
-    }
-    out = std::move(result);
-  } else if constexpr (IsMap<T>::value || IsTable<T>::value) {
-    ExpectObject(j, ctx);
-    auto& rows = [&]() -> auto& {
-      if constexpr (IsTable<T>::value) return out.rows; else return out;
-    }();
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      std::string saved;
-      ctx.Push(it.key(), saved);
-      using Rows = std::remove_reference_t<decltype(rows)>;
-      auto key = KeyFromString<typename Rows::key_type>(it.key(), ctx);
-      typename Rows::mapped_type v{};
-      Read(it.value(), v, ctx);
-      rows[std::move(key)] = std::move(v);
-      ctx.Pop(saved);
-    }
-  } else {
-    static_assert(sizeof(T) == 0, "no settings reader for this type: add ENG_SETTINGS_FIELDS");
-  }
-}
+using DocumentReader = void (*)(const nlohmann::json& j, void* out, SettingsContext& ctx);
+// Parses `text` (throws SettingsError naming `file`), checks for an object and hands it to `read`.
+void ReadDocument(std::string_view text, const std::string& file, DocumentReader read, void* out);
 
 }  // namespace settings_detail
 
 // Reads a T from JSON text; throws SettingsError (file and key) on a parse error or a wrong type.
 template <class T>
 T ReadSettings(std::string_view json, const std::string& file) {
-  nlohmann::json j = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
-  SettingsContext ctx(file);
-  if (j.is_discarded()) ctx.Fail("is not valid JSON");
   T value{};
-  settings_detail::Read(j, value, ctx);
+  settings_detail::ReadDocument(
+      json, file,
+      [](const nlohmann::json& j, void* out, SettingsContext& ctx) { EngReadSettings(j, *static_cast<T*>(out), ctx); },
+      &value);
   return value;
 }
 
@@ -246,20 +106,47 @@ class Settings : public Object {
 
 }  // namespace eng
 
-#define ENG_SETTINGS_READ_ONE_(field) ::eng::settings_detail::ReadField(eng_settings_j, #field, eng_settings_v.field, eng_settings_ctx);
+// ENG_SETTINGS_EACH_(m, a, b, c) is m(a) m(b) m(c), for up to 256 arguments.
+#define ENG_SETTINGS_PARENS_ ()
+#define ENG_SETTINGS_EXPAND_(...) \
+  ENG_SETTINGS_EXPAND3_(ENG_SETTINGS_EXPAND3_(ENG_SETTINGS_EXPAND3_(ENG_SETTINGS_EXPAND3_(__VA_ARGS__))))
+#define ENG_SETTINGS_EXPAND3_(...) \
+  ENG_SETTINGS_EXPAND2_(ENG_SETTINGS_EXPAND2_(ENG_SETTINGS_EXPAND2_(ENG_SETTINGS_EXPAND2_(__VA_ARGS__))))
+#define ENG_SETTINGS_EXPAND2_(...) \
+  ENG_SETTINGS_EXPAND1_(ENG_SETTINGS_EXPAND1_(ENG_SETTINGS_EXPAND1_(ENG_SETTINGS_EXPAND1_(__VA_ARGS__))))
+#define ENG_SETTINGS_EXPAND1_(...) __VA_ARGS__
+#define ENG_SETTINGS_EACH_(m, ...) __VA_OPT__(ENG_SETTINGS_EXPAND_(ENG_SETTINGS_EACH_STEP_(m, __VA_ARGS__)))
+#define ENG_SETTINGS_EACH_STEP_(m, first, ...) \
+  m(first) __VA_OPT__(ENG_SETTINGS_EACH_AGAIN_ ENG_SETTINGS_PARENS_(m, __VA_ARGS__))
+#define ENG_SETTINGS_EACH_AGAIN_() ENG_SETTINGS_EACH_STEP_
 
-// Inside a struct: lists the fields read from JSON (by their own names).
-#define ENG_SETTINGS_FIELDS(Type, ...)                                                                          \
-  friend void EngReadSettings(const nlohmann::json& eng_settings_j, Type& eng_settings_v,                       \
-                              ::eng::SettingsContext& eng_settings_ctx) {                                       \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENG_SETTINGS_READ_ONE_, __VA_ARGS__))                              \
+#define ENG_SETTINGS_VISIT_ONE_(field) eng_settings_visit(#field, eng_settings_v.field, false);
+#define ENG_SETTINGS_VISIT_REQUIRED_(field) eng_settings_visit(#field, eng_settings_v.field, true);
+
+// A struct's reader, declared (ENG_SETTINGS_READER defines it), and its fields, each visited by `visit_one`.
+#define ENG_SETTINGS_FIELDS_WITH_(Type, visit_one, ...)                                            \
+  friend void EngReadSettings(const nlohmann::json& eng_settings_j, Type& eng_settings_v,          \
+                              ::eng::SettingsContext& eng_settings_ctx);                           \
+  template <class EngSettingsVisit>                                                                \
+  friend void EngVisitSettingsFields(Type& eng_settings_v, EngSettingsVisit& eng_settings_visit) { \
+    ENG_SETTINGS_EACH_(visit_one, __VA_ARGS__)                                                     \
   }
 
+// Inside a struct: lists the fields read from JSON (by their own names). Declares the reader that
+// ENG_SETTINGS_READER(Type) defines.
+#define ENG_SETTINGS_FIELDS(Type, ...) ENG_SETTINGS_FIELDS_WITH_(Type, ENG_SETTINGS_VISIT_ONE_, __VA_ARGS__)
+
+// The same, but a field missing from the file is an error ("is missing") like a field of the wrong type.
+#define ENG_SETTINGS_REQUIRED_FIELDS(Type, ...) \
+  ENG_SETTINGS_FIELDS_WITH_(Type, ENG_SETTINGS_VISIT_REQUIRED_, __VA_ARGS__)
+
 // At namespace scope, beside a struct that cannot be changed.
-#define ENG_SETTINGS_FIELDS_NON_INTRUSIVE(Type, ...)                                                            \
-  inline void EngReadSettings(const nlohmann::json& eng_settings_j, Type& eng_settings_v,                       \
-                              ::eng::SettingsContext& eng_settings_ctx) {                                       \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENG_SETTINGS_READ_ONE_, __VA_ARGS__))                              \
+#define ENG_SETTINGS_FIELDS_NON_INTRUSIVE(Type, ...)                                        \
+  void EngReadSettings(const nlohmann::json& eng_settings_j, Type& eng_settings_v,          \
+                       ::eng::SettingsContext& eng_settings_ctx);                           \
+  template <class EngSettingsVisit>                                                         \
+  void EngVisitSettingsFields(Type& eng_settings_v, EngSettingsVisit& eng_settings_visit) { \
+    ENG_SETTINGS_EACH_(ENG_SETTINGS_VISIT_ONE_, __VA_ARGS__)                                \
   }
 
 // At namespace scope of the enumeration: its names as written in settings files.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "features/deck/decks/DeckContentsPresenter.h"
 #include "features/deck/editor/DeckEditFlowWorld.h"
 #include "features/tutorial/SubTutorialPresenter.h"

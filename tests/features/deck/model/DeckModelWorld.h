@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "data/MasterDataSetFixture.h"

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "features/home/friend/FriendWorld.h"
 #include "platform/engine/core/SceneObject.h"
 

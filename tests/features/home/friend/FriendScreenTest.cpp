@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "features/home/friend/FriendWorld.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Image.h"

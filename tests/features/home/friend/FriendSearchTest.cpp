@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "api/HomeGet.h"
 #include "features/home/HomeScreens.h"
 #include "features/home/friend/FriendWorld.h"

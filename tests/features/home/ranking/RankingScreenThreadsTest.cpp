@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "features/home/ranking/RankingWorld.h"
 #include "features/deck/recipe/DeckRecipeSearchData.h"
 #include "ui/toast/ToastPresenter.h"

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "CrystalWorld.h"
 #include "features/shop/crystal/AgeVerification.h"
 #include "platform/engine/core/Engine.h"

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "CrystalWorld.h"
 #include "features/shop/crystal/CrystalPurchaseState.h"
 #include "features/shop/crystal/Purchaser.h"

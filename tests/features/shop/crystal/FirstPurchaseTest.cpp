@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "CrystalWorld.h"
 #include "core/korvet/CacheManager.h"
 #include "features/home/HomeBannerCache.h"

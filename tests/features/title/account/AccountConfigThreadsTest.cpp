@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "features/title/account/AccountConfigScreen.h"
 #include "features/title/account/PeerAccountWorld.h"
 #include "platform/testing/FakeDevice.h"

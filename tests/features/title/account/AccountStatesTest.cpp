@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "api/PlayerGetByTargetUid.h"
 #include "api/PlayerGetByUID.h"
 #include "api/PlayerRegenerateTakeover.h"
