@@ -11,7 +11,6 @@
 //    the measured figures, see kTitleTarget and kHomeTarget) and "met".
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +26,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "ChildProcess.h"
 
 namespace clientstartupbench {
 
@@ -50,24 +51,11 @@ int64_t RealtimeNs() {
 
 // Runs `args` (args[0] the program) with its output into `log`; its exit status, or -1 when it did not run.
 int Run(const std::vector<std::string>& args, const fs::path& log) {
-  const pid_t pid = fork();
+  const pid_t pid = peer_kit::StartChild(args, log);
   if (pid < 0) return -1;
-  if (pid == 0) {
-    const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd >= 0) {
-      dup2(fd, STDOUT_FILENO);
-      dup2(fd, STDERR_FILENO);
-      close(fd);
-    }
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
   int status = 0;
   if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  return peer_kit::ExitCode(status);
 }
 
 // A fresh folder of its own under the temporary folder, removed with the object.

@@ -15,7 +15,7 @@ namespace Vantor {
 class ManagedMaterial : public ManagedImageBase {
  public:
   ManagedMaterial() = default;
-  ManagedMaterial(const ManagedMaterial& other) : ManagedImageBase(other) {}
+  ManagedMaterial(const ManagedMaterial&) = default;
 
   // `defaultMaterial` false hides the image until the material arrives.
   void LoadAsync(IManagedResourceUser& user, const std::string& path, bool defaultMaterial);

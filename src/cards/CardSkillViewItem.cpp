@@ -6,14 +6,7 @@
 
 namespace Vantor {
 
-CardSkillViewItem::CardSkillViewItem(const CardSkillViewItem& other)
-    : ComponentT(other),
-      m_skillNameText(other.m_skillNameText),
-      m_manaCostText(other.m_manaCostText),
-      m_skillDescriptionText(other.m_skillDescriptionText),
-      m_skillCategoryImage(other.m_skillCategoryImage),
-      m_skillIconAnchor(other.m_skillIconAnchor),
-      m_SkillRangeIconAnchor(other.m_SkillRangeIconAnchor) {}
+CardSkillViewItem::CardSkillViewItem(const CardSkillViewItem&) = default;
 
 ManagedPrefab<>& CardSkillViewItem::skillRange() {
   if (!m_SkillRange) m_SkillRange = std::make_unique<ManagedPrefab<>>(parent(), false, m_SkillRangeIconAnchor.get());

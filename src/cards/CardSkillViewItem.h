@@ -11,6 +11,7 @@
 #include "assets/ManagedPrefab.h"
 #include "core/tree/UIBaseBehaviour.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Text.h"
@@ -73,8 +74,8 @@ class CardSkillViewItem : public eng::ComponentT<CardSkillViewItem, UIBaseBehavi
  private:
   void SetupRange(int32_t rangeAssetId);
 
-  std::unique_ptr<ManagedPrefab<>> m_SkillRange;
-  std::unique_ptr<ManagedPrefab<>> m_SkillIcon;
+  eng::Fresh<std::unique_ptr<ManagedPrefab<>>> m_SkillRange;
+  eng::Fresh<std::unique_ptr<ManagedPrefab<>>> m_SkillIcon;
 };
 
 }  // namespace Vantor

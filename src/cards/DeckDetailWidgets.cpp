@@ -80,14 +80,7 @@ void DeckDetailExpansionCollection::Setup(IBehaviour* parent, const std::vector<
   }
 }
 
-DeckDetailOrgViewItem::DeckDetailOrgViewItem(const DeckDetailOrgViewItem& other)
-    : ComponentT(other),
-      m_Main(other.m_Main),
-      m_MainIcon(other.m_MainIcon),
-      m_Sub(other.m_Sub),
-      m_SubIcon(other.m_SubIcon),
-      m_Sub2(other.m_Sub2),
-      m_Sub2Icon(other.m_Sub2Icon) {}
+DeckDetailOrgViewItem::DeckDetailOrgViewItem(const DeckDetailOrgViewItem&) = default;
 
 #define VANTOR_ORG_SLOT(Getter, member, anchor)                                                         \
   ManagedPrefab<>& DeckDetailOrgViewItem::Getter() {                                                  \

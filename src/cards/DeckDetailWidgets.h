@@ -14,6 +14,7 @@
 #include "data/player/DeckOrgData.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -62,12 +63,7 @@ class DeckDetailExpansionViewItem : public eng::ComponentT<DeckDetailExpansionVi
 class DeckDetailExpansionCollection : public eng::ComponentT<DeckDetailExpansionCollection, UIBaseBehaviour> {
  public:
   DeckDetailExpansionCollection() = default;
-  DeckDetailExpansionCollection(const DeckDetailExpansionCollection& other)
-      : ComponentT(other),
-        m_DisplayMax(other.m_DisplayMax),
-        m_Content(other.m_Content),
-        m_ExpansionPrefab(other.m_ExpansionPrefab),
-        m_TermPrefab(other.m_TermPrefab) {}
+  DeckDetailExpansionCollection(const DeckDetailExpansionCollection&) = default;
 
   void Setup(IBehaviour* parent, const std::vector<int32_t>& expansions);
 
@@ -75,7 +71,7 @@ class DeckDetailExpansionCollection : public eng::ComponentT<DeckDetailExpansion
   eng::Ref<eng::Transform> m_Content;
   eng::Ref<DeckDetailExpansionViewItem> m_ExpansionPrefab;
   eng::Ref<eng::SceneObject> m_TermPrefab;
-  std::vector<eng::Ref<eng::SceneObject>> child;
+  eng::Fresh<std::vector<eng::Ref<eng::SceneObject>>> child;
 };
 
 // The emblems of the main, sub and second sub faction; an empty slot hides its container.
@@ -102,9 +98,9 @@ class DeckDetailOrgViewItem : public eng::ComponentT<DeckDetailOrgViewItem, UIBa
   void SetupSlot(const eng::Ref<eng::SceneObject>& container, ManagedPrefab<>& (DeckDetailOrgViewItem::*handle)(),
                  Org org);
 
-  std::unique_ptr<ManagedPrefab<>> m_MainPrefab;
-  std::unique_ptr<ManagedPrefab<>> m_SubPrefab;
-  std::unique_ptr<ManagedPrefab<>> m_Sub2Prefab;
+  eng::Fresh<std::unique_ptr<ManagedPrefab<>>> m_MainPrefab;
+  eng::Fresh<std::unique_ptr<ManagedPrefab<>>> m_SubPrefab;
+  eng::Fresh<std::unique_ptr<ManagedPrefab<>>> m_Sub2Prefab;
 };
 
 namespace layouts {

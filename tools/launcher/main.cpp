@@ -26,7 +26,6 @@
 #include <sys/time.h>
 #include <sys/un.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -55,6 +54,7 @@
 
 #include "ApiPeer.h"
 #include "BattlePeer.h"
+#include "ChildProcess.h"
 #include "battle/flow/BattleConnectionSettings.h"
 #include "battle/flow/MessageHandlerID.h"
 #include "core/korvet/Format.h"
@@ -245,25 +245,13 @@ int RunClient(const fs::path& client, const std::vector<std::string>& args, cons
               bool& killed, const fs::path& readOnlyData = {}, const Environment& env = {},
               const std::function<bool()>& cut = {}) {
   killed = false;
-  const pid_t pid = fork();
-  if (pid < 0) throw std::runtime_error("cannot start the client");
-  if (pid == 0) {
-    const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd >= 0) {
-      dup2(fd, STDOUT_FILENO);
-      dup2(fd, STDERR_FILENO);
-      close(fd);
-    }
+  std::vector<std::string> argv{client.string()};
+  argv.insert(argv.end(), args.begin(), args.end());
+  const pid_t pid = peer_kit::StartChild(argv, log, [&] {
     if (!readOnlyData.empty()) MountReadOnly(readOnlyData);
     for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
-    std::vector<char*> argv;
-    const std::string path = client.string();
-    argv.push_back(const_cast<char*>(path.c_str()));
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(path.c_str(), argv.data());
-    _exit(127);
-  }
+  });
+  if (pid < 0) throw std::runtime_error("cannot start the client");
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
   int status = 0;
   for (;;) {
@@ -282,8 +270,7 @@ int RunClient(const fs::path& client, const std::vector<std::string>& args, cons
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  return peer_kit::ExitCode(status);
 }
 
 // A file only the owner may read, in the system's temporary folder, removed with the object.

@@ -12,6 +12,7 @@
 #include "battle/rules/FieldPermanent.h"
 #include "battle/rules/IFieldObject.h"
 #include "core/app/VM.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -26,9 +27,8 @@ BattlePlayerAutoAttack::BattlePlayerAutoAttack(IBehaviour* parent, BattleControl
   BattleEventSubscription* hub = controller ? controller->subscription : nullptr;
   if (!hub) return;
   NodeRef<BattlePlayerAutoAttack> self(this);
-  Using("TurnEnd", hub->OnEndPhaseAsObservable().Subscribe([self](rx::Unit) {
-    if (BattlePlayerAutoAttack* node = self.get()) node->flags.AddFlag(Flag::TurnEnd);
-  }));
+  Using("TurnEnd",
+        hub->OnEndPhaseAsObservable().Subscribe(eng::WeakRelay(self, &BattlePlayerAutoAttack::flags, Flag::TurnEnd)));
 }
 
 void BattlePlayerAutoAttack::End() {

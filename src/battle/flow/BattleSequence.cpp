@@ -73,9 +73,8 @@ void BattleSequence::OnBattleAssetLoaded() {
   BattleEventSubscription* events = controller->subscription;
   if (!events) return;
   NodeRef<BattleSequence> self(this);
-  Using("SetupReady", events->OnSetupReadyAsObservable().Subscribe([self](rx::Unit) {
-    if (BattleSequence* sequence = self.get()) sequence->flags.AddFlag(Flag::SetupReady);
-  }));
+  Using("SetupReady",
+        events->OnSetupReadyAsObservable().Subscribe(eng::WeakRelay(self, &BattleSequence::flags, Flag::SetupReady)));
 }
 
 void BattleSequence::OnConnectionChanged(const WebSocketState& state) {

@@ -18,6 +18,7 @@
 #include "battle/rules/InterfaceRef.h"
 #include "core/korvet/MaskFlag.h"
 #include "core/tree/UIBaseBehaviour.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Event.h"
 
@@ -30,18 +31,7 @@ class BattleTile : public eng::ComponentT<BattleTile, UIBaseBehaviour>, public I
 
   BattleTile() = default;
   // The asset's settings; no unit, flags or frame.
-  BattleTile(const BattleTile& other)
-      : ComponentT(other),
-        m_Animation(other.m_Animation),
-        m_IsFace(other.m_IsFace),
-        m_YourObjects(other.m_YourObjects),
-        m_OpponentObjects(other.m_OpponentObjects),
-        m_MapData(other.m_MapData),
-        m_RericImageAnchor(other.m_RericImageAnchor),
-        m_AllianceGuide(other.m_AllianceGuide),
-        m_PincerGuide(other.m_PincerGuide),
-        m_AllianceAndPincerGuide(other.m_AllianceAndPincerGuide),
-        m_OnTap(other.m_OnTap) {}
+  BattleTile(const BattleTile&) = default;
 
   // Attaches the tile under the field node, refreshes the side markers and joins the field event system.
   void Setup(IBehaviour* parent);
@@ -119,7 +109,7 @@ class BattleTile : public eng::ComponentT<BattleTile, UIBaseBehaviour>, public I
   eng::Ref<eng::SceneObject> m_AllianceAndPincerGuide;
   OnTapEvent m_OnTap;
 
-  Korvet::MaskFlag<Flag> flags;
+  eng::Fresh<Korvet::MaskFlag<Flag>> flags;
 
  protected:
   void OnStart() override;
@@ -131,10 +121,10 @@ class BattleTile : public eng::ComponentT<BattleTile, UIBaseBehaviour>, public I
   // The choice offers this tile.
   bool IsOffered(const SkillTarget& target) const;
 
-  InterfaceRef<IFieldObject> m_FieldObject;
-  InterfaceRef<IFieldObject> m_AmbushFieldObject;
-  InterfaceRef<IFieldObject> m_RericObject;
-  std::unique_ptr<ManagedPrefab<>> m_PremiumTileAsset;
+  eng::Fresh<InterfaceRef<IFieldObject>> m_FieldObject;
+  eng::Fresh<InterfaceRef<IFieldObject>> m_AmbushFieldObject;
+  eng::Fresh<InterfaceRef<IFieldObject>> m_RericObject;
+  eng::Fresh<std::unique_ptr<ManagedPrefab<>>> m_PremiumTileAsset;
 };
 
 }  // namespace Vantor

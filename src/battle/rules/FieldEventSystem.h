@@ -12,6 +12,7 @@
 #include "battle/rules/SkillTarget.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Event.h"
 #include "platform/engine/ui/Raycaster.h"
@@ -48,7 +49,7 @@ class FieldEventSystem : public eng::ComponentT<FieldEventSystem, eng::Behaviour
 
   FieldEventSystem() = default;
   // A copy starts without handlers, selection or ray caster.
-  FieldEventSystem(const FieldEventSystem& other) : ComponentT(other) {}
+  FieldEventSystem(const FieldEventSystem&) = default;
 
   // The live event system, or none.
   static FieldEventSystem* instance() { return s_Instance; }
@@ -73,9 +74,9 @@ class FieldEventSystem : public eng::ComponentT<FieldEventSystem, eng::Behaviour
   IFieldPointerEventHandler* selected() const { return m_Selected->get(); }
 
   // Raised with the newly entered handler.
-  OnFieldObjectEvent onPointerEnter;
+  eng::Fresh<OnFieldObjectEvent> onPointerEnter;
   // Raised when the selected handler is left (not when a press takes the hover away).
-  eng::ui::Event<> onPointerExit;
+  eng::Fresh<eng::ui::Event<>> onPointerExit;
 
  protected:
   void OnWake() override;
@@ -95,7 +96,7 @@ class FieldEventSystem : public eng::ComponentT<FieldEventSystem, eng::Behaviour
   eng::Transient<InterfaceRef<IFieldPointerEventHandler>> m_Selected;
   eng::Transient<std::vector<eng::ui::RaycastResult>> m_RaycastResults;
   eng::Transient<std::unique_ptr<eng::ui::PointerEventData>> m_EventData;
-  eng::Ref<eng::physics::PhysicsRaycaster> m_RayCaster;
+  eng::Fresh<eng::Ref<eng::physics::PhysicsRaycaster>> m_RayCaster;
 };
 
 // How field objects join and leave the live event system.

@@ -8,24 +8,7 @@
 
 namespace Vantor {
 
-FieldPermanentFacade::FieldPermanentFacade(const FieldPermanentFacade& other)
-    : ComponentT(other),
-      isApproximate(other.isApproximate),
-      m_ActorTransform(other.m_ActorTransform),
-      m_CanvasTransform(other.m_CanvasTransform),
-      m_ActorAnimation(other.m_ActorAnimation),
-      m_ActorColor(other.m_ActorColor),
-      m_ShadowObj(other.m_ShadowObj),
-      m_SpriteRendererShadow(other.m_SpriteRendererShadow),
-      m_SkelObjShadow(other.m_SkelObjShadow),
-      m_SkelLegShadow(other.m_SkelLegShadow),
-      m_OnTaped(other.m_OnTaped),
-      m_OnTransformStart(other.m_OnTransformStart),
-      m_OnTransform(other.m_OnTransform),
-      m_OnTransformComplete(other.m_OnTransformComplete),
-      m_OnPointerEnter(other.m_OnPointerEnter),
-      m_OnPointer(other.m_OnPointer),
-      m_OnPointerExit(other.m_OnPointerExit) {}
+FieldPermanentFacade::FieldPermanentFacade(const FieldPermanentFacade&) = default;
 
 void FieldPermanentFacade::SetAnimation(ActorAnimeType type) {
   switch (type) {

@@ -16,6 +16,7 @@
 #include "platform/engine/anim/Renderer.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Camera.h"
@@ -72,7 +73,7 @@ class FieldPermanentFacade : public eng::ComponentT<FieldPermanentFacade, eng::B
   eng::ui::Event<>& onPointer() { return m_OnPointer; }
   eng::ui::Event<>& onPointerExit() { return m_OnPointerExit; }
 
-  Actor m_Actor;
+  eng::Fresh<Actor> m_Actor;
   bool isApproximate = false;
   eng::Ref<eng::Transform> m_ActorTransform;
   eng::Ref<eng::Transform> m_CanvasTransform;
@@ -90,7 +91,7 @@ class FieldPermanentFacade : public eng::ComponentT<FieldPermanentFacade, eng::B
   eng::ui::Event<> m_OnPointerEnter;
   eng::ui::Event<> m_OnPointer;
   eng::ui::Event<> m_OnPointerExit;
-  Korvet::MaskFlag<Flag> flag;
+  eng::Fresh<Korvet::MaskFlag<Flag>> flag;
 
  protected:
   // The actor onto the figure; then the animation and direction requests.

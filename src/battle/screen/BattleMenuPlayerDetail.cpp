@@ -40,20 +40,7 @@ bool PlayerDetailInRankBattle() {
 
 }  // namespace
 
-BattleMenuPlayerDetail::BattleMenuPlayerDetail(const BattleMenuPlayerDetail& other)
-    : ComponentT(other),
-      avatarAnchor(other.avatarAnchor),
-      playerNameText(other.playerNameText),
-      m_Rank(other.m_Rank),
-      m_RankName(other.m_RankName),
-      titleAnchor(other.titleAnchor),
-      battlePoint(other.battlePoint),
-      m_OrgViewItem(other.m_OrgViewItem),
-      m_CostGraf(other.m_CostGraf),
-      m_MinionNumText(other.m_MinionNumText),
-      m_SpellNumText(other.m_SpellNumText),
-      m_RelicNumText(other.m_RelicNumText),
-      m_Win_streak_count(other.m_Win_streak_count) {}
+BattleMenuPlayerDetail::BattleMenuPlayerDetail(const BattleMenuPlayerDetail&) = default;
 
 ManagedPrefab<>& BattleMenuPlayerDetail::avatar() { return PrefabOnAnchor(*m_Avatar, this, avatarAnchor.get()); }
 ManagedPrefab<>& BattleMenuPlayerDetail::title() { return PrefabOnAnchor(*m_Title, this, titleAnchor.get()); }

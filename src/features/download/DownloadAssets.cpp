@@ -98,22 +98,13 @@ bool ParseComponent(std::string_view text, int32_t& out) {
 // ---- FetchAssetMasterData
 
 FetchAssetMasterData::FetchAssetMasterData(IBehaviour* parent)
-    : FetchDataState(parent, std::make_shared<MasterAssetBundle>(), true, true, SystemDialogType::SubmitOK) {}
+    : ReplyState(parent, "master/ab", {"Download_GetAssetInfomationFailed"}) {}
 
-void FetchAssetMasterData::OnSuccess(WWWKit::HKWWW& reply, ResponseStatus) {
-  try {
-    std::shared_ptr<MasterAssetBundle::ResponseData> response = reply.GetData<MasterAssetBundle::ResponseData>();
-    data_ = response ? response->result : nullptr;
-  } catch (const std::exception& error) {
-    Debug::LogError(std::string("master/ab reply not readable: ") + error.what());
-    data_.reset();
-  }
-  if (data_)
-    Debug::NsLogFormat("Version:{0} Hash:{1} EndPoint:{2}", data_->version.value_or(""), data_->hash.value_or(""),
-                       BatchDownloaderBase::UrlForLog(data_->url.value_or("")));
+void FetchAssetMasterData::OnReply(ResponseStatus) {
+  if (data)
+    Debug::NsLogFormat("Version:{0} Hash:{1} EndPoint:{2}", data->version.value_or(""), data->hash.value_or(""),
+                       BatchDownloaderBase::UrlForLog(data->url.value_or("")));
 }
-
-std::string FetchAssetMasterData::GetErrorText(ResponseStatus) { return UI::T::_("Download_GetAssetInfomationFailed"); }
 
 DownloadAssetsError FetchAssetMasterData::GetError() const {
   return responseStatus == ResponseStatus::ERROR_TIMEOUT ? DownloadAssetsError::Timeout
@@ -318,7 +309,7 @@ void DownloadAssets::UpdateFetchAssetMaster(bool enter) {
     return;
   }
   if (fetch->IsSucceed()) {
-    std::shared_ptr<MasterAssetBundle::Result> result = fetch->data();
+    std::shared_ptr<MasterAssetBundle::Result> result = fetch->data;
     fetch->Kill();
     fetchAssetMasterData.Reset();
     TakeAssetMaster(*result);

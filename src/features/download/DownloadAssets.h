@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "api/MasterAssetBundle.h"
+#include "api/ReplyState.h"
 #include "assets/AssetBundleData.h"
 #include "assets/download/BatchAsset.h"
 #include "assets/download/BatchDownloader.h"
@@ -32,21 +33,16 @@ namespace Vantor {
 
 // "master/ab" as a fetch state: the loading indicator meanwhile, its own dialog for ERROR_UNHANDLE and
 // ERROR_TIMEOUT (then Failed); other failures go to the current sequence's handlers.
-class FetchAssetMasterData : public FetchDataState {
+// A reply without a readable result is an error.
+class FetchAssetMasterData : public ReplyState<MasterAssetBundle> {
  public:
   explicit FetchAssetMasterData(IBehaviour* parent);
 
-  void OnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override;
-  // A reply without a readable result is an error.
-  bool HasErrorOnSuccess(WWWKit::HKWWW& reply, ResponseStatus status) override { return !data_; }
-  std::string GetErrorText(ResponseStatus status) override;
   // Timeout for ERROR_TIMEOUT, Connection for any other status.
   DownloadAssetsError GetError() const;
 
-  const std::shared_ptr<MasterAssetBundle::Result>& data() const { return data_; }
-
- private:
-  std::shared_ptr<MasterAssetBundle::Result> data_;
+ protected:
+  void OnReply(ResponseStatus status) override;
 };
 
 class DownloadAssets : public IDownloadAssets {

@@ -86,15 +86,7 @@ std::shared_ptr<BattleLobbyInviteFriendViewModel> BattleLobbyInviteFriendViewMod
 // ---- row
 
 BattleLobbyInviteFriendScrollViewItem::BattleLobbyInviteFriendScrollViewItem(
-    const BattleLobbyInviteFriendScrollViewItem& other)
-    : ComponentT(other),
-      m_AvatarAnchor(other.m_AvatarAnchor),
-      m_TitleAnchor(other.m_TitleAnchor),
-      m_RankImage(other.m_RankImage),
-      m_UserName(other.m_UserName),
-      m_LastLoginTime(other.m_LastLoginTime),
-      m_OnlineStatus(other.m_OnlineStatus),
-      m_InviteButton(other.m_InviteButton) {}
+    const BattleLobbyInviteFriendScrollViewItem&) = default;
 
 ManagedPrefab<eng::SceneObject>& BattleLobbyInviteFriendScrollViewItem::Avatar() {
   return PrefabOnAnchor(m_Avatar, this, m_AvatarAnchor.get());

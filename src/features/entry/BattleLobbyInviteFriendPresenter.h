@@ -18,6 +18,7 @@
 #include "api/ReplyState.h"
 #include "api/battle/BattleRoomRecords.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Text.h"
@@ -95,8 +96,8 @@ class BattleLobbyInviteFriendScrollViewItem
   eng::Ref<CommonButtonViewItem> m_InviteButton;
 
  private:
-  std::unique_ptr<ManagedPrefab<eng::SceneObject>> m_Avatar;
-  std::unique_ptr<ManagedPrefab<eng::SceneObject>> m_Title;
+  eng::Fresh<std::unique_ptr<ManagedPrefab<eng::SceneObject>>> m_Avatar;
+  eng::Fresh<std::unique_ptr<ManagedPrefab<eng::SceneObject>>> m_Title;
 };
 
 class BattleLobbyInviteFriendScrollView

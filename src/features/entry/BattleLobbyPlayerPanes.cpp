@@ -82,16 +82,7 @@ std::shared_ptr<BattleLobbyOpponentViewModel> BattleLobbyOpponentViewModel::Buil
 
 // ---- the profile block
 
-BattleLobbyPlayerView::BattleLobbyPlayerView(const BattleLobbyPlayerView& other)
-    : ComponentT(other),
-      m_AvatarAnchor(other.m_AvatarAnchor),
-      m_UserName(other.m_UserName),
-      m_TitleAnchor(other.m_TitleAnchor),
-      m_RankImage(other.m_RankImage),
-      m_RankText(other.m_RankText),
-      m_RankNameImage(other.m_RankNameImage),
-      m_WinCount(other.m_WinCount),
-      m_Animator(other.m_Animator) {}
+BattleLobbyPlayerView::BattleLobbyPlayerView(const BattleLobbyPlayerView&) = default;
 
 ManagedPrefab<eng::SceneObject>& BattleLobbyPlayerView::Avatar() {
   return PrefabOnAnchor(m_Avatar, this, m_AvatarAnchor.get());

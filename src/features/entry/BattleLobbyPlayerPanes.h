@@ -18,6 +18,7 @@
 #include "features/home/friend/FriendConnectionStates.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -84,8 +85,8 @@ class BattleLobbyPlayerView : public eng::ComponentT<BattleLobbyPlayerView, View
   void SetState(const char* trigger);
 
  private:
-  std::unique_ptr<ManagedPrefab<eng::SceneObject>> m_Avatar;
-  std::unique_ptr<ManagedPrefab<eng::SceneObject>> m_Title;
+  eng::Fresh<std::unique_ptr<ManagedPrefab<eng::SceneObject>>> m_Avatar;
+  eng::Fresh<std::unique_ptr<ManagedPrefab<eng::SceneObject>>> m_Title;
 };
 
 class BattleLobbyYourView : public eng::ComponentT<BattleLobbyYourView, BattleLobbyPlayerView> {

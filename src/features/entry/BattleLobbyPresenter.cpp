@@ -127,9 +127,8 @@ void BattleLobbyPresenter::OnLoaded(BattleLobbyView& view) {
       case UIEvent::BattleLobbyAction::Dismiss: p->lobbyFlag.AddFlag(LFlag::OnPressDismiss); break;
     }
   });
-  view.m_OnPressSubTutorial.AddListener([self] {
-    if (BattleLobbyPresenter* p = self.get()) p->lobbyFlag.AddFlag(LFlag::OnPressSubTutorial);
-  });
+  view.m_OnPressSubTutorial.AddListener(
+      eng::WeakRelay(self, &BattleLobbyPresenter::lobbyFlag, LFlag::OnPressSubTutorial));
   const auto master = MasterDataManager::MasterDataSet();
   const bool hasReward = master && master->GetOpenMFirstMatchCampaign(TimeData::CreateTimeDataFromNow());
 

@@ -119,9 +119,8 @@ void BattlePresenter::UpdateRoom(SubState& state) {
   if (state.IsOnEnter()) {
     HomeSelectAnimation::Select(animator, SelectButton::Right, fastAnim);
     NodeRef<BattlePresenter> self(this);
-    IUIPresenter* menu = OpenChildMenu(*this, UIType::Multi_RoomSelect, battleRoomSelectPresenter, [self] {
-      if (BattlePresenter* p = self.get()) p->m_BattleFlag.AddFlag(BattleFlag::OnPressRoom);
-    });
+    IUIPresenter* menu = OpenChildMenu(*this, UIType::Multi_RoomSelect, battleRoomSelectPresenter,
+                                       eng::WeakRelay(self, &BattlePresenter::m_BattleFlag, BattleFlag::OnPressRoom));
     if (auto* typed = dynamic_cast<BattleRoomSelectPresenter*>(menu)) typed->Setup(fastAnim);
     SetButtonsInteractable(false, false, true);
     fastAnim = false;

@@ -12,6 +12,7 @@
 #include "core/sequence/SequenceManager.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "platform/engine/assets/Prefab.h"
+#include "platform/engine/core/WeakListener.h"
 #include "platform/services/device/Device.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/toast/ToastData.h"
@@ -65,12 +66,8 @@ void ReplayDetailPresenter::OnLoaded(ReplayDetailView& view) {
   view.m_OnPressTwitter.AddListener([self] {
     if (ReplayDetailPresenter* p = self.get(); p && !p->IsKilled()) p->ToastOver(ToastType::CommonSuccess, "未実装", "消し去りたい");
   });
-  view.m_OnPressFavorite.AddListener([self] {
-    if (ReplayDetailPresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressFavorite);
-  });
-  view.m_OnPressStartReplay.AddListener([self] {
-    if (ReplayDetailPresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressStartReplay);
-  });
+  view.m_OnPressFavorite.AddListener(eng::WeakRelay(self, &ReplayDetailPresenter::flag, Flag::OnPressFavorite));
+  view.m_OnPressStartReplay.AddListener(eng::WeakRelay(self, &ReplayDetailPresenter::flag, Flag::OnPressStartReplay));
   view.m_OnPressClose.AddListener([self] {
     if (ReplayDetailPresenter* p = self.get(); p && !p->IsKilled()) p->Close(nullptr, false);
   });

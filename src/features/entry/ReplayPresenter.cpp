@@ -18,6 +18,7 @@
 #include "features/entry/ReplayDetailPresenter.h"
 #include "features/entry/ReplaySearchPresenters.h"
 #include "features/tutorial/SubTutorialPresenter.h"
+#include "platform/engine/core/WeakListener.h"
 #include "platform/services/device/Device.h"
 #include "ui/screens/CreateScreen.h"
 #include "ui/substates/UISubState.h"
@@ -265,9 +266,7 @@ void ReplayPresenter::OnLoaded(ReplayView& view) {
       p->flag.AddFlag(Flag::OnPressReplay);
     }
   });
-  view.m_OnPressReplayButton.AddListener([self] {
-    if (ReplayPresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressSearchById);
-  });
+  view.m_OnPressReplayButton.AddListener(eng::WeakRelay(self, &ReplayPresenter::flag, Flag::OnPressSearchById));
   view.m_OnPressCopyBattleId.AddListener([self](std::string text) {
     ReplayPresenter* p = self.get();
     if (!p) return;
@@ -280,9 +279,7 @@ void ReplayPresenter::OnLoaded(ReplayView& view) {
       p->flag.AddFlag(Flag::OnPressFavorite);
     }
   });
-  view.m_OnPressSubTutorial.AddListener([self] {
-    if (ReplayPresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressSubTutorial);
-  });
+  view.m_OnPressSubTutorial.AddListener(eng::WeakRelay(self, &ReplayPresenter::flag, Flag::OnPressSubTutorial));
   view.m_OnChangedReplayOldVersion.AddListener([self](bool on) {
     if (ReplayPresenter* p = self.get()) p->flag.SetFlag(Flag::EnableOldVersion, on);
   });

@@ -62,22 +62,14 @@ void WeekEndChallengeTopPresenter::Setup(std::shared_ptr<WeekEndChallengeViewMod
 void WeekEndChallengeTopPresenter::OnLoaded(WeekEndChallengeTopView& view) {
   if (viewModel) view.Setup(*viewModel);
   NodeRef<WeekEndChallengeTopPresenter> self(this);
-  const auto raise = [self](TopFlag f) {
-    return [self, f] {
-      if (WeekEndChallengeTopPresenter* p = self.get()) p->flag.AddFlag(f);
-    };
-  };
+  const auto raise = [self](TopFlag f) { return eng::WeakRelay(self, &WeekEndChallengeTopPresenter::flag, f); };
   view.m_OnPressClose.AddListener(eng::WeakListener(self, &WeekEndChallengeTopPresenter::CloseToHome));
   view.m_OnPressWecReady.AddListener(raise(TopFlag::Ready));
   view.m_OnPressCheckReward.AddListener(raise(TopFlag::Reward));
   view.m_OnPressReset.AddListener(raise(TopFlag::Restart));
   view.m_OnPressBannedCards.AddListener(eng::WeakListener(self, &WeekEndChallengeTopPresenter::OnPressBannedCards));
-  view.m_OnPressMission.AddListener([self](UIEvent::MissionActionData&) {
-    if (WeekEndChallengeTopPresenter* p = self.get()) p->flag.AddFlag(TopFlag::Mission);
-  });
-  view.m_OnPressDeckCheck.AddListener([self](int64_t) {
-    if (WeekEndChallengeTopPresenter* p = self.get()) p->flag.AddFlag(TopFlag::CheckDeck);
-  });
+  view.m_OnPressMission.AddListener(raise(TopFlag::Mission));
+  view.m_OnPressDeckCheck.AddListener(raise(TopFlag::CheckDeck));
   view.m_OnPressDeckSelect.AddListener(raise(TopFlag::EditDeck));
   view.m_OnPressSubTutorial.AddListener(raise(TopFlag::SubTuto));
   const auto player = PlayerDataManager::PlayerDataSet();

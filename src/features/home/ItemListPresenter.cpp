@@ -46,9 +46,7 @@ void ItemListScrollViewItem::OnPressSequence() {
 
 void ItemListScrollView::OnCreateUIItem(ItemListScrollViewItem* item) {
   eng::Ref<ItemListScrollView> self(this);
-  item->m_OnPressSequence.AddListener([self](MasterData::MItem& pressed) {
-    if (ItemListScrollView* list = self.get()) list->m_OnPressSequence.Invoke(pressed);
-  });
+  item->m_OnPressSequence.AddListener(eng::WeakRelay(self, &ItemListScrollView::m_OnPressSequence));
 }
 
 // ---- view

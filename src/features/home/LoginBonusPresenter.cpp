@@ -118,13 +118,7 @@ void LoginBonusItem::OnPressCard() {
 
 // ---- featured reward
 
-LoginBonusFeaturedItem::LoginBonusFeaturedItem(const LoginBonusFeaturedItem& other)
-    : ComponentT(other),
-      m_RewardLimit(other.m_RewardLimit),
-      m_RewardName(other.m_RewardName),
-      m_RewardItem(other.m_RewardItem),
-      m_Skel(other.m_Skel),
-      onPressCard(other.onPressCard) {}
+LoginBonusFeaturedItem::LoginBonusFeaturedItem(const LoginBonusFeaturedItem&) = default;
 
 void LoginBonusFeaturedItem::Setup(IBehaviour* parent, const ReceivedLoginBonus& loginBonus) {
   Attach(parent);

@@ -15,6 +15,7 @@
 #include "core/korvet/nsFlag.h"
 #include "data/master/LoginBonusRecords.h"
 #include "platform/engine/anim/Animator.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Event.h"
@@ -81,8 +82,8 @@ class LoginBonusFeaturedItem : public eng::ComponentT<LoginBonusFeaturedItem, UI
   eng::Ref<CommonRewardViewItem> m_RewardItem;
   ManagedSkeleton m_Skel;
   UIEvent::OnPressCard onPressCard;
-  std::shared_ptr<MasterData::MLoginBonusReward> m_FeaturedReward;
-  eng::Ref<ActorAnimation> actorAnim;
+  eng::Fresh<std::shared_ptr<MasterData::MLoginBonusReward>> m_FeaturedReward;
+  eng::Fresh<eng::Ref<ActorAnimation>> actorAnim;
 
  private:
   void OnSkeletonLoaded();

@@ -253,9 +253,8 @@ void MenuProfilePresenter::EnterAction(SubState& state, State entry) {
       if (auto* guide = dynamic_cast<GuidePresenter*>(OpenOver(state, UIType::Menu_Guide))) {
         guide->Setup();
         NodeRef<MenuProfilePresenter> self(this);
-        guide->onGuideTutorialBattle().AddListener([self] {
-          if (MenuProfilePresenter* profile = self.get()) profile->m_OnGuideTutorialBattle.Invoke();
-        });
+        guide->onGuideTutorialBattle().AddListener(
+            eng::WeakRelay(self, &MenuProfilePresenter::m_OnGuideTutorialBattle));
       }
       return;
     case State::CheckItem:

@@ -10,7 +10,7 @@ class QuillonLoom final : public ChannelLoom<QuillonLoom> {
   static constexpr const char* kObjectName = "QuillonLoom";
 
   QuillonLoom() = default;
-  QuillonLoom(const QuillonLoom& other) : ChannelLoom(other) {}
+  QuillonLoom(const QuillonLoom&) = default;
 };
 
 }  // namespace Vantor

@@ -8,10 +8,10 @@
 #include <string>
 #include <utility>
 
+#include "api/ReplyState.h"
 #include "api/StoryEnd.h"
 #include "api/StoryStart.h"
 #include "assets/ManagedPrefab.h"
-#include "assets/T.h"
 #include "core/sequence/SequenceBase.h"
 #include "features/story/scene/StoryCache.h"
 #include "net/FetchDataState.h"
@@ -25,20 +25,17 @@ struct BattleResultViewModel;
 
 // One of the two story calls for a stage, with the loading indicator and its SubmitOK error dialog.
 template <class Record>
-class FetchStoryStageData : public FetchDataState {
+class FetchStoryStageData : public CallState<Record> {
  public:
   FetchStoryStageData(IBehaviour* parent, int32_t _stageId, int32_t _eventId)
-      : FetchDataState(parent, std::make_shared<Record>(), true, true, SystemDialogType::SubmitOK),
-        stageId(_stageId),
-        eventId(_eventId) {}
-  void ModifyParameter(ConnectionBase& record) override {
+      : CallState<Record>(parent, {"Download_GetStoryDataFailed"}), stageId(_stageId), eventId(_eventId) {}
+  void ModifyParameter(ConnectionStateBase::ConnectionBase& record) override {
     FetchDataState::ModifyParameter(record);
     auto request = std::make_shared<typename Record::RequestData>();
     request->stage_id = stageId;
     request->m_event_id = eventId;
     record.Request = std::move(request);
   }
-  std::string GetErrorText(ResponseStatus) override { return UI::T::_("Download_GetStoryDataFailed"); }
 
   std::shared_ptr<typename Record::Result> data;
   int32_t stageId = 0;

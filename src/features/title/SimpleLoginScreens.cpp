@@ -14,6 +14,7 @@
 #include "net/RegisterData.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/loading/SimpleNowloadingPresenter.h"
 #include "ui/presenter/UIAnswer.h"
@@ -73,9 +74,7 @@ void SimpleLoginPresenter::OnLoaded(SimpleLoginView& view) {
       p->flag.AddFlag(Flag::OnPressConfirm);
     }
   });
-  view.m_OnPressRegister.AddListener([self] {
-    if (SimpleLoginPresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressRegister);
-  });
+  view.m_OnPressRegister.AddListener(eng::WeakRelay(self, &SimpleLoginPresenter::flag, Flag::OnPressRegister));
 }
 
 void SimpleLoginPresenter::OnUpdateSelect(SubState& state) {
@@ -139,9 +138,7 @@ void SimpleRegisterPresenter::OnLoaded(SimpleRegisterView& view) {
     p->m_IDNumber = std::move(values[4]);
     p->flag.AddFlag(Flag::OnPressConfirm);
   });
-  view.m_OnPressCancel.AddListener([self] {
-    if (SimpleRegisterPresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressCancel);
-  });
+  view.m_OnPressCancel.AddListener(eng::WeakRelay(self, &SimpleRegisterPresenter::flag, Flag::OnPressCancel));
 }
 
 std::string SimpleRegisterPresenter::FirstInputError() const {

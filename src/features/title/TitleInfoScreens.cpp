@@ -17,6 +17,7 @@
 #include "features/title/account/AccountSwitchScreens.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/WeakListener.h"
 #include "platform/services/web/WebRequest.h"
 #include "ui/loading/SimpleNowloadingPresenter.h"
 #include "ui/screens/CreateScreen.h"
@@ -199,9 +200,7 @@ void CustomerSupportPresenter::OnLoaded(CustomerSupportView& view) {
       case CustomerSupportView::Type::Language: p->m_Flag.AddFlag(Flag::OnPressLanguage); break;
     }
   });
-  view.m_OnPressTwitter.AddListener([self] {
-    if (CustomerSupportPresenter* p = self.get()) p->m_Flag.AddFlag(Flag::OnPressTwitter);
-  });
+  view.m_OnPressTwitter.AddListener(eng::WeakRelay(self, &CustomerSupportPresenter::m_Flag, Flag::OnPressTwitter));
   view.m_OnPressCancel.AddListener([self] {
     if (CustomerSupportPresenter* p = self.get()) p->m_CloseRequested = true;
   });

@@ -10,6 +10,7 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/WeakListener.h"
 #include "platform/engine/ui/Image.h"
 #include "ui/common/StandInFrames.h"
 #include "ui/layouts/HelpLayouts.h"
@@ -71,9 +72,7 @@ void GuidePresenter::OpenEntry(SubState& state) {
       if (!replays) return;
       replays->Setup();
       NodeRef<GuidePresenter> self(this);
-      replays->onGuideTutorialBattle().AddListener([self] {
-        if (GuidePresenter* p = self.get()) p->m_OnGuideTutorialBattle.Invoke();
-      });
+      replays->onGuideTutorialBattle().AddListener(eng::WeakRelay(self, &GuidePresenter::m_OnGuideTutorialBattle));
       return;
     }
     case 2:

@@ -9,6 +9,7 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/layouts/HelpLayouts.h"
 #include "ui/layouts/WindowLayouts.h"
 #include "ui/screens/UIPresenterFactory.h"
@@ -31,9 +32,7 @@ void SubTutorialPresenter::OnUpdateState() {
 void SubTutorialPresenter::OnLoaded(SubTutorialView& view) {
   view.Setup();
   NodeRef<SubTutorialPresenter> self(this);
-  view.m_OnPressClose.AddListener([self] {
-    if (SubTutorialPresenter* presenter = self.get()) presenter->flag.AddFlag(Flag::OnPressClose);
-  });
+  view.m_OnPressClose.AddListener(eng::WeakRelay(self, &SubTutorialPresenter::flag, Flag::OnPressClose));
 }
 
 bool SubTutorialPresenter::IsRead() const {

@@ -74,12 +74,10 @@ class TutorialBattleSteps {
     BattleEventSubscription* events = controller.subscription;
     if (!events) return;
     NodeRef<Seq> self(&sequence);
-    sequence.Using("SetupReady", events->OnSetupReadyAsObservable().Subscribe([self](rx::Unit) {
-      if (Seq* s = self.get()) s->flags.AddFlag(Seq::Flag::SetupReady);
-    }));
-    sequence.Using("GameEnd", events->OnGameEndAsObservable().Subscribe([self](rx::Unit) {
-      if (Seq* s = self.get()) s->flags.AddFlag(Seq::Flag::GameEnd);
-    }));
+    sequence.Using("SetupReady", events->OnSetupReadyAsObservable().Subscribe(
+                                     eng::WeakRelay(self, &Seq::flags, Seq::Flag::SetupReady)));
+    sequence.Using("GameEnd",
+                   events->OnGameEndAsObservable().Subscribe(eng::WeakRelay(self, &Seq::flags, Seq::Flag::GameEnd)));
   }
 };
 

@@ -24,6 +24,7 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/WeakListener.h"
 #include "platform/engine/ui/Image.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"
@@ -135,12 +136,8 @@ void TutorialGachaResultPresenter::OnLoaded(TutorialGachaResultView& v) {
       p->flag.AddFlag(Flag::OnSelectCard);
     }
   });
-  v.m_OnPressRetry.AddListener([self] {
-    if (TutorialGachaResultPresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressRetry);
-  });
-  v.m_OnPressApply.AddListener([self] {
-    if (TutorialGachaResultPresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressApply);
-  });
+  v.m_OnPressRetry.AddListener(eng::WeakRelay(self, &TutorialGachaResultPresenter::flag, Flag::OnPressRetry));
+  v.m_OnPressApply.AddListener(eng::WeakRelay(self, &TutorialGachaResultPresenter::flag, Flag::OnPressApply));
 }
 
 void TutorialGachaResultPresenter::OnUpdateSelect(SubState& state) {

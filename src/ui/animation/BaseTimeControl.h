@@ -7,6 +7,7 @@
 #include "core/korvet/BaseBehaviour.h"
 #include "platform/engine/anim/Timeline.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/tween/Tween.h"
 
 namespace Vantor {
@@ -15,7 +16,7 @@ class BaseTimeControl : public eng::ComponentT<BaseTimeControl, Korvet::BaseBeha
                         public eng::anim::TimeControl {
  public:
   BaseTimeControl() = default;
-  BaseTimeControl(const BaseTimeControl& other) : eng::ComponentT<BaseTimeControl, Korvet::BaseBehaviour>(other) {}
+  BaseTimeControl(const BaseTimeControl&) = default;
 
   void SetTime(double time) override;
   void OnControlTimeStart() override {}
@@ -30,7 +31,7 @@ class BaseTimeControl : public eng::ComponentT<BaseTimeControl, Korvet::BaseBeha
   void InitSequence();
   void OnDestroyed() override;
 
-  std::optional<tw::Sequence> m_Sequence;
+  eng::Fresh<std::optional<tw::Sequence>> m_Sequence;
 };
 
 }  // namespace Vantor

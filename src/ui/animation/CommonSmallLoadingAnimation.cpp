@@ -4,11 +4,7 @@
 
 namespace Vantor {
 
-CommonSmallLoadingAnimation::CommonSmallLoadingAnimation(const CommonSmallLoadingAnimation& other)
-    : ComponentT(other),
-      roteCircle(other.roteCircle),
-      roteOutCircle(other.roteOutCircle),
-      circleBackImage(other.circleBackImage) {}
+CommonSmallLoadingAnimation::CommonSmallLoadingAnimation(const CommonSmallLoadingAnimation&) = default;
 
 CommonSmallLoadingAnimation::~CommonSmallLoadingAnimation() {
   if (*sequence) (*sequence)->Kill(false);

@@ -7,12 +7,8 @@
 
 namespace Vantor {
 
-UIGlobalNaviSecondScreenAnimation::UIGlobalNaviSecondScreenAnimation(const UIGlobalNaviSecondScreenAnimation& other)
-    : ComponentT(other),
-      parentNameList(other.parentNameList),
-      btnList(other.btnList),
-      button(other.button),
-      moveX(other.moveX) {}
+UIGlobalNaviSecondScreenAnimation::UIGlobalNaviSecondScreenAnimation(const UIGlobalNaviSecondScreenAnimation&) =
+    default;
 
 UIGlobalNaviSecondScreenAnimation::~UIGlobalNaviSecondScreenAnimation() { KillSequence(); }
 

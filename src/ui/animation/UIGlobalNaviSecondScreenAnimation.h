@@ -8,6 +8,7 @@
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/rx/Observable.h"
@@ -32,15 +33,15 @@ class UIGlobalNaviSecondScreenAnimation
   void Out(const std::string& name);
 
   eng::Transient<rx::ReactiveProperty<bool>> isAnimation;
-  eng::Ref<eng::SceneObject> parent;
-  eng::Ref<eng::SceneObject> parentTitle;
-  std::vector<eng::Ref<eng::SceneObject>> parentBtnList;
+  eng::Fresh<eng::Ref<eng::SceneObject>> parent;
+  eng::Fresh<eng::Ref<eng::SceneObject>> parentTitle;
+  eng::Fresh<std::vector<eng::Ref<eng::SceneObject>>> parentBtnList;
   std::vector<std::string> parentNameList{"BtnRight", "BtnLeft", "BtnCenter"};
   std::vector<eng::Ref<eng::SceneObject>> btnList;
   eng::Transient<std::optional<tw::Sequence>> slideInSequence;
   eng::Ref<eng::Object> button;
   float moveX = 1200;
-  std::vector<eng::Vector2> btnPos;
+  eng::Fresh<std::vector<eng::Vector2>> btnPos;
 
  protected:
   void OnWake() override;

@@ -2,12 +2,7 @@
 
 namespace Vantor {
 
-UITweenClip::UITweenClip(const UITweenClip& other)
-    : ComponentT(other),
-      m_ClipName(other.m_ClipName),
-      m_PlayOnEnable(other.m_PlayOnEnable),
-      m_OnNext(other.m_OnNext),
-      m_OnComplete(other.m_OnComplete) {}
+UITweenClip::UITweenClip(const UITweenClip&) = default;
 
 UITweenClip::~UITweenClip() { KillSequence(); }
 

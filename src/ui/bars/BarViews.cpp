@@ -45,15 +45,7 @@ const int32_t HeaderView::openImmediateAnimationKey = kOpenImmediate;
 const int32_t HeaderView::closeImmediateAnimationKey = kCloseImmediate;
 
 // The avatar handle is the copy's own; it is made again on first use.
-HeaderView::HeaderView(const HeaderView& other)
-    : ComponentT(other),
-      model(other.model),
-      m_AvatarAnchor(other.m_AvatarAnchor),
-      m_UserName(other.m_UserName),
-      m_PlayerPoint(other.m_PlayerPoint),
-      m_RankImage(other.m_RankImage),
-      m_OnPressAvatarIcon(other.m_OnPressAvatarIcon),
-      m_Animator(other.m_Animator) {}
+HeaderView::HeaderView(const HeaderView&) = default;
 
 ManagedPrefab<eng::SceneObject>& HeaderView::Avatar() {
   if (!m_Avatar) m_Avatar = std::make_unique<ManagedPrefab<eng::SceneObject>>(this, false, m_AvatarAnchor.get());

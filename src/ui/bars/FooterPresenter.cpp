@@ -141,9 +141,7 @@ void FooterCancelObserver::OnEnabled() {
   FooterPresenter* footer = footerPresenter();
   if (!footer) return;
   eng::Ref<FooterCancelObserver> self(this);
-  footer->AddCancelCallback(*this, [self] {
-    if (FooterCancelObserver* observer = self.get()) observer->m_OnPressCancel.Invoke();
-  });
+  footer->AddCancelCallback(*this, eng::WeakRelay(self, &FooterCancelObserver::m_OnPressCancel));
 }
 
 void FooterCancelObserver::OnDisabled() { Unregister(); }

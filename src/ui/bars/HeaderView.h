@@ -7,6 +7,7 @@
 #include "assets/ManagedImage.h"
 #include "assets/ManagedPrefab.h"
 #include "platform/engine/anim/Animator.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Event.h"
@@ -68,7 +69,7 @@ class HeaderView : public eng::ComponentT<HeaderView, ViewBase> {
   eng::Ref<eng::anim::Animator> m_Animator;
 
  private:
-  std::unique_ptr<ManagedPrefab<eng::SceneObject>> m_Avatar;
+  eng::Fresh<std::unique_ptr<ManagedPrefab<eng::SceneObject>>> m_Avatar;
 };
 
 }  // namespace Vantor

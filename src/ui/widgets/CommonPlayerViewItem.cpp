@@ -56,15 +56,7 @@ CommonPlayerViewItemModel::CommonPlayerViewItemModel(const PlayerData::TPlayer& 
       rank(player.m_rank_id),
       ratingPoint(player.rating_point) {}
 
-CommonPlayerViewItem::CommonPlayerViewItem(const CommonPlayerViewItem& other)
-    : ComponentT(other),
-      viewModel(other.viewModel),
-      m_AvatarAnchor(other.m_AvatarAnchor),
-      m_RankImage(other.m_RankImage),
-      m_RankText(other.m_RankText),
-      m_RatingText(other.m_RatingText),
-      m_TitleAnchor(other.m_TitleAnchor),
-      m_UserName(other.m_UserName) {}
+CommonPlayerViewItem::CommonPlayerViewItem(const CommonPlayerViewItem&) = default;
 
 ManagedPrefab<eng::SceneObject>& PrefabOnAnchor(std::unique_ptr<ManagedPrefab<eng::SceneObject>>& slot,
                                                 IBehaviour* owner, eng::Transform* anchor) {

@@ -10,6 +10,7 @@
 #include "assets/ManagedPrefab.h"
 #include "core/tree/UIBaseBehaviour.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Text.h"
@@ -86,8 +87,8 @@ class CommonPlayerViewItem : public eng::ComponentT<CommonPlayerViewItem, UIBase
   eng::Ref<eng::ui::Text> m_UserName;
 
  private:
-  std::unique_ptr<ManagedPrefab<eng::SceneObject>> m_Avatar;
-  std::unique_ptr<ManagedPrefab<eng::SceneObject>> m_Title;
+  eng::Fresh<std::unique_ptr<ManagedPrefab<eng::SceneObject>>> m_Avatar;
+  eng::Fresh<std::unique_ptr<ManagedPrefab<eng::SceneObject>>> m_Title;
 };
 
 struct CommonPlayerTextViewItemModel {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/ui/Event.h"
 #include "platform/testing/Host.h"
@@ -151,6 +153,48 @@ TEST(Instantiate, RefsGrownInACopyConstructorPointIntoTheCopy) {
   }
   EXPECT_EQ(copied->first.get(), copied->items[0].get());
   EXPECT_EQ(gallery.first.get(), gallery.items[0].get());
+}
+
+// A view whose event and loaded handle are its own: a copy starts without the original's listeners, asset ones
+// included, and without its handle.
+class OwnWiring : public eng::ComponentT<OwnWiring, eng::Behaviour> {
+ public:
+  eng::Ref<Label> label;
+  eng::Fresh<eng::ui::Event<int>> onPick;
+  eng::Fresh<std::unique_ptr<std::string>> loaded;
+  eng::Transient<int> picked;
+  void OnPick(int value) { *picked += value; }
+};
+
+TEST(Instantiate, ACopiedComponentCarriesNoneOfTheOriginalsListeners) {
+  eng::testing::Host host;
+  auto& root = eng::CreateObject("Own");
+  auto& label = eng::CreateObject("Label", &root.transform()).AddComponent<Label>();
+  auto& own = root.AddComponent<OwnWiring>();
+  own.label = &label;
+  own.onPick.AddPersistentListener(own, &OwnWiring::OnPick);
+  int runtime = 0;
+  own.onPick.AddListener([&runtime](int value) { runtime += value; });
+  own.loaded = std::make_unique<std::string>("icon");
+
+  auto* copy = eng::Instantiate(root).GetComponent<OwnWiring>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy->label.get(), nullptr);
+  EXPECT_NE(copy->label.get(), &label);
+  EXPECT_EQ(copy->onPick.persistentListenerCount(), 0);
+  EXPECT_EQ(copy->onPick.listenerCount(), 0);
+  EXPECT_EQ(copy->loaded, nullptr);
+  copy->onPick.Invoke(5);
+  EXPECT_EQ(*own.picked, 0);
+  EXPECT_EQ(*copy->picked, 0);
+  EXPECT_EQ(runtime, 0);
+
+  // The original keeps its own.
+  EXPECT_EQ(own.onPick.persistentListenerCount(), 1);
+  EXPECT_NE(own.loaded, nullptr);
+  own.onPick.Invoke(2);
+  EXPECT_EQ(*own.picked, 2);
+  EXPECT_EQ(runtime, 2);
 }
 
 TEST(Instantiate, WakesParentsFirstBeforeReturning) {

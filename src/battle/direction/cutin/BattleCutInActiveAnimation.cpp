@@ -43,39 +43,7 @@ void ActiveTitles(const std::vector<eng::Ref<eng::SceneObject>>& list, bool isPl
 
 }  // namespace
 
-BattleCutInActiveAnimation::BattleCutInActiveAnimation(const BattleCutInActiveAnimation& other)
-    : ComponentT(other),
-      isPlayer(other.isPlayer),
-      isSpell(other.isSpell),
-      canvasGroup(other.canvasGroup),
-      categoryType(other.categoryType),
-      SkillNameText(other.SkillNameText),
-      SkillDescription(other.SkillDescription),
-      cardTypeSpell(other.cardTypeSpell),
-      cardTypeSkill(other.cardTypeSkill),
-      cardBorderImage(other.cardBorderImage),
-      spellTitleList(other.spellTitleList),
-      skillTitleList(other.skillTitleList),
-      cardSet(other.cardSet),
-      spellCardParent(other.spellCardParent),
-      charaSet(other.charaSet),
-      coverTop(other.coverTop),
-      coverBottom(other.coverBottom),
-      bgColorTopImage(other.bgColorTopImage),
-      bgColorBottomImage(other.bgColorBottomImage),
-      categorySet(other.categorySet),
-      categoryList(other.categoryList),
-      bgList(other.bgList),
-      parList(other.parList),
-      Set102_objectList(other.Set102_objectList),
-      Set103_objectList(other.Set103_objectList),
-      Set104_objectList(other.Set104_objectList),
-      Set105_objectList(other.Set105_objectList),
-      Set107_objectList(other.Set107_objectList),
-      Set108_objectList(other.Set108_objectList),
-      Set109_objectList(other.Set109_objectList),
-      playerColor(other.playerColor),
-      enemyColor(other.enemyColor) {}
+BattleCutInActiveAnimation::BattleCutInActiveAnimation(const BattleCutInActiveAnimation&) = default;
 
 bool BattleCutInActiveAnimation::ExistAnimation(int32_t category) { return category >= 101 && category <= 110; }
 

@@ -8,18 +8,7 @@
 
 namespace Vantor {
 
-BattleCutInActiveView::BattleCutInActiveView(const BattleCutInActiveView& other)
-    : ComponentT(other),
-      m_ControllLockTime(other.m_ControllLockTime),
-      m_CharacterAnchor(other.m_CharacterAnchor),
-      m_CardAnchor(other.m_CardAnchor),
-      m_SkillName(other.m_SkillName),
-      m_Icon(other.m_Icon),
-      m_Card(other.m_Card),
-      m_SpellObjects(other.m_SpellObjects),
-      m_SkillObjects(other.m_SkillObjects),
-      m_CardSize(other.m_CardSize),
-      m_UseStoryPicture(other.m_UseStoryPicture) {}
+BattleCutInActiveView::BattleCutInActiveView(const BattleCutInActiveView&) = default;
 
 ManagedPrefab<eng::SceneObject>& BattleCutInActiveView::characterPrefab() {
   if (!m_CharacterPrefab)

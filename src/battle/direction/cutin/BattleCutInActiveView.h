@@ -10,6 +10,7 @@
 #include "assets/ManagedCard.h"
 #include "assets/ManagedPrefab.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -57,8 +58,8 @@ class BattleCutInActiveView : public eng::ComponentT<BattleCutInActiveView, Anim
   bool m_UseStoryPicture = false;
 
  private:
-  std::unique_ptr<ManagedPrefab<eng::SceneObject>> m_CharacterPrefab;
-  std::unique_ptr<ManagedCard> m_CardPrefab;
+  eng::Fresh<std::unique_ptr<ManagedPrefab<eng::SceneObject>>> m_CharacterPrefab;
+  eng::Fresh<std::unique_ptr<ManagedCard>> m_CardPrefab;
 };
 
 }  // namespace Vantor

@@ -15,13 +15,7 @@
 
 namespace Vantor {
 
-BattleCutInVSDetail::BattleCutInVSDetail(const BattleCutInVSDetail& other)
-    : ComponentT(other),
-      nameText(other.nameText),
-      battlePointText(other.battlePointText),
-      m_OrgViewItem(other.m_OrgViewItem),
-      m_Rank(other.m_Rank),
-      titleAnchor(other.titleAnchor) {}
+BattleCutInVSDetail::BattleCutInVSDetail(const BattleCutInVSDetail&) = default;
 
 DeckDetailOrgViewItem* BattleCutInVSDetail::orgViewItem() const { return m_OrgViewItem.get(); }
 

@@ -7,6 +7,7 @@
 #include "assets/ManagedPrefab.h"
 #include "core/tree/UIBaseBehaviour.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Text.h"
@@ -36,7 +37,7 @@ class BattleCutInVSDetail : public eng::ComponentT<BattleCutInVSDetail, UIBaseBe
   eng::Ref<eng::Transform> titleAnchor;
 
  private:
-  std::unique_ptr<ManagedPrefab<eng::SceneObject>> m_Title;
+  eng::Fresh<std::unique_ptr<ManagedPrefab<eng::SceneObject>>> m_Title;
 };
 
 }  // namespace Vantor

@@ -6,6 +6,7 @@
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -37,9 +38,7 @@ void FieldEffectParticle::Play() {
                         },
                         1.0f, duration)
               .SetEase(tw::Ease::Linear)
-              .OnComplete([self] {
-                if (auto* me = self.get()) me->flags.AddFlag(Flag::Done);
-              })
+              .OnComplete(eng::WeakRelay(self, &FieldEffectParticle::flags, Flag::Done))
               .Play();
 }
 

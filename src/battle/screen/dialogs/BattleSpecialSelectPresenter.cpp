@@ -23,6 +23,7 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/master/ProfileRecords.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/RichText.h"
 #include "ui/widgets/CommonButtonViewItem.h"
 #include "ui/widgets/CommonPlayerViewItem.h"
@@ -175,10 +176,8 @@ void BattleSpecialSelectPresenter::OnLoaded(BattleSpecialSelectView& view) {
   };
   view.onPressSpecialIcon().AddListener(choose);
   view.onActiveSpecialIcon().AddListener(choose);
-  view.onPressDecide().AddListener([self] {
-    if (BattleSpecialSelectPresenter* dialog = self.get())
-      dialog->battleSpecialSelectFlag.AddFlag(Flag::OnPressSpecialSelectDecide);
-  });
+  view.onPressDecide().AddListener(
+      eng::WeakRelay(self, &BattleSpecialSelectPresenter::battleSpecialSelectFlag, Flag::OnPressSpecialSelectDecide));
 }
 
 void BattleSpecialSelectPresenter::OnChooseSpecial(int32_t id) {

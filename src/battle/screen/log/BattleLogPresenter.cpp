@@ -236,9 +236,8 @@ void BattleLogPresenter::OnLoaded(BattleLogView& view) {
     // Without an answer of its own: the default one tells the HUD.
     p->Close(UIAnswerPtr(), false);
   });
-  view.onPressScreen().AddListener([self] {
-    if (BattleLogPresenter* p = self.get()) p->battleLogFlag.AddFlag(BattleLogFlag::OnPressBattleLogScreen);
-  });
+  view.onPressScreen().AddListener(
+      eng::WeakRelay(self, &BattleLogPresenter::battleLogFlag, BattleLogFlag::OnPressBattleLogScreen));
 }
 
 void BattleLogPresenter::OnUpdateSelect(SubState& /*state*/) {

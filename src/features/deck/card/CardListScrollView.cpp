@@ -25,13 +25,7 @@ void ShowCellPart(const eng::Ref<eng::SceneObject>& part, bool on) {
 
 }  // namespace
 
-CardListScrollViewItem::CardListScrollViewItem(const CardListScrollViewItem& other)
-    : ComponentT(other),
-      m_CardAnchor(other.m_CardAnchor),
-      m_NewIcon(other.m_NewIcon),
-      m_CardNumObject(other.m_CardNumObject),
-      m_CardNumText(other.m_CardNumText),
-      m_SleeveAnchor(other.m_SleeveAnchor) {}
+CardListScrollViewItem::CardListScrollViewItem(const CardListScrollViewItem&) = default;
 
 ManagedCard& CardListScrollViewItem::cardPrefab() {
   if (!m_CardPrefab) m_CardPrefab = std::make_unique<ManagedCard>(this, false, m_CardAnchor.get());

@@ -15,6 +15,7 @@
 #include "features/deck/card/CardCellTurn.h"
 #include "features/deck/card/CardListScrollViewItemData.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Math.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Text.h"
@@ -55,11 +56,11 @@ class CardListScrollViewItem : public eng::ComponentT<CardListScrollViewItem, Sc
   void SetupCard(const CardListScrollViewItemData& entry);
   void OnCardLoaded();
 
-  CardCellTurn turn_;
-  std::unique_ptr<ManagedCard> m_CardPrefab;
-  std::unique_ptr<ManagedPrefab<>> m_HeaderPrefab;
-  std::unique_ptr<ManagedPrefab<>> m_SleevePrefab;
-  std::unique_ptr<ManagedPrefab<>> m_GotMarkPrefab;
+  eng::Fresh<CardCellTurn> turn_;
+  eng::Fresh<std::unique_ptr<ManagedCard>> m_CardPrefab;
+  eng::Fresh<std::unique_ptr<ManagedPrefab<>>> m_HeaderPrefab;
+  eng::Fresh<std::unique_ptr<ManagedPrefab<>>> m_SleevePrefab;
+  eng::Fresh<std::unique_ptr<ManagedPrefab<>>> m_GotMarkPrefab;
 };
 
 class CardListScrollView

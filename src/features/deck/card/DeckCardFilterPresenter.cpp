@@ -12,6 +12,7 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/assets/Prefab.h"
+#include "platform/engine/core/WeakListener.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Layout.h"
@@ -48,14 +49,7 @@ void DeckCardPackIconToggleViewItem::Setup(IBehaviour* parent, int32_t _expansio
   }
 }
 
-DeckCardFilterView::DeckCardFilterView(const DeckCardFilterView& other)
-    : ComponentT(other),
-      m_filterAreas(other.m_filterAreas),
-      m_cardPackAreaAnchor(other.m_cardPackAreaAnchor),
-      m_cardPackToggleViewItem(other.m_cardPackToggleViewItem),
-      m_AllToggles(other.m_AllToggles),
-      m_ToggleLists(other.m_ToggleLists),
-      m_ManaCostOriginToggle(other.m_ManaCostOriginToggle) {}
+DeckCardFilterView::DeckCardFilterView(const DeckCardFilterView&) = default;
 
 std::vector<int32_t> DeckCardFilterView::Values(CardFilterType type) const {
   switch (type) {
@@ -199,9 +193,7 @@ void DeckCardFilterPresenter::Setup(std::shared_ptr<DeckCardFilterViewModel> _mo
 void DeckCardFilterPresenter::OnLoaded(DeckCardFilterView& view) {
   view.Setup(model);
   NodeRef<DeckCardFilterPresenter> self(this);
-  view.onPressReset.AddListener([self] {
-    if (DeckCardFilterPresenter* presenter = self.get()) presenter->onPressReset.Invoke();
-  });
+  view.onPressReset.AddListener(eng::WeakRelay(self, &DeckCardFilterPresenter::onPressReset));
   view.onPressDeckCardFilter.AddListener([self](std::shared_ptr<DeckCardFilterViewModel> decided) {
     DeckCardFilterPresenter* presenter = self.get();
     if (!presenter) return;

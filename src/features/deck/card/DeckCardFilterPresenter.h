@@ -15,6 +15,7 @@
 #include "features/deck/card/DeckCardFilterViewModel.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Event.h"
@@ -58,7 +59,7 @@ class DeckCardFilterView : public eng::ComponentT<DeckCardFilterView, ViewBase> 
   void OnPressDecide();
   void OnPresssCancel() { onPressCancel.Invoke(); }
 
-  std::shared_ptr<DeckCardFilterViewModel> model;
+  eng::Fresh<std::shared_ptr<DeckCardFilterViewModel>> model;
   std::vector<eng::Ref<eng::SceneObject>> m_filterAreas;  // by CardFilterType
   eng::Ref<eng::Transform> m_cardPackAreaAnchor;
   eng::Ref<DeckCardPackIconToggleViewItem> m_cardPackToggleViewItem;
@@ -67,19 +68,19 @@ class DeckCardFilterView : public eng::ComponentT<DeckCardFilterView, ViewBase> 
   std::array<std::vector<eng::Ref<eng::ui::Toggle>>, kCategoryCount> m_ToggleLists;
   eng::Ref<CommonToggleViewItem> m_ManaCostOriginToggle;
 
-  eng::ui::Event<CardFilterType, bool> onChangedValueToggleAll;
-  eng::ui::Event<CardFilterType, int32_t, bool> onChangedValueToggle;
-  eng::ui::Event<bool> onChangedValueManaCostOriginToggle;
-  eng::ui::Event<> onPressReset;
-  eng::ui::Event<std::shared_ptr<DeckCardFilterViewModel>> onPressDeckCardFilter;
-  eng::ui::Event<> onPressCancel;
+  eng::Fresh<eng::ui::Event<CardFilterType, bool>> onChangedValueToggleAll;
+  eng::Fresh<eng::ui::Event<CardFilterType, int32_t, bool>> onChangedValueToggle;
+  eng::Fresh<eng::ui::Event<bool>> onChangedValueManaCostOriginToggle;
+  eng::Fresh<eng::ui::Event<>> onPressReset;
+  eng::Fresh<eng::ui::Event<std::shared_ptr<DeckCardFilterViewModel>>> onPressDeckCardFilter;
+  eng::Fresh<eng::ui::Event<>> onPressCancel;
 
  private:
   void ListenOnce();
   void SetCategory(CardFilterType type, bool on);
 
-  std::vector<int32_t> packValues_;
-  std::vector<eng::Ref<DeckCardPackIconToggleViewItem>> packToggles_;
+  eng::Fresh<std::vector<int32_t>> packValues_;
+  eng::Fresh<std::vector<eng::Ref<DeckCardPackIconToggleViewItem>>> packToggles_;
   eng::Transient<bool> listening_;
 };
 

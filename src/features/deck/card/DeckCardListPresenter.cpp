@@ -146,9 +146,7 @@ void DeckCardListPresenter::OnLoaded(DeckCardListView& view) {
                                                                 : Flag::OnPressAllCardDisplayFilter);
     });
   }
-  view.onPressSubTutorial.AddListener([self] {
-    if (DeckCardListPresenter* presenter = self.get()) presenter->flag.AddFlag(Flag::OnPressSubTutorial);
-  });
+  view.onPressSubTutorial.AddListener(eng::WeakRelay(self, &DeckCardListPresenter::flag, Flag::OnPressSubTutorial));
   view.onPressClose.AddListener(WeakClose(self));
 }
 
@@ -298,9 +296,7 @@ void CardPresenter::Setup(Place _place, const CardViewModel& _model) {
 void CardPresenter::OnLoaded(CardView& view) {
   view.Setup(place, model);
   NodeRef<CardPresenter> self(this);
-  view.onPressCard().AddListener([self](CardDetailViewModel& detail) {
-    if (CardPresenter* presenter = self.get()) presenter->onPressCard.Invoke(detail);
-  });
+  view.onPressCard().AddListener(eng::WeakRelay(self, &CardPresenter::onPressCard));
   onLoaded.Invoke();
 }
 

@@ -91,13 +91,7 @@ std::shared_ptr<DeckChangeSleeveData> DeckChangeSleeveData::Build(
 
 // ---- cells --------------------------------------------------------------------------------------------------
 
-DeckChangePickScrollViewItem::DeckChangePickScrollViewItem(const DeckChangePickScrollViewItem& other)
-    : ScrollItemBase(other),
-      m_Anchor(other.m_Anchor),
-      m_selectButton(other.m_selectButton),
-      m_selectFrameImage(other.m_selectFrameImage),
-      m_selectBadgeIcon(other.m_selectBadgeIcon),
-      m_selectBadgeText(other.m_selectBadgeText) {}
+DeckChangePickScrollViewItem::DeckChangePickScrollViewItem(const DeckChangePickScrollViewItem&) = default;
 
 void DeckChangePickScrollViewItem::OnSetup(const DeckChangePickCell& cell) {
   if (!cell || !cell->model) return;

@@ -163,9 +163,7 @@ void DeckCopyPresenter::Setup(DeckItemViewModelPtr _model) {
 void DeckCopyPresenter::OnLoaded(DeckCopyView& v) {
   v.Setup(model);
   NodeRef<DeckCopyPresenter> self(this);
-  v.m_OnPressDecide.AddListener([self] {
-    if (DeckCopyPresenter* p = self.get()) p->m_OnPressDecide.Invoke();
-  });
+  v.m_OnPressDecide.AddListener(eng::WeakRelay(self, &DeckCopyPresenter::m_OnPressDecide));
   v.m_OnPressCancel.AddListener([self] {
     if (DeckCopyPresenter* p = self.get(); p && !p->IsClosing()) p->Close(nullptr, false);
   });

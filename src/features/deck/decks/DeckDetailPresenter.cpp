@@ -63,35 +63,7 @@ std::vector<std::shared_ptr<T>> DeckDetailRows(const std::optional<std::vector<s
 
 // ---- view ---------------------------------------------------------------------------------------------------
 
-DeckDetailView::DeckDetailView(const DeckDetailView& other)
-    : ComponentT(other),
-      m_DeckNameInputFieldView(other.m_DeckNameInputFieldView),
-      m_deckChangeDeckNameButton(other.m_deckChangeDeckNameButton),
-      m_deckIdRecieveButton(other.m_deckIdRecieveButton),
-      m_CoverAnchor(other.m_CoverAnchor),
-      m_AvatarAnchor(other.m_AvatarAnchor),
-      m_OrgViewItem(other.m_OrgViewItem),
-      m_CardNum(other.m_CardNum),
-      m_CardNumMax(other.m_CardNumMax),
-      m_MinionNum(other.m_MinionNum),
-      m_SpellNum(other.m_SpellNum),
-      m_RericNum(other.m_RericNum),
-      m_CostGraf(other.m_CostGraf),
-      m_CardSupplyAnchors(other.m_CardSupplyAnchors),
-      m_UseExpansionImages(other.m_UseExpansionImages),
-      m_deckChangeSkinButton(other.m_deckChangeSkinButton),
-      m_deckChangeSleeveButton(other.m_deckChangeSleeveButton),
-      m_deckEditButton(other.m_deckEditButton),
-      m_deckCopyToEditButton(other.m_deckCopyToEditButton),
-      m_deckDeleteButton(other.m_deckDeleteButton),
-      m_deckConfirmButton(other.m_deckConfirmButton),
-      m_deckCloseButton(other.m_deckCloseButton),
-      m_BattleButton(other.m_BattleButton),
-      m_deckShareButton(other.m_deckShareButton),
-      m_ArrowLeft(other.m_ArrowLeft),
-      m_ArrowRight(other.m_ArrowRight),
-      m_FlickModalAnimation(other.m_FlickModalAnimation),
-      m_ModalCanvasGroup(other.m_ModalCanvasGroup) {}
+DeckDetailView::DeckDetailView(const DeckDetailView&) = default;
 
 ManagedPrefab<>& DeckDetailView::Cover() {
   if (!*m_Cover) *m_Cover = std::make_unique<ManagedPrefab<>>(this, false, m_CoverAnchor.get());

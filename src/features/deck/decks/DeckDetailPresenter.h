@@ -17,6 +17,7 @@
 #include "features/deck/model/DeckDetailViewModel.h"
 #include "net/ConnectionStateBase.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -105,10 +106,10 @@ class DeckDetailView : public eng::ComponentT<DeckDetailView, AnimatorView> {
   // The whole half-modal, faded while a picker is over it.
   eng::Ref<eng::ui::CanvasGroup> m_ModalCanvasGroup;
 
-  eng::ui::Event<> m_OnPressDecide;
-  eng::ui::Event<> m_OnPressClose;
-  UIEvent::OnFlick m_OnFlick;
-  eng::ui::Event<DeckDetaiMenuEvent> m_OnPressDeckDetailMenu;
+  eng::Fresh<eng::ui::Event<>> m_OnPressDecide;
+  eng::Fresh<eng::ui::Event<>> m_OnPressClose;
+  eng::Fresh<UIEvent::OnFlick> m_OnFlick;
+  eng::Fresh<eng::ui::Event<DeckDetaiMenuEvent>> m_OnPressDeckDetailMenu;
 
   ManagedPrefab<>& Cover();
   ManagedPrefab<>& Avatar();

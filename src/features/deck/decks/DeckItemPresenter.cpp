@@ -11,6 +11,7 @@
 #include "data/master/MasterDataSet.h"
 #include "data/master/ServerConst.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/common/StandInFrames.h"
 #include "ui/layouts/ReadableLayouts.h"
 #include "platform/engine/assets/Prefab.h"
@@ -170,9 +171,7 @@ void DeckItemPresenter::OnLoaded(DeckItemView& v) {
     drag->Setup(m_useSwapArea, m_useSwapArea);
     drag->SetActive(m_useSwapArea);
     if (m_useSwapArea) {
-      drag->onBeginDrag().AddListener([self] {
-        if (DeckItemPresenter* p = self.get()) p->onBeginDrag.Invoke();
-      });
+      drag->onBeginDrag().AddListener(eng::WeakRelay(self, &DeckItemPresenter::onBeginDrag));
       drag->onDrag().AddListener([self](const Hits& hits) {
         DeckItemPresenter* p = self.get();
         DeckItemView* view = p ? p->view() : nullptr;
@@ -182,9 +181,7 @@ void DeckItemPresenter::OnLoaded(DeckItemView& v) {
           if (hit && hit.get() != view->m_SwapArea.get()) others.push_back(hit);
         p->onDrag.Invoke(others);
       });
-      drag->onEndDrag().AddListener([self](const Hits& hits) {
-        if (DeckItemPresenter* p = self.get()) p->onEndDrag.Invoke(hits);
-      });
+      drag->onEndDrag().AddListener(eng::WeakRelay(self, &DeckItemPresenter::onEndDrag));
     }
   }
   v.m_OnPressDeckItem.AddListener([self](DeckItemViewModelPtr) {

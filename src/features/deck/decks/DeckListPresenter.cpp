@@ -60,26 +60,7 @@ DeckListPlace DeckListPlace::Of(ConstDefines::DeckSelectPlace place) {
 
 // ---- view ---------------------------------------------------------------------------------------------------
 
-DeckListView::DeckListView(const DeckListView& other)
-    : ComponentT(other),
-      m_Title(other.m_Title),
-      m_MainText(other.m_MainText),
-      m_PlaceIcon(other.m_PlaceIcon),
-      m_DeckAnchor(other.m_DeckAnchor),
-      m_DeckBgAreas(other.m_DeckBgAreas),
-      m_PrevObj(other.m_PrevObj),
-      m_NextObj(other.m_NextObj),
-      m_DeckPlacemenbBg(other.m_DeckPlacemenbBg),
-      m_CloseButton(other.m_CloseButton),
-      m_SubTutorialObj(other.m_SubTutorialObj),
-      m_deckChangePlacementButton(other.m_deckChangePlacementButton),
-      m_deckDecisionPlacementButton(other.m_deckDecisionPlacementButton),
-      m_deckCancelPlacementButton(other.m_deckCancelPlacementButton),
-      m_deckMultipleDeleteButton(other.m_deckMultipleDeleteButton),
-      m_deckDecisionMultipleDeleteButton(other.m_deckDecisionMultipleDeleteButton),
-      m_deckCancelMultipleDeleteButton(other.m_deckCancelMultipleDeleteButton),
-      m_ToggleGroup(other.m_ToggleGroup),
-      m_ToggleTemplate(other.m_ToggleTemplate) {}
+DeckListView::DeckListView(const DeckListView&) = default;
 
 void DeckListView::Setup(const std::shared_ptr<DeckListViewModel>& _model) {
   model = _model;
@@ -226,9 +207,7 @@ void DeckListPresenter::OnLoaded(DeckListView& v) {
   v.m_OnPressClose.AddListener([self] {
     if (DeckListPresenter* p = self.get(); p && !p->IsClosing()) p->Close(nullptr, false);
   });
-  v.m_OnPressSubTutorial.AddListener([self] {
-    if (DeckListPresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressSubTutorial);
-  });
+  v.m_OnPressSubTutorial.AddListener(eng::WeakRelay(self, &DeckListPresenter::flag, Flag::OnPressSubTutorial));
   CreateDeckItems(Mode::Normal, 1, v.m_DeckAnchor.get());
 }
 

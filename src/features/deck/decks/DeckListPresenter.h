@@ -21,6 +21,7 @@
 #include "features/deck/model/DeckDetailViewModel.h"
 #include "core/app/SubTutorialType.h"
 #include "net/ConnectionStateBase.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Controls.h"
@@ -91,7 +92,7 @@ class DeckListView : public eng::ComponentT<DeckListView, AnimatorView> {
   // The page indicators, the one of the current page on.
   const std::vector<eng::Ref<eng::ui::Toggle>>& toggles() const { return *m_Toggles; }
 
-  std::shared_ptr<DeckListViewModel> model;
+  eng::Fresh<std::shared_ptr<DeckListViewModel>> model;
   eng::Ref<eng::ui::Text> m_Title;
   eng::Ref<eng::ui::Text> m_MainText;
   ManagedAtlasSprite m_PlaceIcon;
@@ -111,10 +112,10 @@ class DeckListView : public eng::ComponentT<DeckListView, AnimatorView> {
   eng::Ref<eng::ui::ToggleGroup> m_ToggleGroup;
   eng::Ref<eng::ui::Toggle> m_ToggleTemplate;
 
-  eng::ui::Event<int32_t> m_OnSelectPageIndex;
-  eng::ui::Event<> m_OnPressClose;
-  eng::ui::Event<DeckListMenuEvent> m_OnPressDeckListMenu;
-  eng::ui::Event<> m_OnPressSubTutorial;
+  eng::Fresh<eng::ui::Event<int32_t>> m_OnSelectPageIndex;
+  eng::Fresh<eng::ui::Event<>> m_OnPressClose;
+  eng::Fresh<eng::ui::Event<DeckListMenuEvent>> m_OnPressDeckListMenu;
+  eng::Fresh<eng::ui::Event<>> m_OnPressSubTutorial;
 
  private:
   void RequestPage(int32_t step);

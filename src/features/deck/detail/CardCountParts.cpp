@@ -76,16 +76,7 @@ void CardPointButtonView::Setup(const CardDetailViewModel& model, CardCountDirec
 
 // ---- count modal view ---------------------------------------------------------------------------------------
 
-CardCountConfirmView::CardCountConfirmView(const CardCountConfirmView& other)
-    : ComponentT(other),
-      m_MainText(other.m_MainText),
-      m_CardAnchor(other.m_CardAnchor),
-      m_BeforeCardNumText(other.m_BeforeCardNumText),
-      m_AfterCardNumText(other.m_AfterCardNumText),
-      m_BeforeDustNumText(other.m_BeforeDustNumText),
-      m_AfterDustNumText(other.m_AfterDustNumText),
-      m_DecideButton(other.m_DecideButton),
-      m_CancelButton(other.m_CancelButton) {}
+CardCountConfirmView::CardCountConfirmView(const CardCountConfirmView&) = default;
 
 ManagedCard& CardCountConfirmView::cardPrefab() {
   if (!m_CardPrefab) m_CardPrefab = std::make_unique<ManagedCard>(this, false, m_CardAnchor.get());

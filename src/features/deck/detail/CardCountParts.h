@@ -15,6 +15,7 @@
 #include "net/ConnectionStateBase.h"
 #include "net/HKWWW.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -99,11 +100,11 @@ class CardCountConfirmView : public eng::ComponentT<CardCountConfirmView, ViewBa
   eng::Ref<eng::ui::Text> m_AfterDustNumText;
   eng::Ref<CommonButtonViewItem> m_DecideButton;
   eng::Ref<CommonButtonViewItem> m_CancelButton;
-  UIEvent::OnPressDecide m_OnPressDecide;
-  UIEvent::OnPressCancel m_OnPressCancel;
+  eng::Fresh<UIEvent::OnPressDecide> m_OnPressDecide;
+  eng::Fresh<UIEvent::OnPressCancel> m_OnPressCancel;
 
  private:
-  std::unique_ptr<ManagedCard> m_CardPrefab;
+  eng::Fresh<std::unique_ptr<ManagedCard>> m_CardPrefab;
 };
 
 // The button part: keeps the card's model (the change notice and Reload replace it) and opens its count modal as a

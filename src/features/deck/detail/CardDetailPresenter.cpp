@@ -70,17 +70,13 @@ void CardDetailPresenter::CreateChildren(CardDetailView& v) {
   if (auto* craft = dynamic_cast<CardGeneratePresenter*>(
           controller->CreateChild(static_cast<IUIPresenter&>(*this), UIType::Card_Generate, v.m_CraftAnchor.get()))) {
     cardGeneratePresenter = craft;
-    craft->onGenerateCard.AddListener([self](int32_t cardId, int32_t count) {
-      if (CardDetailPresenter* presenter = self.get()) presenter->onGenerateCard.Invoke(cardId, count);
-    });
+    craft->onGenerateCard.AddListener(eng::WeakRelay(self, &CardDetailPresenter::onGenerateCard));
     craft->Setup(model);
   }
   if (auto* breakup = dynamic_cast<CardDisassemblyPresenter*>(controller->CreateChild(
           static_cast<IUIPresenter&>(*this), UIType::Card_Disassembly, v.m_DisassemblyAnchor.get()))) {
     cardDisassemblyPresenter = breakup;
-    breakup->onDisassemblyCard.AddListener([self](int32_t cardId, int32_t count) {
-      if (CardDetailPresenter* presenter = self.get()) presenter->onDisassemblyCard.Invoke(cardId, count);
-    });
+    breakup->onDisassemblyCard.AddListener(eng::WeakRelay(self, &CardDetailPresenter::onDisassemblyCard));
     breakup->Setup(model);
   }
 }

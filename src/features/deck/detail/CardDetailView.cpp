@@ -93,17 +93,7 @@ void CardDetailMinionViewItem::OnComplete() {
 
 // ---- flavour ------------------------------------------------------------------------------------------------
 
-CardFlavorContentViewItem::CardFlavorContentViewItem(const CardFlavorContentViewItem& other)
-    : ComponentT(other),
-      m_FlavorText(other.m_FlavorText),
-      m_PackTitleText(other.m_PackTitleText),
-      m_PackNameText(other.m_PackNameText),
-      m_RarityText(other.m_RarityText),
-      m_VoiceActorTitleText(other.m_VoiceActorTitleText),
-      m_VoiceActorNameText(other.m_VoiceActorNameText),
-      m_IllustratorTitleText(other.m_IllustratorTitleText),
-      m_IllustratorNameText(other.m_IllustratorNameText),
-      m_PackIcon(other.m_PackIcon) {}
+CardFlavorContentViewItem::CardFlavorContentViewItem(const CardFlavorContentViewItem&) = default;
 
 void CardFlavorContentViewItem::Setup(IBehaviour* parent, const ICard& card, const MasterData::MExpansion* expansion,
                                       const MasterData::MVoiceActor* voiceActor,

@@ -5,6 +5,7 @@
 #include "assets/PathUtility.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/assets/Prefab.h"
+#include "platform/engine/core/WeakListener.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
@@ -29,9 +30,7 @@ void CardScalingPresenter::OnLoaded(CardScalingView& view) {
     presenter->flag.AddFlag(e == CardScalingView::CardScalingMenuEvent::Change ? CardScalingPresenterFlag::Change
                                                                                 : CardScalingPresenterFlag::ChangeFooter);
   });
-  view.m_OnPressClose.AddListener([self] {
-    if (CardScalingPresenter* presenter = self.get()) presenter->flag.AddFlag(CardScalingPresenterFlag::Close);
-  });
+  view.m_OnPressClose.AddListener(eng::WeakRelay(self, &CardScalingPresenter::flag, CardScalingPresenterFlag::Close));
 }
 
 void CardScalingPresenter::OnUpdateSelect(SubState&) {

@@ -15,12 +15,7 @@ void ShowScalingPart(eng::Component* part, bool on) {
 
 }  // namespace
 
-CardScalingView::CardScalingView(const CardScalingView& other)
-    : ComponentT(other),
-      m_CardAnchor(other.m_CardAnchor),
-      m_StandAnchor(other.m_StandAnchor),
-      m_ChangeButton(other.m_ChangeButton),
-      m_BackButton(other.m_BackButton) {}
+CardScalingView::CardScalingView(const CardScalingView&) = default;
 
 ManagedCard& CardScalingView::cardPrefab() {
   if (!m_CardPrefab) m_CardPrefab = std::make_unique<ManagedCard>(this, false, m_CardAnchor.get());

@@ -9,6 +9,7 @@
 #include "assets/ManagedPrefab.h"
 #include "cards/CardViewModel.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Event.h"
@@ -43,13 +44,13 @@ class CardScalingView : public eng::ComponentT<CardScalingView, ViewBase> {
   eng::Ref<eng::Transform> m_StandAnchor;
   eng::Ref<CommonButtonViewItem> m_ChangeButton;
   eng::Ref<CommonButtonViewItem> m_BackButton;
-  eng::ui::Event<CardScalingMenuEvent> m_OnPressCardScalingMenu;
-  eng::ui::Event<> m_OnPressClose;
+  eng::Fresh<eng::ui::Event<CardScalingMenuEvent>> m_OnPressCardScalingMenu;
+  eng::Fresh<eng::ui::Event<>> m_OnPressClose;
 
  private:
-  CardViewModel model_;
-  std::unique_ptr<ManagedCard> m_CardPrefab;
-  std::unique_ptr<ManagedPrefab<>> m_StandPrefab;
+  eng::Fresh<CardViewModel> model_;
+  eng::Fresh<std::unique_ptr<ManagedCard>> m_CardPrefab;
+  eng::Fresh<std::unique_ptr<ManagedPrefab<>>> m_StandPrefab;
 };
 
 }  // namespace Vantor

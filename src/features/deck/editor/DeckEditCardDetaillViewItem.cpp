@@ -11,6 +11,7 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "platform/engine/assets/Prefab.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -45,9 +46,7 @@ void DeckEditCardDetailCardViewItem::Setup(IBehaviour* parent, ConstDefines::Car
     if (!loaded) return;
     item->ShowFace(*loaded, place, cardViewModel);
     loaded->onPressCard().RemoveAllListeners();
-    loaded->onPressCard().AddListener([self](CardDetailViewModel& detail) {
-      if (DeckEditCardDetailCardViewItem* image = self.get()) image->onPressCard.Invoke(detail);
-    });
+    loaded->onPressCard().AddListener(eng::WeakRelay(self, &DeckEditCardDetailCardViewItem::onPressCard));
   });
 }
 
@@ -64,15 +63,7 @@ void DeckEditCardDetailCardGenerateViewItem::Empty() { sceneObject().SetActive(f
 
 // ---- panel ------------------------------------------------------------------------------------------------------
 
-DeckEditCardDetaillViewItem::DeckEditCardDetaillViewItem(const DeckEditCardDetaillViewItem& other)
-    : ComponentT(other),
-      m_deckEditCardDetailCardViewItem(other.m_deckEditCardDetailCardViewItem),
-      m_CardName(other.m_CardName),
-      m_cardTribeObj(other.m_cardTribeObj),
-      m_cardTribeTitle(other.m_cardTribeTitle),
-      m_cardTribeText(other.m_cardTribeText),
-      m_SkillArea(other.m_SkillArea),
-      m_DeckEditCardDetailCardGenerateViewItem(other.m_DeckEditCardDetailCardGenerateViewItem) {}
+DeckEditCardDetaillViewItem::DeckEditCardDetaillViewItem(const DeckEditCardDetaillViewItem&) = default;
 
 void DeckEditCardDetaillViewItem::Setup(IBehaviour* parent, const DeckEditCardDetailViewItemModel& model) {
   Attach(parent);
@@ -104,9 +95,7 @@ void DeckEditCardDetaillViewItem::Setup(IBehaviour* parent, const DeckEditCardDe
     image->Setup(this, model.place, face);
     image->onPressCard.RemoveAllListeners();
     eng::Ref<DeckEditCardDetaillViewItem> self(this);
-    image->onPressCard.AddListener([self](CardDetailViewModel& detail) {
-      if (DeckEditCardDetaillViewItem* panel = self.get()) panel->onPressCard.Invoke(detail);
-    });
+    image->onPressCard.AddListener(eng::WeakRelay(self, &DeckEditCardDetaillViewItem::onPressCard));
   }
 
   for (auto& row : skillRows_) row->Release();

@@ -17,6 +17,7 @@
 #include "core/tree/UIBaseBehaviour.h"
 #include "features/deck/editor/DeckEditViewModel.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/events/UIEvent.h"
@@ -50,12 +51,7 @@ class DeckEditCardDetailCardGenerateViewItem
     : public eng::ComponentT<DeckEditCardDetailCardGenerateViewItem, UIBaseBehaviour> {
  public:
   DeckEditCardDetailCardGenerateViewItem() = default;
-  DeckEditCardDetailCardGenerateViewItem(const DeckEditCardDetailCardGenerateViewItem& other)
-      : ComponentT(other),
-        m_soulLabelText(other.m_soulLabelText),
-        m_soulNumLabelText(other.m_soulNumLabelText),
-        m_generateCardAnchor(other.m_generateCardAnchor),
-        m_disassemblyCardAnchor(other.m_disassemblyCardAnchor) {}
+  DeckEditCardDetailCardGenerateViewItem(const DeckEditCardDetailCardGenerateViewItem&) = default;
 
   void Setup(IBehaviour* parent, int32_t dust);
   void Empty();
@@ -92,14 +88,14 @@ class DeckEditCardDetaillViewItem : public eng::ComponentT<DeckEditCardDetaillVi
   eng::Ref<eng::Transform> m_SkillArea;
   eng::Ref<DeckEditCardDetailCardGenerateViewItem> m_DeckEditCardDetailCardGenerateViewItem;
 
-  UIEvent::OnPressCard onPressCard;
+  eng::Fresh<UIEvent::OnPressCard> onPressCard;
 
  private:
   void AddSkillRow(std::string_view set, std::shared_ptr<MasterData::MCardSkill> skill);
 
-  std::map<std::string, std::unique_ptr<ManagedResource>> preloadMap_;
-  std::vector<std::unique_ptr<SkillRow>> skillRows_;
-  std::vector<std::string> skillRowPaths_;
+  eng::Fresh<std::map<std::string, std::unique_ptr<ManagedResource>>> preloadMap_;
+  eng::Fresh<std::vector<std::unique_ptr<SkillRow>>> skillRows_;
+  eng::Fresh<std::vector<std::string>> skillRowPaths_;
 };
 
 }  // namespace Vantor

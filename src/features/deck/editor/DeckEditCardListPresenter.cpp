@@ -8,6 +8,7 @@
 #include "core/screen/UIType.h"
 #include "features/deck/card/CardCellTurn.h"
 #include "platform/engine/anim/Animator.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/screens/UIController.h"
 
 namespace Vantor {
@@ -25,15 +26,9 @@ void DeckEditCardPresenter::Setup(UIPresenterBase* deckEditPresenter, DeckEditIt
 void DeckEditCardPresenter::OnLoaded(DeckEditCardView& view) {
   view.Setup(this, data_, contentsArea_.get(), deckEditPresenter_.get());
   NodeRef<DeckEditCardPresenter> self(this);
-  view.onPressCard.AddListener([self](CardDetailViewModel& m) {
-    if (DeckEditCardPresenter* p = self.get()) p->onPressCard.Invoke(m);
-  });
-  view.onDragStart.AddListener([self](CardDetailViewModel& m) {
-    if (DeckEditCardPresenter* p = self.get()) p->onDragStart.Invoke(m);
-  });
-  view.onDragEnd.AddListener([self](CardDetailViewModel& m) {
-    if (DeckEditCardPresenter* p = self.get()) p->onDragEnd.Invoke(m);
-  });
+  view.onPressCard.AddListener(eng::WeakRelay(self, &DeckEditCardPresenter::onPressCard));
+  view.onDragStart.AddListener(eng::WeakRelay(self, &DeckEditCardPresenter::onDragStart));
+  view.onDragEnd.AddListener(eng::WeakRelay(self, &DeckEditCardPresenter::onDragEnd));
   view.SetDragEvent(nullptr);
 }
 
@@ -72,12 +67,7 @@ bool DeckEditCardListAnimation::IsPlayedThrough() {
 
 // ---- page view --------------------------------------------------------------------------------------------------
 
-DeckEditCardListView::DeckEditCardListView(const DeckEditCardListView& other)
-    : ComponentT(other),
-      m_cardAnchors(other.m_cardAnchors),
-      m_cardSleeveAnchors(other.m_cardSleeveAnchors),
-      m_Animator(other.m_Animator),
-      m_NoItem(other.m_NoItem) {}
+DeckEditCardListView::DeckEditCardListView(const DeckEditCardListView&) = default;
 
 ManagedPrefab<>& DeckEditCardListView::sleevePrefab(size_t index) {
   if (sleeves_.size() <= index) sleeves_.resize(index + 1);

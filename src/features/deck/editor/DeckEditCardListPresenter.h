@@ -13,6 +13,7 @@
 #include "features/deck/model/DeckEditCardViewItemData.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Event.h"
 #include "ui/events/UIEvent.h"
@@ -73,7 +74,7 @@ class DeckEditCardListAnimation : public eng::ComponentT<DeckEditCardListAnimati
   static const int32_t nextTrigger;
 
   DeckEditCardListAnimation() = default;
-  DeckEditCardListAnimation(const DeckEditCardListAnimation& other) : ComponentT(other) {}
+  DeckEditCardListAnimation(const DeckEditCardListAnimation&) = default;
 
   void LeftIn() { PlayTrigger(leftInTrigger, true); }
   void RightIn() { PlayTrigger(rightInTrigger, true); }
@@ -101,7 +102,7 @@ class DeckEditCardListView : public eng::ComponentT<DeckEditCardListView, ViewBa
   eng::Ref<ScrollViewNoItem> m_NoItem;
 
  private:
-  std::vector<std::unique_ptr<ManagedPrefab<>>> sleeves_;
+  eng::Fresh<std::vector<std::unique_ptr<ManagedPrefab<>>>> sleeves_;
 };
 
 // The page (Deck_Edit_CardList), a child of the editor at the editor view's card list anchor.

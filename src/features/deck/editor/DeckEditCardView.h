@@ -45,7 +45,7 @@ class DeckEditAnimatorFront : public eng::Behaviour {
 
  protected:
   DeckEditAnimatorFront() = default;
-  DeckEditAnimatorFront(const DeckEditAnimatorFront& other) : Behaviour(other) {}
+  DeckEditAnimatorFront(const DeckEditAnimatorFront&) = default;
   // With `clearFirst` every pending trigger is reset before this one is set.
   void PlayTrigger(int32_t trigger, bool clearFirst);
 
@@ -63,7 +63,7 @@ class DeckCardAnimation : public eng::ComponentT<DeckCardAnimation, DeckEditAnim
   static const int32_t outTrigger;
 
   DeckCardAnimation() = default;
-  DeckCardAnimation(const DeckCardAnimation& other) : ComponentT(other) {}
+  DeckCardAnimation(const DeckCardAnimation&) = default;
 
   void SelectOn() { PlayTrigger(selectOnTrigger, true); }
   void SelectOff() { PlayTrigger(selectOffTrigger, false); }

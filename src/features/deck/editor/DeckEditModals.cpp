@@ -77,18 +77,7 @@ void DeckScreenModalView::SetupFrame(const CommonScreenModalViewModel& frame) {
 
 // ---- faction choice --------------------------------------------------------------------------------------------
 
-DeckInfluenceSelectView::DeckInfluenceSelectView(const DeckInfluenceSelectView& other)
-    : ComponentT(other),
-      m_TitleText(other.m_TitleText),
-      m_MainText(other.m_MainText),
-      m_OrgViewItem(other.m_OrgViewItem),
-      m_deckResetButton(other.m_deckResetButton),
-      m_deckInfluenceSelectZuzadaToggle(other.m_deckInfluenceSelectZuzadaToggle),
-      m_deckInfluenceSelectRezaZuvavToggle(other.m_deckInfluenceSelectRezaZuvavToggle),
-      m_deckInfluenceSelectRazevurToggle(other.m_deckInfluenceSelectRazevurToggle),
-      m_deckCreateButton(other.m_deckCreateButton),
-      m_deckHelpButton(other.m_deckHelpButton),
-      m_CloseButton(other.m_CloseButton) {}
+DeckInfluenceSelectView::DeckInfluenceSelectView(const DeckInfluenceSelectView&) = default;
 
 void DeckInfluenceSelectView::Setup() {
   if (m_TitleText) m_TitleText->SetText(UI::T::_("Influence_SelectTitle"));

@@ -15,6 +15,7 @@
 #include "data/player/DeckOrgData.h"
 #include "features/deck/model/DeckDetailViewModel.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Event.h"
 #include "platform/engine/ui/Text.h"
@@ -98,10 +99,10 @@ class DeckInfluenceSelectView : public eng::ComponentT<DeckInfluenceSelectView, 
   eng::Ref<CommonButtonViewItem> m_deckHelpButton;
   eng::Ref<CommonButtonViewItem> m_CloseButton;
 
-  MenuEvent onPressInfluenceSelectMenu;
-  MenuEvent onPressHelp;
-  eng::ui::Event<InfluenceSelectMenuEvent, bool> onPressInfluenceType;
-  eng::ui::Event<> onPressClose;
+  eng::Fresh<MenuEvent> onPressInfluenceSelectMenu;
+  eng::Fresh<MenuEvent> onPressHelp;
+  eng::Fresh<eng::ui::Event<InfluenceSelectMenuEvent, bool>> onPressInfluenceType;
+  eng::Fresh<eng::ui::Event<>> onPressClose;
 };
 
 // Deck_Select_Influence (58): answers UIAnswer::SelectInfluence with the chosen factions in the order chosen.

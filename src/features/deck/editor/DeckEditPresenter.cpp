@@ -124,12 +124,8 @@ void DeckEditPresenter::SubscribeView(DeckEditView& v) {
     if (DeckEditPresenter* p = self.get()) p->OnSelectPage(page, type);
   });
   v.onPressDeckEditMenu.AddListener(eng::WeakForward(self, &DeckEditPresenter::OnMenu));
-  v.onPressDiscard.AddListener([self](MenuEvent) {
-    if (DeckEditPresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressEditDiscard);
-  });
-  v.onPressSubTutorial.AddListener([self] {
-    if (DeckEditPresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressSubTutorial);
-  });
+  v.onPressDiscard.AddListener(eng::WeakRelay(self, &DeckEditPresenter::flag, Flag::OnPressEditDiscard));
+  v.onPressSubTutorial.AddListener(eng::WeakRelay(self, &DeckEditPresenter::flag, Flag::OnPressSubTutorial));
   if (DeckEditCardListFilterViewItem* bar = v.m_DeckEditCardListFilterViewItem.get()) {
     bar->onPressDeckEditCardListMenu.AddListener([self](ListMenuEvent e) {
       DeckEditPresenter* p = self.get();

@@ -103,15 +103,9 @@ void DeckEditView::Setup(UIPresenterBase* parent, std::shared_ptr<DeckEditViewMo
     cell.onPressCard.RemoveAllListeners();
     cell.onDragStart.RemoveAllListeners();
     cell.onDragEnd.RemoveAllListeners();
-    cell.onPressCard.AddListener([self, item](CardDetailViewModel&) {
-      if (DeckEditView* view = self.get()) view->onPressDeckItemEvent.Invoke(item);
-    });
-    cell.onDragStart.AddListener([self, item](CardDetailViewModel&) {
-      if (DeckEditView* view = self.get()) view->onDragDeckItemEvent.Invoke(item);
-    });
-    cell.onDragEnd.AddListener([self, item](CardDetailViewModel&) {
-      if (DeckEditView* view = self.get()) view->onDropDeckItemEvent.Invoke(item);
-    });
+    cell.onPressCard.AddListener(eng::WeakRelay(self, &DeckEditView::onPressDeckItemEvent, item));
+    cell.onDragStart.AddListener(eng::WeakRelay(self, &DeckEditView::onDragDeckItemEvent, item));
+    cell.onDragEnd.AddListener(eng::WeakRelay(self, &DeckEditView::onDropDeckItemEvent, item));
     cell.SetDragEvent(this);
   }
 

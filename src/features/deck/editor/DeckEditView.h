@@ -36,7 +36,7 @@ class DeckCardAreaAnimation : public eng::ComponentT<DeckCardAreaAnimation, Deck
   static const int32_t cardAreaInTrigger;  // "CardArea_In"
 
   DeckCardAreaAnimation() = default;
-  DeckCardAreaAnimation(const DeckCardAreaAnimation& other) : ComponentT(other) {}
+  DeckCardAreaAnimation(const DeckCardAreaAnimation&) = default;
 
   void DeckAreaIn() { PlayTrigger(deckAreaInTrigger, true); }
   void CardAreaIn() { PlayTrigger(cardAreaInTrigger, true); }

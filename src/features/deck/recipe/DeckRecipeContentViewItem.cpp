@@ -105,22 +105,7 @@ void DeckRecipeKeyCardViewItem::OnPressCard() {
 
 // ---- cell -----------------------------------------------------------------------------------------------------
 
-DeckRecipeContentViewItem::DeckRecipeContentViewItem(const DeckRecipeContentViewItem& other)
-    : ComponentT(other),
-      m_DeckName(other.m_DeckName),
-      m_PlayerName(other.m_PlayerName),
-      m_ShareData(other.m_ShareData),
-      m_ShareNum(other.m_ShareNum),
-      m_LikeItem(other.m_LikeItem),
-      m_FavoriteItem(other.m_FavoriteItem),
-      m_MinionNum(other.m_MinionNum),
-      m_SpellNum(other.m_SpellNum),
-      m_RelicNum(other.m_RelicNum),
-      m_ArcType(other.m_ArcType),
-      m_OrgViewItem(other.m_OrgViewItem),
-      m_CostGraf(other.m_CostGraf),
-      m_UseExpansionImages(other.m_UseExpansionImages),
-      m_KeyCards(other.m_KeyCards) {}
+DeckRecipeContentViewItem::DeckRecipeContentViewItem(const DeckRecipeContentViewItem&) = default;
 
 void DeckRecipeContentViewItem::BindParts() {
   if (*bound_) return;

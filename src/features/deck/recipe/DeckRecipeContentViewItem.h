@@ -16,6 +16,7 @@
 #include "features/deck/recipe/DeckRecipeContentViewItemModel.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Controls.h"
@@ -122,10 +123,10 @@ class DeckRecipeContentViewItem : public eng::ComponentT<DeckRecipeContentViewIt
   eng::Ref<DeckDetailExpansionCollection> m_UseExpansionImages;
   std::vector<eng::Ref<DeckRecipeKeyCardViewItem>> m_KeyCards;
 
-  eng::ui::Event<const DeckRecipeModelPtr&> onPressLike;
-  eng::ui::Event<const DeckRecipeModelPtr&> onPressFavorite;
-  eng::ui::Event<const DeckRecipeModelPtr&, CardDetailViewModel&> onPressCard;
-  DeckRecipeModelPtr data;
+  eng::Fresh<eng::ui::Event<const DeckRecipeModelPtr&>> onPressLike;
+  eng::Fresh<eng::ui::Event<const DeckRecipeModelPtr&>> onPressFavorite;
+  eng::Fresh<eng::ui::Event<const DeckRecipeModelPtr&, CardDetailViewModel&>> onPressCard;
+  eng::Fresh<DeckRecipeModelPtr> data;
 
  private:
   // The widgets' presses reach this item's handlers once.

@@ -77,18 +77,7 @@ int64_t DeckRecipeDetailViewModel::GenerateCost() const {
 
 // ---- view -----------------------------------------------------------------------------------------------------
 
-DeckRecipeDetailView::DeckRecipeDetailView(const DeckRecipeDetailView& other)
-    : ComponentT(other),
-      m_Item(other.m_Item),
-      m_CardListScrollView(other.m_CardListScrollView),
-      m_DeckId(other.m_DeckId),
-      m_DeleteObject(other.m_DeleteObject),
-      m_CreateObject(other.m_CreateObject),
-      m_SearchObject(other.m_SearchObject),
-      m_DeckRecipeNum(other.m_DeckRecipeNum),
-      m_FilterToggles(other.m_FilterToggles),
-      m_GenerateCardsCost(other.m_GenerateCardsCost),
-      m_NotEnoughCardArea(other.m_NotEnoughCardArea) {}
+DeckRecipeDetailView::DeckRecipeDetailView(const DeckRecipeDetailView&) = default;
 
 void DeckRecipeDetailView::Listen() {
   if (*listening_) return;

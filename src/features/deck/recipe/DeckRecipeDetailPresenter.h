@@ -17,6 +17,7 @@
 #include "features/deck/recipe/DeckRecipeContentViewItem.h"
 #include "features/deck/recipe/DeckRecipeContentViewItemModel.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Event.h"
 #include "platform/engine/ui/Text.h"
@@ -76,16 +77,16 @@ class DeckRecipeDetailView : public eng::ComponentT<DeckRecipeDetailView, ViewBa
   eng::Ref<eng::ui::Text> m_GenerateCardsCost;
   eng::Ref<eng::SceneObject> m_NotEnoughCardArea;
 
-  eng::ui::Event<> m_OnPressDeckCreate;
-  eng::ui::Event<> m_OnPressDeckDelete;
-  eng::ui::Event<> m_OnPressCopyDeckId;
-  eng::ui::Event<> m_OnPressSearchUser;
-  eng::ui::Event<DeckRecipeCardFilterType> m_OnChangeFilter;
-  eng::ui::Event<> m_OnPressClose;
-  eng::ui::Event<const DeckRecipeModelPtr&> m_OnPressLike;
-  eng::ui::Event<const DeckRecipeModelPtr&> m_OnPressFavorite;
-  eng::ui::Event<const DeckRecipeModelPtr&, CardDetailViewModel&> m_OnPressKeyCard;
-  UIEvent::OnPressCard m_OnPressCard;
+  eng::Fresh<eng::ui::Event<>> m_OnPressDeckCreate;
+  eng::Fresh<eng::ui::Event<>> m_OnPressDeckDelete;
+  eng::Fresh<eng::ui::Event<>> m_OnPressCopyDeckId;
+  eng::Fresh<eng::ui::Event<>> m_OnPressSearchUser;
+  eng::Fresh<eng::ui::Event<DeckRecipeCardFilterType>> m_OnChangeFilter;
+  eng::Fresh<eng::ui::Event<>> m_OnPressClose;
+  eng::Fresh<eng::ui::Event<const DeckRecipeModelPtr&>> m_OnPressLike;
+  eng::Fresh<eng::ui::Event<const DeckRecipeModelPtr&>> m_OnPressFavorite;
+  eng::Fresh<eng::ui::Event<const DeckRecipeModelPtr&, CardDetailViewModel&>> m_OnPressKeyCard;
+  eng::Fresh<UIEvent::OnPressCard> m_OnPressCard;
 
  private:
   void SetToggles(DeckRecipeCardFilterType filterType);

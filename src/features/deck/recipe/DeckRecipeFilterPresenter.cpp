@@ -57,14 +57,7 @@ void DeckRecipeFilterViewModel::Reset() {
 
 // ---- filter view ----------------------------------------------------------------------------------------------
 
-DeckRecipeFilterView::DeckRecipeFilterView(const DeckRecipeFilterView& other)
-    : ComponentT(other),
-      m_CardPackAnchor(other.m_CardPackAnchor),
-      m_CardPackToggleTemplate(other.m_CardPackToggleTemplate),
-      m_AllToggles(other.m_AllToggles),
-      m_InfluenceItems(other.m_InfluenceItems),
-      m_ArchTypeItems(other.m_ArchTypeItems),
-      m_DeckBuilderItems(other.m_DeckBuilderItems) {}
+DeckRecipeFilterView::DeckRecipeFilterView(const DeckRecipeFilterView&) = default;
 
 const DeckRecipeFilterView::Items& DeckRecipeFilterView::ItemsOf(FilterType type) const {
   static const Items none;
@@ -223,9 +216,7 @@ void DeckRecipeFilterPresenter::OnLoaded(DeckRecipeFilterView& v) {
     p->model->Reset();
     if (DeckRecipeFilterView* shown = p->view()) shown->Setup(*p->model);
   });
-  v.onPressHelpArchType.AddListener([self] {
-    if (DeckRecipeFilterPresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressHelpArchType);
-  });
+  v.onPressHelpArchType.AddListener(eng::WeakRelay(self, &DeckRecipeFilterPresenter::flag, Flag::OnPressHelpArchType));
   v.onPressDecide.AddListener([self] {
     DeckRecipeFilterPresenter* p = self.get();
     if (!p || p->IsClosing()) return;
@@ -304,9 +295,7 @@ void DeckArchTypeHelpPresenter::Setup() {
 
 void DeckArchTypeHelpPresenter::OnLoaded(DeckArchTypeHelpView& v) {
   NodeRef<DeckArchTypeHelpPresenter> self(this);
-  v.m_OnPressHelp.AddListener([self] {
-    if (DeckArchTypeHelpPresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressHelp);
-  });
+  v.m_OnPressHelp.AddListener(eng::WeakRelay(self, &DeckArchTypeHelpPresenter::flag, Flag::OnPressHelp));
   v.m_OnPressClose.AddListener([self] {
     if (DeckArchTypeHelpPresenter* p = self.get(); p && !p->IsClosing()) p->Close(nullptr, false);
   });

@@ -16,6 +16,7 @@
 #include "features/deck/card/DeckCardFilterPresenter.h"
 #include "features/deck/recipe/DeckRecipeSearchData.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Event.h"
@@ -85,12 +86,12 @@ class DeckRecipeFilterView : public eng::ComponentT<DeckRecipeFilterView, ViewBa
   Items m_ArchTypeItems;
   Items m_DeckBuilderItems;
 
-  eng::ui::Event<FilterType, bool> onChangedValueToggleAll;
-  eng::ui::Event<FilterType, int32_t, bool> onChangedValueToggle;
-  eng::ui::Event<> onPressReset;
-  eng::ui::Event<> onPressDecide;
-  eng::ui::Event<> onPressCancel;
-  eng::ui::Event<> onPressHelpArchType;
+  eng::Fresh<eng::ui::Event<FilterType, bool>> onChangedValueToggleAll;
+  eng::Fresh<eng::ui::Event<FilterType, int32_t, bool>> onChangedValueToggle;
+  eng::Fresh<eng::ui::Event<>> onPressReset;
+  eng::Fresh<eng::ui::Event<>> onPressDecide;
+  eng::Fresh<eng::ui::Event<>> onPressCancel;
+  eng::Fresh<eng::ui::Event<>> onPressHelpArchType;
   bool isSetup() const { return *isSetup_; }
 
  private:

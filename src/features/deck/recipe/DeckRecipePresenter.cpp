@@ -118,17 +118,7 @@ void DeckRecipeScrollView::OnCreateUIItem(DeckRecipeScrollViewItem* item) {
 
 // ---- view -----------------------------------------------------------------------------------------------------
 
-DeckRecipeView::DeckRecipeView(const DeckRecipeView& other)
-    : ComponentT(other),
-      m_ScrollView(other.m_ScrollView),
-      m_KeywordInput(other.m_KeywordInput),
-      m_KeywordClearArea(other.m_KeywordClearArea),
-      m_SortText(other.m_SortText),
-      m_SortIcon(other.m_SortIcon),
-      m_SearchCardAnchor(other.m_SearchCardAnchor),
-      m_SearchCardClearArea(other.m_SearchCardClearArea),
-      m_SearchUserClearArea(other.m_SearchUserClearArea),
-      m_MenuToggles(other.m_MenuToggles) {}
+DeckRecipeView::DeckRecipeView(const DeckRecipeView&) = default;
 
 void DeckRecipeView::Listen() {
   if (*listening_) return;

@@ -20,6 +20,7 @@
 #include "features/deck/recipe/DeckRecipeContentViewItemModel.h"
 #include "features/deck/recipe/DeckRecipeSearchData.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Event.h"
@@ -121,24 +122,24 @@ class DeckRecipeView : public eng::ComponentT<DeckRecipeView, ViewBase> {
   eng::Ref<eng::SceneObject> m_SearchUserClearArea;
   std::vector<eng::Ref<eng::ui::Toggle>> m_MenuToggles;
 
-  eng::ui::Event<> onPressDeckShare;
-  eng::ui::Event<SearchType> onPressSearchType;
-  eng::ui::Event<std::string> onPressSearchKeyword;
-  eng::ui::Event<> onPressKeywordClear;
-  eng::ui::Event<DeckRecipeMenuType> onChangedMenuType;
-  eng::ui::Event<const DeckRecipeModelPtr&> onPressContent;
-  DeckRecipeActionEvent onPressLike;
-  DeckRecipeActionEvent onPressFavorite;
-  DeckRecipeCardEvent onPressCard;
-  eng::ui::Event<> onPressAddShareFrame;
-  eng::ui::Event<> onPressSubTutorial;
-  eng::ui::Event<> onPressClose;
+  eng::Fresh<eng::ui::Event<>> onPressDeckShare;
+  eng::Fresh<eng::ui::Event<SearchType>> onPressSearchType;
+  eng::Fresh<eng::ui::Event<std::string>> onPressSearchKeyword;
+  eng::Fresh<eng::ui::Event<>> onPressKeywordClear;
+  eng::Fresh<eng::ui::Event<DeckRecipeMenuType>> onChangedMenuType;
+  eng::Fresh<eng::ui::Event<const DeckRecipeModelPtr&>> onPressContent;
+  eng::Fresh<DeckRecipeActionEvent> onPressLike;
+  eng::Fresh<DeckRecipeActionEvent> onPressFavorite;
+  eng::Fresh<DeckRecipeCardEvent> onPressCard;
+  eng::Fresh<eng::ui::Event<>> onPressAddShareFrame;
+  eng::Fresh<eng::ui::Event<>> onPressSubTutorial;
+  eng::Fresh<eng::ui::Event<>> onPressClose;
 
  private:
   // The list's and the controls' events reach this view's events once.
   void Listen();
   eng::Transient<bool> listening_;
-  std::unique_ptr<ManagedCard> m_SearchCard;
+  eng::Fresh<std::unique_ptr<ManagedCard>> m_SearchCard;
 };
 
 class DeckRecipePresenter : public UIPresenter<DeckRecipeView> {

@@ -7,20 +7,7 @@
 
 namespace Vantor {
 
-FriendScrollViewItem::FriendScrollViewItem(const FriendScrollViewItem& other)
-    : ComponentT(other),
-      m_AvatarAnchor(other.m_AvatarAnchor),
-      m_RankImage(other.m_RankImage),
-      m_TitleAnchor(other.m_TitleAnchor),
-      m_UserName(other.m_UserName),
-      m_LastLoginTime(other.m_LastLoginTime),
-      m_OnlineStatus(other.m_OnlineStatus),
-      m_RequestButton(other.m_RequestButton),
-      m_ApprovalButton(other.m_ApprovalButton),
-      m_RejectionButton(other.m_RejectionButton),
-      m_CancelButton(other.m_CancelButton),
-      m_ReleaseButton(other.m_ReleaseButton),
-      m_OnPressFriendButton(other.m_OnPressFriendButton) {}
+FriendScrollViewItem::FriendScrollViewItem(const FriendScrollViewItem&) = default;
 
 ManagedPrefab<eng::SceneObject>& FriendScrollViewItem::Avatar() {
   return PrefabOnAnchor(m_Avatar, this, m_AvatarAnchor.get());

@@ -10,6 +10,7 @@
 #include "assets/ManagedPrefab.h"
 #include "features/home/friend/FriendModel.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Text.h"
@@ -54,8 +55,8 @@ class FriendScrollViewItem : public eng::ComponentT<FriendScrollViewItem, Scroll
 
  private:
   void Raise(UIEvent::FriendActionType type);
-  std::unique_ptr<ManagedPrefab<eng::SceneObject>> m_Avatar;
-  std::unique_ptr<ManagedPrefab<eng::SceneObject>> m_Title;
+  eng::Fresh<std::unique_ptr<ManagedPrefab<eng::SceneObject>>> m_Avatar;
+  eng::Fresh<std::unique_ptr<ManagedPrefab<eng::SceneObject>>> m_Title;
 };
 
 class FriendScrollView

@@ -3,6 +3,7 @@
 #include "assets/LocalizeManager.h"
 #include "assets/PathUtility.h"
 #include "core/app/VM.h"
+#include "platform/engine/core/WeakListener.h"
 
 namespace Vantor {
 
@@ -105,9 +106,7 @@ void MenuLanguagePresenter::OnLoaded(MenuLanguageView& v) {
   v.m_OnPressLanguage.AddListener([self](nsLanguageType language) {
     if (MenuLanguagePresenter* p = self.get()) p->selectLanguageType = language;
   });
-  v.m_OnPressDecide.AddListener([self] {
-    if (MenuLanguagePresenter* p = self.get()) p->m_Flag.AddFlag(Flag::OnPressDecide);
-  });
+  v.m_OnPressDecide.AddListener(eng::WeakRelay(self, &MenuLanguagePresenter::m_Flag, Flag::OnPressDecide));
   v.m_OnPressClose.AddListener([self] {
     if (MenuLanguagePresenter* p = self.get(); p && !p->IsClosing()) p->Close(nullptr, false);
   });

@@ -44,13 +44,7 @@ class MenuLanguageScrollView
 class MenuLanguageView : public eng::ComponentT<MenuLanguageView, AnimatorView> {
  public:
   MenuLanguageView() = default;
-  MenuLanguageView(const MenuLanguageView& other)
-      : ComponentT(other),
-        m_ScrollView(other.m_ScrollView),
-        m_Items(other.m_Items),
-        m_OnPressLanguage(other.m_OnPressLanguage),
-        m_OnPressDecide(other.m_OnPressDecide),
-        m_OnPressClose(other.m_OnPressClose) {}
+  MenuLanguageView(const MenuLanguageView&) = default;
 
   // The offered languages (every one but NONE, in order), `current` marked, in the list and the placed rows.
   void Setup(Korvet::nsLanguageType current);

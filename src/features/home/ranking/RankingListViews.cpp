@@ -139,15 +139,7 @@ void RankingDeckShareNumScrollViewItem::OnPressDeckRecipe() {
 
 // ---- card rows
 
-RankingCardUseRateScrollViewItem::RankingCardUseRateScrollViewItem(const RankingCardUseRateScrollViewItem& other)
-    : ComponentT(other),
-      m_RankingItems(other.m_RankingItems),
-      m_CardUseRate(other.m_CardUseRate),
-      m_CardName(other.m_CardName),
-      m_InfoText(other.m_InfoText),
-      m_CardAnchor(other.m_CardAnchor),
-      m_InfluenceImage(other.m_InfluenceImage),
-      m_OnPressCard(other.m_OnPressCard) {}
+RankingCardUseRateScrollViewItem::RankingCardUseRateScrollViewItem(const RankingCardUseRateScrollViewItem&) = default;
 
 std::string RankingCardUseRateScrollViewItem::GetCardInfoText(const MasterData::MCard& card) {
   std::string text;

@@ -17,6 +17,7 @@
 #include "data/master/MCard.h"
 #include "features/home/ranking/RankingViewModel.h"
 #include "platform/engine/anim/Animator.h"
+#include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Image.h"
@@ -68,14 +69,7 @@ template <class Data>
 class RankingPlayerScrollViewItem : public ScrollItemBase<Data> {
  public:
   RankingPlayerScrollViewItem() = default;
-  RankingPlayerScrollViewItem(const RankingPlayerScrollViewItem& other)
-      : ScrollItemBase<Data>(other),
-        m_RankingItems(other.m_RankingItems),
-        m_RankImage(other.m_RankImage),
-        m_AvatarAnchor(other.m_AvatarAnchor),
-        m_UserName(other.m_UserName),
-        m_TitleAnchor(other.m_TitleAnchor),
-        m_Animator(other.m_Animator) {}
+  RankingPlayerScrollViewItem(const RankingPlayerScrollViewItem&) = default;
 
   void OnSetup(const Data& data) override;
   ManagedPrefab<eng::SceneObject>& Avatar();
@@ -95,8 +89,8 @@ class RankingPlayerScrollViewItem : public ScrollItemBase<Data> {
   virtual bool BadgeShowsRank() const { return false; }
 
  private:
-  std::unique_ptr<ManagedPrefab<eng::SceneObject>> m_Avatar;
-  std::unique_ptr<ManagedPrefab<eng::SceneObject>> m_Title;
+  eng::Fresh<std::unique_ptr<ManagedPrefab<eng::SceneObject>>> m_Avatar;
+  eng::Fresh<std::unique_ptr<ManagedPrefab<eng::SceneObject>>> m_Title;
 };
 
 class RankingRankPointScrollViewItem
@@ -157,7 +151,7 @@ class RankingCardUseRateScrollViewItem
   UIEvent::OnPressCard m_OnPressCard;
 
  private:
-  std::unique_ptr<ManagedCard> m_Card;
+  eng::Fresh<std::unique_ptr<ManagedCard>> m_Card;
 };
 
 class RankingRankPointScrollView

@@ -264,9 +264,7 @@ void RankingPresenter::OnLoaded(RankingView& v) {
   v.m_OnEndAutoScroll.AddListener([self] {
     if (RankingPresenter* p = self.get()) p->onEndAutoScroll->OnNext(rx::Unit{});
   });
-  v.m_OnPressSubTutorial.AddListener([self] {
-    if (RankingPresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressSubTutorial);
-  });
+  v.m_OnPressSubTutorial.AddListener(eng::WeakRelay(self, &RankingPresenter::flag, Flag::OnPressSubTutorial));
   v.m_OnPressClose.AddListener(WeakClose(self));
 }
 

@@ -34,9 +34,7 @@ void MenuAssetReacquisitionPresenter::Setup() {
 void MenuAssetReacquisitionPresenter::OnLoaded(MenuAssetReacquisitionView& v) {
   v.Setup(0);
   NodeRef<MenuAssetReacquisitionPresenter> self(this);
-  v.m_OnPressDecide.AddListener([self] {
-    if (MenuAssetReacquisitionPresenter* p = self.get()) p->m_Flag.AddFlag(Flag::OnPressDecide);
-  });
+  v.m_OnPressDecide.AddListener(eng::WeakRelay(self, &MenuAssetReacquisitionPresenter::m_Flag, Flag::OnPressDecide));
   v.m_OnPressClose.AddListener([self] {
     if (MenuAssetReacquisitionPresenter* p = self.get(); p && !p->IsClosing())
       p->Close(SupportDialogAnswer(UIAnswer::SystemDialog::AnswerType::Cancel), false);

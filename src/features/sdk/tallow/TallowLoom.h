@@ -11,7 +11,7 @@ class TallowLoom final : public ChannelLoom<TallowLoom> {
   static constexpr const char* kObjectName = "TallowLoom";
 
   TallowLoom() = default;
-  TallowLoom(const TallowLoom& other) : ChannelLoom(other) {}
+  TallowLoom(const TallowLoom&) = default;
 };
 
 }  // namespace Vantor

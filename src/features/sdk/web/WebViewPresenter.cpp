@@ -176,9 +176,7 @@ void WebViewPresenter::OnLoaded(WebView& view) {
     };
     callbacks.onError = keepError;
     callbacks.onHttpError = keepError;
-    callbacks.onLoaded = [self](const std::string&) {
-      if (WebViewPresenter* p = self.get()) p->m_Flag.AddFlag(Flag::OnLoaded);
-    };
+    callbacks.onLoaded = eng::WeakRelay(self, &WebViewPresenter::m_Flag, Flag::OnLoaded);
     // The event names only: URLs carry queries and cookies carry sessions.
     callbacks.onStarted = [](const std::string&) { Debug::Log("WebView: started"); };
     callbacks.onHooked = [](const std::string&) { Debug::Log("WebView: hooked"); };

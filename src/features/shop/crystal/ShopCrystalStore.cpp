@@ -142,9 +142,7 @@ void ShopCrystalStorePresenter::OnLoaded(ShopCrystalStoreView& v) {
     if (ShopCrystalStorePresenter* p = self.get())
       p->m_ShopFlag.AddFlag(e == ShopCrystalStoreView::ViewEvent::Law ? ShopFlag::OnPressLaw : ShopFlag::OnPressTrade);
   });
-  v.m_OnPressClose.AddListener([self] {
-    if (ShopCrystalStorePresenter* p = self.get()) p->m_ShopFlag.AddFlag(ShopFlag::OnPressClose);
-  });
+  v.m_OnPressClose.AddListener(eng::WeakRelay(self, &ShopCrystalStorePresenter::m_ShopFlag, ShopFlag::OnPressClose));
 }
 
 void ShopCrystalStorePresenter::OnKill() {

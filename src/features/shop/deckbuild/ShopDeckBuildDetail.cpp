@@ -14,6 +14,7 @@
 #include "features/shop/onetime/OneTimeModel.h"
 #include "features/shop/onetime/ShopOneTimeInformation.h"
 #include "platform/engine/assets/Instantiate.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
@@ -133,9 +134,7 @@ void ShopDeckBuildDetailPresenter::OnLoaded(ShopDeckBuildDetailView& v) {
   v.Setup(viewModel);
   ListenDeckBuildSelect(*this, v);
   NodeRef<ShopDeckBuildDetailPresenter> self(this);
-  v.m_OnPressDecide.AddListener([self] {
-    if (ShopDeckBuildDetailPresenter* p = self.get()) p->m_Flag.AddFlag(Flag::OnPressPurchase);
-  });
+  v.m_OnPressDecide.AddListener(eng::WeakRelay(self, &ShopDeckBuildDetailPresenter::m_Flag, Flag::OnPressPurchase));
   v.m_OnPressCopyDeckId.AddListener([self] {
     if (ShopDeckBuildDetailPresenter* p = self.get(); p && p->viewModel.deckBuildModel)
       CopyDeckBuildCode(*p, *p->viewModel.deckBuildModel);

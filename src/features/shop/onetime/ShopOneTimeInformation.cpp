@@ -12,6 +12,7 @@
 #include "features/deck/detail/CardDetailPresenter.h"
 #include "features/home/SequenceJump.h"
 #include "features/shop/ShopPackStoreRouletteItem.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
 #include "ui/presenter/WeakClose.h"
@@ -80,18 +81,16 @@ void ShopOneTimeInformationPresenter::OnLoaded(ShopOneTimeInformationView& v) {
       p->m_ShopFlag.AddFlag(ShopFlag::OnPressPurchase);
     }
   });
-  v.m_OnPressGoShop.AddListener([self] {
-    if (ShopOneTimeInformationPresenter* p = self.get()) p->m_ShopFlag.AddFlag(ShopFlag::OnPressGoShop);
-  });
+  v.m_OnPressGoShop.AddListener(
+      eng::WeakRelay(self, &ShopOneTimeInformationPresenter::m_ShopFlag, ShopFlag::OnPressGoShop));
   v.m_OnPressCard.AddListener([self](CardDetailViewModel& model) {
     if (ShopOneTimeInformationPresenter* p = self.get()) {
       p->cardDetailViewModel = std::make_shared<CardDetailViewModel>(model);
       p->m_ShopFlag.AddFlag(ShopFlag::OnPressCard);
     }
   });
-  v.m_OnPressDeck.AddListener([self] {
-    if (ShopOneTimeInformationPresenter* p = self.get()) p->m_ShopFlag.AddFlag(ShopFlag::OnPressDeck);
-  });
+  v.m_OnPressDeck.AddListener(
+      eng::WeakRelay(self, &ShopOneTimeInformationPresenter::m_ShopFlag, ShopFlag::OnPressDeck));
   v.m_OnPressClose.AddListener(WeakClose(self));
 }
 

@@ -15,6 +15,7 @@
 #include "features/shop/RouletteCache.h"
 #include "features/shop/ShopConfirmAnswers.h"
 #include "features/shop/ShopPackStoreRouletteItem.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/screens/UIController.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
@@ -81,12 +82,9 @@ void ShopPackStoreRouletteDetailPresenter::Setup(int32_t gachaId) {
 void ShopPackStoreRouletteDetailPresenter::OnLoaded(ShopPackStoreRouletteDetailView& v) {
   v.Setup(ShopPackStoreRouletteDetailModel::Build(roulette, gachaBonus));
   NodeRef<ShopPackStoreRouletteDetailPresenter> self(this);
-  v.m_OnPressDoRoulette.AddListener([self] {
-    if (ShopPackStoreRouletteDetailPresenter* p = self.get()) p->flag.AddFlag(Flag::OnDoRoulette);
-  });
-  v.m_OnPressRate.AddListener([self] {
-    if (ShopPackStoreRouletteDetailPresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressRate);
-  });
+  v.m_OnPressDoRoulette.AddListener(
+      eng::WeakRelay(self, &ShopPackStoreRouletteDetailPresenter::flag, Flag::OnDoRoulette));
+  v.m_OnPressRate.AddListener(eng::WeakRelay(self, &ShopPackStoreRouletteDetailPresenter::flag, Flag::OnPressRate));
   v.m_OnPressClose.AddListener(WeakClose(self));
 }
 

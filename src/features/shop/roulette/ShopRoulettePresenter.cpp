@@ -6,6 +6,7 @@
 #include "core/korvet/Format.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/dialog/SystemDialogPresenter.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/screens/UIController.h"
@@ -62,12 +63,8 @@ void ShopRoulettePresenter::Setup(int32_t groupId, int32_t id) {
 void ShopRoulettePresenter::OnLoaded(ShopRouletteView& v) {
   if (v.m_SkipButton) v.m_SkipButton->sceneObject().SetActive(false);
   NodeRef<ShopRoulettePresenter> self(this);
-  v.m_OnTap.AddListener([self] {
-    if (ShopRoulettePresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressTap);
-  });
-  v.m_OnPressSkip.AddListener([self] {
-    if (ShopRoulettePresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressSkip);
-  });
+  v.m_OnTap.AddListener(eng::WeakRelay(self, &ShopRoulettePresenter::flag, Flag::OnPressTap));
+  v.m_OnPressSkip.AddListener(eng::WeakRelay(self, &ShopRoulettePresenter::flag, Flag::OnPressSkip));
 }
 
 void ShopRoulettePresenter::OpenOperation(ShopRouletteOperationPresenter::OperationType type) {

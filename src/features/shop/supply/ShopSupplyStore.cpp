@@ -13,6 +13,7 @@
 #include "data/player/PlayerDataSet.h"
 #include "features/sdk/web/WebViewPresenter.h"
 #include "features/sdk/web/WebViewUtility.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIController.h"
 #include "ui/presenter/WeakClose.h"
@@ -164,9 +165,7 @@ void ShopSupplyStorePresenter::OnLoaded(ShopSupplyStoreView& v) {
       p->m_ShopFlag.AddFlag(ShopFlag::OnPressPurchaseGacha);
     }
   });
-  v.m_OnPressRate.AddListener([self] {
-    if (ShopSupplyStorePresenter* p = self.get()) p->m_ShopFlag.AddFlag(ShopFlag::OnPressRate);
-  });
+  v.m_OnPressRate.AddListener(eng::WeakRelay(self, &ShopSupplyStorePresenter::m_ShopFlag, ShopFlag::OnPressRate));
   v.m_OnPressClose.AddListener(WeakClose(self));
 }
 

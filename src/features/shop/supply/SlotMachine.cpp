@@ -388,9 +388,7 @@ void SlotSkipPresenter::Setup(std::string _itemName, int32_t _itemNum) {
 void SlotSkipPresenter::OnLoaded(SlotSkipView& v) {
   v.Setup(itemName, itemNum);
   NodeRef<SlotSkipPresenter> self(this);
-  v.m_OnPressSkip.AddListener([self] {
-    if (SlotSkipPresenter* p = self.get()) p->m_OnPressSkip.Invoke();
-  });
+  v.m_OnPressSkip.AddListener(eng::WeakRelay(self, &SlotSkipPresenter::m_OnPressSkip));
 }
 
 }  // namespace Vantor

@@ -86,9 +86,7 @@ void StageSelectPresenter::OnLoaded(StageSelectView& view) {
   if (selectArea && selectStage) view.Setup(StageSelectViewModel::Build(*selectArea, *selectStage, Create()));
   NodeRef<StageSelectPresenter> self(this);
   view.m_OnPressBannedCards.AddListener(eng::WeakListener(self, &StageSelectPresenter::OnPressBannedCards));
-  view.m_OnPressDeckSelect.AddListener([self] {
-    if (StageSelectPresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressEditDeck);
-  });
+  view.m_OnPressDeckSelect.AddListener(eng::WeakRelay(self, &StageSelectPresenter::flag, Flag::OnPressEditDeck));
   view.m_OnPressDeckCheck.AddListener(eng::WeakListener(self, &StageSelectPresenter::OnPressDeckCheck));
   view.m_OnPressDecide.AddListener(eng::WeakListener(self, &StageSelectPresenter::OnPressDecide));
   view.m_OnPressCancel.AddListener(WeakClose(self));

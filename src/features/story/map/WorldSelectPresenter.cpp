@@ -23,9 +23,7 @@ void WorldSelectPresenter::OnLoaded(WorldSelectView& view) {
   NodeRef<WorldSelectPresenter> self(this);
   view.onSelectWorld().AddListener(eng::WeakForward(self, &WorldSelectPresenter::OnSelectWorld));
   view.onPressClose().AddListener(WeakClose(self));
-  view.onPressSubTutorial().AddListener([self] {
-    if (WorldSelectPresenter* p = self.get()) p->flag.AddFlag(Flag::OnPressSubTutorial);
-  });
+  view.onPressSubTutorial().AddListener(eng::WeakRelay(self, &WorldSelectPresenter::flag, Flag::OnPressSubTutorial));
 }
 
 void WorldSelectPresenter::OnSelectWorld(const UIEvent::WorldInfo& info) {

@@ -17,6 +17,7 @@
 #include "data/player/PlayerDataSet.h"
 #include "features/deck/decks/DeckContentsPresenter.h"
 #include "features/deck/model/DeckDetailViewModel.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/screens/CreateScreen.h"
 #include "ui/presenter/WeakClose.h"
 
@@ -135,12 +136,8 @@ void PracticeDetailPresenter::OnLoaded(PracticeDetailView& view) {
   model = built;
   view.Setup(model);
   NodeRef<PracticeDetailPresenter> self(this);
-  view.m_OnPressDecide.AddListener([self] {
-    if (PracticeDetailPresenter* p = self.get()) p->flags.AddFlag(Flag::OnPressDecide);
-  });
-  view.m_OnPressDeckCheck.AddListener([self](int64_t) {
-    if (PracticeDetailPresenter* p = self.get()) p->flags.AddFlag(Flag::OnPressDeckCheck);
-  });
+  view.m_OnPressDecide.AddListener(eng::WeakRelay(self, &PracticeDetailPresenter::flags, Flag::OnPressDecide));
+  view.m_OnPressDeckCheck.AddListener(eng::WeakRelay(self, &PracticeDetailPresenter::flags, Flag::OnPressDeckCheck));
   view.m_OnPressClose.AddListener(WeakClose(self));
 }
 

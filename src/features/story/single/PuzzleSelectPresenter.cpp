@@ -13,6 +13,7 @@
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "features/tutorial/SubTutorialPresenter.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/screens/CreateScreen.h"
 #include "ui/substates/UISubState.h"
 #include "ui/toast/ToastData.h"
@@ -55,9 +56,7 @@ void PuzzleSelectPresenter::OnLoaded(PuzzleSelectView& view) {
     if (PuzzleSelectPresenter* p = self.get())
       if (PuzzleSelectView* v = p->view()) v->ScrollToIndex(p->m_Progress);
   });
-  view.m_OnPressSubTutorial.AddListener([self] {
-    if (PuzzleSelectPresenter* p = self.get()) p->m_Flag.AddFlag(Flag::OnPressSubTutorial);
-  });
+  view.m_OnPressSubTutorial.AddListener(eng::WeakRelay(self, &PuzzleSelectPresenter::m_Flag, Flag::OnPressSubTutorial));
   view.m_OnEndAutoScroll.AddListener([self] {
     if (PuzzleSelectPresenter* p = self.get()) p->onEndAutoScroll->OnNext(rx::Unit{});
   });

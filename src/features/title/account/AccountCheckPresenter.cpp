@@ -8,6 +8,7 @@
 #include "assets/T.h"
 #include "core/app/VM.h"
 #include "data/player/PlayerDataManager.h"
+#include "platform/engine/core/WeakListener.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/substates/UISubState.h"
@@ -32,9 +33,8 @@ void AccountCheckPresenter::Setup(std::string id, std::string secret) {
 void AccountCheckPresenter::OnLoaded(AccountCheckView& view) {
   view.Setup(m_Id, m_Secret);
   NodeRef<AccountCheckPresenter> self(this);
-  view.m_OnPressTakeOverIdRegenerate.AddListener([self] {
-    if (AccountCheckPresenter* node = self.get()) node->m_CheckFlag.AddFlag(Flag::OnPressRegenerate);
-  });
+  view.m_OnPressTakeOverIdRegenerate.AddListener(
+      eng::WeakRelay(self, &AccountCheckPresenter::m_CheckFlag, Flag::OnPressRegenerate));
   view.m_OnPressCancel.AddListener([self] {
     AccountCheckPresenter* node = self.get();
     if (node && !node->IsClosing()) node->Close(nullptr, false);

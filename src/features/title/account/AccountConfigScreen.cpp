@@ -132,9 +132,8 @@ void AccountConfigPresenter::OnLoaded(AccountConfigView& view) {
     node->m_Email = std::move(email);
     node->flag.Add(Flag::OnPressSendTakeOverId);
   });
-  view.m_OnPressAccountConfigCheckTakeOverInfoButton.AddListener([self] {
-    if (AccountConfigPresenter* node = self.get()) node->flag.Add(Flag::OnPressCheckTakeOverId);
-  });
+  view.m_OnPressAccountConfigCheckTakeOverInfoButton.AddListener(
+      eng::WeakRelay(self, &AccountConfigPresenter::flag, Flag::OnPressCheckTakeOverId));
   view.m_OnPressClose.AddListener([self] {
     AccountConfigPresenter* node = self.get();
     if (node && !node->IsClosing()) node->Close(nullptr, false);

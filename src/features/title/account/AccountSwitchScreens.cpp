@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "api/SwitchAccount.h"
 #include "assets/PathUtility.h"
 #include "assets/T.h"
 #include "core/app/VM.h"
@@ -157,9 +156,7 @@ NodeRef<SwitchAccountState> SwitchAccountStateFactory::Build(IBehaviour* parent)
 }
 
 SwitchAccountWithIdPwState::SwitchAccountWithIdPwState(IBehaviour* parent, std::string id, std::string password)
-    : FetchDataState(parent, std::make_shared<SwitchAccount>(), true, true, SystemDialogType::SubmitOK),
-      id(std::move(id)),
-      password(std::move(password)) {}
+    : CallState(parent, {}), id(std::move(id)), password(std::move(password)) {}
 
 void SwitchAccountWithIdPwState::ModifyParameter(ConnectionBase& record) {
   record.Request = std::make_shared<SwitchAccount::RequestData>(id, password);

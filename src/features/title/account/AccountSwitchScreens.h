@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "api/ReplyState.h"
+#include "api/SwitchAccount.h"
 #include "core/korvet/nsInputFieldView.h"
 #include "data/player/AccountRecords.h"
 #include "features/title/TitleDataStates.h"
@@ -119,7 +121,7 @@ class SwitchAccountStateFactory {
 };
 
 // "player/takeover": the device's login now plays the account of the take-over pair. Claims no status.
-class SwitchAccountWithIdPwState : public FetchDataState {
+class SwitchAccountWithIdPwState : public CallState<SwitchAccount> {
  public:
   SwitchAccountWithIdPwState(IBehaviour* parent, std::string id, std::string password);
   void ModifyParameter(ConnectionBase& record) override;

@@ -257,9 +257,7 @@ void MenuHelpHarwickIIDPresenter::Setup() {
 void MenuHelpHarwickIIDPresenter::OnLoaded(MenuHelpHarwickIIDView& view) {
   view.Setup();
   NodeRef<MenuHelpHarwickIIDPresenter> self(this);
-  view.m_OnPressLink.AddListener([self] {
-    if (MenuHelpHarwickIIDPresenter* node = self.get()) node->flag.AddFlag(Flag::OnPressLink);
-  });
+  view.m_OnPressLink.AddListener(eng::WeakRelay(self, &MenuHelpHarwickIIDPresenter::flag, Flag::OnPressLink));
   view.m_OnPressClose.AddListener([self] {
     MenuHelpHarwickIIDPresenter* node = self.get();
     if (node && !node->IsClosing()) node->Close(nullptr, false);

@@ -37,4 +37,33 @@ auto WeakForward(Handle handle, R (Owner::*method)(Params...)) {
   };
 }
 
+namespace detail {
+// An event is raised by Invoke, a flag set by AddFlag (Add on the account screens' flag sets).
+template <class Member, class... Values>
+void Raise(Member& member, Values&... values) {
+  if constexpr (requires { member.Invoke(values...); })
+    member.Invoke(values...);
+  else if constexpr (requires { member.AddFlag(values...); })
+    member.AddFlag(values...);
+  else
+    member.Add(values...);
+}
+}  // namespace detail
+
+// [self](const A& a) { if (T* p = self.get()) p->onX.Invoke(a); } is WeakRelay(self, &T::onX), and
+// [self] { if (T* p = self.get()) p->flag.AddFlag(Flag::X); } is WeakRelay(self, &T::flag, Flag::X): the owner
+// raises its own event or flag again, with the bound values where there are any, else with the event's.
+template <class Handle, class Owner, class Member, class... Bound>
+requires WeakHandleOf<Handle, Owner>
+auto WeakRelay(Handle handle, Member Owner::*member, Bound&&... bound) {
+  return [self = std::move(handle), member, values = std::make_tuple(std::forward<Bound>(bound)...)](auto&&... given) {
+    Owner* p = self.get();
+    if (!p) return;
+    if constexpr (sizeof...(Bound) == 0)
+      detail::Raise(p->*member, given...);
+    else
+      std::apply([&](const auto&... v) { detail::Raise(p->*member, v...); }, values);
+  };
+}
+
 }  // namespace eng
