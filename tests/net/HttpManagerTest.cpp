@@ -12,7 +12,7 @@
 #include "net/LocalBase.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerPrefsController.h"
 #include "net/ConnectionBase.h"

@@ -12,7 +12,7 @@
 #include "api/StoryStart.h"
 #include "assets/ManagedPrefab.h"
 #include "assets/T.h"
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "features/story/scene/StoryCache.h"
 #include "net/FetchDataState.h"
 

@@ -1,11 +1,10 @@
-#include "core/sequence/SequenceManager.h"
-
+#include "sequence/SequenceManager.h"
 
 #include "assets/SoundManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
-#include "core/sequence/SequenceClasses.h"
+#include "sequence/SequenceClasses.h"
 #include "net/HttpManager.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/AsyncOperation.h"
@@ -43,6 +42,10 @@ ScreenEffectType SequenceManager::GetSequenceChangeScreenEffectType(SequenceType
 bool SequenceManager::IsChangeSequence() const {
   return const_cast<SequenceManager*>(this)->state().IsState(static_cast<int>(State::ChangeSequence));
 }
+
+ISequence* SequenceManager::Current() { return m_CurrentSequence.get(); }
+
+ISequenceManager* ISequenceManager::Of(const VM* vm) { return vm ? vm->sequence.get() : nullptr; }
 
 bool SequenceManager::CheckWaitUIClose(SequenceType from, SequenceType to) {
   switch (to) {

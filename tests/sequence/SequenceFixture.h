@@ -9,7 +9,7 @@
 #include "assets/SoundManager.h"
 #include "core/app/Core.h"
 #include "core/app/VM.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "net/HttpManager.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/SceneObject.h"

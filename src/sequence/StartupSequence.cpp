@@ -1,7 +1,7 @@
-#include "core/sequence/StartupSequence.h"
+#include "sequence/StartupSequence.h"
 
 #include "core/app/VM.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "platform/services/device/Device.h"
 
 namespace Vantor {

@@ -1,6 +1,6 @@
 #pragma once
-// The sequence class of each type. Core only asks; the table that names every sequence is defined at the top
-// of the game (registry/SequenceClasses.cpp), so no layer below has to include the features.
+// The sequence class of each type. The manager only asks; the table that names every sequence is defined at
+// the top of the game (registry/SequenceClasses.cpp), so no layer below has to include the features.
 
 #include "core/sequence/SequenceType.h"
 #include "core/tree/IBehaviour.h"

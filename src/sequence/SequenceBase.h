@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/korvet/Cache.h"
+#include "core/sequence/ISequenceManager.h"
 #include "core/screen/UISetting.h"
 #include "core/sequence/SequenceType.h"
 #include "core/sequence/StageType.h"
@@ -42,7 +43,7 @@ constexpr SequenceFlag operator|(SequenceFlag a, SequenceFlag b) {
   return static_cast<SequenceFlag>(static_cast<uint32_t>(a) | static_cast<uint32_t>(b));
 }
 
-class SequenceBase : public NUIBehaviour, public IHttpConnectionErrorHandler {
+class SequenceBase : public NUIBehaviour, public IHttpConnectionErrorHandler, public ISequence {
  public:
   enum class State : int32_t { Update = 0, ToStartup = 1, ToTitle = 2, UpdateApplication = 3, FailedAssetsLoad = 4 };
   enum class ErrorHandle : int32_t {
@@ -130,7 +131,7 @@ class SequenceBase : public NUIBehaviour, public IHttpConnectionErrorHandler {
   virtual void OnUpdateSequence(SubState& state) {}
   virtual void SetUniqueConnectionCallBack(Parameter& parameter) {}
   // The back key, when no screen took it.
-  virtual void OnPressBackKey() {}
+  void OnPressBackKey() override {}
 
   // The status handlers, in table order.
   virtual void Error(HKWWW& reply, ResponseStatus status);
@@ -157,7 +158,9 @@ class SequenceBase : public NUIBehaviour, public IHttpConnectionErrorHandler {
   void OnLoginError();
   // Called when the stored account is no longer valid: cancels every request, forgets the user and
   // shows the fixed reset dialog on the way to Title.
-  void UserReset();
+  void UserReset() override;
+  SequenceType GetSequenceType() const override { return sequenceType; }
+  void KillSequence() override { Kill(); }
 
   // Updates the bar the controller holds, or creates it unless the flags say Disable or Ignore.
   void UpdateHeader(HeaderFlag flags);

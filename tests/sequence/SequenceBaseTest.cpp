@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/korvet/nsGZipUtility.h"
-#include "core/sequence/SequenceBaseWorld.h"
+#include "sequence/SequenceBaseWorld.h"
 #include "data/master/FetchMasterData.h"
 #include "features/entry/InviteData.h"
 #include "features/sdk/SDKManager.h"

@@ -2,7 +2,7 @@
 // Changing to a sequence with the screen effect configured for it, the change most screens ask for.
 
 #include "core/app/VM.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "core/sequence/SequenceType.h"
 
 namespace Vantor {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/VMFixture.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "features/title/TitleSequence.h"
 #include "platform/services/device/Device.h"
 

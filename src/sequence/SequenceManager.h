@@ -7,9 +7,10 @@
 #include <optional>
 
 #include "assets/ManagedPrefab.h"
-#include "core/sequence/SequenceBase.h"
+#include "core/sequence/ISequenceManager.h"
+#include "sequence/SequenceBase.h"
 #include "core/sequence/SequenceChangeState.h"
-#include "core/sequence/SequenceSetting.h"
+#include "sequence/SequenceSetting.h"
 #include "core/sequence/SequenceType.h"
 #include "core/tree/NUIBehaviour.h"
 #include "ui/screens/UIController.h"
@@ -22,7 +23,7 @@ class SceneObject;
 
 namespace Vantor {
 
-class SequenceManager : public NUIBehaviour {
+class SequenceManager : public NUIBehaviour, public ISequenceManager {
  public:
   enum class State : int32_t { Wait = 0, ChangeSequence = 1 };
 
@@ -38,16 +39,17 @@ class SequenceManager : public NUIBehaviour {
   ~SequenceManager() override;
 
   // Records the request; the last one not yet taken wins. Nothing happens at once.
-  void ChangeSequence(SequenceType type, ScreenEffectType screenEffectType, bool force);
+  void ChangeSequence(SequenceType type, ScreenEffectType screenEffectType, bool force) override;
   // The type's configured change effect (None for a type without a setting).
   ScreenEffectType GetSequenceChangeScreenEffectType(SequenceType type) const;
   // True while a change is carried out.
-  bool IsChangeSequence() const;
+  bool IsChangeSequence() const override;
   // Whether leaving `from` for `to` waits until the closed screens are destroyed.
   static bool CheckWaitUIClose(SequenceType from, SequenceType to);
-  SequenceChangeState& GetSequenceChangeState() { return m_SequenceChangeState; }
+  SequenceChangeState& GetSequenceChangeState() override { return m_SequenceChangeState; }
 
   const NodeRef<SequenceBase>& currentSequence() const { return m_CurrentSequence; }
+  ISequence* Current() override;
   void SetCurrentSequence(NodeRef<SequenceBase> sequence) { m_CurrentSequence = std::move(sequence); }
 
   const std::optional<SequenceChangeInfo>& reserveChangeSequence() const { return m_ReserveChangeSequence; }

@@ -1,4 +1,4 @@
-#include "core/sequence/PendingSequence.h"
+#include "sequence/PendingSequence.h"
 
 #include "core/app/VM.h"
 #include <exception>

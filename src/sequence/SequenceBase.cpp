@@ -1,4 +1,4 @@
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 
 #include <algorithm>
 #include <exception>
@@ -12,7 +12,7 @@
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/TimeData.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "data/master/FetchMasterData.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"

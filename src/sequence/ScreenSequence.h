@@ -3,7 +3,7 @@
 // closes.
 
 #include "core/screen/UIType.h"
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 
 namespace Vantor {
 

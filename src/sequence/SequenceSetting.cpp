@@ -1,4 +1,4 @@
-#include "core/sequence/SequenceSetting.h"
+#include "sequence/SequenceSetting.h"
 
 #include <stdexcept>
 

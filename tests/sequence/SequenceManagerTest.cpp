@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/sequence/SequenceFixture.h"
+#include "sequence/SequenceFixture.h"
 #include "core/app/GameLocalSettings.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/assets/Resources.h"

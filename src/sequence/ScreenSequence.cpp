@@ -1,7 +1,7 @@
-#include "core/sequence/ScreenSequence.h"
+#include "sequence/ScreenSequence.h"
 
 #include "core/app/VM.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIController.h"
 

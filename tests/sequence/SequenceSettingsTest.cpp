@@ -5,8 +5,8 @@
 
 #include "support/KeyTexts.h"
 #include "assets/LocalizeManager.h"
-#include "core/sequence/SequenceFixture.h"
-#include "core/sequence/SequenceSetting.h"
+#include "sequence/SequenceFixture.h"
+#include "sequence/SequenceSetting.h"
 #include "platform/engine/core/Log.h"
 
 namespace sequence_test {

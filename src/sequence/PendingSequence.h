@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 
 namespace Vantor {
 
