@@ -15,7 +15,7 @@
 #include "sequence/SequenceManager.h"
 #include "features/entry/InviteManager.h"
 #include "net/HttpManager.h"
-#include "net/NoAuthConnectionBase.h"
+#include "data/connection/NoAuthConnectionBase.h"
 #include "platform/engine/core/World.h"
 #include "platform/testing/FakeWebTransport.h"
 #include "platform/testing/Host.h"

@@ -14,7 +14,7 @@
 #include "assets/T.h"
 #include "sequence/SequenceBase.h"
 #include "features/story/scene/StoryCache.h"
-#include "net/FetchDataState.h"
+#include "data/connection/FetchDataState.h"
 
 namespace Vantor {
 

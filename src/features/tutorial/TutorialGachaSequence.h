@@ -9,7 +9,7 @@
 #include "api/ReplyState.h"
 #include "sequence/SequenceBase.h"
 #include "features/shop/StoreScreenStep.h"
-#include "net/FetchDataState.h"
+#include "data/connection/FetchDataState.h"
 
 namespace Vantor {
 

@@ -14,7 +14,7 @@
 #include "features/tutorial/TutorialManager.h"
 #include "features/tutorial/TutorialSkipPresenter.h"
 #include "features/tutorial/TutorialConnectionStates.h"
-#include "net/RPCParameter.h"
+#include "data/connection/RPCParameter.h"
 #include "net/Serializer.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/testing/FakeWebTransport.h"

@@ -1,4 +1,4 @@
-#include "net/RPCParameter.h"
+#include "data/connection/RPCParameter.h"
 
 #include <utility>
 

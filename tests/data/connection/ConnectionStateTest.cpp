@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "net/ConnectionStateWorld.h"
-#include "net/FetchDataState.h"
+#include "data/connection/FetchDataState.h"
 #include "ui/connection/ConnectionWithConfirmStateBase.h"
 #include "ui/connection/LoadingStateBase.h"
 #include "ui/presenter/UIAnswer.h"

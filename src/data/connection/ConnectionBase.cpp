@@ -1,4 +1,4 @@
-#include "net/ConnectionBase.h"
+#include "data/connection/ConnectionBase.h"
 
 #include "net/HttpManager.h"
 

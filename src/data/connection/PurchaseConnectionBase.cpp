@@ -1,4 +1,4 @@
-#include "net/PurchaseConnectionBase.h"
+#include "data/connection/PurchaseConnectionBase.h"
 
 #include "net/HttpManager.h"
 

@@ -1,4 +1,4 @@
-#include "net/ConnectionStateBase.h"
+#include "data/connection/ConnectionStateBase.h"
 
 #include <stdexcept>
 #include <utility>

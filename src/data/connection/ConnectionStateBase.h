@@ -12,9 +12,9 @@
 #include "core/screen/UIPresenterRef.h"
 #include "core/tree/NUIBehaviour.h"
 #include "core/tree/SubState.h"
-#include "net/ConnectionBase.h"
-#include "net/NoAuthConnectionBase.h"
-#include "net/PurchaseConnectionBase.h"
+#include "data/connection/ConnectionBase.h"
+#include "data/connection/NoAuthConnectionBase.h"
+#include "data/connection/PurchaseConnectionBase.h"
 #include "net/ResponseStatus.h"
 
 namespace WWWKit {

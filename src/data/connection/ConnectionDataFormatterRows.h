@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "net/ConnectionBase.h"
+#include "data/connection/ConnectionBase.h"
 #include "net/Parameter.h"
-#include "net/RPCParameter.h"
+#include "data/connection/RPCParameter.h"
 #include "net/msgpack/Formatters.h"
 #include "net/msgpack/GeneratedResolver.h"
 

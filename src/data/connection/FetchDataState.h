@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "net/ConnectionStateBase.h"
+#include "data/connection/ConnectionStateBase.h"
 #include "net/SystemDialogType.h"
 
 namespace Vantor {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "net/RPCParameter.h"
+#include "data/connection/RPCParameter.h"
 
 namespace Vantor::ConnectionDatas {
 

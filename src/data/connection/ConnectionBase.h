@@ -6,7 +6,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "net/RPCParameter.h"
+#include "data/connection/RPCParameter.h"
 
 namespace Vantor::ConnectionDatas {
 

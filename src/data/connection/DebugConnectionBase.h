@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "net/RPCParameter.h"
+#include "data/connection/RPCParameter.h"
 
 namespace Vantor::ConnectionDatas {
 

@@ -1,4 +1,4 @@
-#include "net/FetchDataState.h"
+#include "data/connection/FetchDataState.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "net/NoAuthConnectionBase.h"
+#include "data/connection/NoAuthConnectionBase.h"
 
 #include "net/HttpManager.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "net/ConnectionDataFormatterRows.h"
-#include "net/NoAuthConnectionBase.h"
+#include "data/connection/ConnectionDataFormatterRows.h"
+#include "data/connection/NoAuthConnectionBase.h"
 #include "net/ReplyFixture.h"
 
 namespace Vantor::ReplyTests {

@@ -1,4 +1,4 @@
-#include "net/DebugConnectionBase.h"
+#include "data/connection/DebugConnectionBase.h"
 
 #include "net/HttpManager.h"
 
