@@ -13,7 +13,7 @@
 #include "battle/flow/BattleConnectionSettings.h"
 #include "core/app/DeploymentSettings.h"
 #include "core/korvet/InflateLimits.h"
-#include "core/sequence/SequenceSetting.h"
+#include "sequence/SequenceSetting.h"
 #include "data/master/MasterDataSetDownloader.h"
 #include "features/sdk/ChannelSettings.h"
 #include "features/sdk/SDKSettings.h"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a source or header under src/ includes a layer above its own. The order, lowest first:
-#   platform < core < assets < net < data < ui < api < cards < battle < features < debug < registry
+#   platform < core < assets < net < data < ui < sequence < api < cards < battle < features < debug < registry
 # Upward includes that stand for now are listed, with their reason, in scripts/layer-exceptions.txt as
 # "<file> <layer>" (every include of that layer from that file); a listed pair that no longer occurs is
 # reported too, so the list only shrinks.
@@ -8,7 +8,7 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$ROOT"
-LAYERS="platform core assets net data ui api cards battle features debug registry"
+LAYERS="platform core assets net data ui sequence api cards battle features debug registry"
 EXCEPTIONS="$ROOT/scripts/layer-exceptions.txt"
 grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[a-z_]+/' src --include='*.h' --include='*.cpp' --include='*.inc' |
   awk -v layers="$LAYERS" -v exceptions="$EXCEPTIONS" -v matrix="${1:-}" '

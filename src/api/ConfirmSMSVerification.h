@@ -5,7 +5,7 @@
 
 #include "api/ReplyShapes.h"
 #include "api/SensitiveRequestRecord.h"
-#include "net/NoAuthConnectionBase.h"
+#include "data/connection/NoAuthConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
 

@@ -8,7 +8,7 @@
 
 #include "api/FriendShapes.h"
 #include "api/ReplyShapes.h"
-#include "net/ConnectionBase.h"
+#include "data/connection/ConnectionBase.h"
 #include "net/HKWWW.h"
 
 namespace Vantor::ConnectionDatas {

@@ -7,7 +7,7 @@
 
 #include "api/ReplyShapes.h"
 #include "data/player/AccountRecords.h"
-#include "net/ConnectionBase.h"
+#include "data/connection/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "net/ConnectionBase.h"
+#include "data/connection/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
 

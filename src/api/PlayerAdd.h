@@ -6,7 +6,7 @@
 
 #include "api/SensitiveRequestRecord.h"
 #include "net/AuthData.h"
-#include "net/ConnectionBase.h"
+#include "data/connection/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
 #include "net/ServerConstDefine.h"

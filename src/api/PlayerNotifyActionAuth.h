@@ -8,7 +8,7 @@
 #include "api/PlayerActionType.h"
 #include "net/HKWWW.h"
 #include "api/ReplyShapes.h"
-#include "net/ConnectionBase.h"
+#include "data/connection/ConnectionBase.h"
 #include "net/msgpack/Formatters.h"
 
 namespace Vantor::ConnectionDatas {

@@ -8,7 +8,7 @@
 #include "api/PlayerActionType.h"
 #include "api/ReplyShapes.h"
 #include "net/HKWWW.h"
-#include "net/NoAuthConnectionBase.h"
+#include "data/connection/NoAuthConnectionBase.h"
 #include "net/msgpack/Formatters.h"
 
 namespace Vantor::ConnectionDatas {

@@ -7,7 +7,7 @@
 
 #include "api/gacha/GachaSpin.h"
 #include "data/player/TutorialStep.h"
-#include "net/ConnectionBase.h"
+#include "data/connection/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "api/ReplyShapes.h"
-#include "net/ConnectionBase.h"
+#include "data/connection/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
 

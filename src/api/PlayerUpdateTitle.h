@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "api/ReplyShapes.h"
-#include "net/ConnectionBase.h"
+#include "data/connection/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
 

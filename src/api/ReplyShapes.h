@@ -2,7 +2,7 @@
 // Result shapes that many methods share, each made a type of its own per record by its Owner tag, so that
 // every record keeps its own encoder and registry row.
 
-#include "net/RPCParameter.h"
+#include "data/connection/RPCParameter.h"
 #include "net/msgpack/Formatters.h"
 
 namespace Vantor::ConnectionDatas {

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "assets/T.h"
-#include "net/FetchDataState.h"
+#include "data/connection/FetchDataState.h"
 #include "net/HKWWW.h"
 #include "net/ReadReply.h"
 

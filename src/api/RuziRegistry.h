@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "api/SensitiveRequestRecord.h"
-#include "net/ConnectionBase.h"
+#include "data/connection/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
 

@@ -9,7 +9,7 @@
 
 #include "core/app/MaintenanceWindowType.h"
 #include "core/korvet/Format.h"
-#include "net/ConnectionBase.h"
+#include "data/connection/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "net/HKWWW.h"
-#include "net/NoAuthConnectionBase.h"
+#include "data/connection/NoAuthConnectionBase.h"
 #include "net/msgpack/Formatters.h"
 
 namespace Vantor::ConnectionDatas {

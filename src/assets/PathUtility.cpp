@@ -3,9 +3,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "data/master/MCard.h"
-#include "data/master/MasterDataSet.h"
-
 namespace Vantor {
 
 bool PathUtility::IsPlainAssetName(std::string_view name) {
@@ -129,13 +126,6 @@ std::string PathUtility::GetBannerPrefab(int32_t bannerId) {
 
 // ---- cards, sleeves and card faces
 
-std::string PathUtility::GetUIPrefabCardPath(int32_t cardId, ConstDefines::CardDisplayType) {
-  const MasterData::MasterDataSet* master = masterDataSource ? masterDataSource() : nullptr;
-  if (!master) return {};
-  std::shared_ptr<MasterData::MCard> card = master->GetCard(cardId);
-  if (!card) return {};
-  return Format("character/card/prefab/{0}/char_card_{1}", definition, card->image_id);
-}
 std::string PathUtility::GetUIPrefabCardPath(int32_t) { return "character/card/prefab/HD/char_card"; }
 std::string PathUtility::GetCardImagePath(int32_t imageId) {
   // Only "hd" and "sd" are ever set; anything else has no size folder.

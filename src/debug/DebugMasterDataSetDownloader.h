@@ -8,7 +8,7 @@
 
 #include "data/master/MasterDataSet.h"
 #include "data/master/MasterDataSetFormatter.h"
-#include "net/DebugConnectionBase.h"
+#include "data/connection/DebugConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
 

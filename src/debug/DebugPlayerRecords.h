@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "api/ReplyShapes.h"
-#include "net/DebugConnectionBase.h"
+#include "data/connection/DebugConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/GeneratedResolver.h"
 #include "net/msgpack/Formatters.h"

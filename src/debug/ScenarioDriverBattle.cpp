@@ -23,7 +23,7 @@
 #include "battle/screen/BattlePlayerPresenter.h"
 #include "battle/screen/RericTile.h"
 #include "core/app/Core.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "debug/ScenarioDriver.h"
 #include "features/tutorial/TutorialBattleSequence.h"
 #include "platform/engine/core/RectTransform.h"

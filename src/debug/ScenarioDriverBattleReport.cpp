@@ -30,7 +30,7 @@
 #include "core/app/Core.h"
 #include "core/screen/IUIPresenter.h"
 #include "core/screen/UIType.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "debug/ScenarioDriver.h"
 #include "ui/screens/ChildPresenters.h"
 #include "ui/screens/UIController.h"

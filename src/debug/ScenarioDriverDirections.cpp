@@ -23,7 +23,7 @@
 #include "battle/screen/BattleLogManager.h"
 #include "core/app/Core.h"
 #include "core/korvet/Format.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "debug/ScenarioDriver.h"
 
 namespace Vantor {

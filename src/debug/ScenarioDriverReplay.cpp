@@ -7,8 +7,8 @@
 
 #include "core/app/Core.h"
 #include "core/app/VM.h"
-#include "core/sequence/SequenceBase.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceBase.h"
+#include "sequence/SequenceManager.h"
 #include "core/sequence/SequenceType.h"
 #include "battle/flow/BattleMessageManager.h"
 #include "debug/ScenarioDriver.h"

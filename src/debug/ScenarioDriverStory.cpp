@@ -9,7 +9,7 @@
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/Format.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "debug/ScenarioDriver.h"
 #include "features/story/MapControllData.h"
 #include "features/story/StorySequence.h"

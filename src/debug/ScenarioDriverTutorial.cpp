@@ -13,7 +13,7 @@
 #include "core/app/SharedObject.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "debug/ScenarioDriver.h"
 #include "features/tutorial/BattleCommandViewManager.h"
 #include "features/tutorial/BattleTutorialOverlays.h"

@@ -14,8 +14,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/CoroutineObject.h"
 #include "core/korvet/Debug.h"
-#include "core/sequence/SequenceBase.h"
-#include "core/sequence/SequenceManager.h"
+#include "core/sequence/ISequenceManager.h"
 #include "net/HttpManager.h"
 #include "net/HttpStatusCode.h"
 #include "net/HttpUtility.h"
@@ -195,8 +194,8 @@ void AuthClient::UserReset() {
     return;
   }
   if (Vantor::Core::IsEnable() && Vantor::Core::vm()) {
-    if (auto manager = Vantor::Core::sequence()) {
-      if (auto sequence = manager->currentSequence()) {
+    if (auto manager = Vantor::ISequenceManager::Of(Vantor::Core::vm())) {
+      if (auto sequence = manager->Current()) {
         sequence->UserReset();
         return;
       }

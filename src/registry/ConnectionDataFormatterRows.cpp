@@ -1,6 +1,6 @@
 // The record bases' rows, defined here above the records they take in (the declaration is net's).
 
-#include "net/ConnectionDataFormatterRows.h"
+#include "data/connection/ConnectionDataFormatterRows.h"
 
 // The union writes and reads its case through the case's own formatter.
 #include "api/BattleFreeMatch.h"

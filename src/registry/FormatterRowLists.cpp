@@ -13,7 +13,7 @@
 #include "data/player/PlayerDataFormatterRows.h"
 #include "debug/DebugPlayerRecords.h"
 #include "features/tutorial/TutorialFormatterRows.h"
-#include "net/ConnectionDataFormatterRows.h"
+#include "data/connection/ConnectionDataFormatterRows.h"
 #include "net/msgpack/GeneratedResolver.h"
 #include "net/WWWKitFormatters.h"
 

@@ -1,12 +1,12 @@
 // The table of every sequence class: the one place that names the sequences of every feature.
-#include "core/sequence/SequenceClasses.h"
+#include "sequence/SequenceClasses.h"
 
 #include <algorithm>
 #include <array>
 
 #include "battle/flow/BattleSequence.h"
-#include "core/sequence/SequenceManager.h"
-#include "core/sequence/StartupSequence.h"
+#include "sequence/SequenceManager.h"
+#include "sequence/StartupSequence.h"
 #include "features/deck/CardListSequence.h"
 #include "features/deck/DeckEditSequence.h"
 #include "features/deck/DeckRecipeSequence.h"

@@ -24,7 +24,7 @@
 #include "core/korvet/CoroutineObject.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/nsLanguageType.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "core/tree/UIRootFixedBehaviour.h"
 #include "data/master/MasterDataManager.h"
 #include "data/player/PlayerDataManager.h"

@@ -17,7 +17,7 @@
 #include "net/HKWWW.h"
 #include "net/HttpClient.h"
 #include "net/HttpManager.h"
-#include "net/RPCParameter.h"
+#include "data/connection/RPCParameter.h"
 #include "net/Serializer.h"
 #include "net/TakeOverProfileConnectionBase.h"
 #include "platform/services/web/CurlTransport.h"

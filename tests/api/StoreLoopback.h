@@ -16,7 +16,7 @@
 
 #include "ApiPeer.h"
 #include "net/ConnectionStateWorld.h"
-#include "net/FetchDataState.h"
+#include "data/connection/FetchDataState.h"
 #include "net/HttpClient.h"
 #include "platform/services/web/CurlTransport.h"
 #include "platform/services/web/WebService.h"

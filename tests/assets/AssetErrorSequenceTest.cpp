@@ -4,8 +4,8 @@
 
 #include "assets/AssetBundleManager.h"
 #include "core/VMFixture.h"
-#include "core/sequence/SequenceBase.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceBase.h"
+#include "sequence/SequenceManager.h"
 #include "platform/testing/LogCapture.h"
 
 namespace {

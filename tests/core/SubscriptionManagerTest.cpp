@@ -11,6 +11,8 @@
 #include "battle/screen/ReplayControllEventType.h"
 #include "core/app/SubscriptionManager.h"
 #include "data/player/PlayerDataSet.h"
+#include "data/player/SoundConfig.h"
+#include "data/player/SystemConfig.h"
 #include "platform/rx/Disposable.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "ApiPeer.h"
 #include "core/korvet/CoroutineObject.h"
 #include "core/korvet/TimeData.h"
-#include "net/ConnectionBase.h"
+#include "data/connection/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/HttpClient.h"
 #include "net/HttpManager.h"

@@ -12,7 +12,7 @@
 #include "core/korvet/CoroutineObject.h"
 #include "data/player/PlayerPrefsController.h"
 #include "net/AuthClient.h"
-#include "net/ConnectionBase.h"
+#include "data/connection/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/HttpClient.h"
 #include "net/HttpManager.h"

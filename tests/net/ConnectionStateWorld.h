@@ -13,10 +13,10 @@
 
 #include "core/app/SubscriptionManager.h"
 #include "data/player/PlayerDataManager.h"
-#include "net/ConnectionStateBase.h"
+#include "data/connection/ConnectionStateBase.h"
 #include "net/HttpManager.h"
-#include "net/NoAuthConnectionBase.h"
-#include "net/PurchaseConnectionBase.h"
+#include "data/connection/NoAuthConnectionBase.h"
+#include "data/connection/PurchaseConnectionBase.h"
 #include "net/ReplyFixture.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/testing/FakeWebTransport.h"

@@ -16,7 +16,7 @@
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "data/player/PlayerDataManager.h"
-#include "net/ConnectionBase.h"
+#include "data/connection/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/HttpManager.h"
 #include "net/Serializer.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/korvet/JsonMapper.h"
-#include "net/DebugConnectionBase.h"
-#include "net/NoAuthConnectionBase.h"
-#include "net/PurchaseConnectionBase.h"
+#include "data/connection/DebugConnectionBase.h"
+#include "data/connection/NoAuthConnectionBase.h"
+#include "data/connection/PurchaseConnectionBase.h"
 #include "net/ReplyFixture.h"
 
 namespace Vantor::ReplyTests {

@@ -11,7 +11,7 @@
 
 #include "api/BattleFreeMatch.h"
 #include "api/ReplyShapes.h"
-#include "net/ConnectionBase.h"
+#include "data/connection/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
 

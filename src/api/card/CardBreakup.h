@@ -6,7 +6,7 @@
 #include <string>
 
 #include "api/card/CardIdRequest.h"
-#include "net/ConnectionBase.h"
+#include "data/connection/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "api/deck/SharedDeckShapes.h"
-#include "net/ConnectionBase.h"
+#include "data/connection/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "net/ConnectionBase.h"
+#include "data/connection/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
 

@@ -10,7 +10,7 @@
 #include "api/SensitiveRequestRecord.h"
 #include "core/korvet/JsonWriter.h"
 #include "net/HKWWW.h"
-#include "net/PurchaseConnectionBase.h"
+#include "data/connection/PurchaseConnectionBase.h"
 #include "net/msgpack/Formatters.h"
 
 namespace Vantor::ConnectionDatas {

@@ -2,7 +2,7 @@
 // The result of a purchase whose offer can have left its sale period: the flag, then the player-data diff.
 // A purchase out of its term is a failure for the sender, and its diff is applied all the same.
 
-#include "net/RPCParameter.h"
+#include "data/connection/RPCParameter.h"
 #include "net/msgpack/Formatters.h"
 
 namespace Vantor::ConnectionDatas {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "api/shop/OutOfTermResult.h"
-#include "net/ConnectionBase.h"
+#include "data/connection/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
 

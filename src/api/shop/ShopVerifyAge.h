@@ -8,7 +8,7 @@
 
 #include "api/ReplyShapes.h"
 #include "api/SensitiveRequestRecord.h"
-#include "net/ConnectionBase.h"
+#include "data/connection/ConnectionBase.h"
 #include "net/HKWWW.h"
 #include "net/msgpack/Formatters.h"
 

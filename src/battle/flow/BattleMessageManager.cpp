@@ -16,7 +16,7 @@
 #include "core/korvet/ClockBasedExecutor.h"
 #include "core/korvet/URL.h"
 #include "battle/flow/BattleSequence.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "platform/engine/core/Time.h"
 
 namespace Vantor {

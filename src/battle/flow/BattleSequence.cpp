@@ -14,7 +14,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/WeakListener.h"
 #include "ui/screens/CreateScreen.h"

@@ -11,7 +11,7 @@
 #include "battle/flow/MessageHandlerID.h"
 #include "battle/flow/WebSocketState.h"
 #include "core/korvet/MaskFlag.h"
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 
 namespace Vantor {
 

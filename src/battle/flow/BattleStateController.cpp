@@ -33,7 +33,7 @@
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "data/master/ServerConst.h"
 #include "data/player/PlayerLocalDataManager.h"
 #include "platform/engine/core/Time.h"

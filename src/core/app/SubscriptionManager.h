@@ -13,21 +13,24 @@
 #include "core/app/HubEvent.h"
 #include "core/app/TitleBgType.h"
 #include "core/korvet/Format.h"
-#include "data/player/NotificationSetting.h"
-#include "data/player/SoundConfig.h"
-#include "data/player/SystemConfig.h"
-#include "data/player/TDeck.h"
-#include "data/player/TDeckCard.h"
-#include "data/player/TItem.h"
-#include "data/player/TPlayer.h"
-#include "data/player/TStoryStatus.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"
 
+// The player's records, declared only: the hub passes them on and never looks inside.
 namespace PlayerData {
-// Only passed along here: its rows are the records above.
 struct PlayerDataSet;
+struct TDeck;
+struct TDeckCard;
+struct TItem;
+struct TPlayer;
+struct TStoryStatus;
 }  // namespace PlayerData
+
+namespace Vantor::PlayerLocalData {
+struct NotificationSetting;
+struct SoundConfig;
+struct SystemConfig;
+}  // namespace Vantor::PlayerLocalData
 
 namespace Subscription {
 
@@ -126,6 +129,7 @@ class SubscriptionManager : public rx::IDisposable {
 
   // The whole set, in this order: player (even null), each item, the deck list, one deck event per deck,
   // story status (even null). Deck records are new objects, distinct between the list and the deck events.
+  // Defined with the player's records (data/player/PlayerDataSetNotify.cpp), whose rows it groups.
   void Notify(const PlayerData::PlayerDataSet& set);
 
   // ---- observable accessors

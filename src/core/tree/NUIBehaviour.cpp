@@ -5,7 +5,8 @@
 #include <cstdlib>
 
 #include "core/app/VM.h"
-#include "core/sequence/SequenceManager.h"
+#include "core/sequence/ISequenceManager.h"
+#include "core/sequence/SequenceChangeState.h"
 #include "platform/engine/core/Transform.h"
 
 namespace Vantor {
@@ -80,7 +81,7 @@ void NUIBehaviour::OnBehaviourDestroy() {
 
 void NUIBehaviour::RemoveFromSequenceBlockers(IBehaviour* vm) {
   auto* owner = dynamic_cast<VM*>(vm);
-  if (SequenceManager* manager = owner ? owner->sequence.get() : nullptr) manager->GetSequenceChangeState().SetEnable(*this);
+  if (ISequenceManager* manager = ISequenceManager::Of(owner)) manager->GetSequenceChangeState().SetEnable(*this);
 }
 
 std::string NUIBehaviour::ToString() const { return ClassNameOf(typeid(*this)); }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "net/FetchDataState.h"
+#include "data/connection/FetchDataState.h"
 
 namespace Vantor {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/master/MasterVersion.h"
-#include "net/FetchDataState.h"
+#include "data/connection/FetchDataState.h"
 
 namespace Vantor {
 

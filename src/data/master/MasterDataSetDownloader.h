@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "net/ConnectionBase.h"
+#include "data/connection/ConnectionBase.h"
 #include "net/HKWWW.h"
 
 namespace Vantor::ConnectionDatas {

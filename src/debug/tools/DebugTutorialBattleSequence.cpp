@@ -8,7 +8,7 @@
 #include "battle/flow/BattleMessageManager.h"
 #include "battle/rules/BattleDataManager.h"
 #include "core/app/VM.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"
 #include "data/player/PlayerDataManager.h"

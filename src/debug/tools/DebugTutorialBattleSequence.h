@@ -13,7 +13,7 @@
 #include "battle/flow/Room.h"
 #include "battle/tutorial/TutorialBattleCache.h"
 #include "core/korvet/MaskFlag.h"
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "data/player/TutorialStep.h"
 
 namespace Vantor {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/player/TutorialStep.h"
-#include "net/FetchDataState.h"
+#include "data/connection/FetchDataState.h"
 #include "api/PlayerTutorial.h"
 #include "api/ReplyState.h"
 

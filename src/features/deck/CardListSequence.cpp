@@ -1,7 +1,7 @@
 #include "features/deck/CardListSequence.h"
 
 #include "core/app/VM.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "features/deck/card/DeckCardListPresenter.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/CreateScreen.h"

@@ -1,7 +1,7 @@
 #include "features/deck/DeckEditSequence.h"
 
 #include "core/app/VM.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "features/deck/decks/DeckListPresenter.h"

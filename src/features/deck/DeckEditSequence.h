@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/app/ConstDefines.h"
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "ui/presenter/ScreenAnswer.h"
 
 namespace Vantor {

@@ -2,7 +2,7 @@
 
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "features/deck/recipe/DeckRecipePresenter.h"
 #include "features/deck/recipe/DeckRecipeSearchData.h"
 #include "ui/presenter/UIAnswer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "core/sequence/SequenceType.h"
 
 namespace Vantor {

@@ -25,7 +25,7 @@
 #include "assets/download/IDownloadRepository.h"
 #include "core/screen/IUIAnswer.h"
 #include "features/download/InstallerFetchAssetList.h"
-#include "net/FetchDataState.h"
+#include "data/connection/FetchDataState.h"
 #include "net/HttpClient.h"
 #include "ui/screens/UIController.h"
 

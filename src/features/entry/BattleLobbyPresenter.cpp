@@ -20,7 +20,7 @@
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
 #include "core/korvet/TimeData.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "core/app/ActionLimitType.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"

@@ -16,7 +16,7 @@
 #include "battle/flow/IBattleServerConnection.h"
 #include "battle/flow/Room.h"
 #include "battle/flow/WebSocketState.h"
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "net/HKWWW.h"
 
 namespace Vantor {

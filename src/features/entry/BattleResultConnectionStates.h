@@ -10,7 +10,7 @@
 #include "api/battle/BattleResult.h"
 #include "api/battle/WeekEndChallengeRecords.h"
 #include "api/ReplyState.h"
-#include "net/ConnectionStateBase.h"
+#include "data/connection/ConnectionStateBase.h"
 
 namespace Vantor {
 

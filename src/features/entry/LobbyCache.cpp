@@ -3,7 +3,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Format.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 
 namespace Vantor {
 

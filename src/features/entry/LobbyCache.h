@@ -8,7 +8,7 @@
 #include <string>
 
 #include "battle/flow/Player.h"
-#include "core/sequence/SequenceChange.h"
+#include "sequence/SequenceChange.h"
 #include "core/sequence/SequenceType.h"
 
 namespace Vantor {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "battle/flow/IBattleServerConnection.h"
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "features/entry/LobbyCache.h"
 #include "features/entry/RoomFetchStates.h"
 #include "ui/presenter/ScreenAnswer.h"

@@ -4,7 +4,7 @@
 #include "battle/rules/BattleTypeSettingUtility.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "features/deck/model/DeckDetailViewModel.h"

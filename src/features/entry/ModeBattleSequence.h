@@ -7,7 +7,7 @@
 
 #include "battle/rules/BattleConstDefines.h"
 #include "core/app/ConstDefines.h"
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "data/player/TDeck.h"
 #include "ui/presenter/ScreenAnswer.h"
 

@@ -9,7 +9,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Format.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/WeakListener.h"

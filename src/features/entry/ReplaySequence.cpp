@@ -1,7 +1,7 @@
 #include "features/entry/ReplaySequence.h"
 
 #include "core/app/VM.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "features/entry/ReplayPresenter.h"
 #include "features/entry/ReplaySearchPresenters.h"
 #include "ui/screens/UIPresenterFactory.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/sequence/ScreenSequence.h"
+#include "sequence/ScreenSequence.h"
 
 namespace Vantor {
 

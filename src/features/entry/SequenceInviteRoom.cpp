@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/app/VM.h"
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "features/entry/CommonRoomInvitedPresenter.h"
 #include "features/entry/InviteManager.h"
 #include "ui/screens/CreateScreen.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "api/battle/WeekEndChallengeRecords.h"
-#include "net/ConnectionStateBase.h"
+#include "data/connection/ConnectionStateBase.h"
 
 namespace Vantor {
 

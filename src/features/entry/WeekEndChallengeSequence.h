@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "assets/ManagedPrefab.h"
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 
 namespace Vantor {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "features/entry/RoomFetchStates.h"
 #include "features/home/HomeFetchStates.h"
 

@@ -10,7 +10,7 @@
 #include "core/korvet/CoroutineObject.h"
 #include "core/korvet/Format.h"
 #include "core/korvet/nsBrowser.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/master/ProfileRecords.h"

@@ -2,7 +2,7 @@
 // The menu ("Other") sequence: one state that opens the menu screen; the change ends once the menu is set
 // up, or, coming back from a tutorial battle chosen in the guide, once the guide's list is open again.
 
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 
 namespace Vantor {
 

@@ -1,7 +1,7 @@
 #include "features/home/RankingSequence.h"
 
 #include "core/app/VM.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "features/home/ranking/RankingPresenter.h"
 #include "ui/screens/CreateScreen.h"
 

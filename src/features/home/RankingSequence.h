@@ -1,7 +1,7 @@
 #pragma once
 // The rankings: opens the rankings screen without header or footer and goes Home once it closes.
 
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 
 namespace Vantor {
 

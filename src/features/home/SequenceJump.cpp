@@ -1,8 +1,8 @@
 #include "features/home/SequenceJump.h"
 
 #include "core/app/VM.h"
-#include "core/sequence/SequenceBase.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceBase.h"
+#include "sequence/SequenceManager.h"
 
 namespace Vantor {
 

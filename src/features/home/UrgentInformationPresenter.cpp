@@ -7,7 +7,7 @@
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "data/player/PlayerPrefsController.h"
 #include "features/home/EnumName.h"
 #include "features/home/HomeBanner.h"

@@ -1,5 +1,5 @@
 // The store update a sequence asks for after a version error goes through the platform SDK.
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "features/sdk/SDKManager.h"
 
 namespace Vantor {

@@ -1,7 +1,7 @@
 #include "features/shop/CardShopSequence.h"
 
 #include "core/app/VM.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "features/shop/ShopPackStore.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/screens/UIController.h"

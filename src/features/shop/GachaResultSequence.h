@@ -2,7 +2,7 @@
 // The draw's results: reads the finished draw (left in the cache for the pack store), shows every card
 // with the bonus item and returns to the pack store when the screen closes.
 
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "features/shop/StoreScreenStep.h"
 
 namespace Vantor {

@@ -3,7 +3,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "features/shop/gacha/GachaPresenter.h"
 #include "ui/screens/UIController.h"
 

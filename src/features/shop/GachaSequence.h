@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "features/shop/GachaCaches.h"
 #include "features/shop/GachaFetchStates.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "features/shop/StoreScreenStep.h"
 
 namespace Vantor {

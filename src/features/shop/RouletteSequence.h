@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "features/shop/RouletteCache.h"
 #include "features/shop/StoreScreenStep.h"
 

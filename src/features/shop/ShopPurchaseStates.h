@@ -12,7 +12,7 @@
 #include "api/shop/PassportPurchase.h"
 #include "api/shop/ShopSupplyPurchase.h"
 #include "api/shop/ShopSupplySpin.h"
-#include "net/FetchDataState.h"
+#include "data/connection/FetchDataState.h"
 #include "net/HKWWW.h"
 #include "net/ReadReply.h"
 

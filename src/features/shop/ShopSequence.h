@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "features/shop/ShopSequenceCache.h"
 
 namespace Vantor {

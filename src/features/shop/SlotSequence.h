@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/screen/IUIPresenter.h"
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "features/shop/SlotSequenceCache.h"
 #include "features/shop/supply/SlotMachine.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/app/VM.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "ui/screens/UIController.h"
 
 namespace Vantor {

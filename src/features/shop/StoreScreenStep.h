@@ -8,7 +8,7 @@
 
 #include "core/screen/IUIPresenter.h"
 #include "core/screen/UIType.h"
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "ui/screens/UIController.h"
 
 namespace Vantor {

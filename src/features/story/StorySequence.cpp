@@ -11,7 +11,7 @@
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "features/entry/BattleResultPresenter.h"
 #include "features/entry/BattleResultViewModel.h"

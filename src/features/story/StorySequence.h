@@ -12,9 +12,9 @@
 #include "api/StoryEnd.h"
 #include "api/StoryStart.h"
 #include "assets/ManagedPrefab.h"
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "features/story/scene/StoryCache.h"
-#include "net/FetchDataState.h"
+#include "data/connection/FetchDataState.h"
 
 namespace Vantor {
 

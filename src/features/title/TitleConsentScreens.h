@@ -12,7 +12,7 @@
 #include "api/SendSMSVerification.h"
 #include "core/korvet/nsFlag.h"
 #include "core/korvet/nsInputFieldView.h"
-#include "net/ConnectionStateBase.h"
+#include "data/connection/ConnectionStateBase.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Controls.h"
 #include "platform/engine/ui/Event.h"

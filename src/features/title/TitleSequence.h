@@ -14,7 +14,7 @@
 #include "api/TitleScreen.h"
 #include "core/screen/IUIAnswer.h"
 #include "core/screen/IUIPresenter.h"
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "data/player/TutorialStep.h"
 
 namespace Vantor {

@@ -12,7 +12,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Format.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "features/home/menu/MenuCache.h"
 #include "features/tutorial/BattleCommandViewManager.h"
 #include "features/tutorial/TutorialManager.h"

@@ -15,7 +15,7 @@
 #include "battle/flow/WebSocketState.h"
 #include "battle/tutorial/TutorialBattleCache.h"
 #include "core/korvet/MaskFlag.h"
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "data/player/TutorialStep.h"
 #include "ui/screens/UIController.h"
 

@@ -9,7 +9,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/Debug.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "data/player/PlayerDataManager.h"
 #include "features/sdk/SDKManager.h"
 #include "features/tutorial/JsonMessagePack.h"

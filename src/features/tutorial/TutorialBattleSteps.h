@@ -18,7 +18,7 @@
 #include "battle/flow/Room.h"
 #include "battle/rules/BattleEventSubscription.h"
 #include "core/app/VM.h"
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "data/master/StoryRecords.h"
 #include "net/HKWWW.h"
 #include "net/ResponseStatus.h"

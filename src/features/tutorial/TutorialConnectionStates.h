@@ -9,7 +9,7 @@
 #include "api/PlayerTutorialUpdateStep.h"
 #include "data/player/TutorialStep.h"
 #include "api/ReplyState.h"
-#include "net/ConnectionStateBase.h"
+#include "data/connection/ConnectionStateBase.h"
 
 namespace Vantor {
 

@@ -9,7 +9,7 @@
 
 #include "assets/AssetBundleData.h"
 #include "assets/download/IDownloadAssets.h"
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 
 namespace Vantor {
 

@@ -9,7 +9,7 @@
 #include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "features/deck/detail/CardDetailPresenter.h"
 #include "features/sdk/SDKManager.h"

@@ -2,7 +2,7 @@
 // The tutorial draw's list: takes the draw from the cache and goes home when the list closes. A redraw leaves
 // from the list itself, to a new TutorialGacha.
 
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "features/shop/StoreScreenStep.h"
 
 namespace Vantor {

@@ -7,9 +7,9 @@
 
 #include "api/PlayerTutorialGacha.h"
 #include "api/ReplyState.h"
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "features/shop/StoreScreenStep.h"
-#include "net/FetchDataState.h"
+#include "data/connection/FetchDataState.h"
 
 namespace Vantor {
 

@@ -8,7 +8,8 @@
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
 #include "core/korvet/Format.h"
-#include "core/sequence/SequenceManager.h"
+#include "core/sequence/ISequenceManager.h"
+#include "core/sequence/SequenceChangeState.h"
 #include "ui/bars/FooterCancelObserver.h"
 #include "ui/screens/UIController.h"
 #include "ui/screens/UIHost.h"
@@ -109,7 +110,7 @@ void FooterPresenter::RemoveCancelCallback(FooterCancelObserver& observer) {
 
 void FooterPresenter::OnSelectFooterMenu(UIEvent::FooterSelectType select) {
   VM* vm = BarOwnerVM(*this);
-  SequenceManager* sequence = vm ? vm->sequence.get() : nullptr;
+  ISequenceManager* sequence = ISequenceManager::Of(vm);
   if (sequence && !sequence->GetSequenceChangeState().CanChangeSequence()) {
     Update(m_SelectType);
     return;

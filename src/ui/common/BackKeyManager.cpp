@@ -6,8 +6,7 @@
 #include "assets/T.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
-#include "core/sequence/SequenceBase.h"
-#include "core/sequence/SequenceManager.h"
+#include "core/sequence/ISequenceManager.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/MainThreadQueue.h"
@@ -41,7 +40,8 @@ bool BackKeyManager::IsEnableBackKey() const {
       eng::Engine::HasCurrent() ? eng::Engine::Current().FindService<eng::ui::EventSystem>() : nullptr;
   if (!events || !events->enabled) return false;
   const VM* owner = vm();
-  if (owner && owner->sequence && owner->sequence->IsChangeSequence()) return false;
+  if (const ISequenceManager* sequences = ISequenceManager::Of(owner); sequences && sequences->IsChangeSequence())
+    return false;
   return true;
 }
 
@@ -51,10 +51,11 @@ void BackKeyManager::OnUpdateState() {
   std::erase_if(m_BackKeys, [](const eng::Ref<BackKeyObserver>& r) { return !r; });
   if (m_BackKeys.empty()) {
     VM* owner = vm();
-    SequenceBase* current = owner && owner->sequence ? owner->sequence->currentSequence().get() : nullptr;
+    ISequenceManager* sequences = ISequenceManager::Of(owner);
+    ISequence* current = sequences ? sequences->Current() : nullptr;
     if (!current) return;
     const auto& quit = enableQuitAppSequenceTypes;
-    if (std::find(quit.begin(), quit.end(), current->sequenceType) != quit.end())
+    if (std::find(quit.begin(), quit.end(), current->GetSequenceType()) != quit.end())
       ConfirmQuitApplication();
     else
       current->OnPressBackKey();

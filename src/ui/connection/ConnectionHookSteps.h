@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/screen/UIType.h"
-#include "net/ConnectionStateBase.h"
+#include "data/connection/ConnectionStateBase.h"
 #include "ui/toast/ToastType.h"
 
 namespace Vantor {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "net/ConnectionStateBase.h"
+#include "data/connection/ConnectionStateBase.h"
 #include "ui/dialog/SystemDialogViewModel.h"
 
 namespace Vantor {

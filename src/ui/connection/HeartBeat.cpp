@@ -4,8 +4,7 @@
 #include "core/app/Core.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
-#include "core/sequence/SequenceBase.h"
-#include "core/sequence/SequenceManager.h"
+#include "core/sequence/ISequenceManager.h"
 #include "net/HKWWW.h"
 #include "net/HttpDefine.h"
 #include "net/HttpManager.h"
@@ -47,8 +46,8 @@ void HeartBeat::OnBeat(WWWKit::HKWWW* reply, ResponseStatus status) {
   if (response.IsResponseHeader(WWWKit::HttpDefine::Header::HTTP_HEADER_ERR)) {
     const std::string message = response.GetResponseHeader(WWWKit::HttpDefine::Header::HTTP_HEADER_ERR);
     VM* vm = Core::vm();
-    if (SequenceManager* sequences = vm ? vm->sequence.get() : nullptr)
-      if (SequenceBase* current = sequences->currentSequence().get()) current->Kill();
+    if (ISequenceManager* sequences = ISequenceManager::Of(vm))
+      if (ISequence* current = sequences->Current()) current->KillSequence();
     UIController* controller = vm ? vm->uiController.get() : nullptr;
     if (!dialogPresenter && controller) {
       auto* presenter = dynamic_cast<SystemDialogPresenter*>(controller->Create(UIType::SystemDialog, true));

@@ -17,7 +17,7 @@
 #include "battle/flow/BattleSequence.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "net/Serializer.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/services/web/InFlight.h"

@@ -19,7 +19,7 @@
 #include "core/app/SubscriptionManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/TimerBasedExecutor.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "net/Serializer.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/services/web/WebSocket.h"

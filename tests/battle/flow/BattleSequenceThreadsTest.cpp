@@ -21,7 +21,7 @@
 #include "battle/rules/BattleEventSubscription.h"
 #include "core/app/GameLocalSettings.h"
 #include "core/app/SubscriptionManager.h"
-#include "core/sequence/SequenceBaseWorld.h"
+#include "sequence/SequenceBaseWorld.h"
 #include "net/Serializer.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"

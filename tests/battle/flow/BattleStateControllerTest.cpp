@@ -24,7 +24,7 @@
 #include "battle/tutorial/TutorialBattleCache.h"
 #include "core/app/SubscriptionManager.h"
 #include "core/korvet/CacheManager.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "features/entry/BattleResultController.h"
 #include "features/tutorial/BattleCommandViewManager.h"
 #include "features/tutorial/TutorialManager.h"

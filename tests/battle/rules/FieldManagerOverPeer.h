@@ -16,7 +16,7 @@
 #include "battle/rules/FieldManagerWorld.h"
 #include "core/app/RemoteConfigDataAsset.h"
 #include "core/app/SubscriptionManager.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "platform/services/web/WebSocket.h"
 
 namespace Vantor::Tests {

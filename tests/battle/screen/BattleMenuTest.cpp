@@ -12,7 +12,7 @@
 #include "battle/screen/DialogChecks.h"
 #include "battle/screen/hud/BattleHelpPresenter.h"
 #include "battle/screen/hud/BattleStageRuleView.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/ui/Controls.h"
 #include "support/BattleScreenWorld.h"

@@ -22,7 +22,7 @@
 #include "core/korvet/CoroutineObject.h"
 #include "core/korvet/Http.h"
 #include "core/korvet/nsSceneLoader.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "data/master/MasterDataManager.h"
 #include "data/player/PlayerDataManager.h"
 #include "net/HttpManager.h"

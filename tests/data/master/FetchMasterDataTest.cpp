@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/korvet/nsGZipUtility.h"
-#include "core/sequence/SequenceBaseWorld.h"
+#include "sequence/SequenceBaseWorld.h"
 #include "data/master/FetchMasterData.h"
 #include "data/master/MasterDataManager.h"
 #include "net/Serializer.h"

@@ -9,7 +9,7 @@
 
 #include "ApiPeer.h"
 #include "DownloadPeer.h"
-#include "core/sequence/SequenceBaseWorld.h"
+#include "sequence/SequenceBaseWorld.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "net/Serializer.h"

@@ -20,7 +20,7 @@
 #include "core/app/SubscriptionManager.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/CoroutineObject.h"
-#include "core/sequence/SequenceBaseWorld.h"
+#include "sequence/SequenceBaseWorld.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "net/ServerConstDefine.h"

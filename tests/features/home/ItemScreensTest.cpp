@@ -7,7 +7,7 @@
 
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/TimeData.h"
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "features/home/HomeScreens.h"
 #include "features/home/HomeWorld.h"
 #include "features/home/ItemListPresenter.h"

@@ -10,7 +10,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/TimeData.h"
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "data/master/EventStoryRecords.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"

@@ -9,7 +9,7 @@
 
 #include "api/PlayerNotifyActionAuth.h"
 #include "core/korvet/CoroutineObject.h"
-#include "core/sequence/SequenceBaseWorld.h"
+#include "sequence/SequenceBaseWorld.h"
 #include "features/story/scene/StoryLogPresenter.h"
 #include "features/story/scene/StoryPresenter.h"
 #include "features/story/scene/StoryRewardView.h"

@@ -16,7 +16,7 @@
 #include "battle/flow/BattleMatchCache.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/CoroutineObject.h"
-#include "core/sequence/SequenceBaseWorld.h"
+#include "sequence/SequenceBaseWorld.h"
 #include "data/master/StoryRecords.h"
 #include "data/master/EventStoryRecords.h"
 #include "data/player/PlayerDataManager.h"

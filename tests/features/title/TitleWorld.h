@@ -27,7 +27,7 @@
 #include "core/app/SubscriptionManager.h"
 #include "core/korvet/CacheManager.h"
 #include "core/korvet/CoroutineObject.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"
 #include "assets/download/DownloadAssetsSettings.h"

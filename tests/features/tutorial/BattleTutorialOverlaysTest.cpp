@@ -4,7 +4,7 @@
 
 #include "core/korvet/CacheManager.h"
 #include "battle/tutorial/TutorialBattleCache.h"
-#include "core/sequence/SequenceBaseWorld.h"
+#include "sequence/SequenceBaseWorld.h"
 #include "features/home/menu/MenuCache.h"
 #include "features/tutorial/BattleCommandViewManager.h"
 #include "features/tutorial/BattleTutorialOverlays.h"

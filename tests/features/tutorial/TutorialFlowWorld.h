@@ -15,7 +15,7 @@
 #include "features/tutorial/SubTutorialPresenter.h"
 #include "features/tutorial/TutorialManager.h"
 #include "features/tutorial/TutorialScreens.h"
-#include "net/RPCParameter.h"
+#include "data/connection/RPCParameter.h"
 #include "net/Serializer.h"
 #include "platform/testing/FakeWebTransport.h"
 #include "support/DialogAnswers.h"

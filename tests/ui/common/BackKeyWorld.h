@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/sequence/SequenceBase.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceBase.h"
+#include "sequence/SequenceManager.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "ui/common/BackKeyManager.h"

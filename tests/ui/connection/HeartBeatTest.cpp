@@ -4,8 +4,8 @@
 #include <string>
 
 #include "net/LocalBase.h"
-#include "core/sequence/SequenceBase.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceBase.h"
+#include "sequence/SequenceManager.h"
 #include "net/HttpManager.h"
 #include "platform/testing/FakeWebTransport.h"
 #include "support/ScriptedAuthClient.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "assets/PathUtility.h"
-#include "core/sequence/PendingSequence.h"
+#include "sequence/PendingSequence.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/Controls.h"

@@ -15,7 +15,7 @@
 #include "core/korvet/MaskFlag.h"
 #include "core/korvet/nsInputFieldView.h"
 #include "features/deck/model/DeckDetailViewModel.h"
-#include "net/ConnectionStateBase.h"
+#include "data/connection/ConnectionStateBase.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/Ref.h"

@@ -20,7 +20,7 @@
 #include "features/deck/decks/DeckItemPresenter.h"
 #include "features/deck/model/DeckDetailViewModel.h"
 #include "core/app/SubTutorialType.h"
-#include "net/ConnectionStateBase.h"
+#include "data/connection/ConnectionStateBase.h"
 #include "platform/engine/core/Fresh.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"

@@ -3,7 +3,7 @@
 #include "assets/PathUtility.h"
 #include "assets/T.h"
 #include "core/app/VM.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "core/app/ActionLimitType.h"
 #include "features/deck/detail/CardDetailLayoutParts.h"
 #include "ui/layouts/ReadableLayouts.h"

@@ -12,7 +12,7 @@
 #include "cards/CardDetailViewModel.h"
 #include "features/sdk/ISDKHandler.h"
 #include "features/sdk/SDKType.h"
-#include "net/ConnectionStateBase.h"
+#include "data/connection/ConnectionStateBase.h"
 #include "net/HKWWW.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Fresh.h"

@@ -22,7 +22,7 @@
 #include "features/deck/editor/DeckEditView.h"
 #include "features/deck/editor/DeckEditViewModel.h"
 #include "features/deck/model/DeckDetailViewModel.h"
-#include "net/ConnectionStateBase.h"
+#include "data/connection/ConnectionStateBase.h"
 #include "ui/presenter/ScreenAnswer.h"
 #include "ui/presenter/UIAnswer.h"
 #include "ui/presenter/UIPresenter.h"

@@ -13,7 +13,7 @@
 #include "api/deck/DeckEdit.h"
 #include "api/deck/DeckRecommend.h"
 #include "data/player/DeckOrgData.h"
-#include "net/ConnectionStateBase.h"
+#include "data/connection/ConnectionStateBase.h"
 #include "api/ReplyState.h"
 
 namespace Vantor {

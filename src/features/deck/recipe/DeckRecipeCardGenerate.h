@@ -13,7 +13,7 @@
 #include "core/korvet/MaskFlag.h"
 #include "data/player/TDeckCard.h"
 #include "features/deck/card/CardCellTurn.h"
-#include "net/ConnectionStateBase.h"
+#include "data/connection/ConnectionStateBase.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"

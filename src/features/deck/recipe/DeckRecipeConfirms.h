@@ -8,7 +8,7 @@
 #include <string>
 
 #include "features/deck/recipe/DeckRecipeContentViewItem.h"
-#include "net/ConnectionStateBase.h"
+#include "data/connection/ConnectionStateBase.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Event.h"

@@ -21,8 +21,8 @@
 #include "core/tree/NUIBehaviour.h"
 #include "net/ReadReply.h"
 #include "features/deck/recipe/DeckRecipeSearchData.h"
-#include "net/ConnectionStateBase.h"
-#include "net/FetchDataState.h"
+#include "data/connection/ConnectionStateBase.h"
+#include "data/connection/FetchDataState.h"
 #include "ui/toast/ToastType.h"
 
 namespace Vantor {

@@ -15,7 +15,7 @@
 #include "features/deck/recipe/DeckRecipeCardGenerate.h"
 #include "features/deck/recipe/DeckRecipeContentViewItem.h"
 #include "features/deck/recipe/DeckRecipeContentViewItemModel.h"
-#include "net/ConnectionStateBase.h"
+#include "data/connection/ConnectionStateBase.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Event.h"

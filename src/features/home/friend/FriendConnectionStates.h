@@ -14,7 +14,7 @@
 #include "api/FriendRequest.h"
 #include "api/FriendSearch.h"
 #include "api/ReplyState.h"
-#include "net/FetchDataState.h"
+#include "data/connection/FetchDataState.h"
 #include "ui/connection/ConnectionWithConfirmStateBase.h"
 #include "ui/connection/ToastedConnectionStateBase.h"
 #include "ui/toast/ToastType.h"

@@ -19,8 +19,8 @@
 #include "core/korvet/Format.h"
 #include "core/tree/NUIBehaviour.h"
 #include "features/home/gift/GiftModel.h"
-#include "net/ConnectionStateBase.h"
-#include "net/FetchDataState.h"
+#include "data/connection/ConnectionStateBase.h"
+#include "data/connection/FetchDataState.h"
 #include "ui/screens/UIController.h"
 
 namespace Vantor {

@@ -8,7 +8,7 @@
 #include "assets/PathUtility.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "core/app/ActionLimitType.h"
 #include "data/player/PlayerDataManager.h"
 #include "data/player/PlayerDataSet.h"

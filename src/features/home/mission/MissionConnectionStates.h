@@ -13,7 +13,7 @@
 #include "api/MissionSkip.h"
 #include "features/home/MissionType.h"
 #include "features/home/mission/IMissionModel.h"
-#include "net/ConnectionStateBase.h"
+#include "data/connection/ConnectionStateBase.h"
 
 namespace Vantor {
 

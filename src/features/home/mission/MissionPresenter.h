@@ -13,7 +13,7 @@
 #include "features/home/FetchMissionData.h"
 #include "features/home/mission/MissionDialogs.h"
 #include "features/home/mission/MissionView.h"
-#include "net/ConnectionStateBase.h"
+#include "data/connection/ConnectionStateBase.h"
 #include "ui/presenter/UIPresenter.h"
 
 namespace Vantor {

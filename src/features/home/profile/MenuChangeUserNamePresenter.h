@@ -13,7 +13,7 @@
 #include "core/korvet/nsFlag.h"
 #include "core/korvet/nsInputFieldView.h"
 #include "features/home/MenuChangeUserNameViewModel.h"
-#include "net/FetchDataState.h"
+#include "data/connection/FetchDataState.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Event.h"
 #include "platform/engine/ui/Text.h"

@@ -14,7 +14,7 @@
 #include "assets/T.h"
 #include "core/app/RankingTypes.h"
 #include "net/ReadReply.h"
-#include "net/FetchDataState.h"
+#include "data/connection/FetchDataState.h"
 #include "api/ReplyState.h"
 
 namespace Vantor {

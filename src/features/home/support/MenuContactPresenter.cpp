@@ -7,7 +7,7 @@
 #include "core/app/VM.h"
 #include "core/korvet/Format.h"
 #include "core/korvet/nsBrowser.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "data/player/PlayerPrefsController.h"
 #include "features/home/support/MenuSupportPopups.h"
 #include "features/home/support/SupportStates.h"

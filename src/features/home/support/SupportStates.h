@@ -9,7 +9,7 @@
 #include "api/PlayerReview.h"
 #include "api/ReplyState.h"
 #include "api/SubTutorialRead.h"
-#include "net/ConnectionStateBase.h"
+#include "data/connection/ConnectionStateBase.h"
 
 namespace Vantor {
 

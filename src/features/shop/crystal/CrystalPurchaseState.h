@@ -13,7 +13,7 @@
 
 #include "features/sdk/SDKRecords.h"
 #include "features/shop/crystal/Purchaser.h"
-#include "net/FetchDataState.h"
+#include "data/connection/FetchDataState.h"
 #include "platform/engine/core/Task.h"
 
 namespace Vantor {

@@ -14,7 +14,7 @@
 #include "core/korvet/nsFlag.h"
 #include "data/master/PurchaseRecords.h"
 #include "features/shop/CrystalShopState.h"
-#include "net/FetchDataState.h"
+#include "data/connection/FetchDataState.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Controls.h"

@@ -3,7 +3,7 @@
 #include "assets/SoundManager.h"
 #include "core/app/VM.h"
 #include "core/korvet/Debug.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "features/story/map/AreaSelectPresenter.h"
 #include "features/story/map/StageLayouts.h"
 #include "platform/engine/assets/Prefab.h"

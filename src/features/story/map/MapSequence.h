@@ -8,7 +8,7 @@
 #include <string>
 
 #include "assets/ManagedPrefab.h"
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "features/story/map/MapController.h"
 #include "features/story/map/MapViewModel.h"
 #include "features/story/map/WorldSelectPresenter.h"

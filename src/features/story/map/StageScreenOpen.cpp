@@ -4,7 +4,7 @@
 
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "features/story/scene/StoryCache.h"
 #include "ui/screens/CreateScreen.h"
 

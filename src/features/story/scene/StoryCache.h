@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "features/story/map/WorldCache.h"
 
 namespace MasterData {

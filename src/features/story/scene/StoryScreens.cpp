@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "assets/PathUtility.h"
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "features/story/scene/StoryCache.h"
 #include "features/story/scene/StoryLogPresenter.h"
 #include "features/story/scene/StoryPresenter.h"

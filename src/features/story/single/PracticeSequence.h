@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "data/player/TDeck.h"
 #include "ui/presenter/ScreenAnswer.h"
 

@@ -7,7 +7,7 @@
 #include "core/app/ConstDefines.h"
 #include "core/app/VM.h"
 #include "core/korvet/CacheManager.h"
-#include "core/sequence/SequenceManager.h"
+#include "sequence/SequenceManager.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/MasterDataSet.h"
 #include "data/player/PlayerDataManager.h"

@@ -3,7 +3,7 @@
 // Single sequence. A puzzle battle replaces the sequence from the screen itself. Header and footer are
 // hidden at once.
 
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "ui/presenter/ScreenAnswer.h"
 
 namespace Vantor {

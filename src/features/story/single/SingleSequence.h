@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "features/story/single/SingleSequenceCache.h"
 #include "ui/screens/UIController.h"
 

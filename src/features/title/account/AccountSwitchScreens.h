@@ -15,7 +15,7 @@
 #include "features/title/TitleDataStates.h"
 #include "features/title/account/AccountConnectionStates.h"
 #include "features/title/account/AccountScreenParts.h"
-#include "net/FetchDataState.h"
+#include "data/connection/FetchDataState.h"
 #include "net/HttpDefine.h"
 #include "ui/connection/LoadingStateBase.h"
 #include "platform/engine/core/Component.h"

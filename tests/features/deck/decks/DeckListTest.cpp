@@ -10,7 +10,7 @@
 #include "features/deck/editor/DeckEditPresenter.h"
 #include "features/tutorial/SubTutorialPresenter.h"
 #include "core/korvet/CoroutineObject.h"
-#include "net/RPCParameter.h"
+#include "data/connection/RPCParameter.h"
 #include "ui/loading/LoadingScreens.h"
 #include "ui/screens/UIPresenterFactory.h"
 #include "net/Serializer.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/app/ActionLimitType.h"
-#include "core/sequence/SequenceBaseWorld.h"
+#include "sequence/SequenceBaseWorld.h"
 #include "features/deck/card/CardListWorld.h"
 #include "features/deck/decks/DeckCreateNewPresenter.h"
 #include "features/deck/decks/DeckItemPresenter.h"

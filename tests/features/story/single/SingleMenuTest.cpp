@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/app/VM.h"
-#include "core/sequence/SequenceBase.h"
+#include "sequence/SequenceBase.h"
 #include "data/player/PlayerLocalDataManager.h"
 #include "features/shop/ShopPackStore.h"
 #include "features/story/scene/StoryCache.h"

@@ -1,9 +1,0 @@
-#include "net/DebugConnectionBase.h"
-
-#include "net/HttpManager.h"
-
-namespace Vantor::ConnectionDatas {
-
-std::string DebugConnectionBase::Uri() const { return HttpManager::HostUrl() + "debug_rpc"; }
-
-}  // namespace Vantor::ConnectionDatas
