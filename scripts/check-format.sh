@@ -28,10 +28,17 @@ git rev-parse -q --verify "$BASE^{commit}" >/dev/null || { echo "check-format: $
 indent4() {
   awk '/^  [^ ]/ { two++ } /^    [^ ]/ { four++ } END { exit !(four > 0 && two * 10 < four) }' "$1"
 }
+# A moved file: git clang-format compares a path with the same path in the base, so every line of a file moved
+# since would count as changed; its changed lines are those against the file it was moved from.
+declare -A MOVED_FROM=()
+while IFS=$'\t' read -r _ from to; do
+  MOVED_FROM["$to"]="$from"
+done < <(git diff -M --name-status --diff-filter=R "$BASE" -- "$@" | grep -E '\.(h|hpp|cpp|cc|inc)$' || true)
 TWO=()
 FOUR=()
 while IFS= read -r f; do
   [ -f "$f" ] || continue
+  [ -z "${MOVED_FROM[$f]+moved}" ] || continue
   if indent4 "$f"; then FOUR+=("$f"); else TWO+=("$f"); fi
 done < <(git diff --name-only --diff-filter=ACMR "$BASE" -- "$@" | grep -E '\.(h|hpp|cpp|cc|inc)$' || true)
 format_diff() {
@@ -41,7 +48,24 @@ format_diff() {
   git clang-format --binary "$CLANG_FORMAT" --style "$style" --extensions h,hpp,cpp,cc,inc --diff "$BASE" -- "$@" 2>&1 |
     grep -v -e '^no modified files to format$' -e '^clang-format did not modify any files$' || true
 }
-DIFF="$(format_diff file ${TWO[@]+"${TWO[@]}"})$(format_diff "file:$ROOT/.clang-format-indent4" ${FOUR[@]+"${FOUR[@]}"})"
+# The lines of a moved file that differ from the file it was moved from, laid out by clang-format itself.
+moved_diff() {
+  local to="$1" from="${MOVED_FROM[$1]}" style=file
+  indent4 "$to" && style="file:$ROOT/.clang-format-indent4"
+  local lines=()
+  while read -r range; do
+    lines+=("--lines=$range")
+  done < <(git diff -M -U0 "$BASE" -- "$from" "$to" |
+    sed -n 's/^@@ -[0-9,]* +\([0-9]*\)\(,\([0-9]*\)\)\{0,1\} @@.*/\1 \3/p' |
+    awk '{ n = ($2 == "" ? 1 : $2); if (n > 0) print $1 ":" $1 + n - 1 }')
+  [ ${#lines[@]} -gt 0 ] || return 0
+  "$CLANG_FORMAT" --style "$style" "${lines[@]}" "$to" | diff -u --label "a/$to" --label "b/$to" "$to" - || true
+}
+MOVED_DIFF=
+for f in "${!MOVED_FROM[@]}"; do
+  [ -f "$f" ] && MOVED_DIFF+="$(moved_diff "$f")"
+done
+DIFF="$(format_diff file ${TWO[@]+"${TWO[@]}"})$(format_diff "file:$ROOT/.clang-format-indent4" ${FOUR[@]+"${FOUR[@]}"})$MOVED_DIFF"
 if [ -n "$DIFF" ]; then
   printf '%s\n' "$DIFF"
   echo "check-format: the lines above, changed since $(git rev-parse --short "$BASE"), are not laid out as .clang-format says" >&2
