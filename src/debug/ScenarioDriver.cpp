@@ -588,14 +588,15 @@ void ScenarioDriver::ObserveScreens() {
                                      [&](const UIPresenterRef& r) { return r.get() == presenter; });
       const bool waiting = !selectedFor(kSettleSeconds + kOwnPictureWaitSeconds);
       const ShotDigest* earlier = EarlierShotLike(name, part);
+      // It is named with the earlier picture where that picture is its own: it is a part, or the picture was
+      // taken since it came.
+      const bool shownThere = earlier && (part || earlier->at >= seenAt_[key]);
       // A part rebuilt while a dialog opens or closes over its screen waits for the dialog to come to rest and
       // for the screens up with it to be photographed: its picture is then theirs.
       if (waiting && (earlier || UnderFade() || (part && (ViewsInMotion() || ScreenPictureDue(*ui, *presenter))))) {
         settled = false;
-        // Named with the earlier picture only where its wait would end so: a part, or a picture taken since it came.
-        const bool shownThere = earlier && (part || earlier->at >= seenAt_[key]);
         picturesDue_[key] = {name, shownThere ? earlier->file : std::string()};
-      } else if (earlier && (part || earlier->at >= seenAt_[key])) {
+      } else if (shownThere) {
         shownIn_.push_back(name + " (in " + earlier->file + ")");
         settled = false;
         shot = true;
